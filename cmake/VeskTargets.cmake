@@ -1,0 +1,72 @@
+# Helpers that keep the layout of the tree and the build in step.
+#
+# Every subsystem folder (engine/, sound/, ...) is one static library of all the .cpp files below
+# it. Subsystem libraries see the source root as their include path and nothing of SDL, OpenGL,
+# ENet or SQLite: those belong to the platform/ libraries alone.
+
+set(VESK_GAME_LIBRARIES "")
+set(VESK_PLATFORM_LIBRARIES "")
+
+function(vesk_subsystem_library name)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  set(VESK_GAME_LIBRARIES ${VESK_GAME_LIBRARIES} ${name} PARENT_SCOPE)
+endfunction()
+
+# vesk_platform_library(name DEPS <private deps>...): platform/<folder> as library platform_<folder>.
+function(vesk_platform_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  # The program's entry point belongs to the executable alone.
+  list(FILTER srcs EXCLUDE REGEX "/program_entry\\.cpp$")
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(platform_${folder} STATIC ${srcs})
+  target_include_directories(platform_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(platform_${folder} PRIVATE ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VESK_PLATFORM_LIBRARIES platform_${folder})
+endfunction()
+
+# One link group of every game and platform library, so that the subsystems may call each other
+# in any direction (the engine calls the shell's start-up, the shell calls the engine).
+function(vesk_finish_game_libraries)
+  get_property(plat GLOBAL PROPERTY VESK_PLATFORM_LIBRARIES)
+  set(all ${VESK_GAME_LIBRARIES} ${plat})
+  list(JOIN all "," joined)
+  add_library(vesk_game INTERFACE)
+  target_link_libraries(vesk_game INTERFACE "$<LINK_GROUP:RESCAN,${joined}>"
+                        PkgConfig::PHYSFS ZLIB::ZLIB Threads::Threads ${CMAKE_DL_LIBS})
+  foreach(lib IN LISTS VESK_GAME_LIBRARIES)
+    target_link_libraries(${lib} PUBLIC PkgConfig::PHYSFS)
+  endforeach()
+  set(VESK_GAME_LIBRARIES ${VESK_GAME_LIBRARIES} PARENT_SCOPE)
+endfunction()
+
+# Every header of the game and platform folders must compile on its own.
+function(vesk_header_check)
+  set(dirs ${VESK_SUBSYSTEMS} platform)
+  set(gen_dir ${CMAKE_BINARY_DIR}/header_check)
+  set(gen_srcs "")
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(FILTER hdrs EXCLUDE REGEX "/internal/")
+    foreach(h IN LISTS hdrs)
+      string(MAKE_C_IDENTIFIER ${h} id)
+      set(out ${gen_dir}/${id}.cpp)
+      if(NOT EXISTS ${out})
+        file(WRITE ${out} "#include \"${h}\"\n")
+      endif()
+      list(APPEND gen_srcs ${out})
+    endforeach()
+  endforeach()
+  if(gen_srcs)
+    add_library(vesk_header_check OBJECT ${gen_srcs})
+    target_include_directories(vesk_header_check PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(vesk_header_check PRIVATE PkgConfig::PHYSFS)
+  endif()
+endfunction()

@@ -1,0 +1,184 @@
+#include "engine/archive/qza_file_op.h"
+
+#include <physfs.h>
+
+#include "engine/debug_log.h"
+
+QZAFileOp::QZAFileOp() : m_Initialised(PHYSFS_isInit() ? 1 : 0) {}
+
+QZAFileOp::~QZAFileOp() = default;
+
+void QZAFileOp::SetErrorFromLibrary()
+{
+    if (!PHYSFS_isInit()) {
+        m_LastError = "PhysFS is not initialized.";
+        return;
+    }
+    PHYSFS_ErrorCode code = PHYSFS_getLastErrorCode();
+    const char* text = code == PHYSFS_ERR_OK ? nullptr : PHYSFS_getErrorByCode(code);
+    m_LastError = text ? text : "";
+}
+
+int QZAFileOp::Init()
+{
+    if (PHYSFS_isInit()) {
+        Eng_DebugLog("Error initializing PhysFS: Already initialized.");
+        return m_Initialised;
+    }
+    m_Initialised = PHYSFS_init(nullptr) ? 1 : 0;
+    if (!m_Initialised) {
+        Eng_DebugLog("Error initializing PhysFS. %d.", m_Initialised);
+        SetErrorFromLibrary();
+        Eng_DebugLog("%s", m_LastError.c_str());
+    }
+    return m_Initialised;
+}
+
+int QZAFileOp::Deinit()
+{
+    int done = PHYSFS_deinit() ? 1 : 0;
+    if (!done) {
+        Eng_DebugLog("Error uninitializing PhysFS.");
+        SetErrorFromLibrary();
+    }
+    m_Initialised = PHYSFS_isInit() ? 1 : 0;
+    return done;
+}
+
+int QZAFileOp::Mount(const std::string& path, const std::string& mountPoint, bool relative)
+{
+    if (!PHYSFS_isInit()) {
+        m_LastError = "PhysFS is not initialized.";
+        return -1;
+    }
+    std::string full = path;
+    if (relative) {
+        const char* base = PHYSFS_getBaseDir();
+        full = std::string(base ? base : "") + path;
+        Eng_DebugLog("Using directory: %s.", full.c_str());
+    }
+    int result = PHYSFS_mount(full.c_str(), mountPoint.c_str(), 0);
+    if (!result) {
+        Eng_DebugLog("File location add failed.");
+        SetErrorFromLibrary();
+    }
+    return result;
+}
+
+int QZAFileOp::Exists(const std::string& path)
+{
+    if (!PHYSFS_isInit()) {
+        m_LastError = "File exist check failed: PhysFS is not initialized.";
+        return -2;
+    }
+    return PHYSFS_exists(path.c_str()) ? 0 : -1;
+}
+
+int64_t QZAFileOp::GetLength(PHYSFS_File* file)
+{
+    if (!PHYSFS_isInit()) {
+        m_LastError = "Cannot get file size: PhysFS is not initialized.";
+        return -1;
+    }
+    if (!file)
+        return -1;
+    return PHYSFS_fileLength(file);
+}
+
+PHYSFS_File* QZAFileOp::Open(const std::string& path, int access)
+{
+    if (!PHYSFS_isInit()) {
+        m_LastError = "Cannot open file: PhysFS is not initialized.";
+        return nullptr;
+    }
+    if (Exists(path) != 0) {
+        m_LastError = "Cannot open file: File does not exist.";
+        return nullptr;
+    }
+    PHYSFS_File* file = nullptr;
+    switch (access) {
+    case AccessRead: file = PHYSFS_openRead(path.c_str()); break;
+    case AccessWrite: file = PHYSFS_openWrite(path.c_str()); break;
+    case AccessAppend: file = PHYSFS_openAppend(path.c_str()); break;
+    default:
+        m_LastError = "Cannot open file: Invalid file access type.";
+        return nullptr;
+    }
+    if (!file) {
+        Eng_DebugLog("Could not open file.");
+        SetErrorFromLibrary();
+    }
+    return file;
+}
+
+int QZAFileOp::Close(PHYSFS_File* file)
+{
+    if (!PHYSFS_isInit()) {
+        m_LastError = "Cannot close file: PhysFS is not initialized.";
+        return -1;
+    }
+    if (file && PHYSFS_close(file))
+        return 0;
+    Eng_DebugLog("Close file error.");
+    SetErrorFromLibrary();
+    return 1;
+}
+
+int64_t QZAFileOp::Read(PHYSFS_File* file, void* buffer, uint32_t objectSize, uint32_t objectCount)
+{
+    if (!PHYSFS_isInit()) {
+        m_LastError = "Cannot read from file: PhysFS is not initialized.";
+        return -2;
+    }
+    int64_t result = -1;
+    if (file && buffer && objectSize > 0) {
+        // Count whole objects, as the older object-based read call did.
+        PHYSFS_sint64 bytes = PHYSFS_readBytes(file, buffer, uint64_t(objectSize) * objectCount);
+        result = bytes < 0 ? -1 : bytes / objectSize;
+    } else if (file && objectCount == 0) {
+        result = 0;
+    }
+    if (result < 0 || result < int64_t(objectCount)) {
+        Eng_DebugLog("Read not successful.");
+        SetErrorFromLibrary();
+    }
+    return result;
+}
+
+int QZAFileOp::IsInitialised()
+{
+    return m_Initialised;
+}
+
+std::string QZAFileOp::GetLastError()
+{
+    return m_LastError;
+}
+
+bool Eng_ReadWholeFile(const std::string& path, std::string& out, std::string* error)
+{
+    out.clear();
+    QZAFileOp files;
+    PHYSFS_File* file = files.Open(path, QZAFileOp::AccessRead);
+    if (!file) {
+        Eng_DebugLog("Missing asset: %s (%s)\n", path.c_str(), files.GetLastError().c_str());
+        if (error)
+            *error = files.GetLastError();
+        return false;
+    }
+    int64_t length = files.GetLength(file);
+    // Game files are small; anything past 1 GiB is not one of ours.
+    bool ok = length >= 0 && length <= (int64_t(1) << 30);
+    if (ok && length > 0) {
+        out.resize(size_t(length));
+        ok = files.Read(file, out.data(), 1, uint32_t(length)) == length;
+    }
+    files.Close(file);
+    if (!ok) {
+        out.clear();
+        Eng_DebugLog("Unreadable asset: %s (%s)\n", path.c_str(), files.GetLastError().c_str());
+        if (error)
+            *error = files.GetLastError();
+    }
+    return ok;
+}

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Builds the fuzz targets with clang and libFuzzer into build-fuzz/ and runs each one for
+# $VESK_FUZZ_SECONDS seconds (default 10) on its seed corpus. Non-zero when one finds a crash.
+set -e
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VESK_FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${VESK_FUZZ_SECONDS:-10}
+if [ ! -f "$build/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVESK_FUZZ=ON -DVESK_TESTS=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+targets=$(cd "$root/tests/fuzz" && ls *_fuzz.cpp 2>/dev/null | sed 's/\.cpp$//' | sed 's/^/fuzz_/')
+[ -z "$targets" ] && exit 0
+# shellcheck disable=SC2086
+cmake --build "$build" --target $targets
+status=0
+for t in $targets; do
+  stem=${t#fuzz_}
+  work=$build/fuzz-work/$stem
+  rm -rf "$work" && mkdir -p "$work/corpus"
+  if [ -d "$root/tests/data/fuzz/$stem" ]; then
+    cp -r "$root/tests/data/fuzz/$stem/." "$work/corpus/"
+  fi
+  echo "fuzzing $stem for ${seconds}s"
+  if ! (cd "$work" && "$build/tests/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -print_final_stats=0 corpus >"$work/log.txt" 2>&1); then
+    echo "fuzz target $stem failed; see $work/log.txt" >&2
+    tail -n 40 "$work/log.txt" >&2
+    status=1
+  fi
+done
+exit $status

@@ -1,0 +1,40 @@
+#!/bin/sh
+# Sets up a fresh Debian machine, builds everything and runs every test. Non-zero on any failure.
+# ctest arguments may follow (for example: scripts/test.sh -L engine).
+set -e
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh"
+build=${VESK_BUILD_DIR:-$root/build}
+
+# One private X server for the whole run when there is no display.
+xvfb_pid=""
+if [ -z "$DISPLAY" ]; then
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    sleep 1
+    if kill -0 "$xvfb_pid" 2>/dev/null; then
+      export DISPLAY=":$n"
+      break
+    fi
+    xvfb_pid=""
+  done
+fi
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT INT TERM
+
+# Tests never need a real sound card.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+cd "$build"
+jobs=$(nproc 2>/dev/null || echo 4)
+status=0
+ctest --output-on-failure --timeout 300 -j "$jobs" "$@" || status=$?
+
+# Fuzz targets under libFuzzer for a short while, when clang is there (and no filter was given).
+if [ $status -eq 0 ] && [ $# -eq 0 ] && [ "${VESK_FUZZ_SECONDS:-10}" != "0" ] && command -v clang++ >/dev/null; then
+  "$root/scripts/fuzz.sh" || status=$?
+fi
+exit $status

@@ -1,0 +1,24 @@
+// A deterministic zip writer: the same entries give the same bytes on every run.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace datakit {
+
+// Entries of one archive, by path inside the archive. Written in path order, with a fixed time
+// stamp; compressible entries are deflated, the rest stored.
+class ZipArchive {
+public:
+    void Add(const std::string& path, std::string bytes) { m_Entries[path] = std::move(bytes); }
+    const std::map<std::string, std::string>& Entries() const { return m_Entries; }
+    std::string Build() const;
+
+private:
+    std::map<std::string, std::string> m_Entries;
+};
+
+uint32_t Crc32(const std::string& bytes);
+
+} // namespace datakit
