@@ -1,0 +1,3 @@
+#include "shell/frame_globals.h"
+
+int g_UpdatesPerFrame = 0;

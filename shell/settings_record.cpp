@@ -1,0 +1,3 @@
+#include "shell/settings_record.h"
+
+SSettings g_Settings;

@@ -1,0 +1,3 @@
+#include "text/current_language.h"
+
+int g_CurrentLanguage = 0;
