@@ -1,0 +1,3 @@
+#include "shell/save_image_stub.h"
+
+SSaveData g_SaveData;
