@@ -1,0 +1,85 @@
+// Drawing text as one textured quad per glyph.
+#include <cmath>
+
+#include "text/font_pages.h"
+#include "text/internal/text_walk.h"
+#include "text/text_layout.h"
+
+using textinternal::DecodeAt;
+using textinternal::FindGlyph;
+using textinternal::GlyphAdvance;
+
+void Text_DrawString(const SFontRecord* font, const std::string& text, float x, float y,
+                     float depth, uint32_t colour, float scaleX, float scaleY)
+{
+    if (!font)
+        return;
+    const char* bytes = text.data();
+    size_t length = text.size();
+    float indent = textinternal::HangingIndent(font, bytes, length, scaleX);
+    int indentChar = textinternal::FirstCodePoint(bytes, length);
+    int step = textinternal::LineStep(font, scaleY);
+    float penX = x, penY = y;
+    size_t len = 0;
+    for (size_t pos = 0; pos < length; pos += len) {
+        int cp = DecodeAt(bytes, length, pos, &len);
+        if (cp == '\n') {
+            penY += float(step);
+            penX = x + indent;
+            continue;
+        }
+        if (pos != 0 && textinternal::IsIndentChar(indentChar) && cp == indentChar)
+            indent = 0.0f;
+        const SFontGlyph* g = FindGlyph(font, cp);
+        if (!g)
+            continue;
+        float left = penX + float(g->xOffset) * scaleX;
+        float top = penY + float(g->yOffset) * scaleY;
+        float right = left + float(g->width) * scaleX;
+        float bottom = top + float(g->height) * scaleY + 0.5f;
+        if (g->page < font->pages.size() && font->pages[g->page])
+            Text_DrawFontPageQuad(font->pages[g->page], left, top, right, bottom, depth,
+                                  float(g->sourceX), float(g->sourceY),
+                                  float(g->sourceX + g->width),
+                                  float(g->sourceY + g->height) + 0.5f, colour);
+        penX += GlyphAdvance(font, *g, scaleX);
+        if (pos + len < length) {
+            size_t nextLen = 0;
+            penX += Text_GetKerning(font, cp, DecodeAt(bytes, length, pos + len, &nextLen), scaleX);
+        }
+    }
+}
+
+void Text_DrawStringAt(const SFontRecord* font, const std::string& text, int x, int y, float depth,
+                       uint32_t colour, float scaleX, float scaleY)
+{
+    Text_DrawString(font, text, float(x), float(y), depth, colour, scaleX, scaleY);
+}
+
+void Text_DrawStringAligned(const SFontRecord* font, const std::string& text, int alignment, int x,
+                            int y, float depth, uint32_t colour, float scaleX, float scaleY)
+{
+    if (!font || text.empty())
+        return;
+    int step = textinternal::LineStep(font, scaleY);
+    int end = int(text.size());
+    int start = 0;
+    while (start < end) {
+        int lf = Text_FindLineFeed(text.data(), start, end);
+        int stop = lf < 0 ? end : lf;
+        std::string line = text.substr(size_t(start), size_t(stop - start));
+        if (!line.empty()) {
+            float w = Text_MeasureAdvanceWidth(font, line, scaleX);
+            int lx = x;
+            if (alignment == 1)
+                lx = x - int(w * 0.5f);
+            else if (alignment == 2)
+                lx = x - int(w);
+            Text_DrawString(font, line, float(lx), float(y), depth, colour, scaleX, scaleY);
+        }
+        y += step;
+        if (lf < 0)
+            break;
+        start = lf + 1;
+    }
+}
