@@ -6,7 +6,7 @@
 #include <vector>
 
 struct SSaveData {
-    char playerName[10] = {'P', 'P', 'P', 'P', 'P', 'P', 'P', 'P', 'P', 'P'}; // name code
+    uint8_t playerName[10] = {'P', 'P', 'P', 'P', 'P', 'P', 'P', 'P', 'P', 'P'}; // name code
     int32_t savedPet = -1;
     std::vector<uint16_t> g_DisabledFieldEvents;
     // Not stored in the save file: mirrors of seasonal event states.
