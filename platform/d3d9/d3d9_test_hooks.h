@@ -1,0 +1,34 @@
+// Hooks for tests and debugging: simulated device loss, device limits, reading pixels back, and a
+// window of their own for display tests. The game itself never calls them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/d3d9/d3d9.h"
+
+// Makes the device lost: every Present returns D3DERR_DEVICELOST. TestCooperativeLevel reports
+// D3DERR_DEVICELOST for the next `stillLostChecks` calls and D3DERR_DEVICENOTRESET after them;
+// the next `failingResets` calls of Reset fail, the one after succeeds.
+void D3D9_SimulateDeviceLoss(IDirect3DDevice9* device, int failingResets, int stillLostChecks = 0);
+bool D3D9_IsDeviceLost(IDirect3DDevice9* device);
+
+// Default-pool objects (textures, render targets, depth surfaces) alive on the device; a Reset
+// fails while any is left, as on the classic device.
+uint32_t D3D9_GetLiveDefaultPoolObjects(IDirect3DDevice9* device);
+
+// Device limits seen by devices created afterwards (0 restores the default): the texture memory
+// that GetAvailableTextureMem reports and the largest texture side.
+void D3D9_SetTextureMemoryLimit(uint32_t bytes);
+void D3D9_SetMaxTextureSize(uint32_t pixels);
+
+// Reads the pixels of a render-target surface (null: the current render target 0) as RGBA8, top
+// row first. False on the null device or when the surface has no pixels to read.
+bool D3D9_ReadPixels(IDirect3DDevice9* device, IDirect3DSurface9* surface,
+                     std::vector<uint8_t>& rgba, int& width, int& height);
+
+// A window for display tests and benchmarks, created with OpenGL support (starts SDL video when
+// needed). Devices created with a null focus window draw into the fallback window.
+SWindowHandle* D3D9_CreateTestWindow(int width, int height);
+void D3D9_DestroyTestWindow(SWindowHandle* window);
+void D3D9_SetFallbackWindow(SWindowHandle* window);

@@ -1,0 +1,260 @@
+#include "platform/d3dx/d3dx_texture.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#define STBI_ONLY_PNG
+#define STBI_ONLY_BMP
+#define STBI_ONLY_TGA
+#define STBI_ONLY_JPEG
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+#include <stb_image.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+uint32_t NextPowerOfTwo(uint32_t v)
+{
+    uint32_t p = 1;
+    while (p < v && p < 0x80000000u)
+        p <<= 1;
+    return p;
+}
+
+D3DXIMAGE_FILEFORMAT DetectFileFormat(const uint8_t* data, size_t size)
+{
+    if (size >= 8 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0)
+        return D3DXIFF_PNG;
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M')
+        return D3DXIFF_BMP;
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+        return D3DXIFF_JPG;
+    return D3DXIFF_TGA;
+}
+
+// Resamples an RGBA image with linear interpolation between pixel centres (edges clamped).
+std::vector<uint8_t> Resample(const uint8_t* src, uint32_t sw, uint32_t sh, uint32_t dw,
+                              uint32_t dh)
+{
+    std::vector<uint8_t> out(size_t(dw) * dh * 4);
+    if (sw == dw && sh == dh) {
+        std::memcpy(out.data(), src, out.size());
+        return out;
+    }
+    std::vector<int> x0(dw), x1(dw);
+    std::vector<float> fx(dw);
+    for (uint32_t x = 0; x < dw; ++x) {
+        float s = (float(x) + 0.5f) * float(sw) / float(dw) - 0.5f;
+        s = std::clamp(s, 0.0f, float(sw - 1));
+        x0[x] = int(s);
+        x1[x] = std::min(int(sw - 1), x0[x] + 1);
+        fx[x] = s - float(x0[x]);
+    }
+    for (uint32_t y = 0; y < dh; ++y) {
+        float t = (float(y) + 0.5f) * float(sh) / float(dh) - 0.5f;
+        t = std::clamp(t, 0.0f, float(sh - 1));
+        int y0 = int(t), y1 = std::min(int(sh - 1), y0 + 1);
+        float fy = t - float(y0);
+        const uint8_t* r0 = src + size_t(y0) * sw * 4;
+        const uint8_t* r1 = src + size_t(y1) * sw * 4;
+        uint8_t* d = &out[size_t(y) * dw * 4];
+        for (uint32_t x = 0; x < dw; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                float a = r0[x0[x] * 4 + c] + (r0[x1[x] * 4 + c] - r0[x0[x] * 4 + c]) * fx[x];
+                float b = r1[x0[x] * 4 + c] + (r1[x1[x] * 4 + c] - r1[x0[x] * 4 + c]) * fx[x];
+                d[x * 4 + c] = uint8_t(std::clamp(a + (b - a) * fy + 0.5f, 0.0f, 255.0f));
+            }
+        }
+    }
+    return out;
+}
+
+// Writes RGBA pixels into a locked level in the texture's format.
+bool StorePixels(const uint8_t* rgba, uint32_t w, uint32_t h, D3DFORMAT format, uint8_t* bits,
+                 int pitch)
+{
+    for (uint32_t y = 0; y < h; ++y) {
+        const uint8_t* s = rgba + size_t(y) * w * 4;
+        uint8_t* d = bits + size_t(y) * size_t(pitch);
+        for (uint32_t x = 0; x < w; ++x, s += 4) {
+            uint32_t r = s[0], g = s[1], b = s[2], a = s[3];
+            uint16_t v16 = 0;
+            switch (format) {
+            case D3DFMT_A8R8G8B8:
+            case D3DFMT_X8R8G8B8:
+                d[x * 4 + 0] = uint8_t(b);
+                d[x * 4 + 1] = uint8_t(g);
+                d[x * 4 + 2] = uint8_t(r);
+                d[x * 4 + 3] = format == D3DFMT_X8R8G8B8 ? 0xFF : uint8_t(a);
+                continue;
+            case D3DFMT_R5G6B5:
+                v16 = uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+                break;
+            case D3DFMT_X1R5G5B5:
+            case D3DFMT_A1R5G5B5:
+                v16 = uint16_t(((format == D3DFMT_X1R5G5B5 || a >= 128) ? 0x8000 : 0) |
+                               ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
+                break;
+            case D3DFMT_A4R4G4B4:
+            case D3DFMT_X4R4G4B4:
+                v16 = uint16_t(((format == D3DFMT_X4R4G4B4 ? 0xF : (a >> 4)) << 12) |
+                               ((r >> 4) << 8) | ((g >> 4) << 4) | (b >> 4));
+                break;
+            case D3DFMT_A8:
+                d[x] = uint8_t(a);
+                continue;
+            case D3DFMT_L8:
+                d[x] = uint8_t((r * 77 + g * 150 + b * 29) >> 8);
+                continue;
+            default:
+                return false;
+            }
+            d[x * 2 + 0] = uint8_t(v16 & 0xFF);
+            d[x * 2 + 1] = uint8_t(v16 >> 8);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, size_t size, D3DXIMAGE_INFO* info)
+{
+    if (!data || size == 0 || size > size_t(INT_MAX))
+        return D3DERR_INVALIDCALL;
+    int w = 0, h = 0, comp = 0;
+    if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), int(size), &w, &h, &comp) ||
+        w <= 0 || h <= 0)
+        return D3DXERR_INVALIDDATA;
+    if (info) {
+        info->Width = uint32_t(w);
+        info->Height = uint32_t(h);
+        info->Depth = 1;
+        info->MipLevels = 1;
+        info->Format = (comp == 2 || comp == 4) ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
+        info->ResourceType = D3DRTYPE_TEXTURE;
+        info->ImageFileFormat = DetectFileFormat(static_cast<const uint8_t*>(data), size);
+    }
+    return D3D_OK;
+}
+
+HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data,
+                                            size_t size, uint32_t width, uint32_t height,
+                                            uint32_t mipLevels, uint32_t usage, D3DFORMAT format,
+                                            D3DPOOL pool, uint32_t, uint32_t, D3DCOLOR,
+                                            D3DXIMAGE_INFO* info, void*,
+                                            IDirect3DTexture9** texture)
+{
+    if (!texture)
+        return D3DERR_INVALIDCALL;
+    *texture = nullptr;
+    if (!device || !data || size == 0)
+        return D3DERR_INVALIDCALL;
+    D3DXIMAGE_INFO found{};
+    HRESULT hr = D3DXGetImageInfoFromFileInMemory(data, size, &found);
+    if (D3D_FAILED(hr))
+        return hr;
+
+    auto pick = [](uint32_t asked, uint32_t own) {
+        if (asked == D3DX_DEFAULT || asked == 0)
+            return NextPowerOfTwo(own);
+        if (asked == D3DX_DEFAULT_NONPOW2 || asked == D3DX_FROM_FILE)
+            return own;
+        return asked;
+    };
+    uint32_t w = pick(width, found.Width);
+    uint32_t h = pick(height, found.Height);
+
+    // Refuse what the device cannot hold before decoding a single pixel.
+    D3DCAPS9 caps{};
+    device->GetDeviceCaps(&caps);
+    if (w > caps.MaxTextureWidth || h > caps.MaxTextureHeight || found.Width > caps.MaxTextureWidth ||
+        found.Height > caps.MaxTextureHeight)
+        return D3DERR_INVALIDCALL;
+
+    if (format == D3DFMT_UNKNOWN || format == D3DFORMAT(D3DX_FROM_FILE))
+        format = found.Format;
+    if (mipLevels == D3DX_DEFAULT || mipLevels == D3DX_FROM_FILE)
+        mipLevels = 0;
+
+    int iw = 0, ih = 0, comp = 0;
+    stbi_uc* pixels = stbi_load_from_memory(static_cast<const stbi_uc*>(data), int(size), &iw, &ih,
+                                            &comp, 4);
+    if (!pixels)
+        return D3DXERR_INVALIDDATA;
+    if (uint32_t(iw) != found.Width || uint32_t(ih) != found.Height) {
+        stbi_image_free(pixels);
+        return D3DXERR_INVALIDDATA;
+    }
+    std::vector<uint8_t> scaled = Resample(pixels, found.Width, found.Height, w, h);
+    stbi_image_free(pixels);
+
+    // Default-pool textures that are not render targets cannot be locked: fill a system-memory
+    // copy and send it over.
+    bool staged = pool == D3DPOOL_DEFAULT && !(usage & D3DUSAGE_RENDERTARGET);
+    IDirect3DTexture9* target = nullptr;
+    hr = device->CreateTexture(w, h, mipLevels, usage, format, pool, &target);
+    if (D3D_FAILED(hr))
+        return hr;
+    IDirect3DTexture9* fill = target;
+    if (staged || (usage & D3DUSAGE_RENDERTARGET)) {
+        hr = device->CreateTexture(w, h, 1, 0, format, D3DPOOL_SYSTEMMEM, &fill);
+        if (D3D_FAILED(hr)) {
+            target->Release();
+            return hr;
+        }
+    }
+    D3DLOCKED_RECT locked{};
+    hr = fill->LockRect(0, &locked, nullptr, 0);
+    if (D3D_SUCCEEDED(hr)) {
+        bool stored = StorePixels(scaled.data(), w, h, format, static_cast<uint8_t*>(locked.pBits),
+                                  locked.Pitch);
+        fill->UnlockRect(0);
+        if (!stored)
+            hr = D3DERR_INVALIDCALL;
+    }
+    if (fill != target) {
+        if (D3D_SUCCEEDED(hr))
+            hr = device->UpdateTexture(fill, target);
+        fill->Release();
+    }
+    if (D3D_FAILED(hr)) {
+        target->Release();
+        return hr;
+    }
+    if (info)
+        *info = found;
+    *texture = target;
+    return D3D_OK;
+}
+
+HRESULT D3DXCreateTexture(IDirect3DDevice9* device, uint32_t width, uint32_t height,
+                          uint32_t mipLevels, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                          IDirect3DTexture9** texture)
+{
+    if (!texture)
+        return D3DERR_INVALIDCALL;
+    *texture = nullptr;
+    if (!device)
+        return D3DERR_INVALIDCALL;
+    if (width == 0 || width == D3DX_DEFAULT)
+        width = 256;
+    if (height == 0 || height == D3DX_DEFAULT)
+        height = 256;
+    if (mipLevels == D3DX_DEFAULT)
+        mipLevels = 0;
+    if (format == D3DFMT_UNKNOWN)
+        format = D3DFMT_A8R8G8B8;
+    return device->CreateTexture(width, height, mipLevels, usage, format, pool, texture);
+}
