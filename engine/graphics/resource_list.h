@@ -37,6 +37,7 @@ private:
     friend void Eng_InsertResourceFront(SResourceList* list, CListBase* object);
     friend void Eng_UnlinkResource(SResourceList* list, CListBase* object);
     friend void Eng_ReleaseResourceList(SResourceList* list);
+    friend CListBase* Eng_GetResourceListItem(SResourceList* list, uint32_t n);
 
     int m_RefCount;
     SResourceList* m_OwnerList;
