@@ -1,0 +1,45 @@
+// The device and buffer records shared by the mixer and the SDL output (platform code only).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "platform/dsound/dsound.h"
+
+struct SDsBuffer {
+    SDsDevice* device = nullptr;
+    bool primary = false;
+    uint32_t caps = 0;
+    SWaveFormat format;
+    std::vector<uint8_t> bytes;
+    uint32_t frames = 0;
+    // Play position in frames, 32.32 fixed point.
+    uint64_t position = 0;
+    bool playing = false;
+    bool looping = false;
+    int volume = 0;
+    int pan = 0;
+    uint32_t frequency = 0; // 0: the format's own rate
+    float gainLeft = 1.0f;
+    float gainRight = 1.0f;
+};
+
+struct SDsDevice {
+    std::mutex lock;
+    std::vector<SDsBuffer*> buffers; // every live buffer, primary included
+    int sampleRate = 44100;
+    int cooperativeLevel = 0;
+    bool released = false;
+    uint32_t sdlDevice = 0; // SDL audio device id, 0 for an offline device
+    bool sdlAudioStarted = false;
+    std::vector<float> mix;
+};
+
+// Mixes every playing buffer into `out` (interleaved stereo). The caller holds device->lock.
+void Ds_MixLocked(SDsDevice* device, int16_t* out, int frames);
+// Frees the device record once it is released and holds no buffers. The caller holds no lock.
+void Ds_FreeDeviceIfUnused(SDsDevice* device);
+// Closes the SDL output of a device (implemented beside the SDL code).
+void Ds_CloseOutput(SDsDevice* device);
