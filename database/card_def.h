@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "database/card_text.h"
 
 // Values of SCardDef::kind.
 enum ECardKind : int32_t {
@@ -56,11 +59,14 @@ struct SCardDef {
     int32_t stackMode = 0;
     int32_t resolveKind = 0;
     int32_t effectTurns = -1;
+    // The face texts per card size class 0, 1, 2 (entry 0 stays empty).
+    std::vector<SCardText> texts;
     int32_t artistTextId = kNoArtistTextId;
     int32_t originTextId = kNoOriginTextId;
     int32_t available = -1;
 
-    bool operator==(const SCardDef&) const = default;
+    // Equal in every field; texts compare by their strings, fonts, measures and scales.
+    bool operator==(const SCardDef& other) const;
 };
 
 using CardTable = std::map<int32_t, SCardDef>;

@@ -2,11 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "database/card_def.h"
 
 // The first line of the unit-origin table: a unit of this game.
 constexpr int32_t kThisGameOriginTextId = 290;
 
+// Replaces the list with three entries: an empty one for class 0, then the texts of the id laid
+// out for classes 1 and 2 (empty where a class lacks the id).
+void Db_SetCardTexts(std::vector<SCardText>& texts, int32_t textId);
+
 // Stores the id of the line that names the game a unit comes from.
 void Db_SetCardOriginText(SCardDef& card, int32_t textId);
+
+// Lays the hit-point caption of a unit card ("HP" label, a space and its unit's maximum hit
+// points) into texts entries 1 and 2. Needs the unit table and three texts entries.
+void Db_SetUnitCardHpCaption(SCardDef& card);
