@@ -5,7 +5,7 @@ set -e
 PACKAGES="build-essential cmake ninja-build pkg-config git
   libphysfs-dev zlib1g-dev libsdl2-dev libepoxy-dev libgl-dev libstb-dev libvorbis-dev
   libfreetype-dev libenet-dev libsqlite3-dev
-  fonts-dejavu-core fonts-wqy-microhei
+  fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev"
