@@ -535,8 +535,8 @@ HRESULT CDeviceCore::Present()
     ++m_CallCounts.present;
     if (m_Lost)
         return D3DERR_DEVICELOST;
-    if (m_InScene)
-        return D3DERR_INVALIDCALL;
+    // A scene left open ends here, so that the next frame can begin.
+    m_InScene = false;
     BackendPresent();
     return D3D_OK;
 }

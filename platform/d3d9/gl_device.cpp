@@ -1,14 +1,1087 @@
 #include "platform/d3d9/internal/gl_device.h"
 
-IDirect3DDevice9* D3D9_CreateGLDevice(SWindowHandle*, const D3DPRESENT_PARAMETERS&, uint32_t,
-                                      const char** error)
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/win32/internal/sdl_handles.h"
+
+namespace {
+
+uint32_t g_GLMaxTextureSize = 0;
+
+constexpr size_t kStreamBufferSize = 4u << 20;
+
+// Uniform locations of a linked program.
+struct SProgramUniforms {
+    GLint targetScale = -1;
+    GLint textureFactor = -1;
+    GLint alphaReference = -1;
+    GLint fogColor = -1;
+    GLint constants = -1;
+};
+std::unordered_map<GLuint, SProgramUniforms> g_ProgramUniforms;
+
+void ColorToFloats(D3DCOLOR c, float out[4])
 {
-    if (error)
-        *error = "not available yet";
-    return nullptr;
+    out[0] = float((c >> 16) & 0xFF) / 255.0f;
+    out[1] = float((c >> 8) & 0xFF) / 255.0f;
+    out[2] = float(c & 0xFF) / 255.0f;
+    out[3] = float((c >> 24) & 0xFF) / 255.0f;
+}
+
+GLenum BlendFactor(uint32_t factor)
+{
+    switch (factor) {
+    case D3DBLEND_ZERO: return GL_ZERO;
+    case D3DBLEND_ONE: return GL_ONE;
+    case D3DBLEND_SRCCOLOR: return GL_SRC_COLOR;
+    case D3DBLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
+    case D3DBLEND_SRCALPHA: return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    case D3DBLEND_DESTALPHA: return GL_DST_ALPHA;
+    case D3DBLEND_INVDESTALPHA: return GL_ONE_MINUS_DST_ALPHA;
+    case D3DBLEND_DESTCOLOR: return GL_DST_COLOR;
+    case D3DBLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
+    case D3DBLEND_SRCALPHASAT: return GL_SRC_ALPHA_SATURATE;
+    case D3DBLEND_BLENDFACTOR: return GL_CONSTANT_COLOR;
+    case D3DBLEND_INVBLENDFACTOR: return GL_ONE_MINUS_CONSTANT_COLOR;
+    default: return GL_ONE;
+    }
+}
+
+void BlendFactors(uint32_t source, uint32_t destination, GLenum& s, GLenum& d)
+{
+    s = BlendFactor(source);
+    d = BlendFactor(destination);
+    if (source == D3DBLEND_BOTHSRCALPHA) {
+        s = GL_SRC_ALPHA;
+        d = GL_ONE_MINUS_SRC_ALPHA;
+    } else if (source == D3DBLEND_BOTHINVSRCALPHA) {
+        s = GL_ONE_MINUS_SRC_ALPHA;
+        d = GL_SRC_ALPHA;
+    }
+}
+
+GLenum BlendOperation(uint32_t op)
+{
+    switch (op) {
+    case D3DBLENDOP_SUBTRACT: return GL_FUNC_SUBTRACT;
+    case D3DBLENDOP_REVSUBTRACT: return GL_FUNC_REVERSE_SUBTRACT;
+    case D3DBLENDOP_MIN: return GL_MIN;
+    case D3DBLENDOP_MAX: return GL_MAX;
+    default: return GL_FUNC_ADD;
+    }
+}
+
+GLenum CompareFunction(uint32_t f)
+{
+    switch (f) {
+    case D3DCMP_NEVER: return GL_NEVER;
+    case D3DCMP_LESS: return GL_LESS;
+    case D3DCMP_EQUAL: return GL_EQUAL;
+    case D3DCMP_LESSEQUAL: return GL_LEQUAL;
+    case D3DCMP_GREATER: return GL_GREATER;
+    case D3DCMP_NOTEQUAL: return GL_NOTEQUAL;
+    case D3DCMP_GREATEREQUAL: return GL_GEQUAL;
+    default: return GL_ALWAYS;
+    }
+}
+
+GLint AddressMode(uint32_t mode)
+{
+    switch (mode) {
+    case D3DTADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+    case D3DTADDRESS_CLAMP:
+    case D3DTADDRESS_MIRRORONCE: return GL_CLAMP_TO_EDGE;
+    case D3DTADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
+    default: return GL_REPEAT;
+    }
+}
+
+// Converts a level in the texture's format into B, G, R, A bytes.
+void ToBgra(const CDeviceTexture& t, const uint8_t* src, uint8_t* dst, size_t pixels)
+{
+    for (size_t i = 0; i < pixels; ++i) {
+        uint8_t* d = dst + i * 4;
+        uint16_t v = 0;
+        switch (t.format) {
+        case D3DFMT_A8R8G8B8:
+        case D3DFMT_X8R8G8B8:
+            std::memcpy(d, src + i * 4, 4);
+            continue;
+        case D3DFMT_A8:
+            d[0] = d[1] = d[2] = 0;
+            d[3] = src[i];
+            continue;
+        case D3DFMT_L8:
+            d[0] = d[1] = d[2] = src[i];
+            d[3] = 0xFF;
+            continue;
+        default:
+            v = uint16_t(src[i * 2] | (src[i * 2 + 1] << 8));
+            break;
+        }
+        switch (t.format) {
+        case D3DFMT_R5G6B5:
+            d[2] = uint8_t(((v >> 11) & 31) * 255 / 31);
+            d[1] = uint8_t(((v >> 5) & 63) * 255 / 63);
+            d[0] = uint8_t((v & 31) * 255 / 31);
+            d[3] = 0xFF;
+            break;
+        case D3DFMT_X1R5G5B5:
+        case D3DFMT_A1R5G5B5:
+            d[2] = uint8_t(((v >> 10) & 31) * 255 / 31);
+            d[1] = uint8_t(((v >> 5) & 31) * 255 / 31);
+            d[0] = uint8_t((v & 31) * 255 / 31);
+            d[3] = (t.format == D3DFMT_X1R5G5B5 || (v & 0x8000)) ? 0xFF : 0;
+            break;
+        case D3DFMT_A4R4G4B4:
+        case D3DFMT_X4R4G4B4:
+            d[2] = uint8_t(((v >> 8) & 15) * 17);
+            d[1] = uint8_t(((v >> 4) & 15) * 17);
+            d[0] = uint8_t((v & 15) * 17);
+            d[3] = t.format == D3DFMT_X4R4G4B4 ? 0xFF : uint8_t(((v >> 12) & 15) * 17);
+            break;
+        default:
+            std::memset(d, 0, 4);
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fixed-function texture stages as a fragment program
+
+struct SStageState {
+    uint32_t colorOp, colorArg[3], alphaOp, alphaArg[3], textureSet, bound, toTemp;
+};
+
+std::string ArgumentExpression(uint32_t arg, int stage, bool alpha)
+{
+    std::string base;
+    switch (arg & D3DTA_SELECTMASK) {
+    case D3DTA_DIFFUSE: base = "v_Diffuse"; break;
+    case D3DTA_CURRENT: base = "current"; break;
+    case D3DTA_TEXTURE: base = "tex" + std::to_string(stage); break;
+    case D3DTA_TFACTOR: base = "u_TextureFactor"; break;
+    case D3DTA_TEMP: base = "temp"; break;
+    case D3DTA_CONSTANT: base = "u_Constants[" + std::to_string(stage) + "]"; break;
+    default: base = "vec4(0.0)"; break;
+    }
+    if (arg & D3DTA_ALPHAREPLICATE)
+        base = "vec4((" + base + ").a)";
+    if (arg & D3DTA_COMPLEMENT)
+        base = "(vec4(1.0) - " + base + ")";
+    return "(" + base + (alpha ? ").a" : ").rgb");
+}
+
+std::string OperationExpression(uint32_t op, const std::string& a0, const std::string& a1,
+                                const std::string& a2, int stage, bool alpha)
+{
+    std::string tex = "tex" + std::to_string(stage);
+    std::string one = alpha ? "1.0" : "vec3(1.0)";
+    std::string half = alpha ? "0.5" : "vec3(0.5)";
+    switch (op) {
+    case D3DTOP_SELECTARG2: return a2;
+    case D3DTOP_MODULATE: return a1 + " * " + a2;
+    case D3DTOP_MODULATE2X: return a1 + " * " + a2 + " * 2.0";
+    case D3DTOP_MODULATE4X: return a1 + " * " + a2 + " * 4.0";
+    case D3DTOP_ADD: return a1 + " + " + a2;
+    case D3DTOP_ADDSIGNED: return a1 + " + " + a2 + " - " + half;
+    case D3DTOP_ADDSIGNED2X: return "(" + a1 + " + " + a2 + " - " + half + ") * 2.0";
+    case D3DTOP_SUBTRACT: return a1 + " - " + a2;
+    case D3DTOP_ADDSMOOTH: return a1 + " + " + a2 + " - " + a1 + " * " + a2;
+    case D3DTOP_BLENDDIFFUSEALPHA:
+        return "mix(" + a2 + ", " + a1 + ", v_Diffuse.a)";
+    case D3DTOP_BLENDTEXTUREALPHA:
+        return "mix(" + a2 + ", " + a1 + ", " + tex + ".a)";
+    case D3DTOP_BLENDFACTORALPHA:
+        return "mix(" + a2 + ", " + a1 + ", u_TextureFactor.a)";
+    case D3DTOP_BLENDTEXTUREALPHAPM:
+        return a1 + " + " + a2 + " * (1.0 - " + tex + ".a)";
+    case D3DTOP_BLENDCURRENTALPHA:
+        return "mix(" + a2 + ", " + a1 + ", current.a)";
+    case D3DTOP_DOTPRODUCT3: {
+        std::string d = "dot((" + (alpha ? std::string("vec3(") + a1 + ")" : a1) + " - 0.5) * 2.0, (" +
+                        (alpha ? std::string("vec3(") + a2 + ")" : a2) + " - 0.5) * 2.0)";
+        return alpha ? d : "vec3(" + d + ")";
+    }
+    case D3DTOP_MULTIPLYADD: return a0 + " + " + a1 + " * " + a2;
+    case D3DTOP_LERP: return "mix(" + a2 + ", " + a1 + ", " + a0 + ")";
+    case D3DTOP_SELECTARG1:
+    default:
+        (void)one;
+        return a1;
+    }
+}
+
+std::string GenerateFragmentSource(const std::vector<SStageState>& stages, bool flat,
+                                   uint32_t alphaTest, bool fog)
+{
+    std::string s = "#version 330 core\n";
+    s += std::string(flat ? "flat " : "") + "in vec4 v_Diffuse;\n";
+    s += "in vec2 v_TexCoord0;\nin vec2 v_TexCoord1;\nin float v_Fog;\n";
+    s += "uniform sampler2D u_Texture[4];\nuniform vec4 u_TextureFactor;\nuniform float u_AlphaReference;\n";
+    s += "uniform vec4 u_FogColor;\nuniform vec4 u_Constants[4];\nout vec4 o_Color;\n";
+    s += "void main()\n{\n    vec4 current = v_Diffuse;\n    vec4 temp = vec4(0.0);\n";
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const SStageState& st = stages[i];
+        int n = int(i);
+        std::string tex = "tex" + std::to_string(n);
+        std::string coord = st.textureSet == 1 ? "v_TexCoord1" : "v_TexCoord0";
+        if (st.bound)
+            s += "    vec4 " + tex + " = texture(u_Texture[" + std::to_string(n) + "], " + coord + ");\n";
+        else
+            s += "    vec4 " + tex + " = vec4(1.0);\n";
+        std::string c = OperationExpression(st.colorOp, ArgumentExpression(st.colorArg[0], n, false),
+                                            ArgumentExpression(st.colorArg[1], n, false),
+                                            ArgumentExpression(st.colorArg[2], n, false), n, false);
+        std::string a = st.alphaOp == D3DTOP_DISABLE
+                            ? std::string("current.a")
+                            : OperationExpression(st.alphaOp, ArgumentExpression(st.alphaArg[0], n, true),
+                                                  ArgumentExpression(st.alphaArg[1], n, true),
+                                                  ArgumentExpression(st.alphaArg[2], n, true), n, true);
+        std::string target = st.toTemp ? "temp" : "current";
+        s += "    " + target + " = clamp(vec4(" + c + ", " + a + "), 0.0, 1.0);\n";
+    }
+    if (alphaTest != D3DCMP_ALWAYS && alphaTest != 0) {
+        static const char* ops[] = {"", "false", "<", "==", "<=", ">", "!=", ">="};
+        std::string test = alphaTest == D3DCMP_NEVER
+                               ? "false"
+                               : "floor(current.a * 255.0 + 0.5) " + std::string(ops[alphaTest]) +
+                                     " u_AlphaReference";
+        s += "    if (!(" + test + ")) discard;\n";
+    }
+    if (fog)
+        s += "    current.rgb = mix(u_FogColor.rgb, current.rgb, clamp(v_Fog, 0.0, 1.0));\n";
+    s += "    o_Color = current;\n}\n";
+    return s;
+}
+
+const char kVertexPrelude[] =
+    "out vec4 v_Diffuse;\n"
+    "out vec2 v_TexCoord0;\n"
+    "out vec2 v_TexCoord1;\n"
+    "out float v_Fog;\n"
+    "// Classic clip coordinates (y up, depth 0..w) to the device's frame buffers.\n"
+    "void SetPosition(vec4 p)\n"
+    "{\n"
+    "    gl_Position = vec4(p.x, -p.y, 2.0 * p.z - p.w, p.w);\n"
+    "}\n";
+
+std::string BuiltinVertexSource(bool pretransformed, bool flat)
+{
+    std::string s = "#version 330 core\n";
+    std::string prelude = kVertexPrelude;
+    if (flat) {
+        size_t at = prelude.find("out vec4 v_Diffuse;");
+        prelude.insert(at, "flat ");
+    }
+    s += prelude;
+    s += "layout(location = 0) in vec4 a_Position;\n"
+         "layout(location = 1) in vec4 a_Diffuse;\n"
+         "layout(location = 2) in vec2 a_TexCoord0;\n"
+         "layout(location = 3) in vec2 a_TexCoord1;\n"
+         "uniform vec2 u_TargetScale;\n"
+         "uniform mat4 u_WorldViewProjection;\n"
+         "void main()\n{\n";
+    if (pretransformed)
+        s += "    float w = a_Position.w != 0.0 ? 1.0 / a_Position.w : 1.0;\n"
+             "    vec2 ndc = (a_Position.xy + 0.5) * u_TargetScale - 1.0;\n"
+             "    gl_Position = vec4(ndc * w, (2.0 * a_Position.z - 1.0) * w, w);\n";
+    else
+        s += "    SetPosition(u_WorldViewProjection * vec4(a_Position.xyz, 1.0));\n";
+    s += "    v_Diffuse = a_Diffuse;\n"
+         "    v_TexCoord0 = a_TexCoord0;\n"
+         "    v_TexCoord1 = a_TexCoord1;\n"
+         "    v_Fog = 1.0;\n"
+         "}\n";
+    return s;
+}
+
+void MultiplyMatrices(const D3DMATRIX& a, const D3DMATRIX& b, D3DMATRIX& out)
+{
+    D3DMATRIX r{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 4; ++k)
+                r.m[i][j] += a.m[i][k] * b.m[k][j];
+    out = r;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+IDirect3DDevice9* D3D9_CreateGLDevice(SWindowHandle* window, const D3DPRESENT_PARAMETERS& parameters,
+                                      uint32_t behaviourFlags, const char** error)
+{
+    SDL_Window* sdlWindow = Win32_ToSdlWindow(window);
+    if (!sdlWindow || !(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_OPENGL)) {
+        if (error)
+            *error = "the window was not created for OpenGL";
+        return nullptr;
+    }
+    D3D9_PrepareWindowAttributes();
+    SDL_GLContext context = SDL_GL_CreateContext(sdlWindow);
+    if (!context) {
+        if (error)
+            *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(sdlWindow, context);
+    if (epoxy_gl_version() < 33) {
+        SDL_GL_DeleteContext(context);
+        if (error)
+            *error = "OpenGL 3.3 is not available";
+        return nullptr;
+    }
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    g_GLMaxTextureSize = uint32_t(std::max(0, maxSize));
+    bool hidden = (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_HIDDEN) != 0;
+    SDL_GL_SetSwapInterval(!hidden && parameters.PresentationInterval == D3DPRESENT_INTERVAL_DEFAULT
+                               ? 1
+                               : 0);
+    auto* device = new CGLDevice(sdlWindow, context, parameters, behaviourFlags);
+    if (!device->Init(error) || !device->Start()) {
+        if (error && !*error)
+            *error = "the device could not start";
+        device->Release();
+        return nullptr;
+    }
+    return device;
 }
 
 uint32_t D3D9_GLMaxTextureSize()
 {
-    return 0;
+    return g_GLMaxTextureSize;
+}
+
+const char* CGLDevice::VertexPrelude()
+{
+    return kVertexPrelude;
+}
+
+CGLDevice::CGLDevice(SDL_Window* window, SDL_GLContext context,
+                     const D3DPRESENT_PARAMETERS& parameters, uint32_t behaviourFlags)
+    : CDeviceCore(parameters, behaviourFlags), m_Window(window), m_Context(context)
+{
+}
+
+CGLDevice::~CGLDevice()
+{
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    OrphanObjects();
+    for (auto& [key, program] : m_Programs) {
+        g_ProgramUniforms.erase(program);
+        glDeleteProgram(program);
+    }
+    for (auto& [key, shader] : m_FragmentShaders)
+        glDeleteShader(shader);
+    for (GLuint shader : m_BuiltinVertex)
+        if (shader)
+            glDeleteShader(shader);
+    for (auto& [key, vao] : m_VertexArrays)
+        glDeleteVertexArrays(1, &vao);
+    glDeleteSamplers(GLsizei(kDeviceTextureUnits), m_Samplers);
+    glDeleteBuffers(1, &m_StreamBuffer);
+    glDeleteFramebuffers(1, &m_ReadFramebuffer);
+    glDeleteFramebuffers(1, &m_BackFramebuffer);
+    glDeleteTextures(1, &m_BackColor);
+    glDeleteRenderbuffers(1, &m_BackDepth);
+    SDL_GL_MakeCurrent(m_Window, nullptr);
+    SDL_GL_DeleteContext(m_Context);
+}
+
+bool CGLDevice::Init(const char** error)
+{
+    glGenBuffers(1, &m_StreamBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_StreamBuffer);
+    m_StreamSize = kStreamBufferSize;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_StreamSize), nullptr, GL_STREAM_DRAW);
+    glGenSamplers(GLsizei(kDeviceTextureUnits), m_Samplers);
+    for (uint32_t unit = 0; unit < kDeviceTextureUnits; ++unit)
+        glBindSampler(unit, m_Samplers[unit]);
+    glGenFramebuffers(1, &m_ReadFramebuffer);
+    glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glFrontFace(GL_CCW);
+    for (int i = 0; i < 4; ++i) {
+        std::string log;
+        m_BuiltinVertex[i] = CompileShader(GL_VERTEX_SHADER, BuiltinVertexSource(i & 1, (i & 2) != 0),
+                                           &log);
+        if (!m_BuiltinVertex[i]) {
+            SDL_Log("vertex program: %s", log.c_str());
+            if (error)
+                *error = "the vertex programs do not compile";
+            return false;
+        }
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+GLuint CGLDevice::CompileShader(GLenum kind, const std::string& source, std::string* log)
+{
+    GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        if (log) {
+            char buffer[2048] = "";
+            glGetShaderInfoLog(shader, sizeof buffer, nullptr, buffer);
+            *log = buffer;
+        }
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint CGLDevice::LinkProgram(GLuint vertexShader, GLuint fragmentShader)
+{
+    uint64_t key = (uint64_t(vertexShader) << 32) | fragmentShader;
+    auto found = m_Programs.find(key);
+    if (found != m_Programs.end())
+        return found->second;
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glBindAttribLocation(program, ATTRIB_POSITION, "a_Position");
+    glBindAttribLocation(program, ATTRIB_DIFFUSE, "a_Diffuse");
+    glBindAttribLocation(program, ATTRIB_TEXCOORD0, "a_TexCoord0");
+    glBindAttribLocation(program, ATTRIB_TEXCOORD1, "a_TexCoord1");
+    glBindAttribLocation(program, ATTRIB_NORMAL, "a_Normal");
+    glBindFragDataLocation(program, 0, "o_Color");
+    glLinkProgram(program);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buffer[2048] = "";
+        glGetProgramInfoLog(program, sizeof buffer, nullptr, buffer);
+        SDL_Log("program link: %s", buffer);
+        glDeleteProgram(program);
+        program = 0;
+    } else {
+        SProgramUniforms u;
+        u.targetScale = glGetUniformLocation(program, "u_TargetScale");
+        u.textureFactor = glGetUniformLocation(program, "u_TextureFactor");
+        u.alphaReference = glGetUniformLocation(program, "u_AlphaReference");
+        u.fogColor = glGetUniformLocation(program, "u_FogColor");
+        u.constants = glGetUniformLocation(program, "u_Constants");
+        g_ProgramUniforms[program] = u;
+        UseProgram(program);
+        GLint samplers = glGetUniformLocation(program, "u_Texture");
+        if (samplers >= 0) {
+            const GLint units[4] = {0, 1, 2, 3};
+            glUniform1iv(samplers, 4, units);
+        }
+    }
+    m_Programs[key] = program;
+    return program;
+}
+
+void CGLDevice::UseProgram(GLuint program)
+{
+    if (m_Program != program) {
+        glUseProgram(program);
+        m_Program = program;
+    }
+}
+
+GLuint CGLDevice::FixedFunctionFragmentShader(int textureSets, bool flat)
+{
+    // The key: the states that shape the program.
+    std::vector<SStageState> stages;
+    std::string key;
+    key.reserve(64);
+    for (uint32_t stage = 0; stage < 4; ++stage) {
+        uint32_t colorOp = StageState(stage, D3DTSS_COLOROP);
+        if (colorOp == D3DTOP_DISABLE || colorOp == 0)
+            break;
+        SStageState st{};
+        st.colorOp = colorOp;
+        st.colorArg[0] = StageState(stage, D3DTSS_COLORARG0);
+        st.colorArg[1] = StageState(stage, D3DTSS_COLORARG1);
+        st.colorArg[2] = StageState(stage, D3DTSS_COLORARG2);
+        st.alphaOp = StageState(stage, D3DTSS_ALPHAOP);
+        st.alphaArg[0] = StageState(stage, D3DTSS_ALPHAARG0);
+        st.alphaArg[1] = StageState(stage, D3DTSS_ALPHAARG1);
+        st.alphaArg[2] = StageState(stage, D3DTSS_ALPHAARG2);
+        uint32_t set = StageState(stage, D3DTSS_TEXCOORDINDEX) & 0xFFFF;
+        st.textureSet = (set == 1 && textureSets >= 2) ? 1 : 0;
+        CDeviceTexture* t = BoundTexture(stage);
+        st.bound = (t && t->glTexture) ? 1 : 0;
+        st.toTemp = StageState(stage, D3DTSS_RESULTARG) == D3DTA_TEMP ? 1 : 0;
+        stages.push_back(st);
+        key.append(reinterpret_cast<const char*>(&st), sizeof st);
+    }
+    uint32_t alphaTest = RenderState(D3DRS_ALPHATESTENABLE) ? RenderState(D3DRS_ALPHAFUNC)
+                                                             : uint32_t(D3DCMP_ALWAYS);
+    if (alphaTest > D3DCMP_ALWAYS)
+        alphaTest = D3DCMP_ALWAYS;
+    bool fog = RenderState(D3DRS_FOGENABLE) != 0;
+    key.push_back(char(flat));
+    key.push_back(char(alphaTest));
+    key.push_back(char(fog));
+    if (key == m_LastFragmentKey && m_LastFragmentShader)
+        return m_LastFragmentShader;
+    auto found = m_FragmentShaders.find(key);
+    GLuint shader;
+    if (found != m_FragmentShaders.end()) {
+        shader = found->second;
+    } else {
+        std::string log;
+        shader = CompileShader(GL_FRAGMENT_SHADER, GenerateFragmentSource(stages, flat, alphaTest, fog),
+                               &log);
+        if (!shader)
+            SDL_Log("fragment program: %s", log.c_str());
+        m_FragmentShaders[key] = shader;
+    }
+    m_LastFragmentKey = key;
+    m_LastFragmentShader = shader;
+    return shader;
+}
+
+void CGLDevice::SetFixedFunctionUniforms(GLuint program)
+{
+    auto found = g_ProgramUniforms.find(program);
+    if (found == g_ProgramUniforms.end())
+        return;
+    const SProgramUniforms& u = found->second;
+    float c[4];
+    if (u.textureFactor >= 0) {
+        ColorToFloats(RenderState(D3DRS_TEXTUREFACTOR), c);
+        glUniform4fv(u.textureFactor, 1, c);
+    }
+    if (u.alphaReference >= 0)
+        glUniform1f(u.alphaReference, float(RenderState(D3DRS_ALPHAREF) & 0xFF));
+    if (u.fogColor >= 0) {
+        ColorToFloats(RenderState(D3DRS_FOGCOLOR), c);
+        glUniform4fv(u.fogColor, 1, c);
+    }
+    if (u.constants >= 0) {
+        float all[16];
+        for (uint32_t s = 0; s < 4; ++s)
+            ColorToFloats(StageState(s, D3DTSS_CONSTANT), all + s * 4);
+        glUniform4fv(u.constants, 4, all);
+    }
+    if (u.targetScale >= 0) {
+        STargetInfo target = CurrentTarget();
+        glUniform2f(u.targetScale, 2.0f / float(std::max(1u, target.width)),
+                    2.0f / float(std::max(1u, target.height)));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Textures, surfaces and frame buffers
+
+void CGLDevice::MakeTextureStorage(GLuint& texture, uint32_t width, uint32_t height,
+                                   uint32_t levels, D3DFORMAT format)
+{
+    glGenTextures(1, &texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    m_BoundTextures[0] = texture;
+    for (uint32_t level = 0; level < levels; ++level)
+        glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA8, GLsizei(std::max(1u, width >> level)),
+                     GLsizei(std::max(1u, height >> level)), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels - 1));
+    if (format == D3DFMT_X8R8G8B8 || format == D3DFMT_R5G6B5 || format == D3DFMT_X1R5G5B5 ||
+        format == D3DFMT_X4R4G4B4 || format == D3DFMT_L8)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+}
+
+void CGLDevice::MakeTargetFramebuffer(GLuint texture, uint32_t width, uint32_t height,
+                                      GLuint& framebuffer, GLuint& depth)
+{
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, GLsizei(width), GLsizei(height));
+    BindFramebuffer(framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    // A new target starts black and with its depth cleared, like a fresh surface.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void CGLDevice::BackendCreateTexture(CDeviceTexture& texture)
+{
+    MakeTextureStorage(texture.glTexture, texture.width, texture.height, texture.levels,
+                       texture.format);
+    if (texture.IsRenderTarget())
+        MakeTargetFramebuffer(texture.glTexture, texture.width, texture.height,
+                              texture.glFramebuffer, texture.glDepthBuffer);
+}
+
+void CGLDevice::ForgetGLObject(GLuint texture, GLuint framebuffer)
+{
+    for (GLuint& bound : m_BoundTextures)
+        if (texture && bound == texture)
+            bound = ~0u;
+    if (framebuffer && m_BoundFramebuffer == framebuffer)
+        m_BoundFramebuffer = ~0u;
+}
+
+void CGLDevice::BackendDestroyTexture(CDeviceTexture& texture)
+{
+    ForgetGLObject(texture.glTexture, texture.glFramebuffer);
+    if (texture.glFramebuffer)
+        glDeleteFramebuffers(1, &texture.glFramebuffer);
+    if (texture.glDepthBuffer)
+        glDeleteRenderbuffers(1, &texture.glDepthBuffer);
+    if (texture.glTexture)
+        glDeleteTextures(1, &texture.glTexture);
+    texture.glTexture = texture.glFramebuffer = texture.glDepthBuffer = 0;
+}
+
+void CGLDevice::BackendUploadTexture(CDeviceTexture& texture)
+{
+    if (!texture.glTexture || texture.memory.empty())
+        return;
+    size_t pixels = size_t(texture.width) * texture.height;
+    std::vector<uint8_t> bgra;
+    const uint8_t* data = texture.memory.data();
+    if (D3D9_FormatBytesPerPixel(texture.format) != 4) {
+        bgra.resize(pixels * 4);
+        ToBgra(texture, texture.memory.data(), bgra.data(), pixels);
+        data = bgra.data();
+    }
+    EditTexture(texture.glTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(texture.width), GLsizei(texture.height),
+                    GL_BGRA, GL_UNSIGNED_BYTE, data);
+    if (texture.levels > 1)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    texture.contentsUploaded = true;
+}
+
+void CGLDevice::BackendCreateSurface(CDeviceSurface& surface)
+{
+    if (surface.kind == CDeviceSurface::RenderTarget) {
+        MakeTextureStorage(surface.glTexture, surface.width, surface.height, 1, surface.format);
+        MakeTargetFramebuffer(surface.glTexture, surface.width, surface.height,
+                              surface.glFramebuffer, surface.glDepthBuffer);
+    } else if (surface.kind == CDeviceSurface::DepthStencil) {
+        // Recorded by the engine but never bound: the targets draw with depth buffers of their own.
+        glGenRenderbuffers(1, &surface.glDepthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, surface.glDepthBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, GLsizei(surface.width),
+                              GLsizei(surface.height));
+    }
+}
+
+void CGLDevice::BackendDestroySurface(CDeviceSurface& surface)
+{
+    ForgetGLObject(surface.glTexture, surface.glFramebuffer);
+    if (surface.glFramebuffer)
+        glDeleteFramebuffers(1, &surface.glFramebuffer);
+    if (surface.glDepthBuffer)
+        glDeleteRenderbuffers(1, &surface.glDepthBuffer);
+    if (surface.glTexture)
+        glDeleteTextures(1, &surface.glTexture);
+    surface.glTexture = surface.glFramebuffer = surface.glDepthBuffer = 0;
+}
+
+void CGLDevice::BackendResizeBackBuffer(uint32_t width, uint32_t height)
+{
+    if (m_BackFramebuffer && width == m_BackWidth && height == m_BackHeight)
+        return;
+    ForgetGLObject(m_BackColor, m_BackFramebuffer);
+    if (m_BackFramebuffer) {
+        glDeleteFramebuffers(1, &m_BackFramebuffer);
+        glDeleteTextures(1, &m_BackColor);
+        glDeleteRenderbuffers(1, &m_BackDepth);
+    }
+    MakeTextureStorage(m_BackColor, width, height, 1, D3DFMT_X8R8G8B8);
+    MakeTargetFramebuffer(m_BackColor, width, height, m_BackFramebuffer, m_BackDepth);
+    m_BackWidth = width;
+    m_BackHeight = height;
+}
+
+GLuint CGLDevice::FramebufferFor(CDeviceSurface& surface, uint32_t* width, uint32_t* height)
+{
+    if (width)
+        *width = surface.width;
+    if (height)
+        *height = surface.height;
+    switch (surface.kind) {
+    case CDeviceSurface::BackBuffer:
+        return m_BackFramebuffer;
+    case CDeviceSurface::RenderTarget:
+        return surface.glFramebuffer;
+    case CDeviceSurface::TextureLevel:
+        if (!surface.texture)
+            return 0;
+        if (surface.texture->glFramebuffer && surface.level == 0)
+            return surface.texture->glFramebuffer;
+        if (!surface.texture->glTexture)
+            return 0;
+        // A plain texture level: read through a frame buffer made for the occasion.
+        BindFramebuffer(m_ReadFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               surface.texture->glTexture, GLint(surface.level));
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        return m_ReadFramebuffer;
+    default:
+        return 0;
+    }
+}
+
+CGLDevice::STargetInfo CGLDevice::CurrentTarget() const
+{
+    CDeviceSurface* target = CurrentRenderTarget();
+    if (!target)
+        return {0, 0, 0};
+    switch (target->kind) {
+    case CDeviceSurface::BackBuffer:
+        return {m_BackFramebuffer, target->width, target->height};
+    case CDeviceSurface::RenderTarget:
+        return {target->glFramebuffer, target->width, target->height};
+    case CDeviceSurface::TextureLevel:
+        return {target->texture ? target->texture->glFramebuffer : 0, target->width, target->height};
+    default:
+        return {0, 0, 0};
+    }
+}
+
+void CGLDevice::BindFramebuffer(GLuint framebuffer)
+{
+    if (m_BoundFramebuffer != framebuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        m_BoundFramebuffer = framebuffer;
+    }
+}
+
+void CGLDevice::BindTexture(uint32_t unit, GLuint texture)
+{
+    if (m_BoundTextures[unit] != texture) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        m_BoundTextures[unit] = texture;
+    }
+}
+
+void CGLDevice::EditTexture(GLuint texture)
+{
+    glActiveTexture(GL_TEXTURE0);
+    if (m_BoundTextures[0] != texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        m_BoundTextures[0] = texture;
+    }
+}
+
+bool CGLDevice::BackendReadRect(CDeviceSurface& surface, const D3DRECT& rect, uint8_t* bgra)
+{
+    GLuint framebuffer = FramebufferFor(surface, nullptr, nullptr);
+    if (!framebuffer)
+        return false;
+    BindFramebuffer(framebuffer);
+    glReadPixels(rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1, GL_BGRA, GL_UNSIGNED_BYTE,
+                 bgra);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void CGLDevice::BackendWriteRect(CDeviceSurface& surface, const D3DRECT& rect, const uint8_t* bgra)
+{
+    GLuint texture = 0;
+    GLint level = 0;
+    switch (surface.kind) {
+    case CDeviceSurface::BackBuffer:
+        texture = m_BackColor;
+        break;
+    case CDeviceSurface::RenderTarget:
+        texture = surface.glTexture;
+        break;
+    case CDeviceSurface::TextureLevel:
+        texture = surface.texture ? surface.texture->glTexture : 0;
+        level = GLint(surface.level);
+        break;
+    default:
+        break;
+    }
+    if (!texture)
+        return;
+    EditTexture(texture);
+    glTexSubImage2D(GL_TEXTURE_2D, level, rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1,
+                    GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void CGLDevice::ApplySampler(uint32_t unit)
+{
+    uint32_t now[kDeviceSamplerStates];
+    for (uint32_t i = 0; i < kDeviceSamplerStates; ++i)
+        now[i] = SamplerState(unit, i);
+    if (m_SamplerKnown[unit] && std::memcmp(now, m_SamplerShadow[unit], sizeof now) == 0)
+        return;
+    std::memcpy(m_SamplerShadow[unit], now, sizeof now);
+    m_SamplerKnown[unit] = true;
+    GLuint s = m_Samplers[unit];
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, AddressMode(now[D3DSAMP_ADDRESSU]));
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, AddressMode(now[D3DSAMP_ADDRESSV]));
+    float border[4];
+    ColorToFloats(now[D3DSAMP_BORDERCOLOR], border);
+    glSamplerParameterfv(s, GL_TEXTURE_BORDER_COLOR, border);
+    bool magLinear = now[D3DSAMP_MAGFILTER] >= D3DTEXF_LINEAR;
+    bool minLinear = now[D3DSAMP_MINFILTER] >= D3DTEXF_LINEAR;
+    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, magLinear ? GL_LINEAR : GL_NEAREST);
+    GLint min;
+    switch (now[D3DSAMP_MIPFILTER]) {
+    case D3DTEXF_POINT:
+        min = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+        break;
+    case D3DTEXF_LINEAR:
+    case D3DTEXF_ANISOTROPIC:
+        min = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+        break;
+    default:
+        min = minLinear ? GL_LINEAR : GL_NEAREST;
+        break;
+    }
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, min);
+}
+
+void CGLDevice::ApplyDrawState(bool pretransformed)
+{
+    STargetInfo target = CurrentTarget();
+    BindFramebuffer(target.framebuffer);
+    const D3DVIEWPORT9& vp = Viewport();
+    if (pretransformed) {
+        glViewport(0, 0, GLsizei(target.width), GLsizei(target.height));
+        glDepthRange(0.0, 1.0);
+    } else {
+        glViewport(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
+        glDepthRange(vp.MinZ, vp.MaxZ);
+    }
+    // The viewport bounds every draw.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
+
+    if (RenderState(D3DRS_ALPHABLENDENABLE)) {
+        glEnable(GL_BLEND);
+        GLenum s, d;
+        BlendFactors(RenderState(D3DRS_SRCBLEND), RenderState(D3DRS_DESTBLEND), s, d);
+        if (RenderState(D3DRS_SEPARATEALPHABLENDENABLE)) {
+            GLenum sa, da;
+            BlendFactors(RenderState(D3DRS_SRCBLENDALPHA), RenderState(D3DRS_DESTBLENDALPHA), sa, da);
+            glBlendFuncSeparate(s, d, sa, da);
+            glBlendEquationSeparate(BlendOperation(RenderState(D3DRS_BLENDOP)),
+                                    BlendOperation(RenderState(D3DRS_BLENDOPALPHA)));
+        } else {
+            glBlendFunc(s, d);
+            glBlendEquation(BlendOperation(RenderState(D3DRS_BLENDOP)));
+        }
+    } else {
+        glDisable(GL_BLEND);
+    }
+    if (RenderState(D3DRS_ZENABLE)) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(CompareFunction(RenderState(D3DRS_ZFUNC)));
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(RenderState(D3DRS_ZWRITEENABLE) ? GL_TRUE : GL_FALSE);
+    switch (RenderState(D3DRS_CULLMODE)) {
+    case D3DCULL_CW:
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        break;
+    case D3DCULL_CCW:
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        break;
+    default:
+        glDisable(GL_CULL_FACE);
+        break;
+    }
+    switch (RenderState(D3DRS_FILLMODE)) {
+    case D3DFILL_POINT:
+        glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
+        break;
+    case D3DFILL_WIREFRAME:
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        break;
+    default:
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        break;
+    }
+    uint32_t mask = RenderState(D3DRS_COLORWRITEENABLE);
+    glColorMask((mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0, (mask & 8) != 0);
+    for (uint32_t unit = 0; unit < kDeviceTextureUnits; ++unit) {
+        CDeviceTexture* t = BoundTexture(unit);
+        BindTexture(unit, t ? t->glTexture : 0);
+        if (t)
+            ApplySampler(unit);
+    }
+}
+
+GLuint CGLDevice::VertexArrayFor(uint32_t fvf, uint32_t stride)
+{
+    uint32_t key = (fvf & 0xFFFF) | (stride << 16);
+    auto found = m_VertexArrays.find(key);
+    if (found != m_VertexArrays.end())
+        return found->second;
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_StreamBuffer);
+    size_t offset = 0;
+    auto at = [&offset]() { return reinterpret_cast<const void*>(offset); };
+    if (fvf & D3DFVF_XYZRHW) {
+        glEnableVertexAttribArray(ATTRIB_POSITION);
+        glVertexAttribPointer(ATTRIB_POSITION, 4, GL_FLOAT, GL_FALSE, GLsizei(stride), at());
+        offset += 16;
+    } else {
+        glEnableVertexAttribArray(ATTRIB_POSITION);
+        glVertexAttribPointer(ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, GLsizei(stride), at());
+        offset += 12;
+    }
+    if (fvf & D3DFVF_NORMAL) {
+        glEnableVertexAttribArray(ATTRIB_NORMAL);
+        glVertexAttribPointer(ATTRIB_NORMAL, 3, GL_FLOAT, GL_FALSE, GLsizei(stride), at());
+        offset += 12;
+    }
+    if (fvf & D3DFVF_DIFFUSE) {
+        glEnableVertexAttribArray(ATTRIB_DIFFUSE);
+        glVertexAttribPointer(ATTRIB_DIFFUSE, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, GLsizei(stride), at());
+        offset += 4;
+    }
+    if (fvf & D3DFVF_SPECULAR)
+        offset += 4;
+    uint32_t sets = (fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT;
+    for (uint32_t set = 0; set < sets; ++set) {
+        if (set < 2) {
+            GLuint location = set == 0 ? ATTRIB_TEXCOORD0 : ATTRIB_TEXCOORD1;
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 2, GL_FLOAT, GL_FALSE, GLsizei(stride), at());
+        }
+        offset += 8;
+    }
+    m_VertexArrays[key] = vao;
+    return vao;
+}
+
+GLuint CGLDevice::BuiltinVertexShader(bool pretransformed, bool flat)
+{
+    return m_BuiltinVertex[(pretransformed ? 1 : 0) | (flat ? 2 : 0)];
+}
+
+void CGLDevice::BackendDraw(D3DPRIMITIVETYPE type, uint32_t, const void* vertices,
+                            uint32_t vertexCount, uint32_t stride)
+{
+    uint32_t fvf = FVF();
+    // Shader-driven drawing of caller memory belongs to the shader support; without it only the
+    // classic vertex formats are drawn.
+    if (VertexShader() || PixelShader())
+        return;
+    bool pretransformed = (fvf & D3DFVF_XYZRHW) != 0;
+    if (!pretransformed && !(fvf & D3DFVF_XYZ))
+        return;
+    STargetInfo target = CurrentTarget();
+    if (!target.framebuffer)
+        return;
+    ApplyDrawState(pretransformed);
+
+    bool flat = RenderState(D3DRS_SHADEMODE) == D3DSHADE_FLAT;
+    int sets = int((fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT);
+    GLuint fragment = FixedFunctionFragmentShader(sets, flat);
+    GLuint program = fragment ? LinkProgram(BuiltinVertexShader(pretransformed, flat), fragment) : 0;
+    if (!program)
+        return;
+    UseProgram(program);
+    SetFixedFunctionUniforms(program);
+    if (!pretransformed) {
+        D3DMATRIX wv, wvp;
+        MultiplyMatrices(Transform(D3DTS_WORLD), Transform(D3DTS_VIEW), wv);
+        MultiplyMatrices(wv, Transform(D3DTS_PROJECTION), wvp);
+        GLint location = glGetUniformLocation(program, "u_WorldViewProjection");
+        glUniformMatrix4fv(location, 1, GL_FALSE, &wvp.m[0][0]);
+    }
+
+    size_t bytes = size_t(vertexCount) * stride;
+    if (bytes > m_StreamSize)
+        return;
+    size_t pos = (m_StreamPos + stride - 1) / stride * stride;
+    glBindBuffer(GL_ARRAY_BUFFER, m_StreamBuffer);
+    if (pos + bytes > m_StreamSize) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_StreamSize), nullptr, GL_STREAM_DRAW);
+        pos = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(pos), GLsizeiptr(bytes), vertices);
+    m_StreamPos = pos + bytes;
+
+    GLuint vao = VertexArrayFor(fvf, stride);
+    glBindVertexArray(vao);
+    if (!(fvf & D3DFVF_DIFFUSE))
+        glVertexAttrib4f(ATTRIB_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
+    if (sets < 1)
+        glVertexAttrib2f(ATTRIB_TEXCOORD0, 0.0f, 0.0f);
+    if (sets < 2)
+        glVertexAttrib2f(ATTRIB_TEXCOORD1, 0.0f, 0.0f);
+    GLenum mode;
+    switch (type) {
+    case D3DPT_POINTLIST: mode = GL_POINTS; break;
+    case D3DPT_LINELIST: mode = GL_LINES; break;
+    case D3DPT_LINESTRIP: mode = GL_LINE_STRIP; break;
+    case D3DPT_TRIANGLESTRIP: mode = GL_TRIANGLE_STRIP; break;
+    case D3DPT_TRIANGLEFAN: mode = GL_TRIANGLE_FAN; break;
+    default: mode = GL_TRIANGLES; break;
+    }
+    glDrawArrays(mode, GLint(pos / stride), GLsizei(vertexCount));
+}
+
+void CGLDevice::BackendClear(uint32_t flags, D3DCOLOR color, float z, const D3DRECT& rect)
+{
+    STargetInfo target = CurrentTarget();
+    if (!target.framebuffer)
+        return;
+    BindFramebuffer(target.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1);
+    GLbitfield bits = 0;
+    if (flags & D3DCLEAR_TARGET) {
+        float c[4];
+        ColorToFloats(color, c);
+        glClearColor(c[0], c[1], c[2], c[3]);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (flags & D3DCLEAR_ZBUFFER) {
+        glClearDepth(z);
+        glDepthMask(GL_TRUE);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (bits)
+        glClear(bits);
+}
+
+void CGLDevice::BackendPresent()
+{
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_Window, &w, &h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_BackFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Row 0 of the back buffer is the top of the picture; the window's row 0 is its bottom.
+    glBlitFramebuffer(0, 0, GLint(m_BackWidth), GLint(m_BackHeight), 0, h, w, 0, GL_COLOR_BUFFER_BIT,
+                      (uint32_t(w) == m_BackWidth && uint32_t(h) == m_BackHeight) ? GL_NEAREST
+                                                                                   : GL_LINEAR);
+    m_BoundFramebuffer = ~0u;
+    SDL_GL_SwapWindow(m_Window);
 }

@@ -1,7 +1,28 @@
-// The OpenGL device: created by the adapter on an SDL window made with SDL_WINDOW_OPENGL.
+// The OpenGL device: the device core over an OpenGL 3.3 core context on an SDL window.
+//
+// How the classic conventions map onto OpenGL:
+// - Every render target, the back buffer included, is a frame buffer whose row 0 is the top row of
+//   the picture; Present copies the back buffer into the window upside down. Loaded textures are
+//   uploaded top row first, so texture coordinate v = 0 is the top row everywhere.
+// - A pre-transformed vertex (x, y) lands at window position (x + 0.5, y + 0.5): the device's pixel
+//   centres sit at integer coordinates.
+// - Colours are 0xAARRGGBB words, read as B, G, R, A bytes.
+// - The texture stages are turned into a fragment program generated from the stage states; a
+//   stage without a texture that reads TEXTURE reads opaque white.
+//
+// Shader-driven drawing builds on the public members below: a vertex program writes the classic
+// clip position through SetPosition(vec4) (declared by VertexPrelude()) and its outputs
+// v_Diffuse, v_TexCoord0, v_TexCoord1 and v_Fog; attribute locations are those of EAttribute.
 #pragma once
 
-#include "platform/d3d9/d3d9.h"
+#include <epoxy/gl.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/d3d9/internal/device_core.h"
 
 // Creates the OpenGL context on the window and the device over it; null (with the reason in
 // `error`) when the window cannot take an OpenGL 3.3 core context.
@@ -10,3 +31,96 @@ IDirect3DDevice9* D3D9_CreateGLDevice(SWindowHandle* window, const D3DPRESENT_PA
 
 // Largest texture side of the OpenGL implementation (0 before a context exists).
 uint32_t D3D9_GLMaxTextureSize();
+
+enum EAttribute : GLuint {
+    ATTRIB_POSITION = 0,
+    ATTRIB_DIFFUSE = 1,
+    ATTRIB_TEXCOORD0 = 2,
+    ATTRIB_TEXCOORD1 = 3,
+    ATTRIB_NORMAL = 4,
+};
+
+class CGLDevice final : public CDeviceCore {
+public:
+    CGLDevice(SDL_Window* window, SDL_GLContext context, const D3DPRESENT_PARAMETERS& parameters,
+              uint32_t behaviourFlags);
+    ~CGLDevice() override;
+
+    bool Init(const char** error);
+
+    void BackendCreateTexture(CDeviceTexture& texture) override;
+    void BackendDestroyTexture(CDeviceTexture& texture) override;
+    void BackendUploadTexture(CDeviceTexture& texture) override;
+    void BackendCreateSurface(CDeviceSurface& surface) override;
+    void BackendDestroySurface(CDeviceSurface& surface) override;
+    void BackendResizeBackBuffer(uint32_t width, uint32_t height) override;
+    void BackendClear(uint32_t flags, D3DCOLOR color, float z, const D3DRECT& rect) override;
+    void BackendDraw(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices,
+                     uint32_t vertexCount, uint32_t stride) override;
+    void BackendPresent() override;
+    bool BackendReadRect(CDeviceSurface& surface, const D3DRECT& rect, uint8_t* bgra) override;
+    void BackendWriteRect(CDeviceSurface& surface, const D3DRECT& rect,
+                          const uint8_t* bgra) override;
+
+    // --- For shader-driven drawing -----------------------------------------------------------
+    // The declarations every vertex program starts with (after the version line).
+    static const char* VertexPrelude();
+    // Binds the frame buffer of render target 0 and applies the blend, depth, raster and colour
+    // states, the textures of units 0..7 and their samplers. `pretransformed` draws use the whole
+    // target as viewport (their vertices are in pixels); the others use the device's viewport.
+    void ApplyDrawState(bool pretransformed);
+    // The fragment program of the current texture-stage states (compiled once per state).
+    GLuint FixedFunctionFragmentShader(int textureSets, bool flat);
+    // A linked program of the two shaders, cached; 0 when linking fails.
+    GLuint LinkProgram(GLuint vertexShader, GLuint fragmentShader);
+    // Sets the uniforms the fixed-function fragment programs read (texture factor, alpha
+    // reference, fog colour, samplers).
+    void SetFixedFunctionUniforms(GLuint program);
+    void UseProgram(GLuint program);
+    static GLuint CompileShader(GLenum kind, const std::string& source, std::string* log);
+
+private:
+    struct STargetInfo {
+        GLuint framebuffer;
+        uint32_t width, height;
+    };
+    STargetInfo CurrentTarget() const;
+    GLuint FramebufferFor(CDeviceSurface& surface, uint32_t* width, uint32_t* height);
+    void MakeTextureStorage(GLuint& texture, uint32_t width, uint32_t height, uint32_t levels,
+                            D3DFORMAT format);
+    void MakeTargetFramebuffer(GLuint texture, uint32_t width, uint32_t height, GLuint& framebuffer,
+                               GLuint& depth);
+    void BindFramebuffer(GLuint framebuffer);
+    void BindTexture(uint32_t unit, GLuint texture);
+    // Binds the texture on unit 0 for an upload.
+    void EditTexture(GLuint texture);
+    void ForgetGLObject(GLuint texture, GLuint framebuffer);
+    void ApplySampler(uint32_t unit);
+    GLuint VertexArrayFor(uint32_t fvf, uint32_t stride);
+    GLuint BuiltinVertexShader(bool pretransformed, bool flat);
+
+    SDL_Window* m_Window;
+    SDL_GLContext m_Context;
+
+    GLuint m_BackFramebuffer = 0, m_BackColor = 0, m_BackDepth = 0;
+    uint32_t m_BackWidth = 0, m_BackHeight = 0;
+
+    GLuint m_StreamBuffer = 0;
+    size_t m_StreamSize = 0, m_StreamPos = 0;
+    std::unordered_map<uint32_t, GLuint> m_VertexArrays;
+    GLuint m_Samplers[kDeviceTextureUnits] = {};
+    uint32_t m_SamplerShadow[kDeviceTextureUnits][kDeviceSamplerStates] = {};
+    bool m_SamplerKnown[kDeviceTextureUnits] = {};
+    GLuint m_ReadFramebuffer = 0;
+
+    std::unordered_map<std::string, GLuint> m_FragmentShaders;
+    std::unordered_map<uint64_t, GLuint> m_Programs;
+    GLuint m_BuiltinVertex[4] = {};
+
+    // What was last sent to OpenGL, to skip redundant calls.
+    GLuint m_BoundFramebuffer = ~0u;
+    GLuint m_BoundTextures[kDeviceTextureUnits] = {};
+    GLuint m_Program = 0;
+    std::string m_LastFragmentKey;
+    GLuint m_LastFragmentShader = 0;
+};
