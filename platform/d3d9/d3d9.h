@@ -58,8 +58,18 @@ public:
 // index-buffer support of the device (see docs/graphics.md); the 2-D road does not use them.
 class IDirect3DVertexShader9 : public CD3DUnknown {};
 class IDirect3DPixelShader9 : public CD3DUnknown {};
-class IDirect3DVertexBuffer9 : public CD3DUnknown {};
-class IDirect3DIndexBuffer9 : public CD3DUnknown {};
+// Buffers: Lock hands out the bytes of [offset, offset + size) (the whole buffer when both are
+// 0) until Unlock.
+class IDirect3DVertexBuffer9 : public CD3DUnknown {
+public:
+    virtual HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) = 0;
+    virtual HRESULT Unlock() = 0;
+};
+class IDirect3DIndexBuffer9 : public CD3DUnknown {
+public:
+    virtual HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) = 0;
+    virtual HRESULT Unlock() = 0;
+};
 class IDirect3DVertexDeclaration9 : public CD3DUnknown {};
 
 // How often each kind of device call was made: tests check that the engine's caches skip the

@@ -338,6 +338,7 @@ void CDeviceCore::OrphanObjects()
         s->device = nullptr;
     }
     m_LiveTextures.clear();
+    Orphan3DResources();
     m_LiveSurfaces.clear();
     m_Orphaned = true;
 }
@@ -433,6 +434,7 @@ void CDeviceCore::ApplyDefaultStates()
 
 void CDeviceCore::ReleaseBindings()
 {
+    m_3D.ReleaseBindings();
     for (auto& t : m_Textures) {
         if (t)
             t->Release();

@@ -4,6 +4,8 @@
 // and returns it (or null where it says so), so that calls can be chained.
 #pragma once
 
+#include "platform/d3d9/d3d9_types.h"
+
 struct D3DXVECTOR2 {
     float x, y;
 };
@@ -25,10 +27,8 @@ struct D3DXPLANE {
     float a, b, c, d;
 };
 
-// Row-major: m[row][column]. m[3][0..2] is the translation.
-struct D3DXMATRIX {
-    float m[4][4];
-};
+// The device's matrix, row-major: m[row][column]. m[3][0..2] is the translation.
+struct D3DXMATRIX : D3DMATRIX {};
 
 // Vectors.
 float D3DXVec3Length(const D3DXVECTOR3* v);

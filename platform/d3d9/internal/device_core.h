@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/d3d9/d3d9.h"
+#include "platform/d3d9/internal/device_3d.h"
 
 class CDeviceCore;
 
@@ -177,7 +178,35 @@ public:
     bool InScene() const { return m_InScene; }
     const D3DMATRIX& Transform(D3DTRANSFORMSTATETYPE state) const;
 
+    // Shader-driven drawing (device_3d.cpp).
+    HRESULT CreateVertexShader(const void* code, size_t size,
+                               IDirect3DVertexShader9** shader) override;
+    HRESULT CreatePixelShader(const void* code, size_t size, IDirect3DPixelShader9** shader) override;
+    HRESULT SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count4) override;
+    HRESULT SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count4) override;
+    HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
+                                    IDirect3DVertexDeclaration9** declaration) override;
+    HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration) override;
+    HRESULT CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool,
+                               IDirect3DVertexBuffer9** buffer) override;
+    HRESULT CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                              IDirect3DIndexBuffer9** buffer) override;
+    HRESULT SetStreamSource(uint32_t stream, IDirect3DVertexBuffer9* buffer, uint32_t offset,
+                            uint32_t stride) override;
+    HRESULT SetIndices(IDirect3DIndexBuffer9* buffer) override;
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex,
+                                 uint32_t vertexCount, uint32_t startIndex,
+                                 uint32_t primitiveCount) override;
+    HRESULT SetSoftwareVertexProcessing(int32_t on) override;
+    void Resource3DCreated(CDevice3DResource* resource);
+    void Resource3DDestroyed(CDevice3DResource* resource);
+    const SDevice3DState& State3D() const { return m_3D; }
+
     // Backend hooks (OpenGL device); the null device keeps the defaults, which do nothing.
+    // Shader-driven drawing: an indexed draw that passed the device's checks, and the end of an
+    // object whose OpenGL object the backend made.
+    virtual void BackendDrawIndexed(const SIndexedDraw&) {}
+    virtual void BackendDestroy3DResource(CDevice3DResource&) {}
     virtual void BackendCreateTexture(CDeviceTexture&) {}
     virtual void BackendDestroyTexture(CDeviceTexture&) {}
     // Sends the memory copy of level 0 to the device (and makes the lower levels).
@@ -194,6 +223,11 @@ public:
     virtual void BackendWriteRect(CDeviceSurface&, const D3DRECT&, const uint8_t*) {}
 
 protected:
+    // Unbinds every buffer and declaration and leaves the objects of shader-driven drawing
+    // without their device.
+    void Orphan3DResources();
+    SDevice3DState m_3D;
+
     // Releases the device's own references and leaves every object still alive without its
     // device (the backend's objects are destroyed). The backend's destructor calls it first.
     void OrphanObjects();

@@ -1,0 +1,157 @@
+// Meshes: the drawable part of a model. A staging copy of the vertices and 16-bit indices stays
+// in system memory as the master; the device's vertex and index buffers are rebuilt from it when
+// the mesh is made, when lights are baked into its vertex colours and after a device reset. Each
+// material draws one range of the indices; mode words choose the vertex shader and its constants.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/graphics/resource_list.h"
+#include "engine/graphics/vector_math.h"
+
+class CFrame;
+class CVertexShader;
+struct IDirect3DVertexBuffer9;
+struct IDirect3DIndexBuffer9;
+
+// The staging vertex (80 bytes).
+struct SModelVertex {
+    SVector3 position;      // 0
+    SVector3 normal;        // 12
+    SVector3 position2;     // 24: morph target (the factories copy the position)
+    SVector3 normal2;       // 36
+    float blendWeight0;     // 48
+    float blendWeight1;     // 52
+    uint8_t blendIndices[4]; // 56
+    uint32_t color;         // 60: A8R8G8B8
+    SVector2 uv0;           // 64
+    SVector2 uv1;           // 72
+};
+static_assert(sizeof(SModelVertex) == 80);
+
+// Layouts of the device vertex buffer. The game draws only type 0.
+enum EMeshVertexType {
+    kMeshVertexPlain = 0,     // position, normal, colour, uv0: 36 bytes
+    kMeshVertexTwoUv = 1,     // + uv1: 44
+    kMeshVertexMorph = 2,     // position, normal, position2, normal2, colour, uv0: 60
+    kMeshVertexSkinned = 3,   // position, normal, two weights, the indices twice, colour, uv0: 52
+    kMeshVertexSkinMorph = 4, // morph and skinned: 76
+    kMeshVertexNone = 5,      // no layout: the buffers cannot be made
+};
+extern const int g_MeshVertexStrides[6];
+
+// The mode words of a mesh. The vertex kind is a tag that nothing reads.
+enum : uint32_t {
+    kLightingConstants = 0x800,     // "mLightDir" / "mLightColor"
+    kLightingRegisters = 0x1000,    // light constants in raw registers
+    kLightingNoTextures = 0x2000,   // draws without textures
+    kTexCoordNone = 0x10000,
+    kFogOff = 0x10000000,
+    kFogView = 0x20000000,          // fog on, view-space rows in registers 13-15
+    kFogWorld = 0x40000000,         // fog on, world rows in registers 13-15
+};
+
+struct SMeshShaderKey {
+    uint32_t vertexKind = 1;
+    uint32_t lightingMode = kLightingConstants;
+    uint32_t texCoordMode = kTexCoordNone;
+    uint32_t fogMode = kFogOff;
+};
+
+// What the draw hands to the shader-constant steps: world W, W × view, W × view-projection, view,
+// view-projection (of g_ViewState) and the inverse of W.
+struct SDrawMatrices {
+    SAlignedMatrix world;
+    SAlignedMatrix worldView;
+    SAlignedMatrix worldViewProjection;
+    SAlignedMatrix view;
+    SAlignedMatrix viewProjection;
+    SAlignedMatrix inverseWorld;
+};
+
+// Called between the steps of long per-vertex loops; the game passes none.
+using ProgressCallback = void (*)(int);
+
+struct SShaderSlot {
+    int value = 0;
+    float four[4] = {};
+};
+
+class CMesh : public CListBase {
+public:
+    CMesh();
+    // Releases both buffers, both staging arrays and the materials.
+    ~CMesh() override;
+
+    // Device loss: the buffers go, the staging data stays.
+    virtual void ReleaseDeviceObjects();
+    virtual void RestoreDeviceObjects();
+    // vertex count × stride + index count × 2 + the size the engine has always counted for a mesh.
+    virtual int GetByteSize() const;
+    // Bounds over both positions of every staging vertex; centre; radius as the mean half-extent.
+    virtual void ComputeBounds();
+    virtual void Render();
+    // Stores the value in entry `index` of the stage table of one material (out of range: all).
+    virtual void SetStageTexture(int index, uint32_t value, int material);
+    // Device buffers from the staging data; also chooses the vertex shader and the bounds.
+    virtual void CreateBuffers(ProgressCallback callback);
+    // Takes the other mesh's positions and normals as this mesh's morph target. An error text
+    // when the vertex counts differ, else null.
+    virtual const char* CopyVerticesFrom(const CMesh& other, ProgressCallback callback);
+    virtual void SetExtrusionX(float value);
+    virtual void SetExtrusionY(float value);
+    virtual void SetExtrusionZ(float value);
+    virtual void SetTextureScrollU(float value);
+    virtual void SetTextureScrollV(float value);
+    // Bakes the four lights of the light table and the ambient level into the vertex colours.
+    virtual void ApplyVertexLighting(const SAlignedMatrix& modelWorld, ProgressCallback callback);
+    // world := frameMatrix × modelWorld; out := world.
+    virtual void SetWorldMatrix(SAlignedMatrix& out, const SAlignedMatrix& frameMatrix,
+                                const SAlignedMatrix& modelWorld);
+    virtual void SetTextureShaderConstants(const SDrawMatrices& m);
+    virtual void SetTransformShaderConstants(const SDrawMatrices& m);
+    virtual void SetLightShaderConstants(const SDrawMatrices& m);
+    virtual void SetTexCoordShaderConstants(const SDrawMatrices& m);
+    virtual void SetFogShaderConstants(const SDrawMatrices& m);
+    virtual void SetVertexShaderSlot(int n, int value, const float* four);
+    virtual void SetPixelShaderSlot(int n, int value, const float* four);
+
+    // Allocates zeroed staging arrays for the counts (replacing any earlier ones).
+    void AllocateStaging(int vertexCount, int indexCount);
+
+    char m_Name[64] = {};
+    SResourceList m_Materials{};
+    CFrame* m_Frame = nullptr;
+    float m_Radius = 0.0f;
+    SVector3 m_Centre{};
+    SVector3 m_BoundsMin{};
+    SVector3 m_BoundsMax{};
+    SVector3 m_WorldCorners[8] = {};
+    float m_WorldPlanes[6][4] = {};
+    IDirect3DVertexBuffer9* m_VertexBuffer = nullptr;
+    IDirect3DIndexBuffer9* m_IndexBuffer = nullptr;
+    SModelVertex* m_Vertices = nullptr;
+    uint16_t* m_Indices = nullptr;
+    int m_Visible = 1;
+    int m_Culled = 1;
+    int m_VertexType = 6;
+    int m_Stride = 0;
+    int m_VertexCount = 0;
+    int m_IndexCount = 0;
+    float m_ExtrusionA = 0.0f;
+    float m_ExtrusionB = 0.0f;
+    float m_ExtrusionC = 0.0f;
+    float m_ScrollU = 0.0f;
+    float m_ScrollV = 0.0f;
+    SMeshShaderKey m_ShaderKey;
+    SShaderSlot m_VertexShaderSlots[96];
+    SShaderSlot m_PixelShaderSlots[8];
+    CVertexShader* m_VertexShader = nullptr;
+    SAlignedMatrix m_World;
+
+private:
+    void ReleaseBuffers();
+};
+
+// The size of a mesh object as the engine has always counted it in GetByteSize.
+inline constexpr int kMeshObjectSize = 2588;
