@@ -12,3 +12,5 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(vesk_stb INTERFACE)
 target_include_directories(vesk_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+# Ogg Vorbis encoding, in the data kit only (it writes the music archives).
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)

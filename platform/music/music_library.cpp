@@ -1,0 +1,338 @@
+// The music library: Ogg Vorbis tracks read from byte ranges of music archives, decoded on the
+// audio thread and mixed into an SDL audio device of the library's own.
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/music/music_library.h"
+
+#define MUSIC_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+constexpr int kOutputRate = 44100;
+constexpr int kOutputFrames = 512;
+constexpr int kDecodeChunk = 1024;
+
+std::mutex g_Lock;
+SDL_AudioDeviceID g_Device = 0;
+std::string g_LastError;
+
+// The compressed bytes of one track, read by vorbisfile through memory callbacks.
+struct SMemorySource {
+    std::vector<uint8_t> bytes;
+    size_t position = 0;
+};
+
+size_t MemRead(void* out, size_t size, size_t count, void* user)
+{
+    auto* m = static_cast<SMemorySource*>(user);
+    if (size == 0)
+        return 0;
+    size_t avail = (m->bytes.size() - m->position) / size;
+    size_t n = std::min(count, avail);
+    std::memcpy(out, m->bytes.data() + m->position, n * size);
+    m->position += n * size;
+    return n;
+}
+
+int MemSeek(void* user, ogg_int64_t offset, int whence)
+{
+    auto* m = static_cast<SMemorySource*>(user);
+    ogg_int64_t base = whence == SEEK_SET ? 0
+                       : whence == SEEK_CUR ? ogg_int64_t(m->position)
+                                            : ogg_int64_t(m->bytes.size());
+    ogg_int64_t to = base + offset;
+    if (to < 0 || to > ogg_int64_t(m->bytes.size()))
+        return -1;
+    m->position = size_t(to);
+    return 0;
+}
+
+long MemTell(void* user)
+{
+    return long(static_cast<SMemorySource*>(user)->position);
+}
+
+class CMusicInstance;
+std::vector<CMusicInstance*> g_Instances;
+
+class CMusicInstance final : public IMusicInstance {
+public:
+    bool Open(std::vector<uint8_t> bytes)
+    {
+        m_Source.bytes = std::move(bytes);
+        ov_callbacks cb{MemRead, MemSeek, nullptr, MemTell};
+        if (ov_open_callbacks(&m_Source, &m_File, nullptr, 0, cb) != 0)
+            return false;
+        m_Open = true;
+        vorbis_info* info = ov_info(&m_File, -1);
+        if (!info || info->channels < 1 || info->rate <= 0)
+            return false;
+        m_Channels = info->channels;
+        m_Rate = int(info->rate);
+        ogg_int64_t total = ov_pcm_total(&m_File, -1);
+        m_TotalFrames = total > 0 ? total : 0;
+        if (m_Rate != kOutputRate) {
+            m_Converter = SDL_NewAudioStream(AUDIO_F32SYS, 2, m_Rate, AUDIO_F32SYS, 2, kOutputRate);
+            if (!m_Converter)
+                return false;
+        }
+        return true;
+    }
+
+    ~CMusicInstance()
+    {
+        if (m_Converter)
+            SDL_FreeAudioStream(m_Converter);
+        if (m_Open)
+            ov_clear(&m_File);
+    }
+
+    int IsPlaying() override
+    {
+        std::lock_guard<std::mutex> guard(g_Lock);
+        return m_Playing ? 1 : 0;
+    }
+
+    uint32_t GetPosition() override
+    {
+        std::lock_guard<std::mutex> guard(g_Lock);
+        ogg_int64_t frames = ov_pcm_tell(&m_File);
+        return frames < 0 ? 0 : uint32_t(uint64_t(frames) * 1000000u / uint64_t(m_Rate));
+    }
+
+    int Play(int loopCount, uint32_t loopStart) override
+    {
+        std::lock_guard<std::mutex> guard(g_Lock);
+        m_LoopsLeft = loopCount;
+        m_LoopFrame = ogg_int64_t(uint64_t(loopStart) * uint64_t(m_Rate) / 1000000u);
+        if (m_LoopFrame >= m_TotalFrames)
+            m_LoopFrame = 0;
+        if (ov_pcm_seek(&m_File, 0) != 0)
+            return 0;
+        if (m_Converter)
+            SDL_AudioStreamClear(m_Converter);
+        m_Playing = true;
+        return 1;
+    }
+
+    int Stop() override
+    {
+        std::lock_guard<std::mutex> guard(g_Lock);
+        m_Playing = false;
+        ov_pcm_seek(&m_File, 0);
+        if (m_Converter)
+            SDL_AudioStreamClear(m_Converter);
+        return 1;
+    }
+
+    int Pause() override
+    {
+        std::lock_guard<std::mutex> guard(g_Lock);
+        m_Playing = false;
+        return 1;
+    }
+
+    int SetVolume(float volume) override
+    {
+        std::lock_guard<std::mutex> guard(g_Lock);
+        m_Volume = std::clamp(volume, 0.0f, 1000.0f);
+        return 1;
+    }
+
+    float GetVolume() override
+    {
+        std::lock_guard<std::mutex> guard(g_Lock);
+        return m_Volume;
+    }
+
+    void Release() override
+    {
+        {
+            std::lock_guard<std::mutex> guard(g_Lock);
+            g_Instances.erase(std::remove(g_Instances.begin(), g_Instances.end(), this),
+                              g_Instances.end());
+        }
+        delete this;
+    }
+
+    uint32_t GetLength() override
+    {
+        return uint32_t(uint64_t(m_TotalFrames) * 1000000u / uint64_t(m_Rate));
+    }
+
+    void Commit() override
+    {
+        // The mixer holds the lock for a whole block: once we have it, the block that follows
+        // sees every change.
+        std::lock_guard<std::mutex> guard(g_Lock);
+    }
+
+    // Adds `frames` stereo frames at the output rate into `mix`. Called with the lock held.
+    void MixLocked(float* mix, int frames)
+    {
+        if (!m_Playing)
+            return;
+        float gain = m_Volume / 100.0f;
+        int done = 0;
+        while (done < frames && m_Playing) {
+            int got;
+            if (m_Converter) {
+                got = SDL_AudioStreamGet(m_Converter, m_Scratch, int(sizeof(float)) * 2 *
+                                                                    (frames - done)) /
+                      int(sizeof(float) * 2);
+                if (got <= 0) {
+                    int decoded = Decode(m_Scratch, kDecodeChunk);
+                    if (decoded > 0)
+                        SDL_AudioStreamPut(m_Converter, m_Scratch,
+                                           decoded * int(sizeof(float)) * 2);
+                    else
+                        SDL_AudioStreamFlush(m_Converter);
+                    continue;
+                }
+            } else {
+                got = Decode(m_Scratch, std::min(frames - done, kDecodeChunk));
+                if (got <= 0)
+                    continue;
+            }
+            for (int i = 0; i < 2 * got; ++i)
+                mix[2 * done + i] += m_Scratch[i] * gain;
+            done += got;
+        }
+    }
+
+private:
+    // Decodes up to `frames` frames as interleaved stereo at the stream's rate, looping at the
+    // end of the stream. 0 when the stream has ended for good (the instance then stops).
+    int Decode(float* out, int frames)
+    {
+        for (int attempts = 0; attempts < 4; ++attempts) {
+            float** pcm = nullptr;
+            int section = 0;
+            long n = ov_read_float(&m_File, &pcm, frames, &section);
+            if (n > 0) {
+                for (long i = 0; i < n; ++i) {
+                    out[2 * i] = pcm[0][i];
+                    out[2 * i + 1] = m_Channels > 1 ? pcm[1][i] : pcm[0][i];
+                }
+                return int(n);
+            }
+            if (n < 0)
+                continue; // a hole in the data: read on
+            if (m_LoopsLeft == 0 || ov_pcm_seek(&m_File, m_LoopFrame) != 0) {
+                m_Playing = false;
+                return 0;
+            }
+            if (m_LoopsLeft > 0)
+                --m_LoopsLeft;
+        }
+        m_Playing = false;
+        return 0;
+    }
+
+    SMemorySource m_Source;
+    OggVorbis_File m_File{};
+    bool m_Open = false;
+    int m_Channels = 0;
+    int m_Rate = kOutputRate;
+    ogg_int64_t m_TotalFrames = 0;
+    ogg_int64_t m_LoopFrame = 0;
+    int m_LoopsLeft = 0;
+    bool m_Playing = false;
+    float m_Volume = 100.0f;
+    SDL_AudioStream* m_Converter = nullptr;
+    float m_Scratch[2 * kDecodeChunk * 2] = {};
+};
+
+void SDLCALL FillStream(void*, Uint8* stream, int len)
+{
+    int frames = len / 4;
+    static std::vector<float> mix;
+    std::lock_guard<std::mutex> guard(g_Lock);
+    mix.assign(size_t(frames) * 2, 0.0f);
+    for (CMusicInstance* instance : g_Instances)
+        instance->MixLocked(mix.data(), frames);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    for (size_t i = 0; i < mix.size(); ++i) {
+        long v = lrintf(mix[i] * 32768.0f);
+        out[i] = int16_t(std::clamp(v, -32768L, 32767L));
+    }
+}
+
+} // namespace
+
+MUSIC_EXPORT uint8_t Ayame_Initialize(void*, uintptr_t, uintptr_t, uintptr_t)
+{
+    if (g_Device)
+        return 1;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        g_LastError = SDL_GetError();
+        return 0;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kOutputRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kOutputFrames;
+    want.callback = FillStream;
+    g_Device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!g_Device) {
+        g_LastError = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return 0;
+    }
+    SDL_PauseAudioDevice(g_Device, 0);
+    return 1;
+}
+
+MUSIC_EXPORT void Ayame_Uninitialize()
+{
+    if (!g_Device)
+        return;
+    SDL_CloseAudioDevice(g_Device);
+    g_Device = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MUSIC_EXPORT IMusicInstance* Ayame_CreateInstanceFromFileEx(const char* path, uint32_t offset,
+                                                            uint32_t length, int)
+{
+    if (!path || length == 0) {
+        g_LastError = "no track";
+        return nullptr;
+    }
+    std::string file = path;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) {
+        g_LastError = "cannot open " + file;
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes;
+    if (std::fseek(f, long(offset), SEEK_SET) == 0) {
+        bytes.resize(length);
+        bytes.resize(std::fread(bytes.data(), 1, length, f));
+    }
+    std::fclose(f);
+    auto* instance = new CMusicInstance;
+    if (bytes.empty() || !instance->Open(std::move(bytes))) {
+        g_LastError = "no music stream in " + file + " at " + std::to_string(offset);
+        delete instance;
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> guard(g_Lock);
+    g_Instances.push_back(instance);
+    return instance;
+}
+
+MUSIC_EXPORT const char* Ayame_GetLastError()
+{
+    return g_LastError.c_str();
+}

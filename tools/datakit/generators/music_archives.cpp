@@ -1,0 +1,193 @@
+// The music archives data/bgm.pak and data/bgmpack*.pak: one Ogg Vorbis stream per track at the
+// byte offset of its row in the track table, the rest of each range left as a hole (zeros), so
+// that an archive is as long as its last range but takes little space on disk.
+//
+// The music is programmer's music: a held chord for the intro, then eight notes of a pentatonic
+// tune over a bass, with whole cycles in every note so that the loop joins without a click.
+// The archives are written here rather than through the kit's file list because of their size.
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sound/music_tracks.h"
+#include "tools/datakit/generators/music_design.h"
+#include "tools/datakit/kit.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A frequency near `hz` that holds a whole number (at least one) of cycles in `frames`.
+double WholeCycles(double hz, int64_t frames)
+{
+    double cycles = std::max(1.0, std::round(hz * double(frames) / datakit::kMusicRate));
+    return cycles * datakit::kMusicRate / double(frames);
+}
+
+void AddTone(std::vector<float>& out, int64_t from, int64_t frames, double hz, double amplitude)
+{
+    double f = WholeCycles(hz, frames);
+    for (int64_t i = 0; i < frames; ++i)
+        out[size_t(from + i)] +=
+            float(amplitude * std::sin(2.0 * kPi * f * double(i) / datakit::kMusicRate));
+}
+
+std::vector<float> TrackSamples(int track, uint32_t loopStart)
+{
+    const int64_t intro = datakit::MusicIntroFrames(loopStart);
+    std::vector<float> out(size_t(intro + datakit::kMusicBodyFrames), 0.0f);
+    double root = 110.0 * std::pow(2.0, double((track * 5) % 12) / 12.0);
+    if (intro > 0) {
+        AddTone(out, 0, intro, root * 2.0, 0.2);
+        AddTone(out, 0, intro, root * 3.0, 0.15);
+        AddTone(out, 0, intro, root * 4.0 * std::pow(2.0, 4.0 / 12.0), 0.1);
+    }
+    static const int kPentatonic[5] = {0, 2, 4, 7, 9};
+    uint32_t pattern = uint32_t(track) * 2654435761u;
+    for (int note = 0; note < 8; ++note) {
+        int degree = kPentatonic[(pattern >> (3 * note)) % 5] + (note == 4 ? 12 : 0);
+        int64_t at = intro + note * datakit::kMusicNoteFrames;
+        AddTone(out, at, datakit::kMusicNoteFrames, root * 4.0 * std::pow(2.0, degree / 12.0), 0.22);
+        AddTone(out, at, datakit::kMusicNoteFrames, root, 0.2);
+        AddTone(out, at, datakit::kMusicNoteFrames, root * 1.5, 0.08);
+    }
+    return out;
+}
+
+std::string EncodeVorbis(const std::vector<float>& samples, int serial)
+{
+    vorbis_info info;
+    vorbis_info_init(&info);
+    vorbis_encode_init_vbr(&info, 1, datakit::kMusicRate, 0.1f);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial);
+
+    std::string out;
+    ogg_page page;
+    auto putPage = [&] { out.append(reinterpret_cast<char*>(page.header), size_t(page.header_len));
+                          out.append(reinterpret_cast<char*>(page.body), size_t(page.body_len)); };
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    while (ogg_stream_flush(&stream, &page))
+        putPage();
+
+    const size_t chunk = 4096;
+    for (size_t at = 0; at <= samples.size(); at += chunk) {
+        size_t n = std::min(chunk, samples.size() - std::min(at, samples.size()));
+        if (n == 0) {
+            vorbis_analysis_wrote(&dsp, 0);
+        } else {
+            float** buffer = vorbis_analysis_buffer(&dsp, int(n));
+            std::copy(samples.begin() + long(at), samples.begin() + long(at + n), buffer[0]);
+            vorbis_analysis_wrote(&dsp, int(n));
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page))
+                    putPage();
+            }
+        }
+        if (n == 0)
+            break;
+    }
+    while (ogg_stream_flush(&stream, &page))
+        putPage();
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+struct SArchiveLayout {
+    uint64_t size = 0;
+    std::map<uint32_t, std::string> streams; // by offset
+};
+
+bool HoldsLayout(const std::filesystem::path& path, const SArchiveLayout& layout)
+{
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != layout.size || ec)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    for (const auto& [offset, bytes] : layout.streams) {
+        std::string have(bytes.size(), '\0');
+        in.seekg(std::streamoff(offset));
+        if (!in.read(have.data(), std::streamsize(have.size())) || have != bytes)
+            return false;
+    }
+    return true;
+}
+
+// Writes the streams at their offsets into a file of the layout's size, leaving holes between.
+bool WriteSparse(const std::filesystem::path& path, const SArchiveLayout& layout)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = true;
+    for (const auto& [offset, bytes] : layout.streams)
+        ok = ok && std::fseek(f, long(offset), SEEK_SET) == 0 &&
+             std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (ok && layout.size > 0) {
+        ok = std::fseek(f, long(layout.size - 1), SEEK_SET) == 0;
+        uint8_t last = 0;
+        for (const auto& [offset, bytes] : layout.streams)
+            if (offset + bytes.size() == layout.size)
+                last = uint8_t(bytes.back());
+        ok = ok && std::fputc(last, f) != EOF;
+    }
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok)
+        std::filesystem::rename(tmp, path, ec);
+    return ok && !ec;
+}
+
+} // namespace
+
+DATAKIT_GENERATOR(music_archives)
+{
+    std::map<std::string, SArchiveLayout> archives;
+    for (int track = 1; track < kMusicTrackRows; ++track) {
+        const SMusicTrackEntry& row = g_MusicTracks[track];
+        std::string archive = Snd_GetMusicArchive(track);
+        for (char& c : archive)
+            if (c == '\\')
+                c = '/';
+        SArchiveLayout& layout = archives[archive];
+        std::string stream = EncodeVorbis(TrackSamples(track, row.loopStart), track);
+        if (stream.size() > row.length)
+            stream.resize(row.length); // never: the tunes are far shorter than their ranges
+        layout.streams[row.offset] = std::move(stream);
+        layout.size = std::max<uint64_t>(layout.size, uint64_t(row.offset) + row.length);
+    }
+    for (const auto& [archive, layout] : archives) {
+        std::filesystem::path path = std::filesystem::path(kit.OutDir()) / archive;
+        if (!HoldsLayout(path, layout) && !WriteSparse(path, layout))
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    }
+}
