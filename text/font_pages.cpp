@@ -1,13 +1,21 @@
 #include "text/font_pages.h"
 
-// Pages are loaded once the engine's texture loader is linked in; until then a font measures
-// and lays out text but draws nothing.
-CTexture* Text_LoadFontPage(const std::string&)
+#include "engine/graphics/render_states.h"
+#include "engine/graphics/texture.h"
+
+CTexture* Text_LoadFontPage(const std::string& path)
 {
-    return nullptr;
+    STextureLoadOptions options(path);
+    options.extension = "";
+    options.descrambleMode = 0;
+    options.powerOfTwoCheck = false;
+    options.mipLevels = 1;
+    options.destroyOnFailure = false;
+    return CTexture::LoadFromArchive(options);
 }
 
-void Text_DrawFontPageQuad(CTexture*, float, float, float, float, float, float, float, float, float,
-                           unsigned)
+void Text_DrawFontPageQuad(CTexture* page, float dl, float dt, float dr, float db, float depth,
+                           float sl, float st, float sr, float sb, unsigned colour)
 {
+    page->DrawExact(CRect(dl, dt, dr, db), depth, CRect(sl, st, sr, sb), colour, BLEND_ALPHA);
 }

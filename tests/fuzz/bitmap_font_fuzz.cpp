@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/graphics/texture.h"
 #include "text/bitmap_font.h"
 #include "text/text_layout.h"
 
@@ -25,5 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Text_DrawString(&font, text, 0.0f, 0.0f, 0.0f, 0xFFFFFFFFu, 1.0f, 1.0f);
     std::string kept = text;
     Text_KeepSupportedChars(&font, kept);
+    for (CTexture* page : font.pages)
+        if (page)
+            page->Release();
     return 0;
 }

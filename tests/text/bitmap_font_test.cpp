@@ -1,5 +1,7 @@
 #include "text/bitmap_font.h"
 
+#include "engine/graphics/texture.h"
+
 #include "tests/text/text_test_support.h"
 #include "text/font_slots.h"
 #include "tools/datakit/bmfont_file.h"
@@ -40,6 +42,10 @@ protected:
     }
     void TearDown() override
     {
+        for (SFontRecord& font : g_Fonts)
+            for (CTexture* page : font.pages)
+                if (page)
+                    page->Release();
         g_Fonts.clear();
         MountedFolder::TearDown();
     }
@@ -191,6 +197,21 @@ TEST_F(BitmapFonts, PartListsStopAtTheFirstGap)
     int id = 5;
     EXPECT_TRUE(Text_LoadTableFont(3, id, 2)); // missing: -1, still true
     EXPECT_EQ(-1, id);
+}
+
+TEST_F(BitmapFonts, UserLanguageFontsComeFromItsFolder)
+{
+    Mount("language", "languages");
+    Write("language/mine/font/system_medium.fnt", datakit::BuildBmFontFile(SmallFont()));
+    Write("language/mine/font/carddescriptions_large_00.fnt", datakit::BuildBmFontFile(SmallFont()));
+    SetLanguage(LANGUAGE_USER);
+    g_UserLanguageFolder = "languages/mine";
+    int id = -5;
+    Text_LoadTableFont(0, id, 1);
+    EXPECT_EQ(0, id);
+    std::vector<int> parts;
+    Text_LoadTableFontParts(8, "_large", parts);
+    EXPECT_EQ(std::vector<int>{1}, parts);
 }
 
 // The kit's own fonts, loaded the way the start-up loads them.

@@ -42,6 +42,7 @@ TEST_F(TextTables, StringTableLinesAndMarkers)
         {"CR LF file with blank lines", "<A>\r\n\r\nalpha\r\n<B>\r\nbeta\r\n", {{1, "alpha"}, {2, "beta"}}},
         {"zero byte ends the text", std::string("<A>\na\n<B>\nb\0\n<C>\nc\n", 19), {{1, "a"}, {2, "b"}}},
         {"signature skipped", "\xEF\xBB\xBF<A>\na\n", {{1, "a"}}},
+        {"format characters are plain text", "<A>\n100% %s %n %d\n", {{1, "100% %s %n %d"}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, Strings(c.file)) << c.name;

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <physfs.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app_shell.h"
+#include "engine/graphics/texture.h"
+#include "tests/engine/graphics_fixture.h"
+#include "tests/text/text_test_support.h"
+#include "text/bitmap_font.h"
+#include "text/text_layout.h"
+#include "tools/datakit/bmfont_file.h"
+
+namespace {
+
+// An 8 x 8 24-bit BMP file, white.
+std::string WhiteBmp()
+{
+    std::string b = "BM";
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b += char((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&](uint16_t v) {
+        b += char(v & 0xFF);
+        b += char(v >> 8);
+    };
+    u32(54 + 8 * 8 * 3);
+    u32(0);
+    u32(54);
+    u32(40);
+    u32(8);
+    u32(8);
+    u16(1);
+    u16(24);
+    for (int i = 0; i < 6; ++i)
+        u32(0);
+    b += std::string(8 * 8 * 3, char(0xFF));
+    return b;
+}
+
+class FontPages : public NullGraphics {
+protected:
+    void SetUp() override
+    {
+        NullGraphics::SetUp();
+        root = testsupport::ScratchDir(testsupport::CurrentTestName());
+        files.Init();
+        files.Mount(root, "fonts", false);
+    }
+    void TearDown() override
+    {
+        PHYSFS_deinit();
+        NullGraphics::TearDown();
+    }
+    void Write(const std::string& rel, const std::string& bytes)
+    {
+        std::filesystem::create_directories(std::filesystem::path(root + "/" + rel).parent_path());
+        std::ofstream(root + "/" + rel, std::ios::binary) << bytes;
+    }
+    std::string root;
+    QZAFileOp files;
+};
+
+TEST_F(FontPages, PagesBesideTheFontAndGlyphsOnMissingPages)
+{
+    datakit::BmFont f;
+    f.base = 8;
+    f.pages = {"p0.bmp", "missing.bmp", ""};
+    datakit::BmGlyph a;
+    a.id = 'a';
+    a.width = a.height = 4;
+    a.xAdvance = 5;
+    datakit::BmGlyph b = a;
+    b.id = 'b';
+    b.page = 1;
+    datakit::BmGlyph c = a;
+    c.id = 'c';
+    c.page = 2;
+    f.glyphs = {a, b, c};
+    Write("en/small.fnt", datakit::BuildBmFontFile(f));
+    Write("en/p0.bmp", WhiteBmp());
+
+    SFontRecord font;
+    ASSERT_TRUE(Text_LoadFontFile("fonts/en/small.fnt", font));
+    ASSERT_EQ(3u, font.pages.size());
+    ASSERT_NE(nullptr, font.pages[0]);
+    EXPECT_TRUE(font.pages[0]->IsLoaded());
+    ASSERT_NE(nullptr, font.pages[1]);
+    EXPECT_FALSE(font.pages[1]->IsLoaded()); // missing: an unloaded texture
+    EXPECT_EQ(nullptr, font.pages[2]);       // no name: no texture
+
+    // Only the glyph on the loaded page draws; the others still advance the pen.
+    int before = g_PolygonCounter;
+    Text_DrawString(&font, "bcab", 0.0f, 0.0f, 0.0f, 0xFFFFFFFF, 1.0f, 1.0f);
+    EXPECT_EQ(before + 2, g_PolygonCounter);
+    EXPECT_FLOAT_EQ(20.0f, Text_MeasureAdvanceWidth(&font, "bcab", 1.0f));
+    before = g_PolygonCounter;
+    Text_DrawStringAligned(&font, "a\n\na\n", 1, 50, 0, 0.0f, 0xFFFFFFFF, 1.0f, 1.0f);
+    EXPECT_EQ(before + 4, g_PolygonCounter);
+    Text_DrawStringAligned(&font, "", 1, 50, 0, 0.0f, 0xFFFFFFFF, 1.0f, 1.0f);
+    EXPECT_EQ(before + 4, g_PolygonCounter);
+    for (CTexture* page : font.pages)
+        if (page)
+            page->Release();
+}
+
+} // namespace
