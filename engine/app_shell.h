@@ -3,12 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/win32/win_types.h"
 
 // Runs the program: pre-initialisation, single-instance lock, window, engine start-up, the game's
 // main loop and shutdown. Returns the process exit code.
 int Eng_Run(int argc, char** argv);
+
+// Supplied by the game: called by Eng_Run before the lock and the window exist, and once the
+// engine is up (it runs the frame loop and returns when the game ends).
+void Game_PreInitialize();
+int Game_RunMainLoop(int argc, char** argv);
 
 // Setters, called by the game before the window exists.
 void Eng_SetApplicationName(const char* name);
@@ -18,6 +24,7 @@ void Eng_SetWindowed(int on);
 void Eng_SetShowSystemCursor(int on);
 void Eng_SetFrameRate(int framesPerSecond);
 void Eng_SetInitFlags(int bits);
+// Appends a hook for a window message; 1 when registered, 0 when 64 hooks exist already.
 int Eng_AddMessageHook(uint32_t message, MessageHookFn callback);
 
 // Queries and requests.
@@ -28,6 +35,7 @@ HINSTANCE Eng_GetInstanceHandle();
 int Eng_IsWindowActive();
 void Eng_RequestClose();
 int Eng_AddPolygonCount(int n);
+// One pass of the message pump and the frame pacing; 0 once the quit message was seen.
 int Eng_PumpMessages();
 void Eng_ApplyWindowStyle();
 void Eng_SetWorkingDirectory();
@@ -36,6 +44,21 @@ void Eng_SetWorkingDirectory();
 void Eng_ShowMessageBox(int boxType, const char* caption, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 void Eng_ShowMessageBoxText(const char* text, const char* caption);
+
+// Start-up and shutdown steps of Eng_Run.
+int Eng_CreateMainWindow();
+int Eng_Initialize();
+void Eng_Shutdown();
+
+// Engine start-up flag bits (g_EngineFlags).
+constexpr int ENG_INIT_GRAPHICS = 0x01;
+constexpr int ENG_INIT_DIRECTINPUT = 0x02;
+constexpr int ENG_INIT_DIRECTSOUND = 0x04;
+constexpr int ENG_INIT_DIRECTMUSIC = 0x08;
+constexpr int ENG_INIT_STREAMED_AUDIO = 0x10;
+constexpr int ENG_INIT_MEDIA_STREAMS = 0x40;
+constexpr int ENG_INIT_CD_AUDIO = 0x80;
+constexpr int ENG_INIT_THREADED = 0x100;
 
 // Engine parameters and state.
 extern char g_AppName[256];
@@ -48,7 +71,13 @@ extern int g_EngineFlags;
 extern int g_Running;
 extern int g_WindowActive;
 extern int g_QuitRequested;
+extern HWND g_WindowHandle;
+extern HINSTANCE g_InstanceHandle;
+extern std::string g_ExeDirectory;
+extern uint32_t g_LastFrameTime;
 extern int g_PresentCounter;
 extern int g_PolygonCounter;
 extern int g_FramesPerSecond, g_PolygonsPerSecond;
 extern int g_FramesPaced;
+extern int g_ShowFrameStats;
+extern int g_PaintDriven;

@@ -1,3 +1,14 @@
 #include "shell/frame_globals.h"
 
+float g_FrameDeltaMs = 0.0f;
 int g_UpdatesPerFrame = 0;
+int g_UpdateIndex = 0;
+int g_UpdateCounter = 0;
+int g_FrameCounter = 0;
+uint64_t g_FrameTickCount = 0;
+int16_t g_SpeedTableEntry = 0;
+uint8_t g_FastForwardAllowed = 0;
+uint8_t g_ForcedUpdatesActive = 0;
+int g_ForcedUpdates = 0;
+int g_FastForwardShift = 0;
+int g_FastForwardCtrl = 0;

@@ -1,5 +1,17 @@
-// Frame globals of the main loop that the shared helpers read.
+// The main loop's frame clock, update counts and fast-forward state.
 #pragma once
 
-// Scene updates run in the current frame (at least 0; normally 1).
-extern int g_UpdatesPerFrame;
+#include <cstdint>
+
+extern float g_FrameDeltaMs;       // milliseconds since the previous frame, at most 25
+extern int g_UpdatesPerFrame;      // scene updates run in the current frame (normally 1)
+extern int g_UpdateIndex;          // index of the update being run, 0 for the first
+extern int g_UpdateCounter;        // scene updates run, modulo 10000
+extern int g_FrameCounter;         // frames run, modulo 10000
+extern uint64_t g_FrameTickCount;  // tick count of the frame (high word 0)
+extern int16_t g_SpeedTableEntry;  // speed-table entry of the current game speed
+extern uint8_t g_FastForwardAllowed;   // a match runs: game speed and the keys act
+extern uint8_t g_ForcedUpdatesActive;  // the online code forces the update count
+extern int g_ForcedUpdates;
+extern int g_FastForwardShift;     // 3 while Shift is held, else 1
+extern int g_FastForwardCtrl;      // 2 while Ctrl is held, else 1

@@ -5,12 +5,20 @@
 
 #include "platform/win32/win_types.h"
 
+// The record behind an HWND.
+struct SWindowHandle {
+    SDL_Window* sdl = nullptr; // null in a headless run
+    WindowProcFn proc = nullptr;
+    bool alive = false;        // false once destroyed
+    int clientWidth = 0;
+    int clientHeight = 0;
+};
+
+// The SDL window of a handle; null for a headless window or a null handle.
 inline SDL_Window* Win32_ToSdlWindow(HWND window)
 {
-    return reinterpret_cast<SDL_Window*>(window);
+    return window ? window->sdl : nullptr;
 }
 
-inline HWND Win32_FromSdlWindow(SDL_Window* window)
-{
-    return reinterpret_cast<HWND>(window);
-}
+// The handle of an SDL window made by the window layer; null for any other.
+HWND Win32_FromSdlWindow(SDL_Window* window);

@@ -1,0 +1,105 @@
+#include "platform/win32/key_state.h"
+
+#include <SDL.h>
+
+#include "platform/win32/headless.h"
+#include "platform/win32/internal/event_translation.h"
+#include "platform/win32/internal/sdl_handles.h"
+#include "platform/win32/win_messages.h"
+#include "platform/win32/window.h"
+
+namespace {
+
+bool s_Down[256] = {};
+POINT s_TrackedCursor; // screen coordinates, headless runs
+int s_CursorCount = 0;
+
+bool IsDown(int vk)
+{
+    if (vk < 0 || vk > 255)
+        return false;
+    switch (vk) {
+    case VK_SHIFT: return s_Down[VK_LSHIFT] || s_Down[VK_RSHIFT];
+    case VK_CONTROL: return s_Down[VK_LCONTROL] || s_Down[VK_RCONTROL];
+    case VK_MENU: return s_Down[VK_LMENU] || s_Down[VK_RMENU];
+    default: return s_Down[vk];
+    }
+}
+
+// The pointer comes from the display while there is one; headless runs follow the events.
+bool UseDisplayCursor()
+{
+    return !Win32_IsHeadless() && SDL_WasInit(SDL_INIT_VIDEO);
+}
+
+} // namespace
+
+void Win32_SetKeyDown(uint8_t virtualKey, bool down)
+{
+    s_Down[virtualKey] = down;
+}
+
+bool Win32_IsKeyDown(uint8_t virtualKey)
+{
+    return IsDown(virtualKey);
+}
+
+void Win32_SetTrackedCursor(int x, int y)
+{
+    POINT origin = Win32_GetClientOrigin(Win32_WindowForSdlId(0));
+    s_TrackedCursor.x = origin.x + x;
+    s_TrackedCursor.y = origin.y + y;
+}
+
+int16_t GetAsyncKeyState(int virtualKey)
+{
+    return IsDown(virtualKey) ? int16_t(0x8000) : int16_t(0);
+}
+
+int16_t GetKeyState(int virtualKey)
+{
+    return GetAsyncKeyState(virtualKey);
+}
+
+int GetCursorPos(POINT* point)
+{
+    if (!point)
+        return 0;
+    if (UseDisplayCursor()) {
+        SDL_GetGlobalMouseState(&point->x, &point->y);
+        return 1;
+    }
+    *point = s_TrackedCursor;
+    return 1;
+}
+
+int ScreenToClient(HWND window, POINT* point)
+{
+    if (!IsWindow(window) || !point)
+        return 0;
+    POINT origin = Win32_GetClientOrigin(window);
+    point->x -= origin.x;
+    point->y -= origin.y;
+    return 1;
+}
+
+int ShowCursor(int show)
+{
+    s_CursorCount += show ? 1 : -1;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_ShowCursor(s_CursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return s_CursorCount;
+}
+
+int Win32_GetCursorDisplayCount()
+{
+    return s_CursorCount;
+}
+
+void Win32_ResetKeyState()
+{
+    for (bool& d : s_Down)
+        d = false;
+    s_TrackedCursor = POINT{};
+    s_CursorCount = 0;
+}

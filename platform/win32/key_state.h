@@ -1,0 +1,22 @@
+// Keyboard and mouse state as the message stream left it, and the system cursor.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32/win_types.h"
+
+// State of a virtual key (keys, VK_LBUTTON, VK_RBUTTON, VK_MBUTTON): the high bit (0x8000) is set
+// while it is down. VK_SHIFT, VK_CONTROL and VK_MENU cover both keys of the pair.
+int16_t GetAsyncKeyState(int virtualKey);
+int16_t GetKeyState(int virtualKey);
+// Pointer position in screen coordinates. Always succeeds (1).
+int GetCursorPos(POINT* point);
+// Converts a screen position to the window's client coordinates; 0 when the window is gone.
+int ScreenToClient(HWND window, POINT* point);
+// Raises or lowers the cursor display count and returns the new count; the system cursor shows
+// while the count is 0 or more. The count starts at 0.
+int ShowCursor(int show);
+// The cursor display count as it stands.
+int Win32_GetCursorDisplayCount();
+// Forgets every key and button (a new run, or a test).
+void Win32_ResetKeyState();

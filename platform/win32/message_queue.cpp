@@ -1,0 +1,91 @@
+#include "platform/win32/message_queue.h"
+
+#include <deque>
+
+#include "platform/win32/internal/event_translation.h"
+#include "platform/win32/internal/sdl_handles.h"
+#include "platform/win32/timers.h"
+#include "platform/win32/win_messages.h"
+#include "platform/win32/window.h"
+
+namespace {
+
+std::deque<MSG> s_Queue;
+bool s_QuitPosted = false;
+int s_QuitCode = 0;
+
+void TranslateWaitingEvents()
+{
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Win32_TranslateSdlEvent(event);
+}
+
+} // namespace
+
+void Win32_EnqueueMessage(HWND window, uint32_t message, uint32_t wParam, int32_t lParam)
+{
+    MSG msg;
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = GetTickCount();
+    s_Queue.push_back(msg);
+}
+
+bool PeekMessageW(MSG* msg)
+{
+    if (s_Queue.empty())
+        TranslateWaitingEvents();
+    if (!s_Queue.empty()) {
+        *msg = s_Queue.front();
+        s_Queue.pop_front();
+        return true;
+    }
+    if (s_QuitPosted) {
+        s_QuitPosted = false;
+        *msg = MSG{};
+        msg->message = WM_QUIT;
+        msg->wParam = uint32_t(s_QuitCode);
+        msg->time = GetTickCount();
+        return true;
+    }
+    return false;
+}
+
+bool TranslateMessage(const MSG*)
+{
+    return false;
+}
+
+int32_t DispatchMessageW(const MSG* msg)
+{
+    if (!msg || msg->message == WM_QUIT)
+        return 0;
+    return SendMessageW(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+bool PostMessageW(HWND window, uint32_t message, uint32_t wParam, int32_t lParam)
+{
+    if (!IsWindow(window))
+        return false;
+    Win32_EnqueueMessage(window, message, wParam, lParam);
+    return true;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    s_QuitPosted = true;
+    s_QuitCode = exitCode;
+}
+
+void Win32_ResetMessageQueue()
+{
+    s_Queue.clear();
+    s_QuitPosted = false;
+    s_QuitCode = 0;
+    Win32_ResetEventTranslation();
+}

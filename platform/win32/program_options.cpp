@@ -1,0 +1,68 @@
+#include "platform/win32/program_options.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/debug_log.h"
+#include "platform/win32/headless.h"
+
+namespace {
+
+// "--name=value" or "--name value": the value, advancing i past it; null when missing.
+const char* OptionValue(int argc, const char* const* argv, int& i, const char* name)
+{
+    size_t n = std::strlen(name);
+    const char* arg = argv[i];
+    if (std::strncmp(arg, name, n) != 0)
+        return nullptr;
+    if (arg[n] == '=')
+        return arg + n + 1;
+    if (arg[n] == '\0' && i + 1 < argc)
+        return argv[++i];
+    return nullptr;
+}
+
+bool Is(const char* arg, const char* name)
+{
+    size_t n = std::strlen(name);
+    return std::strncmp(arg, name, n) == 0 && (arg[n] == '\0' || arg[n] == '=');
+}
+
+} // namespace
+
+bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOptions& options,
+                               std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (Is(arg, "--log")) {
+            const char* value = OptionValue(argc, argv, i, "--log");
+            if (!value || !*value) {
+                error = "--log needs a file name";
+                return false;
+            }
+            options.logFile = value;
+        } else if (Is(arg, "--video") || Is(arg, "--audio")) {
+            bool video = Is(arg, "--video");
+            const char* value = OptionValue(argc, argv, i, video ? "--video" : "--audio");
+            if (!value || std::strcmp(value, "null") != 0) {
+                error = std::string(video ? "--video" : "--audio") + " knows only the value null";
+                return false;
+            }
+            (video ? options.nullVideo : options.nullAudio) = true;
+        } else {
+            options.unknown.push_back(arg);
+        }
+    }
+    return true;
+}
+
+void Win32_ApplyProgramOptions(const SProgramOptions& options)
+{
+    if (!options.logFile.empty())
+        g_LogFilePath = options.logFile;
+    if (options.nullVideo)
+        Win32_SetHeadless(true);
+    if (options.nullAudio)
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
