@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/win32/headless.h"
+#include "platform/win32/input_injection.h"
 #include "platform/win32/internal/event_translation.h"
 #include "platform/win32/internal/sdl_handles.h"
 #include "platform/win32/win_messages.h"
@@ -102,4 +103,23 @@ void Win32_ResetKeyState()
         d = false;
     s_TrackedCursor = POINT{};
     s_CursorCount = 0;
+}
+
+void Win32_InjectKeyState(int virtualKey, bool down)
+{
+    if (virtualKey < 0 || virtualKey > 255)
+        return;
+    if (virtualKey == VK_SHIFT)
+        virtualKey = VK_LSHIFT;
+    else if (virtualKey == VK_CONTROL)
+        virtualKey = VK_LCONTROL;
+    else if (virtualKey == VK_MENU)
+        virtualKey = VK_LMENU;
+    s_Down[virtualKey] = down;
+}
+
+void Win32_InjectCursorPos(int x, int y)
+{
+    s_TrackedCursor.x = x;
+    s_TrackedCursor.y = y;
 }

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/win32/program_options.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> args, SProgramOptions& options, std::string& error)
+{
+    args.insert(args.begin(), "vesk");
+    return Win32_ParseProgramOptions(int(args.size()), args.data(), options, error);
+}
+
+} // namespace
+
+TEST(ProgramOptions, ReadsTheRunningAndTestingOptions)
+{
+    SProgramOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--log", "a.log", "--video=null", "--audio=null", "--later"}, o, error));
+    EXPECT_EQ(o.logFile, "a.log");
+    EXPECT_TRUE(o.nullVideo);
+    EXPECT_TRUE(o.nullAudio);
+    EXPECT_EQ(o.unknown, (std::vector<std::string>{"--later"}));
+
+    SProgramOptions p;
+    ASSERT_TRUE(Parse({"--log=b.log"}, p, error));
+    EXPECT_EQ(p.logFile, "b.log");
+    EXPECT_FALSE(p.nullVideo);
+}
+
+TEST(ProgramOptions, RefusesMissingAndUnknownValues)
+{
+    for (auto args : std::vector<std::vector<const char*>>{
+             {"--log"}, {"--log="}, {"--video=gl"}, {"--audio"}, {"--video", "x"}}) {
+        SProgramOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}

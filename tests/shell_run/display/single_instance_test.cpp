@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "tests/support/game_process.h"
+#include "tests/support/test_paths.h"
+
+// Two copies of the game on one display: the first opens its window behind the single-instance
+// lock and paces its frames; the second shows the error box and ends while the first runs on.
+TEST(SingleInstanceRun, SecondCopyShowsAlreadyRunningAndEnds)
+{
+    std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    SGameRun first;
+    ASSERT_TRUE(StartGame(first, dir, "first", {}));
+    ASSERT_TRUE(testsupport::WaitForFileText(first.logFile, "Start Application", 20000))
+        << testsupport::ReadTextFile(first.stderrFile);
+    auto loopStart = std::chrono::steady_clock::now();
+
+    // Message boxes of the second copy are written out instead of waiting for a click.
+    SGameRun second;
+    ASSERT_TRUE(StartGame(second, dir, "second", {}, {"VESK_MESSAGE_BOX=log"}));
+    ASSERT_TRUE(second.process.Wait(20000)) << "the second copy did not end";
+    EXPECT_EQ(second.process.ExitCode(), 1);
+    std::string secondLog = testsupport::ReadTextFile(second.logFile);
+    EXPECT_NE(secondLog.find("Message box [Error]: Game is already running."), std::string::npos)
+        << secondLog;
+    EXPECT_EQ(secondLog.find("Start Application"), std::string::npos);
+    EXPECT_NE(testsupport::ReadTextFile(second.stderrFile).find("[Error] Game is already running."),
+              std::string::npos);
+    EXPECT_TRUE(first.process.Running());
+
+    // The first copy runs two seconds in all, then its window is closed.
+    std::this_thread::sleep_until(loopStart + std::chrono::seconds(2));
+    first.process.Signal(SIGTERM);
+    ASSERT_TRUE(first.process.Wait(20000));
+    EXPECT_EQ(first.process.ExitCode(), 0) << testsupport::ReadTextFile(first.stderrFile);
+    int frames = 0, ms = 0;
+    std::string log = testsupport::ReadTextFile(first.logFile);
+    ASSERT_TRUE(ReadFrameStatistics(log, frames, ms)) << log;
+    EXPECT_NEAR(frames * 1000.0 / ms, 60.0, 6.0) << frames << " frames in " << ms << " ms";
+
+    // With the first copy gone the lock is free again.
+    SGameRun third;
+    ASSERT_TRUE(StartGame(third, dir, "third", {"--video=null"}));
+    ASSERT_TRUE(testsupport::WaitForFileText(third.logFile, "Start Application", 20000));
+    third.process.Signal(SIGTERM);
+    ASSERT_TRUE(third.process.Wait(20000));
+    EXPECT_EQ(third.process.ExitCode(), 0);
+}
