@@ -2,12 +2,19 @@
 #include "engine/app_shell.h"
 #include "engine/audio_workers.h"
 #include "engine/debug_log.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/resource_list.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/direct_input.h"
+#include "engine/math_utils.h"
+#include "platform/d3d9/d3d9.h"
+#include "platform/win32/headless.h"
 #include "platform/win32/timers.h"
 
 namespace {
 
 bool s_TimerStarted = false;
+bool s_GraphicsStarted = false;
 
 void Eng_InitTimer()
 {
@@ -21,11 +28,45 @@ void Eng_InitTimer()
     g_LastFrameTime = timeGetTime();
 }
 
+// The device and the engine's resource lists. A headless run gets the null device.
+bool Eng_StartGraphics()
+{
+    D3D9_UseNullDevice(Win32_IsHeadless());
+    s_GraphicsStarted = true; // shutdown releases whatever a failed start made
+    if (!Eng_InitGraphics())
+        return false;
+    Eng_DebugLog("\n============================================== Initialize Sprite\n");
+    Eng_ClearResourceList(&g_SpriteList);
+    Eng_DebugLog("\n============================================== Initialize Surface\n");
+    Eng_ClearResourceList(&g_SurfaceList);
+    Eng_DebugLog("\n============================================== Initialize Texture\n");
+    Eng_ClearResourceList(&g_TextureList);
+    Eng_InitScene();
+    return true;
+}
+
+void Eng_StopGraphics()
+{
+    if (!s_GraphicsStarted)
+        return;
+    Eng_DebugLog("\n============================================== Destroy Sprite\n");
+    Eng_ReleaseResourceList(&g_SpriteList);
+    Eng_DebugLog("\n============================================== Destroy Surface\n");
+    Eng_ReleaseResourceList(&g_SurfaceList);
+    Eng_DebugLog("\n============================================== Destroy Texture\n");
+    Eng_ReleaseResourceList(&g_TextureList);
+    Eng_DestroyGraphics();
+    s_GraphicsStarted = false;
+}
+
 } // namespace
 
 int Eng_Initialize()
 {
     Eng_InitTimer();
+    Eng_InitMathTables();
+    if ((g_EngineFlags & ENG_INIT_GRAPHICS) && !Eng_StartGraphics())
+        return 0;
     if (g_EngineFlags & ENG_INIT_DIRECTINPUT)
         Eng_InitDirectInput(g_InstanceHandle);
     if (g_EngineFlags & ENG_INIT_DIRECTSOUND)
@@ -44,4 +85,5 @@ void Eng_Shutdown()
     Eng_StopStreamWorker();
     Eng_StopSoundWorker();
     Eng_ShutdownDirectInput();
+    Eng_StopGraphics();
 }

@@ -1,6 +1,7 @@
 // The game's two entry points called by the application run: for now the least start-up that
 // opens a windowed game and a frame loop that pumps messages until the window closes.
 #include "engine/app_shell.h"
+#include "engine/graphics/graphics_device.h"
 
 void Game_PreInitialize()
 {
@@ -14,7 +15,12 @@ void Game_PreInitialize()
 
 int Game_RunMainLoop(int, char**)
 {
-    while (Eng_PumpMessages()) {
-    }
+    do {
+        if (Eng_BeginScene()) {
+            Eng_ClearColor(0xFF000000);
+            Eng_EndScene();
+            Eng_Present();
+        }
+    } while (Eng_PumpMessages());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/d3d9/d3d9.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/internal/event_translation.h"
 #include "platform/win32/internal/sdl_handles.h"
@@ -20,16 +21,6 @@ std::vector<std::unique_ptr<SWindowHandle>>& Windows()
 }
 
 bool s_SdlStarted = false;
-
-void SetOpenGlAttributes()
-{
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-}
 
 } // namespace
 
@@ -53,7 +44,14 @@ HWND Win32_FromSdlWindow(SDL_Window* window)
     for (auto& w : Windows())
         if (w->sdl == window)
             return w.get();
-    return nullptr;
+    // A window made elsewhere (a test's drawing window): it gets a handle for the graphics
+    // device, but no messages, and stays its maker's to destroy.
+    auto record = std::make_unique<SWindowHandle>();
+    record->sdl = window;
+    record->owned = false;
+    HWND handle = record.get();
+    Windows().push_back(std::move(record));
+    return handle;
 }
 
 HWND Win32_WindowForSdlId(uint32_t windowId)
@@ -79,7 +77,7 @@ HWND Win32_CreateMainWindow(const SWindowDesc& desc, WindowProcFn proc)
     record->clientWidth = desc.clientWidth;
     record->clientHeight = desc.clientHeight;
     if (!Win32_IsHeadless()) {
-        SetOpenGlAttributes();
+        D3D9_PrepareWindowAttributes(); // what the graphics device's context needs
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
         int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
         if (!desc.windowed) {
@@ -219,7 +217,7 @@ int32_t DefWindowProcW(HWND window, uint32_t message, uint32_t wParam, int32_t l
 void Win32_ReleaseWindows()
 {
     for (auto& w : Windows())
-        if (w->sdl)
+        if (w->sdl && w->owned)
             SDL_DestroyWindow(w->sdl);
     Windows().clear();
     Win32_ResetMessageQueue();

@@ -10,6 +10,7 @@ struct SWindowHandle {
     SDL_Window* sdl = nullptr; // null in a headless run
     WindowProcFn proc = nullptr;
     bool alive = false;        // false once destroyed
+    bool owned = true;         // made by the window layer (else only given a handle)
     int clientWidth = 0;
     int clientHeight = 0;
 };
@@ -20,5 +21,6 @@ inline SDL_Window* Win32_ToSdlWindow(HWND window)
     return window ? window->sdl : nullptr;
 }
 
-// The handle of an SDL window made by the window layer; null for any other.
+// The handle of an SDL window: the window layer's own, or a new handle for a window made elsewhere
+// (which gets no messages and is not destroyed by the layer).
 HWND Win32_FromSdlWindow(SDL_Window* window);
