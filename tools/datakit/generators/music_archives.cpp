@@ -86,16 +86,7 @@ std::string EncodeVorbis(const std::vector<float>& samples, int serial)
     while (ogg_stream_flush(&stream, &page))
         putPage();
 
-    const size_t chunk = 4096;
-    for (size_t at = 0; at <= samples.size(); at += chunk) {
-        size_t n = std::min(chunk, samples.size() - std::min(at, samples.size()));
-        if (n == 0) {
-            vorbis_analysis_wrote(&dsp, 0);
-        } else {
-            float** buffer = vorbis_analysis_buffer(&dsp, int(n));
-            std::copy(samples.begin() + long(at), samples.begin() + long(at + n), buffer[0]);
-            vorbis_analysis_wrote(&dsp, int(n));
-        }
+    auto drain = [&] {
         while (vorbis_analysis_blockout(&dsp, &block) == 1) {
             vorbis_analysis(&block, nullptr);
             vorbis_bitrate_addblock(&block);
@@ -106,9 +97,17 @@ std::string EncodeVorbis(const std::vector<float>& samples, int serial)
                     putPage();
             }
         }
-        if (n == 0)
-            break;
+    };
+    const size_t chunk = 4096;
+    for (size_t at = 0; at < samples.size(); at += chunk) {
+        size_t n = std::min(chunk, samples.size() - at);
+        float** buffer = vorbis_analysis_buffer(&dsp, int(n));
+        std::copy(samples.begin() + long(at), samples.begin() + long(at + n), buffer[0]);
+        vorbis_analysis_wrote(&dsp, int(n));
+        drain();
     }
+    vorbis_analysis_wrote(&dsp, 0); // the end of the stream: the last samples go out too
+    drain();
     while (ogg_stream_flush(&stream, &page))
         putPage();
     ogg_stream_clear(&stream);
