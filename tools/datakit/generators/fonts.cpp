@@ -290,7 +290,8 @@ FontFiles BuildFont(const SFontSpec& spec, const std::vector<const SFaceSet*>& f
     const SFaceSet& primary = *faces[0];
     FT_Face metricsFace = spec.bold && primary.bold ? primary.bold : primary.regular;
     FT_Set_Pixel_Sizes(metricsFace, 0, FT_UInt(spec.pixels));
-    int ascender = int((metricsFace->size->metrics.ascender + 32) >> 6);
+    // Lines advance by the base alone, so the base carries a little leading above the ascender.
+    int ascender = int((metricsFace->size->metrics.ascender + 32) >> 6) + std::max(1, spec.pixels / 8);
     int lineHeight = int((metricsFace->size->metrics.height + 32) >> 6) + 2 * spec.outline;
 
     std::vector<SRendered> glyphs;
