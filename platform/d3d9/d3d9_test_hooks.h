@@ -27,6 +27,19 @@ void D3D9_SetMaxTextureSize(uint32_t pixels);
 bool D3D9_ReadPixels(IDirect3DDevice9* device, IDirect3DSurface9* surface,
                      std::vector<uint8_t>& rgba, int& width, int& height);
 
+// What the null device last drew: the vertices as sent and the textures of stages 0..3.
+struct SDrawRecord {
+    D3DPRIMITIVETYPE type = D3DPT_TRIANGLELIST;
+    uint32_t primitiveCount = 0;
+    uint32_t vertexCount = 0;
+    uint32_t stride = 0;
+    uint32_t fvf = 0;
+    std::vector<uint8_t> bytes;
+    IDirect3DTexture9* textures[4] = {};
+};
+// False on a device that is not the null device.
+bool D3D9_GetLastDraw(IDirect3DDevice9* device, SDrawRecord& record);
+
 // A window for display tests and benchmarks, created with OpenGL support (starts SDL video when
 // needed). Devices created with a null focus window draw into the fallback window.
 SWindowHandle* D3D9_CreateTestWindow(int width, int height);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "engine/app_shell.h"
+#include "engine/archive/qza_file_op.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
@@ -13,6 +17,31 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
+#include "tests/support/test_paths.h"
+
+// Where the kit's test pictures are mounted.
+constexpr const char* kTestPictures = "testpictures/test/";
+
+// One of the quad-draw vertices as the null device saw it (28 or 36 bytes).
+struct SSeenVertex {
+    float x, y, z, rhw;
+    uint32_t color;
+    float u, v;
+};
+
+inline std::vector<SSeenVertex> SeenVertices(IDirect3DDevice9* device)
+{
+    SDrawRecord record;
+    std::vector<SSeenVertex> out;
+    if (!D3D9_GetLastDraw(device, record) || record.stride < sizeof(SSeenVertex))
+        return out;
+    for (uint32_t i = 0; i < record.vertexCount; ++i) {
+        SSeenVertex v;
+        std::memcpy(&v, record.bytes.data() + size_t(i) * record.stride, sizeof v);
+        out.push_back(v);
+    }
+    return out;
+}
 
 class NullGraphics : public ::testing::Test {
 protected:
@@ -29,6 +58,10 @@ protected:
         Eng_ClearResourceList(&g_TextureList);
         Eng_ClearResourceList(&g_SurfaceList);
         device = g_Device;
+        QZAFileOp files;
+        files.Init();
+        files.Mount(testsupport::GameDir() + "/data/test_pictures.pak", "testpictures", false);
+        files.Mount(testsupport::GameDir() + "/data/system.pak", "system", false);
     }
     void TearDown() override
     {
@@ -41,6 +74,15 @@ protected:
         D3D9_SetTextureMemoryLimit(0);
         D3D9_SetMaxTextureSize(0);
         D3D9_UseNullDevice(false);
+        QZAFileOp().Deinit();
+        g_LogFilePath.clear();
+    }
+
+    static CTexture* Load(const std::string& name, int mode = 1)
+    {
+        STextureLoadOptions options(kTestPictures + name);
+        options.descrambleMode = mode;
+        return CTexture::LoadFromArchive(options);
     }
 
     IDirect3DDevice9* device = nullptr;
