@@ -54,6 +54,9 @@ void FillCoverQuad()
 
 void DrawCoverQuad()
 {
+    // The cover is untextured: a texture left bound by the drawing in between would tint it.
+    for (int stage = 0; stage < kCachedStages; ++stage)
+        Eng_SetTexture(nullptr, stage);
     Eng_SetRenderState(D3DRS_SRCBLEND, D3DBLEND_INVDESTCOLOR);
     Eng_SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ZERO);
     if (g_Device)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app_shell.h"
+#include "engine/archive/qza_file_op.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/resource_list.h"
@@ -41,6 +42,14 @@ protected:
         Eng_ClearResourceList(&g_TextureList);
         Eng_ClearResourceList(&g_SurfaceList);
         started = true;
+        QZAFileOp files;
+        files.Init();
+        files.Mount(testsupport::GameDir() + "/data/test_pictures.pak", "testpictures", false);
+        files.Mount(testsupport::GameDir() + "/data/system.pak", "system", false);
+    }
+    static CTexture* LoadPicture(const std::string& name)
+    {
+        return CTexture::LoadFromArchive(STextureLoadOptions("testpictures/test/" + name));
     }
     void SetUp() override { StartDevice(320, 240); }
     void TearDown() override
@@ -55,6 +64,7 @@ protected:
         }
         D3D9_DestroyTestWindow(window);
         window = nullptr;
+        QZAFileOp().Deinit();
     }
 
     // Reads render target 0 (the back buffer unless a test switched) and saves it as a frame.
