@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "seasonal/seasonal_event_stub.h"
-#include "shell/save_image_stub.h"
+#include "shell/save_data.h"
 
 OutfitTable g_UnitOutfits;
 OutfitTable g_OutfitColourVariants;
@@ -36,9 +36,9 @@ bool IsOutfitUnlocked(int32_t outfit)
     case 1:
         return true;
     case 2:
-        return g_SaveData.outfit2Unlocked != 0;
+        return g_SaveData.EventOutfitFlag1 != 0;
     case 3:
-        return g_SaveData.outfit3Unlocked != 0;
+        return g_SaveData.EventOutfitFlag2 != 0;
     case 4:
         return Summer2019RewardGranted();
     default:

@@ -7,7 +7,7 @@
 #include "database/card_text_keys.h"
 #include "database/card_text_layout.h"
 #include "database/card_texts.h"
-#include "shell/save_image_stub.h"
+#include "shell/save_data.h"
 #include "text/text_format.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr int32_t kBinderCardId = 1101;
 
 std::string PlayerName()
 {
-    std::string name = Text_DecodePlayerName(g_SaveData.playerName);
+    std::string name = Text_DecodePlayerName(g_SaveData.PlayerName);
     for (size_t at = name.find(kEighthNote); at != std::string::npos; at = name.find(kEighthNote)) {
         name.erase(at, sizeof(kEighthNote) - 1);
     }

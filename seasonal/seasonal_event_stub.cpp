@@ -2,13 +2,216 @@
 
 #include <map>
 
+#include "shell/save_keys.h"
+#include "shell/save_stream.h"
+
 namespace {
+
+// The stand-in objects of events 1..8; event 9 has its own class.
+CQZAEvent g_StubEvents[8];
+CQZAEvent_Summer2019 g_StubSummer2019;
+int32_t g_CurrentEventId = 0;
+
 std::map<int32_t, CQZAEvent*>& Registry()
 {
-    static std::map<int32_t, CQZAEvent*> events;
+    static std::map<int32_t, CQZAEvent*> events = [] {
+        std::map<int32_t, CQZAEvent*> map;
+        for (int32_t id = 1; id <= 8; ++id) {
+            g_StubEvents[id - 1].eventId = id;
+            map[id] = &g_StubEvents[id - 1];
+        }
+        map[9] = &g_StubSummer2019;
+        return map;
+    }();
     return events;
 }
+
+uint32_t Mask(int32_t eventId)
+{
+    return eventId >= 1 && eventId <= 9 ? savekeys::kEventMasks[eventId] : 0u;
+}
+
+void Put(CSaveWriter& file, int32_t eventId, int64_t value)
+{
+    file.WriteU32(uint32_t(value) ^ Mask(eventId));
+}
+
+int32_t Get(CSaveReader& file, int32_t eventId)
+{
+    return int32_t(file.ReadU32() ^ Mask(eventId));
+}
+
+// A 64-bit field of event 1: the low word masked with the wide mask, the high word as is.
+void Put64(CSaveWriter& file, int64_t value)
+{
+    file.WriteU32(uint32_t(uint64_t(value)) ^ savekeys::kEvent1WideMask);
+    file.WriteU32(uint32_t(uint64_t(value) >> 32));
+}
+
+int64_t Get64(CSaveReader& file)
+{
+    uint64_t lo = file.ReadU32() ^ savekeys::kEvent1WideMask;
+    uint64_t hi = file.ReadU32();
+    return int64_t(lo | (hi << 32));
+}
+
 } // namespace
+
+void CQZAEvent::Reset(bool keep, int32_t value)
+{
+    ResetProgress();
+    completed = 0;
+    flag = 0;
+    for (int64_t& w : words)
+        w = 0;
+    if (keep)
+        progress = value;
+}
+
+// Record layouts, each word masked with the event's constant:
+//  1: progress, completed, chips (64-bit), pity (64-bit, from 2124), flag (from 2191)
+//  2: progress, completed, n, n encounter words (at most 4 kept), encounter chance, pity
+//  3: progress, completed, co-op wins, reward points
+//  4: progress, completed, candies, pity
+//  5: progress, completed, presents held, presents delivered, flag, pity
+//  6, 7: progress, completed, a third word
+//  8, 9: progress, completed, reward points, matches played, three reward bits (8: from 2202)
+void CQZAEvent::Save(CSaveWriter& file, int32_t version) const
+{
+    const int32_t id = eventId;
+    Put(file, id, progress);
+    Put(file, id, completed);
+    switch (id) {
+    case 1:
+        Put64(file, words[0]);
+        if (version >= 2124)
+            Put64(file, words[1]);
+        if (version >= 2191)
+            Put(file, id, flag);
+        break;
+    case 2: {
+        int32_t n = int32_t(words[3] < 0 ? 0 : (words[3] > 4 ? 4 : words[3]));
+        Put(file, id, n);
+        for (int32_t i = 0; i < n; ++i)
+            Put(file, id, (words[2] >> i) & 1);
+        Put(file, id, words[0]);
+        Put(file, id, words[1]);
+        break;
+    }
+    case 3:
+    case 4:
+        Put(file, id, words[0]);
+        Put(file, id, words[1]);
+        break;
+    case 5:
+        Put(file, id, words[0]);
+        Put(file, id, words[1]);
+        Put(file, id, flag);
+        Put(file, id, words[2]);
+        break;
+    case 6:
+    case 7:
+        Put(file, id, words[0]);
+        break;
+    case 8:
+        Put(file, id, words[0]);
+        Put(file, id, words[1]);
+        if (version >= 2202)
+            for (int bit = 0; bit < 3; ++bit)
+                Put(file, id, (words[2] >> bit) & 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void CQZAEvent::Load(CSaveReader& file, int32_t version)
+{
+    const int32_t id = eventId;
+    progress = Get(file, id);
+    completed = Get(file, id);
+    switch (id) {
+    case 1:
+        words[0] = Get64(file);
+        if (version >= 2124)
+            words[1] = Get64(file);
+        if (version >= 2191)
+            flag = Get(file, id) != 0;
+        break;
+    case 2: {
+        int32_t n = Get(file, id);
+        words[2] = 0;
+        words[3] = 0;
+        if (n > 0) {
+            // Each entry is a word: a count the file cannot hold stops at its end.
+            for (int32_t i = 0; i < n && !file.Short(); ++i) {
+                int32_t entry = Get(file, id);
+                if (i < 4 && entry != 0)
+                    words[2] |= int64_t(1) << i;
+            }
+            words[3] = n > 4 ? 4 : n;
+        }
+        words[0] = Get(file, id);
+        words[1] = Get(file, id);
+        break;
+    }
+    case 3:
+    case 4:
+        words[0] = Get(file, id);
+        words[1] = Get(file, id);
+        break;
+    case 5:
+        words[0] = Get(file, id);
+        words[1] = Get(file, id);
+        flag = Get(file, id) != 0;
+        words[2] = Get(file, id);
+        break;
+    case 6:
+    case 7:
+        words[0] = Get(file, id);
+        break;
+    case 8:
+        words[0] = Get(file, id);
+        words[1] = Get(file, id);
+        if (version >= 2202) {
+            words[2] = 0;
+            for (int bit = 0; bit < 3; ++bit)
+                if (Get(file, id) > 0)
+                    words[2] |= int64_t(1) << bit;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CQZAEvent_Summer2019::Reset(bool keep, int32_t value)
+{
+    CQZAEvent::Reset(keep, value);
+    m_RewardFlags = 0;
+}
+
+void CQZAEvent_Summer2019::Save(CSaveWriter& file, int32_t) const
+{
+    Put(file, 9, progress);
+    Put(file, 9, completed);
+    Put(file, 9, words[0]);
+    Put(file, 9, words[1]);
+    for (int bit = 0; bit < 3; ++bit)
+        Put(file, 9, (m_RewardFlags >> bit) & 1u);
+}
+
+void CQZAEvent_Summer2019::Load(CSaveReader& file, int32_t)
+{
+    progress = Get(file, 9);
+    completed = Get(file, 9);
+    words[0] = Get(file, 9);
+    words[1] = Get(file, 9);
+    m_RewardFlags = 0;
+    for (int bit = 0; bit < 3; ++bit)
+        if (Get(file, 9) > 0)
+            m_RewardFlags |= 1u << bit;
+}
 
 CQZAEvent* Season_GetEventById(int32_t eventId)
 {
@@ -18,9 +221,34 @@ CQZAEvent* Season_GetEventById(int32_t eventId)
 
 void Season_SetStubEvent(int32_t eventId, CQZAEvent* event)
 {
-    if (event) {
+    if (event)
         Registry()[eventId] = event;
-    } else {
+    else
         Registry().erase(eventId);
-    }
+}
+
+int32_t Season_GetCurrentEventId()
+{
+    return g_CurrentEventId;
+}
+
+void Season_ReadCurrentEventId(CSaveReader& file, int32_t)
+{
+    g_CurrentEventId = file.ReadI32();
+}
+
+void Season_WriteCurrentEventId(CSaveWriter& file)
+{
+    file.WriteI32(g_CurrentEventId);
+}
+
+void Season_ResetAllEvents()
+{
+    for (auto& [id, event] : Registry())
+        if (event)
+            event->Reset(false, -1);
+}
+
+void Season_ResetCoopController()
+{
 }

@@ -1,23 +1,61 @@
-// Stand-in for the seasonal event registry until the seasonal events are built: an event is found
-// only when one was put in with Season_SetStubEvent (tests do so).
+// Stand-in for the seasonal events until they are built: the registry of the nine events with the
+// members every event shares (progress, completed, flag) and each event's save record, so that
+// the save file holds the records in their places. Event behaviour (banners, stories, rewards) is
+// not here. Tests may put other events in with Season_SetStubEvent.
 #pragma once
 
 #include <cstdint>
 
+class CSaveReader;
+class CSaveWriter;
+
 class CQZAEvent {
 public:
     virtual ~CQZAEvent() = default;
+
+    // Back to the initial state (the save code passes (false, -1); event 5 of old files gets
+    // (true, its old progress)).
+    virtual void Reset(bool keep, int32_t value);
+    virtual void ResetProgress() { progress = -1; }
+    virtual bool IsCompleted() const { return completed == 1; }
+    virtual void SetCompleted() { completed = 1; }
+    virtual bool HasFlag() const { return flag != 0; }
+    virtual int32_t GetProgress() const { return progress; }
+    virtual void SetProgress(int32_t value) { progress = value; }
+    // The event's own save record; `version` is the save file's version (the game writes the
+    // current one; older layouts are written by the tests).
+    virtual void Save(CSaveWriter& file, int32_t version = 2226) const;
+    virtual void Load(CSaveReader& file, int32_t version);
+
+    int32_t progress = -1;
+    int32_t completed = 0;
+    int32_t flag = 0;
+    // The event-specific words of the record that the stand-in keeps without meaning.
+    int64_t words[4] = {0, 0, 0, 0};
+    int32_t eventId = 0;
 };
 
 class CQZAEvent_Summer2019 : public CQZAEvent {
 public:
+    CQZAEvent_Summer2019() { eventId = 9; }
     // Bit 2 of the event's reward-flag word: the reward for full progress was granted.
     bool HasOutfitReward() const { return (m_RewardFlags & 4) != 0; }
+    void Reset(bool keep, int32_t value) override;
+    void Save(CSaveWriter& file, int32_t version = 2226) const override;
+    void Load(CSaveReader& file, int32_t version) override;
     uint32_t m_RewardFlags = 0;
 };
 
 // The event registered under the id; none for id 0 and for ids without an event.
 CQZAEvent* Season_GetEventById(int32_t eventId);
-
 // Registers (or, given none, removes) the event of an id; the caller keeps ownership.
 void Season_SetStubEvent(int32_t eventId, CQZAEvent* event);
+
+// The current event id (0 none), as the save file stores it.
+int32_t Season_GetCurrentEventId();
+void Season_ReadCurrentEventId(CSaveReader& file, int32_t version);
+void Season_WriteCurrentEventId(CSaveWriter& file);
+// Reset (false, -1) on every registered event, in id order.
+void Season_ResetAllEvents();
+// Clears the co-op boss controller (nothing to clear in the stand-in).
+void Season_ResetCoopController();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/win32/debug_output.h"
 #include "shell/frame_globals.h"
 #include "shell/settings_record.h"
 #include "text/current_language.h"
@@ -13,15 +14,9 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
 
-void WriteToStandardError(const char* line)
-{
-    std::fputs(line, stderr);
-    std::fflush(stderr);
-}
-
 } // namespace
 
-DebugOutputFn g_DebugOutput = WriteToStandardError;
+DebugOutputFn g_DebugOutput = OutputDebugStringA;
 
 void Game_DebugLog(const char* format, ...)
 {

@@ -11,7 +11,7 @@
 // while the language is Japanese, Simplified Chinese, Traditional Chinese or Korean.
 void Game_DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Where the debug lines go; standard error unless a test or tool replaces it.
+// Where the debug lines go: the debugger output (standard error) unless a test replaces it.
 using DebugOutputFn = void (*)(const char* line);
 extern DebugOutputFn g_DebugOutput;
 

@@ -13,7 +13,7 @@
 #include "database/player_name_texts.h"
 #include "database/unit_def.h"
 #include "database/unit_names.h"
-#include "shell/save_image_stub.h"
+#include "shell/save_data.h"
 #include "tests/database/fake_fonts.h"
 #include "tests/text/text_test_support.h"
 #include "text/text_format.h"
@@ -97,7 +97,7 @@ void SetPlayerName(const std::string& name)
 {
     const std::string code = NameCode(name);
     for (size_t i = 0; i < 10; ++i) {
-        g_SaveData.playerName[i] = static_cast<uint8_t>(code[i]);
+        g_SaveData.PlayerName[i] = static_cast<uint8_t>(code[i]);
     }
 }
 

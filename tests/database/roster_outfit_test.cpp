@@ -5,7 +5,7 @@
 #include "database/roster.h"
 #include "database/unit_def.h"
 #include "seasonal/seasonal_event_stub.h"
-#include "shell/save_image_stub.h"
+#include "shell/save_data.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         Db_BuildOutfitTables();
-        g_SaveData.outfit2Unlocked = 0;
-        g_SaveData.outfit3Unlocked = 0;
+        g_SaveData.EventOutfitFlag1 = 0;
+        g_SaveData.EventOutfitFlag2 = 0;
     }
     void TearDown() override { Season_SetStubEvent(9, nullptr); }
 };
@@ -62,8 +62,8 @@ TEST_F(OutfitTest, AvailabilityFollowsTheUnlocks)
     EXPECT_EQ(Db_GetAvailableOutfits(101, false), (std::vector<int32_t>{1}));
     EXPECT_EQ(Db_GetAvailableOutfits(111, true), (std::vector<int32_t>{0}));
     EXPECT_FALSE(Db_IsOutfitAvailable(111, 3));
-    g_SaveData.outfit2Unlocked = 1;
-    g_SaveData.outfit3Unlocked = 1;
+    g_SaveData.EventOutfitFlag1 = 1;
+    g_SaveData.EventOutfitFlag2 = 1;
     EXPECT_EQ(Db_GetAvailableOutfits(101, true), (std::vector<int32_t>{0, 1, 2}));
     EXPECT_TRUE(Db_IsOutfitAvailable(111, 3));
     EXPECT_FALSE(Db_IsOutfitAvailable(111, 2)) << "not one of its outfits";

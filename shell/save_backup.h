@@ -1,0 +1,15 @@
+// Files of the save code: whole-file reads, atomic writes, and the backup copies in the documents
+// folder.
+#pragma once
+
+#include <string>
+
+// Reads a whole file. False when it cannot be opened (`exists` tells whether it is there at all).
+bool Game_ReadWholeFile(const std::string& path, std::string& bytes, bool* exists = nullptr);
+// Writes `bytes` to `path` atomically: a temporary file beside it, flushed to disk, renamed over
+// the old one (and the folder flushed). False, with the old file untouched, on any failure.
+bool Game_WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Copies a file with an atomic write of the copy; false when the source cannot be read.
+bool Game_CopyFileAtomically(const std::string& from, const std::string& to);
+// `folder` + "/" + `name`, or `name` alone for an empty folder.
+std::string Game_JoinPath(const std::string& folder, const std::string& name);

@@ -1,3 +1,0 @@
-#include "shell/save_image_stub.h"
-
-SSaveData g_SaveData;

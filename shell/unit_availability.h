@@ -1,0 +1,41 @@
+// Which units a player may use and how they may look: unit availability, the selectable unit
+// cards, random units for computer players, small queries on the unit records, and the
+// validation of unit looks (a peer's choice, a stored look) against what a unit can wear.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "match/unit_look.h"
+
+struct SUnitAvailabilityQuery {
+    int32_t unitId = 0;
+    uint8_t community = 0; // also accept the unit's community unlock
+    int32_t refresh = 0;   // passed to that check
+    uint8_t starter = 0;   // units 100..103 count as available without their card
+};
+
+bool Game_HasCharacterRecord(int32_t unit);
+bool Game_UnitHasTrait(int32_t unit, int32_t trait);
+int Game_GetUnitHeadOffset(int32_t unit);
+int Game_GetUnitSpriteHeight(int32_t unit);
+bool Game_IsUnitAvailable(const SUnitAvailabilityQuery& query);
+std::vector<int32_t> Game_ListSelectableUnitCards(bool starter, bool community);
+// The candidate units of the computer players, in their fixed order.
+std::vector<int32_t> Game_ListCpuUnitCandidates();
+int32_t Game_PickRandomCpuUnit(const std::vector<int32_t>& excluded);
+int32_t Game_PickRandomUnit();
+bool Game_IsUnitUnlockGranted(int32_t unit, int slot);
+void Game_ValidateUnitLook(int32_t unit, SUnitLook& look);
+// The online-session flag of the match state (set while a networked match runs).
+extern bool g_OnlineSession;
+// The two looks kept by the room screens.
+extern SUnitLook g_RoomLooks[2];
+void Game_ResetRoomLooks();
+
+// Validation of a received or stored look: false for a value that may not be used.
+bool Game_IsLookOutfitValid(int32_t unit, const SUnitLook& look);
+bool Game_IsLookHairColourValid(int32_t unit, const SUnitLook& look);
+bool Game_IsLookHatValid(int32_t unit, int32_t colourVariant, int32_t hat);
+bool Game_IsLookColourValid(int32_t unit, int32_t colourVariant);
+bool Game_IsValidUnitId(int32_t unit, bool playerUnit);
