@@ -1,0 +1,232 @@
+#include "board/highlight_groups.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "engine/random.h"
+#include "ingame_events/board_event_services.h"
+#include "match/match_services.h"
+
+namespace {
+
+bool IsBoardPanel(int index)
+{
+    return index >= 0 && index < int(g_Board.panels.size()) &&
+           g_Board.panels[size_t(index)].IsPanel();
+}
+
+bool GridIsSound()
+{
+    return g_Board.width >= 1 && g_Board.height >= 1 &&
+           int64_t(g_Board.panels.size()) == int64_t(g_Board.width) * g_Board.height;
+}
+
+} // namespace
+
+void Board_InitBoard()
+{
+    g_Board.highlightGroups.clear();
+    for (int i = 0; i < kHighlightGroupCount; ++i) {
+        SHighlightGroup group;
+        group.groupIndex = i;
+        g_Board.highlightGroups.push_back(group);
+    }
+    Board_LayoutPanels();
+}
+
+void Board_LayoutPanels()
+{
+    if (!GridIsSound())
+        return;
+    for (size_t i = 0; i < g_Board.panels.size(); ++i)
+        g_Board.panels[i].SetPosition(Board_CellPosition(int(i), g_Board.width, g_Board.height));
+}
+
+SHighlightGroup* Board_GetHighlightGroup(int n)
+{
+    if (n < 0 || n >= int(g_Board.highlightGroups.size()))
+        return nullptr;
+    return &g_Board.highlightGroups[size_t(n)];
+}
+
+const std::vector<int32_t>& Board_GetGroupPanelList(const SHighlightGroup& group)
+{
+    return group.panelList;
+}
+
+void Board_ApplyHighlightGroup(const SHighlightGroup& group)
+{
+    for (int32_t index : group.panelList)
+        if (index >= 0 && index < int(g_Board.panels.size()))
+            g_Board.panels[size_t(index)].StartColourOverlay(group.groupIndex, group.colour);
+}
+
+void Board_SetHighlightColour(SHighlightGroup& group, const SHighlightColour& colour)
+{
+    group.colour = colour;
+    Board_ApplyHighlightGroup(group);
+}
+
+void Board_SetGroupPanels(SHighlightGroup& group, const std::vector<int32_t>& list,
+                          const SHighlightColour& colour)
+{
+    group.active = 1;
+    group.panelList = list;
+    group.colour = colour;
+    Board_ApplyHighlightGroup(group);
+}
+
+void Board_ResetHighlightGroup(SHighlightGroup& group)
+{
+    group.panelList.clear();
+    group.colour = SHighlightColour();
+    group.active = 0;
+}
+
+void Board_ClearHighlight(int n)
+{
+    for (CPanel& panel : g_Board.panels)
+        panel.StopColourOverlay(n);
+    if (n == -1) {
+        for (SHighlightGroup& group : g_Board.highlightGroups)
+            Board_ResetHighlightGroup(group);
+    } else if (SHighlightGroup* group = Board_GetHighlightGroup(n)) {
+        Board_ResetHighlightGroup(*group);
+    }
+}
+
+int32_t Board_SetHighlightGroup(int n, const std::vector<int32_t>& list, bool clearFirst,
+                                bool dimAll, const SHighlightColour& colour)
+{
+    if (n < 0)
+        return 0;
+    if (n >= int(g_Board.highlightGroups.size()))
+        return int32_t(g_Board.highlightGroups.size());
+    if (clearFirst)
+        Board_ClearHighlight(n);
+    if (dimAll) {
+        SHighlightColour veil = Board_MakeHighlightColour(0.6f, 0.0f, 0.0f, 0.0f, false);
+        for (CPanel& panel : g_Board.panels)
+            panel.StartColourOverlay(n, veil);
+    }
+    SHighlightGroup& group = g_Board.highlightGroups[size_t(n)];
+    std::vector<int32_t> panels = clearFirst ? std::vector<int32_t>() : group.panelList;
+    for (int32_t index : list)
+        if (IsBoardPanel(index))
+            panels.push_back(index);
+    std::sort(panels.begin(), panels.end());
+    panels.erase(std::unique(panels.begin(), panels.end()), panels.end());
+    Board_SetGroupPanels(group, panels, colour);
+    return 0;
+}
+
+std::vector<int32_t> Board_CollectSquareArea(int centre, int range, int innerRange)
+{
+    std::vector<int32_t> out;
+    if (!GridIsSound() || centre < 0 || centre >= int(g_Board.panels.size()))
+        return out;
+    int w = g_Board.width;
+    int h = g_Board.height;
+    int column = centre % w;
+    int row = centre / w;
+    for (int dy = -range; dy <= range; ++dy) {
+        for (int dx = -range; dx <= range; ++dx) {
+            if (std::abs(dx) < innerRange && std::abs(dy) < innerRange)
+                continue;
+            int c = column + dx;
+            int r = row + dy;
+            if (c < 0 || c >= w || r < 0 || r >= h)
+                continue;
+            int index = centre + dx + w * dy;
+            if (IsBoardPanel(index))
+                out.push_back(index);
+        }
+    }
+    return out;
+}
+
+std::vector<int32_t> Board_CollectCrossArea(int centre, int range, int innerRange)
+{
+    std::vector<int32_t> out;
+    if (!GridIsSound() || centre < 0 || centre >= int(g_Board.panels.size()))
+        return out;
+    int w = g_Board.width;
+    int h = g_Board.height;
+    int column = centre % w;
+    int row = centre / w;
+    if (IsBoardPanel(centre))
+        out.push_back(centre);
+    auto arm = [&](int dc, int dr) {
+        for (int i = 1; i <= range; ++i) {
+            int c = column + dc * i;
+            int r = row + dr * i;
+            if (c < 0 || c >= w || r < 0 || r >= h)
+                break;
+            if (i < innerRange)
+                continue;
+            int index = c + r * w;
+            if (IsBoardPanel(index))
+                out.push_back(index);
+        }
+    };
+    arm(-1, 0);
+    arm(1, 0);
+    arm(0, -1);
+    arm(0, 1);
+    return out;
+}
+
+std::vector<int32_t> Board_CollectPanelsInArea(int shape, int centre, int range, int innerRange)
+{
+    switch (shape) {
+    case AreaSquare: return Board_CollectSquareArea(centre, range, innerRange);
+    case AreaCross: return Board_CollectCrossArea(centre, range, innerRange);
+    default: return {};
+    }
+}
+
+std::vector<int32_t> Board_CollectPlayersInArea(int shape, int centre, int range, int innerRange,
+                                                bool returnPanels)
+{
+    std::vector<int32_t> out;
+    for (int32_t panel : Board_CollectPanelsInArea(shape, centre, range, innerRange))
+        for (size_t p = 0; p < g_Players.size(); ++p)
+            if (g_Players[p].panel == panel && g_Players[p].hp >= 1)
+                out.push_back(returnPanels ? panel : int32_t(p));
+    return out;
+}
+
+void Board_CountDownAllPanels()
+{
+    for (CPanel& panel : g_Board.panels) {
+        panel.CountDownKindChanges(true);
+        panel.CountDownCardObjects(true);
+    }
+}
+
+void Board_UpdateVisitCounters()
+{
+    for (CPanel& panel : g_Board.panels) {
+        if (panel.visited)
+            panel.turnsSinceVisit = 0;
+        else if (panel.turnsSinceVisit != INT32_MAX)
+            ++panel.turnsSinceVisit;
+        panel.visited = 0;
+        Evt_SnowModePanelStep(panel);
+    }
+}
+
+int32_t Board_PickSeededRandomPanel(int32_t seed, bool panelsOnly)
+{
+    std::vector<int32_t> indices;
+    for (size_t i = 0; i < g_Board.panels.size(); ++i)
+        if (!panelsOnly || g_Board.panels[i].IsPanel())
+            indices.push_back(int32_t(i));
+    if (indices.empty())
+        return -1;
+    // Every peer seeds the same generator and shuffles with the same rule.
+    SMersenneTwister generator(static_cast<uint32_t>(seed));
+    Eng_ShuffleWith(generator, indices);
+    return indices.back();
+}

@@ -1,0 +1,211 @@
+#include "board/panel_objects.h"
+
+#include <string>
+
+#include "engine/random.h"
+#include "match/match_services.h"
+#include "matchview/board_view_services.h"
+#include "sound/effect_table.h"
+
+SBoardSprite g_ChipSprites[kChipVariants];
+SBoardSprite g_FlowerComponentSprites[kFlowerTextures];
+SBoardSprite g_GrassFlowerSprites[kFlowerTextures];
+
+namespace {
+
+constexpr int kItemGetSound = 49;
+constexpr uint32_t kChipGainColour = 0xFFE99156;  // alpha 255, red 233, green 145, blue 86
+
+void LoadNumbered(SBoardSprite* sprites, int count, const char* prefix, float size)
+{
+    for (int i = 0; i < count; ++i)
+        Board_LoadSprite(sprites[i], prefix + std::to_string(i), size);
+}
+
+void ReleaseAll(SBoardSprite* sprites, int count)
+{
+    for (int i = 0; i < count; ++i)
+        Board_ReleaseSprite(sprites[i]);
+}
+
+void DrawFlowerSprite(const SBoardSprite* set, int texture, float alpha, float scale,
+                      const SVector3& position)
+{
+    if (texture < 0 || texture >= kFlowerTextures)
+        return;
+    SSpriteDraw draw;
+    draw.position = position;
+    draw.setColour = true;
+    draw.colour[0] = alpha;
+    draw.setScale = true;
+    draw.scale = Board_Vector(scale, scale, scale);
+    Board_DrawSprite(set[texture], draw);
+}
+
+} // namespace
+
+void Board_LoadChipTextures() { LoadNumbered(g_ChipSprites, kChipVariants, "qzaadd/val2018_choco0", 16.0f); }
+void Board_ReleaseChipTextures() { ReleaseAll(g_ChipSprites, kChipVariants); }
+void Board_LoadFlowerComponentTextures() { LoadNumbered(g_FlowerComponentSprites, kFlowerTextures, "qzaadd/flower0", 16.0f); }
+void Board_ReleaseFlowerComponentTextures() { ReleaseAll(g_FlowerComponentSprites, kFlowerTextures); }
+void Board_LoadGrassFlowerTextures() { LoadNumbered(g_GrassFlowerSprites, kFlowerTextures, "qzaadd/flower0", 16.0f); }
+void Board_ReleaseGrassFlowerTextures() { ReleaseAll(g_GrassFlowerSprites, kFlowerTextures); }
+
+CQZAGameObject_ChocolateChip::CQZAGameObject_ChocolateChip(int32_t variant, const SVector3& position,
+                                                           float chipParam)
+    : CQZAGameObject(position), m_Variant(variant), m_ChipParam(chipParam)
+{
+}
+
+void CQZAGameObject_ChocolateChip::Draw()
+{
+    if (m_Variant < 0 || m_Variant >= kChipVariants)
+        return;
+    SSpriteDraw draw;
+    draw.position = m_Position;
+    Board_DrawSprite(g_ChipSprites[m_Variant], draw);
+}
+
+CQZAGameObject_MovingChocolateChip::CQZAGameObject_MovingChocolateChip(
+    const CQZAGameObject_ChocolateChip& chip, int32_t playerIndex, const SVector3& target,
+    float speed, float acceleration)
+    : CQZAGameObject_ChocolateChip(chip),
+      CQZAGameObject_Movable(chip.GetPosition(), target, speed, acceleration),
+      m_PlayerIndex(playerIndex)
+{
+}
+
+void CQZAGameObject_MovingChocolateChip::Update()
+{
+    m_Speed += m_Acceleration;
+    Board_StepTowards(m_Position, m_Target, m_Speed);
+    if (!Board_IsWithin(m_Position, m_Target, 2.0f))
+        return;
+    Match_AddShownChips(m_PlayerIndex, m_Value);
+    Snd_PlayEffect(kItemGetSound);
+    Match_ShowPlayerGainText(m_PlayerIndex, m_Value, kChipGainColour);
+    View_SpawnEffectParticle(8, 0, -1, m_Target, 0.0f, 0.4f, 0.4f, 0.0f, -1);
+    SetDone();
+}
+
+CPanelCardObject::CPanelCardObject(uint16_t id, int8_t turns, uint8_t flag, int panelIndex,
+                                   const SVector3& position)
+    : CQZAGameObject(position), cardId(id), turnsLeft(turns), everyTurn(flag)
+{
+    if (cardId == 750)
+        View_AttachFlowerGroup(panelIndex, *this);
+}
+
+CPanelCardObject::CPanelCardObject(int32_t id, int32_t turns, uint8_t flag, const SVector3& position,
+                                   std::unique_ptr<CQZAUpdateComponent> update,
+                                   std::unique_ptr<CQZAGraphicsComponent> graphics)
+    : CQZAGameObject(position, std::move(update), std::move(graphics)),
+      cardId(id),
+      turnsLeft(turns),
+      everyTurn(flag)
+{
+}
+
+CQZAPanelFlowerUpdateComponent::CQZAPanelFlowerUpdateComponent(int32_t texture_,
+                                                               const SVector3& position_,
+                                                               float alpha_, float maxScale_)
+    : texture(texture_), position(position_), alpha(alpha_), maxScale(maxScale_)
+{
+    scale = maxScale - Eng_RandomFloat(0.1f, 0.3f);
+}
+
+std::unique_ptr<CQZAComponent> CQZAPanelFlowerUpdateComponent::Clone() const
+{
+    return std::make_unique<CQZAPanelFlowerUpdateComponent>(*this);
+}
+
+void CQZAPanelFlowerUpdateComponent::Update(CQZAGameObject& owner)
+{
+    position.z = owner.GetPosition().z;
+    alpha += 0.004f;
+    if (alpha > 1.0f)
+        alpha = 1.0f;
+    scale += 0.0005f;
+    if (scale > maxScale)
+        scale = maxScale;
+}
+
+std::unique_ptr<CQZAComponent> CQZAPanelFlowerGroupUpdateComponent::Clone() const
+{
+    return std::make_unique<CQZAPanelFlowerGroupUpdateComponent>(*this);
+}
+
+void CQZAPanelFlowerGroupUpdateComponent::Update(CQZAGameObject& owner)
+{
+    for (CQZAPanelFlowerUpdateComponent& flower : flowers)
+        flower.Update(owner);
+}
+
+std::unique_ptr<CQZAComponent> CQZAPanelFlowerGraphicsComponent::Clone() const
+{
+    return std::make_unique<CQZAPanelFlowerGraphicsComponent>();
+}
+
+void CQZAPanelFlowerGraphicsComponent::DrawFlower(const CQZAPanelFlowerUpdateComponent& flower,
+                                                  const SVector3& position) const
+{
+    DrawFlowerSprite(g_FlowerComponentSprites, flower.texture, flower.alpha, flower.scale, position);
+}
+
+void CQZAPanelFlowerGraphicsComponent::Draw(CQZAGameObject& owner)
+{
+    const CQZAPanelFlowerUpdateComponent* flower =
+        owner.GetComponent<CQZAPanelFlowerUpdateComponent>();
+    if (flower)
+        DrawFlower(*flower, owner.GetPosition());
+}
+
+std::unique_ptr<CQZAComponent> CQZAPanelFlowerGroupGraphicsComponent::Clone() const
+{
+    return std::make_unique<CQZAPanelFlowerGroupGraphicsComponent>();
+}
+
+void CQZAPanelFlowerGroupGraphicsComponent::Draw(CQZAGameObject& owner)
+{
+    const CQZAPanelFlowerGroupUpdateComponent* group =
+        owner.GetComponent<CQZAPanelFlowerGroupUpdateComponent>();
+    if (!group)
+        return;
+    for (const CQZAPanelFlowerUpdateComponent& flower : group->flowers)
+        m_Flower.DrawFlower(flower, flower.position);
+}
+
+CQZAGameObject_GrassFlower::CQZAGameObject_GrassFlower(int32_t texture, const SVector3& position,
+                                                       int32_t delay, float maxScale)
+    : CQZAGameObject(position), m_Texture(texture), m_Delay(delay), m_MaxScale(maxScale)
+{
+    m_Scale = maxScale * 0.5f;
+}
+
+void CQZAGameObject_GrassFlower::Update()
+{
+    if (m_Delay >= 1) {
+        --m_Delay;
+        return;
+    }
+    if (m_Frame < 600) {
+        m_Alpha += 0.004f;
+        if (m_Alpha > 1.0f)
+            m_Alpha = 1.0f;
+        m_Scale += 0.0005f;
+        if (m_Scale > m_MaxScale)
+            m_Scale = m_MaxScale;
+    } else {
+        m_Alpha -= 0.01f;
+        if (m_Alpha < 0.0f) {
+            m_Alpha = 0.0f;
+            m_Done = 1;
+        }
+    }
+    ++m_Frame;
+}
+
+void CQZAGameObject_GrassFlower::Draw()
+{
+    DrawFlowerSprite(g_GrassFlowerSprites, m_Texture, m_Alpha, m_Scale, m_Position);
+}

@@ -1,0 +1,138 @@
+// Objects lying on a panel: chocolate chips, the chips flying to a player when collected, card
+// objects that card effects leave on a panel (a patch of flowers, ice) with the flower components
+// that animate and draw them, and the flowers of a panel's grass.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "board/board_sprites.h"
+#include "board/game_object.h"
+
+constexpr int kChipVariants = 6;
+constexpr int kFlowerTextures = 4;
+
+// The picture sets, loaded once at start-up and released at exit.
+extern SBoardSprite g_ChipSprites[kChipVariants];
+extern SBoardSprite g_FlowerComponentSprites[kFlowerTextures];
+extern SBoardSprite g_GrassFlowerSprites[kFlowerTextures];
+void Board_LoadChipTextures();
+void Board_ReleaseChipTextures();
+void Board_LoadFlowerComponentTextures();
+void Board_ReleaseFlowerComponentTextures();
+void Board_LoadGrassFlowerTextures();
+void Board_ReleaseGrassFlowerTextures();
+
+class CQZAGameObject_ChocolateChip : public CQZAGameObject {
+public:
+    CQZAGameObject_ChocolateChip(int32_t variant, const SVector3& position, float chipParam);
+    void Update() override {}
+    void Draw() override;
+
+    int32_t GetValue() const { return m_Value; }
+    void SetValue(int32_t value) { m_Value = value; }
+    int32_t GetVariant() const { return m_Variant; }
+    float GetChipParam() const { return m_ChipParam; }
+
+protected:
+    int32_t m_Variant;
+    int32_t m_Value = 10;
+    float m_ChipParam;
+};
+
+// A chip on its way to a player. Owned through its movable side by the player's carried objects,
+// which re-aim it before every update.
+class CQZAGameObject_MovingChocolateChip : public CQZAGameObject_ChocolateChip,
+                                           public CQZAGameObject_Movable {
+public:
+    CQZAGameObject_MovingChocolateChip(const CQZAGameObject_ChocolateChip& chip, int32_t playerIndex,
+                                       const SVector3& target, float speed, float acceleration);
+    // Moves the chip towards its target; within 2 units on each axis it arrives: the shown chips
+    // rise by its value, sound 49, a "+value" gain text, a sparkle at the target, and done.
+    void Update() override;
+    void Draw() override { CQZAGameObject_ChocolateChip::Draw(); }
+    int32_t GetPlayerIndex() const { return m_PlayerIndex; }
+
+private:
+    int32_t m_PlayerIndex;
+};
+
+class CPanelCardObject : public CQZAGameObject {
+public:
+    // From a snapshot entry: card 750 gets its flower group from the card-effect code.
+    CPanelCardObject(uint16_t cardId, int8_t turnsLeft, uint8_t everyTurn, int panelIndex,
+                     const SVector3& position);
+    CPanelCardObject(int32_t cardId, int32_t turnsLeft, uint8_t everyTurn, const SVector3& position,
+                     std::unique_ptr<CQZAUpdateComponent> update = nullptr,
+                     std::unique_ptr<CQZAGraphicsComponent> graphics = nullptr);
+    void Update() override { RunUpdateComponent(); }
+    void Draw() override { RunGraphicsComponent(); }
+    // Copies only the third coordinate: card objects follow their panel's hop.
+    virtual void SetDepth(const SVector3& point) { m_Position.z = point.z; }
+
+    int32_t cardId;
+    int32_t turnsLeft;
+    uint8_t everyTurn;
+};
+
+// One flower of a flower patch.
+class CQZAPanelFlowerUpdateComponent : public CQZAUpdateComponent {
+public:
+    CQZAPanelFlowerUpdateComponent(int32_t texture, const SVector3& position, float alpha,
+                                   float maxScale);
+    std::unique_ptr<CQZAComponent> Clone() const override;
+    // Follows the owner's height, fades in by 0.004 and grows by 0.0005 per call.
+    void Update(CQZAGameObject& owner) override;
+
+    int32_t texture;
+    SVector3 position;
+    float alpha;
+    float scale;
+    float maxScale;
+};
+
+class CQZAPanelFlowerGroupUpdateComponent : public CQZAUpdateComponent {
+public:
+    std::unique_ptr<CQZAComponent> Clone() const override;
+    void Update(CQZAGameObject& owner) override;
+    void AddFlower(const CQZAPanelFlowerUpdateComponent& flower) { flowers.push_back(flower); }
+
+    std::vector<CQZAPanelFlowerUpdateComponent> flowers;
+};
+
+class CQZAPanelFlowerGraphicsComponent : public CQZAGraphicsComponent {
+public:
+    std::unique_ptr<CQZAComponent> Clone() const override;
+    // Draws the owner's single flower at the owner's position; nothing without one.
+    void Draw(CQZAGameObject& owner) override;
+    void DrawFlower(const CQZAPanelFlowerUpdateComponent& flower, const SVector3& position) const;
+};
+
+class CQZAPanelFlowerGroupGraphicsComponent : public CQZAGraphicsComponent {
+public:
+    std::unique_ptr<CQZAComponent> Clone() const override;
+    // Draws every flower of the owner's group; nothing without a group.
+    void Draw(CQZAGameObject& owner) override;
+
+private:
+    CQZAPanelFlowerGraphicsComponent m_Flower;
+};
+
+class CQZAGameObject_GrassFlower : public CQZAGameObject {
+public:
+    CQZAGameObject_GrassFlower(int32_t texture, const SVector3& position, int32_t delay,
+                               float maxScale);
+    // Waits `delay` steps, fades in for 600 steps, then fades out until done.
+    void Update() override;
+    void Draw() override;
+    bool IsDone() const { return m_Done != 0; }
+
+    uint8_t m_Done = 0;
+    int32_t m_Texture;
+    int32_t m_Delay;
+    int32_t m_Frame = 0;
+    float m_Alpha = 0.0f;
+    float m_Scale = 0.0f;
+    float m_MaxScale;
+};

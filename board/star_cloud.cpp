@@ -1,0 +1,121 @@
+#include "board/star_cloud.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+
+SBoardSprite g_StarCloudSprite;
+
+namespace {
+
+const float kStarColours[15][3] = {
+    {0.41f, 0.98f, 0.51f}, {0.5f, 0.98f, 0.6f},   {0.6f, 0.98f, 0.66f},  {0.66f, 0.98f, 0.72f},
+    {0.72f, 0.98f, 0.78f}, {0.78f, 0.98f, 0.84f}, {0.84f, 0.98f, 0.9f},  {0.9f, 0.98f, 0.96f},
+    {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f},
+    {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f},
+};
+
+} // namespace
+
+void Board_LoadStarCloudTexture()
+{
+    Board_LoadSprite(g_StarCloudSprite, "qzaadd/simplestar", 8.0f);
+}
+
+void Board_ReleaseStarCloudTexture()
+{
+    Board_ReleaseSprite(g_StarCloudSprite);
+}
+
+CQZAGameObject_StarCloudStar::CQZAGameObject_StarCloudStar(const SVector3& start,
+                                                           const SVector3& target, float speed,
+                                                           float acceleration, int32_t life)
+    : CQZAGameObject_Movable(start, target, speed, acceleration)
+{
+    maxScale = Eng_RandomFloat(0.5f, 1.0f);
+    scale = maxScale - Eng_RandomFloat(0.1f, 0.4f);
+    age = 0;
+    lifetime = life;
+    alpha = 0.0f;
+    delay = lifetime >= 400 ? Eng_RandomInt(0, 240) : 0;
+    maxAlpha = Eng_RandomFloat(0.75f, 1.0f);
+    const float* row = kStarColours[Eng_RandomInt(0, 14)];
+    std::copy(row, row + 3, colour);
+}
+
+void CQZAGameObject_StarCloudStar::Update()
+{
+    if (delay >= 1) {
+        --delay;
+    } else {
+        if (!HasArrived(1.0f))
+            Step();
+        if (age < lifetime) {
+            alpha = std::min(maxAlpha, alpha + 0.005f);
+            scale = std::min(maxScale, scale + 0.001f);
+        } else {
+            alpha -= 0.004f;
+            if (alpha < 0.0f) {
+                alpha = 0.0f;
+                SetDone();
+            }
+        }
+    }
+    ++age;
+}
+
+void CQZAGameObject_StarCloudStar::Draw()
+{
+    SSpriteDraw draw;
+    draw.position = m_Transform.position;
+    draw.setColour = true;
+    draw.colour[0] = alpha;
+    std::copy(colour, colour + 3, draw.colour + 1);
+    draw.setScale = true;
+    draw.scale = Board_Vector(scale, scale, scale);
+    Board_DrawSprite(g_StarCloudSprite, draw);
+}
+
+CQZAGameObject_StarCloud::CQZAGameObject_StarCloud(const SVector3& position, int32_t lifetime,
+                                                   int32_t minStars, int32_t maxStars)
+    : CQZAGameObject_Animatable(position),
+      m_MinStars(minStars),
+      m_MaxStars(maxStars),
+      m_Lifetime(lifetime)
+{
+    Burst(Eng_RandomInt(m_MinStars, m_MaxStars));
+}
+
+void CQZAGameObject_StarCloud::Burst(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        SVector3 start = m_Transform.position;
+        start.x += Eng_RandomFloat(-20.0f, 20.0f);
+        start.y += Eng_RandomFloat(-20.0f, 20.0f);
+        start.z += Eng_RandomFloat(-20.0f, 20.0f);
+        SVector3 target = Board_Vector(start.x, start.y, start.z + 100.0f);
+        float acceleration = Eng_RandomFloat(0.0002f, 0.0004f);
+        float speed = Eng_RandomFloat(0.0001f, 0.0002f);
+        m_Stars.emplace_back(start, target, speed, acceleration, std::min(m_Lifetime, 400));
+    }
+}
+
+void CQZAGameObject_StarCloud::Update()
+{
+    for (CQZAGameObject_StarCloudStar& star : m_Stars)
+        star.Update();
+    m_Stars.erase(std::remove_if(m_Stars.begin(), m_Stars.end(),
+                                 [](const CQZAGameObject_StarCloudStar& s) { return s.IsDone(); }),
+                  m_Stars.end());
+    if (m_Frame > 0 && m_Frame < m_Lifetime - 400 && m_Frame % 400 == 0)
+        Burst(Eng_RandomInt(m_MinStars, m_MaxStars));
+    if (m_Stars.empty())
+        m_Finished = 1;
+    ++m_Frame;
+}
+
+void CQZAGameObject_StarCloud::Draw()
+{
+    for (CQZAGameObject_StarCloudStar& star : m_Stars)
+        star.Draw();
+}

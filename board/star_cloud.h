@@ -1,0 +1,49 @@
+// A soft burst of small tinted stars around a point that fade in, drift upwards and fade out;
+// card effects start one on a panel or at a unit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/board_sprites.h"
+#include "board/game_object.h"
+
+extern SBoardSprite g_StarCloudSprite;
+void Board_LoadStarCloudTexture();
+void Board_ReleaseStarCloudTexture();
+
+class CQZAGameObject_StarCloudStar : public CQZAGameObject_Movable {
+public:
+    CQZAGameObject_StarCloudStar(const SVector3& start, const SVector3& target, float speed,
+                                 float acceleration, int32_t lifetime);
+    void Update() override;
+    void Draw() override;
+
+    float alpha = 0.0f;
+    float maxAlpha = 1.0f;
+    float scale = 0.0f;
+    float maxScale = 0.0f;
+    float colour[3] = {1.0f, 1.0f, 1.0f};
+    int32_t age = 0;
+    int32_t lifetime = 0;
+    int32_t delay = 0;
+};
+
+class CQZAGameObject_StarCloud : public CQZAGameObject_Animatable {
+public:
+    CQZAGameObject_StarCloud(const SVector3& position, int32_t lifetime, int32_t minStars,
+                             int32_t maxStars);
+    void Update() override;
+    void Draw() override;
+
+    const std::vector<CQZAGameObject_StarCloudStar>& Stars() const { return m_Stars; }
+    int32_t Frame() const { return m_Frame; }
+
+private:
+    void Burst(int count);
+
+    int32_t m_MinStars;
+    int32_t m_MaxStars;
+    int32_t m_Lifetime;
+    std::vector<CQZAGameObject_StarCloudStar> m_Stars;
+};

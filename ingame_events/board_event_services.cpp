@@ -1,0 +1,40 @@
+#include "ingame_events/board_event_services.h"
+
+#include "board/panel.h"
+#include "engine/random.h"
+#include "match/match_services.h"
+
+void Evt_InitPanelBombMotion(SPanelBombMotion& motion)
+{
+    motion = SPanelBombMotion();
+    motion.x = Eng_RandomFloat(-5.0f, 5.0f);
+    motion.y = Eng_RandomFloat(-5.0f, 5.0f);
+    motion.angle = Eng_RandomFloat(0.0f, 360.0f);
+    motion.spin = Eng_RandomFloat(0.01f, 0.02f);
+    motion.scale = Eng_RandomFloat(0.66f, 0.74f);
+    motion.alpha = 1.0f;
+    motion.countdown = -1;
+}
+
+CQZAGameEvent_SnowCastle* Evt_FindSnowCastleEvent()
+{
+    return nullptr;
+}
+
+uint8_t Evt_GetSnowCollectBonus(const CQZAGameEvent_SnowCastle&)
+{
+    return 0;
+}
+
+void Evt_SnowModePanelStep(CPanel& panel)
+{
+    if (g_GameMode != GameModeSnowCastle || panel.turnsSinceVisit <= 0)
+        return;
+    int players = int(g_Players.size());
+    if (players < 1)
+        return;
+    if (panel.turnsSinceVisit % players == 0)
+        panel.snow.ChangeLevel(true);
+    if ((panel.turnsSinceVisit + 1) % players == 0)
+        panel.snow.PrepareNextLevel();
+}

@@ -1,0 +1,18 @@
+// What the board asks of the in-match events: the bomb wobble, the snow-castle event's bonus and
+// the snow mode's per-turn step of a panel.
+#pragma once
+
+#include <cstdint>
+
+struct SPanelBombMotion;
+class CPanel;
+class CQZAGameEvent_SnowCastle;
+
+// Drift -5..5, angle 0..360, spin 0.01..0.02, scale 0.66..0.74, alpha 1.
+void Evt_InitPanelBombMotion(SPanelBombMotion& motion);
+// The running snow-castle event, or null.
+CQZAGameEvent_SnowCastle* Evt_FindSnowCastleEvent();
+// Extra snow added when a pile is collected while the event runs.
+uint8_t Evt_GetSnowCollectBonus(const CQZAGameEvent_SnowCastle& event);
+// Game mode 5 only: grows or previews the panel's pile as its visits age.
+void Evt_SnowModePanelStep(CPanel& panel);

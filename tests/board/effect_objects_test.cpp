@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "board/floating_text.h"
+#include "board/star_cloud.h"
+#include "engine/random.h"
+#include "tests/board/board_test_support.h"
+
+namespace {
+
+TEST(FloatingText, FadesInHoldsRisesAndFadesOut)
+{
+    CQZAGameObject_2DFloatingText t(Board_Vector(0, 0, 0), "+10", -1, 1.0f, 10);
+    t.SetOffset(40, 20);
+    for (int i = 0; i < 4; ++i)
+        t.Update();
+    EXPECT_LT(t.GetAlpha(), 1.0f);
+    t.Update();
+    EXPECT_FLOAT_EQ(t.GetAlpha(), 1.0f);
+    EXPECT_EQ(t.GetOffsetY(), 19); // frame 0 rose
+    for (int i = 5; i < 160; ++i)
+        t.Update();
+    EXPECT_FLOAT_EQ(t.GetAlpha(), 1.0f);
+    EXPECT_EQ(t.GetOffsetY(), 20 - 20); // frames 0, 8, ..., 152
+    int fading = 0;
+    while (!t.IsDone() && fading < 200)
+        t.Update(), ++fading;
+    EXPECT_GE(fading, 100);
+    EXPECT_LE(fading, 101);
+
+    t.SetText("+30", 30);
+    EXPECT_FALSE(t.IsDone());
+    EXPECT_FLOAT_EQ(t.GetAlpha(), 1.0f);
+    EXPECT_EQ(t.GetOffsetY(), 20);
+    EXPECT_EQ(t.GetValue(), 30);
+}
+
+TEST(FloatingText, AGainNearAnExistingTextAddsToIt)
+{
+    g_Players.clear();
+    g_Players.emplace_back();
+    Match_ShowPlayerGainText(0, 10, 0xFFFFFFFF);
+    g_Players[0].boardPosition = Board_Vector(9, -9, 0);
+    Match_ShowPlayerGainText(0, 5, 0xFFFFFFFF);
+    ASSERT_EQ(g_Players[0].floatingTexts.size(), 1u);
+    EXPECT_EQ(g_Players[0].floatingTexts[0]->GetText(), "+15");
+    g_Players[0].boardPosition = Board_Vector(10, 0, 0);
+    Match_ShowPlayerGainText(0, 1, 0xFFFFFFFF);
+    EXPECT_EQ(g_Players[0].floatingTexts.size(), 2u);
+    g_Players.clear();
+}
+
+TEST(StarCloud, AShortCloudMakesOneBurstAndFinishes)
+{
+    g_Random.Seed(7u);
+    CQZAGameObject_StarCloud cloud(Board_Vector(0, 0, 0), 160, 20, 50);
+    size_t stars = cloud.Stars().size();
+    EXPECT_GE(stars, 20u);
+    EXPECT_LE(stars, 50u);
+    for (const auto& s : cloud.Stars()) {
+        EXPECT_EQ(s.lifetime, 160);
+        EXPECT_EQ(s.delay, 0);
+    }
+    int updates = 0;
+    while (!cloud.IsFinished() && updates < 2000) {
+        cloud.Update();
+        EXPECT_LE(cloud.Stars().size(), stars);
+        ++updates;
+    }
+    EXPECT_TRUE(cloud.IsFinished());
+}
+
+TEST(StarCloud, ALongCloudBurstsAtFourHundredButNotAtEightHundred)
+{
+    g_Random.Seed(11u);
+    CQZAGameObject_StarCloud cloud(Board_Vector(0, 0, 0), 900, 20, 20);
+    for (const auto& s : cloud.Stars()) {
+        EXPECT_EQ(s.lifetime, 400);
+        EXPECT_LE(s.delay, 240);
+    }
+    for (int f = 0; f < 400; ++f)
+        cloud.Update();
+    size_t before = cloud.Stars().size();
+    cloud.Update(); // frame 400
+    EXPECT_EQ(cloud.Stars().size(), before + 20);
+    for (int f = 401; f < 800; ++f)
+        cloud.Update();
+    before = cloud.Stars().size();
+    cloud.Update(); // frame 800: 800 is not below 900 - 400
+    EXPECT_LE(cloud.Stars().size(), before);
+}
+
+TEST(StarCloud, AStarAtItsTargetStopsButKeepsFading)
+{
+    CQZAGameObject_StarCloudStar s(Board_Vector(0, 0, 99.5f), Board_Vector(0, 0, 100), 1, 0, 10);
+    s.alpha = 0.5f;
+    s.age = 10;
+    s.Update();
+    EXPECT_FLOAT_EQ(s.GetTransform().position.z, 99.5f);
+    EXPECT_LT(s.alpha, 0.5f);
+}
+
+} // namespace
