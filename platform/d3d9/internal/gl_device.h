@@ -23,6 +23,7 @@
 #include <unordered_map>
 
 #include "platform/d3d9/internal/device_core.h"
+#include "platform/d3d9/internal/gl_device_3d.h"
 
 // Creates the OpenGL context on the window and the device over it; null (with the reason in
 // `error`) when the window cannot take an OpenGL 3.3 core context.
@@ -61,6 +62,9 @@ public:
     bool BackendReadRect(CDeviceSurface& surface, const D3DRECT& rect, uint8_t* bgra) override;
     void BackendWriteRect(CDeviceSurface& surface, const D3DRECT& rect,
                           const uint8_t* bgra) override;
+    // Shader-driven drawing (gl_device_3d.cpp).
+    void BackendDrawIndexed(const SIndexedDraw& draw) override;
+    void BackendDestroy3DResource(CDevice3DResource& resource) override;
 
     // --- For shader-driven drawing -----------------------------------------------------------
     // The declarations every vertex program starts with (after the version line).
@@ -123,4 +127,6 @@ private:
     GLuint m_Program = 0;
     std::string m_LastFragmentKey;
     GLuint m_LastFragmentShader = 0;
+
+    SGL3DCache m_3DCache;
 };
