@@ -9,10 +9,16 @@
 #include "board/official_field_table.h"
 #include "engine/app_shell.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/render_states.h"
 #include "engine/graphics/resource_list.h"
+#include "engine/graphics/shader.h"
 #include "engine/math_utils.h"
 #include "matchview/board_view_services.h"
+#include "platform/d3d9/d3d9_3d_test_hooks.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
+#include "shell/display_state.h"
 #include "tests/board/board_test_support.h"
 #include "tests/support/test_paths.h"
 #include "text/language.h"
@@ -35,12 +41,16 @@ protected:
         ASSERT_NE(PHYSFS_mount((data + "define.pak").c_str(), "define", 1), 0);
         ASSERT_NE(PHYSFS_mount((data + "fields.pak").c_str(), "officialfieldtextures", 1), 0);
         g_CurrentLanguage = 0;
+        Eng_InitModels();
+        Eng_LoadVertexShaders(); // no shader archive: empty shaders, enough to count draws
         Board_LoadFieldNameTable();
         Board_CreateFieldList();
     }
     static void TearDownTestSuite()
     {
         Board_ReleaseFieldList();
+        Eng_DestroyModels();
+        Eng_ReleaseResourceList(&g_VertexShaderList);
         PHYSFS_deinit();
         Eng_DestroyGraphics();
         D3D9_UseNullDevice(false);
@@ -124,6 +134,60 @@ TEST_F(OfficialFields, LayersFollowTheTable)
     EXPECT_FLOAT_EQ(g_FieldList[17].layers[0].camera.farPlane, 4400.0f);
     EXPECT_FLOAT_EQ(g_FieldList[19].layers[1].colour[3], 1.0f);
     EXPECT_FLOAT_EQ(g_FieldList[16].sceneChannels[3].speed, 0.025f);
+}
+
+// Previews on the null device: what reaches the device, counted in indexed draws.
+class FieldPreviews : public OfficialFields {
+protected:
+    void SetUp() override
+    {
+        g_ScreenWidth = 640;
+        g_ScreenHeight = 480;
+        g_Settings.backgroundAnimation = 10;
+        camera = CCamera::Create();
+        Eng_SetViewport(0, 0, 640, 480);
+    }
+    void TearDown() override { camera->Release(); }
+    uint64_t Draws(int n, int part)
+    {
+        uint64_t before = D3D9_GetIndexedDrawCalls(g_Device);
+        Board_DrawFieldPreview(n, part, *camera, 1);
+        return D3D9_GetIndexedDrawCalls(g_Device) - before;
+    }
+    CCamera* camera = nullptr;
+};
+
+TEST_F(FieldPreviews, PassTwoLayersNeverShowAndTheFrontDrawsOnlyItsOwnPass)
+{
+    EXPECT_EQ(Draws(3, 1), 2u); // layers 0 and 1; layer 2 is a pass-2 layer
+    EXPECT_EQ(Draws(3, 3), 0u);
+    EXPECT_EQ(Draws(40, 3), 1u); // only layer 2
+    EXPECT_EQ(Draws(0, 2), 0u);  // no such part
+}
+
+TEST_F(FieldPreviews, AnEntryOutsideTheListLeavesTheViewportAlone)
+{
+    Eng_SetViewport(10, 20, 110, 220);
+    D3DVIEWPORT9 before = g_Viewport;
+    for (int n : {-1, 49}) {
+        EXPECT_EQ(Draws(n, 1), 0u);
+        EXPECT_EQ(g_Viewport.X, before.X);
+        EXPECT_EQ(g_Viewport.Height, before.Height);
+    }
+}
+
+TEST_F(FieldPreviews, TheBoxSceneStandsStillWithAnimationsOff)
+{
+    SFieldInfo& e = g_FieldList[16];
+    Board_ResetFieldAnimation(16, 0);
+    EXPECT_GT(Draws(16, 1), 0u);
+    EXPECT_GT(e.sceneChannels[1].value, 0.0f);
+    g_Settings.backgroundAnimation = 0;
+    float turn = e.sceneChannels[1].value;
+    Draws(16, 1);
+    EXPECT_FLOAT_EQ(e.sceneChannels[1].value, turn);
+    EXPECT_FLOAT_EQ(e.sceneChannels[3].value, kFieldPi); // 0.5 + 0.5 sin(pi): half alpha
+    EXPECT_EQ(Draws(16, 3), 0u); // the box scene has no front part
 }
 
 TEST(LayerRepeat, FollowsTheBoardAndPictureSizes)
