@@ -1,7 +1,10 @@
 #include "text/language.h"
 
 #include "tests/text/text_test_support.h"
+#include "engine/app_shell.h"
+#include "shell/window_titles.h"
 #include "text/launcher_languages.h"
+#include "text/window_title.h"
 
 namespace {
 
@@ -140,6 +143,26 @@ TEST_F(LauncherLanguages, KitShipsEnglish)
     EXPECT_EQ("English", en.displayName);
     EXPECT_EQ(19u, en.texts.size());
     EXPECT_EQ("Game Options", Text_GetById(en.texts, LAUNCHER_TITLE));
+}
+
+} // namespace
+
+namespace {
+
+class WindowTitle : public texttest::MountedFolder {};
+
+TEST_F(WindowTitle, ConfiguredLanguageOrEnglish)
+{
+    Text_ApplyWindowTitle(false);
+    EXPECT_STREQ("Tallowby! 2.2.2 \xC2\xAD~ Corvenhold ~", g_AppName);
+    SetLanguage(LANGUAGE_USER);
+    Text_ApplyWindowTitle(true);
+    EXPECT_STREQ("Tallowby! 2.2.2 \xC2\xAD~ Corvenhold Plus ~", g_AppName);
+    std::map<int, std::string> saved = g_WindowTitles[0];
+    g_WindowTitles[0].clear();
+    Text_ApplyWindowTitle(false);
+    EXPECT_STREQ("Tallowby! 2.2.2 \xC2\xAD~ Corvenhold Plus ~", g_AppName); // nothing found: unchanged
+    g_WindowTitles[0] = saved;
 }
 
 } // namespace

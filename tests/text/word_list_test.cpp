@@ -59,6 +59,11 @@ TEST_F(WordLists, KitShipsEnglishAndCustomLists)
     Text_LoadFilterWords();
     EXPECT_TRUE(g_FilterWordsLoaded);
     EXPECT_GE(g_FilterWords.size(), 5u);
+    for (int language = 1; language <= 6; ++language) {
+        SetLanguage(language);
+        Text_LoadFilterWords();
+        EXPECT_TRUE(g_FilterWordsLoaded) << language;
+    }
 }
 
 } // namespace

@@ -51,6 +51,9 @@ DATAKIT_GENERATOR(text_tables)
     datakit::RequireSameKeys("launcher", Text_GetLauncherKeyTable(), kLauncherEnglish);
     datakit::AddStringTable(kit, "launcher", LANGUAGE_ENGLISH, kLauncherEnglish);
 
-    kit.AddFile("language/blacklist_en.txt", WithCrLf(kit.ReadSource("language/blacklist_en.txt")));
+    for (int language = LANGUAGE_ENGLISH; language <= LANGUAGE_PORTUGUESE_BRAZIL; ++language) {
+        std::string name = "language/blacklist_" + Text_GetLanguageCode(language) + ".txt";
+        kit.AddFile(name, WithCrLf(kit.ReadSource(name)));
+    }
     kit.AddFile("language/custom.txt", WithCrLf(kit.ReadSource("language/custom.txt")));
 }
