@@ -22,24 +22,9 @@ SViewState MakeInitialViewState()
     return s;
 }
 
-SVector3 Cross(const SVector3& a, const SVector3& b)
-{
-    SVector3 r;
-    D3DXVec3Cross(&r, &a, &b);
-    return r;
-}
-
 float Dot(const SVector3& a, const SVector3& b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-// The reference up of a look along f: world up, or (0, 0, −f.y) when f is straight up or down.
-SVector3 ReferenceUp(const SVector3& f)
-{
-    if (f.x == 0.0f && f.z == 0.0f && (f.y == 1.0f || f.y == -1.0f))
-        return SVector3{{0.0f, 0.0f, -f.y}};
-    return SVector3{{0.0f, 1.0f, 0.0f}};
 }
 
 } // namespace
@@ -151,33 +136,22 @@ void CCamera::SetRoll(int angle)
     SetRotationZ(angle);
 }
 
-void CCamera::RotateAxes(const SAlignedMatrix& r)
-{
-    const SVector3 e[3] = {m_Right, m_Up, m_Direction};
-    SVector3* out[3] = {&m_Right, &m_Up, &m_Direction};
-    for (int i = 0; i < 3; ++i) {
-        Eng_InitVector3(*out[i], r.m[i][0] * e[0].x + r.m[i][1] * e[1].x + r.m[i][2] * e[2].x,
-                        r.m[i][0] * e[0].y + r.m[i][1] * e[1].y + r.m[i][2] * e[2].y,
-                        r.m[i][0] * e[0].z + r.m[i][1] * e[1].z + r.m[i][2] * e[2].z);
-    }
-}
-
 void CCamera::SetRotationX(int angle)
 {
     SAlignedMatrix r;
-    RotateAxes(Eng_MatrixRotationX(r, angle));
+    Eng_RotateAxes(m_Right, m_Up, m_Direction, Eng_MatrixRotationX(r, angle));
 }
 
 void CCamera::SetRotationY(int angle)
 {
     SAlignedMatrix r;
-    RotateAxes(Eng_MatrixRotationY(r, angle));
+    Eng_RotateAxes(m_Right, m_Up, m_Direction, Eng_MatrixRotationY(r, angle));
 }
 
 void CCamera::SetRotationZ(int angle)
 {
     SAlignedMatrix r;
-    RotateAxes(Eng_MatrixRotationZ(r, angle));
+    Eng_RotateAxes(m_Right, m_Up, m_Direction, Eng_MatrixRotationZ(r, angle));
 }
 
 void CCamera::Move(float dx, float dy, float dz)
@@ -189,17 +163,7 @@ void CCamera::Move(float dx, float dy, float dz)
 
 void CCamera::LookAt(const SVector3& eye, const SVector3& target, const SVector3* up)
 {
-    SVector3 u = up ? *up : SVector3{{0.0f, 1.0f, 0.0f}};
-    SVector3 f;
-    Eng_SubtractVector3(target, f, eye);
-    Eng_NormalizeVector3(f);
-    if (f.x == 0.0f && f.z == 0.0f && (f.y == 1.0f || f.y == -1.0f))
-        u = ReferenceUp(f);
-    m_Right = Cross(u, f);
-    Eng_NormalizeVector3(m_Right);
-    m_Up = Cross(f, m_Right);
-    Eng_NormalizeVector3(m_Up);
-    m_Direction = f;
+    Eng_LookAtAxes(eye, target, up, m_Right, m_Up, m_Direction);
     m_Position = eye;
 }
 
@@ -212,10 +176,10 @@ void CCamera::SetPreset(unsigned light)
     }
     SVector3 f = m_Direction;
     Eng_NormalizeVector3(f);
-    const SVector3 u = ReferenceUp(f);
-    m_Right = Cross(f, u);
+    const SVector3 u = Eng_ReferenceUp(f);
+    m_Right = Eng_CrossVector3(f, u);
     Eng_NormalizeVector3(m_Right);
-    m_Up = Cross(f, m_Right);
+    m_Up = Eng_CrossVector3(f, m_Right);
     Eng_NormalizeVector3(m_Up);
     m_Direction = f;
 }

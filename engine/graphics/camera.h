@@ -63,9 +63,6 @@ public:
 
 protected:
     CCamera();
-
-private:
-    void RotateAxes(const SAlignedMatrix& rotation);
 };
 
 // The state of the camera applied last.

@@ -41,55 +41,28 @@ struct SVertexWriter {
     }
 };
 
+// The device layouts share their order: position, normal, the morph target, the blend values,
+// colour, the texture coordinates.
 void WriteDeviceVertex(SVertexWriter& w, const SModelVertex& v, int type)
 {
-    switch (type) {
-    case kMeshVertexPlain:
-        w.Vector(v.position);
-        w.Vector(v.normal);
-        w.Word(v.color);
-        w.Uv(v.uv0);
-        break;
-    case kMeshVertexTwoUv:
-        w.Vector(v.position);
-        w.Vector(v.normal);
-        w.Word(v.color);
-        w.Uv(v.uv0);
-        w.Uv(v.uv1);
-        break;
-    case kMeshVertexMorph:
-        w.Vector(v.position);
-        w.Vector(v.normal);
+    if (type < kMeshVertexPlain || type >= kMeshVertexNone)
+        return;
+    w.Vector(v.position);
+    w.Vector(v.normal);
+    if (type == kMeshVertexMorph || type == kMeshVertexSkinMorph) {
         w.Vector(v.position2);
         w.Vector(v.normal2);
-        w.Word(v.color);
-        w.Uv(v.uv0);
-        break;
-    case kMeshVertexSkinned:
-        w.Vector(v.position);
-        w.Vector(v.normal);
-        w.Floats(&v.blendWeight0, 1);
-        w.Floats(&v.blendWeight1, 1);
-        w.Bytes4(v.blendIndices);
-        w.Bytes4(v.blendIndices);
-        w.Word(v.color);
-        w.Uv(v.uv0);
-        break;
-    case kMeshVertexSkinMorph:
-        w.Vector(v.position);
-        w.Vector(v.normal);
-        w.Vector(v.position2);
-        w.Vector(v.normal2);
-        w.Floats(&v.blendWeight0, 1);
-        w.Floats(&v.blendWeight1, 1);
-        w.Bytes4(v.blendIndices);
-        w.Bytes4(v.blendIndices);
-        w.Word(v.color);
-        w.Uv(v.uv0);
-        break;
-    default:
-        break;
     }
+    if (type == kMeshVertexSkinned || type == kMeshVertexSkinMorph) {
+        w.Floats(&v.blendWeight0, 1);
+        w.Floats(&v.blendWeight1, 1);
+        w.Bytes4(v.blendIndices); // the four indices, read as a float and again as bytes
+        w.Bytes4(v.blendIndices);
+    }
+    w.Word(v.color);
+    w.Uv(v.uv0);
+    if (type == kMeshVertexTwoUv)
+        w.Uv(v.uv1);
 }
 
 // A constant the selected shader lacks is ignored, as the constant table ignores unknown names.

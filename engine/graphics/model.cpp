@@ -13,13 +13,6 @@
 
 namespace {
 
-SVector3 Cross(const SVector3& a, const SVector3& b)
-{
-    SVector3 r;
-    D3DXVec3Cross(&r, &a, &b);
-    return r;
-}
-
 SVector3 Normalised(SVector3 v)
 {
     Eng_NormalizeVector3(v);
@@ -186,36 +179,22 @@ void CModel::SetRoll(int angle)
     SetRotationZ(angle);
 }
 
-namespace {
-
-void RotateAxes(SVector3& right, SVector3& up, SVector3& direction, const SAlignedMatrix& r)
-{
-    const SVector3 e[3] = {right, up, direction};
-    SVector3* out[3] = {&right, &up, &direction};
-    for (int i = 0; i < 3; ++i)
-        Eng_InitVector3(*out[i], r.m[i][0] * e[0].x + r.m[i][1] * e[1].x + r.m[i][2] * e[2].x,
-                        r.m[i][0] * e[0].y + r.m[i][1] * e[1].y + r.m[i][2] * e[2].y,
-                        r.m[i][0] * e[0].z + r.m[i][1] * e[1].z + r.m[i][2] * e[2].z);
-}
-
-} // namespace
-
 void CModel::SetRotationX(int angle)
 {
     SAlignedMatrix r;
-    RotateAxes(m_Right, m_Up, m_Direction, Eng_MatrixRotationX(r, angle));
+    Eng_RotateAxes(m_Right, m_Up, m_Direction, Eng_MatrixRotationX(r, angle));
 }
 
 void CModel::SetRotationY(int angle)
 {
     SAlignedMatrix r;
-    RotateAxes(m_Right, m_Up, m_Direction, Eng_MatrixRotationY(r, angle));
+    Eng_RotateAxes(m_Right, m_Up, m_Direction, Eng_MatrixRotationY(r, angle));
 }
 
 void CModel::SetRotationZ(int angle)
 {
     SAlignedMatrix r;
-    RotateAxes(m_Right, m_Up, m_Direction, Eng_MatrixRotationZ(r, angle));
+    Eng_RotateAxes(m_Right, m_Up, m_Direction, Eng_MatrixRotationZ(r, angle));
 }
 
 void CModel::SetPosition(float x, float y, float z)
@@ -232,15 +211,7 @@ void CModel::SetScale(float x, float y, float z)
 
 void CModel::LookAt(const SVector3& eye, const SVector3& target, const SVector3* up)
 {
-    SVector3 u = up ? *up : SVector3{{0.0f, 1.0f, 0.0f}};
-    SVector3 f;
-    Eng_SubtractVector3(target, f, eye);
-    Eng_NormalizeVector3(f);
-    if (f.x == 0.0f && f.z == 0.0f && (f.y == 1.0f || f.y == -1.0f))
-        u = SVector3{{0.0f, 0.0f, -f.y}};
-    m_Right = Normalised(Cross(u, f));
-    m_Up = Normalised(Cross(f, m_Right));
-    m_Direction = f;
+    Eng_LookAtAxes(eye, target, up, m_Right, m_Up, m_Direction);
     m_Position = eye;
 }
 
@@ -255,25 +226,25 @@ void CModel::SetDirection(const SVector3& direction)
 {
     m_Direction = direction;
     const SVector3 f = Normalised(direction);
-    SVector3 right = Cross(m_Up, f);
+    SVector3 right = Eng_CrossVector3(m_Up, f);
     if (Eng_LengthVector3(right) == 0.0f) // the current up lies along the new direction
-        right = Cross(m_Right, f);
+        right = Eng_CrossVector3(m_Right, f);
     m_Right = Normalised(right);
-    m_Up = Normalised(Cross(f, m_Right));
+    m_Up = Normalised(Eng_CrossVector3(f, m_Right));
 }
 
 void CModel::SetRightAxis(const SVector3& right)
 {
     m_Right = right;
-    m_Direction = Normalised(Cross(m_Right, m_Up));
-    m_Up = Normalised(Cross(m_Direction, m_Right));
+    m_Direction = Normalised(Eng_CrossVector3(m_Right, m_Up));
+    m_Up = Normalised(Eng_CrossVector3(m_Direction, m_Right));
 }
 
 void CModel::SetUpAxis(const SVector3& up)
 {
     m_Up = Normalised(up);
-    m_Direction = Normalised(Cross(m_Right, m_Up));
-    m_Right = Normalised(Cross(m_Up, m_Direction));
+    m_Direction = Normalised(Eng_CrossVector3(m_Right, m_Up));
+    m_Right = Normalised(Eng_CrossVector3(m_Up, m_Direction));
 }
 
 void CModel::SetMatrixRows(const SAlignedMatrix& m)

@@ -58,6 +58,25 @@ template <typename T> void ReleaseAndClear(T*& object)
     object = nullptr;
 }
 
+// The device shader and the constant table from the same unscrambled bytes; false when either
+// cannot be made (what could not be made stays null).
+template <typename TShader, typename TCreate>
+bool CreateShaderAndTable(const std::vector<unsigned char>& bytes, TShader*& shader,
+                          ID3DXConstantTable*& table, TCreate create)
+{
+    ReleaseAndClear(shader);
+    if (D3D_FAILED(create(bytes.data(), bytes.size(), &shader))) {
+        shader = nullptr;
+        return false;
+    }
+    ReleaseAndClear(table);
+    if (D3D_FAILED(D3DXGetShaderConstantTable(bytes.data(), bytes.size(), &table))) {
+        table = nullptr;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CVertexShader::CVertexShader() = default;
@@ -87,16 +106,11 @@ bool CVertexShader::LoadFromArchive(const std::string& path, const D3DVERTEXELEM
     IDirect3DDevice9* device = Eng_GetDevice();
     if (!device || D3D_FAILED(CreateDeclaration(elements)))
         return false;
-    ReleaseAndClear(m_DeviceShader);
-    if (D3D_FAILED(device->CreateVertexShader(bytes.data(), bytes.size(), &m_DeviceShader))) {
-        m_DeviceShader = nullptr;
+    auto create = [device](const void* code, size_t size, IDirect3DVertexShader9** out) {
+        return device->CreateVertexShader(code, size, out);
+    };
+    if (!CreateShaderAndTable(bytes, m_DeviceShader, m_ConstantTable, create))
         return false;
-    }
-    ReleaseAndClear(m_ConstantTable);
-    if (D3D_FAILED(D3DXGetShaderConstantTable(bytes.data(), bytes.size(), &m_ConstantTable))) {
-        m_ConstantTable = nullptr;
-        return false;
-    }
     m_Index = index;
     return true;
 }
@@ -144,17 +158,10 @@ bool CPixelShader::LoadFromArchive(const std::string& path)
     IDirect3DDevice9* device = Eng_GetDevice();
     if (!device)
         return false;
-    ReleaseAndClear(m_DeviceShader);
-    if (D3D_FAILED(device->CreatePixelShader(bytes.data(), bytes.size(), &m_DeviceShader))) {
-        m_DeviceShader = nullptr;
-        return false;
-    }
-    ReleaseAndClear(m_ConstantTable);
-    if (D3D_FAILED(D3DXGetShaderConstantTable(bytes.data(), bytes.size(), &m_ConstantTable))) {
-        m_ConstantTable = nullptr;
-        return false;
-    }
-    return true;
+    auto create = [device](const void* code, size_t size, IDirect3DPixelShader9** out) {
+        return device->CreatePixelShader(code, size, out);
+    };
+    return CreateShaderAndTable(bytes, m_DeviceShader, m_ConstantTable, create);
 }
 
 IDirect3DPixelShader9* CPixelShader::GetDeviceShader() const

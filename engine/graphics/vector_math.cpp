@@ -94,6 +94,45 @@ SVector3& Eng_LerpVector3(SVector3& out, const SVector3& a, const SVector3& b, f
     return Eng_InitVector3(out, (b.x - a.x) * t + a.x, (b.y - a.y) * t + a.y, (b.z - a.z) * t + a.z);
 }
 
+SVector3 Eng_CrossVector3(const SVector3& a, const SVector3& b)
+{
+    SVector3 r;
+    D3DXVec3Cross(&r, &a, &b);
+    return r;
+}
+
+void Eng_RotateAxes(SVector3& right, SVector3& up, SVector3& direction, const SAlignedMatrix& r)
+{
+    const SVector3 e[3] = {right, up, direction};
+    SVector3* out[3] = {&right, &up, &direction};
+    for (int i = 0; i < 3; ++i)
+        Eng_InitVector3(*out[i], r.m[i][0] * e[0].x + r.m[i][1] * e[1].x + r.m[i][2] * e[2].x,
+                        r.m[i][0] * e[0].y + r.m[i][1] * e[1].y + r.m[i][2] * e[2].y,
+                        r.m[i][0] * e[0].z + r.m[i][1] * e[1].z + r.m[i][2] * e[2].z);
+}
+
+SVector3 Eng_ReferenceUp(const SVector3& f)
+{
+    if (f.x == 0.0f && f.z == 0.0f && (f.y == 1.0f || f.y == -1.0f))
+        return SVector3{{0.0f, 0.0f, -f.y}};
+    return SVector3{{0.0f, 1.0f, 0.0f}};
+}
+
+void Eng_LookAtAxes(const SVector3& eye, const SVector3& target, const SVector3* up,
+                    SVector3& right, SVector3& upOut, SVector3& direction)
+{
+    SVector3 f;
+    Eng_SubtractVector3(target, f, eye);
+    Eng_NormalizeVector3(f);
+    const bool vertical = f.x == 0.0f && f.z == 0.0f && (f.y == 1.0f || f.y == -1.0f);
+    const SVector3 u = vertical ? Eng_ReferenceUp(f) : (up ? *up : SVector3{{0.0f, 1.0f, 0.0f}});
+    right = Eng_CrossVector3(u, f);
+    Eng_NormalizeVector3(right);
+    upOut = Eng_CrossVector3(f, right);
+    Eng_NormalizeVector3(upOut);
+    direction = f;
+}
+
 SAlignedMatrix& Eng_SetMatrixIdentity(SAlignedMatrix& m)
 {
     D3DXMatrixIdentity(&m);

@@ -40,6 +40,22 @@ float Eng_DistanceVector3(const SVector3& a, const SVector3& b);
 // out := (b − a) × t + a with t clamped to [0, 1].
 SVector3& Eng_LerpVector3(SVector3& out, const SVector3& a, const SVector3& b, float t);
 
+// a × b (left-handed: x × y = z).
+SVector3 Eng_CrossVector3(const SVector3& a, const SVector3& b);
+
+// Axes of cameras and models. A turn of the three axes by the 3×3 part of a rotation matrix R:
+// the rows (right, up, direction) become R × (right, up, direction), so successive turns are
+// about the already turned axes.
+void Eng_RotateAxes(SVector3& right, SVector3& up, SVector3& direction, const SAlignedMatrix& r);
+// The axes of a look from eye to target: direction toward the target, right := up × direction
+// and up := direction × right, both normalised, from the given reference up, or (0, 1, 0), or
+// (0, 0, −direction.y) when looking straight up or down. Degenerate input is not guarded.
+void Eng_LookAtAxes(const SVector3& eye, const SVector3& target, const SVector3* up,
+                    SVector3& right, SVector3& upOut, SVector3& direction);
+// The reference up of a look along the unit vector f: (0, 1, 0), or (0, 0, −f.y) when f is
+// straight up or down.
+SVector3 Eng_ReferenceUp(const SVector3& f);
+
 // Matrices: the destination first; nothing else is changed.
 SAlignedMatrix& Eng_SetMatrixIdentity(SAlignedMatrix& m);
 SAlignedMatrix& Eng_MatrixRotationX(SAlignedMatrix& m, int angle);
