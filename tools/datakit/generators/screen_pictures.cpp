@@ -1,4 +1,4 @@
-// The pictures of the screen fade and of the window frames in data/system.pak: the loading label
+// The pictures of the screen fade and of the window frames in data/system.pak (mounted at system/): the loading label
 // of system/fade and the frame pieces of the four frame sheets (system/login_pic, system/windows,
 // system/shop_pict1, system/user_system). The sheets hold only the frame pieces so far; whoever
 // draws the rest of a sheet adds it here, so that each sheet is made in one place.
@@ -33,6 +33,10 @@ void Paint(datakit::CPicture& p, const SPiece& s, uint32_t fill, uint32_t border
 void PaintAll(datakit::CPicture& p, const std::vector<SPiece>& pieces, uint32_t fill,
               uint32_t border, int width, int dx = 0)
 {
+    // The fill runs a few pixels past every piece first, so that filtered sampling at a piece's
+    // edge never reaches empty pixels of the sheet.
+    for (const SPiece& s : pieces)
+        p.FillRect(s.l + dx - 3, s.t - 3, s.r + dx + 4, s.b + 4, fill);
     for (SPiece s : pieces) {
         s.l += dx;
         s.r += dx;
@@ -61,13 +65,13 @@ DATAKIT_GENERATOR(screen_pictures)
     // The loading label of the screen fade, in the rows 100..129.
     datakit::CPicture fade(256, 256, 0x00000000u);
     fade.Label("LOADING", 90, 104, 3, 0xFFFFFFFFu);
-    kit.AddToArchive(kArchive, "system/fade.dat", datakit::TextureFileBytes(fade.Png()));
+    kit.AddToArchive(kArchive, "fade.dat", datakit::TextureFileBytes(fade.Png()));
 
     const uint32_t fill = 0xE0203050u, border = 0xFFC8D8F0u;
 
     datakit::CPicture login(512, 256, 0);
     PaintAll(login, NineSlice31(34, 160), fill, border, 4);
-    kit.AddToArchive(kArchive, "system/login_pic.dat", datakit::TextureFileBytes(login.Png()));
+    kit.AddToArchive(kArchive, "login_pic.dat", datakit::TextureFileBytes(login.Png()));
 
     datakit::CPicture windows(512, 512, 0);
     PaintAll(windows, NineSlice31(34, 180), 0xE0302818u, 0xFFF0D890u, 4);
@@ -81,7 +85,7 @@ DATAKIT_GENERATOR(screen_pictures)
               {40, 79, 41, 99, false, false, false, true},
               {10, 446, 27, 511, true, true, true, true}},
              0xE0183028u, 0xFF90F0B0u, 3);
-    kit.AddToArchive(kArchive, "system/windows.dat", datakit::TextureFileBytes(windows.Png()));
+    kit.AddToArchive(kArchive, "windows.dat", datakit::TextureFileBytes(windows.Png()));
 
     datakit::CPicture shop(1024, 512, 0);
     PaintAll(shop,
@@ -95,7 +99,7 @@ DATAKIT_GENERATOR(screen_pictures)
               {72, 363, 73, 382, false, false, false, true},
               {730, 363, 751, 382, false, false, true, true}},
              0xE0402030u, 0xFFF0B0C8u, 4);
-    kit.AddToArchive(kArchive, "system/shop_pict1.dat", datakit::TextureFileBytes(shop.Png()));
+    kit.AddToArchive(kArchive, "shop_pict1.dat", datakit::TextureFileBytes(shop.Png()));
 
     // Two tabs open at the bottom, the second 800 pixels to the right in another colour.
     datakit::CPicture user(1024, 512, 0);
@@ -107,5 +111,5 @@ DATAKIT_GENERATOR(screen_pictures)
                                      {176, 470, 197, 471, false, false, true, false}};
     PaintAll(user, tab, 0xE0203040u, 0xFFB0C8F0u, 3);
     PaintAll(user, tab, 0xE0402020u, 0xFFF0C0A0u, 3, 800);
-    kit.AddToArchive(kArchive, "system/user_system.dat", datakit::TextureFileBytes(user.Png()));
+    kit.AddToArchive(kArchive, "user_system.dat", datakit::TextureFileBytes(user.Png()));
 }
