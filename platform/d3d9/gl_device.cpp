@@ -20,6 +20,11 @@ struct SProgramUniforms {
     GLint alphaReference = -1;
     GLint fogColor = -1;
     GLint constants = -1;
+    // What was last sent, to skip repeated uploads.
+    bool sent = false;
+    uint32_t textureFactorValue = 0, alphaReferenceValue = 0, fogColorValue = 0;
+    uint32_t constantValues[4] = {};
+    uint32_t targetWidth = 0, targetHeight = 0;
 };
 std::unordered_map<GLuint, SProgramUniforms> g_ProgramUniforms;
 
@@ -554,29 +559,47 @@ void CGLDevice::SetFixedFunctionUniforms(GLuint program)
     auto found = g_ProgramUniforms.find(program);
     if (found == g_ProgramUniforms.end())
         return;
-    const SProgramUniforms& u = found->second;
+    SProgramUniforms& u = found->second;
     float c[4];
-    if (u.textureFactor >= 0) {
-        ColorToFloats(RenderState(D3DRS_TEXTUREFACTOR), c);
+    uint32_t factor = RenderState(D3DRS_TEXTUREFACTOR);
+    if (u.textureFactor >= 0 && (!u.sent || factor != u.textureFactorValue)) {
+        ColorToFloats(factor, c);
         glUniform4fv(u.textureFactor, 1, c);
+        u.textureFactorValue = factor;
     }
-    if (u.alphaReference >= 0)
-        glUniform1f(u.alphaReference, float(RenderState(D3DRS_ALPHAREF) & 0xFF));
-    if (u.fogColor >= 0) {
-        ColorToFloats(RenderState(D3DRS_FOGCOLOR), c);
+    uint32_t reference = RenderState(D3DRS_ALPHAREF) & 0xFF;
+    if (u.alphaReference >= 0 && (!u.sent || reference != u.alphaReferenceValue)) {
+        glUniform1f(u.alphaReference, float(reference));
+        u.alphaReferenceValue = reference;
+    }
+    uint32_t fog = RenderState(D3DRS_FOGCOLOR);
+    if (u.fogColor >= 0 && (!u.sent || fog != u.fogColorValue)) {
+        ColorToFloats(fog, c);
         glUniform4fv(u.fogColor, 1, c);
+        u.fogColorValue = fog;
     }
     if (u.constants >= 0) {
-        float all[16];
+        uint32_t now[4];
         for (uint32_t s = 0; s < 4; ++s)
-            ColorToFloats(StageState(s, D3DTSS_CONSTANT), all + s * 4);
-        glUniform4fv(u.constants, 4, all);
+            now[s] = StageState(s, D3DTSS_CONSTANT);
+        if (!u.sent || std::memcmp(now, u.constantValues, sizeof now) != 0) {
+            float all[16];
+            for (uint32_t s = 0; s < 4; ++s)
+                ColorToFloats(now[s], all + s * 4);
+            glUniform4fv(u.constants, 4, all);
+            std::memcpy(u.constantValues, now, sizeof now);
+        }
     }
     if (u.targetScale >= 0) {
         STargetInfo target = CurrentTarget();
-        glUniform2f(u.targetScale, 2.0f / float(std::max(1u, target.width)),
-                    2.0f / float(std::max(1u, target.height)));
+        if (!u.sent || target.width != u.targetWidth || target.height != u.targetHeight) {
+            glUniform2f(u.targetScale, 2.0f / float(std::max(1u, target.width)),
+                        2.0f / float(std::max(1u, target.height)));
+            u.targetWidth = target.width;
+            u.targetHeight = target.height;
+        }
     }
+    u.sent = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -616,6 +639,7 @@ void CGLDevice::MakeTargetFramebuffer(GLuint texture, uint32_t width, uint32_t h
     glClearColor(0, 0, 0, 0);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_RasterKnown = false;
 }
 
 void CGLDevice::BackendCreateTexture(CDeviceTexture& texture)
@@ -861,67 +885,88 @@ void CGLDevice::ApplyDrawState(bool pretransformed)
     STargetInfo target = CurrentTarget();
     BindFramebuffer(target.framebuffer);
     const D3DVIEWPORT9& vp = Viewport();
-    if (pretransformed) {
-        glViewport(0, 0, GLsizei(target.width), GLsizei(target.height));
-        glDepthRange(0.0, 1.0);
-    } else {
-        glViewport(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
-        glDepthRange(vp.MinZ, vp.MaxZ);
-    }
-    // The viewport bounds every draw.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
 
-    if (RenderState(D3DRS_ALPHABLENDENABLE)) {
-        glEnable(GL_BLEND);
-        GLenum s, d;
-        BlendFactors(RenderState(D3DRS_SRCBLEND), RenderState(D3DRS_DESTBLEND), s, d);
-        if (RenderState(D3DRS_SEPARATEALPHABLENDENABLE)) {
-            GLenum sa, da;
-            BlendFactors(RenderState(D3DRS_SRCBLENDALPHA), RenderState(D3DRS_DESTBLENDALPHA), sa, da);
-            glBlendFuncSeparate(s, d, sa, da);
-            glBlendEquationSeparate(BlendOperation(RenderState(D3DRS_BLENDOP)),
-                                    BlendOperation(RenderState(D3DRS_BLENDOPALPHA)));
+    // Everything below depends only on these values: skip it when they did not change.
+    SRasterState now{};
+    now.pretransformed = pretransformed;
+    now.targetWidth = target.width;
+    now.targetHeight = target.height;
+    now.viewport = vp;
+    static const uint32_t kStates[] = {D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND, D3DRS_DESTBLEND,
+                                       D3DRS_BLENDOP, D3DRS_SEPARATEALPHABLENDENABLE,
+                                       D3DRS_SRCBLENDALPHA, D3DRS_DESTBLENDALPHA,
+                                       D3DRS_BLENDOPALPHA, D3DRS_ZENABLE, D3DRS_ZFUNC,
+                                       D3DRS_ZWRITEENABLE, D3DRS_CULLMODE, D3DRS_FILLMODE,
+                                       D3DRS_COLORWRITEENABLE};
+    static_assert(sizeof kStates / sizeof kStates[0] == sizeof now.states / sizeof now.states[0]);
+    for (size_t i = 0; i < sizeof kStates / sizeof kStates[0]; ++i)
+        now.states[i] = RenderState(kStates[i]);
+    if (!m_RasterKnown || std::memcmp(&now, &m_Raster, sizeof now) != 0) {
+        m_Raster = now;
+        m_RasterKnown = true;
+        if (pretransformed) {
+            glViewport(0, 0, GLsizei(target.width), GLsizei(target.height));
+            glDepthRange(0.0, 1.0);
         } else {
-            glBlendFunc(s, d);
-            glBlendEquation(BlendOperation(RenderState(D3DRS_BLENDOP)));
+            glViewport(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
+            glDepthRange(vp.MinZ, vp.MaxZ);
         }
-    } else {
-        glDisable(GL_BLEND);
+        // The viewport bounds every draw.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
+
+        if (RenderState(D3DRS_ALPHABLENDENABLE)) {
+            glEnable(GL_BLEND);
+            GLenum sf, df;
+            BlendFactors(RenderState(D3DRS_SRCBLEND), RenderState(D3DRS_DESTBLEND), sf, df);
+            if (RenderState(D3DRS_SEPARATEALPHABLENDENABLE)) {
+                GLenum sa, da;
+                BlendFactors(RenderState(D3DRS_SRCBLENDALPHA), RenderState(D3DRS_DESTBLENDALPHA),
+                             sa, da);
+                glBlendFuncSeparate(sf, df, sa, da);
+                glBlendEquationSeparate(BlendOperation(RenderState(D3DRS_BLENDOP)),
+                                        BlendOperation(RenderState(D3DRS_BLENDOPALPHA)));
+            } else {
+                glBlendFunc(sf, df);
+                glBlendEquation(BlendOperation(RenderState(D3DRS_BLENDOP)));
+            }
+        } else {
+            glDisable(GL_BLEND);
+        }
+        if (RenderState(D3DRS_ZENABLE)) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(CompareFunction(RenderState(D3DRS_ZFUNC)));
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        glDepthMask(RenderState(D3DRS_ZWRITEENABLE) ? GL_TRUE : GL_FALSE);
+        switch (RenderState(D3DRS_CULLMODE)) {
+        case D3DCULL_CW:
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+            break;
+        case D3DCULL_CCW:
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            break;
+        default:
+            glDisable(GL_CULL_FACE);
+            break;
+        }
+        switch (RenderState(D3DRS_FILLMODE)) {
+        case D3DFILL_POINT:
+            glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
+            break;
+        case D3DFILL_WIREFRAME:
+            glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            break;
+        default:
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            break;
+        }
+        uint32_t mask = RenderState(D3DRS_COLORWRITEENABLE);
+        glColorMask((mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0, (mask & 8) != 0);
     }
-    if (RenderState(D3DRS_ZENABLE)) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(CompareFunction(RenderState(D3DRS_ZFUNC)));
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
-    glDepthMask(RenderState(D3DRS_ZWRITEENABLE) ? GL_TRUE : GL_FALSE);
-    switch (RenderState(D3DRS_CULLMODE)) {
-    case D3DCULL_CW:
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_FRONT);
-        break;
-    case D3DCULL_CCW:
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        break;
-    default:
-        glDisable(GL_CULL_FACE);
-        break;
-    }
-    switch (RenderState(D3DRS_FILLMODE)) {
-    case D3DFILL_POINT:
-        glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
-        break;
-    case D3DFILL_WIREFRAME:
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        break;
-    default:
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-        break;
-    }
-    uint32_t mask = RenderState(D3DRS_COLORWRITEENABLE);
-    glColorMask((mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0, (mask & 8) != 0);
     for (uint32_t unit = 0; unit < kDeviceTextureUnits; ++unit) {
         CDeviceTexture* t = BoundTexture(unit);
         BindTexture(unit, t ? t->glTexture : 0);
@@ -1068,6 +1113,7 @@ void CGLDevice::BackendClear(uint32_t flags, D3DCOLOR color, float z, const D3DR
     }
     if (bits)
         glClear(bits);
+    m_RasterKnown = false;
 }
 
 void CGLDevice::BackendPresent()
@@ -1083,5 +1129,6 @@ void CGLDevice::BackendPresent()
                       (uint32_t(w) == m_BackWidth && uint32_t(h) == m_BackHeight) ? GL_NEAREST
                                                                                    : GL_LINEAR);
     m_BoundFramebuffer = ~0u;
+    m_RasterKnown = false;
     SDL_GL_SwapWindow(m_Window);
 }

@@ -121,6 +121,16 @@ private:
     std::unordered_map<uint64_t, GLuint> m_Programs;
     GLuint m_BuiltinVertex[4] = {};
 
+    // The values the blend, depth, raster and viewport calls were last made from.
+    struct SRasterState {
+        uint32_t pretransformed;
+        uint32_t targetWidth, targetHeight;
+        D3DVIEWPORT9 viewport;
+        uint32_t states[14];
+    };
+    SRasterState m_Raster{};
+    bool m_RasterKnown = false;
+
     // What was last sent to OpenGL, to skip redundant calls.
     GLuint m_BoundFramebuffer = ~0u;
     GLuint m_BoundTextures[kDeviceTextureUnits] = {};
