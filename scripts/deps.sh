@@ -3,7 +3,7 @@
 # missing ones). Runs apt-get as root, or through sudo.
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config git
-  libphysfs-dev zlib1g-dev libsdl2-dev libepoxy-dev libgl-dev libstb-dev libvorbis-dev
+  libphysfs-dev zlib1g-dev libsdl2-dev libepoxy-dev libgl-dev libstb-dev libjpeg-dev libvorbis-dev
   libfreetype-dev libenet-dev libsqlite3-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf
   libgtest-dev libgmock-dev libbenchmark-dev

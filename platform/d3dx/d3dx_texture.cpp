@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include <jpeglib.h>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -11,7 +15,6 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_BMP
 #define STBI_ONLY_TGA
-#define STBI_ONLY_JPEG
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -23,6 +26,73 @@
 #endif
 
 namespace {
+
+bool IsJpeg(const uint8_t* data, size_t size)
+{
+    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+// JPEG files go through libjpeg, whose decoder holds up against damaged files.
+struct SJpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void OnJpegError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<SJpegError*>(info->err)->jump, 1);
+}
+
+void OnJpegMessage(j_common_ptr, int)
+{
+}
+
+// Reads the size of a JPEG image, and its pixels as RGBA when `pixels` is given and the image is
+// no larger than maxSide on either side.
+bool DecodeJpeg(const uint8_t* data, size_t size, uint32_t& width, uint32_t& height,
+                std::vector<uint8_t>* pixels, uint32_t maxSide)
+{
+    jpeg_decompress_struct info;
+    SJpegError error;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = OnJpegError;
+    error.manager.emit_message = OnJpegMessage;
+    // Locals changed after setjmp are volatile or set only before it.
+    volatile bool created = false;
+    if (setjmp(error.jump)) {
+        if (created)
+            jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    created = true;
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width == 0 ||
+        info.image_height == 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    width = info.image_width;
+    height = info.image_height;
+    if (!pixels) {
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
+    if (width > maxSide || height > maxSide) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    pixels->assign(size_t(width) * height * 4, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels->data() + size_t(info.output_scanline) * width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
 
 uint32_t NextPowerOfTwo(uint32_t v)
 {
@@ -133,6 +203,16 @@ HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, size_t size, D3DXIMAG
 {
     if (!data || size == 0 || size > size_t(INT_MAX))
         return D3DERR_INVALIDCALL;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (IsJpeg(bytes, size)) {
+        uint32_t jw = 0, jh = 0;
+        if (!DecodeJpeg(bytes, size, jw, jh, nullptr, 0))
+            return D3DXERR_INVALIDDATA;
+        if (info) {
+            *info = D3DXIMAGE_INFO{jw, jh, 1, 1, D3DFMT_X8R8G8B8, D3DRTYPE_TEXTURE, D3DXIFF_JPG};
+        }
+        return D3D_OK;
+    }
     int w = 0, h = 0, comp = 0;
     if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), int(size), &w, &h, &comp) ||
         w <= 0 || h <= 0)
@@ -188,17 +268,28 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
     if (mipLevels == D3DX_DEFAULT || mipLevels == D3DX_FROM_FILE)
         mipLevels = 0;
 
-    int iw = 0, ih = 0, comp = 0;
-    stbi_uc* pixels = stbi_load_from_memory(static_cast<const stbi_uc*>(data), int(size), &iw, &ih,
-                                            &comp, 4);
-    if (!pixels)
-        return D3DXERR_INVALIDDATA;
-    if (uint32_t(iw) != found.Width || uint32_t(ih) != found.Height) {
+    std::vector<uint8_t> scaled;
+    if (found.ImageFileFormat == D3DXIFF_JPG) {
+        std::vector<uint8_t> pixels;
+        uint32_t jw = 0, jh = 0;
+        if (!DecodeJpeg(static_cast<const uint8_t*>(data), size, jw, jh, &pixels,
+                        std::min(caps.MaxTextureWidth, caps.MaxTextureHeight)) ||
+            jw != found.Width || jh != found.Height)
+            return D3DXERR_INVALIDDATA;
+        scaled = Resample(pixels.data(), found.Width, found.Height, w, h);
+    } else {
+        int iw = 0, ih = 0, comp = 0;
+        stbi_uc* pixels = stbi_load_from_memory(static_cast<const stbi_uc*>(data), int(size), &iw,
+                                                &ih, &comp, 4);
+        if (!pixels)
+            return D3DXERR_INVALIDDATA;
+        if (uint32_t(iw) != found.Width || uint32_t(ih) != found.Height) {
+            stbi_image_free(pixels);
+            return D3DXERR_INVALIDDATA;
+        }
+        scaled = Resample(pixels, found.Width, found.Height, w, h);
         stbi_image_free(pixels);
-        return D3DXERR_INVALIDDATA;
     }
-    std::vector<uint8_t> scaled = Resample(pixels, found.Width, found.Height, w, h);
-    stbi_image_free(pixels);
 
     // Default-pool textures that are not render targets cannot be locked: fill a system-memory
     // copy and send it over.
