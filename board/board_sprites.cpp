@@ -1,5 +1,9 @@
 #include "board/board_sprites.h"
 
+#include <algorithm>
+
+#include "board/game_object.h"
+
 #include "engine/graphics/model.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
@@ -72,6 +76,24 @@ void Board_ReleaseSprite(SBoardSprite& sprite)
 {
     Board_ReleaseTexture(sprite.texture);
     Board_ReleaseModel(sprite.plane);
+}
+
+SSpriteDraw Board_SpriteDraw(const SVector3& position, const float colour[4], const float scale[3])
+{
+    SSpriteDraw draw;
+    draw.position = position;
+    draw.setColour = true;
+    std::copy(colour, colour + 4, draw.colour);
+    draw.setScale = true;
+    draw.scale = Board_Vector(scale[0], scale[1], scale[2]);
+    return draw;
+}
+
+SSpriteDraw Board_SpriteDraw(const SVector3& position, float alpha, float scale)
+{
+    const float colour[4] = {alpha, 1.0f, 1.0f, 1.0f};
+    const float scales[3] = {scale, scale, scale};
+    return Board_SpriteDraw(position, colour, scales);
 }
 
 bool Board_DrawSprite(const SBoardSprite& sprite, const SSpriteDraw& draw)

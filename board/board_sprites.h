@@ -48,6 +48,11 @@ struct SSpriteDraw {
     int32_t* screenPoint = nullptr;  // two ints, written when culling
 };
 
+// A draw at a position with a colour (alpha, red, green, blue) and a scale on each axis.
+SSpriteDraw Board_SpriteDraw(const SVector3& position, const float colour[4], const float scale[3]);
+// The same with a white tint of the given alpha and one scale on all axes.
+SSpriteDraw Board_SpriteDraw(const SVector3& position, float alpha, float scale);
+
 // Returns true when the sprite was drawn.
 bool Board_DrawSprite(const SBoardSprite& sprite, const SSpriteDraw& draw);
 

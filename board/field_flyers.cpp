@@ -29,12 +29,7 @@ bool FirstUpdateOfFrame()
 bool DrawDecoration(const SBoardSprite& sprite, const SVector3& position, const float scale[3],
                     const float colour[4], int32_t screenPoint[2])
 {
-    SSpriteDraw draw;
-    draw.position = position;
-    draw.setColour = true;
-    std::copy(colour, colour + 4, draw.colour);
-    draw.setScale = true;
-    draw.scale = Board_Vector(scale[0], scale[1], scale[2]);
+    SSpriteDraw draw = Board_SpriteDraw(position, colour, scale);
     draw.cull = true;
     draw.screenPoint = screenPoint;
     return Board_DrawSprite(sprite, draw);

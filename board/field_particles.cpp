@@ -50,17 +50,6 @@ void SetUniformScale(float scale[3], float s)
     scale[0] = scale[1] = scale[2] = s;
 }
 
-SSpriteDraw DrawOf(const SVector3& position, const float scale[3], const float colour[4])
-{
-    SSpriteDraw draw;
-    draw.position = position;
-    draw.setColour = true;
-    std::copy(colour, colour + 4, draw.colour);
-    draw.setScale = true;
-    draw.scale = Board_Vector(scale[0], scale[1], scale[2]);
-    return draw;
-}
-
 } // namespace
 
 void Board_LoadParticleTextures()
@@ -267,7 +256,7 @@ void Board_DrawFieldStar(SFieldStar& star)
 {
     if (star.kind < 0 || star.kind >= kStarKinds)
         return;
-    SSpriteDraw draw = DrawOf(star.position, star.scale, star.colour);
+    SSpriteDraw draw = Board_SpriteDraw(star.position, star.colour, star.scale);
     draw.rotateY = true;
     draw.rotationYDegrees = int(star.angle) % 360;
     draw.cull = true;
@@ -279,7 +268,7 @@ void Board_DrawTrailSphere(const SFieldTrailSphere& sphere)
 {
     if (sphere.kind < 0 || sphere.kind >= kSphereKinds)
         return;
-    SSpriteDraw draw = DrawOf(sphere.position, sphere.scale, sphere.colour);
+    SSpriteDraw draw = Board_SpriteDraw(sphere.position, sphere.colour, sphere.scale);
     draw.rotateY = true;
     draw.rotationYDegrees = int(sphere.angle) % 360;
     Board_DrawSprite(g_SphereSprites[sphere.kind], draw);
@@ -289,13 +278,13 @@ void Board_DrawBubble(const SFieldBubble& bubble)
 {
     Board_SetBlendMode(2);
     Board_SetDepthTest(false);
-    SSpriteDraw sphere = DrawOf(bubble.position, bubble.scale, bubble.colour);
+    SSpriteDraw sphere = Board_SpriteDraw(bubble.position, bubble.colour, bubble.scale);
     sphere.tilt = false;
     sphere.rotateXZ = true;
     sphere.rotationX = bubble.angleX;
     sphere.rotationZ = bubble.angleZ;
     Board_DrawSprite(g_BubbleSphere, sphere);
-    Board_DrawSprite(g_BubblePlane, DrawOf(bubble.position, bubble.scale, bubble.colour));
+    Board_DrawSprite(g_BubblePlane, Board_SpriteDraw(bubble.position, bubble.colour, bubble.scale));
     Board_SetBlendMode(1);
     Board_SetDepthTest(true);
 }

@@ -22,6 +22,16 @@ bool GridIsSound()
            int64_t(g_Board.panels.size()) == int64_t(g_Board.width) * g_Board.height;
 }
 
+// The column and row of a centre panel on a sound grid; false for a centre off the board.
+bool CentreCell(int centre, int& column, int& row)
+{
+    if (!GridIsSound() || centre < 0 || centre >= int(g_Board.panels.size()))
+        return false;
+    column = centre % g_Board.width;
+    row = centre / g_Board.width;
+    return true;
+}
+
 } // namespace
 
 void Board_InitBoard()
@@ -124,12 +134,11 @@ int32_t Board_SetHighlightGroup(int n, const std::vector<int32_t>& list, bool cl
 std::vector<int32_t> Board_CollectSquareArea(int centre, int range, int innerRange)
 {
     std::vector<int32_t> out;
-    if (!GridIsSound() || centre < 0 || centre >= int(g_Board.panels.size()))
+    int column = 0, row = 0;
+    if (!CentreCell(centre, column, row))
         return out;
     int w = g_Board.width;
     int h = g_Board.height;
-    int column = centre % w;
-    int row = centre / w;
     for (int dy = -range; dy <= range; ++dy) {
         for (int dx = -range; dx <= range; ++dx) {
             if (std::abs(dx) < innerRange && std::abs(dy) < innerRange)
@@ -149,12 +158,11 @@ std::vector<int32_t> Board_CollectSquareArea(int centre, int range, int innerRan
 std::vector<int32_t> Board_CollectCrossArea(int centre, int range, int innerRange)
 {
     std::vector<int32_t> out;
-    if (!GridIsSound() || centre < 0 || centre >= int(g_Board.panels.size()))
+    int column = 0, row = 0;
+    if (!CentreCell(centre, column, row))
         return out;
     int w = g_Board.width;
     int h = g_Board.height;
-    int column = centre % w;
-    int row = centre / w;
     if (IsBoardPanel(centre))
         out.push_back(centre);
     auto arm = [&](int dc, int dr) {

@@ -33,13 +33,7 @@ void DrawFlowerSprite(const SBoardSprite* set, int texture, float alpha, float s
 {
     if (texture < 0 || texture >= kFlowerTextures)
         return;
-    SSpriteDraw draw;
-    draw.position = position;
-    draw.setColour = true;
-    draw.colour[0] = alpha;
-    draw.setScale = true;
-    draw.scale = Board_Vector(scale, scale, scale);
-    Board_DrawSprite(set[texture], draw);
+    Board_DrawSprite(set[texture], Board_SpriteDraw(position, alpha, scale));
 }
 
 } // namespace

@@ -19,13 +19,7 @@ void DrawPile(const SBoardSprite* pile, float alpha, const SVector3& position)
 {
     if (!pile || !(alpha > 0.0f))
         return;
-    SSpriteDraw draw;
-    draw.position = position;
-    draw.setColour = true;
-    draw.colour[0] = alpha;
-    draw.setScale = true;
-    draw.scale = Board_Vector(kOverlayScale, kOverlayScale, kOverlayScale);
-    Board_DrawSprite(*pile, draw);
+    Board_DrawSprite(*pile, Board_SpriteDraw(position, alpha, kOverlayScale));
 }
 
 } // namespace

@@ -66,14 +66,9 @@ void CQZAGameObject_StarCloudStar::Update()
 
 void CQZAGameObject_StarCloudStar::Draw()
 {
-    SSpriteDraw draw;
-    draw.position = m_Transform.position;
-    draw.setColour = true;
-    draw.colour[0] = alpha;
-    std::copy(colour, colour + 3, draw.colour + 1);
-    draw.setScale = true;
-    draw.scale = Board_Vector(scale, scale, scale);
-    Board_DrawSprite(g_StarCloudSprite, draw);
+    const float tint[4] = {alpha, colour[0], colour[1], colour[2]};
+    const float scales[3] = {scale, scale, scale};
+    Board_DrawSprite(g_StarCloudSprite, Board_SpriteDraw(m_Transform.position, tint, scales));
 }
 
 CQZAGameObject_StarCloud::CQZAGameObject_StarCloud(const SVector3& position, int32_t lifetime,

@@ -1,99 +1,51 @@
 #include "tools/datakit/generators/board_picture_art.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
-#include "engine/graphics/texture_keys.h"
+#include "tools/datakit/picture_file.h"
 
 namespace datakit {
 
 namespace {
 
-// 5 x 7 block glyphs, one byte per row, the low five bits from left to right.
-struct Glyph {
-    char c;
-    uint8_t rows[7];
-};
-
-const Glyph kGlyphs[] = {
-    {'A', {14, 17, 17, 31, 17, 17, 17}}, {'B', {30, 17, 17, 30, 17, 17, 30}},
-    {'C', {14, 17, 16, 16, 16, 17, 14}}, {'D', {30, 17, 17, 17, 17, 17, 30}},
-    {'E', {31, 16, 16, 30, 16, 16, 31}}, {'F', {31, 16, 16, 30, 16, 16, 16}},
-    {'G', {14, 17, 16, 23, 17, 17, 15}}, {'H', {17, 17, 17, 31, 17, 17, 17}},
-    {'I', {14, 4, 4, 4, 4, 4, 14}},      {'J', {7, 2, 2, 2, 2, 18, 12}},
-    {'K', {17, 18, 20, 24, 20, 18, 17}}, {'L', {16, 16, 16, 16, 16, 16, 31}},
-    {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 17, 25, 21, 19, 17, 17}},
-    {'O', {14, 17, 17, 17, 17, 17, 14}}, {'P', {30, 17, 17, 30, 16, 16, 16}},
-    {'Q', {14, 17, 17, 17, 21, 18, 13}}, {'R', {30, 17, 17, 30, 20, 18, 17}},
-    {'S', {15, 16, 16, 14, 1, 1, 30}},   {'T', {31, 4, 4, 4, 4, 4, 4}},
-    {'U', {17, 17, 17, 17, 17, 17, 14}}, {'V', {17, 17, 17, 17, 17, 10, 4}},
-    {'W', {17, 17, 17, 21, 21, 21, 10}}, {'X', {17, 17, 10, 4, 10, 17, 17}},
-    {'Y', {17, 17, 10, 4, 4, 4, 4}},     {'Z', {31, 1, 2, 4, 8, 16, 31}},
-    {'0', {14, 17, 19, 21, 25, 17, 14}}, {'1', {4, 12, 4, 4, 4, 4, 14}},
-    {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {30, 1, 1, 14, 1, 1, 30}},
-    {'4', {2, 6, 10, 18, 31, 2, 2}},     {'5', {31, 16, 30, 1, 1, 17, 14}},
-    {'6', {6, 8, 16, 30, 17, 17, 14}},   {'7', {31, 1, 2, 4, 8, 8, 8}},
-    {'8', {14, 17, 17, 14, 17, 17, 14}}, {'9', {14, 17, 17, 15, 1, 2, 12}},
-    {'_', {0, 0, 0, 0, 0, 0, 31}},       {'+', {0, 4, 4, 31, 4, 4, 0}},
-    {'-', {0, 0, 0, 31, 0, 0, 0}},       {'.', {0, 0, 0, 0, 0, 12, 12}},
-    {'/', {1, 1, 2, 4, 8, 16, 16}},      {' ', {0, 0, 0, 0, 0, 0, 0}},
-};
-
-const Glyph* Find(char c)
+uint32_t Pack(Rgba c)
 {
-    c = char(std::toupper(static_cast<unsigned char>(c)));
-    for (const Glyph& g : kGlyphs)
-        if (g.c == c)
-            return &g;
-    return nullptr;
+    return (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
 }
 
-void AppendBytes(void* context, void* data, int size)
+Rgba Unpack(uint32_t v)
 {
-    auto* out = static_cast<std::string*>(context);
-    out->append(static_cast<const char*>(data), size_t(size));
+    return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), uint8_t(v >> 24)};
 }
 
 } // namespace
 
 Canvas::Canvas(int width, int height, Rgba fill)
-    : m_Width(width), m_Height(height), m_Pixels(size_t(width * height * 4))
+    : m_Width(width), m_Height(height), m_Picture(width, height, Pack(fill))
 {
-    Fill(fill);
 }
 
 void Canvas::Fill(Rgba c)
 {
-    for (size_t i = 0; i < m_Pixels.size(); i += 4) {
-        m_Pixels[i] = c.r;
-        m_Pixels[i + 1] = c.g;
-        m_Pixels[i + 2] = c.b;
-        m_Pixels[i + 3] = c.a;
-    }
+    m_Picture.FillRect(0, 0, m_Width, m_Height, Pack(c));
 }
 
 void Canvas::Blend(int x, int y, Rgba c, float coverage)
 {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height || coverage <= 0.0f)
         return;
-    uint8_t* p = &m_Pixels[size_t((y * m_Width + x) * 4)];
+    Rgba d = Unpack(m_Picture.Get(x, y));
     float a = std::min(1.0f, coverage) * float(c.a) / 255.0f;
-    float da = float(p[3]) / 255.0f;
+    float da = float(d.a) / 255.0f;
     float oa = a + da * (1.0f - a);
     auto mix = [&](uint8_t dst, uint8_t src) {
         if (oa <= 0.0f)
             return uint8_t(0);
         return uint8_t(std::lround((float(src) * a + float(dst) * da * (1.0f - a)) / oa));
     };
-    p[0] = mix(p[0], c.r);
-    p[1] = mix(p[1], c.g);
-    p[2] = mix(p[2], c.b);
-    p[3] = uint8_t(std::lround(oa * 255.0f));
+    m_Picture.Set(x, y, Pack({mix(d.r, c.r), mix(d.g, c.g), mix(d.b, c.b),
+                              uint8_t(std::lround(oa * 255.0f))}));
 }
 
 void Canvas::Rect(int x0, int y0, int x1, int y1, Rgba c)
@@ -194,32 +146,22 @@ void Canvas::VerticalGradient(Rgba top, Rgba bottom)
 void Canvas::Label(const std::string& text, int cx, int cy, int scale, Rgba c)
 {
     int width = int(text.size()) * 6 * scale - scale;
-    int x0 = cx - width / 2;
-    int y0 = cy - 7 * scale / 2;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const Glyph* g = Find(text[i]);
-        if (!g)
-            continue;
-        for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 5; ++col)
-                if (g->rows[row] & (16 >> col))
-                    Rect(x0 + int(i) * 6 * scale + col * scale, y0 + row * scale,
-                         x0 + int(i) * 6 * scale + (col + 1) * scale, y0 + (row + 1) * scale, c);
-    }
+    m_Picture.Label(text, cx - width / 2, cy - 7 * scale / 2, scale, Pack(c));
 }
 
-std::string Canvas::Png() const
+void Canvas::FlipRows()
 {
-    std::string out;
-    stbi_write_png_to_func(AppendBytes, &out, m_Width, m_Height, 4, m_Pixels.data(), m_Width * 4);
-    return out;
+    for (int y = 0; y < m_Height / 2; ++y)
+        for (int x = 0; x < m_Width; ++x) {
+            uint32_t a = m_Picture.Get(x, y);
+            m_Picture.Set(x, y, m_Picture.Get(x, m_Height - 1 - y));
+            m_Picture.Set(x, m_Height - 1 - y, a);
+        }
 }
 
 std::string Canvas::TextureFile() const
 {
-    std::string bytes = Png();
-    Eng_ScrambleTextureBytes(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size(), 1);
-    return bytes;
+    return TextureFileBytes(m_Picture.Png());
 }
 
 Rgba ColourFromName(const std::string& name, uint8_t alpha)

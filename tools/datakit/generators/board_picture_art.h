@@ -1,10 +1,11 @@
-// Programmer art for the board's pictures: an RGBA canvas with flat shapes and block-letter labels,
-// written as a PNG and scrambled with the engine's texture key into a ".dat" texture file.
+// Programmer art for the board's pictures: the kit's picture with soft shapes blended onto it
+// (discs, rings, stars, glows, ellipses, gradients) and centred labels.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "tools/datakit/picture_file.h"
 
 namespace datakit {
 
@@ -29,12 +30,13 @@ public:
     void Checker(int cell, Rgba a, Rgba b);
     void Stripes(int width, Rgba a, Rgba b);               // diagonal
     void VerticalGradient(Rgba top, Rgba bottom);
-    // Upper-case letters, digits, space, '_', '+', '-', '.', '/', centred on (cx, cy); each pixel of
-    // the 5 x 7 glyphs becomes a scale x scale block.
+    // Letters, digits and spaces of the kit's block letters, centred on (cx, cy).
     void Label(const std::string& text, int cx, int cy, int scale, Rgba c);
 
-    std::string Png() const;
-    // The texture file the game loads: the PNG scrambled with key A.
+    // Turns the picture upside down (for planes the board's camera sees from their back).
+    void FlipRows();
+
+    // The texture file the game loads: the picture as a PNG scrambled with key A.
     std::string TextureFile() const;
 
 private:
@@ -42,7 +44,7 @@ private:
 
     int m_Width;
     int m_Height;
-    std::vector<uint8_t> m_Pixels;
+    CPicture m_Picture;
 };
 
 // A colour from a name, the same for the same name on every run.

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <set>
+#include <map>
 #include <string>
 
 #include "board/official_field_table.h"
@@ -93,12 +93,19 @@ Canvas FieldLayer(const std::string& name)
 
 void FieldLayers(datakit::KitContext& kit)
 {
-    std::set<std::string> names = {"wonderland_h", "practice_l", "snow", "aurora"};
+    // Flat and sphere layers face away from the board's camera, which sees them from behind:
+    // their pictures are stored upside down so that the labels read the right way round.
+    std::map<std::string, bool> names = {{"wonderland_h", false}, {"practice_l", true},
+                                         {"snow", false}, {"aurora", false}};
     for (const SOfficialFieldRow& row : kOfficialFields)
         for (int i = 0; i < row.layerCount; ++i)
-            names.insert(std::string(row.layers[i].texture).substr(9));
-    for (const std::string& name : names)
-        Add(kit, "data/fields.pak", name, FieldLayer(name));
+            names[std::string(row.layers[i].texture).substr(9)] = row.layers[i].rotationMode != 2;
+    for (const auto& [name, flip] : names) {
+        Canvas c = FieldLayer(name);
+        if (flip)
+            c.FlipRows();
+        Add(kit, "data/fields.pak", name, c);
+    }
 }
 
 void PanelObjects(datakit::KitContext& kit)
@@ -262,7 +269,7 @@ void PanelPictures(datakit::KitContext& kit)
             c.Ellipse(64.0f + float(v) * 6.0f, 96.0f - h * 0.5f, w, h, Rgba{245, 250, 255, 255});
             c.Ellipse(58.0f + float(v) * 6.0f, 90.0f - h * 0.7f, w * 0.4f, h * 0.3f,
                       Rgba{255, 255, 255, 255});
-            c.Label(std::to_string(level) + "_" + std::to_string(v), 64, 116, 2, Rgba{120, 160, 220, 255});
+            c.Label("L" + std::to_string(level) + " V" + std::to_string(v), 64, 116, 2, Rgba{120, 160, 220, 255});
             Add(kit, "data/field.pak", "mass_snowpile" + std::to_string(level) + "_" + std::to_string(v), c);
         }
 }
