@@ -1,26 +1,211 @@
-// The game's two entry points called by the application run: for now the least start-up that
-// opens a windowed game and a frame loop that pumps messages until the window closes.
-#include "engine/app_shell.h"
+#include "shell/game_startup.h"
+
+#include "campaign/campaign_scenes_stub.h"
+#include "database/card_def.h"
+#include "database/outfits.h"
+#include "database/unit_def.h"
+#include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/surface.h"
+#include "engine/graphics/texture.h"
+#include "frontend/menu_scenes_stub.h"
+#include "matchview/card_graphics_stub.h"
+#include "online/steam_startup_stub.h"
+#include "platform/win32/icon.h"
+#include "platform/win32/window.h"
+#include "profile/profile_scenes_stub.h"
+#include "shell/display_state.h"
+#include "shell/game_globals.h"
+#include "shell/global_textures_stub.h"
+#include "shell/launcher_dialog.h"
+#include "shell/main_loop.h"
+#include "shell/message_hooks.h"
+#include "shell/save_file.h"
+#include "shell/screen_fade.h"
+#include "shell/settings_file.h"
+#include "shell/system_startup_stub.h"
+#include "shell/window_frames.h"
+#include "sound/effect_table.h"
+#include "sound/music_player.h"
+#include "sound/voice_startup_stub.h"
+#include "text/card_name_labels_stub.h"
+#include "text/font_slots.h"
+#include "text/language.h"
+#include "text/launcher_languages.h"
+#include "text/text_table.h"
+#include "text/window_title.h"
+
+void Game_LoadErrorTexts()
+{
+    const TextKeyTable keys = {{"ERROR_CAPTION", 849}, {"ERROR_SAVE_TOO_NEW", 850}};
+    g_SaveErrorTexts = Text_LoadStringTable("error", keys, "", false);
+}
+
+void Game_ApplyResolution()
+{
+    if (g_Settings.resolutionWidth < 800)
+        g_Settings.resolutionWidth = 800;
+    if (g_Settings.resolutionHeight < 600)
+        g_Settings.resolutionHeight = 600;
+    g_ResolutionWidth = g_Settings.resolutionWidth;
+    g_ResolutionHeight = g_Settings.resolutionHeight;
+    g_AspectRatio = float(g_ResolutionWidth) / float(g_ResolutionHeight);
+    g_ScaleX = float(g_ResolutionWidth) / 800.0f;
+    g_ScaleY = float(g_ResolutionHeight) / 600.0f;
+}
+
+void Game_ApplyScreenMode()
+{
+    switch (g_ScreenMode) {
+    case 1:
+        Eng_SetClientSize(g_ResolutionWidth, g_ResolutionHeight);
+        Eng_SetWindowCaption(1);
+        Eng_SetWindowed(1);
+        break;
+    case 2:
+        Eng_SetClientSize(g_ScreenWidth, g_ScreenHeight);
+        Eng_SetWindowCaption(0);
+        Eng_SetWindowed(1);
+        break;
+    default:
+        Eng_SetWindowed(0);
+        Eng_SetClientSize(g_ResolutionWidth, g_ResolutionHeight);
+        break;
+    }
+}
+
+void Game_MountDataArchives()
+{
+    static const char* const kMounts[][2] = {
+        {"fields", "field"},
+        {"customfieldtextures", "field/textures"},
+        {"officialfieldtextures", "data/fields.pak"},
+        {"ending", "data/ending.pak"},
+        {"events", "data/events.pak"},
+        {"field", "data/field.pak"},
+        {"shop", "data/shop.pak"},
+        {"qzaadd", "data/qzaadd.pak"},
+        {"srf", "data/srf.pak"},
+        {"cards/", "data/cards.pak"},
+        {"face/", "data/face.pak"},
+        {"units/", "data/units.pak"},
+        {"hairs/", "data/hairs.pak"},
+        {"hats/", "data/hats.pak"},
+        {"fonts", "data/font.pak"},
+        {"alphamasks", "data/alphamask.pak"},
+        {"pets", "data/pets.pak"},
+        {"gallery", "data/gallery.pak"},
+        {"shaders", "data/shader.pak"},
+        {"animation", "data/animation.pak"},
+    };
+    for (const auto& mount : kMounts)
+        g_Game.fileLayer.Mount(mount[1], mount[0], true);
+}
 
 void Game_PreInitialize()
 {
+    Game_LoadSettings();
+    g_Game.fileLayer.Init();
+    g_Game.fileLayer.Mount("data/define.pak", "define", true);
+    g_Game.fileLayer.Mount("language", "languages", true);
+    Text_BuildLauncherLanguages();
+
+    if (g_Settings.showLauncher && Game_RunLauncher() == 2) {
+        g_Game.fileLayer.Deinit();
+        Eng_RequestClose();
+        return;
+    }
+
+    Game_ApplyResolution();
+    Text_ApplyWindowTitle(false);
     Eng_SetFrameRate(60);
-    Eng_SetClientSize(800, 600);
-    Eng_SetWindowCaption(1);
-    Eng_SetWindowed(1);
+    if (g_Settings.fullColourScreen)
+        Eng_EnableFullColorScreen();
+    if (g_Settings.fullColourTextures)
+        Eng_EnableFullColorTextures();
+    Win32_GetDesktopSize(&g_ScreenWidth, &g_ScreenHeight);
+    Game_ApplyScreenMode();
     Eng_SetShowSystemCursor(0);
+    Game_RegisterMessageHooks();
     Eng_SetInitFlags(0x17);
+
+    g_SteamManager = CSteamManager{};
+    g_RoomStatsRead = 0;
+    g_SteamNetwork = new QZASteamNetwork;
+    Net_InitSteam(g_SteamManager);
 }
 
 int Game_RunMainLoop(int, char**)
 {
-    do {
-        if (Eng_BeginScene()) {
-            Eng_ClearColor(0xFF000000);
-            Eng_EndScene();
-            Eng_Present();
-        }
-    } while (Eng_PumpMessages());
+    g_AppIcon = Win32_LoadIcon(100);
+    if (g_AppIcon)
+        Win32_SetWindowIconHandle(Eng_GetWindowHandle(), g_AppIcon);
+    if (g_BorderlessMode) {
+        g_BorderlessTarget = CTexture::CreateRenderTarget(g_ResolutionWidth, g_ResolutionHeight, false);
+        g_BorderlessTarget->SetAsRenderTarget();
+    }
+    g_Game.fileLayer.Mount("data/system.pak", "system", true);
+    Eng_SetWorkingDirectory();
+
+    Game_LoadFadeTexture();
+    Game_ResetTransitionFade();
+    Game_ShowLoadingFrame();
+
+    Game_MountDataArchives();
+    Net_RunSteamCallbacks();
+    g_CurrentLanguage = int(g_Settings.language);
+    Game_LoadErrorTexts();
+
+    Eng_LoadVertexShaders();
+    Text_LoadFonts();
+    Db_BuildOutfitTables();
+    Game_InitSystem();
+    Db_BuildUnitTable();
+    Db_BuildCardTable();
+    Text_BuildCardNameLabels();
+    Story_LoadStoryTexts();
+    Profile_LoadGalleryTexts();
+    Profile_InitStatsPage();
+    View_LoadCardFrameTextures();
+    Net_RunSteamCallbacks();
+    Game_LoadGlobalTextures();
+    Snd_InitEffects();
+    Snd_LoadStartupVoices();
+    Snd_InitMusic();
+    Menu_LoadPointer();
+    Menu_LoadTitleHeader();
+    Menu_LoadHelpTexts();
+    Eng_SetBackBufferRenderTarget();
+    Net_InitChat();
+
+    g_BeforeDeviceReset = Game_BeforeDeviceReset;
+    g_AfterDeviceReset = Game_AfterDeviceReset;
+
+    Game_InitFrameTimer();
+    Eng_DebugLog("  Start-up done, first scene %d\n", g_Game.sceneId);
+    if (Eng_PumpMessages()) {
+        do {
+            Game_RunFrame();
+        } while (Eng_PumpMessages());
+    }
+
+    Net_ReleaseChat();
+    Game_ReleaseFadeTexture();
+    Menu_ReleasePointer();
+    Menu_ReleaseTitleHeader();
+    Menu_ClearHelpLine();
+    View_ReleaseCardGraphics();
+    Snd_ShutdownEffects();
+    Snd_ShutdownMusic();
+    Game_ReleaseGlobalTextures();
+    Eng_ReleaseRenderTargets();
+    g_Game.fileLayer.Deinit();
+    delete g_SteamNetwork;
+    g_SteamNetwork = nullptr;
+    g_SteamManager = CSteamManager{};
+    Game_ShutdownSystem();
+    Win32_DestroyIcon(g_AppIcon);
+    g_AppIcon = nullptr;
     return 0;
 }

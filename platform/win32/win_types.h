@@ -13,6 +13,10 @@ using HWND = SWindowHandle*;
 struct SInstanceHandle;
 using HINSTANCE = SInstanceHandle*;
 
+// An icon made by the window layer (Win32_CreateIcon).
+struct SIconHandle;
+using HICON = SIconHandle*;
+
 // Callback of a window-message hook: (wParam, lParam).
 using MessageHookFn = void (*)(uint32_t wParam, int32_t lParam);
 

@@ -7,16 +7,16 @@
 #include "tests/support/game_process.h"
 #include "tests/support/test_paths.h"
 
-// The whole program without a display: start-up, a paced frame loop, and a clean end when the
-// process is asked to stop (SIGTERM closes the window like its close box).
-TEST(HeadlessRun, PacesSixtyFramesASecondAndEndsCleanly)
+// The whole program without a display: the start-up road to the first scene, a paced frame loop,
+// and a clean end when the process is asked to stop (SIGTERM closes the window like its close
+// box).
+TEST(HeadlessRun, StartsUpToTheFirstScenePacesSixtyFramesAndEndsCleanly)
 {
     std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
     SGameRun run;
     ASSERT_TRUE(StartGame(run, dir, "game", {"--video=null", "--audio=null"}));
-    ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Start Application", 20000))
+    ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Start-up done, first scene 0", 20000))
         << testsupport::ReadTextFile(run.stderrFile);
-    // Runs for two seconds from the start of the main loop, then is asked to stop.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     run.process.Signal(SIGTERM);
     ASSERT_TRUE(run.process.Wait(20000));
@@ -26,8 +26,24 @@ TEST(HeadlessRun, PacesSixtyFramesASecondAndEndsCleanly)
     int frames = 0, ms = 0;
     ASSERT_TRUE(ReadFrameStatistics(log, frames, ms)) << log;
     ASSERT_GT(ms, 1500);
-    double fps = frames * 1000.0 / ms;
-    EXPECT_NEAR(fps, 60.0, 6.0) << frames << " frames in " << ms << " ms";
-    EXPECT_NE(log.find("Exit Application"), std::string::npos);
-    EXPECT_NE(log.find("Destroy DirectInput"), std::string::npos);
+    EXPECT_NEAR(frames * 1000.0 / ms, 60.0, 6.0) << frames << " frames in " << ms << " ms";
+    for (const char* step : {"Start Application", "Exit Application",
+                             "Destroy DirectInput", "Destroy DirectXGraphics"})
+        EXPECT_NE(log.find(step), std::string::npos) << step;
+}
+
+// A copy without settings writes the defaults into its program folder, and a damaged file is
+// replaced by them.
+TEST(HeadlessRun, WritesDefaultSettingsForAMissingOrDamagedFile)
+{
+    std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    for (std::string config : {std::string(), std::string("broken")}) {
+        SGameRun run;
+        ASSERT_TRUE(StartGame(run, dir, config.empty() ? "missing" : "damaged",
+                              {"--video=null", "--audio=null"}, {}, config));
+        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Start Application", 20000));
+        run.process.Signal(SIGTERM);
+        ASSERT_TRUE(run.process.Wait(20000));
+        EXPECT_EQ(testsupport::ReadTextFile(run.programDir + "/config.dat").size(), 115u);
+    }
 }

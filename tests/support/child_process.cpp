@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,8 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
     if (pid < 0)
         return false;
     if (pid == 0) {
+        // The child does not outlive a test that is killed (for example by its time-out).
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (!workDir.empty() && chdir(workDir.c_str()) != 0)
             _exit(126);
         if (!stderrFile.empty()) {

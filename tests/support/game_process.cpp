@@ -1,22 +1,74 @@
 #include "tests/support/game_process.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
+#include "shell/settings_file.h"
 #include "tests/support/test_paths.h"
 
-bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
-               const std::vector<std::string>& args, const std::vector<std::string>& env)
+namespace fs = std::filesystem;
+
+std::string TestSettingsFile(int screenMode)
 {
-    run.dir = dir;
+    SSettings s = Game_DefaultSettings();
+    s.showLauncher = 0;
+    s.screenMode = uint8_t(screenMode);
+    return Game_EncodeSettings(s);
+}
+
+bool MakeProgramFolder(const std::string& programDir, const std::string& configBytes)
+{
+    std::error_code error;
+    fs::create_directories(programDir, error);
+    if (error)
+        return false;
+    const fs::path game = testsupport::GameDir();
+    for (const auto& entry : fs::directory_iterator(game)) {
+        std::string name = entry.path().filename().string();
+        if (name == "config.dat" || name == "user.dat" || name == "user.bak" || name == "screen")
+            continue;
+        fs::path target = fs::path(programDir) / name;
+        if (fs::exists(fs::symlink_status(target)))
+            continue;
+        if (name == "vesk") {
+            // The program finds its folder from its own path, so it must live in the folder.
+            fs::create_hard_link(entry.path(), target, error);
+            if (error) {
+                error.clear();
+                fs::copy_file(entry.path(), target, error);
+            }
+        } else {
+            fs::create_symlink(entry.path(), target, error);
+        }
+        if (error)
+            return false;
+    }
+    if (!configBytes.empty())
+        std::ofstream(fs::path(programDir) / "config.dat", std::ios::binary | std::ios::trunc)
+            << configBytes;
+    return true;
+}
+
+bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
+               const std::vector<std::string>& args, const std::vector<std::string>& env,
+               const std::string& configBytes)
+{
+    run.programDir = dir + "/" + name;
+    if (!MakeProgramFolder(run.programDir, configBytes))
+        return false;
     run.logFile = dir + "/" + name + ".log";
     run.stderrFile = dir + "/" + name + ".stderr";
     std::vector<std::string> all{"--log", run.logFile};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + dir, "SDL_AUDIODRIVER=dummy"};
+    // Message boxes are written out instead of waiting for a click.
+    std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + dir, "SDL_AUDIODRIVER=dummy",
+                                         "VESK_MESSAGE_BOX=log"};
     environment.insert(environment.end(), env.begin(), env.end());
-    return run.process.Start(testsupport::GameDir() + "/vesk", all, environment, dir,
-                             run.stderrFile);
+    return run.process.Start(run.programDir + "/vesk", all, environment, dir, run.stderrFile);
 }
 
 bool ReadFrameStatistics(const std::string& log, int& frames, int& milliseconds)

@@ -1,5 +1,6 @@
-// Runs build/game/vesk as a child process with its own runtime folder (so its own single-instance
-// lock) and its own log file.
+// Runs the game (build/game/vesk) as a child process in a program folder of its own (its own
+// config.dat and user.dat; data, language and field folders linked to build/game), with its own
+// runtime folder (so its own single-instance lock) and its own log file.
 #pragma once
 
 #include <string>
@@ -8,16 +9,26 @@
 #include "tests/support/child_process.h"
 
 struct SGameRun {
-    std::string dir;     // scratch folder of the test: runtime folder, logs
-    std::string logFile; // the engine log of the run
+    std::string programDir; // the copy's program folder
+    std::string logFile;    // the engine log of the run
     std::string stderrFile;
     testsupport::ChildProcess process;
 };
 
-// Starts the game; `runtimeDir` defaults to the test's scratch folder. Extra arguments follow the
-// log option, extra environment entries are added for the child only.
+// config.dat bytes with the launcher switched off and the screen mode given (the other fields
+// their defaults).
+std::string TestSettingsFile(int screenMode = 1);
+
+// Makes `programDir` a program folder: the executable (hard link, else a copy) and links to the
+// build's data, language and field folders and the music library, plus `configBytes` as
+// config.dat when not empty. False when it cannot be made.
+bool MakeProgramFolder(const std::string& programDir, const std::string& configBytes);
+
+// Starts a copy in <dir>/<name>/ (made with MakeProgramFolder) with the runtime folder `dir`.
+// Extra arguments follow the log option; extra environment entries are for the child only.
 bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
-               const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+               const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+               const std::string& configBytes = TestSettingsFile());
 
 // Frames paced and milliseconds between the start and the end of the main loop, as the engine
 // logs them at exit; false when the log has no such line.

@@ -13,6 +13,7 @@ struct SWindowHandle {
     bool owned = true;         // made by the window layer (else only given a handle)
     int clientWidth = 0;
     int clientHeight = 0;
+    struct SDialogNode* dialog = nullptr; // dialogs and their controls (platform/win32/dialog*)
 };
 
 // The SDL window of a handle; null for a headless window or a null handle.

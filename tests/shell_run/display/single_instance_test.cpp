@@ -8,19 +8,19 @@
 #include "tests/support/test_paths.h"
 
 // Two copies of the game on one display: the first opens its window behind the single-instance
-// lock and paces its frames; the second shows the error box and ends while the first runs on.
+// lock and paces its frames (windowed); the second shows the error box and ends while the first runs on.
 TEST(SingleInstanceRun, SecondCopyShowsAlreadyRunningAndEnds)
 {
     std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
     SGameRun first;
-    ASSERT_TRUE(StartGame(first, dir, "first", {}));
+    ASSERT_TRUE(StartGame(first, dir, "first", {}, {}, TestSettingsFile(1)));
     ASSERT_TRUE(testsupport::WaitForFileText(first.logFile, "Start Application", 20000))
         << testsupport::ReadTextFile(first.stderrFile);
     auto loopStart = std::chrono::steady_clock::now();
 
-    // Message boxes of the second copy are written out instead of waiting for a click.
+    // Message boxes are written out (the test helper's environment) instead of waiting.
     SGameRun second;
-    ASSERT_TRUE(StartGame(second, dir, "second", {}, {"VESK_MESSAGE_BOX=log"}));
+    ASSERT_TRUE(StartGame(second, dir, "second", {}));
     ASSERT_TRUE(second.process.Wait(20000)) << "the second copy did not end";
     EXPECT_EQ(second.process.ExitCode(), 1);
     std::string secondLog = testsupport::ReadTextFile(second.logFile);
@@ -39,7 +39,12 @@ TEST(SingleInstanceRun, SecondCopyShowsAlreadyRunningAndEnds)
     int frames = 0, ms = 0;
     std::string log = testsupport::ReadTextFile(first.logFile);
     ASSERT_TRUE(ReadFrameStatistics(log, frames, ms)) << log;
-    EXPECT_NEAR(frames * 1000.0 / ms, 60.0, 6.0) << frames << " frames in " << ms << " ms";
+    // Paced, not free-running. The window's presents also wait for the display's vertical blank,
+    // and a sleep that ends just after one waits for the next, so a window may run somewhat below
+    // 60 (the headless run measures the pacing itself to within 10%).
+    double fps = frames * 1000.0 / ms;
+    EXPECT_GT(fps, 40.0) << frames << " frames in " << ms << " ms";
+    EXPECT_LT(fps, 66.0) << frames << " frames in " << ms << " ms";
 
     // With the first copy gone the lock is free again.
     SGameRun third;

@@ -1,0 +1,5 @@
+#include "matchview/card_graphics_stub.h"
+
+void View_LoadCardFrameTextures() {}
+void View_AgeCardPictureCaches() {}
+void View_ReleaseCardGraphics() {}

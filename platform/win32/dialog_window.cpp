@@ -1,0 +1,373 @@
+// Modal dialogs on screen: one SDL window per dialog, drawn with SDL's renderer and the dialog
+// font, its mouse and keys passed on to the model as the user's actions.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/win32/dialog.h"
+#include "platform/win32/dialog_font.h"
+#include "platform/win32/headless.h"
+#include "platform/win32/internal/dialog_model.h"
+#include "platform/win32/internal/event_translation.h"
+#include "platform/win32/window.h"
+
+namespace {
+
+struct SRect {
+    int x, y, w, h;
+    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+SRect ControlRect(const SDialogNode& c)
+{
+    return {int(float(c.x) * kDialogUnitX), int(float(c.y) * kDialogUnitY),
+            int(float(c.width) * kDialogUnitX), int(float(c.height) * kDialogUnitY)};
+}
+
+// Drop-down lists show one line closed; their template height is the open list's.
+SRect ClosedListRect(const SDialogNode& c)
+{
+    SRect r = ControlRect(c);
+    r.h = std::max(14, Win32_GetDialogFont().lineHeight + 4);
+    return r;
+}
+
+class CDialogPainter {
+public:
+    explicit CDialogPainter(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+    ~CDialogPainter()
+    {
+        for (auto& [cp, texture] : m_Glyphs)
+            if (texture)
+                SDL_DestroyTexture(texture);
+    }
+
+    void Fill(SRect r, uint32_t rgb)
+    {
+        SetColour(rgb);
+        SDL_Rect s{r.x, r.y, r.w, r.h};
+        SDL_RenderFillRect(m_Renderer, &s);
+    }
+    void Frame(SRect r, uint32_t rgb)
+    {
+        SetColour(rgb);
+        SDL_Rect s{r.x, r.y, r.w, r.h};
+        SDL_RenderDrawRect(m_Renderer, &s);
+    }
+    // Text with its top at y; returns the width drawn.
+    int Text(const std::string& utf8, int x, int y, uint32_t rgb)
+    {
+        const SDialogFont& font = Win32_GetDialogFont();
+        int pen = x;
+        for (uint32_t cp : Win32_CodePoints(utf8)) {
+            auto it = font.glyphs.find(cp);
+            if (it == font.glyphs.end()) {
+                Frame({pen + 1, y + 2, 5, 9}, rgb);
+                pen += 7;
+                continue;
+            }
+            const SDialogGlyph& g = it->second;
+            if (SDL_Texture* texture = Glyph(cp, g)) {
+                SDL_SetTextureColorMod(texture, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb));
+                SDL_Rect dst{pen + g.xOffset, y + g.yOffset, g.width, g.height};
+                SDL_RenderCopy(m_Renderer, texture, nullptr, &dst);
+            }
+            pen += g.advance;
+        }
+        return pen - x;
+    }
+
+    void Clip(const SRect* r)
+    {
+        if (!r) {
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            return;
+        }
+        SDL_Rect s{r->x + 1, r->y + 1, r->w - 2, r->h - 2};
+        SDL_RenderSetClipRect(m_Renderer, &s);
+    }
+
+private:
+    void SetColour(uint32_t rgb)
+    {
+        SDL_SetRenderDrawColor(m_Renderer, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
+    }
+    SDL_Texture* Glyph(uint32_t cp, const SDialogGlyph& g)
+    {
+        auto found = m_Glyphs.find(cp);
+        if (found != m_Glyphs.end())
+            return found->second;
+        SDL_Texture* texture = nullptr;
+        if (g.width > 0 && g.height > 0) {
+            std::vector<uint32_t> pixels(size_t(g.width) * size_t(g.height));
+            for (size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] = (uint32_t(g.alpha[i]) << 24) | 0xFFFFFF;
+            texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, g.width, g.height);
+            if (texture) {
+                SDL_UpdateTexture(texture, nullptr, pixels.data(), g.width * 4);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        m_Glyphs[cp] = texture;
+        return texture;
+    }
+
+    SDL_Renderer* m_Renderer;
+    std::map<uint32_t, SDL_Texture*> m_Glyphs;
+};
+
+DialogFrameHookFn s_FrameHook;
+
+// Lines of the text (CR LF or LF), each broken at spaces to fit the width.
+std::vector<std::string> WrapLines(const std::string& text, int width)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\n', start);
+        std::string row = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!row.empty() && row.back() == '\r')
+            row.pop_back();
+        std::string current;
+        size_t at = 0;
+        while (at <= row.size()) {
+            size_t space = row.find(' ', at);
+            std::string word = row.substr(at, space == std::string::npos ? std::string::npos : space - at);
+            std::string candidate = current.empty() ? word : current + " " + word;
+            if (!current.empty() && Win32_DialogTextWidth(candidate) > width) {
+                out.push_back(current);
+                current = word;
+            } else {
+                current = candidate;
+            }
+            if (space == std::string::npos)
+                break;
+            at = space + 1;
+        }
+        out.push_back(current);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return out;
+}
+
+constexpr uint32_t kFace = 0xF0F0F0, kShadow = 0xA0A0A0, kDark = 0x404040, kTextColour = 0x000000,
+                   kGreyText = 0x909090, kWhite = 0xFFFFFF, kHighlight = 0x3070D0;
+
+// The game information picture: programmer art in the game's colours.
+void PaintGameInfoPicture(CDialogPainter& p, int x, int y)
+{
+    p.Fill({x, y, 80, 80}, 0x122A5C);
+    p.Fill({x + 4, y + 4, 72, 72}, 0x2E6BD8);
+    const int pips[5][2] = {{20, 20}, {52, 20}, {36, 36}, {20, 52}, {52, 52}};
+    for (const auto& pip : pips)
+        p.Fill({x + pip[0], y + pip[1], 8, 8}, kWhite);
+}
+
+void Paint(CDialogPainter& p, const SDialogNode& dialog, int openList, int width, int height)
+{
+    p.Fill({0, 0, width, height}, kFace);
+    const int line = std::max(12, Win32_GetDialogFont().lineHeight);
+    for (const auto& c : dialog.controlNodes) {
+        SRect r = ControlRect(*c);
+        uint32_t text = c->enabled && dialog.enabled ? kTextColour : kGreyText;
+        switch (c->kind) {
+        case EControlKind::GroupBox: {
+            p.Frame({r.x, r.y + line / 2, r.w, r.h - line / 2}, kShadow);
+            int w = Win32_DialogTextWidth(c->text);
+            p.Fill({r.x + 6, r.y, w + 4, line}, kFace);
+            p.Text(c->text, r.x + 8, r.y, text);
+            break;
+        }
+        case EControlKind::CheckBox: {
+            SRect box{r.x, r.y + (r.h - 11) / 2, 11, 11};
+            p.Fill(box, kWhite);
+            p.Frame(box, kDark);
+            if (c->checked)
+                p.Fill({box.x + 3, box.y + 3, 5, 5}, kTextColour);
+            p.Text(c->text, r.x + 16, r.y + (r.h - line) / 2, text);
+            break;
+        }
+        case EControlKind::DropDownList: {
+            SRect closed = ClosedListRect(*c);
+            p.Fill(closed, kWhite);
+            p.Frame(closed, kDark);
+            p.Fill({closed.x + closed.w - 14, closed.y + 1, 13, closed.h - 2}, kFace);
+            p.Text("v", closed.x + closed.w - 11, closed.y + 1, text);
+            if (c->selection >= 0)
+                p.Text(c->items[size_t(c->selection)], closed.x + 3, closed.y + 1, text);
+            break;
+        }
+        case EControlKind::PushButton:
+        case EControlKind::DefaultPushButton: {
+            p.Fill(r, 0xE1E1E1);
+            p.Frame(r, c->kind == EControlKind::DefaultPushButton ? kHighlight : kDark);
+            int w = Win32_DialogTextWidth(c->text);
+            p.Clip(&r);
+            p.Text(c->text, r.x + std::max(2, (r.w - w) / 2), r.y + (r.h - line) / 2, text);
+            p.Clip(nullptr);
+            break;
+        }
+        case EControlKind::Static:
+        case EControlKind::ReadOnlyEdit: {
+            if (c->kind == EControlKind::ReadOnlyEdit) {
+                p.Fill(r, kWhite);
+                p.Frame(r, kShadow);
+            }
+            int y = r.y + 2;
+            for (const std::string& row : WrapLines(c->text, r.w - 6)) {
+                if (y + line > r.y + r.h + line / 2)
+                    break;
+                p.Text(row, r.x + 3, y, text);
+                y += line;
+            }
+            break;
+        }
+        }
+    }
+    if (dialog.bitmap == "IDB_GAMEINFO")
+        PaintGameInfoPicture(p, dialog.bitmapX, dialog.bitmapY);
+    // The open list lies over everything else.
+    if (openList >= 0) {
+        const SDialogNode& c = *dialog.controlNodes[size_t(openList)];
+        SRect closed = ClosedListRect(c);
+        SRect list{closed.x, closed.y + closed.h, closed.w, int(c.items.size()) * line + 2};
+        p.Fill(list, kWhite);
+        p.Frame(list, kDark);
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            int y = list.y + 1 + int(i) * line;
+            bool selected = int(i) == c.selection;
+            if (selected)
+                p.Fill({list.x + 1, y, list.w - 2, line}, kHighlight);
+            p.Text(c.items[i], list.x + 3, y, selected ? kWhite : kTextColour);
+        }
+    }
+}
+
+// A click at (x, y): opens or picks from a list, or clicks a control.
+void Click(HWND dialog, SDialogNode& node, int& openList, int x, int y)
+{
+    const int line = std::max(12, Win32_GetDialogFont().lineHeight);
+    if (openList >= 0) {
+        SDialogNode& c = *node.controlNodes[size_t(openList)];
+        SRect closed = ClosedListRect(c);
+        SRect list{closed.x, closed.y + closed.h, closed.w, int(c.items.size()) * line + 2};
+        int id = c.id;
+        openList = -1;
+        if (list.Contains(x, y)) {
+            int index = (y - list.y - 1) / line;
+            if (index >= 0 && index < int(c.items.size()))
+                Win32_UserSelect(dialog, id, index);
+        }
+        return;
+    }
+    for (size_t i = 0; i < node.controlNodes.size(); ++i) {
+        SDialogNode& c = *node.controlNodes[i];
+        if (!c.enabled)
+            continue;
+        if (c.kind == EControlKind::DropDownList) {
+            if (ClosedListRect(c).Contains(x, y) && !c.items.empty()) {
+                openList = int(i);
+                return;
+            }
+        } else if (ControlRect(c).Contains(x, y) &&
+                   (c.kind == EControlKind::CheckBox || c.kind == EControlKind::PushButton ||
+                    c.kind == EControlKind::DefaultPushButton)) {
+            Win32_UserClick(dialog, c.id);
+            return;
+        }
+    }
+}
+
+int32_t RunOnScreen(HWND dialog)
+{
+    SDialogNode& node = *Win32_Node(dialog);
+    int width = 0, height = 0;
+    Win32_GetDialogSize(dialog, &width, &height);
+    POINT at = Win32_GetWindowPos(dialog);
+    SDL_Window* window = SDL_CreateWindow(node.text.c_str(), at.x, at.y, width, height,
+                                          SDL_WINDOW_SHOWN);
+    if (!window)
+        return -1;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        return -1;
+    }
+    {
+        CDialogPainter painter(renderer);
+        int openList = -1;
+        uint32_t id = SDL_GetWindowID(window);
+        while (!node.ended) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                bool ours = (e.type == SDL_WINDOWEVENT && e.window.windowID == id) ||
+                            (e.type == SDL_MOUSEBUTTONDOWN && e.button.windowID == id) ||
+                            (e.type == SDL_KEYDOWN && e.key.windowID == id) || e.type == SDL_QUIT;
+                if (!ours)
+                    continue;
+                if (e.type == SDL_QUIT ||
+                    (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                    Win32_UserClose(dialog);
+                } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+                    Click(dialog, node, openList, e.button.x, e.button.y);
+                } else if (e.type == SDL_KEYDOWN) {
+                    SDL_Keycode key = e.key.keysym.sym;
+                    if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+                        Win32_UserPressEnter(dialog);
+                    else if (key == SDLK_ESCAPE && openList >= 0)
+                        openList = -1;
+                    else if (key == SDLK_ESCAPE)
+                        Win32_UserPressEscape(dialog);
+                    else if (key == SDLK_F4 && (SDL_GetModState() & KMOD_ALT))
+                        Win32_UserClose(dialog);
+                }
+                if (node.ended)
+                    break;
+            }
+            SDL_SetWindowTitle(window, node.text.c_str());
+            Paint(painter, node, openList, width, height);
+            if (s_FrameHook) {
+                std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+                SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(),
+                                     width * 4);
+                s_FrameHook(dialog, rgba, width, height);
+            }
+            SDL_RenderPresent(renderer);
+            SDL_Delay(15);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return node.result;
+}
+
+} // namespace
+
+void Win32_SetDialogFrameHook(DialogFrameHookFn hook)
+{
+    s_FrameHook = std::move(hook);
+}
+
+int32_t DialogBoxParamW(const SDialogTemplate& dialogTemplate, HWND, DialogProcFn proc)
+{
+    if (!Win32_IsHeadless() && !Win32_EnsureSdlStarted())
+        return -1;
+    HWND dialog = Win32_CreateDialogModel(dialogTemplate, proc);
+    int32_t result = -1;
+    if (!Win32_DialogEnded(dialog, &result)) {
+        if (Win32_IsHeadless()) {
+            Win32_RunModalDialogDriver(dialog);
+            if (!Win32_DialogEnded(dialog, &result))
+                result = -1;
+        } else {
+            result = RunOnScreen(dialog);
+        }
+    }
+    Win32_DestroyDialogModel(dialog);
+    return result;
+}

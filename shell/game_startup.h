@@ -1,0 +1,17 @@
+// The game's side of the application run: the pre-initialisation before the window exists and the
+// game main that starts every subsystem, runs the frame loop and shuts the game down.
+// (Game_PreInitialize and Game_RunMainLoop are declared with the engine's run, engine/app_shell.h.)
+#pragma once
+
+#include "engine/app_shell.h"
+
+// The error texts of the save reader (section "error": ERROR_CAPTION 849, ERROR_SAVE_TOO_NEW 850).
+void Game_LoadErrorTexts();
+// Resolution from the settings, raised to at least 800 x 600 (also in the settings), with the
+// aspect ratio and the 800 x 600 layout scales.
+void Game_ApplyResolution();
+// Client size, caption and windowed flag for the screen mode (0 full screen, 1 windowed,
+// 2 borderless at the desktop size).
+void Game_ApplyScreenMode();
+// Mounts the data archives and folders of the game main, in order; failures are ignored.
+void Game_MountDataArchives();

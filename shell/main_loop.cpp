@@ -1,0 +1,93 @@
+#include "shell/main_loop.h"
+
+#include <algorithm>
+
+#include "frontend/menu_scenes_stub.h"
+#include "matchview/card_graphics_stub.h"
+#include "online/steam_startup_stub.h"
+#include "platform/win32/timers.h"
+#include "shell/frame_globals.h"
+#include "shell/game_globals.h"
+#include "shell/scene_table.h"
+#include "shell/settings_record.h"
+#include "sound/effect_table.h"
+#include "sound/music_player.h"
+#include "sound/voice_startup_stub.h"
+
+const int kGameSpeedTable[6] = {0, 2, 3, 4, 6, 6};
+double g_PreviousFrameTime = 0.0;
+
+namespace {
+double s_CountsPerMs = 1.0;
+int64_t s_ClockStart = 0;
+} // namespace
+
+int Game_GetSpeedFactor(int n)
+{
+    return n >= 0 && n < 6 ? kGameSpeedTable[n] : 0;
+}
+
+int Game_ComputeUpdatesPerFrame()
+{
+    int entry = Game_GetSpeedFactor(int(g_Settings.gameSpeed));
+    g_SpeedTableEntry = int16_t(entry);
+    int updates = 1;
+    if (g_FastForwardAllowed) {
+        if (g_ForcedUpdatesActive)
+            updates = g_ForcedUpdates;
+        else
+            updates = entry * std::min(g_FastForwardShift * g_FastForwardCtrl, 6);
+    } else if (g_ForcedUpdatesActive) {
+        updates = g_ForcedUpdates;
+    }
+    return updates;
+}
+
+float Game_FrameDelta(double now, double& previous)
+{
+    float delta = float(now - previous);
+    previous = now;
+    if (delta > 25.0f)
+        delta = 25.0f;
+    if (delta < 0.0f)
+        delta = 0.0f;
+    return delta;
+}
+
+void Game_InitFrameTimer()
+{
+    int64_t frequency = 1000;
+    QueryPerformanceFrequency(&frequency);
+    s_CountsPerMs = double(frequency) / 1000.0;
+    QueryPerformanceCounter(&s_ClockStart);
+    g_PreviousFrameTime = Game_ReadFrameClock();
+}
+
+double Game_ReadFrameClock()
+{
+    int64_t now = 0;
+    QueryPerformanceCounter(&now);
+    return double(now - s_ClockStart) / s_CountsPerMs;
+}
+
+void Game_RunFrame()
+{
+    g_FrameDeltaMs = Game_FrameDelta(Game_ReadFrameClock(), g_PreviousFrameTime);
+    g_UpdatesPerFrame = Game_ComputeUpdatesPerFrame();
+    for (int i = 0; i < g_UpdatesPerFrame; ++i) {
+        g_UpdateIndex = i;
+        Game_RunSceneUpdate(g_Game.sceneId); // read afresh: a switch acts at the next update
+        g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
+    }
+    g_FrameTickCount = GetTickCount();
+    g_FrameCounter = (g_FrameCounter + 1) % 10000;
+
+    Snd_UpdateEffects();
+    Snd_ClearVoiceQueue();
+    Snd_UpdateVoiceQueue();
+    Snd_UpdateMusic();
+    Menu_RevealHelpLine();
+    Menu_UpdateTitleHeader();
+    View_AgeCardPictureCaches();
+    Net_RunSteamCallbacks();
+}

@@ -1,0 +1,37 @@
+#include "shell/scene_table.h"
+
+#include "campaign/campaign_scenes_stub.h"
+#include "engine/app_shell.h"
+#include "frontend/menu_scenes_stub.h"
+#include "match/match_scene_stub.h"
+#include "profile/profile_scenes_stub.h"
+#include "room/room_scene_stub.h"
+#include "shell/game_globals.h"
+#include "shell/settings_scene_stub.h"
+#include "shop/shop_scene_stub.h"
+
+SceneUpdateFn g_SceneUpdates[SCENE_COUNT] = {
+    Menu_UpdateSplash,          Menu_UpdateTitle,
+    Menu_UpdateSaveSelect,      Game_UpdateSettingsScene,
+    Menu_UpdateCharacterSelect, Menu_UpdateMainMenu,
+    Shop_UpdateShopScene,       Room_UpdateRoomScene,
+    Story_UpdateStoryScene,     Story_UpdateCampaignSelect,
+    Profile_UpdateProfileScene, Profile_UpdateResultsScene,
+    Match_UpdateMatchScene,     Story_UpdateEnding,
+    Eng_RequestClose,
+};
+
+void Game_RunSceneUpdate(int32_t sceneId)
+{
+    if (sceneId < 0 || sceneId >= SCENE_COUNT)
+        return;
+    if (SceneUpdateFn update = g_SceneUpdates[sceneId])
+        update();
+}
+
+void Game_SwitchScene(int32_t sceneId)
+{
+    g_Game.previousSceneId = g_Game.sceneId;
+    g_Game.sceneId = sceneId;
+    g_Game.sceneInit = 1;
+}

@@ -1,0 +1,5 @@
+#include "shop/shop_scene_stub.h"
+
+#include "shell/placeholder_frame.h"
+
+void Shop_UpdateShopScene() { Game_RunPlaceholderScene(0xFF402818); }
