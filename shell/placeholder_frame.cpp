@@ -1,6 +1,8 @@
 #include "shell/placeholder_frame.h"
 
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/texture.h"
+#include "shell/window_frames.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
 
@@ -16,6 +18,9 @@ void Game_RunPlaceholderScene(uint32_t clearColor)
     if (!Game_IsDrawingUpdate() || !Eng_BeginScene())
         return;
     Eng_ClearColor(clearColor);
+    Game_PresentScaledScreen();
     Eng_EndScene();
-    Eng_Present();
+    // In borderless mode the game draws into its own target, made current again after a present.
+    if (D3D_SUCCEEDED(Eng_Present()) && g_BorderlessTarget)
+        g_BorderlessTarget->SetAsRenderTarget();
 }
