@@ -79,6 +79,20 @@ TEST_F(OfficialFields, AllFortyNineLoadWithoutAnError)
     EXPECT_EQ(g_FieldList[39].shopItemId, 400);
 }
 
+TEST_F(OfficialFields, FieldEventTextsComeFromTheKit)
+{
+    Board_LoadFieldEventTable();
+    Board_BuildFieldEventTexts();
+    EXPECT_EQ(Board_GetFieldEventTexts(1).name.text, "Regeneration");
+    EXPECT_EQ(Board_GetFieldEventTexts(8).name.text, "Boss Encounter");
+    EXPECT_EQ(Board_GetFieldEventTexts(20).name.text, "Terror");
+    EXPECT_FALSE(Board_GetFieldEventTexts(3).description.text.empty());
+    EXPECT_TRUE(Board_GetFieldEventTexts(18).name.text.empty());
+    EXPECT_EQ(g_RandomFieldNameText.text, "Random field");
+    EXPECT_EQ(Board_GetFieldNameFromText("-1"), "Random field");
+    EXPECT_EQ(Board_GetFieldNameFromText("21"), "Shipyard");
+}
+
 // Every forward exit leads to a real panel that answers it with a backward exit, every real panel
 // can be left both ways, and the four homes lie on the loop.
 TEST_F(OfficialFields, TheirArrowsAgree)
