@@ -82,20 +82,24 @@ void RecomputeSkinMatrices()
         g_MaxSkinMatrices = int((g_DeviceCaps.maxVertexShaderConstants - 27u) / 3u);
 }
 
-// The default vertex shader of the scene start-up: position by the matrix in constants 0-3,
-// colour times the colour in constant 4, texture coordinates passed through.
+// The default vertex shader of the scene start-up, in the form of the game's shader files.
 const char kDefaultVertexShaderSource[] =
-    "// default vertex shader\n"
-    "uniform vec4 c[5];\n"
+    "#version 330 core\n"
+    "#pragma shader_stage(vertex)\n"
+    "// The default vertex shader: position by the matrix in constants 0-3, colour times the\n"
+    "// colour in constant 4, texture coordinates passed through.\n"
     "in vec3 a_Position;\n"
-    "in vec4 a_Color;\n"
+    "in vec4 a_Diffuse;\n"
     "in vec2 a_TexCoord0;\n"
+    "uniform mat4 mTransform; // register(c0)\n"
+    "uniform vec4 mColor;     // register(c4)\n"
     "void main()\n"
     "{\n"
-    "    vec4 p = vec4(a_Position, 1.0);\n"
-    "    SetPosition(vec4(dot(p, c[0]), dot(p, c[1]), dot(p, c[2]), dot(p, c[3])));\n"
-    "    v_Diffuse = a_Color * c[4];\n"
+    "    SetPosition(vec4(a_Position, 1.0) * mTransform);\n"
+    "    v_Diffuse = a_Diffuse * mColor;\n"
     "    v_TexCoord0 = a_TexCoord0;\n"
+    "    v_TexCoord1 = a_TexCoord0;\n"
+    "    v_Fog = 1.0;\n"
     "}\n";
 
 } // namespace

@@ -24,6 +24,8 @@ bool g_UseNullDevice = false;
 uint32_t g_TextureMemoryLimit = 0;
 uint32_t g_MaxTextureSizeLimit = 0;
 SWindowHandle* g_FallbackWindow = nullptr;
+bool g_CapsOverridden = false;
+D3DCAPS9 g_CapsOverride{};
 
 bool IsTextureFormat(D3DFORMAT format)
 {
@@ -116,6 +118,8 @@ public:
             probe->Release();
         if (D3D_SUCCEEDED(hr))
             caps->DeviceType = type;
+        if (g_CapsOverridden)
+            *caps = g_CapsOverride;
         return hr;
     }
 
@@ -246,6 +250,20 @@ bool D3D9_IsDeviceLost(IDirect3DDevice9* device)
 uint32_t D3D9_GetLiveDefaultPoolObjects(IDirect3DDevice9* device)
 {
     return device ? static_cast<CDeviceCore*>(device)->LiveDefaultPoolObjects() : 0;
+}
+
+void D3D9_OverrideCaps(const D3DCAPS9* caps)
+{
+    g_CapsOverridden = caps != nullptr;
+    if (caps)
+        g_CapsOverride = *caps;
+}
+
+bool D3D9_CapsOverride(D3DCAPS9& caps)
+{
+    if (g_CapsOverridden)
+        caps = g_CapsOverride;
+    return g_CapsOverridden;
 }
 
 void D3D9_SetTextureMemoryLimit(uint32_t bytes)

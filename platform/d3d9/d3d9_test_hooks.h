@@ -22,6 +22,10 @@ uint32_t D3D9_GetLiveDefaultPoolObjects(IDirect3DDevice9* device);
 void D3D9_SetTextureMemoryLimit(uint32_t bytes);
 void D3D9_SetMaxTextureSize(uint32_t pixels);
 
+// Capabilities that adapters and devices created afterwards report instead of their own; null
+// restores them.
+void D3D9_OverrideCaps(const D3DCAPS9* caps);
+
 // Reads the pixels of a render-target surface (null: the current render target 0) as RGBA8, top
 // row first. False on the null device or when the surface has no pixels to read.
 bool D3D9_ReadPixels(IDirect3DDevice9* device, IDirect3DSurface9* surface,

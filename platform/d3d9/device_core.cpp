@@ -582,6 +582,7 @@ HRESULT CDeviceCore::GetDeviceCaps(D3DCAPS9* caps)
     caps->VertexShaderVersion = D3DVS_VERSION(3, 0);
     caps->MaxVertexShaderConst = 256;
     caps->PixelShaderVersion = D3DPS_VERSION(3, 0);
+    D3D9_CapsOverride(*caps);
     return D3D_OK;
 }
 

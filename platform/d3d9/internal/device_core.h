@@ -92,6 +92,8 @@ struct SDeviceLimits {
     uint32_t maxTextureSize;
 };
 SDeviceLimits D3D9_CurrentLimits();
+// The capabilities a test asked for (D3D9_OverrideCaps), when it did.
+bool D3D9_CapsOverride(D3DCAPS9& caps);
 
 class CDeviceCore : public IDirect3DDevice9 {
 public:
