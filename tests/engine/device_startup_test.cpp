@@ -93,3 +93,15 @@ TEST_F(DeviceStartup, LogTexts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeviceStartup, TheSceneStartUpMakesTheDefaultShader)
+{
+    Eng_InitScene();
+    EXPECT_NE(g_DefaultVertexDeclaration, nullptr);
+    EXPECT_NE(g_DefaultVertexShader, nullptr);
+    EXPECT_EQ(g_SceneList.count, 0u);
+}
+
+} // namespace
