@@ -9,6 +9,9 @@
 #include "board/floating_text.h"
 #include "board/game_object.h"
 #include "match/hand_card.h"
+#include "database/unit_graphics_stub.h"
+#include "match/unit_look.h"
+#include "text/text_object.h"
 
 class CInGamePlayer {
 public:
@@ -29,5 +32,15 @@ public:
     int16_t slidesThisMove = 0;
     int32_t pinnedPanel = -1;
     int32_t homePanel = -1;
-    int32_t colourSlot = 0;
+    int32_t colourSlot = 0;      // the player slot 0..3: colour, HUD corner, subtitle list
+    // Fields of the shell's player-record helpers.
+    int32_t slotOrder = 0;       // the second 0..3 order after the player slot
+    int32_t playerIndex = 0;     // the record's own index in g_Players
+    uint8_t encodedName[10] = {0x28, 0x28, 0x28, 0x28, 0x28, 0x28, 0x28, 0x28, 0x28, 0x28};
+    STextObject nameText;        // g_FontSystemMedium
+    STextObject smallNameText;   // g_FontGameSystemSmall
+    SUnitLook looks[2];
+    int32_t deck[10] = {};
+    SUnitGraphics graphics[2];
+    uint8_t present = 1;
 };
