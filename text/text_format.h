@@ -20,8 +20,8 @@ std::string Text_FormatNumbers(const std::string& text, int first, int second);
 
 // Name code: ten bytes, one glyph code per character. Codes 10..99 are the cells 0..89 of the
 // letter sheets (cell = code - 10); a shorter name is padded at its end with the pad code; an
-// empty name is ten blank codes. The layout of the alphabet is kNameCodeAlphabet below; the data
-// kit draws the letter sheets from the same table.
+// empty name is ten blank codes. The layout of the alphabet is kNameCodeAlphabet below (also in
+// docs/core_utilities.md); the letter sheets must be drawn in this order.
 constexpr int kNameCodeLength = 10;
 constexpr uint8_t kNameCodePad = 0x50;
 constexpr uint8_t kNameCodeBlank = 0x28;
