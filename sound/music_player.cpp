@@ -77,6 +77,14 @@ float PlainVolume()
     return std::clamp(LevelFactor() * float(g_MusicFade), 0.0f, 1000.0f);
 }
 
+// Sets the instance's volume, held at 0 while the music is paused: a fade or a track switch that
+// runs on while the window is out of focus stays silent until the resume.
+void SetHeardVolume(float volume)
+{
+    if (g_MusicInstance)
+        g_MusicInstance->SetVolume(g_MusicPaused ? 0.0f : volume);
+}
+
 void StartTrack(int track)
 {
     const SMusicTrackEntry& row = Snd_GetMusicTrackEntry(track);
@@ -89,8 +97,7 @@ void StartTrack(int track)
         g_MusicInstance->Play(-1, row.loopStart);
     }
     g_MusicFade = 100;
-    if (g_MusicInstance)
-        g_MusicInstance->SetVolume(Snd_GetMusicVolume());
+    SetHeardVolume(Snd_GetMusicVolume());
 }
 
 void ReleaseInstance(bool commit)
@@ -192,15 +199,14 @@ void Snd_UpdateMusic()
     if (g_MusicRequest == g_MusicTrack) {
         if (g_MusicFade < 100) {
             ++g_MusicFade;
-            if (g_MusicInstance)
-                g_MusicInstance->SetVolume(Snd_GetMusicVolume());
+            SetHeardVolume(Snd_GetMusicVolume());
         }
         return;
     }
     if (g_MusicFade > 0) {
         --g_MusicFade;
         if (g_MusicInstance) {
-            g_MusicInstance->SetVolume(PlainVolume());
+            SetHeardVolume(PlainVolume());
             g_MusicInstance->Commit();
         }
     }

@@ -342,6 +342,38 @@ TEST_F(MusicPlayer, LosingFocusSilencesAtOnceAndARequestWaitsForTheReturn)
     EXPECT_FLOAT_EQ(Last()->volumes.back(), 100.0f);
 }
 
+TEST_F(MusicPlayer, FadesThatRunOnWhileUnfocusedStaySilent)
+{
+    g_Settings.muteWhenUnfocused = 1;
+    Snd_InitMusic();
+    FakeInstance* two = PlayNow(2);
+    Snd_PlayMusic(4);
+    Update(40); // track 2 fading out, at 60
+    Snd_OnMusicFocusChanged(false);
+    const size_t heardBefore = two->volumes.size();
+    Update(60); // the fade-out ends and track 4 starts, all while unfocused
+    ASSERT_EQ(Snd_GetCurrentMusic(), 4);
+    for (size_t i = heardBefore; i < two->volumes.size(); ++i)
+        EXPECT_FLOAT_EQ(two->volumes[i], 0.0f) << i;
+    FakeInstance* four = Last();
+    ASSERT_NE(four, two);
+    EXPECT_FLOAT_EQ(four->volumes.back(), 0.0f);
+    Snd_OnMusicFocusChanged(true);
+    EXPECT_FLOAT_EQ(four->volumes.back(), 100.0f);
+
+    // A fade-in cut short by losing focus again stays silent too.
+    Snd_OnMusicFocusChanged(false);
+    Snd_PlayMusic(4);
+    Update(1); // the queued request silences the track: fade 0
+    Snd_OnMusicFocusChanged(true);
+    Update(30);
+    EXPECT_NEAR(four->volumes.back(), 30.0f, 1e-3);
+    Snd_OnMusicFocusChanged(false);
+    Update(30);
+    EXPECT_EQ(g_MusicFade, 60);
+    EXPECT_FLOAT_EQ(four->volumes.back(), 0.0f);
+}
+
 TEST_F(MusicPlayer, ReturningToTheSameTrackFadesItBackIn)
 {
     Snd_InitMusic();
