@@ -1,6 +1,8 @@
 #include "engine/graphics/model.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/debug_log.h"
@@ -51,7 +53,8 @@ CModel::~CModel()
     if (m_Follower)
         m_Follower->Release();
     m_Follower = nullptr;
-    Eng_DebugLog("- ReleaseModel / ID [%p]\n", static_cast<void*>(this));
+    Eng_DebugLog("? ReleaseModel / ID [0x%08X]\n",
+                 static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)));
 }
 
 CMesh* CModel::GetMesh(int position) const
@@ -328,13 +331,13 @@ void CModel::DrawWithGlobalTransform()
 const char* CModel::SetMorphTarget(int mesh, const CModel& other, int otherMesh)
 {
     static char message[256];
+    // The texts of a mesh number out of range on this model and on the other one.
     if (mesh < 0 || mesh >= GetMeshCount()) {
-        std::snprintf(message, sizeof(message), "The model has no mesh with the ID %d.", mesh);
+        std::snprintf(message, sizeof(message), "%s", "?????????ID????????");
         return message;
     }
     if (otherMesh < 0 || otherMesh >= other.GetMeshCount()) {
-        std::snprintf(message, sizeof(message), "The other model has no mesh with the ID %d.",
-                      otherMesh);
+        std::snprintf(message, sizeof(message), "%s", "???????????????ID????????");
         return message;
     }
     return GetMesh(mesh)->CopyVerticesFrom(*other.GetMesh(otherMesh), nullptr);

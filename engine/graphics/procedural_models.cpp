@@ -1,6 +1,7 @@
 // The four model factories: billboard, plane, plane in a chosen vertex layout, and sphere.
 #include "engine/graphics/procedural_models.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -18,7 +19,8 @@ CModel* NewModel()
 {
     CModel* model = new CModel();
     Eng_AppendResource(&g_ModelList, model);
-    Eng_DebugLog("+ CreateModel   / ID [%p] / ", static_cast<void*>(model));
+    Eng_DebugLog("? CreateModel   / ID [0x%08X] / ",
+                 static_cast<unsigned>(reinterpret_cast<uintptr_t>(model)));
     return model;
 }
 
@@ -68,7 +70,8 @@ CModel* BuildPlane(float width, float height, int columns, int rows, float textu
 {
     CModel* model = NewModel();
     if (columns < 2 || rows < 2 || long(columns) * long(rows) > kMaxVertices) {
-        Eng_DebugLog("Error: a plane needs 2 or more points per row and per column\n");
+        // A plane needs 2 or more points per row and per column.
+        Eng_DebugLog("Error ??????????2?????\n");
         return model;
     }
     if (callback)
@@ -163,7 +166,8 @@ CModel* CModel::CreateSphere(float radiusX, float radiusY, float radiusZ, int ri
 {
     CModel* model = NewModel();
     if (rings < 3 || segments < 3 || long(rings) * (long(segments) + 1) > kMaxVertices) {
-        Eng_DebugLog("Error: a sphere needs 3 or more rings and segments\n");
+        // A sphere needs 3 or more rings and segments.
+        Eng_DebugLog("Error ????????????????\n");
         return model;
     }
     if (callback)

@@ -1,13 +1,18 @@
 // The model factories: vertices, texture coordinates, indices, names and refused arguments.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "engine/debug_log.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/material.h"
 #include "null_device_fixture.h"
 #include "platform/d3d9/d3d9_3d_test_hooks.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -128,6 +133,30 @@ TEST_F(ProceduralModelsTest, RefusedArgumentsGiveAnEmptyRegisteredModel)
     for (CModel* m : {planes[0], planes[1], spheres[0], spheres[1], plane})
         m->Release();
     EXPECT_EQ(g_ModelList.count, before);
+}
+
+TEST_F(ProceduralModelsTest, LogLinesAreTheEnginesOwn)
+{
+    g_LogFilePath = testsupport::ScratchDir("procedural_models_log") + "/engine.log";
+    std::remove(g_LogFilePath.c_str());
+    CModel* models[3] = {CModel::CreatePlane(10, 10, 1, 2, 1, nullptr),
+                         CModel::CreateSphere(1, 1, 1, 2, 4, nullptr),
+                         CModel::CreateBillboard(1, 1, nullptr)};
+    char created[64], released[64];
+    std::snprintf(created, sizeof(created), "? CreateModel   / ID [0x%08X] / Error ",
+                  unsigned(reinterpret_cast<uintptr_t>(models[0])));
+    std::snprintf(released, sizeof(released), "? ReleaseModel / ID [0x%08X]\n",
+                  unsigned(reinterpret_cast<uintptr_t>(models[2])));
+    for (CModel* m : models)
+        m->Release();
+    std::ifstream in(g_LogFilePath);
+    std::stringstream log;
+    log << in.rdbuf();
+    g_LogFilePath.clear();
+    for (const char* line : {(const char*)created, "Error ??????????2?????\n",
+                             "Error ????????????????\n", (const char*)released,
+                             "Vertex 4, Index 6, ("})
+        EXPECT_NE(log.str().find(line), std::string::npos) << line;
 }
 
 TEST_F(ProceduralModelsTest, SphereRingsSegmentsAndSeam)
