@@ -620,6 +620,16 @@ void Eng_SetBackBufferRenderTarget()
 // ---------------------------------------------------------------------------------------------
 // Texts for the log
 
+uint32_t Eng_LogId(const void* object)
+{
+    return uint32_t(reinterpret_cast<uintptr_t>(object));
+}
+
+double Eng_VideoMemoryMegabytes()
+{
+    return Megabytes(g_VideoMemoryUsed);
+}
+
 int Eng_FormatBytesPerPixel(D3DFORMAT format)
 {
     switch (format) {

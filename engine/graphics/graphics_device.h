@@ -96,5 +96,9 @@ void Eng_SetBackBufferRenderTarget();
 
 // Texts for the log.
 int Eng_FormatBytesPerPixel(D3DFORMAT format);
+// The identifier of an object in the log lines (its address, cut to 32 bits).
+uint32_t Eng_LogId(const void* object);
+// The video-memory estimate in MB.
+double Eng_VideoMemoryMegabytes();
 const char* Eng_FormatName(D3DFORMAT format);
 const char* Eng_ErrorText(HRESULT result);

@@ -2,46 +2,13 @@
 
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/rect_copy.h"
 
 SRenderTargetEntry g_ScreenRenderTarget;
 SRenderTargetEntry g_WorkRenderTargets[2];
 SRenderTargetEntry g_RenderTargets[2][kIndexedRenderTargets];
 
 namespace {
-
-uint32_t LogId(const void* p)
-{
-    return uint32_t(reinterpret_cast<uintptr_t>(p));
-}
-
-double VideoMegabytes()
-{
-    return double(g_VideoMemoryUsed) / 1024.0 / 1024.0;
-}
-
-void ClipCopy(int& x, int& y, int& l, int& t, int& r, int& b, int w, int h)
-{
-    if (x < 0) {
-        l -= x;
-        x = 0;
-    }
-    if (y < 0) {
-        t -= y;
-        y = 0;
-    }
-    if (x + r - l > w)
-        r = l + w - x;
-    if (y + b - t > h)
-        b = t + h - y;
-}
-
-void Copy(IDirect3DSurface9* from, IDirect3DSurface9* to, int x, int y, int l, int t, int r, int b)
-{
-    if (!g_Device || !from || !to || r <= l || b <= t)
-        return;
-    D3DRECT rect{l, t, r, b};
-    g_Device->UpdateSurface(from, &rect, to, x, y);
-}
 
 // A 256 × 256 (or given) render-target texture and its level-0 surface.
 void FillEntry(SRenderTargetEntry& entry, int width, int height)
@@ -67,7 +34,7 @@ void EmptyEntry(SRenderTargetEntry& entry)
 CSurface::CSurface()
 {
     Eng_InsertResourceFront(&g_SurfaceList, this);
-    Eng_DebugLog("? CreateSurface / ID [0x%08X] / ", LogId(this));
+    Eng_DebugLog("? CreateSurface / ID [0x%08X] / ", Eng_LogId(this));
 }
 
 CSurface::~CSurface()
@@ -79,7 +46,7 @@ CSurface::~CSurface()
         Eng_AddVideoMemory(-(Eng_FormatBytesPerPixel(m_Format) * m_Height * m_Width));
     if (g_CurrentDepthBuffer == this)
         g_CurrentDepthBuffer = nullptr;
-    Eng_DebugLog("? ReleaseSurface / ID [0x%08X] / [VRAM %.3lfMB]\n", LogId(this), VideoMegabytes());
+    Eng_DebugLog("? ReleaseSurface / ID [0x%08X] / [VRAM %.3lfMB]\n", Eng_LogId(this), Eng_VideoMemoryMegabytes());
 }
 
 CSurface* CSurface::CreateDepthBuffer(int width, int height, TextureProgressFn progress)
@@ -102,7 +69,7 @@ CSurface* CSurface::CreateDepthBuffer(int width, int height, TextureProgressFn p
         progress(0);
     Eng_AddVideoMemory(Eng_FormatBytesPerPixel(D3DFMT_D16) * height * width);
     Eng_DebugLog("[%dx%d] / [%s] / %u ByteUse / Complete! [VRAM %.3lfMB]\n", width, height,
-                 Eng_FormatName(D3DFMT_D16), 52u, VideoMegabytes());
+                 Eng_FormatName(D3DFMT_D16), 52u, Eng_VideoMemoryMegabytes());
     surface->m_DepthBuffer = 1;
     surface->m_Valid = 1;
     return surface;
@@ -205,8 +172,8 @@ void CSurface::CopyRectToRenderTarget(int x, int y, int l, int t, int r, int b)
         return;
     D3DSURFACE_DESC desc{};
     target->GetDesc(&desc);
-    ClipCopy(x, y, l, t, r, b, int(desc.Width), int(desc.Height));
-    Copy(m_DeviceSurface, target, x, y, l, t, r, b);
+    Eng_ClipRectCopy(x, y, l, t, r, b, int(desc.Width), int(desc.Height));
+    Eng_CopySurfaceRect(m_DeviceSurface, target, x, y, l, t, r, b);
     target->Release();
 }
 
@@ -217,8 +184,8 @@ void CSurface::CopyRectFromRenderTarget(int x, int y, int l, int t, int r, int b
     IDirect3DSurface9* target = nullptr;
     if (D3D_FAILED(g_Device->GetRenderTarget(0, &target)))
         return;
-    ClipCopy(x, y, l, t, r, b, m_Width, m_Height);
-    Copy(target, m_DeviceSurface, x, y, l, t, r, b);
+    Eng_ClipRectCopy(x, y, l, t, r, b, m_Width, m_Height);
+    Eng_CopySurfaceRect(target, m_DeviceSurface, x, y, l, t, r, b);
     target->Release();
 }
 
@@ -229,8 +196,8 @@ void CSurface::CopyRectFromBackBuffer(int x, int y, int l, int t, int r, int b)
     IDirect3DSurface9* back = nullptr;
     if (!Eng_GetBackBuffer(&back))
         return;
-    ClipCopy(x, y, l, t, r, b, m_Width, m_Height);
-    Copy(back, m_DeviceSurface, x, y, l, t, r, b);
+    Eng_ClipRectCopy(x, y, l, t, r, b, m_Width, m_Height);
+    Eng_CopySurfaceRect(back, m_DeviceSurface, x, y, l, t, r, b);
     back->Release();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/archive/qza_file_op.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/rect_copy.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture_keys.h"
 #include "platform/d3dx/d3dx_texture.h"
@@ -14,16 +15,6 @@
 float g_TexelInset = 0.5f;
 
 namespace {
-
-uint32_t LogId(const void* p)
-{
-    return uint32_t(reinterpret_cast<uintptr_t>(p));
-}
-
-double VideoMegabytes()
-{
-    return double(g_VideoMemoryUsed) / 1024.0 / 1024.0;
-}
 
 bool IsAllowedPowerOfTwo(int v)
 {
@@ -46,32 +37,6 @@ int CheckBytesPerPixel(D3DFORMAT format)
     }
 }
 
-// Clips a copy of the rectangle (l, t, r, b) to the point (x, y) of a destination of w × h.
-void ClipCopy(int& x, int& y, int& l, int& t, int& r, int& b, int w, int h)
-{
-    if (x < 0) {
-        l -= x;
-        x = 0;
-    }
-    if (y < 0) {
-        t -= y;
-        y = 0;
-    }
-    if (x + r - l > w)
-        r = l + w - x;
-    if (y + b - t > h)
-        b = t + h - y;
-}
-
-bool CopyRect(IDirect3DSurface9* source, IDirect3DSurface9* destination, int x, int y, int l,
-              int t, int r, int b)
-{
-    if (!g_Device || !source || !destination || r <= l || b <= t)
-        return false;
-    D3DRECT rect{l, t, r, b};
-    return D3D_SUCCEEDED(g_Device->UpdateSurface(source, &rect, destination, x, y));
-}
-
 void SurfaceSize(IDirect3DSurface9* surface, int& w, int& h)
 {
     D3DSURFACE_DESC desc{};
@@ -92,7 +57,7 @@ void Eng_AddVideoMemory(int n)
 CTexture::CTexture()
 {
     Eng_InsertResourceFront(&g_TextureList, this);
-    Eng_DebugLog("? CreateTexture / ID [0x%08X] / ", LogId(this));
+    Eng_DebugLog("? CreateTexture / ID [0x%08X] / ", Eng_LogId(this));
 }
 
 CTexture::~CTexture()
@@ -104,7 +69,7 @@ CTexture::~CTexture()
     m_DeviceTexture = nullptr;
     m_SystemCopy = nullptr;
     Eng_AddVideoMemory(-m_CountedBytes);
-    Eng_DebugLog("? ReleaseTexture / ID [0x%08X] / [VRAM %.3lfMB]\n", LogId(this), VideoMegabytes());
+    Eng_DebugLog("? ReleaseTexture / ID [0x%08X] / [VRAM %.3lfMB]\n", Eng_LogId(this), Eng_VideoMemoryMegabytes());
     // The base destructor unlinks the texture from its list.
 }
 
@@ -118,7 +83,7 @@ void CTexture::LogComplete()
 {
     Eng_DebugLog("[%s] / [%dx%d] / %u KByteUse / Complete! [VRAM %.3lfMB]\n",
                  Eng_FormatName(m_Format), m_Width, m_Height,
-                 unsigned(GetByteSize() + 76) / 1024u, VideoMegabytes());
+                 unsigned(GetByteSize() + 76) / 1024u, Eng_VideoMemoryMegabytes());
 }
 
 bool CTexture::CreateFromBytes(const void* bytes, size_t size, int mipLevels,
@@ -455,8 +420,8 @@ void CTexture::CopyRectToRenderTarget(int x, int y, int l, int t, int r, int b)
         D3D_SUCCEEDED(g_Device->GetRenderTarget(0, &target))) {
         int w, h;
         SurfaceSize(target, w, h);
-        ClipCopy(x, y, l, t, r, b, w, h);
-        CopyRect(level, target, x, y, l, t, r, b);
+        Eng_ClipRectCopy(x, y, l, t, r, b, w, h);
+        Eng_CopySurfaceRect(level, target, x, y, l, t, r, b);
     }
     if (level)
         level->Release();
@@ -472,8 +437,8 @@ void CTexture::CopyRectFromRenderTarget(int x, int y, int l, int t, int r, int b
     IDirect3DSurface9* target = nullptr;
     if (D3D_SUCCEEDED(m_DeviceTexture->GetSurfaceLevel(0, &level)) &&
         D3D_SUCCEEDED(g_Device->GetRenderTarget(0, &target))) {
-        ClipCopy(x, y, l, t, r, b, m_Width, m_Height);
-        CopyRect(target, level, x, y, l, t, r, b);
+        Eng_ClipRectCopy(x, y, l, t, r, b, m_Width, m_Height);
+        Eng_CopySurfaceRect(target, level, x, y, l, t, r, b);
     }
     if (level)
         level->Release();
@@ -488,8 +453,8 @@ void CTexture::CopyRectFromBackBuffer(int x, int y, int l, int t, int r, int b)
     IDirect3DSurface9* level = nullptr;
     IDirect3DSurface9* back = nullptr;
     if (D3D_SUCCEEDED(m_DeviceTexture->GetSurfaceLevel(0, &level)) && Eng_GetBackBuffer(&back)) {
-        ClipCopy(x, y, l, t, r, b, m_Width, m_Height);
-        CopyRect(back, level, x, y, l, t, r, b);
+        Eng_ClipRectCopy(x, y, l, t, r, b, m_Width, m_Height);
+        Eng_CopySurfaceRect(back, level, x, y, l, t, r, b);
     }
     if (level)
         level->Release();
@@ -505,7 +470,7 @@ void CTexture::CopyRectFromSurface(int x, int y, int l, int t, int r, int b, CSu
     int bpp = CheckBytesPerPixel(m_Format);
     if (bpp == 0)
         return;
-    ClipCopy(x, y, l, t, r, b, m_Width, m_Height);
+    Eng_ClipRectCopy(x, y, l, t, r, b, m_Width, m_Height);
     if (r <= l || b <= t)
         return;
     D3DLOCKED_RECT dst{};
