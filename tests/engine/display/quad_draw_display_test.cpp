@@ -157,6 +157,31 @@ TEST_F(QuadDrawDisplay, ARenderTargetDrawnIntoAndThenDrawn)
     target->Release();
 }
 
+TEST_F(QuadDrawDisplay, RectangleCopiesAreClippedAtTheDestination)
+{
+    Eng_ClearColor(0xFF404040u);
+    picture->DrawRect(0, 0, 64, 64, 0, 0, 0, 64, 64, 0xFFFFFFFFu, BLEND_OPAQUE);
+    // In the back buffer's format: copies keep the format.
+    CTexture* target = CTexture::CreateRenderTarget(64, 64, false);
+    // The green quarter to the target's corner; a copy that starts 16 pixels left of the target
+    // loses its first 16 columns.
+    target->CopyRectFromBackBuffer(0, 0, 32, 0, 64, 32);
+    target->CopyRectFromBackBuffer(-16, 40, 0, 32, 32, 48);
+    ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+    IDirect3DSurface9* level = nullptr;
+    target->GetDeviceTexture()->GetSurfaceLevel(0, &level);
+    ASSERT_TRUE(D3D9_ReadPixels(g_Device, level, frame, frameWidth, frameHeight));
+    level->Release();
+    testsupport::SaveFramePng(testsupport::CurrentTestName(), frameWidth, frameHeight, frame);
+    EXPECT_EQ(Rgb(10, 10), kGreen);
+    EXPECT_EQ(Rgb(31, 31), kGreen);
+    EXPECT_EQ(Rgb(40, 10), 0u);
+    EXPECT_EQ(Rgb(5, 45), kBlue);
+    EXPECT_EQ(Rgb(15, 45), kBlue);
+    EXPECT_EQ(Rgb(17, 45), 0u);
+    target->Release();
+}
+
 TEST_F(QuadDrawDisplay, AfterADeviceResetFilesDrawAndTargetsAreEmpty)
 {
     CTexture* target = CTexture::CreateRenderTarget(64, 64, true);
