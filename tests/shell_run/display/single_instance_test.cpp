@@ -8,7 +8,7 @@
 #include "tests/support/test_paths.h"
 
 // Two copies of the game on one display: the first opens its window behind the single-instance
-// lock and paces its frames (windowed); the second shows the error box and ends while the first runs on.
+// lock and paces its frames (full screen: without the launcher the game starts so); the second shows the error box and ends while the first runs on.
 TEST(SingleInstanceRun, SecondCopyShowsAlreadyRunningAndEnds)
 {
     std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
