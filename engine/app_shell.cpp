@@ -149,8 +149,9 @@ int Eng_CreateMainWindow()
 {
     g_WindowHandle = Win32_CreateMainWindow(CurrentWindowDesc(), Eng_WindowProc);
     if (!g_WindowHandle) {
-        Eng_DebugLog("  Main window creation failed\n");
-        Eng_ShowMessageBox(MB_ICONSTOP, "Error", "The game window could not be created.");
+        // The texts as the program stores them (the platform layer has printed the reason).
+        Eng_DebugLog("  ??? : ???????????????\n");
+        Eng_ShowMessageBox(MB_ICONSTOP, "Error", "???????????");
         return 0;
     }
     return 1;

@@ -9,7 +9,8 @@
 #include "tests/support/test_paths.h"
 
 // The start-up road and the shutdown under Valgrind: no invalid reads or writes, no use of freed
-// memory, nothing definitely or indirectly lost. Skipped when Valgrind is not installed.
+// memory, nothing definitely or indirectly lost (system libraries' own allocations are listed in
+// tests/data/valgrind/). Skipped when Valgrind is not installed.
 TEST(MemoryCheck, StartUpAndShutdownLeakNothingUnderValgrind)
 {
     if (std::system("command -v valgrind >/dev/null 2>&1") != 0)
@@ -24,6 +25,8 @@ TEST(MemoryCheck, StartUpAndShutdownLeakNothingUnderValgrind)
                                   {"valgrind", "--leak-check=full", "--error-exitcode=3",
                                    "--errors-for-leak-kinds=definite,indirect",
                                    "--show-leak-kinds=definite,indirect",
+                                   "--suppressions=" + testsupport::FixtureDir() +
+                                       "/valgrind/system_libraries.supp",
                                    run.programDir + "/vesk", "--log", run.logFile, "--video=null",
                                    "--audio=null"},
                                   {"XDG_RUNTIME_DIR=" + dir, "VESK_MESSAGE_BOX=log"}, dir,
