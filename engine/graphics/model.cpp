@@ -1,7 +1,6 @@
 #include "engine/graphics/model.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frustum.h"
+#include "engine/graphics/graphics_device.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/shader.h"
@@ -53,8 +53,7 @@ CModel::~CModel()
     if (m_Follower)
         m_Follower->Release();
     m_Follower = nullptr;
-    Eng_DebugLog("? ReleaseModel / ID [0x%08X]\n",
-                 static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)));
+    Eng_DebugLog("? ReleaseModel / ID [0x%08X]\n", Eng_LogId(this));
 }
 
 CMesh* CModel::GetMesh(int position) const

@@ -1,12 +1,12 @@
 // The four model factories: billboard, plane, plane in a chosen vertex layout, and sphere.
 #include "engine/graphics/procedural_models.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "engine/debug_log.h"
 #include "engine/graphics/frame.h"
+#include "engine/graphics/graphics_device.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/model.h"
 
@@ -19,8 +19,7 @@ CModel* NewModel()
 {
     CModel* model = new CModel();
     Eng_AppendResource(&g_ModelList, model);
-    Eng_DebugLog("? CreateModel   / ID [0x%08X] / ",
-                 static_cast<unsigned>(reinterpret_cast<uintptr_t>(model)));
+    Eng_DebugLog("? CreateModel   / ID [0x%08X] / ", Eng_LogId(model));
     return model;
 }
 
