@@ -3,6 +3,8 @@
 #include "engine/audio_workers.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/resource_list.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/direct_input.h"
@@ -41,6 +43,8 @@ bool Eng_StartGraphics()
     Eng_ClearResourceList(&g_SurfaceList);
     Eng_DebugLog("\n============================================== Initialize Texture\n");
     Eng_ClearResourceList(&g_TextureList);
+    Eng_DebugLog("\n============================================== Initialize Model\n");
+    Eng_InitModels();
     Eng_InitScene();
     return true;
 }
@@ -51,6 +55,11 @@ void Eng_StopGraphics()
         return;
     Eng_DebugLog("\n============================================== Destroy Sprite\n");
     Eng_ReleaseResourceList(&g_SpriteList);
+    Eng_DebugLog("\n============================================== Destroy Model\n");
+    Eng_DestroyModels();
+    // The shaders the game main loaded live on the device too.
+    Eng_ReleaseResourceList(&g_PixelShaderList);
+    Eng_ReleaseResourceList(&g_VertexShaderList);
     Eng_DebugLog("\n============================================== Destroy Surface\n");
     Eng_ReleaseResourceList(&g_SurfaceList);
     Eng_DebugLog("\n============================================== Destroy Texture\n");
