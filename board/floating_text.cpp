@@ -21,57 +21,57 @@ STextObject LayOut(int32_t font, const std::string& text, float scale)
 CQZAGameObject_2DFloatingText::CQZAGameObject_2DFloatingText(const SVector3& position,
                                                              const std::string& text, int32_t font,
                                                              float textScale, int32_t value)
-    : CQZAGameObject(position), m_Text(text), m_Font(font), m_Value(value), m_TextScale(textScale)
+    : CQZAGameObject(position), text(text), font(font), value(value), textScale(textScale)
 {
-    m_TextObject = LayOut(m_Font, m_Text, m_TextScale);
+    textObject = LayOut(font, text, textScale);
 }
 
-void CQZAGameObject_2DFloatingText::SetText(const std::string& text, int32_t value)
+void CQZAGameObject_2DFloatingText::SetText(const std::string& newText, int32_t newValue)
 {
-    m_TextObject = LayOut(m_Font, text, m_TextScale);
-    m_Text = text;
-    m_Value = value;
-    m_OffsetX = m_BaseOffsetX;
-    m_OffsetY = m_BaseOffsetY;
-    m_Alpha = 1.0f;
-    m_FrameCount = 0;
-    m_Done = 0;
+    textObject = LayOut(font, newText, textScale);
+    text = newText;
+    value = newValue;
+    offsetX = baseOffsetX;
+    offsetY = baseOffsetY;
+    alpha = 1.0f;
+    frame = 0;
+    done = 0;
 }
 
 void CQZAGameObject_2DFloatingText::SetOffset(int32_t x, int32_t y)
 {
-    m_OffsetX = m_BaseOffsetX = x;
-    m_OffsetY = m_BaseOffsetY = y;
+    offsetX = baseOffsetX = x;
+    offsetY = baseOffsetY = y;
 }
 
 void CQZAGameObject_2DFloatingText::Update()
 {
-    if (m_FrameCount >= 160) {
-        m_Alpha -= 0.01f;
-        if (m_Alpha < 0.0f) {
-            m_Alpha = 0.0f;
-            m_Done = 1;
+    if (frame >= 160) {
+        alpha -= 0.01f;
+        if (alpha < 0.0f) {
+            alpha = 0.0f;
+            done = 1;
         }
     } else {
-        m_Alpha += 0.2f;
-        if (m_Alpha > 1.0f)
-            m_Alpha = 1.0f;
+        alpha += 0.2f;
+        if (alpha > 1.0f)
+            alpha = 1.0f;
     }
-    if (m_FrameCount % 8 == 0)
-        --m_OffsetY;
-    ++m_FrameCount;
+    if (frame % 8 == 0)
+        --offsetY;
+    ++frame;
 }
 
 void CQZAGameObject_2DFloatingText::Draw()
 {
     float cameraScale = View_GetCameraScale();
-    float s = cameraScale > 0.0f ? m_TextScale / cameraScale : m_TextScale;
+    float s = cameraScale > 0.0f ? textScale / cameraScale : textScale;
     int32_t point[2] = {0, 0};
-    if (!Match_ProjectToScreenInt(m_Position, point))
+    if (!Match_ProjectToScreenInt(position, point))
         return;
-    m_TextObject = LayOut(m_Font, m_Text, s);
-    uint32_t alpha = uint32_t(int(m_Alpha * 255.0f)) & 0xFF;
-    uint32_t colour = (alpha << 24) | (m_Colour & 0x00FFFFFFu);
-    Text_DrawMidline(m_TextObject, point[0] + m_OffsetX, point[1] + m_OffsetY, 1, colour, 0, true,
+    textObject = LayOut(font, text, s);
+    uint32_t top = uint32_t(int(alpha * 255.0f)) & 0xFF;
+    uint32_t drawn = (top << 24) | (colour & 0x00FFFFFFu);
+    Text_DrawMidline(textObject, point[0] + offsetX, point[1] + offsetY, 1, drawn, 0, true,
                      false);
 }

@@ -21,28 +21,28 @@ public:
 
     // Restarts the text fully visible at its base offset.
     void SetText(const std::string& text, int32_t value);
-    int32_t GetValue() const { return m_Value; }
-    bool IsDone() const { return m_Done != 0; }
-    void SetColour(uint32_t colour) { m_Colour = colour; }
+    int32_t GetValue() const { return value; }
+    bool IsDone() const { return done != 0; }
+    void SetColour(uint32_t rgb) { colour = rgb; }
     void SetOffset(int32_t x, int32_t y);
 
-    const std::string& GetText() const { return m_Text; }
-    float GetAlpha() const { return m_Alpha; }
-    int32_t GetOffsetY() const { return m_OffsetY; }
-    int32_t GetFrame() const { return m_FrameCount; }
+    const std::string& GetText() const { return text; }
+    float GetAlpha() const { return alpha; }
+    int32_t GetOffsetY() const { return offsetY; }
+    int32_t GetFrame() const { return frame; }
 
 private:
-    std::string m_Text;
-    int32_t m_Font;
-    int32_t m_Value;
-    int32_t m_FrameCount = 0;
-    float m_TextScale;
-    float m_Alpha = 0.0f;
-    uint8_t m_Done = 0;
-    int32_t m_OffsetX = 0;
-    int32_t m_OffsetY = 0;
-    int32_t m_BaseOffsetX = 0;
-    int32_t m_BaseOffsetY = 0;
-    STextObject m_TextObject;
-    uint32_t m_Colour = 0xFFFFFFFFu;
+    std::string text;
+    int32_t font;
+    int32_t value;
+    int32_t frame = 0;
+    float textScale;
+    float alpha = 0.0f;
+    uint8_t done = 0;
+    int32_t offsetX = 0;
+    int32_t offsetY = 0;
+    int32_t baseOffsetX = 0;
+    int32_t baseOffsetY = 0;
+    STextObject textObject;
+    uint32_t colour = 0xFFFFFFFFu;
 };

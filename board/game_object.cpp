@@ -5,27 +5,27 @@
 CQZAGameObject::CQZAGameObject(const SVector3& position,
                                std::unique_ptr<CQZAUpdateComponent> update,
                                std::unique_ptr<CQZAGraphicsComponent> graphics)
-    : m_Position(position),
-      m_UpdateComponentType(Board_NoComponentKey()),
-      m_GraphicsComponentType(Board_NoComponentKey())
+    : position(position),
+      updateComponentType(Board_NoComponentKey()),
+      graphicsComponentType(Board_NoComponentKey())
 {
     if (update) {
         CQZAUpdateComponent& ref = *update;
-        m_UpdateComponentType = std::type_index(typeid(ref));
-        Insert(m_UpdateComponentType, std::move(update));
+        updateComponentType = std::type_index(typeid(ref));
+        Insert(updateComponentType, std::move(update));
     }
     if (graphics) {
         CQZAGraphicsComponent& ref = *graphics;
-        m_GraphicsComponentType = std::type_index(typeid(ref));
-        Insert(m_GraphicsComponentType, std::move(graphics));
+        graphicsComponentType = std::type_index(typeid(ref));
+        Insert(graphicsComponentType, std::move(graphics));
     }
 }
 
 CQZAGameObject::CQZAGameObject(const CQZAGameObject& other)
-    : m_Active(other.m_Active),
-      m_Position(other.m_Position),
-      m_UpdateComponentType(other.m_UpdateComponentType),
-      m_GraphicsComponentType(other.m_GraphicsComponentType)
+    : active(other.active),
+      position(other.position),
+      updateComponentType(other.updateComponentType),
+      graphicsComponentType(other.graphicsComponentType)
 {
     CloneComponentsFrom(other);
 }
@@ -34,10 +34,10 @@ CQZAGameObject& CQZAGameObject::operator=(const CQZAGameObject& other)
 {
     if (this == &other)
         return *this;
-    m_Position = other.m_Position;
-    m_UpdateComponentType = other.m_UpdateComponentType;
-    m_GraphicsComponentType = other.m_GraphicsComponentType;
-    m_Components.clear();
+    position = other.position;
+    updateComponentType = other.updateComponentType;
+    graphicsComponentType = other.graphicsComponentType;
+    components.clear();
     CloneComponentsFrom(other);
     return *this;
 }
@@ -46,14 +46,14 @@ CQZAGameObject::~CQZAGameObject() = default;
 
 void CQZAGameObject::CloneComponentsFrom(const CQZAGameObject& other)
 {
-    for (const auto& [key, component] : other.m_Components)
-        m_Components.emplace(key, component ? component->Clone() : nullptr);
+    for (const auto& [key, component] : other.components)
+        components.emplace(key, component ? component->Clone() : nullptr);
 }
 
 void CQZAGameObject::Insert(ComponentTypeKey key, std::unique_ptr<CQZAComponent> component)
 {
     // emplace keeps the entry already there; the new component dies with the temporary.
-    m_Components.emplace(key, std::move(component));
+    components.emplace(key, std::move(component));
 }
 
 void CQZAGameObject::SetUpdateComponent(std::unique_ptr<CQZAUpdateComponent> component)
@@ -61,8 +61,8 @@ void CQZAGameObject::SetUpdateComponent(std::unique_ptr<CQZAUpdateComponent> com
     if (!component)
         return;
     CQZAUpdateComponent& ref = *component;
-    m_UpdateComponentType = std::type_index(typeid(ref));
-    Insert(m_UpdateComponentType, std::move(component));
+    updateComponentType = std::type_index(typeid(ref));
+    Insert(updateComponentType, std::move(component));
 }
 
 void CQZAGameObject::SetGraphicsComponent(std::unique_ptr<CQZAGraphicsComponent> component)
@@ -70,49 +70,49 @@ void CQZAGameObject::SetGraphicsComponent(std::unique_ptr<CQZAGraphicsComponent>
     if (!component)
         return;
     CQZAGraphicsComponent& ref = *component;
-    m_GraphicsComponentType = std::type_index(typeid(ref));
-    Insert(m_GraphicsComponentType, std::move(component));
+    graphicsComponentType = std::type_index(typeid(ref));
+    Insert(graphicsComponentType, std::move(component));
 }
 
 void CQZAGameObject::RunUpdateComponent()
 {
-    if (m_UpdateComponentType == Board_NoComponentKey())
+    if (updateComponentType == Board_NoComponentKey())
         return;
-    auto it = m_Components.find(m_UpdateComponentType);
-    if (it == m_Components.end() || !it->second)
+    auto it = components.find(updateComponentType);
+    if (it == components.end() || !it->second)
         return;
     static_cast<CQZAUpdateComponent*>(it->second.get())->Update(*this);
 }
 
 void CQZAGameObject::RunGraphicsComponent()
 {
-    if (m_GraphicsComponentType == Board_NoComponentKey())
+    if (graphicsComponentType == Board_NoComponentKey())
         return;
-    auto it = m_Components.find(m_GraphicsComponentType);
-    if (it == m_Components.end() || !it->second)
+    auto it = components.find(graphicsComponentType);
+    if (it == components.end() || !it->second)
         return;
     static_cast<CQZAGraphicsComponent*>(it->second.get())->Draw(*this);
 }
 
 CQZAGameObject_Animatable::CQZAGameObject_Animatable(const SVector3& position)
 {
-    m_Transform.position = position;
+    transform.position = position;
 }
 
 CQZAGameObject_Movable::CQZAGameObject_Movable()
-    : m_Start(Board_Vector(0.0f, 0.0f, 0.0f)), m_Target(Board_Vector(0.0f, 0.0f, 0.0f))
+    : start(Board_Vector(0.0f, 0.0f, 0.0f)), target(Board_Vector(0.0f, 0.0f, 0.0f))
 {
 }
 
 CQZAGameObject_Movable::CQZAGameObject_Movable(const SVector3& start, const SVector3& target,
                                                float speed, float acceleration)
-    : m_Start(start), m_Target(target), m_Speed(speed), m_Acceleration(acceleration)
+    : start(start), target(target), speed(speed), acceleration(acceleration)
 {
     float dx = target.x - start.x;
     float dy = target.y - start.y;
     float dz = target.z - start.z;
-    m_Distance = std::sqrt(dx * dx + dy * dy + dz * dz);
-    m_Transform.position = start;
+    distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    transform.position = start;
 }
 
 void Board_StepTowards(SVector3& position, const SVector3& target, float speed)
@@ -137,11 +137,11 @@ bool Board_IsWithin(const SVector3& position, const SVector3& target, float tole
 
 void CQZAGameObject_Movable::Step()
 {
-    m_Speed += m_Acceleration;
-    Board_StepTowards(m_Transform.position, m_Target, m_Speed);
+    speed += acceleration;
+    Board_StepTowards(transform.position, target, speed);
 }
 
 bool CQZAGameObject_Movable::HasArrived(float tolerance) const
 {
-    return Board_IsWithin(m_Transform.position, m_Target, tolerance);
+    return Board_IsWithin(transform.position, target, tolerance);
 }

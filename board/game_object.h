@@ -69,11 +69,11 @@ public:
     // there stays (and serves from now on).
     virtual void SetUpdateComponent(std::unique_ptr<CQZAUpdateComponent> component);
     virtual void SetGraphicsComponent(std::unique_ptr<CQZAGraphicsComponent> component);
-    virtual void Activate() { m_Active = 1; }
-    virtual void Deactivate() { m_Active = 0; }
-    virtual bool IsActive() const { return m_Active != 0; }
-    virtual SVector3 GetPosition() const { return m_Position; }
-    virtual void SetPosition(const SVector3& position) { m_Position = position; }
+    virtual void Activate() { active = 1; }
+    virtual void Deactivate() { active = 0; }
+    virtual bool IsActive() const { return active != 0; }
+    virtual SVector3 GetPosition() const { return position; }
+    virtual void SetPosition(const SVector3& point) { position = point; }
     virtual void Update() = 0;
     virtual void Draw() = 0;
 
@@ -81,45 +81,45 @@ public:
     template <class T>
     T* GetComponent() const
     {
-        auto it = m_Components.find(std::type_index(typeid(T)));
-        return it == m_Components.end() ? nullptr : static_cast<T*>(it->second.get());
+        auto it = components.find(std::type_index(typeid(T)));
+        return it == components.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    ComponentTypeKey GetUpdateComponentType() const { return m_UpdateComponentType; }
-    ComponentTypeKey GetGraphicsComponentType() const { return m_GraphicsComponentType; }
-    size_t ComponentCount() const { return m_Components.size(); }
+    ComponentTypeKey GetUpdateComponentType() const { return updateComponentType; }
+    ComponentTypeKey GetGraphicsComponentType() const { return graphicsComponentType; }
+    size_t ComponentCount() const { return components.size(); }
 
 protected:
     // Component dispatch: run the current update or graphics component with this object as owner.
     void RunUpdateComponent();
     void RunGraphicsComponent();
 
-    uint8_t m_Active = 1;
-    SVector3 m_Position;
+    uint8_t active = 1;
+    SVector3 position;
 
 private:
     void CloneComponentsFrom(const CQZAGameObject& other);
     void Insert(ComponentTypeKey key, std::unique_ptr<CQZAComponent> component);
 
-    std::unordered_map<ComponentTypeKey, std::unique_ptr<CQZAComponent>> m_Components;
-    ComponentTypeKey m_UpdateComponentType;
-    ComponentTypeKey m_GraphicsComponentType;
+    std::unordered_map<ComponentTypeKey, std::unique_ptr<CQZAComponent>> components;
+    ComponentTypeKey updateComponentType;
+    ComponentTypeKey graphicsComponentType;
 };
 
 class CQZAGameObject_Animatable {
 public:
     explicit CQZAGameObject_Animatable(const SVector3& position = Board_Vector(0.0f, 0.0f, 0.0f));
     virtual ~CQZAGameObject_Animatable() = default;
-    virtual bool IsFinished() const { return m_Finished != 0; }
-    virtual SObjectTransform& GetTransform() { return m_Transform; }
+    virtual bool IsFinished() const { return finished != 0; }
+    virtual SObjectTransform& GetTransform() { return transform; }
     virtual void Update() = 0;
     virtual void Draw() = 0;
 
 protected:
-    SObjectTransform m_Transform;
-    float m_Elapsed = 0.0f;
-    int32_t m_Frame = 0;
-    uint8_t m_Finished = 0;
+    SObjectTransform transform;
+    float elapsed = 0.0f;
+    int32_t frame = 0;
+    uint8_t finished = 0;
 };
 
 class CQZAGameObject_Movable {
@@ -135,32 +135,32 @@ public:
     // True when the position lies strictly within the tolerance of the target on all three axes.
     virtual bool HasArrived(float tolerance) const;
     virtual ~CQZAGameObject_Movable() = default;
-    virtual bool IsDone() const { return m_Done != 0; }
-    virtual void SetDone() { m_Done = 1; }
-    virtual void SetTag(int32_t tag) { m_Tag = tag; }
-    virtual SObjectTransform& GetTransform() { return m_Transform; }
-    virtual SVector3 GetTarget() const { return m_Target; }
-    virtual void SetTarget(const SVector3& target) { m_Target = target; }
-    virtual float GetSpeed() const { return m_Speed; }
-    virtual void SetSpeed(float speed) { m_Speed = speed; }
-    virtual float GetAcceleration() const { return m_Acceleration; }
-    virtual void SetAcceleration(float acceleration) { m_Acceleration = acceleration; }
+    virtual bool IsDone() const { return done != 0; }
+    virtual void SetDone() { done = 1; }
+    virtual void SetTag(int32_t value) { tag = value; }
+    virtual SObjectTransform& GetTransform() { return transform; }
+    virtual SVector3 GetTarget() const { return target; }
+    virtual void SetTarget(const SVector3& point) { target = point; }
+    virtual float GetSpeed() const { return speed; }
+    virtual void SetSpeed(float value) { speed = value; }
+    virtual float GetAcceleration() const { return acceleration; }
+    virtual void SetAcceleration(float value) { acceleration = value; }
     virtual void Update() = 0;
     virtual void Draw() = 0;
 
-    int32_t GetTag() const { return m_Tag; }
-    float GetDistance() const { return m_Distance; }
+    int32_t GetTag() const { return tag; }
+    float GetDistance() const { return distance; }
 
 protected:
-    uint8_t m_Done = 0;
-    float m_Elapsed = 0.0f;
-    SObjectTransform m_Transform;
-    SVector3 m_Start;
-    SVector3 m_Target;
-    float m_Distance = 0.0f;
-    float m_Speed = 0.0f;
-    float m_Acceleration = 0.0f;
-    int32_t m_Tag = 2;
+    uint8_t done = 0;
+    float elapsed = 0.0f;
+    SObjectTransform transform;
+    SVector3 start;
+    SVector3 target;
+    float distance = 0.0f;
+    float speed = 0.0f;
+    float acceleration = 0.0f;
+    int32_t tag = 2;
 };
 
 // Moves `position` one step of `speed` towards `target` (no move when they are equal).

@@ -155,7 +155,7 @@ bool CPanel::HasReplaceableCard() const
 
 void CPanel::SpawnChocolateChip(int32_t variant, float chipParam)
 {
-    SVector3 p = m_Position;
+    SVector3 p = position;
     p.x += Eng_RandomFloat(-12.0f, 12.0f);
     p.y += Eng_RandomFloat(-12.0f, 12.0f);
     p.z += Eng_RandomFloat(-12.0f, 12.0f);
@@ -194,7 +194,7 @@ void CPanel::CollectSnow(int player)
     if (amount > 0 && Match_IsValidPlayerIndex(player)) {
         Match_AddSnow(player, amount);
         for (int i = 0; i < amount; ++i) {
-            SVector3 start = m_Position;
+            SVector3 start = position;
             start.x += Eng_RandomFloat(-30.0f, 30.0f);
             start.y += Eng_RandomFloat(-30.0f, 30.0f);
             start.z += Eng_RandomFloat(-30.0f, 30.0f);
@@ -242,7 +242,7 @@ void CPanel::OnPlayerEnter(int player)
     bool sliding = Match_IsPanelIcy(who.panel) && who.hp >= 1 && who.slidesThisMove < 10;
     if (!sliding)
         Match_SlideStops.push_back(who.panel);
-    AddObject(CPanelCardObject(kIceCard, 1, 0, m_Position));
+    AddObject(CPanelCardObject(kIceCard, 1, 0, position));
     Snd_PlayEffect(kItemGetSound);
 }
 
@@ -268,7 +268,7 @@ void CPanel::StartHop(int32_t mode, float speed, float delay)
     hopSpeed = speed;
     hopDelay = delay;
     hopActive = 1;
-    SVector3 p = m_Position;
+    SVector3 p = position;
     p.z = 0.0f;
     SetPosition(p);
 }
@@ -276,7 +276,7 @@ void CPanel::StartHop(int32_t mode, float speed, float delay)
 void CPanel::StopHop()
 {
     hopActive = 0;
-    SVector3 p = m_Position;
+    SVector3 p = position;
     p.z = 0.0f;
     SetPosition(p);
 }
@@ -287,7 +287,7 @@ void CPanel::Update()
         if (hopDelay > 0.0f) {
             hopDelay -= std::fabs(hopSpeed);
         } else {
-            SVector3 p = m_Position;
+            SVector3 p = position;
             p.z += hopSpeed;
             if (hopMode == 0) {
                 if (p.z > 4.0f) {
@@ -340,7 +340,7 @@ void CPanel::Draw()
 
 void CPanel::DrawOverlays()
 {
-    SVector3 p = m_Position;
+    SVector3 p = position;
     p.z += 0.06f;
     if (grass.IsActive())
         grass.Draw(p);

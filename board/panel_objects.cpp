@@ -47,17 +47,17 @@ void Board_ReleaseGrassFlowerTextures() { ReleaseAll(g_GrassFlowerSprites, kFlow
 
 CQZAGameObject_ChocolateChip::CQZAGameObject_ChocolateChip(int32_t variant, const SVector3& position,
                                                            float chipParam)
-    : CQZAGameObject(position), m_Variant(variant), m_ChipParam(chipParam)
+    : CQZAGameObject(position), variant(variant), chipParam(chipParam)
 {
 }
 
 void CQZAGameObject_ChocolateChip::Draw()
 {
-    if (m_Variant < 0 || m_Variant >= kChipVariants)
+    if (variant < 0 || variant >= kChipVariants)
         return;
     SSpriteDraw draw;
-    draw.position = m_Position;
-    Board_DrawSprite(g_ChipSprites[m_Variant], draw);
+    draw.position = position;
+    Board_DrawSprite(g_ChipSprites[variant], draw);
 }
 
 CQZAGameObject_MovingChocolateChip::CQZAGameObject_MovingChocolateChip(
@@ -65,20 +65,20 @@ CQZAGameObject_MovingChocolateChip::CQZAGameObject_MovingChocolateChip(
     float speed, float acceleration)
     : CQZAGameObject_ChocolateChip(chip),
       CQZAGameObject_Movable(chip.GetPosition(), target, speed, acceleration),
-      m_PlayerIndex(playerIndex)
+      playerIndex(playerIndex)
 {
 }
 
 void CQZAGameObject_MovingChocolateChip::Update()
 {
-    m_Speed += m_Acceleration;
-    Board_StepTowards(m_Position, m_Target, m_Speed);
-    if (!Board_IsWithin(m_Position, m_Target, 2.0f))
+    speed += acceleration;
+    Board_StepTowards(position, target, speed);
+    if (!Board_IsWithin(position, target, 2.0f))
         return;
-    Match_AddShownChips(m_PlayerIndex, m_Value);
+    Match_AddShownChips(playerIndex, value);
     Snd_PlayEffect(kItemGetSound);
-    Match_ShowPlayerGainText(m_PlayerIndex, m_Value, kChipGainColour);
-    View_SpawnEffectParticle(8, 0, -1, m_Target, 0.0f, 0.4f, 0.4f, 0.0f, -1);
+    Match_ShowPlayerGainText(playerIndex, value, kChipGainColour);
+    View_SpawnEffectParticle(8, 0, -1, target, 0.0f, 0.4f, 0.4f, 0.0f, -1);
     SetDone();
 }
 
@@ -171,35 +171,35 @@ void CQZAPanelFlowerGroupGraphicsComponent::Draw(CQZAGameObject& owner)
 
 CQZAGameObject_GrassFlower::CQZAGameObject_GrassFlower(int32_t texture, const SVector3& position,
                                                        int32_t delay, float maxScale)
-    : CQZAGameObject(position), m_Texture(texture), m_Delay(delay), m_MaxScale(maxScale)
+    : CQZAGameObject(position), texture(texture), delay(delay), maxScale(maxScale)
 {
-    m_Scale = maxScale * 0.5f;
+    scale = maxScale * 0.5f;
 }
 
 void CQZAGameObject_GrassFlower::Update()
 {
-    if (m_Delay >= 1) {
-        --m_Delay;
+    if (delay >= 1) {
+        --delay;
         return;
     }
-    if (m_Frame < 600) {
-        m_Alpha += 0.004f;
-        if (m_Alpha > 1.0f)
-            m_Alpha = 1.0f;
-        m_Scale += 0.0005f;
-        if (m_Scale > m_MaxScale)
-            m_Scale = m_MaxScale;
+    if (frame < 600) {
+        alpha += 0.004f;
+        if (alpha > 1.0f)
+            alpha = 1.0f;
+        scale += 0.0005f;
+        if (scale > maxScale)
+            scale = maxScale;
     } else {
-        m_Alpha -= 0.01f;
-        if (m_Alpha < 0.0f) {
-            m_Alpha = 0.0f;
-            m_Done = 1;
+        alpha -= 0.01f;
+        if (alpha < 0.0f) {
+            alpha = 0.0f;
+            done = 1;
         }
     }
-    ++m_Frame;
+    ++frame;
 }
 
 void CQZAGameObject_GrassFlower::Draw()
 {
-    DrawFlowerSprite(g_GrassFlowerSprites, m_Texture, m_Alpha, m_Scale, m_Position);
+    DrawFlowerSprite(g_GrassFlowerSprites, texture, alpha, scale, position);
 }

@@ -30,15 +30,15 @@ public:
     void Update() override {}
     void Draw() override;
 
-    int32_t GetValue() const { return m_Value; }
-    void SetValue(int32_t value) { m_Value = value; }
-    int32_t GetVariant() const { return m_Variant; }
-    float GetChipParam() const { return m_ChipParam; }
+    int32_t GetValue() const { return value; }
+    void SetValue(int32_t chips) { value = chips; }
+    int32_t GetVariant() const { return variant; }
+    float GetChipParam() const { return chipParam; }
 
 protected:
-    int32_t m_Variant;
-    int32_t m_Value = 10;
-    float m_ChipParam;
+    int32_t variant;
+    int32_t value = 10;
+    float chipParam;
 };
 
 // A chip on its way to a player. Owned through its movable side by the player's carried objects,
@@ -52,10 +52,10 @@ public:
     // rise by its value, sound 49, a "+value" gain text, a sparkle at the target, and done.
     void Update() override;
     void Draw() override { CQZAGameObject_ChocolateChip::Draw(); }
-    int32_t GetPlayerIndex() const { return m_PlayerIndex; }
+    int32_t GetPlayerIndex() const { return playerIndex; }
 
 private:
-    int32_t m_PlayerIndex;
+    int32_t playerIndex;
 };
 
 class CPanelCardObject : public CQZAGameObject {
@@ -69,7 +69,7 @@ public:
     void Update() override { RunUpdateComponent(); }
     void Draw() override { RunGraphicsComponent(); }
     // Copies only the third coordinate: card objects follow their panel's hop.
-    virtual void SetDepth(const SVector3& point) { m_Position.z = point.z; }
+    virtual void SetDepth(const SVector3& point) { position.z = point.z; }
 
     int32_t cardId;
     int32_t turnsLeft;
@@ -126,13 +126,13 @@ public:
     // Waits `delay` steps, fades in for 600 steps, then fades out until done.
     void Update() override;
     void Draw() override;
-    bool IsDone() const { return m_Done != 0; }
+    bool IsDone() const { return done != 0; }
 
-    uint8_t m_Done = 0;
-    int32_t m_Texture;
-    int32_t m_Delay;
-    int32_t m_Frame = 0;
-    float m_Alpha = 0.0f;
-    float m_Scale = 0.0f;
-    float m_MaxScale;
+    uint8_t done = 0;
+    int32_t texture;
+    int32_t delay;
+    int32_t frame = 0;
+    float alpha = 0.0f;
+    float scale = 0.0f;
+    float maxScale;
 };

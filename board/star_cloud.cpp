@@ -68,49 +68,49 @@ void CQZAGameObject_StarCloudStar::Draw()
 {
     const float tint[4] = {alpha, colour[0], colour[1], colour[2]};
     const float scales[3] = {scale, scale, scale};
-    Board_DrawSprite(g_StarCloudSprite, Board_SpriteDraw(m_Transform.position, tint, scales));
+    Board_DrawSprite(g_StarCloudSprite, Board_SpriteDraw(transform.position, tint, scales));
 }
 
 CQZAGameObject_StarCloud::CQZAGameObject_StarCloud(const SVector3& position, int32_t lifetime,
                                                    int32_t minStars, int32_t maxStars)
     : CQZAGameObject_Animatable(position),
-      m_MinStars(minStars),
-      m_MaxStars(maxStars),
-      m_Lifetime(lifetime)
+      minStars(minStars),
+      maxStars(maxStars),
+      lifetime(lifetime)
 {
-    Burst(Eng_RandomInt(m_MinStars, m_MaxStars));
+    Burst(Eng_RandomInt(minStars, maxStars));
 }
 
 void CQZAGameObject_StarCloud::Burst(int count)
 {
     for (int i = 0; i < count; ++i) {
-        SVector3 start = m_Transform.position;
+        SVector3 start = transform.position;
         start.x += Eng_RandomFloat(-20.0f, 20.0f);
         start.y += Eng_RandomFloat(-20.0f, 20.0f);
         start.z += Eng_RandomFloat(-20.0f, 20.0f);
         SVector3 target = Board_Vector(start.x, start.y, start.z + 100.0f);
         float acceleration = Eng_RandomFloat(0.0002f, 0.0004f);
         float speed = Eng_RandomFloat(0.0001f, 0.0002f);
-        m_Stars.emplace_back(start, target, speed, acceleration, std::min(m_Lifetime, 400));
+        stars.emplace_back(start, target, speed, acceleration, std::min(lifetime, 400));
     }
 }
 
 void CQZAGameObject_StarCloud::Update()
 {
-    for (CQZAGameObject_StarCloudStar& star : m_Stars)
+    for (CQZAGameObject_StarCloudStar& star : stars)
         star.Update();
-    m_Stars.erase(std::remove_if(m_Stars.begin(), m_Stars.end(),
+    stars.erase(std::remove_if(stars.begin(), stars.end(),
                                  [](const CQZAGameObject_StarCloudStar& s) { return s.IsDone(); }),
-                  m_Stars.end());
-    if (m_Frame > 0 && m_Frame < m_Lifetime - 400 && m_Frame % 400 == 0)
-        Burst(Eng_RandomInt(m_MinStars, m_MaxStars));
-    if (m_Stars.empty())
-        m_Finished = 1;
-    ++m_Frame;
+                  stars.end());
+    if (frame > 0 && frame < lifetime - 400 && frame % 400 == 0)
+        Burst(Eng_RandomInt(minStars, maxStars));
+    if (stars.empty())
+        finished = 1;
+    ++frame;
 }
 
 void CQZAGameObject_StarCloud::Draw()
 {
-    for (CQZAGameObject_StarCloudStar& star : m_Stars)
+    for (CQZAGameObject_StarCloudStar& star : stars)
         star.Draw();
 }

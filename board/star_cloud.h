@@ -36,14 +36,14 @@ public:
     void Update() override;
     void Draw() override;
 
-    const std::vector<CQZAGameObject_StarCloudStar>& Stars() const { return m_Stars; }
-    int32_t Frame() const { return m_Frame; }
+    const std::vector<CQZAGameObject_StarCloudStar>& Stars() const { return stars; }
+    int32_t Frame() const { return frame; }
 
 private:
     void Burst(int count);
 
-    int32_t m_MinStars;
-    int32_t m_MaxStars;
-    int32_t m_Lifetime;
-    std::vector<CQZAGameObject_StarCloudStar> m_Stars;
+    int32_t minStars;
+    int32_t maxStars;
+    int32_t lifetime;
+    std::vector<CQZAGameObject_StarCloudStar> stars;
 };

@@ -128,11 +128,11 @@ TEST(GrassFlower, WaitsThenFadesInForSixHundredUpdatesThenOut)
     CQZAGameObject_GrassFlower f(1, Board_Vector(0, 0, 0), 5, 0.5f);
     for (int i = 0; i < 5; ++i)
         f.Update();
-    EXPECT_EQ(f.m_Frame, 0);
+    EXPECT_EQ(f.frame, 0);
     for (int i = 0; i < 600; ++i)
         f.Update();
-    EXPECT_FLOAT_EQ(f.m_Alpha, 1.0f);
-    EXPECT_FLOAT_EQ(f.m_Scale, 0.5f);
+    EXPECT_FLOAT_EQ(f.alpha, 1.0f);
+    EXPECT_FLOAT_EQ(f.scale, 0.5f);
     int updates = 0;
     while (!f.IsDone() && updates < 1000)
         f.Update(), ++updates;
