@@ -229,12 +229,13 @@ void CPanel::RemovePin(int player)
 void CPanel::OnPlayerEnter(int player)
 {
     visited = 1;
-    if (!Match_IsValidPlayerIndex(player))
-        return;
+    // Collecting checks the player itself: the snow pile shrinks whoever steps on it.
     if (g_GameMode == GameModeChocolate)
         CollectChipsTo(player);
     else if (g_GameMode == GameModeSnowCastle)
         CollectSnow(player);
+    if (!Match_IsValidPlayerIndex(player))
+        return;
 
     const CInGamePlayer& who = g_Players[size_t(player)];
     if (!Rule_HasStatusEffect(who, kIceTrailStatus) || !IsPanel() || baseKind == PanelIce)

@@ -155,6 +155,12 @@ TEST_F(BoardTest, CollectingSnowCreditsThePlayerAndSendsAFlakePerUnit)
     empty.OnPlayerEnter(0);
     EXPECT_EQ(g_Players[0].snow, 0);
     EXPECT_TRUE(g_Players[0].carriedObjects.empty());
+    // No player to credit: the pile shrinks all the same.
+    CPanel unclaimed;
+    unclaimed.snow.SetLevel(3);
+    unclaimed.OnPlayerEnter(-1);
+    EXPECT_EQ(unclaimed.snow.GetLevel(), 0);
+    EXPECT_TRUE(unclaimed.visited);
 }
 
 TEST_F(BoardTest, FlowerGroupsCopyWithTheirPanel)
