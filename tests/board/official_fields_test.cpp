@@ -121,6 +121,19 @@ TEST_F(OfficialFields, TheirArrowsAgree)
     }
 }
 
+// Random warps land on panels of kinds 7, 23 and 24: every field needs two to move anyone.
+TEST_F(OfficialFields, EveryFieldHasSomewhereToWarpTo)
+{
+    for (size_t n = 0; n < g_FieldList.size(); ++n) {
+        int warps = 0;
+        for (const CPanel& p : g_FieldList[n].panels) {
+            int k = p.GetBaseKind();
+            warps += k == PanelWarp || k == PanelWarpMove || k == PanelWarpMove2;
+        }
+        EXPECT_GE(warps, 2) << kOfficialFields[n].fldFile;
+    }
+}
+
 TEST_F(OfficialFields, LayersFollowTheTable)
 {
     const SFieldInfo& cyber = g_FieldList[40];

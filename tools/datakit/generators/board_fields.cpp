@@ -1,6 +1,7 @@
 // The 49 official field files (data/fields.pak, mounted at "officialfieldtextures"): each a board
 // of its list size with a clockwise loop of panels, four homes spread around it, one or two
-// shortcuts across the middle on the larger boards, and the mix of panel kinds its name suggests.
+// shortcuts across the middle on the larger boards, the mix of panel kinds its name suggests, and
+// at least two warp panels for random warps to land on.
 // Every file is read back with the game's own reader and must load without an error, with arrows
 // that agree: each forward exit is answered by a backward exit of the panel it leads to.
 #include <cstdio>
@@ -85,6 +86,12 @@ std::vector<KindWeight> MixFor(const std::string& file, int bossKind, bool coop)
     return mix;
 }
 
+// The panels a random warp may land on.
+bool IsWarpDestination(int kind)
+{
+    return kind == 7 || kind == 23 || kind == 24;
+}
+
 int PickKind(KitRandom& rng, const std::vector<KindWeight>& mix)
 {
     int total = 0;
@@ -139,7 +146,19 @@ Grid MakeField(int n)
         auto [x, y] = loop[step / 2 + k * step];
         g.at(x, y).kind = 2;
     }
-    // Boss fields mark a special position off the paths; a few base plates stand beside the loop.
+    // Random warps land on warp panels: every field has at least two, on opposite sides.
+    int warps = 0;
+    for (const Cell& c : g.cells)
+        warps += c.path && IsWarpDestination(c.kind);
+    for (size_t k = 0; warps < 2 && k < loop.size(); ++k) {
+        auto [x, y] = loop[(step / 4 + k * 2 * step + k / 2) % loop.size()];
+        Cell& c = g.at(x, y);
+        if (c.kind != 2 && !IsWarpDestination(c.kind)) {
+            c.kind = 7;
+            ++warps;
+        }
+    }
+    // Boss fields mark a special position off the paths.
     if (row.bossKind >= 2) {
         for (Cell& c : g.cells)
             if (!c.path) {
@@ -200,9 +219,14 @@ DATAKIT_GENERATOR(board_fields)
         check.width = g.w;
         check.height = g.h;
         std::string why;
-        if (Board_ReadFieldBytes(check, reinterpret_cast<const uint8_t*>(bytes.data()),
-                                 bytes.size()) != 0 ||
-            !ArrowsAgree(g, why)) {
+        int warps = 0;
+        for (const Cell& c : g.cells)
+            warps += IsWarpDestination(c.kind);
+        if (warps < 2)
+            why = "fewer than two warp panels";
+        bool loads = Board_ReadFieldBytes(check, reinterpret_cast<const uint8_t*>(bytes.data()),
+                                          bytes.size()) == 0;
+        if (!why.empty() || !loads || !ArrowsAgree(g, why)) {
             std::fprintf(stderr, "datakit: field %s does not load (error %d%s%s)\n",
                          kOfficialFields[n].fldFile, check.loadError, why.empty() ? "" : ", ",
                          why.c_str());
