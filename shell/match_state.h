@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ingame_events/minigames_stub.h"
 #include "shell/input_records.h"
 
 class CCamera;
@@ -41,6 +42,11 @@ struct SMatchState {
     uint8_t matchFlags[2] = {};
     int32_t resultsWords[4] = {};
     int32_t minigameWord = 0;
+    CMinigame_Base* currentMinigame = nullptr; // one of the four below while a minigame runs
+    CMinigame_CardShuffle cardShuffle;
+    CMinigame_MemoryMatch memoryMatch;
+    CMinigame_Roulette roulette;
+    CMinigame_WhackBombo whackBombo;
     int16_t coopTurnWords[2] = {};
     int32_t coopTargetWord = 0;
     int32_t eventStackWord = 0;

@@ -1,0 +1,91 @@
+// Stand-ins for the in-match minigames until the minigames are built (docs/stubs.md): the four
+// objects as the match state constructs them, with the virtual operations in their order and
+// bodies that do nothing (no minigame runs, none is ever finished).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/graphics/render_states.h"
+#include "engine/random.h"
+
+struct SInputState;
+
+class CMinigame_Base {
+public:
+    CMinigame_Base();
+    virtual void DrawBackground() {}
+    virtual void DrawForeground() {}
+    virtual void SetTimer(int32_t milliseconds) { m_Timer = milliseconds; }
+    virtual CPoint GetPosition() const { return CPoint(); }
+    virtual void Finish() {}
+    virtual ~CMinigame_Base() = default;
+    virtual void Setup() {}
+    virtual bool IsRunning() const { return false; }
+    virtual void Abort() {}
+    virtual bool IsFinished() const { return false; }
+    virtual void HandleInput(SInputState&) {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void Draw() {}
+
+    CRect m_Layout[3];       // each (0, 0)-(511, 255)
+    int32_t m_Timer = 0;
+    int32_t m_Counters[4] = {};
+    std::vector<int32_t> m_Items;
+    struct SPart {
+        int32_t state = 0;
+    } m_Part;
+    SRandomGenerator m_Random;
+};
+
+class CMinigame_CardShuffle : public CMinigame_Base {
+public:
+    ~CMinigame_CardShuffle() override = default;
+    void Start() override {}
+    void Update() override {}
+    void Draw() override {}
+};
+
+class CMinigame_MemoryMatch : public CMinigame_Base {
+public:
+    ~CMinigame_MemoryMatch() override = default;
+    void Start() override {}
+    void Update() override {}
+    void Draw() override {}
+
+    std::vector<int32_t> m_Cards;
+    std::vector<int32_t> m_Open;
+    std::map<int32_t, int32_t> m_Pairs;
+    std::vector<int32_t> m_Found;
+    std::vector<int32_t> m_Order;
+};
+
+class CMinigame_Roulette_Wheel {
+public:
+    virtual ~CMinigame_Roulette_Wheel() = default;
+    std::vector<int32_t> m_Slots;
+};
+
+class CMinigame_Roulette : public CMinigame_Base {
+public:
+    ~CMinigame_Roulette() override = default;
+    void Start() override {}
+    void Update() override {}
+    void Draw() override {}
+
+    CMinigame_Roulette_Wheel m_Wheel;
+    // Per roulette level 0..2: the target count and the time for it (milliseconds).
+    int32_t m_TargetCounts[3] = {4, 6, 9};
+    float m_TargetTimes[3] = {3000.0f, 2500.0f, 2000.0f};
+};
+
+class CMinigame_WhackBombo : public CMinigame_Base {
+public:
+    ~CMinigame_WhackBombo() override = default;
+    void HandleInput(SInputState&) override {}
+    void Start() override {}
+    void Update() override {}
+    void Draw() override {}
+};
