@@ -91,10 +91,9 @@ void Text_AddLauncherLanguage(int language, const TextKeyTable& keys, const std:
     if (user)
         entry.texts = Text_LoadStringTable("launcher", keys,
                                            Text_JoinPath3(folder, kTextFolderDefine, file), true);
-    else
-        entry.texts = Text_LoadStringTable(
-            "launcher", keys, Text_JoinPath3(kTextFolderDefine, Text_GetLanguageCode(language), file),
-            false);
+    else // never filled: a language without its own table must not be offered under English's name
+        Text_ParseStringTableFile(
+            Text_JoinPath3(kTextFolderDefine, Text_GetLanguageCode(language), file), entry.texts, keys);
     std::string name = Text_GetById(entry.texts, LAUNCHER_LANGUAGE_NAME);
     if (name.empty())
         return;

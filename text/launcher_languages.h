@@ -46,7 +46,8 @@ TextKeyTable Text_GetLauncherKeyTable();
 // library's order.
 std::vector<std::string> Text_FindUserLanguageFolders();
 // Adds the language when its launcher texts name it (a user language may not take a built-in
-// language's name).
+// language's name). A user language's texts are filled from English; a built-in language's are
+// only what its own file gives, whatever language is configured.
 void Text_AddLauncherLanguage(int language, const TextKeyTable& keys, const std::string& folder);
 // Builds g_LauncherLanguages, sorted by display name. When a user language is configured and no
 // folder is chosen yet, the folder of the entry named like the settings' language name is taken.

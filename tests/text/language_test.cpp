@@ -166,3 +166,40 @@ TEST_F(WindowTitle, ConfiguredLanguageOrEnglish)
 }
 
 } // namespace
+
+namespace {
+
+class LauncherWithUserLanguage : public texttest::MountedFolder {
+protected:
+    void SetUp() override
+    {
+        MountedFolder::SetUp();
+        g_LauncherLanguages.clear();
+        Mount("define", "define");
+        Mount("language", "languages");
+    }
+    void TearDown() override
+    {
+        g_LauncherLanguages.clear();
+        MountedFolder::TearDown();
+    }
+};
+
+TEST_F(LauncherWithUserLanguage, BuiltInLanguagesWithoutTablesAreNotOfferedAsEnglish)
+{
+    Write("define/en/launcher.txt", "<LAUNCHER_LANGUAGE_NAME>\nEnglish\n<LAUNCHER_PLAY_BUTTON>\nPlay\n");
+    Write("define/sp/launcher.txt", "<LAUNCHER_LANGUAGE_NAME>\nEspa\xC3\xB1ol\n");
+    Write("language/mine/define/launcher.txt", "<LAUNCHER_LANGUAGE_NAME>\nMine\n");
+    Write("language/mine/font/readme.txt", "fonts\n");
+    SetLanguage(LANGUAGE_USER);
+    Text_BuildLauncherLanguages();
+    std::vector<std::string> names;
+    for (const SLauncherLanguage& l : Text_GetLauncherLanguages())
+        names.push_back(l.displayName);
+    EXPECT_EQ((std::vector<std::string>{"English", "Espa\xC3\xB1ol", "Mine"}), names);
+    // The built-in tables stay as their files give them; the user language is filled.
+    EXPECT_EQ("", Text_GetById(Text_GetLauncherLanguages()[1].texts, LAUNCHER_PLAY_BUTTON));
+    EXPECT_EQ("Play", Text_GetById(Text_GetLauncherLanguages()[2].texts, LAUNCHER_PLAY_BUTTON));
+}
+
+} // namespace
