@@ -3,8 +3,8 @@
 #include <physfs.h>
 
 #include "engine/archive/qza_file_op.h"
-#include "engine/debug_log.h"
 #include "text/font_pages.h"
+#include "text/text_file.h"
 
 std::vector<SFontRecord> g_Fonts;
 
@@ -153,14 +153,15 @@ bool Text_LoadFontFile(const std::string& path, SFontRecord& record)
     if (!file)
         return false;
     int64_t length = files.GetLength(file);
+    if (length > kTextMaxFileBytes)
+        length = 0; // not a font of ours: read as empty, a font without glyphs
     std::vector<uint8_t> bytes(length > 0 ? size_t(length) + 1 : 1);
     int64_t got = length > 0 ? files.Read(file, bytes.data(), 1, uint32_t(length)) : 0;
     size_t count = got > 0 ? size_t(got) : 0;
     bytes[count] = 10;
     CFontLoaderBinaryFormat loader(bytes.data(), count, &record, path);
     loader.Load();
-    if (files.Close(file) == 1)
-        Eng_DebugLog("Close file error.");
+    files.Close(file); // a failed close is logged by the file layer
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/archive/qza_file_op.h"
-#include "engine/debug_log.h"
 
 bool Text_ReadTextFile(const std::string& path, std::stringstream& stream)
 {
@@ -15,13 +14,12 @@ bool Text_ReadTextFile(const std::string& path, std::stringstream& stream)
         return false;
     int64_t length = files.GetLength(file);
     std::string bytes;
-    if (length > 0) {
+    if (length > 0 && length <= kTextMaxFileBytes) {
         bytes.resize(size_t(length));
         int64_t got = files.Read(file, bytes.data(), 1, uint32_t(length));
         bytes.resize(got > 0 ? size_t(got) : 0);
     }
-    if (files.Close(file) == 1)
-        Eng_DebugLog("Close file error.");
+    files.Close(file); // a failed close is logged by the file layer
     bytes += '\n';
     size_t start = 0;
     // The signature is skipped only when something follows it in the file itself.

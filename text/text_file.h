@@ -5,9 +5,13 @@
 #include <sstream>
 #include <string>
 
+// Text files and fonts are small; a longer file (a user language's folder can hold anything) is
+// read as empty rather than allocated whole.
+const long long kTextMaxFileBytes = 64LL << 20;
+
 // Reads a whole file into `stream`: a UTF-8 signature is skipped when the file is longer than
 // three bytes, a zero byte ends the text, and a line feed is added after the last byte. False when
-// the file cannot be opened.
+// the file cannot be opened; a file longer than kTextMaxFileBytes reads as empty.
 bool Text_ReadTextFile(const std::string& path, std::stringstream& stream);
 
 // Replaces every backslash followed by the letter n with a line feed.

@@ -1,6 +1,9 @@
 #include "text/text_table.h"
 
+#include <filesystem>
+
 #include "tests/text/text_test_support.h"
+#include "text/bitmap_font.h"
 #include "text/text_file.h"
 
 namespace {
@@ -54,6 +57,21 @@ TEST_F(TextTables, SignatureAloneIsReadAsALine)
     std::stringstream s;
     ASSERT_TRUE(Text_ReadTextFile("bom.txt", s));
     EXPECT_EQ("\xEF\xBB\xBF\n", s.str());
+}
+
+TEST_F(TextTables, OversizedFilesReadAsEmpty)
+{
+    // Sparse files: a key line, then a length past the limit that is never allocated.
+    for (const char* name : {"huge.txt", "huge.fnt"}) {
+        Write(name, "<A>\nx\n");
+        std::filesystem::resize_file(std::filesystem::path(root) / name, kTextMaxFileBytes + 1);
+    }
+    TextStringTable table;
+    EXPECT_TRUE(Text_ParseStringTableFile("huge.txt", table, keys));
+    EXPECT_TRUE(table.empty());
+    SFontRecord font;
+    EXPECT_TRUE(Text_LoadFontFile("huge.fnt", font));
+    EXPECT_TRUE(font.glyphs.empty());
 }
 
 TEST_F(TextTables, MissingFileLeavesTheTableAlone)
