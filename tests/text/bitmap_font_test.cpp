@@ -4,6 +4,7 @@
 
 #include "tests/text/text_test_support.h"
 #include "text/font_slots.h"
+#include "text/text_layout.h"
 #include "tools/datakit/bmfont_file.h"
 
 namespace {
@@ -223,6 +224,9 @@ protected:
         files.Deinit();
         files.Init();
         ASSERT_NE(0, files.Mount(testsupport::GameDir() + "/data/font.pak", "fonts", false));
+        for (auto* parts : {g_FontCardDescParts, g_FontCardFlavorParts})
+            for (int c = 0; c < 3; ++c)
+                parts[c].clear(); // the start-up appends to them
     }
 };
 
@@ -248,6 +252,29 @@ TEST_F(KitFonts, EverySlotLoadsInEnglish)
     EXPECT_EQ(1u, Text_GetFont(g_FontSystemMedium)->glyphs.count(0x2605)); // misc signs merged
     EXPECT_TRUE(Text_GetFont(g_FontGameSystemLarge)->outlined);
     EXPECT_FALSE(Text_GetFont(g_FontSystemMedium)->glyphs['A'].kerning.empty());
+}
+
+TEST_F(KitFonts, EverySlotLoadsInEveryBuiltInLanguage)
+{
+    for (int language = LANGUAGE_JAPANESE; language <= LANGUAGE_PORTUGUESE_BRAZIL; ++language) {
+        TearDown();
+        SetUp();
+        SetLanguage(language);
+        Text_LoadFonts();
+        for (int slot : {g_FontSystemLarge, g_FontSystemLarger, g_FontSystemLabels, g_FontMainMenu,
+                         g_FontComment, g_FontScenarioNames, g_FontDialogue, g_FontDialogueNames,
+                         g_FontCardNames[1], g_FontCardNames[2], g_FontCardUnitHp[1],
+                         g_FontCardUnitHp[2], g_FontGameSystemLarge, g_FontGameSystemMedium,
+                         g_FontCardDescLast[1], g_FontCardDescLast[2]})
+            EXPECT_NE(nullptr, Text_GetFont(slot)) << language << " " << slot;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(2u, g_FontCardFlavorParts[c].size()) << language;
+        // Each language shows its own name in its fonts.
+        std::string name = Text_GetLanguageDisplayNameUtf8(language);
+        std::string shown = name;
+        Text_KeepSupportedChars(Text_GetFont(g_FontSystemMedium), shown);
+        EXPECT_EQ(name, shown) << language;
+    }
 }
 
 TEST_F(KitFonts, JapaneseDialogueNamesUseTheLargerSystemFont)
