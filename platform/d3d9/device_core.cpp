@@ -516,10 +516,11 @@ HRESULT CDeviceCore::Reset(D3DPRESENT_PARAMETERS* parameters)
         --m_FailingResets;
         return D3DERR_DEVICELOST;
     }
-    // As on the classic device: every default-pool object must have been released first.
+    // The device's own bindings (stage textures, render target, buffers) go with its state; they
+    // keep nothing alive. Every default-pool object the engine holds must have been released.
+    ReleaseBindings();
     if (m_LiveDefaultPoolObjects > 0)
         return D3DERR_INVALIDCALL;
-    ReleaseBindings();
     m_InScene = false;
     m_Parameters = *parameters;
     if (m_BackBuffer)

@@ -114,6 +114,25 @@ TEST_F(DeviceLoss, FourFailuresAreRetriedAndFiveCloseTheProgram)
     EXPECT_EQ(s_AfterCalls, 1);
 }
 
+TEST_F(DeviceLoss, TargetsTheDeviceStillUsesDoNotBlockTheReset)
+{
+    // The borderless frame: a target drawn last (still bound on stage 0) and another one left as
+    // render target 0 when the present finds the device lost.
+    CTexture* drawn = CTexture::CreateRenderTarget(128, 128, true);
+    CTexture* current = CTexture::CreateRenderTarget(64, 64, true);
+    drawn->DrawRect(0, 0, 64, 64, 0, 0, 0, 64, 64, 0xFFFFFFFF, 1);
+    ASSERT_TRUE(current->SetAsRenderTarget());
+    D3D9_SimulateDeviceLoss(device, 0);
+    Eng_Present();
+    EXPECT_FALSE(D3D9_IsDeviceLost(device));
+    EXPECT_EQ(g_QuitRequested, 0);
+    EXPECT_TRUE(drawn->IsLoaded());
+    EXPECT_TRUE(drawn->IsContentLost());
+    EXPECT_TRUE(current->IsContentLost());
+    drawn->Release();
+    current->Release();
+}
+
 TEST_F(DeviceLoss, AResetFailsWhileADefaultPoolObjectIsHeld)
 {
     // Without the game's hook the indexed targets keep their surfaces: the device refuses to
