@@ -80,7 +80,7 @@ void Eng_ResetDevice()
         Eng_DebugLog("Cannot reset at the moment, returning.\n");
         return;
     }
-    Eng_BuildPresentParameters(g_Windowed, 0);
+    Eng_BuildPresentParameters(g_Windowed, g_PaintDriven);
 
     Eng_ReleaseSurfaces();
     Eng_ReleaseTextures();

@@ -164,7 +164,7 @@ bool Eng_InitGraphics()
         return false;
     }
     Eng_DebugLog("\nResetting device parameters...\n");
-    if (!Eng_BuildPresentParameters(g_Windowed, 0)) {
+    if (!Eng_BuildPresentParameters(g_Windowed, g_PaintDriven)) {
         Eng_DebugLog("\nFailed to reset device parameters.\n");
         return false;
     }

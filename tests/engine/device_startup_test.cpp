@@ -74,6 +74,17 @@ TEST_F(DeviceStartup, FullScreenNeedsADisplayModeOfTheClientSize)
     EXPECT_EQ(g_PresentParameters.Windowed, 1);
     EXPECT_EQ(g_PresentParameters.EnableAutoDepthStencil, 1);
     EXPECT_EQ(g_PresentParameters.AutoDepthStencilFormat, D3DFMT_D16);
+
+    // The paint-driven mode takes the back buffer at the screen's size, at start-up and at a reset.
+    Eng_DestroyGraphics();
+    g_PaintDriven = 1;
+    ASSERT_TRUE(Eng_InitGraphics());
+    EXPECT_EQ(g_PresentParameters.BackBufferWidth, 1920u);
+    EXPECT_EQ(g_PresentParameters.BackBufferHeight, 1080u);
+    D3D9_SimulateDeviceLoss(g_Device, 0);
+    Eng_Present();
+    EXPECT_EQ(g_PresentParameters.BackBufferWidth, 1920u);
+    g_PaintDriven = 0;
 }
 
 TEST_F(DeviceStartup, LogTexts)
