@@ -1,6 +1,8 @@
 #include "engine/graphics/device_reset.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "engine/app_shell.h"
@@ -58,15 +60,28 @@ void Eng_ReleaseSceneBuffers()
 void Eng_RestoreSceneBuffers(SSceneBufferItem* item)
 {
     // The entries keep their own copy of the data; the buffers are made again from it. Nothing in
-    // the game creates scene items, and the device makes buffers only with the shader support.
+    // the game creates scene items.
     if (!item || !g_Device)
         return;
     D3DPOOL pool = g_SoftwareVertexProcessing ? D3DPOOL_SYSTEMMEM : D3DPOOL_DEFAULT;
     for (SSceneBufferEntry& entry : item->entries) {
-        g_Device->CreateVertexBuffer(entry.vertexCount * entry.vertexSize, D3DUSAGE_WRITEONLY, 0,
-                                     pool, &entry.vertexBuffer);
-        g_Device->CreateIndexBuffer(entry.indexCount * 2u, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, pool,
-                                    &entry.indexBuffer);
+        uint32_t vertexBytes = entry.vertexCount * entry.vertexSize;
+        uint32_t indexBytes = entry.indexCount * 2u;
+        void* data = nullptr;
+        if (D3D_SUCCEEDED(g_Device->CreateVertexBuffer(vertexBytes, D3DUSAGE_WRITEONLY, 0, pool,
+                                                       &entry.vertexBuffer)) &&
+            D3D_SUCCEEDED(entry.vertexBuffer->Lock(0, 0, &data, 0))) {
+            std::memcpy(data, entry.vertexData.data(),
+                        std::min<size_t>(vertexBytes, entry.vertexData.size()));
+            entry.vertexBuffer->Unlock();
+        }
+        if (D3D_SUCCEEDED(g_Device->CreateIndexBuffer(indexBytes, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
+                                                      pool, &entry.indexBuffer)) &&
+            D3D_SUCCEEDED(entry.indexBuffer->Lock(0, 0, &data, 0))) {
+            std::memcpy(data, entry.indexData.data(),
+                        std::min<size_t>(indexBytes, entry.indexData.size() * 2u));
+            entry.indexBuffer->Unlock();
+        }
     }
 }
 

@@ -133,6 +133,39 @@ TEST_F(DeviceLoss, TargetsTheDeviceStillUsesDoNotBlockTheReset)
     current->Release();
 }
 
+TEST_F(DeviceLoss, SceneBuffersComeBackWithTheirData)
+{
+    auto* item = new SSceneBufferItem();
+    Eng_AppendResource(&g_SceneList, item);
+    SSceneBufferEntry entry;
+    entry.vertexSize = 4;
+    entry.vertexCount = 2;
+    entry.vertexData = {1, 2, 3, 4, 5, 6, 7, 8};
+    entry.indexCount = 3;
+    entry.indexData = {7, 8, 9};
+    item->entries.push_back(entry);
+    Eng_RestoreSceneBuffers(item);
+
+    D3D9_SimulateDeviceLoss(device, 0);
+    Eng_Present();
+    ASSERT_FALSE(D3D9_IsDeviceLost(device));
+    SSceneBufferEntry& restored = item->entries[0];
+    ASSERT_NE(restored.vertexBuffer, nullptr);
+    ASSERT_NE(restored.indexBuffer, nullptr);
+    void* data = nullptr;
+    ASSERT_EQ(restored.vertexBuffer->Lock(0, 0, &data, 0), D3D_OK);
+    EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + 8),
+              entry.vertexData);
+    restored.vertexBuffer->Unlock();
+    ASSERT_EQ(restored.indexBuffer->Lock(0, 0, &data, 0), D3D_OK);
+    EXPECT_EQ(std::vector<uint16_t>(static_cast<uint16_t*>(data), static_cast<uint16_t*>(data) + 3),
+              entry.indexData);
+    restored.indexBuffer->Unlock();
+
+    Eng_ReleaseSceneBuffers();
+    Eng_ReleaseResourceList(&g_SceneList);
+}
+
 TEST_F(DeviceLoss, AResetFailsWhileADefaultPoolObjectIsHeld)
 {
     // Without the game's hook the indexed targets keep their surfaces: the device refuses to
