@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "engine/archive/qza_file_op.h"
@@ -147,8 +148,13 @@ CTexture* CTexture::LoadFromArchive(STextureLoadOptions options)
         int64_t length = file.GetLength(handle);
         bool read = false;
         if (length > 0 && length < int64_t(0x7FFFFFFF)) {
-            bytes.resize(size_t(length));
-            read = file.Read(handle, bytes.data(), 1, uint32_t(length)) == length;
+            // The length is what the archive claims; memory it cannot have is a failed read.
+            try {
+                bytes.resize(size_t(length));
+                read = file.Read(handle, bytes.data(), 1, uint32_t(length)) == length;
+            } catch (const std::bad_alloc&) {
+                bytes.clear();
+            }
         }
         if (!read) {
             Eng_DebugLog("Read into memory failed.\n");
