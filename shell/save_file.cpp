@@ -187,6 +187,13 @@ bool ReadSlots(SParse& p, SSaveFileSlots& out)
     }
     if (r.Short())
         return false;
+    // V needs the headers alone: a newer release's file is known as such even when the rest of it
+    // follows a layout this reader cannot follow.
+    p.v = ComputeV(out);
+    if (p.v > kSaveVersion) {
+        p.tooNew = true;
+        return false;
+    }
 
     // Sections 2 to 4 for all three slots, whatever the used flag.
     for (SSaveSlotData& s : out.slots) {
@@ -228,12 +235,6 @@ bool ReadSlots(SParse& p, SSaveFileSlots& out)
             e.cleared = r.ReadU8();
             r.Skip(3);
         }
-    }
-
-    p.v = ComputeV(out);
-    if (p.v > kSaveVersion) {
-        p.tooNew = true;
-        return false;
     }
 
     // The marker byte; older files lack it.

@@ -173,6 +173,36 @@ TEST_F(SaveFile, ANewerFileShowsTheMessageAndIsNeverOverwritten)
         EXPECT_EQ(entry.path().filename().string().find("user_QZA"), std::string::npos);
 }
 
+// A newer release may lay out its sections differently: its file is known from the headers alone
+// and refused, never taken for a damaged file of ours and written over.
+TEST_F(SaveFile, ANewerFileIsKnownFromItsHeadersAlone)
+{
+    FillSlotImage(g_SaveData, 0, 1);
+    WriteOldFile(2300);
+    const std::string whole = ReadFile(Path("user.dat"));
+    std::string hugeCount = whole;
+    const uint32_t count = 0x40000000u; // obtained cards of slot 0: more than any file holds
+    for (int k = 0; k < 4; ++k)
+        hugeCount[44 + size_t(k)] = char(count >> (8 * k));
+    const std::string cases[] = {hugeCount, whole.substr(0, 3 * 92), whole.substr(0, 3 * 92 + 5)};
+
+    static int shown;
+    g_SaveTooNewHandler = [](const std::string&, const std::string&) { ++shown; };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes.size());
+        WriteFile(Path("user.dat"), bytes);
+        SSaveFileSlots slots;
+        EXPECT_EQ(Game_DecodeSaveFile(bytes, false, slots), ESaveDecode::TooNew);
+        shown = 0;
+        Game_ReadSaveFile(slots);
+        EXPECT_EQ(shown, 1);
+        EXPECT_FALSE(Game_WriteSaveFile(0, false));
+        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(ReadFile(Path("user.dat")), bytes);
+        EXPECT_FALSE(Exists(Path("user_damaged_backup.dat")));
+    }
+}
+
 TEST_F(SaveFile, ANewerFileEndsTheProgram)
 {
     FillSlotImage(g_SaveData, 0, 1);
