@@ -345,9 +345,10 @@ bool ReadSlots(SParse& p, SSaveFileSlots& out)
             s.looks.push_back(SUnitLook());
             continue;
         }
-        if (!(s.header.Used() && SlotVersion(s) >= 1700))
-            continue;
-        uint16_t n = r.ReadU16();
+        // A used slot older than 1700 in a newer file has no look list; it still gets the two
+        // looks below, since every user of the image takes the first two for granted.
+        const bool stored = s.header.Used() && SlotVersion(s) >= 1700;
+        uint16_t n = stored ? r.ReadU16() : 0;
         uint64_t lookBytes = p.v < 2060 ? 12 : 20;
         if (!r.Fits(n, lookBytes))
             return false;

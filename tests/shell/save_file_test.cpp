@@ -442,6 +442,25 @@ TEST_F(SaveFile, OldSlotSectionsTakeTheirOldForms)
     EXPECT_EQ(g_SaveData.UnitLookSets, Game_MakeDefaultLookSets());
 }
 
+// A slot last written before 1700 beside a current one: its sections are not in the file, and it
+// still loads with the profile of its starting unit and two looks.
+TEST_F(SaveFile, AnOldSlotInACurrentFileGetsItsTwoLooks)
+{
+    FillSlotImage(g_SaveData, 0, 1);
+    SSaveFileSlots slots;
+    slots.slots[0] = StoredSlot(g_SaveData, 1650);
+    slots.slots[1] = StoredSlot(g_SaveData, 2226);
+    slots.slots[2] = EmptyStoredSlot();
+    WriteFile(Path("user.dat"), Game_EncodeSaveFile(slots, g_SaveData, g_DailyChallenges, 0x3C, true));
+    const int32_t unit = g_SaveData.StartingUnit;
+    g_SaveData = SSaveData();
+    ASSERT_TRUE(LoadSlot0());
+    EXPECT_EQ(g_SaveData.CurrentUnit, unit);
+    EXPECT_EQ(g_SaveData.UnitLooks, std::vector<SUnitLook>(2));
+    ASSERT_TRUE(Game_LoadSaveSlot(1));
+    EXPECT_EQ(g_SaveData.UnitLooks.size(), 3u); // the current slot's own list, as stored
+}
+
 TEST_F(SaveFile, StoredLooksAreCorrectedForTheUnit)
 {
     FillSlotImage(g_SaveData, 0, 1);
