@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// Global statistic indexes of the switches used by name.
+// The global statistics read as switches, by index in the global stat table.
 enum EGlobalStat : int32_t {
     STAT_STATUS_INFO = 0,
     STAT_STATUS_INFO2 = 1,
@@ -16,12 +16,24 @@ enum EGlobalStat : int32_t {
     STAT_EVT_8 = 7,
     STAT_EVT_9 = 8,
     STAT_EVT_9G = 9,
+    STAT_EVT_10A = 10,
+    STAT_EVT_10B = 11,
+    STAT_EVT_10C = 12,
+    STAT_EVT_10D = 13,
+    STAT_EVT_10E = 14,
+    STAT_EVT_10F = 15,
+    STAT_EVT_10G = 16,
+    STAT_EVT_10H = 17,
+    STAT_EVT_10I = 18,
     STAT_EVT_SPRING = 19,
     STAT_EVT_11A = 20,
     STAT_EVT_11B = 21,
     STAT_EVT_12_A = 22,
     STAT_EVT_PIG = 23,
     STAT_EVT_13A = 24,
+    STAT_EVT_13B = 25,
+    STAT_EVT_13C = 26,
+    STAT_EVT_13D = 27,
     STAT_EVT_14A = 28,
     STAT_EVT_14B = 29,
 };

@@ -126,7 +126,7 @@ int Game_RecordStageClear()
     static const int kMarks[4] = {3, 4, 5, 7};
     SStageProgress* s = FindStage(g_CurrentStageId);
     int difficulty = g_SaveData.CampaignDifficulty;
-    if (!s || difficulty < 0 || difficulty > 3)
+    if (!s || difficulty < CAMPAIGN_DIFFICULTY_CASUAL || difficulty > CAMPAIGN_DIFFICULTY_EXTREME)
         return 0;
     if (kMarks[difficulty] > s->mark)
         s->mark = uint8_t(kMarks[difficulty]);
@@ -332,7 +332,7 @@ void Game_StartNewSave(int slot, int32_t unit, const uint8_t* name)
     d.StageProgress.clear();
     d.SlotIndex = slot;
     d.UnitDecks = Game_MakeDefaultDeckList();
-    d.CampaignDifficulty = 2;
+    d.CampaignDifficulty = CAMPAIGN_DIFFICULTY_ORIGINAL;
     d.CurrentUnit = unit;
     d.LegacyLookColour = 0;
     d.LegacyLookHair = -1;

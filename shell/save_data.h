@@ -26,6 +26,14 @@ constexpr int kHatBytes = 21;
 constexpr int kPoseBytes = 12;
 constexpr int kFieldUnlockBytes = 20;
 
+// Values of SSaveData::CampaignDifficulty.
+enum ECampaignDifficulty : int32_t {
+    CAMPAIGN_DIFFICULTY_CASUAL = 0,
+    CAMPAIGN_DIFFICULTY_NORMAL = 1,
+    CAMPAIGN_DIFFICULTY_ORIGINAL = 2,
+    CAMPAIGN_DIFFICULTY_EXTREME = 3,
+};
+
 struct SObtainedCard {
     int32_t cardId = 0;
     int32_t countdown = 0;
