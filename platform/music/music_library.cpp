@@ -22,6 +22,7 @@ constexpr int kDecodeChunk = 1024;
 
 std::mutex g_Lock;
 SDL_AudioDeviceID g_Device = 0;
+bool g_Silent = false; // started on the silent driver without a device of its own
 std::string g_LastError;
 
 // The compressed bytes of one track, read by vorbisfile through memory callbacks.
@@ -270,7 +271,7 @@ void SDLCALL FillStream(void*, Uint8* stream, int len)
 
 MUSIC_EXPORT uint8_t Ayame_Initialize(void*, uintptr_t, uintptr_t, uintptr_t)
 {
-    if (g_Device)
+    if (g_Device || g_Silent)
         return 1;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         g_LastError = SDL_GetError();
@@ -284,6 +285,13 @@ MUSIC_EXPORT uint8_t Ayame_Initialize(void*, uintptr_t, uintptr_t, uintptr_t)
     want.callback = FillStream;
     g_Device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!g_Device) {
+        // SDL's silent driver (headless runs) takes one open device, which the sound effects
+        // already hold: music then plays into silence rather than failing to start.
+        const char* driver = SDL_GetCurrentAudioDriver();
+        if (driver && std::strcmp(driver, "dummy") == 0) {
+            g_Silent = true;
+            return 1;
+        }
         g_LastError = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return 0;
@@ -294,6 +302,11 @@ MUSIC_EXPORT uint8_t Ayame_Initialize(void*, uintptr_t, uintptr_t, uintptr_t)
 
 MUSIC_EXPORT void Ayame_Uninitialize()
 {
+    if (g_Silent) {
+        g_Silent = false;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     if (!g_Device)
         return;
     SDL_CloseAudioDevice(g_Device);

@@ -27,6 +27,8 @@ TEST(HeadlessRun, StartsUpToTheFirstScenePacesSixtyFramesAndEndsCleanly)
     ASSERT_TRUE(ReadFrameStatistics(log, frames, ms)) << log;
     ASSERT_GT(ms, 1500);
     EXPECT_NEAR(frames * 1000.0 / ms, 60.0, 6.0) << frames << " frames in " << ms << " ms";
+    // Music starts on the silent driver beside the sound effects.
+    EXPECT_EQ(log.find("Failed to initialize music playback"), std::string::npos) << log;
     for (const char* step : {"Start Application", "Exit Application",
                              "Destroy DirectInput", "Destroy DirectXGraphics"})
         EXPECT_NE(log.find(step), std::string::npos) << step;
