@@ -8,7 +8,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
-#include "shell/board_backdrops.h"
+#include "shell/board_piece_textures.h"
 
 int g_BoardSpritesDrawn = 0;
 

@@ -15,7 +15,7 @@
 #include "engine/math_utils.h"
 #include "matchview/board_view_services.h"
 #include "platform/d3dx/d3dx_shader.h"
-#include "shell/board_backdrops.h"
+#include "shell/board_piece_textures.h"
 #include "shell/game_utils.h"
 #include "shell/display_state.h"
 

@@ -10,7 +10,7 @@
 #include "match/match_services.h"
 #include "online/steam_services_stub.h"
 #include "rules/status_effects.h"
-#include "sound/character_voice_stub.h"
+#include "sound/character_voices.h"
 
 namespace {
 
@@ -189,7 +189,8 @@ void Db_GiveCardToPlayer(int32_t player, SHandCard entry, int32_t slot)
         card = h149;
     }
     if (player == g_LocalPlayer && record.unitId == kMarnie && IsCustard(card)) {
-        Snd_PlayCharacterVoice(kMarnie, kMarnieCustardVoice, record.controllerKind, player, -1);
+        Snd_PlayCharacterVoice(kMarnie, kMarnieCustardVoice, record.controllerKind, player, -1,
+                               nullptr, -1.0f, false);
     }
     const int32_t m754 = IsCoopMatch() ? 2620 : 754;
     const int32_t m755 = IsCoopMatch() ? 2621 : 755;

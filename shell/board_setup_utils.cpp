@@ -15,7 +15,7 @@
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
-#include "sound/voice_queue_stub.h"
+#include "sound/character_voices.h"
 
 bool g_ProfileVoicesReload = false;
 

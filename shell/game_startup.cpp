@@ -13,11 +13,12 @@
 #include "matchview/card_graphics_stub.h"
 #include "online/steam_startup_stub.h"
 #include "platform/win32/icon.h"
+#include "platform/win32/timers.h"
 #include "platform/win32/window.h"
 #include "profile/profile_scenes_stub.h"
 #include "shell/display_state.h"
 #include "shell/game_globals.h"
-#include "shell/global_textures_stub.h"
+#include "shell/texture_registry.h"
 #include "shell/launcher_dialog.h"
 #include "shell/main_loop.h"
 #include "shell/message_hooks.h"
@@ -28,8 +29,8 @@
 #include "shell/window_frames.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
-#include "sound/voice_startup_stub.h"
-#include "text/card_name_labels_stub.h"
+#include "sound/character_voices.h"
+#include "text/card_label_caches.h"
 #include "text/font_slots.h"
 #include "text/language.h"
 #include "text/launcher_languages.h"
@@ -138,6 +139,7 @@ void Game_PreInitialize()
 
 int Game_RunMainLoop(int, char**)
 {
+    const uint32_t startupBegin = timeGetTime();
     g_AppIcon = Win32_LoadIcon(100);
     if (g_AppIcon)
         Win32_SetWindowIconHandle(Eng_GetWindowHandle(), g_AppIcon);
@@ -183,7 +185,8 @@ int Game_RunMainLoop(int, char**)
     g_AfterDeviceReset = Game_AfterDeviceReset;
 
     Game_InitFrameTimer();
-    Eng_DebugLog("  Start-up done, first scene %d\n", g_Game.sceneId);
+    Eng_DebugLog("  Start-up done, first scene %d after %u ms\n", g_Game.sceneId,
+                 timeGetTime() - startupBegin);
     if (Eng_PumpMessages()) {
         do {
             Game_RunFrame();
@@ -196,6 +199,7 @@ int Game_RunMainLoop(int, char**)
     Menu_ReleaseTitleHeader();
     Menu_ClearHelpLine();
     View_ReleaseCardGraphics();
+    Snd_ReleaseAllVoices();
     Snd_ShutdownEffects();
     Snd_ShutdownMusic();
     Game_ReleaseGlobalTextures();

@@ -12,7 +12,7 @@
 #include "shell/settings_record.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
-#include "sound/voice_startup_stub.h"
+#include "sound/character_voices.h"
 
 const int kGameSpeedTable[6] = {0, 2, 3, 4, 6, 6};
 double g_PreviousFrameTime = 0.0;

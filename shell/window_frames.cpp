@@ -12,7 +12,7 @@
 #include "platform/win32/window_flash.h"
 #include "room/lobby_texts_stub.h"
 #include "shell/display_state.h"
-#include "shell/texture_registry_stub.h"
+#include "shell/interface_sheets.h"
 #include "text/text_object.h"
 
 namespace {

@@ -11,9 +11,18 @@
 #include "match/coop_role_stub.h"
 #include "match/match_services.h"
 #include "online/steam_services_stub.h"
-#include "sound/character_voice_stub.h"
+#include "sound/character_voices.h"
 
 namespace {
+
+struct SVoiceRequest {
+    int32_t unitId, category, controllerKind, player, clip;
+};
+std::vector<SVoiceRequest> g_VoiceRequests;
+void RecordVoiceRequest(int unit, int category, int controllerKind, int player, int clip)
+{
+    g_VoiceRequests.push_back({unit, category, controllerKind, player, clip});
+}
 
 TEST(CoopCardVariantTest, CounterpartsMapBothWays)
 {
@@ -63,7 +72,8 @@ protected:
         Net_StubSteam() = SStubSteamState();
         Net_StubSteam().running = true;
         g_SteamManager.enabled = 1;
-        Snd_StubVoiceRequests().clear();
+        g_VoiceRequests.clear();
+        g_VoiceRequestObserver = RecordVoiceRequest;
     }
     static void ResetMatch()
     {
@@ -81,6 +91,7 @@ protected:
         g_Board = SFieldInfo();
         Net_StubSteam() = SStubSteamState();
         g_SteamManager.enabled = 0;
+        g_VoiceRequestObserver = nullptr;
     }
     CInGamePlayer& Player(int32_t index) { return g_Players[static_cast<size_t>(index)]; }
     std::vector<int32_t> Hand(int32_t index)
@@ -189,10 +200,10 @@ TEST_F(PlayerCardTest, CoopMatchCards)
     Player(1).controllerKind = kControllerLocalHuman;
     g_LocalPlayer = 1;
     Give(1, 202);
-    ASSERT_EQ(Snd_StubVoiceRequests().size(), 1u);
-    EXPECT_EQ(Snd_StubVoiceRequests()[0].unitId, 20003);
-    EXPECT_EQ(Snd_StubVoiceRequests()[0].category, 668);
-    EXPECT_EQ(Snd_StubVoiceRequests()[0].clip, -1);
+    ASSERT_EQ(g_VoiceRequests.size(), 1u);
+    EXPECT_EQ(g_VoiceRequests[0].unitId, 20003);
+    EXPECT_EQ(g_VoiceRequests[0].category, 668);
+    EXPECT_EQ(g_VoiceRequests[0].clip, -1);
 }
 
 } // namespace

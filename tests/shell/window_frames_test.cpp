@@ -3,7 +3,7 @@
 #include "frontend/menu_snowfall_stub.h"
 #include "platform/win32/window_flash.h"
 #include "shell/display_state.h"
-#include "shell/texture_registry_stub.h"
+#include "shell/interface_sheets.h"
 #include "shell/window_frames.h"
 #include "tests/engine/graphics_fixture.h"
 

@@ -77,6 +77,22 @@ bool ReadFrameStatistics(const std::string& log, int& frames, int& milliseconds)
     size_t at = log.rfind(marker);
     if (at == std::string::npos)
         return false;
-    return std::sscanf(log.c_str() + at + std::strlen(marker), "%d in %d ms", &frames,
+    if (std::sscanf(log.c_str() + at + std::strlen(marker), "%d in %d ms", &frames,
+                    &milliseconds) != 2)
+        return false;
+    // The frame loop's own time: without the start-up, which runs before the first frame.
+    int startup = 0;
+    if (ReadStartupMilliseconds(log, startup))
+        milliseconds -= startup;
+    return true;
+}
+
+bool ReadStartupMilliseconds(const std::string& log, int& milliseconds)
+{
+    const char* marker = "Start-up done, first scene ";
+    size_t at = log.rfind(marker);
+    int scene = 0;
+    return at != std::string::npos &&
+           std::sscanf(log.c_str() + at + std::strlen(marker), "%d after %d ms", &scene,
                        &milliseconds) == 2;
 }

@@ -30,6 +30,8 @@ bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
                const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                const std::string& configBytes = TestSettingsFile());
 
-// Frames paced and milliseconds between the start and the end of the main loop, as the engine
-// logs them at exit; false when the log has no such line.
+// Frames paced and milliseconds of the frame loop: the main loop's time as the engine logs it at
+// exit, less the start-up's; false when the log has no such line.
 bool ReadFrameStatistics(const std::string& log, int& frames, int& milliseconds);
+// The milliseconds from the main loop's start to its first scene, as the start-up logs them.
+bool ReadStartupMilliseconds(const std::string& log, int& milliseconds);

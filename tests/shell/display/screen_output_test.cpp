@@ -1,6 +1,6 @@
 #include "shell/display_state.h"
 #include "shell/screen_fade.h"
-#include "shell/texture_registry_stub.h"
+#include "shell/interface_sheets.h"
 #include "shell/window_frames.h"
 #include "tests/engine/display/display_fixture.h"
 

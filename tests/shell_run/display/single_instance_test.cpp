@@ -14,7 +14,7 @@ TEST(SingleInstanceRun, SecondCopyShowsAlreadyRunningAndEnds)
     std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
     SGameRun first;
     ASSERT_TRUE(StartGame(first, dir, "first", {}, {}, TestSettingsFile(1)));
-    ASSERT_TRUE(testsupport::WaitForFileText(first.logFile, "Start Application", 20000))
+    ASSERT_TRUE(testsupport::WaitForFileText(first.logFile, "Start-up done", 20000))
         << testsupport::ReadTextFile(first.stderrFile);
     auto loopStart = std::chrono::steady_clock::now();
 
@@ -31,7 +31,7 @@ TEST(SingleInstanceRun, SecondCopyShowsAlreadyRunningAndEnds)
               std::string::npos);
     EXPECT_TRUE(first.process.Running());
 
-    // The first copy runs two seconds in all, then its window is closed.
+    // The first copy runs its frame loop two seconds, then its window is closed.
     std::this_thread::sleep_until(loopStart + std::chrono::seconds(2));
     first.process.Signal(SIGTERM);
     ASSERT_TRUE(first.process.Wait(20000));

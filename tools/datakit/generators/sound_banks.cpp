@@ -9,6 +9,7 @@
 #include "sound/effect_names.h"
 #include "sound/sound_bank_reader.h"
 #include "tools/datakit/generators/sound_bank_writer.h"
+#include "tools/datakit/generators/speech_synth.h"
 #include "tools/datakit/kit.h"
 
 namespace {
@@ -19,10 +20,7 @@ constexpr uint32_t kAnnouncerRate = 16000;
 
 uint32_t Hash(const std::string& s)
 {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s)
-        h = (h ^ c) * 16777619u;
-    return h;
+    return datakit::SpeechHash(s);
 }
 
 struct Noise {
@@ -74,28 +72,8 @@ std::vector<int16_t> EffectClip(const std::string& name)
 // One announcer clip: one to five syllables around the pack's voice pitch.
 std::vector<int16_t> AnnouncerClip(int pack, const std::string& name)
 {
-    uint32_t h = Hash(name);
-    double pitch = 140.0 + 9.0 * pack;
-    int syllables = 1 + int(name.size() % 5);
-    double syllable = 0.11;
-    double gap = 0.03;
-    size_t per = size_t(syllable * kAnnouncerRate);
-    size_t space = size_t(gap * kAnnouncerRate);
-    std::vector<int16_t> out;
-    for (int s = 0; s < syllables; ++s) {
-        double f = pitch * (1.0 + 0.12 * double((h >> (3 * s)) % 5));
-        double phase = 0.0;
-        for (size_t i = 0; i < per; ++i) {
-            double t = double(i) / double(per);
-            phase += 2.0 * kPi * f * (1.0 - 0.1 * t) / kAnnouncerRate;
-            // A buzzy voice: the fundamental with a few harmonics, shaped like a syllable.
-            double v = std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.25 * std::sin(3 * phase);
-            double env = std::sin(kPi * t);
-            out.push_back(int16_t(std::lround(v * env * 0.35 * 32767.0)));
-        }
-        out.insert(out.end(), space, 0);
-    }
-    return out;
+    return datakit::SpeechClip(140.0 + 9.0 * pack, Hash(name), 1 + int(name.size() % 5),
+                               kAnnouncerRate);
 }
 
 } // namespace

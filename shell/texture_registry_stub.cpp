@@ -1,7 +1,0 @@
-#include "shell/texture_registry_stub.h"
-
-// Remove this file when the registry defines the slots.
-CTexture* g_WindowSheet = nullptr;
-std::vector<CTexture*> g_LoginSheets;
-std::vector<CTexture*> g_ShopSheets;
-CTexture* g_UserSheet = nullptr;

@@ -1,0 +1,3 @@
+#include "shop/shop_catalogue_stub.h"
+
+void Shop_BuildCatalogue() {}

@@ -1,0 +1,319 @@
+// Every picture of the global texture registry as programmer art: each family has its shape
+// (frames of a bomb, chests, dice faces with pips, home marks, rings, item icons, sheets with a
+// grid) in a colour taken from its name and a label naming the picture. The settings screen's
+// sheet system/config_system is drawn element by element (settings_sheet.cpp).
+//
+// A few registry pictures are made where their other users are drawn: the panels, arrows, the
+// two backdrops of the fields and the title bubbles with the board (board_textures.cpp), the
+// four window-frame sheets with the frames (screen_pictures.cpp).
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/texture_registry.h"
+#include "tools/datakit/generators/board_picture_art.h"
+#include "tools/datakit/generators/registry_art.h"
+#include "tools/datakit/kit.h"
+
+namespace {
+
+using datakit::Canvas;
+using datakit::Rgba;
+
+const Rgba kClear{0, 0, 0, 0};
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kInk{24, 24, 32, 255};
+
+bool StartsWith(const std::string& s, const char* prefix)
+{
+    return s.rfind(prefix, 0) == 0;
+}
+
+bool Contains(const std::string& s, const char* part)
+{
+    return s.find(part) != std::string::npos;
+}
+
+// The last part of a path, with underscores as spaces, for a label.
+std::string LabelOf(const std::string& path)
+{
+    std::string name = path.substr(path.rfind('/') + 1);
+    for (char& c : name)
+        if (c == '_')
+            c = ' ';
+    return name;
+}
+
+// Scale of a label that fits `width` pixels, at most `largest`.
+int FitScale(const std::string& label, int width, int largest)
+{
+    int scale = largest;
+    while (scale > 1 && int(label.size()) * 6 * scale > width - 8)
+        --scale;
+    return scale;
+}
+
+void Labelled(Canvas& c, const std::string& label, int cy, Rgba colour, int largest = 4)
+{
+    c.Label(label, c.Width() / 2, cy, FitScale(label, c.Width(), largest), colour);
+}
+
+// A sheet: a tinted grid with the picture's name in the middle.
+Canvas Sheet(const std::string& path, int w, int h)
+{
+    const Rgba base = datakit::ColourFromName(path, 235);
+    Canvas c(w, h, datakit::Mix(base, kWhite, 0.35f));
+    const Rgba line = datakit::Mix(base, kInk, 0.35f);
+    for (int x = 0; x < w; x += 64)
+        c.Rect(x, 0, x + 2, h, line);
+    for (int y = 0; y < h; y += 64)
+        c.Rect(0, y, w, y + 2, line);
+    c.Frame(0, 0, w, h, 6, datakit::Mix(base, kInk, 0.6f));
+    const std::string label = LabelOf(path);
+    c.Rect(8, h / 2 - 30, w - 8, h / 2 + 30, Rgba{255, 255, 255, 200});
+    Labelled(c, label, h / 2, kInk, 6);
+    return c;
+}
+
+// A round icon with a short label.
+Canvas Icon(const std::string& path, int size)
+{
+    Canvas c(size, size, kClear);
+    const Rgba base = datakit::ColourFromName(path);
+    const float r = float(size) * 0.46f;
+    c.Disc(float(size) / 2, float(size) / 2, r, base);
+    c.Ring(float(size) / 2, float(size) / 2, r, float(size) / 16, datakit::Mix(base, kInk, 0.5f));
+    Labelled(c, LabelOf(path), size / 2, kWhite, 2);
+    return c;
+}
+
+// A banner: a wide card with a stripe and the name.
+Canvas Banner(const std::string& path, int w, int h)
+{
+    const Rgba base = datakit::ColourFromName(path);
+    Canvas c(w, h, base);
+    c.Stripes(16, base, datakit::Mix(base, kWhite, 0.2f));
+    c.Frame(0, 0, w, h, 5, datakit::Mix(base, kInk, 0.5f));
+    c.Rect(6, h / 2 - 14, w - 6, h / 2 + 14, Rgba{0, 0, 0, 120});
+    Labelled(c, LabelOf(path), h / 2, kWhite, 3);
+    return c;
+}
+
+Canvas BombFrame(int frame, bool setB)
+{
+    Canvas c(64, 64, kClear);
+    const float swell = 1.0f + 0.08f * std::sin(float(frame) / 18.0f * 6.2831853f);
+    const Rgba body = setB ? Rgba{120, 30, 30, 255} : Rgba{30, 30, 40, 255};
+    c.Disc(32, 36, 20 * swell, body);
+    c.Disc(26, 30, 5, Rgba{255, 255, 255, 120});
+    c.Rect(30, 8, 34, 18, Rgba{150, 120, 80, 255});
+    const float spark = 4.0f + float(frame % 3) * 2.0f;
+    c.Star(32, 8, spark, spark / 2, 5, Rgba{255, 210, 60, 255});
+    c.Label(std::to_string(frame), 32, 38, 2, kWhite);
+    return c;
+}
+
+Canvas Chest(int index)
+{
+    Canvas c(128, 128, kClear);
+    const Rgba wood{uint8_t(140 + index * 30), 90, 40, 255};
+    c.Rect(16, 48, 112, 112, wood);
+    c.Rect(16, 28, 112, 52, datakit::Mix(wood, kWhite, 0.2f));
+    c.Frame(16, 28, 112, 112, 4, Rgba{230, 190, 70, 255});
+    c.Rect(56, 44, 72, 64, Rgba{230, 190, 70, 255});
+    c.Label("CHEST " + std::to_string(index), 64, 90, 2, kWhite);
+    return c;
+}
+
+// Six faces of a die with pips, 3 x 2 on a 128 x 128 sheet, with the skin's name below.
+Canvas DiceSkin(const std::string& path)
+{
+    Canvas c(128, 128, kClear);
+    const Rgba face = datakit::Mix(datakit::ColourFromName(path), kWhite, 0.45f);
+    const Rgba pip = kInk;
+    static const int kPips[6][6][2] = {
+        {{1, 1}},
+        {{0, 0}, {2, 2}},
+        {{0, 0}, {1, 1}, {2, 2}},
+        {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+        {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+        {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+    };
+    for (int f = 0; f < 6; ++f) {
+        const int x = 2 + (f % 3) * 42, y = 2 + (f / 3) * 42;
+        c.Rect(x, y, x + 40, y + 40, face);
+        c.Frame(x, y, x + 40, y + 40, 2, datakit::Mix(face, kInk, 0.5f));
+        for (int p = 0; p <= f; ++p)
+            c.Disc(float(x + 8 + kPips[f][p][0] * 12), float(y + 8 + kPips[f][p][1] * 12), 3.5f,
+                   pip);
+    }
+    c.Rect(0, 90, 128, 128, Rgba{0, 0, 0, 150});
+    Labelled(c, LabelOf(path), 109, kWhite, 2);
+    return c;
+}
+
+Canvas HomeMark(const std::string& path, bool shadow)
+{
+    Canvas c(128, 128, kClear);
+    if (shadow) {
+        c.Ellipse(64, 64, 54, 54, Rgba{0, 0, 0, 110});
+        return c;
+    }
+    const Rgba base = datakit::ColourFromName(path.substr(0, path.size() - 2));
+    const int variant = path.back() - '0';
+    c.Disc(64, 64, 56, datakit::Mix(base, kWhite, 0.1f * float(variant)));
+    c.Star(64, 64, 40, 18, 5 + variant, datakit::Mix(base, kWhite, 0.6f));
+    c.Ring(64, 64, 56, 5, kInk);
+    c.Label(path.substr(path.size() - 4), 64, 64, 3, kInk);
+    return c;
+}
+
+Canvas Ring(int index)
+{
+    static const Rgba kRings[6] = {{230, 60, 60, 255},  {60, 110, 240, 255}, {60, 190, 80, 255},
+                                   {240, 200, 40, 255}, {150, 60, 170, 255}, {255, 255, 255, 255}};
+    Canvas c(128, 128, kClear);
+    c.Ring(64, 64, 54, 10, kRings[index]);
+    if (index < 4)
+        c.Label("P" + std::to_string(index + 1), 64, 64, 4, kRings[index]);
+    else if (index == 4)
+        c.Label("CPU", 64, 64, 4, kRings[index]);
+    return c;
+}
+
+Canvas Card(const std::string& path, int w, int h)
+{
+    const Rgba base = datakit::ColourFromName(path);
+    Canvas c(w, h, datakit::Mix(base, kInk, 0.3f));
+    c.Frame(0, 0, w, h, 6, datakit::Mix(base, kWhite, 0.5f));
+    c.Star(float(w) / 2, float(h) / 2 - 10, float(w) / 4, float(w) / 9, 5,
+           datakit::Mix(base, kWhite, 0.4f));
+    Labelled(c, LabelOf(path), h - 20, kWhite, 2);
+    return c;
+}
+
+// A tall roll of credit lines.
+Canvas EndingRoll()
+{
+    Canvas c(256, 512, kClear);
+    for (int i = 0; i < 24; ++i) {
+        const int y = 20 + i * 20;
+        const int w = 60 + (i * 37) % 100;
+        c.Rect(128 - w / 2, y, 128 + w / 2, y + 5, Rgba{255, 255, 255, 200});
+    }
+    c.Label("THE END", 128, 495, 3, kWhite);
+    return c;
+}
+
+// Family of a path: its size and its design.
+Canvas Picture(const std::string& path)
+{
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (StartsWith(name, "sb_bomb"))
+        return BombFrame(std::stoi(name.substr(name.size() - 2)), Contains(name, "bombb"));
+    if (StartsWith(name, "treasure_chest"))
+        return Chest(name.back() - '0');
+    if (path == g_EndingRollPath)
+        return EndingRoll();
+    if (StartsWith(path, "field/homemark_icons"))
+        return Sheet(path, 256, 256);
+    if (StartsWith(path, "field/homemark_"))
+        return HomeMark(path, Contains(path, "shadow"));
+    if (StartsWith(path, "system/dice_"))
+        return DiceSkin(path);
+    if (StartsWith(path, "system/playerring") || path == "system/enemyring") {
+        if (path == "system/playerringmask") {
+            Canvas c(128, 128, kClear);
+            c.Disc(64, 64, 60, kWhite);
+            return c;
+        }
+        return Ring(path == "system/enemyring" ? 4 : path.back() - '1');
+    }
+    if (StartsWith(path, "system/title_bubble")) {
+        Canvas c(128, 128, kClear);
+        const Rgba tint = datakit::ColourFromName(path, 200);
+        c.Disc(64, 64, 58, Rgba{tint.r, tint.g, tint.b, 60});
+        c.Ring(64, 64, 58, 5, tint);
+        c.Disc(44, 42, 10, Rgba{255, 255, 255, 200});
+        return c;
+    }
+    if (path == "system/whitemask")
+        return Canvas(256, 256, kWhite);
+    if (path == "system/nollet" || path == "system/nollet_base") {
+        const bool base = path == "system/nollet_base";
+        Canvas c(256, 256, kClear);
+        c.Disc(128, 128, base ? 124 : 100, base ? Rgba{80, 60, 140, 200} : Rgba{250, 220, 90, 255});
+        c.Star(128, 128, base ? 110 : 86, base ? 60 : 40, 8, base ? Rgba{140, 120, 220, 255}
+                                                             : Rgba{255, 250, 200, 255});
+        if (!base)
+            c.Label("EMBLEM", 128, 128, 3, kInk);
+        return c;
+    }
+    if (path == "system/center_card" || path == "cards/back_hyper")
+        return Card(path, 128, 128);
+    if (path == "cards/evilspyexec128")
+        return Card(path, 128, 128);
+    if (path == "system/noselect") {
+        Canvas c(64, 64, kClear);
+        c.Ring(32, 32, 26, 6, Rgba{230, 40, 40, 255});
+        c.Rect(12, 29, 52, 35, Rgba{230, 40, 40, 255});
+        return c;
+    }
+    if (path == "system/arrow") {
+        Canvas c(64, 64, kClear);
+        for (int i = 0; i < 24; ++i)
+            c.Rect(32 - i, 8 + i, 32 + i, 10 + i, Rgba{255, 230, 80, 255});
+        c.Rect(24, 32, 40, 58, Rgba{255, 230, 80, 255});
+        return c;
+    }
+    if (path == "system/card_switch")
+        return Icon(path, 128);
+    if (StartsWith(path, "qzaadd/gamemode_"))
+        return Icon(path, 128);
+    if (StartsWith(path, "qzaadd/event_"))
+        return Banner(path, 256, 128);
+    if (Contains(name, "logo"))
+        return Banner(path, 256, 128);
+    if (StartsWith(path, "events/spring2019/b") || StartsWith(path, "events/spring2019/g") ||
+        StartsWith(path, "events/spring2019/s"))
+        return datakit::BossResultPicture(path, Contains(name, "_win"));
+    if (StartsWith(path, "qzaadd/CSelect")) {
+        Canvas c(128, 128, kClear);
+        c.Frame(4, 4, 124, 124, 8, Contains(name, "_a") ? Rgba{255, 240, 90, 255}
+                                                         : Rgba{200, 200, 210, 255});
+        return c;
+    }
+    if (Contains(name, "unlock") || Contains(name, "candy") || StartsWith(name, "bag") ||
+        name == "vorn" || name == "arcade_token" || name == "xmas2018_currency" ||
+        name == "star" || StartsWith(name, "presentbox"))
+        return Icon(path, 64);
+    if (StartsWith(path, "system/title_logo"))
+        return Banner(path, 512, 128);
+    return Sheet(path, 256, 256);
+}
+
+// Registry pictures made by other generators.
+const std::set<std::string> kMadeElsewhere = {
+    "officialfieldtextures/snow", "officialfieldtextures/aurora", "system/title_bubble",
+    "system/title_bubble2",       "system/windows",               "system/login_pic",
+    "system/shop_pict1",          "system/user_system",           "system/config_system",
+};
+
+} // namespace
+
+DATAKIT_GENERATOR(registry_textures)
+{
+    std::vector<SRegistryPicturePath> pictures;
+    Game_ListRegistryPictures(pictures);
+    for (const SRegistryPicturePath& p : pictures) {
+        if (!p.loaded || kMadeElsewhere.count(p.path) || StartsWith(p.path, "field/mass_") ||
+            StartsWith(p.path, "field/arrow_"))
+            continue;
+        const datakit::SArchivePath where = datakit::ArchiveOf(p.path);
+        kit.AddToArchive(where.archive, where.entry + ".dat", Picture(p.path).TextureFile());
+    }
+    kit.AddToArchive("data/system.pak", "config_system.dat",
+                     datakit::SettingsSheetPicture().TextureFile());
+}
