@@ -63,6 +63,11 @@ CTexture::CTexture()
 
 CTexture::~CTexture()
 {
+    // A stage still bound to this texture lets it go, on the device too: a texture made later at
+    // the same address must not pass the bound-texture cache with this one's picture.
+    for (int stage = 0; stage < kCachedStages; ++stage)
+        if (g_BoundTextures[stage] == this)
+            Eng_SetTexture(nullptr, stage);
     if (m_DeviceTexture)
         m_DeviceTexture->Release();
     if (m_SystemCopy)

@@ -147,6 +147,24 @@ TEST_F(QuadDraws, MaskedStagesAndTheirRelease)
     mask->Release();
 }
 
+TEST_F(QuadDraws, ANewTextureNeverDrawsWithTheOneReleasedBeforeIt)
+{
+    // The released texture was the last one bound; the next one is often made at its address.
+    // Several rounds, so that the allocator gets the chance to hand the same block out again.
+    for (int round = 0; round < 4; ++round) {
+        CTexture* old = Load(round % 2 ? "quadrants" : "mask");
+        old->DrawRect(0, 0, 32, 32, 0, 0, 0, 32, 32, 0xFFFFFFFF, 1);
+        old->Release();
+        CTexture* next = Load(round % 2 ? "mask" : "quadrants");
+        next->DrawRect(0, 0, 32, 32, 0, 0, 0, 32, 32, 0xFFFFFFFF, 1);
+        SDrawRecord record;
+        ASSERT_TRUE(D3D9_GetLastDraw(device, record));
+        EXPECT_EQ(record.textures[0], next->GetDeviceTexture()) << round;
+        next->Release();
+    }
+    EXPECT_EQ(g_BoundTextures[0], nullptr);
+}
+
 TEST_F(QuadDraws, ARunOfLikeDrawsSendsNoStateChanges)
 {
     texture->DrawRect(0, 0, 32, 32, 0, 0, 0, 32, 32, 0xFFFFFFFF, 1);
