@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/unit_graphics_stub.h"
+#include "database/unit_graphics.h"
 #include "match/unit_look.h"
 
 struct SFieldNpc {

@@ -9,7 +9,7 @@
 #include "board/floating_text.h"
 #include "board/game_object.h"
 #include "match/hand_card.h"
-#include "database/unit_graphics_stub.h"
+#include "database/unit_graphics.h"
 #include "match/unit_look.h"
 #include "text/text_object.h"
 

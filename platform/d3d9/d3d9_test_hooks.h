@@ -31,7 +31,9 @@ void D3D9_OverrideCaps(const D3DCAPS9* caps);
 bool D3D9_ReadPixels(IDirect3DDevice9* device, IDirect3DSurface9* surface,
                      std::vector<uint8_t>& rgba, int& width, int& height);
 
-// What the null device last drew: the vertices as sent and the textures of stages 0..3.
+// What the null device last drew: the vertices as sent, the textures of stages 0..7, the pixel
+// shader and the first pixel-shader constant registers at the time of the draw.
+constexpr uint32_t kDrawRecordPixelRegisters = 16;
 struct SDrawRecord {
     D3DPRIMITIVETYPE type = D3DPT_TRIANGLELIST;
     uint32_t primitiveCount = 0;
@@ -39,10 +41,16 @@ struct SDrawRecord {
     uint32_t stride = 0;
     uint32_t fvf = 0;
     std::vector<uint8_t> bytes;
-    IDirect3DTexture9* textures[4] = {};
+    IDirect3DTexture9* textures[8] = {};
+    IDirect3DPixelShader9* pixelShader = nullptr;
+    float pixelConstants[kDrawRecordPixelRegisters * 4] = {};
 };
 // False on a device that is not the null device.
 bool D3D9_GetLastDraw(IDirect3DDevice9* device, SDrawRecord& record);
+// The null device's log of every draw since the log was last started (empty and off at first);
+// false on a device that is not the null device.
+bool D3D9_StartDrawLog(IDirect3DDevice9* device);
+bool D3D9_GetDrawLog(IDirect3DDevice9* device, std::vector<SDrawRecord>& records);
 
 // A window for display tests and benchmarks, created with OpenGL support (starts SDL video when
 // needed). Devices created with a null focus window draw into the fallback window.

@@ -1030,9 +1030,9 @@ void CGLDevice::BackendDraw(D3DPRIMITIVETYPE type, uint32_t, const void* vertice
                             uint32_t vertexCount, uint32_t stride)
 {
     uint32_t fvf = FVF();
-    // Shader-driven drawing of caller memory belongs to the shader support; without it only the
-    // classic vertex formats are drawn.
-    if (VertexShader() || PixelShader())
+    // Caller memory is drawn with the device's own vertex programs: a bound vertex shader is for
+    // indexed draws only. A bound pixel shader takes the place of the texture stages' program.
+    if (VertexShader())
         return;
     bool pretransformed = (fvf & D3DFVF_XYZRHW) != 0;
     if (!pretransformed && !(fvf & D3DFVF_XYZ))
@@ -1044,12 +1044,16 @@ void CGLDevice::BackendDraw(D3DPRIMITIVETYPE type, uint32_t, const void* vertice
 
     bool flat = RenderState(D3DRS_SHADEMODE) == D3DSHADE_FLAT;
     int sets = int((fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT);
-    GLuint fragment = FixedFunctionFragmentShader(sets, flat);
+    if (PixelShader())
+        flat = false; // pixel shaders read smooth inputs
+    GLuint fragment = PixelShader() ? PixelShaderFragment() : FixedFunctionFragmentShader(sets, flat);
     GLuint program = fragment ? LinkProgram(BuiltinVertexShader(pretransformed, flat), fragment) : 0;
     if (!program)
         return;
     UseProgram(program);
     SetFixedFunctionUniforms(program);
+    if (PixelShader())
+        UploadPixelShaderConstants(program);
     if (!pretransformed) {
         D3DMATRIX wv, wvp;
         MultiplyMatrices(Transform(D3DTS_WORLD), Transform(D3DTS_VIEW), wv);

@@ -208,3 +208,25 @@ void CGLDevice::BackendDrawIndexed(const SIndexedDraw& draw)
                              reinterpret_cast<const void*>(uintptr_t(draw.startIndex) * (wide ? 4 : 2)),
                              draw.baseVertex);
 }
+
+GLuint CGLDevice::PixelShaderFragment()
+{
+    auto* pixelShader = static_cast<CDevicePixelShader*>(PixelShader());
+    return pixelShader ? ShaderObject(*pixelShader, GL_FRAGMENT_SHADER, pixelShader->source) : 0;
+}
+
+void CGLDevice::UploadPixelShaderConstants(GLuint program)
+{
+    auto* pixelShader = static_cast<CDevicePixelShader*>(PixelShader());
+    if (!pixelShader)
+        return;
+    // Programs of caller-memory draws pair a built-in vertex program with the pixel shader; only
+    // the pixel shader's constants are read from registers.
+    SGLProgramBindings& bindings = m_3DCache.programs[program];
+    if (bindings.vertexShader != 0 || bindings.pixelShader != pixelShader->glObject) {
+        bindings = SGLProgramBindings{};
+        bindings.pixelShader = pixelShader->glObject;
+        AddBindings(program, pixelShader->layout, true, bindings.constants);
+    }
+    UploadConstants(bindings, m_3D);
+}

@@ -22,11 +22,17 @@ public:
         last.fvf = FVF();
         const auto* bytes = static_cast<const uint8_t*>(vertices);
         last.bytes.assign(bytes, bytes + size_t(vertexCount) * stride);
-        for (uint32_t stage = 0; stage < 4; ++stage)
+        for (uint32_t stage = 0; stage < 8; ++stage)
             last.textures[stage] = BoundTexture(stage);
+        last.pixelShader = PixelShader();
+        std::memcpy(last.pixelConstants, m_3D.pixelConstants.data(), sizeof last.pixelConstants);
+        if (logging)
+            log.push_back(last);
     }
 
     SDrawRecord last;
+    bool logging = false;
+    std::vector<SDrawRecord> log;
 };
 
 } // namespace
@@ -48,5 +54,24 @@ bool D3D9_GetLastDraw(IDirect3DDevice9* device, SDrawRecord& record)
     if (!null)
         return false;
     record = null->last;
+    return true;
+}
+
+bool D3D9_StartDrawLog(IDirect3DDevice9* device)
+{
+    auto* null = dynamic_cast<CNullDevice*>(device);
+    if (!null)
+        return false;
+    null->logging = true;
+    null->log.clear();
+    return true;
+}
+
+bool D3D9_GetDrawLog(IDirect3DDevice9* device, std::vector<SDrawRecord>& records)
+{
+    auto* null = dynamic_cast<CNullDevice*>(device);
+    if (!null)
+        return false;
+    records = null->log;
     return true;
 }

@@ -65,6 +65,10 @@ public:
     // Shader-driven drawing (gl_device_3d.cpp).
     void BackendDrawIndexed(const SIndexedDraw& draw) override;
     void BackendDestroy3DResource(CDevice3DResource& resource) override;
+    // Draws of caller memory with a bound pixel shader (gl_device_3d.cpp): the shader's fragment
+    // object (0 when it does not compile) and its constants sent to a linked program.
+    GLuint PixelShaderFragment();
+    void UploadPixelShaderConstants(GLuint program);
 
     // --- For shader-driven drawing -----------------------------------------------------------
     // The declarations every vertex program starts with (after the version line).

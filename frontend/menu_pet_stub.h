@@ -1,0 +1,28 @@
+// Stand-ins for the front end's pet drawer and the look editor's chosen pet, until the front end
+// is built (docs/stubs.md): no pet graphics exist, so the drawer only records what it was asked.
+#pragma once
+
+#include <cstdint>
+
+#include "database/unit_figure_drawing.h"
+
+struct SLookEditor {
+    int32_t petId = -1; // the pet chosen in the editor, -1 for none
+};
+extern SLookEditor g_LookEditor;
+
+// Draws the pet graphics attached to the display slot into the rectangle.
+void Menu_DrawPetInRect(const SFigureRect& destination, int32_t slot, int32_t pose, uint32_t colour,
+                        int blendMode, float depth);
+
+// What Menu_DrawPetInRect was last asked, and how often since the count was reset.
+struct SPetDrawRequest {
+    SFigureRect destination;
+    int32_t slot = 0;
+    int32_t pose = 0;
+    uint32_t colour = 0;
+    int blendMode = 0;
+    float depth = 0.0f;
+};
+extern SPetDrawRequest g_LastPetDraw;
+extern int g_PetDrawCount;

@@ -1,0 +1,40 @@
+#include "shop/pet_graphics_stub.h"
+
+#include <map>
+
+std::set<int32_t> g_FloatingPets;
+
+namespace {
+
+std::map<int32_t, int32_t>& AttachedPets()
+{
+    static std::map<int32_t, int32_t> slots;
+    return slots;
+}
+
+} // namespace
+
+bool Shop_IsPetOwned(int32_t petId)
+{
+    if (petId == -1 || petId == 0)
+        return true;
+    return petId != 287;
+}
+
+void Shop_AttachPetGraphics(int32_t slot, int32_t petId)
+{
+    const bool known = (petId >= 0 && petId <= 286) || (petId >= 8000 && petId <= 8005);
+    AttachedPets()[slot] = known ? petId : -1;
+}
+
+int32_t Shop_GetAttachedPet(int32_t slot)
+{
+    auto it = AttachedPets().find(slot);
+    return it == AttachedPets().end() ? -1 : it->second;
+}
+
+bool Shop_IsPetFloating(int32_t slot)
+{
+    const int32_t pet = Shop_GetAttachedPet(slot);
+    return pet != -1 && g_FloatingPets.count(pet) != 0;
+}

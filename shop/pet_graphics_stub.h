@@ -1,0 +1,20 @@
+// Stand-ins for the shop's pet ownership and pet graphics slots, until the shop and the pets are
+// built (docs/stubs.md): the inventory is never loaded, so every pet but 287 counts as owned; a
+// display slot only remembers which pet it was pointed at.
+#pragma once
+
+#include <cstdint>
+#include <set>
+
+// True for -1 and pet 0, false for pet 287, otherwise true (the inventory is not loaded).
+bool Shop_IsPetOwned(int32_t petId);
+// Points the display slot (-2 is the local player's) at the pet; ids outside 0..286 and
+// 8000..8005 detach it.
+void Shop_AttachPetGraphics(int32_t slot, int32_t petId);
+// The pet the slot points at, -1 when detached.
+int32_t Shop_GetAttachedPet(int32_t slot);
+// True when the slot's pet is one of g_FloatingPets.
+bool Shop_IsPetFloating(int32_t slot);
+
+// The pets that float (none until the pet data exists; tests add some).
+extern std::set<int32_t> g_FloatingPets;
