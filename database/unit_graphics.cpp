@@ -23,14 +23,10 @@ bool IsPoseSlot(int32_t pose)
     return pose >= 0 && pose < kUnitPoseSlots;
 }
 
-// Unit sprites: descrambling mode 1, one level, no size check, ".dat".
+// Unit sprites take the default options: ".dat", descrambling mode 1, no size check, one level.
 CTexture* LoadSprite(const std::string& folder, const std::string& name, bool destroyOnFailure)
 {
     STextureLoadOptions options(folder + name);
-    options.extension = ".dat";
-    options.descrambleMode = 1;
-    options.powerOfTwoCheck = false;
-    options.mipLevels = 1;
     options.destroyOnFailure = destroyOnFailure;
     return CTexture::LoadFromArchive(options);
 }

@@ -104,3 +104,44 @@ TEST_F(UnitFigureDisplay, TwoHairColoursUnderAHatAndAnAlphaMask)
 }
 
 } // namespace
+
+namespace {
+
+// Ten units of the roster side by side at half size, in their own look: each in colours of its
+// own, with its name.
+TEST_F(UnitFigureDisplay, UnitsTellApart)
+{
+    const int32_t units[] = {100, 101, 102, 103, 104, 105, 106, 107, 109, 110};
+    std::vector<SUnitGraphics> roster(std::size(units));
+    ASSERT_TRUE(Eng_BeginScene());
+    Eng_SetViewport(0, 0, kWidth, kHeight);
+    Eng_ClearColor(kClear);
+    std::vector<uint32_t> bodies;
+    for (size_t i = 0; i < std::size(units); ++i) {
+        SUnitLook look{0, 0, -1, 0, 0};
+        ASSERT_TRUE(Db_LoadUnitGraphics(roster[i], false, units[i], false, look));
+        const int x = int(i % 5) * 150 + 20, y = int(i / 5) * 140 + 10;
+        Menu_DrawUnitGraphic({0, 0, 255, 255}, {x, y, x + 128, y + 128}, roster[i], 0, units[i], 0xFFFFFFFFu,
+                             BLEND_ALPHA, false, 0.0f);
+    }
+    Eng_EndScene();
+    int w = 0, h = 0;
+    ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, w, h));
+    testsupport::SaveFramePng(testsupport::CurrentTestName(), w, h, frame);
+    Eng_Present();
+    for (size_t i = 0; i < std::size(units); ++i) {
+        const figureart::SFigureLayout l = figureart::Layout(units[i], 0, 0);
+        const figureart::SPoint p = figureart::BodyPoint(l);
+        const int x = int(i % 5) * 150 + 20 + p.x / 2, y = int(i / 5) * 140 + 10 + p.y / 2;
+        const size_t at = (size_t(y) * kWidth + size_t(x)) * 4;
+        const uint32_t rgb = (uint32_t(frame[at]) << 16) | (uint32_t(frame[at + 1]) << 8) | frame[at + 2];
+        EXPECT_TRUE(Near(rgb, figureart::BodyColour(Db_FindUnit(units[i])->key, 0) & 0xFFFFFF, 6))
+            << units[i] << std::hex << " " << rgb;
+        for (uint32_t other : bodies)
+            EXPECT_FALSE(Near(rgb, other, 12)) << units[i];
+        bodies.push_back(rgb);
+        Db_ReleaseUnitGraphics(roster[i]);
+    }
+}
+
+} // namespace
