@@ -1,6 +1,21 @@
 #include "shell/game_globals.h"
 
+// The declarations of the named fields kept elsewhere, so that a type that drifts fails here.
+#include "shell/community_flags.h"
+#include "shell/player_records.h"
+#include "shell/save_data.h"
+
 SGameGlobals g_Game;
+
+CSurface* g_DepthBuffer = nullptr;
+CTexture* g_UiButtonsTexture = nullptr;
+CTexture* g_MouseLeftClickTexture = nullptr;
+CTexture* g_MouseRightClickTexture = nullptr;
+uint8_t g_InCampaignStage = 0;
+uint8_t g_PlayersWon = 0;
+CQZATooltip* g_SharedTooltip = nullptr;
+float g_ScreenHeightZoomOffset = 0.0f;
+uint8_t g_OfflineMode = 0;
 
 CTexture* g_BorderlessTarget = nullptr;
 MessageHookFn g_KeyHandler = nullptr;

@@ -1,8 +1,9 @@
 // The application-wide state of the shell, g_Game (SGameGlobals): the scene, campaign and room
 // words, the profile copy for rooms and matches, the display handles, the long-lived archive
-// object. Fields that other Parts call by g_ names are kept as separate globals of those names in
-// the files of their topic (frame_globals.h, display_state.h, input_records.h, text/language.h,
-// window services below); the record holds the rest, in the documented order.
+// object. Fields that the game calls by g_ names are globals of those names, kept in the files of
+// their topic (frame_globals.h, display_state.h, input_records.h, text/language.h, save_data.h,
+// player_records.h, community_flags.h, the window services below); where the record lists such a
+// field too, its member is another name for that same global, so there is one storage per field.
 #pragma once
 
 #include <cstdint>
@@ -17,45 +18,66 @@ class CSurface;
 class CTexture;
 class CQZATooltip;
 
+// Named fields of the record, declared where their topic keeps them (the definitions say which).
+extern CSurface* g_DepthBuffer;            // made by the system start-up
+extern CTexture* g_LetterTexture;          // glyph sheets of the player-name code
+extern CTexture* g_SmallLetterTexture;
+extern CTexture* g_UiButtonsTexture;       // skin of the label buttons
+extern CTexture* g_MouseLeftClickTexture;  // mouse-button hint pictures
+extern CTexture* g_MouseRightClickTexture;
+extern uint8_t g_InCampaignStage;          // a campaign stage is being played
+extern uint8_t g_PlayersWon;               // the human side won the last match
+extern int32_t g_CurrentStageId;           // campaign or story stage being played
+extern int32_t g_CampaignFlowState[12];    // campaign flow words
+extern int32_t g_ProfileUnitId;            // the player's unit for rooms and matches
+extern SUnitLook g_ProfileUnitLooks[2];
+extern int32_t g_ProfileDiceSkin;
+extern int32_t g_ProfileHomeMark;
+extern CQZATooltip* g_SharedTooltip;       // tooltip shared by several screens
+extern uint8_t g_SteamStatsReady;          // cached Steam answers
+extern uint8_t g_StatusInfo4Flag;
+extern float g_ScreenHeightZoomOffset;     // camera zoom offset for tall screens
+extern uint8_t g_OfflineMode;              // the next match is local
+
 struct SGameGlobals {
     int32_t sceneId = 0;          // EScene, updated by the main loop
     int32_t previousSceneId = 0;  // scene before the last switch
     uint8_t sceneInit = 0;        // 1 asks the scene to initialise on its next update
-    CSurface* depthBuffer = nullptr;
-    CTexture* letterTexture = nullptr;
-    CTexture* smallLetterTexture = nullptr;
-    CTexture* uiButtonsTexture = nullptr;
-    CTexture* mouseLeftClickTexture = nullptr;
-    CTexture* mouseRightClickTexture = nullptr;
+    CSurface*& depthBuffer = g_DepthBuffer;
+    CTexture*& letterTexture = g_LetterTexture;
+    CTexture*& smallLetterTexture = g_SmallLetterTexture;
+    CTexture*& uiButtonsTexture = g_UiButtonsTexture;
+    CTexture*& mouseLeftClickTexture = g_MouseLeftClickTexture;
+    CTexture*& mouseRightClickTexture = g_MouseRightClickTexture;
     int16_t onlineClientWord = 0;
-    uint8_t inCampaignStage = 0;
-    uint8_t playersWon = 0;
+    uint8_t& inCampaignStage = g_InCampaignStage;
+    uint8_t& playersWon = g_PlayersWon;
     uint8_t campaignStepFlag = 0;
-    int32_t currentStageId = 0;
+    int32_t& currentStageId = g_CurrentStageId;
     int32_t stageSetupWords[14] = {};
-    int32_t campaignFlowState[12] = {};
+    int32_t (&campaignFlowState)[12] = g_CampaignFlowState;
     int32_t campaignReturnWord = 0;
     std::string lastLobbyName;
     std::string lastLobbySearchName;
     int32_t lastLobbySpeed = 0;      // -1 after start-up
     int32_t lastLobbyPublic = 0;     // -1 after start-up
-    int32_t profileUnit = 0;
-    SUnitLook profileLooks[2];
-    int32_t profileDiceSkin = 0;
-    int32_t profileHomeMark = 0;
+    int32_t& profileUnit = g_ProfileUnitId;
+    SUnitLook (&profileLooks)[2] = g_ProfileUnitLooks;
+    int32_t& profileDiceSkin = g_ProfileDiceSkin;
+    int32_t& profileHomeMark = g_ProfileHomeMark;
     int32_t roomWord = 0;
     int16_t roomPlayerPageWords[4] = {};
-    CQZATooltip* sharedTooltip = nullptr;
-    uint8_t steamStatsReady = 0;
-    uint8_t statusInfo4Flag = 0;
+    CQZATooltip*& sharedTooltip = g_SharedTooltip;
+    uint8_t& steamStatsReady = g_SteamStatsReady;
+    uint8_t& statusInfo4Flag = g_StatusInfo4Flag;
     uint8_t mainMenuFlag = 0;
     uint64_t lastOnlineCheckTime = 0;
     QZAFileOp fileLayer;             // the archive object of start-up and shutdown
     int32_t resultsUnit = 0;
     int32_t resultsLookWord = 0;
-    float screenHeightZoomOffset = 0.0f;
+    float& screenHeightZoomOffset = g_ScreenHeightZoomOffset;
     uint8_t steamStartFlag = 0;
-    uint8_t offlineMode = 0;
+    uint8_t& offlineMode = g_OfflineMode;
     std::vector<int32_t> startupList;
 };
 

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "shell/community_flags.h"
+#include "shell/game_globals.h"
+#include "shell/player_records.h"
+#include "shell/save_data.h"
+
+// The record's members and the g_ names that other parts use are one storage: a value written
+// under one name is read under the other.
+TEST(GameGlobals, NamedFieldsAreTheSameStorageAsTheirGlobals)
+{
+    const std::pair<const void*, const void*> fields[] = {
+        {&g_Game.depthBuffer, &g_DepthBuffer},
+        {&g_Game.letterTexture, &g_LetterTexture},
+        {&g_Game.smallLetterTexture, &g_SmallLetterTexture},
+        {&g_Game.uiButtonsTexture, &g_UiButtonsTexture},
+        {&g_Game.mouseLeftClickTexture, &g_MouseLeftClickTexture},
+        {&g_Game.mouseRightClickTexture, &g_MouseRightClickTexture},
+        {&g_Game.inCampaignStage, &g_InCampaignStage},
+        {&g_Game.playersWon, &g_PlayersWon},
+        {&g_Game.currentStageId, &g_CurrentStageId},
+        {&g_Game.campaignFlowState, &g_CampaignFlowState},
+        {&g_Game.profileUnit, &g_ProfileUnitId},
+        {&g_Game.profileLooks, &g_ProfileUnitLooks},
+        {&g_Game.profileDiceSkin, &g_ProfileDiceSkin},
+        {&g_Game.profileHomeMark, &g_ProfileHomeMark},
+        {&g_Game.sharedTooltip, &g_SharedTooltip},
+        {&g_Game.steamStatsReady, &g_SteamStatsReady},
+        {&g_Game.statusInfo4Flag, &g_StatusInfo4Flag},
+        {&g_Game.screenHeightZoomOffset, &g_ScreenHeightZoomOffset},
+        {&g_Game.offlineMode, &g_OfflineMode},
+    };
+    for (size_t i = 0; i < std::size(fields); ++i)
+        EXPECT_EQ(fields[i].first, fields[i].second) << "field " << i;
+
+    g_CampaignFlowState[5] = 1001;
+    EXPECT_EQ(g_Game.campaignFlowState[5], 1001);
+    g_CampaignFlowState[5] = 0;
+}
