@@ -358,6 +358,11 @@ int32_t Game_LauncherDialogProc(HWND dialog, uint32_t message, uint32_t wParam, 
     case WM_CLOSE:
         EndDialog(dialog, 0);
         return 1;
+    case WM_ACTIVATE:
+        // While the game information dialog is open, it takes the activation.
+        if (LOWORD(wParam) != WA_INACTIVE && s_Launcher.gameInfoOpen && s_Launcher.gameInfo)
+            SetActiveWindow(s_Launcher.gameInfo);
+        return 0;
     default:
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "platform/win32/headless.h"
 #include "platform/win32/internal/dialog_model.h"
 #include "platform/win32/internal/event_translation.h"
+#include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
 
 struct SFontHandle {
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<SWindowHandle>> s_Dialogs;
 std::vector<std::unique_ptr<SDialogNode>> s_DialogNodes;
 std::function<void(HWND)> s_ModalDriver;
 std::vector<SDisplayModeInfo> s_TestModes;
+HWND s_ActiveDialog = nullptr;
 int s_Version[3] = {6, 1, 0};
 
 SDialogNode* Control(HWND window, EControlKind kind)
@@ -63,12 +65,15 @@ HWND Win32_CreateDialogModel(const SDialogTemplate& t, DialogProcFn proc)
     }
     s_Dialogs.push_back(std::move(record));
     s_DialogNodes.push_back(std::move(node));
+    s_ActiveDialog = dialog;
     Win32_SendDialogMessage(dialog, WM_INITDIALOG, 0, 0);
     return dialog;
 }
 
 void Win32_DestroyDialogModel(HWND dialog)
 {
+    if (s_ActiveDialog == dialog)
+        s_ActiveDialog = nullptr;
     for (size_t i = 0; i < s_Dialogs.size(); ++i)
         if (s_Dialogs[i].get() == dialog) {
             s_Dialogs.erase(s_Dialogs.begin() + long(i));
@@ -113,6 +118,33 @@ int32_t Win32_SendDialogMessage(HWND dialog, uint32_t message, uint32_t wParam, 
     if (!dialog || !dialog->proc || !Win32_Node(dialog))
         return 0;
     return dialog->proc(dialog, message, wParam, lParam);
+}
+
+HWND SetActiveWindow(HWND dialog)
+{
+    SDialogNode* node = Win32_Node(dialog);
+    if (!node || !node->isDialog)
+        return nullptr;
+    HWND previous = s_ActiveDialog;
+    s_ActiveDialog = dialog;
+    if (node->screenWindow)
+        SDL_RaiseWindow(node->screenWindow);
+    return previous;
+}
+
+HWND GetActiveWindow()
+{
+    return s_ActiveDialog;
+}
+
+HWND Win32_DialogForScreenWindow(uint32_t sdlWindowId)
+{
+    for (auto& dialog : s_Dialogs) {
+        SDialogNode* node = Win32_Node(dialog.get());
+        if (node && node->screenWindow && SDL_GetWindowID(node->screenWindow) == sdlWindowId)
+            return dialog.get();
+    }
+    return nullptr;
 }
 
 HWND GetDlgItem(HWND dialog, int id)
@@ -344,8 +376,21 @@ void Win32_UserPressEscape(HWND dialog)
 
 void Win32_UserClose(HWND dialog)
 {
-    if (IsWindowEnabled(dialog))
-        Win32_SendDialogMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (!IsWindowEnabled(dialog))
+        return;
+    // The default handling of a close box that the procedure leaves alone: the dialog is asked to
+    // close (WM_CLOSE).
+    if (!Win32_SendDialogMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0))
+        Win32_SendDialogMessage(dialog, WM_CLOSE, 0, 0);
+}
+
+void Win32_UserActivate(HWND dialog)
+{
+    SDialogNode* node = Win32_Node(dialog);
+    if (!node || !node->isDialog)
+        return;
+    s_ActiveDialog = dialog;
+    Win32_SendDialogMessage(dialog, WM_ACTIVATE, WA_ACTIVE, 0);
 }
 
 bool Win32_EnumDisplayMode(int index, SDisplayModeInfo* mode)

@@ -65,6 +65,10 @@ bool EndDialog(HWND dialog, int32_t result);
 bool Win32_DialogEnded(HWND dialog, int32_t* result);
 // Sends a message to a dialog's procedure.
 int32_t Win32_SendDialogMessage(HWND dialog, uint32_t message, uint32_t wParam, int32_t lParam);
+// The active dialog, the one the user works in (a dialog is active once it is made). SetActiveWindow
+// makes a dialog the active one, bringing its window to the front, and returns the one before.
+HWND SetActiveWindow(HWND dialog);
+HWND GetActiveWindow();
 
 HWND GetDlgItem(HWND dialog, int id);
 void SetWindowTextUtf8(HWND window, const std::string& text);
@@ -116,7 +120,9 @@ void Win32_UserClick(HWND dialog, int id);              // buttons; check boxes 
 void Win32_UserSelect(HWND dialog, int id, int index);  // a drop-down list entry
 void Win32_UserPressEnter(HWND dialog);                 // the default button
 void Win32_UserPressEscape(HWND dialog);                // WM_COMMAND IDCANCEL
-void Win32_UserClose(HWND dialog);                      // the close box
+void Win32_UserClose(HWND dialog);                      // the close box (WM_SYSCOMMAND SC_CLOSE,
+                                                        // then WM_CLOSE unless the procedure took it)
+void Win32_UserActivate(HWND dialog);                   // its window comes to the front (WM_ACTIVATE)
 
 // Display modes of the primary display (EnumDisplaySettings): false past the last. Bits per pixel
 // count the bytes of a pixel, so 32 for the usual 8-bit RGB formats.

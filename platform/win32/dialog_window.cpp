@@ -302,9 +302,15 @@ int32_t RunOnScreen(HWND dialog)
         CDialogPainter painter(renderer);
         int openList = -1;
         uint32_t id = SDL_GetWindowID(window);
+        node.screenWindow = window;
         while (!node.ended) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                // Any dialog on screen that comes to the front hears of it, also one waiting
+                // behind this one (it may pass the activation on).
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    if (HWND shown = Win32_DialogForScreenWindow(e.window.windowID))
+                        Win32_UserActivate(shown);
                 bool ours = (e.type == SDL_WINDOWEVENT && e.window.windowID == id) ||
                             (e.type == SDL_MOUSEBUTTONDOWN && e.button.windowID == id) ||
                             (e.type == SDL_KEYDOWN && e.key.windowID == id) || e.type == SDL_QUIT;
@@ -340,6 +346,7 @@ int32_t RunOnScreen(HWND dialog)
             SDL_RenderPresent(renderer);
             SDL_Delay(15);
         }
+        node.screenWindow = nullptr;
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

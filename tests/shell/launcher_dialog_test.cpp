@@ -232,3 +232,22 @@ TEST_F(Launcher, GameInfoDisablesTheLauncherUntilItsOkIsPressed)
     EXPECT_TRUE(IsWindowEnabled(dialog));
     EXPECT_FALSE(Win32_DialogEnded(dialog, nullptr));
 }
+
+TEST_F(Launcher, WhileGameInfoIsOpenTheLauncherPassesActivationOnAndTheCloseBoxClosesGameInfo)
+{
+    Open();
+    HWND info = nullptr;
+    HWND activeAfterLauncherActivated = nullptr;
+    Win32_SetModalDialogDriver([&](HWND shown) {
+        info = shown;
+        Win32_UserActivate(dialog);
+        activeAfterLauncherActivated = GetActiveWindow();
+        Win32_UserClose(shown);
+    });
+    Win32_UserClick(dialog, IDC_GAMEINFO_BUTTON);
+    EXPECT_EQ(activeAfterLauncherActivated, info);
+    EXPECT_TRUE(IsWindowEnabled(dialog)); // the close box ended game info as OK does
+    Win32_UserActivate(dialog);
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_FALSE(Win32_DialogEnded(dialog, nullptr));
+}

@@ -29,6 +29,7 @@ struct SDialogNode {
     int screenX = 0, screenY = 0;
     std::string bitmap;
     int bitmapX = 0, bitmapY = 0;
+    SDL_Window* screenWindow = nullptr; // while the dialog is shown on screen
 };
 
 inline SDialogNode* Win32_Node(HWND window)
@@ -38,3 +39,5 @@ inline SDialogNode* Win32_Node(HWND window)
 
 // Headless modal dialogs: lets the test's driver act for the user.
 void Win32_RunModalDialogDriver(HWND dialog);
+// The dialog shown in the SDL window with this id; null when none is.
+HWND Win32_DialogForScreenWindow(uint32_t sdlWindowId);
