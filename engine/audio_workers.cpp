@@ -65,6 +65,7 @@ public:
     }
 
     std::mutex& Lock() { return m_Lock; }
+    bool IsRunning() const { return m_Thread.joinable(); }
 
 private:
     // Waits for any slot, lowest first; the stop code ends the loop. The game posts no other
@@ -137,11 +138,15 @@ void Eng_PostStreamWorkerCommand(const SAudioWorkerCommand& command)
 
 void Eng_StopSoundWorker()
 {
+    if (s_SoundWorker.IsRunning())
+        Eng_DebugLog("\n============================================== Destroy DirectSound\n");
     s_SoundWorker.Stop();
 }
 
 void Eng_StopStreamWorker()
 {
+    if (s_StreamWorker.IsRunning())
+        Eng_DebugLog("\n============================================== Destroy DirectShow(Audio)\n");
     s_StreamWorker.Stop();
 }
 
