@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/debug_log.h"
 #include "platform/win32/headless.h"
@@ -59,8 +60,12 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
 
 void Win32_ApplyProgramOptions(const SProgramOptions& options)
 {
-    if (!options.logFile.empty())
-        g_LogFilePath = options.logFile;
+    if (!options.logFile.empty()) {
+        // The run moves into the program's folder; the log stays where the command named it.
+        std::error_code error;
+        std::filesystem::path path = std::filesystem::absolute(options.logFile, error);
+        g_LogFilePath = error ? options.logFile : path.string();
+    }
     if (options.nullVideo)
         Win32_SetHeadless(true);
     if (options.nullAudio)

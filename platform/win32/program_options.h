@@ -1,5 +1,5 @@
 // The program's own options, for running and testing it (players never need them):
-//   --log FILE      write the engine's log to FILE
+//   --log FILE      write the engine's log to FILE (relative to the folder the program started in)
 //   --video=null    headless: no window, no display
 //   --audio=null    no sound device (SDL's dummy audio driver)
 #pragma once

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
+#include "engine/debug_log.h"
 #include "platform/win32/program_options.h"
 
 namespace {
@@ -39,4 +41,16 @@ TEST(ProgramOptions, RefusesMissingAndUnknownValues)
         EXPECT_FALSE(Parse(args, o, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+// The run changes into the program's folder before it logs anything, so a relative log name is
+// taken from the folder the program was started in.
+TEST(ProgramOptions, ALogNamedRelativelyStaysInTheStartingFolder)
+{
+    SProgramOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--log", "runs/a.log"}, o, error));
+    Win32_ApplyProgramOptions(o);
+    EXPECT_EQ(g_LogFilePath, (std::filesystem::current_path() / "runs/a.log").string());
+    g_LogFilePath.clear();
 }
