@@ -252,3 +252,8 @@ void Season_ResetAllEvents()
 void Season_ResetCoopController()
 {
 }
+
+void Season_ResetCurrentEvent()
+{
+    g_CurrentEventId = 0;
+}

@@ -59,3 +59,6 @@ void Season_WriteCurrentEventId(CSaveWriter& file);
 void Season_ResetAllEvents();
 // Clears the co-op boss controller (nothing to clear in the stand-in).
 void Season_ResetCoopController();
+
+// Makes no seasonal event the current one (id 0).
+void Season_ResetCurrentEvent();

@@ -25,7 +25,7 @@
 #include "shell/save_file.h"
 #include "shell/screen_fade.h"
 #include "shell/settings_file.h"
-#include "shell/system_startup_stub.h"
+#include "shell/system_startup.h"
 #include "shell/window_frames.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"

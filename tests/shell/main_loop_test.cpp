@@ -13,7 +13,7 @@
 #include "shell/message_hooks.h"
 #include "shell/scene_table.h"
 #include "shell/settings_file.h"
-#include "shell/system_startup_stub.h"
+#include "shell/system_startup.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ protected:
         g_FastForwardAllowed = 0;
         g_ForcedUpdatesActive = 0;
         g_Settings = Game_DefaultSettings();
+        Game_ShutdownSystem();
     }
     SceneUpdateFn saved[SCENE_COUNT];
 };

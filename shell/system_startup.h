@@ -1,0 +1,32 @@
+// The game's own system start-up and shutdown. The start-up (once, after the shaders, fonts and
+// outfit tables, before the unit and card database) builds the text tables the database and the
+// first screens need, puts the shell's global state into its start values, makes the depth
+// buffer and the five textures every screen uses (the two letter sheets, the label-button skin
+// and the two mouse-click pictures), the two shared tooltips and the menu snowfall, chooses the
+// default game mode, loads the word filter's list, sets the default render states and makes the
+// folder "screen" in the program's folder. The shutdown (at the very end of the game's shutdown)
+// releases what it made.
+#pragma once
+
+#include <cstdint>
+
+class CQZATooltip;
+class RandomFilterWindow;
+
+// The shop's tooltip (the shared one is g_Game.sharedTooltip).
+extern CQZATooltip* g_ShopTooltip;
+// Made on demand by the screens that use it; none at start-up.
+extern RandomFilterWindow* g_RandomFilterWindow;
+
+// Start values of fields that belong to neighbours not built yet.
+extern void* g_LobbyObject;              // the lobby object of the room screens
+extern int32_t g_RoomGameMode;           // the room's copy of the game mode
+extern int32_t g_MenuProfileWord;        // a word of the main menu and the profile screen
+extern int32_t g_MenuEffectValue;        // a value of the match view, menus and events: 255
+extern uint8_t g_VoiceSubtitleFlags[2];  // the two byte flags after the subtitle suppression: 1, 1
+
+void Game_InitSystem();
+void Game_ShutdownSystem();
+
+// The camera zoom offset for a client height: (height - 600) x 0.08333 / 100.
+float Game_GetScreenHeightZoomOffset(int clientHeight);

@@ -1,0 +1,3 @@
+#include "shop/challenge_texts_stub.h"
+
+void Shop_LoadChallengeTexts() {}
