@@ -7,7 +7,7 @@
 #include "profile/profile_scenes_stub.h"
 #include "room/room_scene_stub.h"
 #include "shell/game_globals.h"
-#include "shell/settings_scene_stub.h"
+#include "shell/settings_screen.h"
 #include "shop/shop_scene_stub.h"
 
 SceneUpdateFn g_SceneUpdates[SCENE_COUNT] = {

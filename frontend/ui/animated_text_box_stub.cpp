@@ -110,9 +110,10 @@ void CQZAAnimatedTextBox::Draw()
         const float tipX = left ? float(l) : float(r);
         const float edgeY = top ? float(t) : float(b);
         const float tipY = top ? edgeY - kSpeechBubbleTail : edgeY + kSpeechBubbleTail;
-        for (int i = 0; i < 8; ++i) {
+        // A wedge of lines from a 16-pixel root on the edge to the tip.
+        for (int i = 0; i < 16; ++i) {
             const float x = root + (left ? float(i) : -float(i));
-            Eng_DrawLine(x, edgeY, tipX, tipY, i == 0 || i == 7 ? edge : fill);
+            Eng_DrawLine(x, edgeY, tipX, tipY, i == 0 || i == 15 ? edge : fill);
         }
     }
     Eng_End2DDraw();

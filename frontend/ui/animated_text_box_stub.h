@@ -125,4 +125,4 @@ private:
 
 // Inner margin of the bubble frame on each side, and the tail's length.
 constexpr int kSpeechBubbleMargin = 10;
-constexpr int kSpeechBubbleTail = 10;
+constexpr int kSpeechBubbleTail = 14;

@@ -1,0 +1,3 @@
+#include "match/pause_menu_stub.h"
+
+SPauseMenu g_PauseMenu;

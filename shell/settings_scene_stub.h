@@ -1,4 +1,0 @@
-// Stand-in for the settings screen's scene until it is built (docs/stubs.md).
-#pragma once
-
-void Game_UpdateSettingsScene();
