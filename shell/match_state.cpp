@@ -1,5 +1,7 @@
 #include "shell/match_state.h"
 
+#include "shell/unit_availability.h" // the online-session flag, declared alike
+
 SMatchState g_MatchState;
 
 uint8_t g_IsMatchHost = 0;

@@ -13,6 +13,8 @@
 
 class CCamera;
 
+extern bool g_OnlineSession; // shell/unit_availability.h
+
 struct SMatchState {
     int32_t matchFieldId = 0;
     uint8_t boardEventsOn = 0;
@@ -32,7 +34,8 @@ struct SMatchState {
     int32_t turnWord = 0;
     int32_t matchUpdateCounter = 0; // 1..10000, the match view's animation clock
     int32_t matchWords[3] = {};
-    uint8_t onlineMatch = 0, secondOnlineFlag = 0;
+    bool& onlineMatch = g_OnlineSession; // the online-session flag that the unit rules read
+    uint8_t secondOnlineFlag = 0;
     int32_t snapshotWords[2] = {};
     int32_t resultsWord = 0;
     int32_t onlineEndWord = 0;

@@ -2,8 +2,10 @@
 
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
+#include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "shell/save_data.h"
+#include "shell/unit_availability.h"
 
 // The record's members and the g_ names that other parts use are one storage: a value written
 // under one name is read under the other.
@@ -36,4 +38,9 @@ TEST(GameGlobals, NamedFieldsAreTheSameStorageAsTheirGlobals)
     g_CampaignFlowState[5] = 1001;
     EXPECT_EQ(g_Game.campaignFlowState[5], 1001);
     g_CampaignFlowState[5] = 0;
+}
+
+TEST(GameGlobals, TheMatchStatesOnlineFlagIsTheOnlineSessionFlag)
+{
+    EXPECT_EQ(&g_MatchState.onlineMatch, &g_OnlineSession);
 }
