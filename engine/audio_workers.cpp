@@ -16,7 +16,8 @@ class CAudioWorker {
 public:
     explicit CAudioWorker(int32_t stopCode) : m_StopCode(stopCode) {}
 
-    void Start()
+    // Starts the worker's thread on `main`, which runs Run(), and waits until it runs.
+    void Start(void (*main)())
     {
         if (m_Thread.joinable())
             return;
@@ -29,10 +30,10 @@ public:
         m_Drained = true;
         std::promise<void> started;
         std::future<void> running = started.get_future();
-        m_Thread = std::thread([this, started = std::move(started)]() mutable {
+        m_Thread = std::thread([main, started = std::move(started)]() mutable {
             ++s_Running;
             started.set_value();
-            Run();
+            main();
             --s_Running;
         });
         running.wait();
@@ -67,7 +68,6 @@ public:
     std::mutex& Lock() { return m_Lock; }
     bool IsRunning() const { return m_Thread.joinable(); }
 
-private:
     // Waits for any slot, lowest first; the stop code ends the loop. The game posts no other
     // command (their targets would be the worker's own sound objects, of which there are none).
     void Run()
@@ -96,6 +96,7 @@ private:
         }
     }
 
+private:
     int32_t m_StopCode;
     std::thread m_Thread;
     std::mutex m_Lock;
@@ -112,17 +113,28 @@ CAudioWorker s_StreamWorker(kStreamWorkerStopCode);
 
 } // namespace
 
+// The two workers' threads.
+void Eng_SoundWorkerMain()
+{
+    s_SoundWorker.Run();
+}
+
+void Eng_StreamWorkerMain()
+{
+    s_StreamWorker.Run();
+}
+
 int Eng_StartSoundWorker()
 {
     Eng_DebugLog("\n============================================== Initialize DirectSound\n");
-    s_SoundWorker.Start();
+    s_SoundWorker.Start(Eng_SoundWorkerMain);
     return 1;
 }
 
 int Eng_StartStreamWorker()
 {
     Eng_DebugLog("\n============================================== Initialize DirectShow(Audio)\n");
-    s_StreamWorker.Start();
+    s_StreamWorker.Start(Eng_StreamWorkerMain);
     return 1;
 }
 

@@ -28,5 +28,8 @@ void Eng_StopSoundWorker();
 void Eng_StopStreamWorker();
 // Completion notices of the streamed-audio players (WM_USER + 1); the list is empty in this game.
 void Eng_OnStreamEvent();
+// The workers' thread functions: serve the queue until the stop command.
+void Eng_SoundWorkerMain();
+void Eng_StreamWorkerMain();
 // Worker threads running now.
 int Eng_GetRunningAudioWorkerCount();
