@@ -1,0 +1,3 @@
+#include "seasonal/coop_boss_controller_stub.h"
+
+CCoopBossController g_CoopBossController;
