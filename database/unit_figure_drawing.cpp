@@ -87,17 +87,18 @@ void Menu_DrawUnitGraphic(const SFigureRect& source, const SFigureRect& destinat
                           const SUnitGraphics& set, int32_t pose, int32_t unitId, uint32_t colour,
                           int blendMode, bool drawPet, float depth)
 {
-    // The hair and hat slots are indexed with the layer pose: a pose from outside 0..11 would read
-    // past them, so it draws nothing at all.
-    if (pose < 0 || pose >= kUnitPoseSlots)
-        return;
+    // A pose outside 0..11 has no body. The hair and the hat are indexed with the layer pose, which
+    // for such a pose may still be a slot (pose 12 of a six-pose unit is slot 6) or may not; a
+    // layer pose outside the slots draws neither.
+    const bool bodyPose = pose >= 0 && pose < kUnitPoseSlots;
     const int32_t layerPose = Db_GetLayerPose(unitId, pose);
-    if (unitId != 20035)
+    const bool layerSlot = layerPose >= 0 && layerPose < kUnitPoseSlots;
+    if (bodyPose && unitId != 20035)
         DrawMaskedLayer(set.bodyTextures[pose], set.bodyMasks[pose], source, destination, colour,
                         blendMode, depth);
-    if (set.hair.loaded)
+    if (set.hair.loaded && layerSlot)
         Menu_DrawHairLayer(source, destination, set, unitId, layerPose, colour, blendMode, depth);
-    if (set.hatLoaded)
+    if (set.hatLoaded && layerSlot)
         DrawMaskedLayer(set.hatTextures[layerPose], set.hatMasks[layerPose], source, destination,
                         colour, blendMode, 0.0f);
     if (drawPet && unitId != 20034)

@@ -22,7 +22,8 @@ int32_t Db_GetLayerPose(int32_t unitId, int32_t pose);
 
 // Body (not for unit 20035), hair, hat (at depth 0), then the pet (never for unit 20034). The
 // colour is every layer's vertex colour and the shaders' "vertexColor"; depth is divided by 65536
-// for the vertices' z. A pose outside 0..11 draws nothing.
+// for the vertices' z. A pose outside 0..11 draws no body; the hair and the hat are drawn only
+// when the layer pose is a slot (0..11).
 void Menu_DrawUnitGraphic(const SFigureRect& source, const SFigureRect& destination,
                           const SUnitGraphics& set, int32_t pose, int32_t unitId, uint32_t colour,
                           int blendMode, bool drawPet, float depth);

@@ -118,6 +118,18 @@ TEST_F(FigureDrawing, LayerPosesAndSkippedLayers)
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].textures[0], Device(set.hair.baseLayers[2]));
     EXPECT_EQ(draws[1].textures[0], Device(set.hatTextures[2]));
+
+    // Pose 12 of a six-pose unit has no body but its hair slot 6 (the hat slot 6 is empty), and
+    // the pet still goes beside it; a pose whose layer pose is no slot draws no layer at all.
+    g_Game.sceneId = 2;
+    g_SaveData.SelectedPet = 12;
+    draws = Draw(100, 12, true);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].textures[0], Device(set.hair.baseLayers[6]));
+    EXPECT_EQ(g_PetDrawCount, 1);
+    EXPECT_EQ(g_LastPetDraw.pose, 12);
+    for (int32_t pose : {18, -1})
+        EXPECT_TRUE(Draw(100, pose).empty()) << pose;
     Db_ReleaseUnitGraphics(set);
 
     // A twelve-pose unit keeps its pose for every layer.
