@@ -77,14 +77,18 @@ TEST_F(UnitFigureFiles, EveryLookAUnitMayWearHasItsFiles)
                             const SUnitLook look{c, hair, hat, outfit, pose};
                             if (shown)
                                 Expect(def.hatFolder, Db_GetHatSpriteName(unit, pose, look), "hat", id);
-                            SLookMaskQuery q;
-                            q.hatShown = shown;
-                            q.hairShown = hair != -1 && Game_IsLookHairColourValid(id, look);
-                            const SLookMaskChoice m = Db_ChooseLookAlphaMasks(id, look, q);
-                            for (int32_t k : {m.body, m.hairA, m.hairB, m.hat})
-                                if (k >= 0)
-                                    Expect(def.alphaMaskFolder, Db_GetAlphaMaskSpriteName(unit, pose, outfit, k),
-                                           "mask", id);
+                            // The whole-set loader's choice and the menu figures' single-pose reload.
+                            for (bool reload : {false, true}) {
+                                SLookMaskQuery q;
+                                q.hatShown = shown;
+                                q.hairShown = hair != -1 && (reload || Game_IsLookHairColourValid(id, look));
+                                q.poseReload = reload;
+                                const SLookMaskChoice m = Db_ChooseLookAlphaMasks(id, look, q);
+                                for (int32_t k : {m.body, m.hairA, m.hairB, m.hat})
+                                    if (k >= 0)
+                                        Expect(def.alphaMaskFolder,
+                                               Db_GetAlphaMaskSpriteName(unit, pose, outfit, k), "mask", id);
+                            }
                         }
                     }
                 }
