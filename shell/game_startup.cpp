@@ -76,9 +76,9 @@ void Game_ApplyScreenMode()
     }
 }
 
-void Game_MountDataArchives()
+const std::vector<SDataMount>& Game_GetDataMounts()
 {
-    static const char* const kMounts[][2] = {
+    static const std::vector<SDataMount> mounts = {
         {"fields", "field"},
         {"customfieldtextures", "field/textures"},
         {"officialfieldtextures", "data/fields.pak"},
@@ -100,8 +100,13 @@ void Game_MountDataArchives()
         {"shaders", "data/shader.pak"},
         {"animation", "data/animation.pak"},
     };
-    for (const auto& mount : kMounts)
-        g_Game.fileLayer.Mount(mount[1], mount[0], true);
+    return mounts;
+}
+
+void Game_MountDataArchives()
+{
+    for (const SDataMount& mount : Game_GetDataMounts())
+        g_Game.fileLayer.Mount(mount.source, mount.point, true);
 }
 
 void Game_PreInitialize()

@@ -3,6 +3,8 @@
 // (Game_PreInitialize and Game_RunMainLoop are declared with the engine's run, engine/app_shell.h.)
 #pragma once
 
+#include <vector>
+
 #include "engine/app_shell.h"
 
 // The error texts of the save reader (section "error": ERROR_CAPTION 849, ERROR_SAVE_TOO_NEW 850).
@@ -13,5 +15,12 @@ void Game_ApplyResolution();
 // Client size, caption and windowed flag for the screen mode (0 full screen, 1 windowed,
 // 2 borderless at the desktop size).
 void Game_ApplyScreenMode();
-// Mounts the data archives and folders of the game main, in order; failures are ignored.
+// The data archives and folders of the game main, in mount order: mount point and the archive or
+// folder relative to the program's folder.
+struct SDataMount {
+    const char* point;
+    const char* source;
+};
+const std::vector<SDataMount>& Game_GetDataMounts();
+// Mounts them, in order; failures are ignored.
 void Game_MountDataArchives();

@@ -23,36 +23,16 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "platform/d3d9/d3d9.h"
+#include "shell/game_startup.h"
 #include "tests/support/test_paths.h"
 
 // The mounts of the start-up, relative to the program folder: mount point, then archive or folder.
-inline const std::vector<std::pair<std::string, std::string>>& StartupMounts()
+inline std::vector<std::pair<std::string, std::string>> StartupMounts()
 {
-    static const std::vector<std::pair<std::string, std::string>> mounts = {
-        {"define", "data/define.pak"},
-        {"languages", "language"},
-        {"system", "data/system.pak"},
-        {"fields", "field"},
-        {"customfieldtextures", "field/textures"},
-        {"officialfieldtextures", "data/fields.pak"},
-        {"ending", "data/ending.pak"},
-        {"events", "data/events.pak"},
-        {"field", "data/field.pak"},
-        {"shop", "data/shop.pak"},
-        {"qzaadd", "data/qzaadd.pak"},
-        {"srf", "data/srf.pak"},
-        {"cards/", "data/cards.pak"},
-        {"face/", "data/face.pak"},
-        {"units/", "data/units.pak"},
-        {"hairs/", "data/hairs.pak"},
-        {"hats/", "data/hats.pak"},
-        {"fonts", "data/font.pak"},
-        {"alphamasks", "data/alphamask.pak"},
-        {"pets", "data/pets.pak"},
-        {"gallery", "data/gallery.pak"},
-        {"shaders", "data/shader.pak"},
-        {"animation", "data/animation.pak"},
-    };
+    std::vector<std::pair<std::string, std::string>> mounts = {
+        {"define", "data/define.pak"}, {"languages", "language"}, {"system", "data/system.pak"}};
+    for (const SDataMount& m : Game_GetDataMounts())
+        mounts.push_back({m.point, m.source});
     return mounts;
 }
 
