@@ -2,9 +2,59 @@
 
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/texture.h"
-#include "shell/window_frames.h"
+#include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
+#include "shell/input_records.h"
+#include "shell/scene_table.h"
+#include "shell/window_frames.h"
+#include "text/bitmap_font.h"
+#include "text/font_slots.h"
+#include "text/text_layout.h"
+
+namespace {
+
+const char* PlaceholderSceneName(int sceneId)
+{
+    static const char* const names[] = {
+        "Splash",       "Title",          "Save slots", "Settings", "Character select",
+        "Main menu",    "Shop",           "Room",       "Story",    "Campaign select",
+        "Profile",      "Results",        "Match",      "Ending",   "Exit",
+    };
+    return sceneId >= 0 && sceneId < int(sizeof names / sizeof names[0]) ? names[sceneId] : "";
+}
+
+// The splash and the title lead to the settings screen until the front end exists, so that the
+// screens built so far can be reached from a running game.
+void ReadPlaceholderInput()
+{
+    static SInputState input;
+    if (g_Game.sceneId != SCENE_SPLASH && g_Game.sceneId != SCENE_TITLE)
+        return;
+    Game_ReadMouseState(input);
+    Game_ReadKeyboardState(input);
+    if (input.keyEnter == 3 || input.leftButton == 3)
+        Game_SwitchScene(SCENE_SETTINGS);
+}
+
+void DrawPlaceholderLabel()
+{
+    const SFontRecord* font = Text_GetFont(g_FontSystemLarge);
+    if (!font)
+        return;
+    int x = int(400 * g_ScaleX);
+    int y = int(280 * g_ScaleY);
+    Text_DrawStringAligned(font, PlaceholderSceneName(g_Game.sceneId), 1, x, y, 0.0f, 0xFFFFFFFF,
+                           g_ScaleX, g_ScaleY);
+    if (g_Game.sceneId == SCENE_SPLASH || g_Game.sceneId == SCENE_TITLE) {
+        const SFontRecord* small = Text_GetFont(g_FontSystemMedium);
+        if (small)
+            Text_DrawStringAligned(small, "Enter: settings", 1, x, int(330 * g_ScaleY), 0.0f,
+                                   0xFFB0C0D8, g_ScaleX, g_ScaleY);
+    }
+}
+
+} // namespace
 
 bool Game_IsDrawingUpdate()
 {
@@ -15,9 +65,11 @@ void Game_RunPlaceholderScene(uint32_t clearColor)
 {
     if (g_Game.sceneInit)
         g_Game.sceneInit = 0;
+    ReadPlaceholderInput();
     if (!Game_IsDrawingUpdate() || !Eng_BeginScene())
         return;
     Eng_ClearColor(clearColor);
+    DrawPlaceholderLabel();
     Game_PresentScaledScreen();
     Eng_EndScene();
     // In borderless mode the game draws into its own target, made current again after a present.
