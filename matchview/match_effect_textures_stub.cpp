@@ -1,7 +1,11 @@
 #include "matchview/match_effect_textures_stub.h"
 
-void View_LoadMatchEffectTextures() {}
-void View_ReleaseMatchEffectTextures() {}
+#include "matchview/unit_shaders_stub.h"
+
+// Of the match's effect pictures and pixel shaders, only the two that unit figures draw with exist
+// so far.
+void View_LoadMatchEffectTextures() { View_LoadUnitShaders(); }
+void View_ReleaseMatchEffectTextures() { View_ReleaseUnitShaders(); }
 void View_LoadPickupTexture() {}
 void View_ReleasePickupTexture() {}
 void View_LoadStarTextures() {}
