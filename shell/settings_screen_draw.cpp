@@ -83,13 +83,22 @@ void Option(int id, int y, int bulletX = -320, int labelX = -285)
     Label(id, labelX, y);
 }
 
-// A radio choice: the circle with its text 15 pixels to its right and, when chosen, the sign.
+// A radio circle centred at (x, y) with, when chosen, the selection sign over it. A choice's
+// text starts 15 pixels right of x (kChoiceTextOffset), just clear of the circle, so that each
+// text ends inside its choice's hit area and before the next circle.
+constexpr int kChoiceTextOffset = 15;
+
+void Radio(int x, int y, bool chosen)
+{
+    PieceAt(kRadio, x, y);
+    if (chosen)
+        PieceAt(kSelection, x, y);
+}
+
 void Choice(int textId, int x, int y, bool chosen)
 {
-    Piece(kRadio, x, y - 12, x + 22, y + 12);
-    if (chosen)
-        PieceAt(kSelection, x + 11, y);
-    Label(textId, x + 22 + 15, y);
+    Radio(x, y, chosen);
+    Label(textId, x + kChoiceTextOffset, y);
 }
 
 void OnOff(int x0, int step, int y, bool on)
@@ -158,19 +167,19 @@ void SoundPage()
         const size_t position = size_t(s.announcerPage * 4 + j);
         if (position >= s.announcerChoices.size())
             break;
-        const int x = j % 2 == 0 ? -290 : -110, y = 30 * (j / 2) + 90;
+        // Circles 15 pixels inside the left edge of each column's hit area, as elsewhere.
+        const int x = j % 2 == 0 ? -280 : -100, y = 30 * (j / 2) + 90;
         const int32_t entry = s.announcerChoices[position];
         const uint32_t value =
             uint32_t(position < 4 ? entry : 4 + Snd_GetVoiceIndexForUnit(entry));
-        Piece(kRadio, x, y - 12, x + 22, y + 12);
-        if (g_Settings.announcer == value)
-            PieceAt(kSelection, x + 11, y);
+        Radio(x, y, g_Settings.announcer == value);
         if (position < 4) {
-            Label(418 + int(position), x + 37, y);
+            Label(418 + int(position), x + kChoiceTextOffset, y);
         } else {
             STextObject name = Text_SetTextObject(g_FontSystemLarge, Db_GetUnitName(entry, false),
                                                   120, 30);
-            Text_DrawMidline(name, g_Cx + x + 37, g_Cy + y, 0, kTextColour, 0, true, false);
+            Text_DrawMidline(name, g_Cx + x + kChoiceTextOffset, g_Cy + y, 0, kTextColour, 0,
+                             true, false);
         }
     }
     if (s.announcerChoices.size() >= 5) {

@@ -1,5 +1,7 @@
 // The settings screen drawn on the OpenGL device with the kit's sheet, fonts and texts: one frame
 // per page, saved under build/frames/.
+#include <algorithm>
+
 #include "database/card_texts.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
@@ -72,6 +74,22 @@ protected:
         return n;
     }
     static bool Reddish(SPixel p) { return p.r > 180 && p.g < 120 && p.b < 120; }
+    // The longest run of columns in [l, r) (relative to the middle) with nothing but the panel's
+    // white in rows [t, b).
+    int WidestBlankRun(int l, int r, int t, int b) const
+    {
+        int best = 0, run = 0;
+        for (int x = 640 + l; x < 640 + r; ++x) {
+            bool blank = true;
+            for (int y = 360 + t; blank && y < 360 + b; ++y) {
+                const SPixel p = At(x, y);
+                blank = p.r > 225 && p.g > 225 && p.b > 225;
+            }
+            run = blank ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        return best;
+    }
 };
 
 } // namespace
@@ -85,12 +103,12 @@ TEST_F(SettingsScreenDisplay, EveryPage)
     EXPECT_TRUE(Near(Rgb(5, 100), 0xFFFFFF, 40)) << std::hex << Rgb(5, 100); // the light gradient
     EXPECT_GT(At(640 + 200, 360 + 200).r, 230); // the panel
     // The selection sign on "fast", the settings' game speed, and none on "slow".
-    EXPECT_TRUE(Reddish(At(640 - 280 + 260 + 11, 360 - 50)));
-    EXPECT_FALSE(Reddish(At(640 - 280 + 11, 360 - 50)));
+    EXPECT_TRUE(Reddish(At(640 - 280 + 260, 360 - 50)));
+    EXPECT_FALSE(Reddish(At(640 - 280, 360 - 50)));
     EXPECT_GT(Inked(-285, -108, 0, -78), 40); // the option's label
 
     DrawPage(SETTINGS_PAGE_SCREEN, "_screen");
-    EXPECT_TRUE(Reddish(At(640 - 280 + 150 + 11, 360 - 57))); // windowed
+    EXPECT_TRUE(Reddish(At(640 - 280 + 150, 360 - 57))); // windowed
     EXPECT_GT(Inked(-285, 185, 200, 215), 40); // the restart notice
 
     g_Settings.musicVolume = 2;
@@ -103,4 +121,51 @@ TEST_F(SettingsScreenDisplay, EveryPage)
 
     DrawPage(SETTINGS_PAGE_VOICE, "_voice");
     EXPECT_GT(Inked(-271, -62, -160, -38), 20); // the first character's name
+}
+
+// Each choice's text ends before the next choice's circle: the columns just left of the next
+// choice's selection sign stay blank. A case selects the later choice of a pair, so that its
+// sign (30 pixels wide, centred on the circle) is drawn.
+TEST_F(SettingsScreenDisplay, ChoiceTextsEndBeforeTheNextChoice)
+{
+    struct SCase {
+        const char* name;
+        int page;
+        int y;
+        int firstX, nextX; // circles of the pair
+        void (*select)();
+    };
+    const SCase cases[] = {
+        {"slow/normal", 0, -50, -280, -150, [] { g_Settings.gameSpeed = 2; }},
+        {"normal/fast", 0, -50, -150, -20, [] { g_Settings.gameSpeed = 3; }},
+        {"fast/super fast", 0, -50, -20, 110, [] { g_Settings.gameSpeed = 4; }},
+        {"random/unique", 0, 60, -280, -100, [] { g_Settings.computerCharacters = 0; }},
+        {"filter", 0, 150, -280, -100, [] { g_Settings.profanityFilter = 0; }},
+        {"full screen/windowed", 1, -57, -280, -130, [] { g_Settings.screenMode = 1; }},
+        {"windowed/borderless", 1, -57, -130, 20, [] { g_Settings.screenMode = 2; }},
+        {"colour screen", 1, 44, -280, -160, [] { g_Settings.fullColourScreen = 0; }},
+        {"colour textures", 1, 146, -280, -160, [] { g_Settings.fullColourTextures = 0; }},
+        {"announcer A/B", 2, 90, -280, -100, [] { g_Settings.announcer = 1; }},
+        {"announcer C/D", 2, 120, -280, -100, [] { g_Settings.announcer = 3; }},
+        {"mute", 2, 90, 51, 171, [] { g_Settings.muteWhenUnfocused = 0; }},
+        {"only for me", 3, 120, -285, -165, [] { g_Settings.voicesOnlyForMe = 0; }},
+        {"voice text", 3, 120, 51, 171, [] { g_Settings.showVoiceText = 0; }},
+        {"overlap", 3, 190, -285, -165, [] { g_Settings.avoidVoiceOverlap = 0; }},
+    };
+    for (const SCase& c : cases) {
+        g_Settings = Game_DefaultSettings();
+        c.select();
+        g_SettingsScreen.page = c.page;
+        ASSERT_TRUE(Eng_BeginScene());
+        Game_DrawSettingsPicture();
+        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+        Eng_EndScene();
+        // Something is drawn between the circles (the first choice's text) ...
+        EXPECT_LT(WidestBlankRun(c.firstX + 15, c.nextX - 15, c.y - 12, c.y + 12),
+                  c.nextX - c.firstX - 30)
+            << c.name;
+        // ... the later choice's sign is drawn, and the four columns left of it are blank.
+        EXPECT_TRUE(Reddish(At(640 + c.nextX, 360 + c.y))) << c.name;
+        EXPECT_EQ(4, WidestBlankRun(c.nextX - 19, c.nextX - 15, c.y - 12, c.y + 12)) << c.name;
+    }
 }

@@ -56,9 +56,10 @@ Canvas SettingsSheetPicture()
     c.Star(18, 745, 13, 6, 4, Rgba{90, 150, 220, 255});
     // Radio circle.
     c.Ring(18, 772, 10, 3, kInk);
-    // Selection sign: a filled red dot with a light rim.
-    c.Disc(735, 515, 14, Rgba{230, 70, 60, 255});
-    c.Disc(731, 511, 4, Rgba{255, 200, 190, 255});
+    // Selection sign: a filled red dot with a light rim, covering the radio circle it is drawn
+    // over and leaving a margin to the choice's text, which starts 15 pixels right of the middle.
+    c.Disc(735, 515, 11, Rgba{230, 70, 60, 255});
+    c.Disc(732, 512, 3, Rgba{255, 200, 190, 255});
     // Level boxes, filled and empty.
     c.Rect(760, 770, 790, 800, Rgba{90, 160, 230, 255});
     c.Frame(760, 770, 790, 800, 3, kInk);
