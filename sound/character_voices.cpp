@@ -359,6 +359,11 @@ void Snd_ClearVoiceQueue()
     g_PlayingVoices.clear();
 }
 
+void Snd_StopSystemVoice(int n)
+{
+    Snd_StopEffect(n);
+}
+
 bool Snd_HasCharacterVoices(int unit, int, bool)
 {
     return Snd_GetVoiceGroup(unit) >= 0;

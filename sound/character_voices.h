@@ -91,6 +91,10 @@ void Snd_ClearVoiceQueue();
 // A clip of the category at random, never the same twice in a row when there are two or more.
 SVoiceClip* Snd_PickRandomVoiceClip(SVoiceCategory& category, bool noRepeat);
 
+// The announcer's entry point for stopping a line: stops effect slot n (the title and the main
+// menu cut slot 78 short with it).
+void Snd_StopSystemVoice(int n);
+
 // Queries.
 bool Snd_HasCharacterVoices(int unit, int flag, bool refresh);
 std::vector<int> Snd_ListVoiceCategories(int unit);

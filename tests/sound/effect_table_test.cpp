@@ -1,4 +1,5 @@
 #include "sound/effect_table.h"
+#include "sound/character_voices.h"
 #include "tests/sound/sound_fixture.h"
 
 namespace {
@@ -120,6 +121,10 @@ TEST_F(EffectTable, StopFollowsTheSameGroupAndFocusRules)
     Snd_StopEffect(5);
     EXPECT_FALSE(Playing(5));
     EXPECT_EQ(Position(5), 0u);
+    // The voices' entry point stops a slot the same way.
+    Snd_PlayEffect(5);
+    Snd_StopSystemVoice(5);
+    EXPECT_FALSE(Playing(5));
 }
 
 TEST_F(EffectTable, ClipSlotsOutsideTheTableFollowTheEffectLevel)
