@@ -28,7 +28,7 @@ const std::vector<datakit::TextEntry> kLauncherEnglish = {
     {"LAUNCHER_GAMESPEED_NORMAL", "Normal"},
     {"LAUNCHER_GAMESPEED_FAST", "Fast"},
     {"LAUNCHER_GAMESPEED_SUPERFAST", "Super fast"},
-    {"LAUNCHER_GAMEINFO_BUTTON", "Game information"},
+    {"LAUNCHER_GAMEINFO_BUTTON", "Game info"},
     {"LAUNCHER_PLAY_BUTTON", "Play"},
 };
 
