@@ -70,8 +70,9 @@ void Game_UpdateBossResult()
     g_BossResultTicks += 1;
     g_BossResultPhase += g_FrameDeltaMs / 100.0f;
     const float s = Scale();
-    const double sway = std::sin(double(g_BossResultPhase) * 0.2);
-    const float y = float(sway * double(std::trunc(s * 6.0f))) +
+    // The sine in double precision, the rest in single precision.
+    const float sway = float(std::sin(double(g_BossResultPhase) * 0.2));
+    const float y = sway * std::trunc(s * 6.0f) +
                     (float(g_ResolutionHeight) * 0.5f - std::trunc(s * 40.0f));
     g_BossResultSprite.SetPosition(g_BossResultSprite.GetX(), y);
 }

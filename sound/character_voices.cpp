@@ -89,12 +89,14 @@ void Snd_LoadVoiceTable(SVoiceTable& table, int unit, bool startupOnly)
     if (!table.categories.empty())
         Snd_UnloadVoiceTable(unit, table, false);
 
-    const std::string pack = Snd_GetVoicePackPath(unit);
+    // The pack and the lines are those of the first unit of the voice index: 20002 speaks from
+    // 100's pack.
+    const int c = Snd_NormaliseVoiceUnit(unit);
+    const std::string pack = Snd_GetVoicePackPath(c);
     Snd_SetSoundBank(pack.c_str());
     const size_t data = pack.find("data/");
     const std::string packLabel = data == std::string::npos ? pack : pack.substr(data + 5);
 
-    const int c = Snd_NormaliseVoiceUnit(unit);
     const std::map<int, std::string>& lines = g_VoiceSubtitles[c];
     auto cursor = lines.begin();
     auto advance = [&] {

@@ -80,8 +80,10 @@ void CQZACharacterVoiceList::AddSubtitle(const std::string& text, float displayT
     auto last = std::prev(m_Bubbles.end());
     for (auto it = m_Bubbles.begin(); it != last; ++it) {
         CQZAAnimatedTextBox& older = *it->box;
+        const float reveal = older.GetFrame().GetRevealFraction();
         older.SetWindowStyle(10);
         older.GetFrame().SetTailPosition(0.5f);
+        older.GetFrame().SetRevealFraction(reveal);
         int ox = 0, oy = 0;
         older.GetPosition(ox, oy);
         const int dy = !down ? -50 : std::next(it) == last ? 66 : 50;

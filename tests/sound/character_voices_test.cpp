@@ -187,6 +187,14 @@ TEST_F(CharacterVoices, AFullLoadKeepsSubtitlesInStepAndTrimsTheOthers)
     EXPECT_EQ(Lines(101), Subtitles(101));
 }
 
+TEST_F(CharacterVoices, AUnitSharingAVoiceIndexLoadsThatIndexsPack)
+{
+    // 20002 has a unit record (and key) of its own but speaks with voice index 1, unit 100's.
+    Snd_LoadVoicesWithForms(20002, false);
+    EXPECT_TRUE(Clip(100, 0, 3) && Clip(100, 142, 0));
+    EXPECT_EQ(Lines(100), Subtitles(100));
+}
+
 TEST_F(CharacterVoices, RandomPicksNeverRepeatAClipTwiceInARow)
 {
     SVoiceCategory& four = g_VoiceTables[0].categories[26];
