@@ -6,6 +6,7 @@
 #include "database/roster.h"
 #include "online/steam_services_stub.h"
 #include "seasonal/seasonal_event_stub.h"
+#include "shell/profile_records.h"
 #include "shell/save_keys.h"
 
 SSaveData::SSaveData()
@@ -195,8 +196,9 @@ void Game_AwardExtraStoryAchievement()
         Net_UnlockAchievement(143);
 }
 
-void Game_AwardCollectionAchievements(const SCollectionCounts& counts)
+void Game_AwardCollectionAchievements()
 {
+    const SCollectionCounts& counts = g_ProfileState.collection;
     if (counts.groups[0][0] == counts.groups[0][1])
         Net_UnlockAchievement(12);
     int64_t s = 0;

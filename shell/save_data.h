@@ -171,13 +171,8 @@ void Game_AwardSideCampaignAchievements();
 void Game_AwardEpisodeAchievement();
 void Game_AwardExtraStoryAchievement();
 
-// Collection counters of the profile screen that the collection achievements read.
-struct SCollectionCounts {
-    int32_t groups[5][2] = {}; // (owned, total) per card group
-    int32_t furtherOwned[2] = {};
-    int32_t furtherPair[2] = {}; // (owned, total)
-};
-void Game_AwardCollectionAchievements(const SCollectionCounts& counts);
+// Reads the collection counters of the profile record (g_ProfileState, shell/profile_records.h).
+void Game_AwardCollectionAchievements();
 bool Game_OwnsCard(int32_t cardId);
 bool Game_HasObtainedCard(int32_t cardId);
 

@@ -7,6 +7,7 @@
 #include "database/roster.h"
 #include "database/unit_def.h"
 #include "online/steam_services_stub.h"
+#include "shell/profile_records.h"
 #include "shell/save_data.h"
 #include "shell/save_keys.h"
 #include "text/text_format.h"
@@ -117,19 +118,20 @@ TEST_F(SaveImage, CampaignsOpenAndAchievementsFollowTheMarks)
 
 TEST_F(SaveImage, CollectionAchievements)
 {
-    SCollectionCounts c;
+    SCollectionCounts& c = g_ProfileState.collection;
+    c = SCollectionCounts();
     c.groups[0][0] = 10;
     c.groups[0][1] = 10;
     c.groups[1][0] = 11; // 21 of 84: 25 %
     c.furtherPair[0] = 1;
     c.furtherPair[1] = 2;
-    Game_AwardCollectionAchievements(c);
+    Game_AwardCollectionAchievements();
     EXPECT_EQ(Achievements(), (std::set<int32_t>{8, 12}));
     Net_StubSteam().achievements.clear();
     c.groups[0][1] = 11;
     c.groups[2][0] = 63; // 84 of 84
     c.furtherPair[0] = 2;
-    Game_AwardCollectionAchievements(c);
+    Game_AwardCollectionAchievements();
     EXPECT_EQ(Achievements(), (std::set<int32_t>{8, 9, 10, 11, 84}));
 }
 

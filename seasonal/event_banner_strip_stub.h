@@ -1,0 +1,31 @@
+// Stand-in for the seasonal event banner strip until the seasonal events are built
+// (docs/stubs.md): the strip's members as it is constructed, closed and without pages; nothing
+// opens, updates or draws it yet.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "frontend/menu_character_stub.h"
+
+class CTexture;
+class CQZAEventBannerPage;
+class CQZAEventBannerStoryButton;
+
+class CEventBannerStrip {
+public:
+    bool open = false;          // shown or opening
+    int32_t frameCounter = 0;   // updates while open
+    int32_t hover = -1;         // -1 none, 0 close, 1 previous, 2 next, 3 story button
+    float opening = 0.0f;       // 0 hidden .. 1 fully shown
+    CTexture* picture = nullptr; // the event's picture, not owned
+    int32_t pictureOffset[2] = {};
+    CMenuCharacter figure;      // shows the event's unit looks
+    bool mustRead = false;      // hides the close button until every page was read
+    int32_t pageIndex = 0;
+    int32_t verticalOffset = 0;
+    std::vector<CQZAEventBannerPage*> pages; // owned; the stand-in never adds any
+    bool storyListOpen = false;
+    int32_t storyHover = -1;
+    std::vector<CQZAEventBannerStoryButton*> storyButtons; // owned; never added either
+};

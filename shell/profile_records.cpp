@@ -1,0 +1,4 @@
+#include "shell/profile_records.h"
+
+SProfileState g_ProfileState;
+SProfileFiguresState g_ProfileFiguresState;

@@ -1,0 +1,210 @@
+// The screens' own state records: one global instance per screen or service, built before main
+// and destroyed after the main loop, each holding from the start exactly the members listed here,
+// in this order (containers empty, numbers zero unless a default is written). The screen that owns
+// a record fills and resets it when it is entered; destructors only release the members.
+//
+// Where a member is a thing that already has a global of its own name (g_FieldList, g_BombFrames,
+// g_SharedCharacterFigures, ...), the record's member is a reference to that global, so there is
+// one storage per thing. Lists and tables of screens not built yet are kept as RecordList and
+// RecordMap until their screens give them their element types.
+//
+// The profile's records are in shell/profile_records.h.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/field_info.h"
+#include "database/unit_graphics.h"
+#include "frontend/menu_character_stub.h"
+#include "frontend/unlock_popup_stub.h"
+#include "match/unit_look.h"
+#include "online/state_snapshot_stub.h"
+#include "seasonal/event_banner_strip_stub.h"
+#include "text/text_object.h"
+
+class CModel;
+class CTexture;
+struct SFieldBubble;
+struct SFieldFlyer;
+struct SFieldPetal;
+struct SFieldStar;
+struct SFieldTrailSphere;
+
+using RecordList = std::vector<int32_t>;
+using RecordMap = std::map<int32_t, int32_t>;
+
+// Named members that are globals of their own (defined in shell/screen_records.cpp).
+extern int32_t g_UnlockPopupActive;     // non-zero while a pop-up notice is open
+extern SUnlockPopup g_UnlockPopup;      // the open notice
+extern CEventBannerStrip g_MainMenuBanner;
+
+struct STitleScreenState {
+    RecordList choices;
+    RecordList listA;
+    RecordList listB;
+    RecordList particles;               // the title's floating particles
+    RecordList listC;
+    TextObjectMap menuTexts;            // numeric menu text id -> the rendered menu text
+};
+
+struct SMainMenuState {
+    RecordList listA;
+    STextObject texts[2];
+    RecordList listB;
+    RecordList listC;
+    CMenuCharacter figures[5];          // the menu's figures
+    RecordList listD;
+    CEventBannerStrip& banner = g_MainMenuBanner;
+    RecordList listE;
+    CMenuCharacter& figure = g_MainMenuCharacter;
+    int32_t pendingStoryScenario = -1;  // a story start deferred past the introduction, -1 none
+    int32_t pendingStoryValue = 0;
+    STextObject messageText;
+};
+
+struct SSaveSelectState {
+    STextObject slotTexts[3];           // one per slot
+    RecordList list;
+    CMenuCharacter slotFigures[3];      // one figure per slot
+};
+
+struct SUnlockPopupState {
+    int32_t& active = g_UnlockPopupActive;
+    int32_t frameCounter = 0;
+    int32_t word = 0;
+    SUnlockPopup& popup = g_UnlockPopup;
+    RecordList list;
+    CMenuCharacter figure;              // the one figure of the dice and pet notices
+    CMenuCharacter lookFigures[8];      // the figures of the look notices
+    RecordList itemRows;
+    STextObject text;
+};
+
+// The bomb animation frames of the texture registry and the five figures shared by several
+// screens: the first is the look editor's and the profile's, the other four are the player
+// figures of the room, the online code and the shop.
+struct SSharedFiguresState {
+    std::vector<CTexture*>& bombFrames;
+    std::vector<CModel*>& bombFrameModels;
+    std::vector<CTexture*>& bombFramesB;
+    std::vector<CModel*>& bombFrameModelsB;
+    CMenuCharacter (&figures)[5] = g_SharedCharacterFigures;
+
+    SSharedFiguresState();
+};
+
+struct SRoomState {
+    RecordList listA;
+    RecordList listB;
+    RecordList listC;
+    STextObject texts[4];
+    std::string name;
+    SStateSnapshot snapshot;            // the full-state snapshot of a running match
+    RecordList listD;
+    RecordList listE;
+    RecordList listF;
+    int32_t words[2] = {};
+    RecordMap mapA;
+    RecordMap mapB;
+    SUnitLook looks[4];
+    RecordList listG;
+    RecordList listH;
+
+    SRoomState();
+};
+
+// The field list (g_FieldList, the board's) and the field-name texts shown with it.
+struct SFieldListState {
+    RecordList listA;
+    std::vector<SFieldInfo>& fields = g_FieldList;
+    RecordMap mapA;
+    RecordList listB;
+    RecordList listC;
+    RecordMap mapB;
+    STextObject& randomFieldName;       // g_RandomFieldNameText
+    STextObject& unknownFieldName;      // g_UnknownFieldNameText
+
+    SFieldListState();
+};
+
+// The field backdrops of the texture registry and the board's particle, flyer and petal layers;
+// every member lives in its own global.
+struct SFieldBackdropState {
+    CTexture*& snowBackdrop;
+    CModel*& snowBackdropModel;
+    CTexture*& whiteMaskBackdrop;
+    CModel*& whiteMaskBackdropModel;
+    CTexture*& auroraBackdrop;
+    CModel*& auroraBackdropModel;
+    std::vector<SFieldStar>& stars;
+    std::vector<SFieldTrailSphere>& trailSpheres;
+    std::vector<SFieldBubble>& bubbles;
+    std::vector<SFieldFlyer>& flyers;
+    std::vector<SFieldPetal>& petals;
+
+    SFieldBackdropState();
+};
+
+struct SCampaignSelectState {
+    RecordList listA;
+    SUnitGraphics unitGraphics[12];     // cleared
+    RecordList lists[12];
+    RecordMap map;
+    CEventBannerStrip banner;
+    RecordList listB;
+    RecordList listC;
+    STextObject text;
+};
+
+struct SStoryState {
+    RecordList list;
+    uint8_t block[20] = {};
+    RecordMap mapA;
+    RecordMap mapB;
+    STextObject textsA[3];
+    STextObject textsB[3];
+    STextObject textsC[2];
+    RecordMap mapC;
+    RecordMap mapD;
+    STextObject text;
+    SFieldInfo field;
+    uint8_t tail[32] = {};
+};
+
+struct SChatState {
+    int32_t windowRect[4] = {};         // left, top, right, bottom: the pointer test of the chat
+    uint8_t block[112] = {};
+    std::string typedLine;              // the line being typed, emptied when the input is cleared
+    STextObject typedLineText;          // shows it
+    int32_t wordA = 0;
+    STextObject texts[2];
+    int32_t wordsB[2] = {};
+    RecordList list;
+    int32_t wordsC[3] = {};
+};
+
+struct SShopState {
+    RecordList listA;
+    RecordList listB;
+    RecordMap mapA;
+    RecordMap mapB;
+    std::list<int32_t> nodes;
+    CMenuCharacter figure;
+};
+
+extern STitleScreenState g_TitleScreenState;
+extern SMainMenuState g_MainMenuState;
+extern SSaveSelectState g_SaveSelectState;
+extern SUnlockPopupState g_UnlockPopupState;
+extern SSharedFiguresState g_SharedFiguresState;
+extern SRoomState g_RoomState;
+extern SFieldListState g_FieldListState;
+extern SFieldBackdropState g_FieldBackdropState;
+extern SCampaignSelectState g_CampaignSelectState;
+extern SStoryState g_StoryState;
+extern SChatState g_ChatState;
+extern SShopState g_ShopState;
