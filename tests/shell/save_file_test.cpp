@@ -79,19 +79,23 @@ TEST_F(SaveFile, TwoWritesDifferInMasksAndFillerButReadTheSame)
 {
     FillSlotImage(g_SaveData, 0, 1);
     FillSharedImage(g_SaveData, 1);
-    const SSaveData image = g_SaveData;
-    ASSERT_TRUE(Game_WriteSaveFile(0, false));
-    std::string first = ReadFile(Path("user.dat"));
-    ASSERT_TRUE(Game_WriteSaveFile(0, false));
-    std::string second = ReadFile(Path("user.dat"));
-    EXPECT_EQ(first.size(), second.size());
-    EXPECT_NE(first, second);
-    for (const std::string& bytes : {first, second}) {
-        WriteFile(Path("user.dat"), bytes);
+    // Each write adds the play time since the one before (a second may tick between the two),
+    // so each file is compared with the image as it stood after its own write.
+    SSaveData images[2];
+    std::string files[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Game_WriteSaveFile(0, false));
+        files[i] = ReadFile(Path("user.dat"));
+        images[i] = g_SaveData;
+    }
+    EXPECT_EQ(files[0].size(), files[1].size());
+    EXPECT_NE(files[0], files[1]);
+    for (int i = 0; i < 2; ++i) {
+        WriteFile(Path("user.dat"), files[i]);
         g_SaveData = SSaveData();
         ASSERT_TRUE(LoadSlot0());
-        ExpectSameSlot(image, g_SaveData);
-        ExpectSameShared(image, g_SaveData);
+        ExpectSameSlot(images[i], g_SaveData);
+        ExpectSameShared(images[i], g_SaveData);
     }
 }
 
