@@ -58,14 +58,14 @@ Canvas FieldLayer(const std::string& name)
         return c;
     }
     if (layer == 'h') {
-        // High layer: loose rings and dots of light colour over nothing.
+        // High layer: loose rings and dots of light colour over nothing. No label: the layer
+        // tiles and is seen from either side (board and preview), so a text would read mirrored.
         Canvas c(256, 256, kClear);
         for (int i = 0; i < 6; ++i) {
             float x = float((i * 97) % 256), y = float((i * 61 + 40) % 256);
             c.Ring(x, y, 22.0f + float(i % 3) * 8.0f, 5.0f, Rgba{light.r, light.g, light.b, 170});
             c.Disc(x, y, 6.0f, Rgba{light.r, light.g, light.b, 140});
         }
-        c.Label(label.substr(0, 8), 128, 128, 3, Rgba{255, 255, 255, 200});
         return c;
     }
     if (layer == 'o' || layer == 'e') {
