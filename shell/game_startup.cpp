@@ -26,6 +26,7 @@
 #include "shell/screen_fade.h"
 #include "shell/settings_file.h"
 #include "shell/system_startup.h"
+#include "shell/user_folder.h"
 #include "shell/window_frames.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
@@ -111,6 +112,7 @@ void Game_MountDataArchives()
 
 void Game_PreInitialize()
 {
+    Game_SetUpUserFolder();
     Game_LoadSettings();
     g_Game.fileLayer.Init();
     g_Game.fileLayer.Mount("data/define.pak", "define", true);

@@ -17,7 +17,6 @@
 #include "shell/save_stream.h"
 #include "shell/unit_availability.h"
 
-std::string g_SaveFolder;
 std::map<int, std::string> g_SaveErrorTexts;
 
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/save_data.h"
+#include "shell/user_folder.h"
 #include "shop/owned_items_stub.h"
 
 class CSaveReader;
@@ -76,10 +77,8 @@ struct SSaveFileSlots {
     SSaveSlotData slots[kSaveSlots];
 };
 
-// Where the save files live: empty for the current folder (the program's folder), else a folder
-// path ending without a separator. The documents folder for the backups is found from
-// XDG_DOCUMENTS_DIR, else $HOME/Documents.
-extern std::string g_SaveFolder;
+// The save files live in g_SaveFolder (shell/user_folder.h). The documents folder for the backups
+// is found from XDG_DOCUMENTS_DIR, else $HOME/Documents.
 // The texts of the newer-file message: 849 the caption, 850 the message (replaced by the start-up's
 // error text table; the defaults are used when an id is missing).
 extern std::map<int, std::string> g_SaveErrorTexts;

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/debug_log.h"
+#include "shell/save_backup.h"
+#include "shell/user_folder.h"
 #include "text/language.h"
 
 const char* const kSettingsFileName = "config.dat";
@@ -234,9 +236,12 @@ bool Game_DecodeSettings(const std::string& bytes, SSettings& out)
 void Game_SaveSettings()
 {
     g_Settings.version = kSettingsVersion;
-    std::FILE* file = std::fopen(kSettingsFileName, "wb");
-    if (!file)
+    const std::string path = Game_JoinPath(g_SaveFolder, kSettingsFileName);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Eng_DebugLog("Settings file %s cannot be written\n", path.c_str());
         return;
+    }
     std::string bytes = Game_EncodeSettings(g_Settings);
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
@@ -251,7 +256,8 @@ void Game_ResetSettings()
 void Game_LoadSettings()
 {
     g_Settings.characterVoiceVolumes.clear();
-    std::FILE* file = std::fopen(kSettingsFileName, "rb");
+    const std::string path = Game_JoinPath(g_SaveFolder, kSettingsFileName);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         Game_ResetSettings();
         return;
@@ -265,7 +271,7 @@ void Game_LoadSettings()
     std::fclose(file);
     if (bytes.size() > size_t(kSettingsMaxFileSize) || !Game_DecodeSettings(bytes, g_Settings)) {
         Eng_DebugLog("Settings file %s is damaged or of another version: defaults used\n",
-                     kSettingsFileName);
+                     path.c_str());
         Game_ResetSettings();
     }
 }
