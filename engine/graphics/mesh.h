@@ -90,7 +90,13 @@ public:
     virtual int GetByteSize() const;
     // Bounds over both positions of every staging vertex; centre; radius as the mean half-extent.
     virtual void ComputeBounds();
+    // Staging normals from the triangles: each vertex gets the sum of the unit normals of its
+    // triangles, each weighted by the triangle's angle at that vertex, normalised. A vertex in no
+    // triangle keeps a zero normal. The device buffer keeps the old normals until CreateBuffers.
+    virtual void ComputeNormals();
     virtual void Render();
+    // The 12 edges of the world box as lines of one colour, without textures or vertex shader.
+    virtual void DrawBounds(D3DCOLOR color);
     // Stores the value in entry `index` of the stage table of one material (out of range: all).
     virtual void SetStageTexture(int index, uint32_t value, int material);
     // Device buffers from the staging data; also chooses the vertex shader and the bounds.

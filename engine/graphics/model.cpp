@@ -12,6 +12,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/shader.h"
+#include "engine/graphics/tree_frame.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ CModel::~CModel()
 {
     Eng_ReleaseResourceList(&m_Frames);
     Eng_ReleaseResourceList(&m_Meshes);
+    Eng_ReleaseResourceList(&m_Animations);
+    ReleaseFrameTree();
     m_RootFrame = nullptr;
     if (m_Follower)
         m_Follower->Release();
@@ -75,9 +78,9 @@ template <typename F> void CModel::ForMeshes(int mesh, F&& f)
             f(*static_cast<CMesh*>(item));
 }
 
-void CModel::UpdateFrameMatrices(float)
+void CModel::UpdateFrameMatrices(float time)
 {
-    Eng_UpdateFrameMatrices(m_Frames);
+    Eng_UpdateFrameMatrices(m_Frames, time);
 }
 
 void CModel::GetPosition(SVector3& out) const
@@ -130,6 +133,11 @@ void CModel::UpdateMeshes()
         mesh->SetWorldMatrix(meshWorld, frameMatrix, m_World);
         Eng_BuildBoxCorners(mesh->m_BoundsMin, mesh->m_BoundsMax, mesh->m_WorldCorners,
                             mesh->m_WorldPlanes, meshWorld);
+    }
+    for (CListBase* item = m_TreeFrames.first; item; item = item->GetNext()) {
+        CTreeFrame* node = static_cast<CTreeFrame*>(item);
+        Eng_BuildBoxCorners(node->m_BoundsMin, node->m_BoundsMax, node->m_WorldCorners,
+                            node->m_WorldPlanes, m_World);
     }
 }
 
@@ -309,8 +317,15 @@ int CModel::GetMeshCount() const
 
 void CModel::DrawMeshes()
 {
+    m_DrawnLeafCount = 0;
+    if (m_CellFlags)
+        std::memset(m_CellFlags, 0, sizeof(int) * size_t(m_GridSize) * size_t(m_GridSize));
     for (int stage = 0; stage < 4; ++stage)
         Eng_SetTexture(nullptr, stage);
+    if (m_TreeFrames.first) {
+        static_cast<CTreeFrame*>(m_TreeFrames.first)->Draw(&m_DrawnLeafCount, m_CellFlags);
+        return;
+    }
     for (CListBase* item = m_Meshes.first; item; item = item->GetNext())
         static_cast<CMesh*>(item)->Render();
 }
@@ -325,6 +340,13 @@ void CModel::DrawWithGlobalTransform()
 {
     g_ModelDrawMode = 1;
     DrawMeshes();
+}
+
+void CModel::DrawBounds(D3DCOLOR color)
+{
+    if (m_TreeFrames.first)
+        return;
+    ForMeshes(-1, [color](CMesh& m) { m.DrawBounds(color); });
 }
 
 const char* CModel::SetMorphTarget(int mesh, const CModel& other, int otherMesh)
@@ -505,5 +527,20 @@ int CModel::FindMeshByName(const char* name) const
     for (CListBase* item = m_Meshes.first; item; item = item->GetNext(), ++n)
         if (std::strcmp(static_cast<CMesh*>(item)->m_Name, name) == 0)
             return n;
+    return -1;
+}
+
+void CModel::GetFrameAnimationMatrix(SAlignedMatrix& out, int frame, float time) const
+{
+    const CFrame* f = frame >= 0 ? GetFrame(frame) : nullptr;
+    if (!f) {
+        Eng_SetMatrixIdentity(out);
+        return;
+    }
+    out = Eng_FrameLocalMatrix(*f, time);
+}
+
+int CModel::RayHitTest(float, float, float)
+{
     return -1;
 }

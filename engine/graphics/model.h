@@ -15,6 +15,7 @@
 
 class CFrame;
 class CTexture;
+class CTreeFrame;
 
 class CModel : public CListBase {
 public:
@@ -35,8 +36,16 @@ public:
     // Releases frames, meshes and the follower and leaves g_ModelList.
     ~CModel() override;
 
-    // Frame matrices of every frame (the time is for animation, which no frame carries).
+    // Local and combined matrices of every frame; animated frames sample their keys at the time.
     virtual void UpdateFrameMatrices(float time);
+    // Builds a quadtree of tree frames over an n × n grid of this model's meshes, the meshes in
+    // list order row by row (cell = column + row × n). The node covers the size × size cells
+    // whose first is mesh `index`, `offset` meshes apart from row to row. A null node starts a
+    // tree: the model's tree frames are replaced, the grid is n = size cells wide (offset must
+    // be size and index 0), and the call is ignored when the model has fewer than n × n meshes.
+    // The callback, when given, is called once for each node made.
+    virtual void CreateFrameTree(CTreeFrame* node, int index, int offset, int size,
+                                 ProgressCallback callback);
     virtual void GetPosition(SVector3& out) const;
     // The position × the view matrix of the applied camera.
     virtual void GetViewPosition(SVector3& out) const;
@@ -80,6 +89,8 @@ public:
     virtual void Draw();
     // As Draw, with every mesh matrix multiplied by g_ModelDrawTransform.
     virtual void DrawWithGlobalTransform();
+    // The 12 edges of every mesh's world box (not drawn for a model with tree frames).
+    virtual void DrawBounds(D3DCOLOR color);
     // Takes another model's mesh as the morph target of one of this model's meshes; an error
     // text when either mesh number is out of range or the vertex counts differ, else null.
     virtual const char* SetMorphTarget(int mesh, const CModel& other, int otherMesh);
@@ -107,6 +118,16 @@ public:
     virtual void SetMeshStageTexture(int index, uint32_t value, int mesh, int material);
     virtual void SetMeshVertexShaderSlot(int n, int value, const float* four, int mesh);
     virtual void SetMeshPixelShaderSlot(int n, int value, const float* four, int mesh);
+    // The grid of the frame tree: the leaves drawn by the last Draw, the drawn flag of a cell
+    // (0 without a grid or outside it), the cell under a world point (x, z), and the height of
+    // the cell mesh's surface under it (0 outside the grid; the normal is the hit triangle's,
+    // facing up, or (0, 1, 0)).
+    virtual int GetDrawnLeafCount() const;
+    virtual int GetPickCell(int column, int row) const;
+    virtual bool PickCellAt(float x, float z, int* column, int* row) const;
+    virtual float GetGroundHeight(float x, float z, SVector3* normal) const;
+    // A ray through a screen point; no hit is ever reported: −1.
+    virtual int RayHitTest(float x, float y, float z);
     // Drops every material and buffer and hides every mesh, keeping only the transform; false
     // (and nothing done) when already done.
     virtual bool StripMeshes();
@@ -121,6 +142,9 @@ public:
     // Position of the first frame or mesh of that name, −1 if none.
     virtual int FindFrameByName(const char* name) const;
     virtual int FindMeshByName(const char* name) const;
+    // The animated local matrix of a frame at a time (Eng_FrameLocalMatrix); the identity for a
+    // frame position past the end of the list.
+    virtual void GetFrameAnimationMatrix(SAlignedMatrix& out, int frame, float time) const;
 
     CMesh* GetMesh(int position) const;
     CFrame* GetFrame(int position) const;
@@ -134,7 +158,23 @@ public:
     float m_Scale[3] = {1.0f, 1.0f, 1.0f};
     SResourceList m_Frames{};
     SResourceList m_Meshes{};
+    SResourceList m_Animations{};
+    // The frame tree; the first is the root.
+    SResourceList m_TreeFrames{};
     int m_Billboard = 0;
+    // The grid of the frame tree (n × n cells; n 0 without one).
+    int m_GridSize = 0;
+    int m_DrawnLeafCount = 0;
+    int m_GridVerticesPerRow = 0; // of the first cell mesh, when it is a square grid of points
+    float m_CellSizeX = 0.0f;
+    float m_CellSizeZ = 0.0f;
+    float m_GridSizeX = 0.0f;
+    float m_GridSizeZ = 0.0f;
+    float m_VertexSpacingX = 0.0f;
+    float m_VertexSpacingZ = 0.0f;
+    float m_HeightRange = 0.0f;
+    // 1 for each cell whose leaf the last Draw drew.
+    int* m_CellFlags = nullptr;
     int m_TransformOnly = 0;
     CModel* m_Follower = nullptr;
 
@@ -142,6 +182,7 @@ private:
     template <typename F> void ForMeshes(int mesh, F&& f);
     void DrawMeshes();
     void UpdateMeshes();
+    void ReleaseFrameTree();
 };
 
 // The model manager.

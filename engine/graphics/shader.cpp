@@ -7,6 +7,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/shader_file_key.h"
+#include "platform/d3dx/d3dx_compile.h"
 #include "platform/d3dx/d3dx_shader.h"
 
 SResourceList g_VertexShaderList{};
@@ -77,6 +78,16 @@ bool CreateShaderAndTable(const std::vector<unsigned char>& bytes, TShader*& sha
     return true;
 }
 
+// Reads a shader text from disk as the compiler hands it back; false when it does not compile.
+// The flags are those of the engine's compile calls.
+bool CompileShaderFile(const std::string& sourceFile, const std::string& entryPoint,
+                       const std::string& profile, std::vector<unsigned char>& bytes)
+{
+    const uint32_t flags = g_SoftwareVertexProcessing ? 0x10 : 0;
+    return D3D_SUCCEEDED(D3DXCompileShaderFromFileA(sourceFile.c_str(), entryPoint.c_str(),
+                                                    profile.c_str(), flags, bytes, nullptr));
+}
+
 } // namespace
 
 CVertexShader::CVertexShader() = default;
@@ -102,6 +113,25 @@ bool CVertexShader::LoadFromArchive(const std::string& path, const D3DVERTEXELEM
 {
     std::vector<unsigned char> bytes;
     if (!ReadShaderFile(path, bytes))
+        return false;
+    IDirect3DDevice9* device = Eng_GetDevice();
+    if (!device || D3D_FAILED(CreateDeclaration(elements)))
+        return false;
+    auto create = [device](const void* code, size_t size, IDirect3DVertexShader9** out) {
+        return device->CreateVertexShader(code, size, out);
+    };
+    if (!CreateShaderAndTable(bytes, m_DeviceShader, m_ConstantTable, create))
+        return false;
+    m_Index = index;
+    return true;
+}
+
+bool CVertexShader::CompileFromFile(const std::string& sourceFile, const std::string& entryPoint,
+                                    const std::string& profile, const D3DVERTEXELEMENT9* elements,
+                                    int index)
+{
+    std::vector<unsigned char> bytes;
+    if (!CompileShaderFile(sourceFile, entryPoint, profile, bytes))
         return false;
     IDirect3DDevice9* device = Eng_GetDevice();
     if (!device || D3D_FAILED(CreateDeclaration(elements)))
@@ -154,6 +184,21 @@ bool CPixelShader::LoadFromArchive(const std::string& path)
 {
     std::vector<unsigned char> bytes;
     if (!ReadShaderFile(path, bytes))
+        return false;
+    IDirect3DDevice9* device = Eng_GetDevice();
+    if (!device)
+        return false;
+    auto create = [device](const void* code, size_t size, IDirect3DPixelShader9** out) {
+        return device->CreatePixelShader(code, size, out);
+    };
+    return CreateShaderAndTable(bytes, m_DeviceShader, m_ConstantTable, create);
+}
+
+bool CPixelShader::CompileFromFile(const std::string& sourceFile, const std::string& entryPoint,
+                                   const std::string& profile)
+{
+    std::vector<unsigned char> bytes;
+    if (!CompileShaderFile(sourceFile, entryPoint, profile, bytes))
         return false;
     IDirect3DDevice9* device = Eng_GetDevice();
     if (!device)

@@ -21,6 +21,11 @@ public:
     // Reads, unscrambles and creates declaration, shader and constant table; true only when all
     // three were made. The index is set only then.
     virtual bool LoadFromArchive(const std::string& path, const D3DVERTEXELEMENT9* elements, int index);
+    // The same from a plain GLSL text on disk (not scrambled, not in an archive). The entry
+    // point and the profile are accepted for the callers' sake and not used.
+    virtual bool CompileFromFile(const std::string& sourceFile, const std::string& entryPoint,
+                                 const std::string& profile, const D3DVERTEXELEMENT9* elements,
+                                 int index);
     virtual IDirect3DVertexShader9* GetDeviceShader() const;
     virtual int GetIndex() const;
     virtual IDirect3DVertexDeclaration9* GetDeclaration() const;
@@ -41,6 +46,9 @@ public:
     ~CPixelShader() override;
 
     virtual bool LoadFromArchive(const std::string& path);
+    // The same from a plain GLSL text on disk; entry point and profile as for vertex shaders.
+    virtual bool CompileFromFile(const std::string& sourceFile, const std::string& entryPoint,
+                                 const std::string& profile);
     virtual IDirect3DPixelShader9* GetDeviceShader() const;
     virtual ID3DXConstantTable* GetConstantTable() const;
 
