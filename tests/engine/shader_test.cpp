@@ -166,3 +166,50 @@ TEST_F(ShaderTest, EngineShadersLoadFromTheKitsArchive)
     EXPECT_EQ(pixel->GetDeviceShader(), nullptr);
     files.Deinit();
 }
+
+TEST_F(ShaderTest, CompilesGlslTextsFromDisk)
+{
+    const std::string scratch = testsupport::ScratchDir("shader_sources");
+    auto write = [&](const char* name, const std::string& text) {
+        const std::string path = scratch + "/" + name;
+        FILE* file = std::fopen(path.c_str(), "wb");
+        EXPECT_NE(file, nullptr);
+        if (file) {
+            std::fwrite(text.data(), 1, text.size(), file);
+            std::fclose(file);
+        }
+        return path;
+    };
+    const std::string vertex = write("Plain.vs", kVertexText);
+    const std::string fragment = write("Tint.ps", "#version 330 core\n"
+                                                  "#pragma shader_stage(fragment)\n"
+                                                  "uniform vec4 mTint;\n"
+                                                  "void main() {}\n");
+    const std::string garbage = write("Garbage.vs", "not a shader");
+    const std::string empty = write("Empty.vs", "");
+
+    CVertexShader shader;
+    ASSERT_TRUE(shader.CompileFromFile(vertex, "main", "vs_2_0", g_MeshVertexElements, 4));
+    EXPECT_EQ(shader.GetIndex(), 4);
+    EXPECT_NE(shader.GetDeviceShader(), nullptr);
+    EXPECT_NE(shader.GetDeclaration(), nullptr);
+    ASSERT_NE(shader.GetConstantTable(), nullptr);
+    EXPECT_NE(shader.GetConstantTable()->GetConstantByName(nullptr, "mWorldViewProj"), nullptr);
+
+    // Entry point and profile are not consulted; the text's own stage is.
+    CPixelShader* pixel = CPixelShader::Create();
+    EXPECT_TRUE(pixel->CompileFromFile(fragment, "PixelMain", "ps_2_0"));
+    EXPECT_NE(pixel->GetDeviceShader(), nullptr);
+    ASSERT_NE(pixel->GetConstantTable(), nullptr);
+    EXPECT_NE(pixel->GetConstantTable()->GetConstantByName(nullptr, "mTint"), nullptr);
+    CPixelShader* wrongStage = CPixelShader::Create();
+    EXPECT_FALSE(wrongStage->CompileFromFile(vertex, "main", "ps_2_0"));
+    EXPECT_EQ(wrongStage->GetDeviceShader(), nullptr);
+
+    for (const std::string& path : {fragment, garbage, empty, scratch + "/Missing.vs"}) {
+        CVertexShader failed;
+        EXPECT_FALSE(failed.CompileFromFile(path, "main", "vs_2_0", g_MeshVertexElements, 4)) << path;
+        EXPECT_EQ(failed.GetIndex(), -1);
+        EXPECT_EQ(failed.GetDeviceShader(), nullptr);
+    }
+}
