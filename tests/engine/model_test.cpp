@@ -10,21 +10,7 @@
 
 namespace {
 
-class ModelTest : public NullDeviceTest {
-protected:
-    void SetUp() override
-    {
-        NullDeviceTest::SetUp();
-        m_SavedView = g_ViewState;
-    }
-    void TearDown() override
-    {
-        g_ViewState = m_SavedView;
-        NullDeviceTest::TearDown();
-    }
-
-    SViewState m_SavedView;
-};
+using ModelTest = NullDeviceTest;
 
 SVector3 V(float x, float y, float z)
 {

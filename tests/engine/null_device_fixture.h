@@ -1,9 +1,11 @@
 // A null graphics device of 1280 × 720 as g_Device, with the model manager started, for the tests
-// of the 3-D layer that need device buffers but no pixels.
+// of the 3-D layer that need device buffers but no pixels. The view state of the applied camera
+// is put back after each test.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/render_states.h"
@@ -33,6 +35,7 @@ protected:
                                            &g_Device),
                   D3D_OK);
         m_SavedViewport = g_Viewport;
+        m_SavedView = g_ViewState;
         g_Viewport = D3DVIEWPORT9{0, 0, 1280, 720, 0.0f, 1.0f};
         g_CurrentVertexShader = -1;
         Eng_ForgetBoundTextures();
@@ -54,9 +57,11 @@ protected:
             m_Direct3D->Release();
         m_Direct3D = nullptr;
         g_Viewport = m_SavedViewport;
+        g_ViewState = m_SavedView;
         D3D9_UseNullDevice(false);
     }
 
     IDirect3D9* m_Direct3D = nullptr;
     D3DVIEWPORT9 m_SavedViewport{};
+    SViewState m_SavedView;
 };

@@ -11,21 +11,7 @@
 
 namespace {
 
-class TreeFrameTest : public NullDeviceTest {
-protected:
-    void SetUp() override
-    {
-        NullDeviceTest::SetUp();
-        m_SavedView = g_ViewState;
-    }
-    void TearDown() override
-    {
-        g_ViewState = m_SavedView;
-        NullDeviceTest::TearDown();
-    }
-
-    SViewState m_SavedView;
-};
+using TreeFrameTest = NullDeviceTest;
 
 // The ground of the grids below: a slope.
 float Height(float x, float z)
