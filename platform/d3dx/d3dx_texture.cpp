@@ -4,11 +4,32 @@
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
 
+// The image decoder allocates through a budget set for each decode from the size the file's
+// header declares: a damaged or hostile file (a compressed stream that inflates far beyond its
+// image, say) fails to decode instead of taking gigabytes.
+namespace {
+thread_local size_t s_DecodeBudget = 0;
+
+void* BudgetMalloc(size_t size)
+{
+    return size <= s_DecodeBudget ? std::malloc(size) : nullptr;
+}
+
+void* BudgetRealloc(void* p, size_t size)
+{
+    return size <= s_DecodeBudget ? std::realloc(p, size) : nullptr;
+}
+} // namespace
+
+#define STBI_MALLOC(size) BudgetMalloc(size)
+#define STBI_REALLOC(p, size) BudgetRealloc(p, size)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
@@ -213,9 +234,13 @@ HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, size_t size, D3DXIMAG
         }
         return D3D_OK;
     }
+    if (size > size_t(INT_MAX))
+        return D3DXERR_INVALIDDATA;
     int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), int(size), &w, &h, &comp) ||
-        w <= 0 || h <= 0)
+    s_DecodeBudget = 1u << 20; // reading a header needs little or nothing
+    const int known = stbi_info_from_memory(static_cast<const stbi_uc*>(data), int(size), &w, &h, &comp);
+    s_DecodeBudget = 0;
+    if (!known || w <= 0 || h <= 0)
         return D3DXERR_INVALIDDATA;
     if (info) {
         info->Width = uint32_t(w);
@@ -279,8 +304,13 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
         scaled = Resample(pixels.data(), found.Width, found.Height, w, h);
     } else {
         int iw = 0, ih = 0, comp = 0;
+        // Room for the file's bytes, the inflated rows at 16 bits a channel (four channels and a
+        // filter byte a row) twice over, and the 8-bit result; nothing a true image needs more.
+        const size_t rowsBytes = (size_t(found.Width) * 8 + 1) * found.Height;
+        s_DecodeBudget = 2 * size + 2 * rowsBytes + (1u << 20);
         stbi_uc* pixels = stbi_load_from_memory(static_cast<const stbi_uc*>(data), int(size), &iw,
                                                 &ih, &comp, 4);
+        s_DecodeBudget = 0;
         if (!pixels)
             return D3DXERR_INVALIDDATA;
         if (uint32_t(iw) != found.Width || uint32_t(ih) != found.Height) {

@@ -186,4 +186,58 @@ TEST_F(Textures, IndexedRenderTargets)
     notDepth->Release();
 }
 
+// An interlaced PNG of a 2 x 2 picture whose compressed rows are its 19 bytes (three passes of a
+// filter byte and their pixels, all zero) followed by `extra` runs of 258 zero bytes: a fixed-code
+// deflate stream of literals and then matches at distance 1. An interlaced picture may carry more
+// rows than it needs, so only the decoder's own limits stop a stream that inflates to gigabytes.
+// (CRCs and the stream's checksum are left zero; the decoder does not read them.)
+std::string InterlacedPng(size_t extra)
+{
+    std::string bits;
+    auto put = [&](uint32_t code, int count, bool reversed) {
+        for (int i = 0; i < count; ++i)
+            bits.push_back(char(reversed ? (code >> (count - 1 - i)) & 1 : (code >> i) & 1));
+    };
+    put(1, 1, false);              // last block
+    put(1, 2, false);              // fixed codes
+    for (int i = 0; i < 19; ++i)
+        put(0x30, 8, true);        // literal 0
+    for (size_t n = 0; n < extra; ++n) {
+        put(0xC5, 8, true);        // length 258
+        put(0, 5, true);           // distance 1
+    }
+    put(0, 7, true);               // end of block
+    std::string deflate{char(0x78), char(0x01)};
+    for (size_t i = 0; i < bits.size(); i += 8) {
+        uint8_t byte = 0;
+        for (size_t b = 0; b < 8 && i + b < bits.size(); ++b)
+            byte = uint8_t(byte | (bits[i + b] << b));
+        deflate.push_back(char(byte));
+    }
+    deflate.append(4, '\0');
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const char* type, const std::string& body) {
+        return be32(uint32_t(body.size())) + type + body + be32(0);
+    };
+    std::string ihdr = be32(2) + be32(2) + std::string{8, 6, 0, 0, 1};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", deflate) +
+           chunk("IEND", "");
+}
+
+TEST_F(Textures, ACompressedStreamFarLargerThanItsPictureIsRefused)
+{
+    // The picture with what it needs loads...
+    const std::string fits = InterlacedPng(0);
+    CTexture* small = CTexture::LoadFromMemory(fits.data(), fits.size(), "fits");
+    EXPECT_TRUE(small->IsLoaded());
+    small->Release();
+    // ...while 64 MB of rows behind the same header fail to decode instead of being inflated.
+    const std::string bomb = InterlacedPng((size_t(64) << 20) / 258);
+    CTexture* big = CTexture::LoadFromMemory(bomb.data(), bomb.size(), "bomb");
+    EXPECT_FALSE(big->IsLoaded());
+    big->Release();
+}
+
 } // namespace
