@@ -10,6 +10,7 @@
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/vector_math.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/shader.h"
@@ -166,17 +167,9 @@ void CMesh::ComputeBounds()
     if (m_VertexCount <= 0 || !m_Vertices)
         return;
     SVector3 lo = m_Vertices[0].position, hi = lo;
-    auto include = [&](const SVector3& p) {
-        lo.x = p.x < lo.x ? p.x : lo.x;
-        lo.y = p.y < lo.y ? p.y : lo.y;
-        lo.z = p.z < lo.z ? p.z : lo.z;
-        hi.x = p.x > hi.x ? p.x : hi.x;
-        hi.y = p.y > hi.y ? p.y : hi.y;
-        hi.z = p.z > hi.z ? p.z : hi.z;
-    };
     for (int i = 0; i < m_VertexCount; ++i) {
-        include(m_Vertices[i].position);
-        include(m_Vertices[i].position2);
+        Eng_IncludeInBox(lo, hi, m_Vertices[i].position);
+        Eng_IncludeInBox(lo, hi, m_Vertices[i].position2);
     }
     m_BoundsMin = lo;
     m_BoundsMax = hi;

@@ -7,18 +7,9 @@
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/tree_frame.h"
+#include "engine/graphics/vector_math.h"
 
 namespace {
-
-void Include(SVector3& lo, SVector3& hi, const SVector3& p)
-{
-    lo.x = p.x < lo.x ? p.x : lo.x;
-    lo.y = p.y < lo.y ? p.y : lo.y;
-    lo.z = p.z < lo.z ? p.z : lo.z;
-    hi.x = p.x > hi.x ? p.x : hi.x;
-    hi.y = p.y > hi.y ? p.y : hi.y;
-    hi.z = p.z > hi.z ? p.z : hi.z;
-}
 
 // A mesh's bounds in the model's space: its box through its frame's combined matrix.
 void MeshModelBounds(const CMesh& mesh, SVector3& lo, SVector3& hi)
@@ -34,7 +25,7 @@ void MeshModelBounds(const CMesh& mesh, SVector3& lo, SVector3& hi)
                         mesh.m_Frame->GetMatrix());
     lo = hi = corners[0];
     for (const SVector3& c : corners)
-        Include(lo, hi, c);
+        Eng_IncludeInBox(lo, hi, c);
 }
 
 struct STreeBuilder {
@@ -80,8 +71,8 @@ struct STreeBuilder {
                 node.m_BoundsMax = child->m_BoundsMax;
                 first = false;
             } else {
-                Include(node.m_BoundsMin, node.m_BoundsMax, child->m_BoundsMin);
-                Include(node.m_BoundsMin, node.m_BoundsMax, child->m_BoundsMax);
+                Eng_IncludeInBox(node.m_BoundsMin, node.m_BoundsMax, child->m_BoundsMin);
+                Eng_IncludeInBox(node.m_BoundsMin, node.m_BoundsMax, child->m_BoundsMax);
             }
         }
     }

@@ -108,12 +108,9 @@ HRESULT CVertexShader::CreateDeclaration(const D3DVERTEXELEMENT9* elements)
     return device->CreateVertexDeclaration(elements, &m_Declaration);
 }
 
-bool CVertexShader::LoadFromArchive(const std::string& path, const D3DVERTEXELEMENT9* elements,
-                                    int index)
+bool CVertexShader::CreateFromCode(const std::vector<unsigned char>& bytes,
+                                   const D3DVERTEXELEMENT9* elements, int index)
 {
-    std::vector<unsigned char> bytes;
-    if (!ReadShaderFile(path, bytes))
-        return false;
     IDirect3DDevice9* device = Eng_GetDevice();
     if (!device || D3D_FAILED(CreateDeclaration(elements)))
         return false;
@@ -126,23 +123,20 @@ bool CVertexShader::LoadFromArchive(const std::string& path, const D3DVERTEXELEM
     return true;
 }
 
+bool CVertexShader::LoadFromArchive(const std::string& path, const D3DVERTEXELEMENT9* elements,
+                                    int index)
+{
+    std::vector<unsigned char> bytes;
+    return ReadShaderFile(path, bytes) && CreateFromCode(bytes, elements, index);
+}
+
 bool CVertexShader::CompileFromFile(const std::string& sourceFile, const std::string& entryPoint,
                                     const std::string& profile, const D3DVERTEXELEMENT9* elements,
                                     int index)
 {
     std::vector<unsigned char> bytes;
-    if (!CompileShaderFile(sourceFile, entryPoint, profile, bytes))
-        return false;
-    IDirect3DDevice9* device = Eng_GetDevice();
-    if (!device || D3D_FAILED(CreateDeclaration(elements)))
-        return false;
-    auto create = [device](const void* code, size_t size, IDirect3DVertexShader9** out) {
-        return device->CreateVertexShader(code, size, out);
-    };
-    if (!CreateShaderAndTable(bytes, m_DeviceShader, m_ConstantTable, create))
-        return false;
-    m_Index = index;
-    return true;
+    return CompileShaderFile(sourceFile, entryPoint, profile, bytes) &&
+           CreateFromCode(bytes, elements, index);
 }
 
 IDirect3DVertexShader9* CVertexShader::GetDeviceShader() const
@@ -180,11 +174,8 @@ CPixelShader::~CPixelShader()
     ReleaseAndClear(m_DeviceShader);
 }
 
-bool CPixelShader::LoadFromArchive(const std::string& path)
+bool CPixelShader::CreateFromCode(const std::vector<unsigned char>& bytes)
 {
-    std::vector<unsigned char> bytes;
-    if (!ReadShaderFile(path, bytes))
-        return false;
     IDirect3DDevice9* device = Eng_GetDevice();
     if (!device)
         return false;
@@ -194,19 +185,17 @@ bool CPixelShader::LoadFromArchive(const std::string& path)
     return CreateShaderAndTable(bytes, m_DeviceShader, m_ConstantTable, create);
 }
 
+bool CPixelShader::LoadFromArchive(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    return ReadShaderFile(path, bytes) && CreateFromCode(bytes);
+}
+
 bool CPixelShader::CompileFromFile(const std::string& sourceFile, const std::string& entryPoint,
                                    const std::string& profile)
 {
     std::vector<unsigned char> bytes;
-    if (!CompileShaderFile(sourceFile, entryPoint, profile, bytes))
-        return false;
-    IDirect3DDevice9* device = Eng_GetDevice();
-    if (!device)
-        return false;
-    auto create = [device](const void* code, size_t size, IDirect3DPixelShader9** out) {
-        return device->CreatePixelShader(code, size, out);
-    };
-    return CreateShaderAndTable(bytes, m_DeviceShader, m_ConstantTable, create);
+    return CompileShaderFile(sourceFile, entryPoint, profile, bytes) && CreateFromCode(bytes);
 }
 
 IDirect3DPixelShader9* CPixelShader::GetDeviceShader() const

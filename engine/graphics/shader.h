@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/graphics/resource_list.h"
 #include "platform/d3d9/d3d9.h"
@@ -31,6 +32,10 @@ public:
     virtual IDirect3DVertexDeclaration9* GetDeclaration() const;
     virtual ID3DXConstantTable* GetConstantTable() const;
 
+    // Declaration, shader and constant table from the shader's code (the text of a shader file).
+    bool CreateFromCode(const std::vector<unsigned char>& bytes, const D3DVERTEXELEMENT9* elements,
+                        int index);
+
     int m_Index = -1;
     IDirect3DVertexShader9* m_DeviceShader = nullptr;
     IDirect3DVertexDeclaration9* m_Declaration = nullptr;
@@ -51,6 +56,9 @@ public:
                                  const std::string& profile);
     virtual IDirect3DPixelShader9* GetDeviceShader() const;
     virtual ID3DXConstantTable* GetConstantTable() const;
+
+    // Shader and constant table from the shader's code.
+    bool CreateFromCode(const std::vector<unsigned char>& bytes);
 
     IDirect3DPixelShader9* m_DeviceShader = nullptr;
     ID3DXConstantTable* m_ConstantTable = nullptr;

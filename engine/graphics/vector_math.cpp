@@ -214,3 +214,13 @@ SAlignedMatrix& Eng_MatrixRotationEuler(SAlignedMatrix& m, int a, int b, int c)
     };
     return Eng_MatrixFromQuaternion(m, q);
 }
+
+void Eng_IncludeInBox(SVector3& lo, SVector3& hi, const SVector3& p)
+{
+    lo.x = p.x < lo.x ? p.x : lo.x;
+    lo.y = p.y < lo.y ? p.y : lo.y;
+    lo.z = p.z < lo.z ? p.z : lo.z;
+    hi.x = p.x > hi.x ? p.x : hi.x;
+    hi.y = p.y > hi.y ? p.y : hi.y;
+    hi.z = p.z > hi.z ? p.z : hi.z;
+}

@@ -42,6 +42,8 @@ SVector3& Eng_LerpVector3(SVector3& out, const SVector3& a, const SVector3& b, f
 
 // a × b (left-handed: x × y = z).
 SVector3 Eng_CrossVector3(const SVector3& a, const SVector3& b);
+// Grows the box (lo, hi) to hold p.
+void Eng_IncludeInBox(SVector3& lo, SVector3& hi, const SVector3& p);
 
 // Axes of cameras and models. A turn of the three axes by the 3×3 part of a rotation matrix R:
 // the rows (right, up, direction) become R × (right, up, direction), so successive turns are
