@@ -28,6 +28,17 @@ void ReleaseAll(SBoardSprite* sprites, int count)
         Board_ReleaseSprite(sprites[i]);
 }
 
+// A flower's growth in one update: it fades in and swells up to its full size.
+void GrowFlower(float& alpha, float& scale, float maxScale)
+{
+    alpha += 0.004f;
+    if (alpha > 1.0f)
+        alpha = 1.0f;
+    scale += 0.0005f;
+    if (scale > maxScale)
+        scale = maxScale;
+}
+
 void DrawFlowerSprite(const SBoardSprite* set, int texture, float alpha, float scale,
                       const SVector3& position)
 {
@@ -116,12 +127,7 @@ std::unique_ptr<CQZAComponent> CQZAPanelFlowerUpdateComponent::Clone() const
 void CQZAPanelFlowerUpdateComponent::Update(CQZAGameObject& owner)
 {
     position.z = owner.GetPosition().z;
-    alpha += 0.004f;
-    if (alpha > 1.0f)
-        alpha = 1.0f;
-    scale += 0.0005f;
-    if (scale > maxScale)
-        scale = maxScale;
+    GrowFlower(alpha, scale, maxScale);
 }
 
 std::unique_ptr<CQZAComponent> CQZAPanelFlowerGroupUpdateComponent::Clone() const
@@ -183,12 +189,7 @@ void CQZAGameObject_GrassFlower::Update()
         return;
     }
     if (frame < 600) {
-        alpha += 0.004f;
-        if (alpha > 1.0f)
-            alpha = 1.0f;
-        scale += 0.0005f;
-        if (scale > maxScale)
-            scale = maxScale;
+        GrowFlower(alpha, scale, maxScale);
     } else {
         alpha -= 0.01f;
         if (alpha < 0.0f) {

@@ -17,6 +17,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
+#include "tests/support/null_graphics.h"
 #include "tests/support/test_paths.h"
 
 // Where the kit's test pictures are mounted.
@@ -47,16 +48,7 @@ class NullGraphics : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        D3D9_UseNullDevice(true);
-        g_ClientWidth = 640;
-        g_ClientHeight = 480;
-        g_Windowed = 1;
-        g_QuitRequested = 0;
-        g_WindowActive = 1;
-        Eng_InitMathTables();
-        ASSERT_TRUE(Eng_InitGraphics());
-        Eng_ClearResourceList(&g_TextureList);
-        Eng_ClearResourceList(&g_SurfaceList);
+        ASSERT_TRUE(testsupport::StartNullGraphics(640, 480));
         device = g_Device;
         QZAFileOp files;
         files.Init();

@@ -24,6 +24,7 @@
 #include "engine/math_utils.h"
 #include "platform/d3d9/d3d9.h"
 #include "shell/game_startup.h"
+#include "tests/support/null_graphics.h"
 #include "tests/support/test_paths.h"
 
 // The mounts of the start-up, relative to the program folder: mount point, then archive or folder.
@@ -41,16 +42,7 @@ protected:
     // Mounts every start-up archive except those whose mount point is in `skip`.
     void StartWithout(const std::vector<std::string>& skip)
     {
-        D3D9_UseNullDevice(true);
-        g_ClientWidth = 1280;
-        g_ClientHeight = 720;
-        g_Windowed = 1;
-        g_QuitRequested = 0;
-        g_WindowActive = 1;
-        Eng_InitMathTables();
-        ASSERT_TRUE(Eng_InitGraphics());
-        Eng_ClearResourceList(&g_TextureList);
-        Eng_ClearResourceList(&g_SurfaceList);
+        ASSERT_TRUE(testsupport::StartNullGraphics(1280, 720));
         Eng_InitModels();
         m_Log = testsupport::ScratchDir(testsupport::CurrentTestName()) + "/engine.log";
         g_LogFilePath = m_Log;

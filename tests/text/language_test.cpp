@@ -169,21 +169,8 @@ TEST_F(WindowTitle, ConfiguredLanguageOrEnglish)
 
 namespace {
 
-class LauncherWithUserLanguage : public texttest::MountedFolder {
-protected:
-    void SetUp() override
-    {
-        MountedFolder::SetUp();
-        g_LauncherLanguages.clear();
-        Mount("define", "define");
-        Mount("language", "languages");
-    }
-    void TearDown() override
-    {
-        g_LauncherLanguages.clear();
-        MountedFolder::TearDown();
-    }
-};
+// The same surroundings as the launcher list's tests, for a user language folder.
+using LauncherWithUserLanguage = LauncherLanguages;
 
 TEST_F(LauncherWithUserLanguage, BuiltInLanguagesWithoutTablesAreNotOfferedAsEnglish)
 {
