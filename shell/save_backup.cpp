@@ -37,15 +37,23 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
-bool MakeFolder(const std::string& path)
-{
-    if (::mkdir(path.c_str(), 0755) == 0)
-        return true;
-    struct stat st;
-    return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 } // namespace
+
+bool Game_MakeFolders(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos)
+            break;
+    }
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 std::string Game_JoinPath(const std::string& folder, const std::string& name)
 {
@@ -127,9 +135,7 @@ bool Game_CreateBackupFolder()
     if (documents.empty())
         return false;
     // The documents folder itself may not exist yet on a fresh account.
-    MakeFolder(documents);
-    std::string outer = Game_JoinPath(documents, "Wendlecraft");
-    return MakeFolder(outer) && MakeFolder(Game_JoinPath(outer, "Tallowby"));
+    return Game_MakeFolders(Game_JoinPath(Game_JoinPath(documents, "Wendlecraft"), "Tallowby"));
 }
 
 int Game_CopyToBackupFolder(const std::string& existing, const std::string& newName)

@@ -13,3 +13,5 @@ bool Game_WriteFileAtomically(const std::string& path, const std::string& bytes)
 bool Game_CopyFileAtomically(const std::string& from, const std::string& to);
 // `folder` + "/" + `name`, or `name` alone for an empty folder.
 std::string Game_JoinPath(const std::string& folder, const std::string& name);
+// Makes the folder and any missing folders above it. True when the folder exists afterwards.
+bool Game_MakeFolders(const std::string& path);
