@@ -29,7 +29,7 @@ trap cleanup EXIT INT TERM
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 cd "$build"
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${VESK_JOBS:-$(nproc 2>/dev/null || echo 4)}
 status=0
 ctest --output-on-failure --timeout 300 -j "$jobs" "$@" || status=$?
 
