@@ -2,6 +2,9 @@
 
 #include <physfs.h>
 
+#include "engine/archive/empty_archive.h"
+#include "engine/archive/entry_checks.h"
+#include "engine/archive/zip_directory.h"
 #include "engine/debug_log.h"
 
 QZAFileOp::QZAFileOp() : m_Initialised(PHYSFS_isInit() ? 1 : 0) {}
@@ -40,8 +43,10 @@ int QZAFileOp::Deinit()
     if (!done) {
         Eng_DebugLog("Error uninitializing PhysFS.");
         SetErrorFromLibrary();
+    } else {
+        Eng_ForgetAllEntryReads(); // the library closed every handle
     }
-    m_Initialised = PHYSFS_isInit() ? 1 : 0;
+    m_Initialised = done;
     return done;
 }
 
@@ -58,6 +63,9 @@ int QZAFileOp::Mount(const std::string& path, const std::string& mountPoint, boo
         Eng_DebugLog("Using directory: %s.", full.c_str());
     }
     int result = PHYSFS_mount(full.c_str(), mountPoint.c_str(), 0);
+    // An archive without entries is a valid one: the library's own reader refuses it.
+    if (!result && Eng_IsEmptyZipFile(full) && Eng_RegisterEmptyArchiveReader())
+        result = PHYSFS_mount(full.c_str(), mountPoint.c_str(), 0);
     if (!result) {
         Eng_DebugLog("File location add failed.");
         SetErrorFromLibrary();
@@ -107,6 +115,8 @@ PHYSFS_File* QZAFileOp::Open(const std::string& path, int access)
     if (!file) {
         Eng_DebugLog("Could not open file.");
         SetErrorFromLibrary();
+    } else if (access == AccessRead) {
+        Eng_WatchEntryReads(file, path);
     }
     return file;
 }
@@ -117,8 +127,10 @@ int QZAFileOp::Close(PHYSFS_File* file)
         m_LastError = "Cannot close file: PhysFS is not initialized.";
         return -1;
     }
-    if (file && PHYSFS_close(file))
+    if (file && PHYSFS_close(file)) {
+        Eng_ForgetEntryReads(file);
         return 0;
+    }
     Eng_DebugLog("Close file error.");
     SetErrorFromLibrary();
     return 1;
@@ -131,16 +143,38 @@ int64_t QZAFileOp::Read(PHYSFS_File* file, void* buffer, uint32_t objectSize, ui
         return -2;
     }
     int64_t result = -1;
+    SEntryDamage damage;
+    bool damaged = false;
     if (file && buffer && objectSize > 0) {
+        const PHYSFS_sint64 offset = PHYSFS_tell(file);
         // Count whole objects, as the older object-based read call did.
         PHYSFS_sint64 bytes = PHYSFS_readBytes(file, buffer, uint64_t(objectSize) * objectCount);
         result = bytes < 0 ? -1 : bytes / objectSize;
+        // The last bytes of an archive entry complete its checksum: a damaged entry is a failed
+        // read, never damaged bytes handed on as good ones.
+        if (bytes > 0 && !Eng_CheckEntryRead(file, offset, buffer, bytes, damage)) {
+            damaged = true;
+            result = -1;
+        }
     } else if (file && objectCount == 0) {
         result = 0;
     }
     if (result < 0 || result < int64_t(objectCount)) {
         Eng_DebugLog("Read not successful.");
-        SetErrorFromLibrary();
+        if (damaged) {
+            Eng_DebugLog("Damaged file: %s (CRC-32 %08X, expected %08X).\n", damage.path.c_str(),
+                         damage.crc, damage.expected);
+            m_LastError = "File is damaged: checksum mismatch.";
+        } else {
+            SetErrorFromLibrary();
+            // An entry that cannot be unpacked to its end is damaged too.
+            std::string path = Eng_WatchedEntryPath(file);
+            if (!path.empty() && (result < 0 || !PHYSFS_eof(file))) {
+                if (m_LastError.empty())
+                    m_LastError = "File is damaged: it ends early.";
+                Eng_DebugLog("Damaged file: %s (%s).\n", path.c_str(), m_LastError.c_str());
+            }
+        }
     }
     return result;
 }

@@ -20,7 +20,8 @@ public:
 
     // Starts the library. A second call logs an error and returns the earlier flag unchanged.
     virtual int Init();
-    // Shuts the library down (dropping every mount). 1 when it shut down, else 0.
+    // Shuts the library down (dropping every mount). 1 when it shut down, else 0; the initialised
+    // flag then holds that result.
     virtual int Deinit();
     // Mounts an archive or folder in front of the search path: a later mount wins for the same
     // virtual path. `relative` puts the program's folder in front of `path`. Non-zero on success,

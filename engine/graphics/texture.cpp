@@ -169,8 +169,7 @@ CTexture* CTexture::LoadFromArchive(STextureLoadOptions options)
                                      options.powerOfTwoCheck);
         }
         Eng_DebugLog("Closing file handle.\n");
-        if (file.Close(handle) != 0)
-            Eng_DebugLog("Close file error.");
+        file.Close(handle); // a failing close logs "Close file error." itself
         if (!bytes.empty())
             Eng_DebugLog("Release temporary image memory data.\n");
     }

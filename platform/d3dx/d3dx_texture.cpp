@@ -288,8 +288,9 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
         found.Height > caps.MaxTextureHeight)
         return D3DERR_INVALIDCALL;
 
-    if (format == D3DFMT_UNKNOWN || format == D3DFORMAT(D3DX_FROM_FILE))
-        format = found.Format;
+    // The format from the file is the one of the decoded pixels (below): a header alone does not
+    // tell, a transparency chunk after it gives a grey or RGB picture its alpha.
+    const bool formatFromFile = format == D3DFMT_UNKNOWN || format == D3DFORMAT(D3DX_FROM_FILE);
     if (mipLevels == D3DX_DEFAULT || mipLevels == D3DX_FROM_FILE)
         mipLevels = 0;
 
@@ -317,9 +318,13 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
             stbi_image_free(pixels);
             return D3DXERR_INVALIDDATA;
         }
+        found.Format = (comp == 2 || comp == 4) ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
         scaled = Resample(pixels, found.Width, found.Height, w, h);
         stbi_image_free(pixels);
     }
+
+    if (formatFromFile)
+        format = found.Format;
 
     // Default-pool textures that are not render targets cannot be locked: fill a system-memory
     // copy and send it over.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -238,6 +240,78 @@ TEST_F(Textures, ACompressedStreamFarLargerThanItsPictureIsRefused)
     CTexture* big = CTexture::LoadFromMemory(bomb.data(), bomb.size(), "bomb");
     EXPECT_FALSE(big->IsLoaded());
     big->Release();
+}
+
+// A whole PNG file of 8-bit samples (one filter byte of 0 before each row) with an optional tRNS
+// chunk after the header, as any encoder writes a grey or RGB picture with one transparent colour.
+std::string PngWithTransparency(int colourType, int width, int height, const std::string& samples,
+                                const std::string& trns)
+{
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const char* type, const std::string& body) {
+        std::string typed = type + body;
+        uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()));
+        return be32(uint32_t(body.size())) + typed + be32(uint32_t(crc));
+    };
+    const size_t rowBytes = samples.size() / size_t(height);
+    std::string raw;
+    for (int y = 0; y < height; ++y)
+        raw += '\0' + samples.substr(size_t(y) * rowBytes, rowBytes);
+    std::string packed(compressBound(uLong(raw.size())), '\0');
+    uLongf packedSize = uLongf(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+             reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()));
+    packed.resize(packedSize);
+    std::string ihdr = be32(uint32_t(width)) + be32(uint32_t(height)) +
+                       std::string{8, char(colourType), 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
+           (trns.empty() ? std::string() : chunk("tRNS", trns)) + chunk("IDAT", packed) +
+           chunk("IEND", "");
+}
+
+// A grey or RGB picture whose transparency chunk names one colour: that colour's pixels load
+// transparent and the others opaque, so the texture has an alpha channel; without the chunk the
+// same picture has none.
+TEST_F(Textures, GreyAndRgbPicturesKeepTheirTransparentColour)
+{
+    struct Row {
+        const char* name;
+        int colourType;
+        std::string samples; // 2 x 2
+        std::string trns;
+        uint32_t expected[4]; // A8R8G8B8
+    };
+    const Row rows[] = {
+        {"grey", 0, {0, char(128), char(255), char(128)}, {0, char(128)},
+         {0xFF000000u, 0x00808080u, 0xFFFFFFFFu, 0x00808080u}},
+        {"rgb", 2, {10, 20, 30, 40, 50, 60, 10, 20, 30, 10, 20, 31}, {0, 10, 0, 20, 0, 30},
+         {0x000A141Eu, 0xFF28323Cu, 0x000A141Eu, 0xFF0A141Fu}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (bool withChunk : {true, false}) {
+            const std::string png = PngWithTransparency(row.colourType, 2, 2, row.samples,
+                                                        withChunk ? row.trns : std::string());
+            CTexture* t = CTexture::LoadFromMemory(png.data(), png.size(), row.name);
+            ASSERT_TRUE(t->IsLoaded());
+            EXPECT_EQ(t->GetFormat(), withChunk ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8);
+            IDirect3DTexture9* texture = t->GetDeviceTexture();
+            ASSERT_NE(texture, nullptr);
+            D3DLOCKED_RECT locked{};
+            ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+            for (int i = 0; i < 4; ++i) {
+                uint32_t pixel = 0;
+                std::memcpy(&pixel, static_cast<const uint8_t*>(locked.pBits) + (i / 2) * locked.Pitch +
+                                        (i % 2) * 4, 4);
+                uint32_t want = withChunk ? row.expected[i] : (row.expected[i] | 0xFF000000u);
+                EXPECT_EQ(pixel, want) << "pixel " << i;
+            }
+            texture->UnlockRect(0);
+            t->Release();
+        }
+    }
 }
 
 } // namespace
