@@ -34,25 +34,27 @@ float Sample(const SDsBuffer* b, uint32_t frame, int channel)
     return float(s) / 32768.0f;
 }
 
-// Adds one buffer's frames into the float mix; stops it at its end unless it loops.
+// Adds one buffer's frames into the float mix; stops it at its end unless it loops. A clip of n
+// frames at r Hz gives exactly ceil(n x output rate / r) output frames.
 void MixBuffer(SDsBuffer* b, float* mix, int frames, int outputRate)
 {
-    if (!b->playing || b->frames == 0)
+    if (!b->playing || b->frames == 0 || outputRate <= 0)
         return;
-    uint32_t rate = b->frequency ? b->frequency : b->format.samplesPerSec;
-    uint64_t step = (uint64_t(rate) << 32) / uint64_t(outputRate);
-    uint64_t end = uint64_t(b->frames) << 32;
+    const uint32_t out = uint32_t(outputRate);
+    const uint32_t rate = b->frequency ? b->frequency : b->format.samplesPerSec;
+    const uint32_t wholeStep = rate / out, partStep = rate % out;
     for (int i = 0; i < frames; ++i) {
-        if (b->position >= end) {
+        if (b->frame >= b->frames) {
             if (!b->looping) {
                 b->playing = false;
-                b->position = 0;
+                b->frame = 0;
+                b->framePart = 0;
                 return;
             }
-            b->position %= end;
+            b->frame %= b->frames;
         }
-        uint32_t frame = uint32_t(b->position >> 32);
-        float frac = float(uint32_t(b->position)) / 4294967296.0f;
+        const uint32_t frame = b->frame;
+        const float frac = float(b->framePart) / float(out);
         uint32_t next = frame + 1 < b->frames ? frame + 1 : (b->looping ? 0 : frame);
         for (int ch = 0; ch < 2; ++ch) {
             float s = Sample(b, frame, ch);
@@ -60,7 +62,12 @@ void MixBuffer(SDsBuffer* b, float* mix, int frames, int outputRate)
                 s += (Sample(b, next, ch) - s) * frac;
             mix[2 * i + ch] += s * (ch == 0 ? b->gainLeft : b->gainRight);
         }
-        b->position += step;
+        b->frame += wholeStep;
+        b->framePart += partStep;
+        if (b->framePart >= out) {
+            b->framePart -= out;
+            ++b->frame;
+        }
     }
 }
 
@@ -253,7 +260,8 @@ int Ds_SetCurrentPosition(SDsBuffer* b, uint32_t byteOffset)
             return DSERR_UNSUPPORTED;
         if (byteOffset >= b->bytes.size())
             return DSERR_INVALIDPARAM;
-        b->position = uint64_t(byteOffset / b->format.blockAlign) << 32;
+        b->frame = byteOffset / b->format.blockAlign;
+        b->framePart = 0;
         return DS_OK;
     });
 }
@@ -263,7 +271,7 @@ int Ds_GetCurrentPosition(SDsBuffer* b, uint32_t* byteOffset)
     return WithBuffer(b, [&] {
         if (!byteOffset)
             return DSERR_INVALIDPARAM;
-        *byteOffset = b->primary ? 0 : uint32_t(b->position >> 32) * b->format.blockAlign;
+        *byteOffset = b->primary ? 0 : b->frame * b->format.blockAlign;
         return DS_OK;
     });
 }

@@ -120,6 +120,7 @@ public:
             return 0;
         if (m_Converter)
             SDL_AudioStreamClear(m_Converter);
+        m_Ended = false;
         m_Playing = true;
         return 1;
     }
@@ -131,6 +132,7 @@ public:
         ov_pcm_seek(&m_File, 0);
         if (m_Converter)
             SDL_AudioStreamClear(m_Converter);
+        m_Ended = false;
         return 1;
     }
 
@@ -190,18 +192,29 @@ public:
                                                                     (frames - done)) /
                       int(sizeof(float) * 2);
                 if (got <= 0) {
+                    // The stream has ended and the converter gave back all it held.
+                    if (m_Ended) {
+                        m_Playing = false;
+                        break;
+                    }
                     int decoded = Decode(m_Scratch, kDecodeChunk);
-                    if (decoded > 0)
+                    if (decoded > 0) {
                         SDL_AudioStreamPut(m_Converter, m_Scratch,
                                            decoded * int(sizeof(float)) * 2);
-                    else
+                    } else {
+                        // The converter holds the stream's last frames until it is flushed:
+                        // they are played before the track stops.
                         SDL_AudioStreamFlush(m_Converter);
+                        m_Ended = true;
+                    }
                     continue;
                 }
             } else {
                 got = Decode(m_Scratch, std::min(frames - done, kDecodeChunk));
-                if (got <= 0)
+                if (got <= 0) {
+                    m_Playing = false;
                     continue;
+                }
             }
             for (int i = 0; i < 2 * got; ++i)
                 mix[2 * done + i] += m_Scratch[i] * gain;
@@ -211,7 +224,8 @@ public:
 
 private:
     // Decodes up to `frames` frames as interleaved stereo at the stream's rate, looping at the
-    // end of the stream. 0 when the stream has ended for good (the instance then stops).
+    // end of the stream (the converter, when there is one, runs on across the loop, so the end
+    // and the loop start follow each other without a gap). 0 when the stream has ended for good.
     int Decode(float* out, int frames)
     {
         for (int attempts = 0; attempts < 4; ++attempts) {
@@ -227,14 +241,11 @@ private:
             }
             if (n < 0)
                 continue; // a hole in the data: read on
-            if (m_LoopsLeft == 0 || ov_pcm_seek(&m_File, m_LoopFrame) != 0) {
-                m_Playing = false;
+            if (m_LoopsLeft == 0 || ov_pcm_seek(&m_File, m_LoopFrame) != 0)
                 return 0;
-            }
             if (m_LoopsLeft > 0)
                 --m_LoopsLeft;
         }
-        m_Playing = false;
         return 0;
     }
 
@@ -247,6 +258,7 @@ private:
     ogg_int64_t m_LoopFrame = 0;
     int m_LoopsLeft = 0;
     bool m_Playing = false;
+    bool m_Ended = false; // decoding has ended; the converter may still hold frames
     float m_Volume = 100.0f;
     SDL_AudioStream* m_Converter = nullptr;
     float m_Scratch[2 * kDecodeChunk * 2] = {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -130,6 +131,32 @@ TEST_F(Mixer, FrequencyChangesThePlaybackRate)
     EXPECT_EQ(Ds_SetFrequency(b, 50), DSERR_INVALIDPARAM);
     EXPECT_EQ(Ds_SetFrequency(b, DSBFREQUENCY_ORIGINAL), DS_OK);
     Ds_ReleaseBuffer(b);
+}
+
+// A clip of n frames at r Hz lasts n / r seconds: at the 44100 Hz output that is every output
+// frame whose time falls inside the clip, ceil(n x 44100 / r) of them, and not one more.
+TEST_F(Mixer, ClipsAtEveryRatePlayExactlyTheirLength)
+{
+    struct Row {
+        uint32_t rate;
+        size_t frames;
+    };
+    for (Row row : {Row{8000, 8000}, Row{8000, 1001}, Row{11025, 500}, Row{16000, 160},
+                    Row{22050, 2205}, Row{32000, 3200}, Row{44100, 441}, Row{48000, 4800},
+                    Row{48000, 7}}) {
+        SCOPED_TRACE(std::to_string(row.rate) + " Hz, " + std::to_string(row.frames) + " frames");
+        SDsBuffer* b = Make(datakit::PcmFormat(1, row.rate, 16), std::vector<int16_t>(row.frames, 1000));
+        Ds_Play(b, 0);
+        const uint64_t expected = (uint64_t(row.frames) * 44100 + row.rate - 1) / row.rate;
+        std::vector<int16_t> out = Render(int(expected) + 100);
+        size_t heard = 0;
+        while (heard < out.size() / 2 && out[2 * heard] == 1000)
+            ++heard;
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(std::count(out.begin() + long(2 * heard), out.end(), 0), long(out.size() - 2 * heard));
+        EXPECT_EQ(Status(b), 0u);
+        Ds_ReleaseBuffer(b);
+    }
 }
 
 TEST_F(Mixer, RefusesFormatsAndSizesItCannotPlay)

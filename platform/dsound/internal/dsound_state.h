@@ -15,8 +15,10 @@ struct SDsBuffer {
     SWaveFormat format;
     std::vector<uint8_t> bytes;
     uint32_t frames = 0;
-    // Play position in frames, 32.32 fixed point.
-    uint64_t position = 0;
+    // Play position: a whole frame and the part of the next one, in 1/(output rate) parts, so
+    // that stepping by rate / output rate is exact and a clip plays exactly its length.
+    uint32_t frame = 0;
+    uint32_t framePart = 0;
     bool playing = false;
     bool looping = false;
     int volume = 0;

@@ -5,8 +5,6 @@
 // The music is programmer's music: a held chord for the intro, then eight notes of a pentatonic
 // tune over a bass, with whole cycles in every note so that the loop joins without a click.
 // The archives are written here rather than through the kit's file list because of their size.
-#include <vorbis/vorbisenc.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "sound/music_tracks.h"
 #include "tools/datakit/generators/music_design.h"
 #include "tools/datakit/kit.h"
+#include "tools/datakit/vorbis_writer.h"
 
 namespace {
 
@@ -60,63 +59,6 @@ std::vector<float> TrackSamples(int track, uint32_t loopStart)
     return out;
 }
 
-std::string EncodeVorbis(const std::vector<float>& samples, int serial)
-{
-    vorbis_info info;
-    vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, 1, datakit::kMusicRate, 0.1f);
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, serial);
-
-    std::string out;
-    ogg_page page;
-    auto putPage = [&] { out.append(reinterpret_cast<char*>(page.header), size_t(page.header_len));
-                          out.append(reinterpret_cast<char*>(page.body), size_t(page.body_len)); };
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    while (ogg_stream_flush(&stream, &page))
-        putPage();
-
-    auto drain = [&] {
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page))
-                    putPage();
-            }
-        }
-    };
-    const size_t chunk = 4096;
-    for (size_t at = 0; at < samples.size(); at += chunk) {
-        size_t n = std::min(chunk, samples.size() - at);
-        float** buffer = vorbis_analysis_buffer(&dsp, int(n));
-        std::copy(samples.begin() + long(at), samples.begin() + long(at + n), buffer[0]);
-        vorbis_analysis_wrote(&dsp, int(n));
-        drain();
-    }
-    vorbis_analysis_wrote(&dsp, 0); // the end of the stream: the last samples go out too
-    drain();
-    while (ogg_stream_flush(&stream, &page))
-        putPage();
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
-}
 
 struct SArchiveLayout {
     uint64_t size = 0;
@@ -178,7 +120,7 @@ DATAKIT_GENERATOR(music_archives)
             if (c == '\\')
                 c = '/';
         SArchiveLayout& layout = archives[archive];
-        std::string stream = EncodeVorbis(TrackSamples(track, row.loopStart), track);
+        std::string stream = datakit::EncodeVorbis(TrackSamples(track, row.loopStart), datakit::kMusicRate, track);
         if (stream.size() > row.length)
             stream.resize(row.length); // never: the tunes are far shorter than their ranges
         layout.streams[row.offset] = std::move(stream);
