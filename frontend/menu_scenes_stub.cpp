@@ -8,11 +8,3 @@ void Menu_UpdateSaveSelect() { Game_RunPlaceholderScene(0xFF183048); }
 void Menu_UpdateCharacterSelect() { Game_RunPlaceholderScene(0xFF203048); }
 void Menu_UpdateMainMenu() { Game_RunPlaceholderScene(0xFF283858); }
 
-void Menu_LoadPointer() {}
-void Menu_ReleasePointer() {}
-void Menu_LoadTitleHeader() {}
-void Menu_ReleaseTitleHeader() {}
-void Menu_UpdateTitleHeader() {}
-void Menu_LoadHelpTexts() {}
-void Menu_ClearHelpLine() {}
-void Menu_RevealHelpLine() {}

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "database/unit_figure_drawing.h"
-#include "frontend/ui/basic_sprite_stub.h"
+#include "frontend/ui/basic_sprite.h"
 
 class CTexture;
 

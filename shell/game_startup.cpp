@@ -10,6 +10,9 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "frontend/menu_scenes_stub.h"
+#include "frontend/help_line.h"
+#include "frontend/title_header.h"
+#include "frontend/ui/mouse_pointer.h"
 #include "matchview/card_graphics_stub.h"
 #include "online/steam_startup_stub.h"
 #include "platform/win32/icon.h"
@@ -182,7 +185,7 @@ int Game_RunMainLoop(int, char**)
     Snd_InitEffects();
     Snd_LoadStartupVoices();
     Snd_InitMusic();
-    Menu_LoadPointer();
+    Menu_LoadPointerTextures();
     Menu_LoadTitleHeader();
     Menu_LoadHelpTexts();
     Eng_SetBackBufferRenderTarget();
@@ -202,7 +205,7 @@ int Game_RunMainLoop(int, char**)
 
     Net_ReleaseChat();
     Game_ReleaseFadeTexture();
-    Menu_ReleasePointer();
+    Menu_ReleasePointerTextures();
     Menu_ReleaseTitleHeader();
     Menu_ClearHelpLine();
     View_ReleaseCardGraphics();

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "frontend/menu_scenes_stub.h"
+#include "frontend/help_line.h"
+#include "frontend/title_header.h"
 #include "matchview/card_graphics_stub.h"
 #include "online/steam_startup_stub.h"
 #include "platform/win32/timers.h"

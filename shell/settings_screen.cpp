@@ -2,9 +2,10 @@
 
 #include <functional>
 
-#include "frontend/menu_header_stub.h"
-#include "frontend/menu_pointer_stub.h"
-#include "frontend/menu_snowfall_stub.h"
+#include "frontend/help_line.h"
+#include "frontend/title_header.h"
+#include "frontend/ui/mouse_pointer.h"
+#include "frontend/ui/menu_snowfall.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"

@@ -11,7 +11,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
-#include "frontend/menu_snowfall_stub.h"
+#include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/tooltip_stub.h"
 #include "match/match_services.h"
 #include "platform/win32/timers.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
-#include "frontend/menu_snowfall_stub.h"
+#include "frontend/ui/menu_snowfall.h"
 #include "matchview/card_renders_stub.h"
 #include "platform/win32/window_flash.h"
 #include "room/lobby_texts_stub.h"

@@ -10,7 +10,8 @@
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "engine/app_shell.h"
-#include "frontend/menu_header_stub.h"
+#include "frontend/help_line.h"
+#include "frontend/title_header.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/input_injection.h"
 #include "platform/win32/key_state.h"
@@ -62,6 +63,7 @@ protected:
         Win32_ResetKeyState();
         g_WindowHandle = nullptr;
         g_SettingsScreen = SSettingsScreen();
+        g_HelpLine = SHelpLine();
         g_Settings = Game_DefaultSettings();
         std::filesystem::current_path(m_SavedDir);
     }
@@ -138,13 +140,14 @@ TEST_F(SettingsScreen, ChoicesOfTheSystemAndScreenPages)
 
 TEST_F(SettingsScreen, TabsHoverAndTheHelpLine)
 {
+    g_HelpLine.helpTexts = {{1, "System help"}, {3, "Sound help"}};
     OpenInGame(0);
     Win32_InjectCursorPos(640 + 90, 360 - 170);
     Update();
     EXPECT_EQ(kSettingsHoverFirstTab + 2, g_SettingsScreen.hover);
     ClickAt(90, -170);
     EXPECT_EQ(SETTINGS_PAGE_SOUND, g_SettingsScreen.page);
-    EXPECT_EQ(3, g_HelpLineId);
+    EXPECT_EQ("Sound help", g_HelpLine.fullText);
     Win32_InjectCursorPos(640 + 280, 360 + 266);
     Update();
     EXPECT_EQ(kSettingsHoverBack, g_SettingsScreen.hover);
@@ -235,13 +238,14 @@ TEST_F(SettingsScreen, LeavingTheInGameMenuWritesTheFileAndReloadsAChangedAnnoun
 
 TEST_F(SettingsScreen, AsASceneItFadesInAndOutToTheTitle)
 {
+    g_HelpLine.helpTexts = {{1, "System help"}, {3, "Sound help"}};
     g_Game.sceneId = SCENE_SETTINGS;
     g_Game.sceneInit = 1;
     Update();
     EXPECT_EQ(0, g_Game.sceneInit);
     EXPECT_EQ(SETTINGS_OPENING, g_SettingsScreen.subState);
-    EXPECT_EQ(14, g_MenuTitle);
-    EXPECT_EQ(1, g_HelpLineId);
+    EXPECT_EQ(14, g_TitleHeader.currentTitle);
+    EXPECT_EQ("System help", g_HelpLine.fullText);
     ClickAt(165, -50); // still fading in: no click counts
     EXPECT_EQ(3u, g_Settings.gameSpeed);
     for (int i = 0; i < 40 && g_SettingsScreen.subState == SETTINGS_OPENING; ++i)

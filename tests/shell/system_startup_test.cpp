@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "frontend/menu_snowfall_stub.h"
+#include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/tooltip_stub.h"
 #include "match/match_services.h"
 #include "seasonal/seasonal_event_stub.h"

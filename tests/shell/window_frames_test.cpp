@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/menu_snowfall_stub.h"
+#include "frontend/ui/menu_snowfall.h"
 #include "platform/win32/window_flash.h"
 #include "shell/display_state.h"
 #include "shell/interface_sheets.h"

@@ -5,7 +5,7 @@
 #include "database/card_texts.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
-#include "frontend/menu_snowfall_stub.h"
+#include "frontend/ui/menu_snowfall.h"
 #include "shell/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"

@@ -48,6 +48,13 @@ void Canvas::Blend(int x, int y, Rgba c, float coverage)
                               uint8_t(std::lround(oa * 255.0f))}));
 }
 
+uint8_t Canvas::Alpha(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+        return 0;
+    return uint8_t(m_Picture.Get(x, y) >> 24);
+}
+
 void Canvas::Rect(int x0, int y0, int x1, int y1, Rgba c)
 {
     for (int y = std::max(0, y0); y < std::min(m_Height, y1); ++y)

@@ -33,6 +33,11 @@ public:
     // Letters, digits and spaces of the kit's block letters, centred on (cx, cy).
     void Label(const std::string& text, int cx, int cy, int scale, Rgba c);
 
+    // Blends one pixel with the colour at the given coverage (0..1); outside the picture nothing.
+    void Plot(int x, int y, Rgba c, float coverage) { Blend(x, y, c, coverage); }
+    // The alpha of a pixel (0 outside the picture).
+    uint8_t Alpha(int x, int y) const;
+
     // Turns the picture upside down (for planes the board's camera sees from their back).
     void FlipRows();
 

@@ -2,7 +2,7 @@
 // - the background layers of the official fields and the snow and aurora backdrops
 //   (data/fields.pak, mounted at "officialfieldtextures");
 // - the objects lying on panels, the decorations and the star cloud (data/qzaadd.pak, the petals in
-//   data/animation.pak, the bubbles in data/system.pak);
+//   data/animation.pak; the bubbles, shared with the title, are the front end's);
 // - the panel overlays and the panel pictures of every panel kind (data/field.pak).
 #include <cctype>
 #include <cmath>
@@ -180,13 +180,6 @@ void Decorations(datakit::KitContext& kit)
         c.Glow(64, 64, 62, Rgba{colour.r, colour.g, colour.b, 230});
         Add(kit, "data/qzaadd.pak", "sphere0" + std::to_string(n), c);
     }
-    Canvas bubble(128, 128, kClear);
-    bubble.Ring(64, 64, 60, 5, Rgba{200, 240, 255, 220});
-    bubble.Disc(44, 42, 10, Rgba{255, 255, 255, 200});
-    Add(kit, "data/system.pak", "title_bubble", bubble);
-    Canvas skin(128, 128, Rgba{170, 220, 255, 70});
-    skin.Checker(16, Rgba{170, 220, 255, 60}, Rgba{220, 245, 255, 110});
-    Add(kit, "data/system.pak", "title_bubble2", skin);
 }
 
 // The picture of one panel kind: a coloured plate with its name.

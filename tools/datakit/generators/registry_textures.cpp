@@ -3,9 +3,10 @@
 // grid) in a colour taken from its name and a label naming the picture. The settings screen's
 // sheet system/config_system is drawn element by element (settings_sheet.cpp).
 //
-// A few registry pictures are made where their other users are drawn: the panels, arrows, the
-// two backdrops of the fields and the title bubbles with the board (board_textures.cpp), the
-// four window-frame sheets with the frames (screen_pictures.cpp).
+// A few registry pictures are made where their other users are drawn: the panels, arrows and the
+// two backdrops of the fields with the board (board_textures.cpp), the four window-frame sheets
+// with the frames (screen_pictures.cpp), the title's pictures, the slot plates, the dialog and
+// the load-error strips with the front end's scenes (frontend_scene_pictures.cpp).
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -231,14 +232,6 @@ Canvas Picture(const std::string& path)
         }
         return Ring(path == "system/enemyring" ? 4 : path.back() - '1');
     }
-    if (StartsWith(path, "system/title_bubble")) {
-        Canvas c(128, 128, kClear);
-        const Rgba tint = datakit::ColourFromName(path, 200);
-        c.Disc(64, 64, 58, Rgba{tint.r, tint.g, tint.b, 60});
-        c.Ring(64, 64, 58, 5, tint);
-        c.Disc(44, 42, 10, Rgba{255, 255, 255, 200});
-        return c;
-    }
     if (path == "system/whitemask")
         return Canvas(256, 256, kWhite);
     if (path == "system/nollet" || path == "system/nollet_base") {
@@ -289,16 +282,19 @@ Canvas Picture(const std::string& path)
         name == "vorn" || name == "arcade_token" || name == "xmas2018_currency" ||
         name == "star" || StartsWith(name, "presentbox"))
         return Icon(path, 64);
-    if (StartsWith(path, "system/title_logo"))
-        return Banner(path, 512, 128);
     return Sheet(path, 256, 256);
 }
 
-// Registry pictures made by other generators.
+// Registry pictures made by other generators: the fields' backdrops with the board, the frame
+// sheets with the window frames, the settings sheet below, and the front end's own pictures
+// (frontend_scene_pictures.cpp).
 const std::set<std::string> kMadeElsewhere = {
-    "officialfieldtextures/snow", "officialfieldtextures/aurora", "system/title_bubble",
-    "system/title_bubble2",       "system/windows",               "system/login_pic",
-    "system/shop_pict1",          "system/user_system",           "system/config_system",
+    "officialfieldtextures/snow", "officialfieldtextures/aurora", "system/windows",
+    "system/login_pic",           "system/shop_pict1",            "system/user_system",
+    "system/config_system",       "system/title_bubble",          "system/title_bubble1",
+    "system/title_bubble2",       "system/title_bubble3",         "system/title_bubble4",
+    "system/title_logo",          "system/title_system",          "system/entry_pic2",
+    "system/prepar_pic",          "qzaadd/ostrel_menu",           "qzaadd/event_kestrevane2",
 };
 
 } // namespace

@@ -1,13 +1,10 @@
 // The pictures the system start-up loads for every screen: the two letter sheets of the player
-// names' glyph codes, the label-button skin with the shared captions, the two mouse-button hints,
-// and the menu snowfall's flake.
+// names' glyph codes and the two mouse-button hints (the label-button skins and the snowflakes
+// are the front end's widget pictures).
 //
 // Letter sheets: glyph code c (10..99) is cell c - 10 of a grid of 10 columns and 9 rows, 48 x 48
 // pixels in system/letter (512 x 512) and 24 x 24 in system/letterS (256 x 256). Lower-case
 // letters are drawn as smaller capitals; signs the block letters lack as simple shapes.
-//
-// Label buttons (system/ui_buttons, 512 x 512): caption button style s is the 160 x 40 cell at
-// (160 x (s mod 3), 40 x (s / 3)); the Back button is style 32 (the cell at (320, 400)).
 #include <cctype>
 #include <string>
 
@@ -77,21 +74,6 @@ DATAKIT_GENERATOR(system_startup_pictures)
     kit.AddToArchive(archive, "letter.dat", LetterSheet(512, 48).TextureFile());
     kit.AddToArchive(archive, "letterS.dat", LetterSheet(256, 24).TextureFile());
 
-    Canvas buttons(512, 512, kClear);
-    for (int style = 0; style < 33; ++style) {
-        const int x = 160 * (style % 3), y = 40 * (style / 3);
-        buttons.Rect(x + 4, y + 2, x + 156, y + 38, Rgba{70, 110, 170, 255});
-        buttons.Frame(x + 4, y + 2, x + 156, y + 38, 3, Rgba{200, 220, 250, 255});
-        if (style == 32)
-            buttons.Label("BACK", x + 80, y + 20, 3, kWhite);
-    }
-    kit.AddToArchive(archive, "ui_buttons.dat", buttons.TextureFile());
-
     kit.AddToArchive(archive, "mouse_leftclick.dat", MouseHint(true).TextureFile());
     kit.AddToArchive(archive, "mouse_rightclick.dat", MouseHint(false).TextureFile());
-
-    Canvas snow(32, 32, kClear);
-    snow.Glow(16, 16, 15, kWhite);
-    snow.Disc(16, 16, 7, kWhite);
-    kit.AddToArchive(archive, "snow.dat", snow.TextureFile());
 }

@@ -1,0 +1,285 @@
+// The pictures of the road to the title: the two splash marks (srf/nollet, srf/harlund, our own
+// invented studio and publisher), the game's logo (system/title_logo), the four title strips
+// (system/title_system), the glassy title bubbles and their shine, the title's corner badge
+// (qzaadd/event_kestrevane2), the save slots' plates (system/entry_pic2), the dialog window
+// (system/prepar_pic) and the load-error strips of qzaadd/ostrel_menu.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tools/datakit/generators/frontend_art.h"
+#include "tools/datakit/kit.h"
+
+namespace datakit {
+namespace {
+
+const Rgba kClear{0, 0, 0, 0};
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kInk{40, 44, 60, 255};
+constexpr float kPi = 3.14159265f;
+
+using Points = std::vector<std::pair<float, float>>;
+
+// The first splash mark: a paper swallow in a ring over the studio's name, on white.
+Canvas StudioMark()
+{
+    Canvas c(800, 600, kWhite);
+    const Rgba teal{20, 130, 150, 255}, deep{16, 70, 100, 255};
+    c.Ring(400, 230, 150, 14, teal);
+    c.Ring(400, 230, 128, 4, Rgba{20, 130, 150, 140});
+    // The swallow: two swept wings and a forked tail.
+    Polygon(c, {{300, 250}, {420, 160}, {520, 150}, {430, 215}, {470, 230}, {400, 250}}, deep);
+    Polygon(c, {{400, 250}, {470, 230}, {500, 300}, {455, 268}, {430, 320}, {410, 275}}, teal);
+    Polygon(c, {{300, 250}, {400, 250}, {410, 275}, {350, 280}}, Rgba{60, 170, 185, 255});
+    SLettering name;
+    name.top = deep;
+    name.bottom = teal;
+    Lettering(c, "NOLLET", 150, 400, 650, 490, 96, EFace::Bold, name);
+    SLettering tag;
+    tag.top = tag.bottom = Rgba{110, 120, 130, 255};
+    Lettering(c, "g a m e   w o r k s", 200, 495, 600, 535, 30, EFace::Sans, tag);
+    return c;
+}
+
+// The second splash mark: a hexagon of three facets with the publisher's name, on white.
+Canvas PublisherMark()
+{
+    Canvas c(800, 600, kWhite);
+    const float cx = 400, cy = 220, r = 140;
+    Points hex;
+    for (int k = 0; k < 6; ++k)
+        hex.push_back({cx + r * std::cos(kPi / 3 * float(k) - kPi / 2), cy + r * std::sin(kPi / 3 * float(k) - kPi / 2)});
+    const Rgba facets[3] = {{230, 92, 60, 255}, {245, 160, 50, 255}, {190, 50, 70, 255}};
+    for (int f = 0; f < 3; ++f)
+        Polygon(c, {{cx, cy}, hex[size_t(2 * f)], hex[size_t(2 * f + 1)], hex[size_t((2 * f + 2) % 6)]}, facets[f]);
+    c.Disc(cx, cy, 38, kWhite);
+    c.Disc(cx, cy, 24, facets[2]);
+    SLettering name;
+    name.top = Rgba{70, 40, 50, 255};
+    name.bottom = Rgba{150, 50, 60, 255};
+    Lettering(c, "HARLUND", 130, 395, 670, 485, 92, EFace::SerifBold, name);
+    SLettering tag;
+    tag.top = tag.bottom = Rgba{120, 110, 110, 255};
+    Lettering(c, "PLAY  \xC2\xB7  PUBLISHING", 200, 492, 600, 530, 28, EFace::Sans, tag);
+    return c;
+}
+
+// The game's logo: its name lettered large over a ribbon, the edition below it, stars around.
+Canvas TitleLogo()
+{
+    Canvas c(1024, 1024, kClear);
+    // A soft round badge behind the lettering.
+    c.Glow(512, 500, 470, Rgba{255, 250, 230, 150});
+    // The ribbon.
+    Polygon(c, {{90, 560}, {934, 560}, {984, 640}, {934, 720}, {90, 720}, {40, 640}}, Rgba{150, 40, 70, 255});
+    Polygon(c, {{110, 572}, {914, 572}, {958, 640}, {914, 708}, {110, 708}, {66, 640}}, Rgba{214, 64, 96, 255});
+    c.Rect(110, 580, 914, 590, Rgba{255, 255, 255, 70});
+    SLettering name;
+    name.top = Rgba{255, 246, 170, 255};
+    name.bottom = Rgba{255, 150, 40, 255};
+    name.outline = Rgba{70, 30, 60, 255};
+    name.outlineWidth = 14;
+    name.shadow = Rgba{40, 10, 40, 150};
+    name.shadowDx = 8;
+    name.shadowDy = 12;
+    Lettering(c, "Tallowby!", 40, 240, 984, 560, 330, EFace::BoldOblique, name);
+    SLettering edition;
+    edition.top = kWhite;
+    edition.bottom = Rgba{255, 226, 236, 255};
+    edition.outline = Rgba{110, 20, 50, 255};
+    edition.outlineWidth = 4;
+    Lettering(c, "~ Corvenhold ~", 150, 585, 874, 700, 96, EFace::Bold, edition);
+    const struct {
+        float x, y, r;
+    } stars[] = {{150, 250, 46}, {880, 210, 60}, {930, 790, 34}, {110, 800, 40}, {512, 150, 30}};
+    for (const auto& s : stars) {
+        c.Glow(s.x, s.y, s.r * 1.6f, Rgba{255, 255, 200, 120});
+        c.Star(s.x, s.y, s.r, s.r * 0.42f, 5, Rgba{255, 226, 90, 255});
+    }
+    return c;
+}
+
+// The four title strips, 400 x 80 each, one below the other: a light plate with an icon at its
+// left for new game, load game, settings and exit; the labels are drawn over them by the game.
+Canvas TitleStrips()
+{
+    Canvas c(512, 512, kClear);
+    const Rgba bodies[4][2] = {{{255, 252, 228, 255}, {252, 214, 120, 255}},
+                               {{238, 255, 236, 255}, {150, 218, 140, 255}},
+                               {{236, 246, 255, 255}, {150, 196, 240, 255}},
+                               {{255, 238, 236, 255}, {240, 160, 150, 255}}};
+    const Rgba rims[4] = {{190, 140, 40, 255}, {50, 140, 60, 255}, {56, 104, 176, 255}, {178, 70, 60, 255}};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 80 * i;
+        SPlate plate{bodies[i][0], bodies[i][1], rims[i], 4.0f, 30.0f, 0.45f,
+                     Rgba{rims[i].r, rims[i].g, rims[i].b, 60}};
+        Plate(c, 4, top + 4, 396, top + 76, plate);
+        const float cx = 48, cy = float(top) + 40;
+        const Rgba icon{rims[i].r, rims[i].g, rims[i].b, 210};
+        c.Disc(cx, cy, 24, Rgba{255, 255, 255, 200});
+        switch (i) {
+        case 0: // new game: a sparkle
+            c.Star(cx, cy, 18, 6, 4, icon);
+            c.Star(cx + 12, cy - 12, 7, 2.5f, 4, icon);
+            break;
+        case 1: // load game: an open book
+            Polygon(c, {{cx - 18, cy - 10}, {cx - 2, cy - 6}, {cx - 2, cy + 14}, {cx - 18, cy + 10}}, icon);
+            Polygon(c, {{cx + 18, cy - 10}, {cx + 2, cy - 6}, {cx + 2, cy + 14}, {cx + 18, cy + 10}}, icon);
+            break;
+        case 2: { // settings: a cog
+            Points cog;
+            for (int k = 0; k < 16; ++k) {
+                const float a = float(k) * kPi / 8.0f;
+                const float r = k % 2 == 0 ? 19.0f : 14.0f;
+                cog.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+            }
+            Polygon(c, cog, icon);
+            c.Disc(cx, cy, 6, Rgba{255, 255, 255, 255});
+            break;
+        }
+        default: // exit: a door and an arrow
+            c.Frame(int(cx - 14), int(cy - 18), int(cx + 4), int(cy + 18), 4, icon);
+            Polygon(c, {{cx - 4, cy - 3}, {cx + 8, cy - 3}, {cx + 8, cy - 10}, {cx + 19, cy}, {cx + 8, cy + 10},
+                        {cx + 8, cy + 3}, {cx - 4, cy + 3}},
+                    icon);
+            break;
+        }
+    }
+    return c;
+}
+
+// A bubble's skin, wrapped around a sphere and added to the picture: an iridescent film, bright
+// bands of two colours with dark gaps between (dark adds nothing).
+Canvas BubbleSkin(Rgba a, Rgba b)
+{
+    Canvas c(128, 128, kClear);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float u = float(x) / 128.0f, v = float(y) / 128.0f;
+            const float wave = 0.5f + 0.5f * std::sin((u * 3.0f + std::sin(v * 6.2831853f) * 0.35f) * 6.2831853f);
+            const float rim = std::pow(std::fabs(v - 0.5f) * 2.0f, 3.0f);
+            const Rgba film{uint8_t(a.r + (b.r - a.r) * wave), uint8_t(a.g + (b.g - a.g) * wave),
+                            uint8_t(a.b + (b.b - a.b) * wave), uint8_t(70 + 120 * wave * (1.0f - rim) + 60 * rim)};
+            c.Plot(x, y, film, 1.0f);
+        }
+    return c;
+}
+
+// The shine over every bubble: a soft highlight and a faint rim.
+Canvas BubbleShine()
+{
+    Canvas c(128, 128, kClear);
+    c.Ring(64, 64, 60, 4, Rgba{220, 245, 255, 120});
+    c.Glow(46, 42, 26, Rgba{255, 255, 255, 210});
+    c.Disc(44, 40, 7, Rgba{255, 255, 255, 240});
+    c.Glow(86, 90, 10, Rgba{255, 255, 255, 110});
+    return c;
+}
+
+// The title's corner badge: a rosette with a star, neutral (it advertises nothing).
+Canvas CornerBadge()
+{
+    Canvas c(256, 256, kClear);
+    Points petals;
+    for (int k = 0; k < 32; ++k) {
+        const float a = float(k) * kPi / 16.0f;
+        const float r = k % 2 == 0 ? 118.0f : 104.0f;
+        petals.push_back({128 + std::cos(a) * r, 128 + std::sin(a) * r});
+    }
+    Polygon(c, petals, Rgba{70, 110, 190, 255});
+    GlassDisc(c, 128, 128, 96, Rgba{120, 170, 240, 255});
+    c.Disc(128, 128, 86, Rgba{236, 244, 255, 255});
+    c.Ring(128, 128, 80, 4, Rgba{70, 110, 190, 255});
+    c.Star(128, 128, 56, 23, 5, Rgba{250, 200, 60, 255});
+    c.Star(128, 124, 50, 20, 5, Rgba{255, 230, 120, 255});
+    c.Glow(100, 92, 30, Rgba{255, 255, 255, 120});
+    return c;
+}
+
+// The slot plates: a used slot (rows 0..119) with a name bar, the two count lines and a window
+// for the portrait at its right; an empty slot (rows 120..239), plain and faded.
+Canvas SlotPlates()
+{
+    Canvas c(512, 256, kClear);
+    SPlate used{Rgba{255, 253, 244, 255}, Rgba{244, 232, 206, 255}, Rgba{150, 110, 60, 255}, 5.0f, 20.0f, 0.3f,
+                Rgba{150, 110, 60, 50}};
+    Plate(c, 2, 2, 498, 118, used);
+    // The name bar and the lines under the counts.
+    SPlate bar{Rgba{255, 236, 190, 255}, Rgba{246, 206, 130, 255}, Rgba{190, 140, 60, 255}, 2.0f, 9.0f, 0.3f, kClear};
+    Plate(c, 16, 10, 330, 40, bar);
+    for (int line : {68, 92})
+        c.Rect(76, line + 10, 330, line + 12, Rgba{190, 160, 110, 160});
+    // A star and a card beside the count lines.
+    c.Star(58, 66, 10, 4.5f, 5, Rgba{240, 190, 40, 255});
+    Polygon(c, {{50, 82}, {64, 82}, {64, 102}, {50, 102}}, Rgba{110, 140, 210, 255});
+    // The portrait window.
+    SPlate window{Rgba{214, 234, 255, 255}, Rgba{170, 206, 246, 255}, Rgba{120, 90, 50, 255}, 4.0f, 12.0f, 0.0f,
+                  kClear};
+    Plate(c, 359, 6, 494, 113, window);
+    c.Glow(400, 30, 40, Rgba{255, 255, 255, 120});
+
+    SPlate empty{Rgba{244, 244, 246, 220}, Rgba{220, 220, 226, 220}, Rgba{160, 160, 170, 220}, 4.0f, 20.0f, 0.2f,
+                 kClear};
+    Plate(c, 2, 122, 498, 238, empty);
+    for (int x = 24; x < 476; x += 24)
+        c.Rect(x, 134, x + 12, 136, Rgba{180, 180, 190, 200});
+    for (int x = 24; x < 476; x += 24)
+        c.Rect(x, 224, x + 12, 226, Rgba{180, 180, 190, 200});
+    return c;
+}
+
+// The dialog window (0, 0)-(419, 199) with a header stripe, and the dot (420, 0)-(459, 39).
+Canvas DialogSheet()
+{
+    Canvas c(512, 256, kClear);
+    SPlate frame{Rgba{255, 255, 255, 250}, Rgba{240, 244, 250, 250}, Rgba{70, 100, 160, 255}, 6.0f, 22.0f, 0.0f,
+                 kClear};
+    Plate(c, 2, 2, 418, 198, frame);
+    SPlate header{Rgba{150, 190, 240, 255}, Rgba{96, 140, 210, 255}, Rgba{70, 100, 160, 255}, 0.0f, 14.0f, 0.4f,
+                  kClear};
+    Plate(c, 12, 12, 408, 40, header);
+    c.Disc(30, 26, 7, kWhite);
+    c.Rect(12, 168, 408, 170, Rgba{70, 100, 160, 90});
+    c.Disc(440, 20, 16, Rgba{70, 100, 160, 255});
+    c.Disc(436, 16, 5, Rgba{255, 255, 255, 170});
+    return c;
+}
+
+// The load-error message in two strips of 400 x 30 at rows 500..529 and 530..559.
+Canvas LoadErrorStrips()
+{
+    Canvas c(512, 1024, kClear);
+    SLettering ink;
+    ink.top = Rgba{170, 40, 40, 255};
+    ink.bottom = Rgba{120, 20, 30, 255};
+    Lettering(c, "This save could not be loaded.", 0, 500, 400, 530, 24, EFace::Bold, ink);
+    SLettering note;
+    note.top = note.bottom = Rgba{90, 90, 100, 255};
+    Lettering(c, "Please choose another slot.", 0, 530, 400, 560, 22, EFace::Sans, note);
+    return c;
+}
+
+} // namespace
+} // namespace datakit
+
+DATAKIT_GENERATOR(frontend_scene_pictures)
+{
+    using namespace datakit;
+    kit.AddToArchive("data/srf.pak", "nollet.dat", StudioMark().TextureFile());
+    kit.AddToArchive("data/srf.pak", "harlund.dat", PublisherMark().TextureFile());
+    const char* system = "data/system.pak";
+    kit.AddToArchive(system, "title_logo.dat", TitleLogo().TextureFile());
+    kit.AddToArchive(system, "title_system.dat", TitleStrips().TextureFile());
+    const Rgba films[4][2] = {{{255, 120, 200, 255}, {120, 230, 255, 255}},
+                              {{120, 255, 200, 255}, {255, 240, 120, 255}},
+                              {{170, 140, 255, 255}, {255, 170, 120, 255}},
+                              {{120, 200, 255, 255}, {255, 255, 255, 255}}};
+    for (int k = 0; k < 4; ++k)
+        kit.AddToArchive(system, "title_bubble" + std::to_string(k + 1) + ".dat",
+                         BubbleSkin(films[k][0], films[k][1]).TextureFile());
+    kit.AddToArchive(system, "title_bubble.dat", BubbleShine().TextureFile());
+    kit.AddToArchive("data/qzaadd.pak", "event_kestrevane2.dat", CornerBadge().TextureFile());
+    kit.AddToArchive(system, "entry_pic2.dat", SlotPlates().TextureFile());
+    kit.AddToArchive(system, "prepar_pic.dat", DialogSheet().TextureFile());
+    kit.AddToArchive("data/qzaadd.pak", "ostrel_menu.dat", LoadErrorStrips().TextureFile());
+}
