@@ -8,7 +8,7 @@
 #include "database/unit_def.h"
 #include "match/coop_role_stub.h"
 #include "match/match_services.h"
-#include "online/steam_services_stub.h"
+#include "online/steam_services.h"
 #include "rules/status_effects.h"
 #include "sound/character_voices.h"
 

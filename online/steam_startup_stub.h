@@ -1,10 +1,11 @@
-// Stand-ins for the online code's start-up, per-frame and shutdown services, until online play is
-// built (docs/stubs.md): Steam is not running, the chat has no window.
+// Stand-ins for the online code's transport object and chat, until online play is built
+// (docs/stubs.md): the transport object holds nothing yet, the chat has no window. The Steam
+// services' start-up and per-frame run are online/steam_services.h.
 #pragma once
 
 #include <cstdint>
 
-#include "online/steam_services_stub.h"
+#include "online/steam_services.h"
 
 // The peer-to-peer network object, made at pre-initialisation and deleted at shutdown.
 class QZASteamNetwork {
@@ -17,9 +18,6 @@ extern QZASteamNetwork* g_SteamNetwork;
 // The player's Steam statistics for room requests have been read.
 extern uint8_t g_RoomStatsRead;
 
-// Starts Steam on the manager; false (the manager stays unavailable) when Steam is not running.
-bool Net_InitSteam(CSteamManager& manager);
-void Net_RunSteamCallbacks();
 void Net_InitChat();
 void Net_ReleaseChat();
 void Net_ScrollChatByWheel(int delta, int flag);

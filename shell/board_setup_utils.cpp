@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "match/match_services.h"
 #include "match/player_queries_stub.h"
-#include "online/steam_services_stub.h"
+#include "online/steam_services.h"
 #include "rules/board_event_stub.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"

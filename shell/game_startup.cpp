@@ -144,7 +144,7 @@ void Game_PreInitialize()
     g_SteamManager = CSteamManager{};
     g_RoomStatsRead = 0;
     g_SteamNetwork = new QZASteamNetwork;
-    Net_InitSteam(g_SteamManager);
+    Net_InitSteam();
 }
 
 int Game_RunMainLoop(int, char**)
@@ -217,7 +217,7 @@ int Game_RunMainLoop(int, char**)
     g_Game.fileLayer.Deinit();
     delete g_SteamNetwork;
     g_SteamNetwork = nullptr;
-    g_SteamManager = CSteamManager{};
+    Net_ShutdownSteam();
     Game_ShutdownSystem();
     Win32_DestroyIcon(g_AppIcon);
     g_AppIcon = nullptr;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/debug_log.h"
+#include "platform/steam/steam_platform.h"
 #include "platform/win32/headless.h"
 
 namespace {
@@ -51,6 +52,21 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
                 return false;
             }
             (video ? options.nullVideo : options.nullAudio) = true;
+        } else if (Is(arg, "--steam")) {
+            const char* value = OptionValue(argc, argv, i, "--steam");
+            if (!value || std::strcmp(value, "off") != 0) {
+                error = "--steam knows only the value off";
+                return false;
+            }
+            options.steamOff = true;
+        } else if (Is(arg, "--add-stat") || Is(arg, "--unlock-achievement")) {
+            const char* name = Is(arg, "--add-stat") ? "--add-stat" : "--unlock-achievement";
+            const char* value = OptionValue(argc, argv, i, name);
+            if (!value || !*value) {
+                error = std::string(name) + " needs a value";
+                return false;
+            }
+            options.steamRequests.push_back(std::string(name + 2) + ":" + value);
         } else {
             options.unknown.push_back(arg);
         }
@@ -70,4 +86,7 @@ void Win32_ApplyProgramOptions(const SProgramOptions& options)
         Win32_SetHeadless(true);
     if (options.nullAudio)
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Steam_SwitchOff(options.steamOff);
+    for (const std::string& request : options.steamRequests)
+        Steam_AddStartupRequest(request);
 }

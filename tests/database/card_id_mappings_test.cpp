@@ -10,7 +10,8 @@
 #include "database/unit_def.h"
 #include "match/coop_role_stub.h"
 #include "match/match_services.h"
-#include "online/steam_services_stub.h"
+#include "online/steam_services.h"
+#include "tests/support/test_steam.h"
 #include "sound/character_voices.h"
 
 namespace {
@@ -69,9 +70,7 @@ protected:
         g_Players.resize(5);
         g_Board = SFieldInfo();
         g_Board.panels.resize(30);
-        Net_StubSteam() = SStubSteamState();
-        Net_StubSteam().running = true;
-        g_SteamManager.enabled = 1;
+        testsupport::StartTestSteam();
         g_VoiceRequests.clear();
         g_VoiceRequestObserver = RecordVoiceRequest;
     }
@@ -89,8 +88,7 @@ protected:
     {
         ResetMatch();
         g_Board = SFieldInfo();
-        Net_StubSteam() = SStubSteamState();
-        g_SteamManager.enabled = 0;
+        testsupport::StopTestSteam();
         g_VoiceRequestObserver = nullptr;
     }
     CInGamePlayer& Player(int32_t index) { return g_Players[static_cast<size_t>(index)]; }
@@ -152,9 +150,9 @@ TEST_F(PlayerCardTest, CardsTurnByThePlayersState)
     for (int i = 0; i < 4; ++i) {
         Give(0, 200);
     }
-    EXPECT_EQ(Net_StubSteam().achievements.count(121), 0u);
+    EXPECT_EQ(testsupport::TestAchievements().count(121), 0u);
     Give(0, 159);
-    EXPECT_EQ(Net_StubSteam().achievements.count(121), 1u);
+    EXPECT_EQ(testsupport::TestAchievements().count(121), 1u);
     EXPECT_EQ(Hand(0), (std::vector<int32_t>{208, 208, 208, 208, 208}));
 
     // 755 without 756 becomes 754; 756 upgrades every 754.

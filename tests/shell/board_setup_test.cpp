@@ -9,7 +9,8 @@
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "match/match_services.h"
-#include "online/steam_services_stub.h"
+#include "online/steam_services.h"
+#include "tests/support/test_steam.h"
 #include "rules/board_event_stub.h"
 #include "shell/board_setup_utils.h"
 #include "shell/community_flags.h"
@@ -28,15 +29,13 @@ protected:
         g_Players.clear();
         g_FieldNpcs.clear();
         g_ActiveBoardEvents.clear();
-        Net_StubSteam() = SStubSteamState();
-        g_SteamManager.enabled = 0;
+        testsupport::StopTestSteam();
     }
     void TearDown() override
     {
         g_Players.clear();
         g_Board = SFieldInfo();
-        Net_StubSteam() = SStubSteamState();
-        g_SteamManager.enabled = 0;
+        testsupport::StopTestSteam();
     }
     // A board of w x h panels of kind 1, each given its arrows.
     void MakeBoard(int w, int h)
@@ -145,9 +144,8 @@ TEST_F(BoardSetup, NeutralUnitTable)
 
     // Co-op bosses mode: the standard neutrals stay out of the active list; the event hat and
     // chip-mode colour show on them.
-    g_SteamManager.enabled = 1;
-    Net_StubSteam().running = true;
-    Net_StubSteam().globalStats[STAT_STATUS_INFO4] = 1;
+    testsupport::StartTestSteam();
+    testsupport::SetTestGlobalStat(STAT_STATUS_INFO4, 1);
     Game_BuildFieldNpcs(g_FieldNpcs, 1, 3, 3);
     EXPECT_EQ(std::count(g_ActiveFieldNpcs.begin(), g_ActiveFieldNpcs.end(), 0), 0);
     EXPECT_EQ(g_FieldNpcs[0].look.hat, 9);

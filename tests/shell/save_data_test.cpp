@@ -6,7 +6,8 @@
 #include "database/outfits.h"
 #include "database/roster.h"
 #include "database/unit_def.h"
-#include "online/steam_services_stub.h"
+#include "online/steam_services.h"
+#include "tests/support/test_steam.h"
 #include "shell/profile_records.h"
 #include "shell/save_data.h"
 #include "shell/save_keys.h"
@@ -21,16 +22,13 @@ protected:
         g_SaveData = SSaveData();
         for (int32_t& w : g_CampaignFlowState)
             w = 0;
-        Net_StubSteam() = SStubSteamState();
-        Net_StubSteam().running = true;
-        g_SteamManager.enabled = 1;
+        testsupport::StartTestSteam();
     }
     void TearDown() override
     {
-        Net_StubSteam() = SStubSteamState();
-        g_SteamManager.enabled = 0;
+        testsupport::StopTestSteam();
     }
-    const std::set<int32_t>& Achievements() { return Net_StubSteam().achievements; }
+    std::set<int32_t> Achievements() { return testsupport::TestAchievements(); }
     void SetStages(int32_t first, int32_t last, uint8_t mark)
     {
         for (int32_t id = first; id <= last; ++id)
@@ -102,7 +100,7 @@ TEST_F(SaveImage, CampaignsOpenAndAchievementsFollowTheMarks)
     Game_AwardMainCampaignAchievements();
     EXPECT_EQ(Achievements(), (std::set<int32_t>{2, 3, 4, 5, 6, 7}));
 
-    Net_StubSteam().achievements.clear();
+    testsupport::ClearTestAchievements();
     g_SaveData.StageProgress.clear();
     SetStages(1001, 1005, 4);
     g_SaveData.StageProgress.push_back({1006, 3});
@@ -127,7 +125,7 @@ TEST_F(SaveImage, CollectionAchievements)
     c.furtherPair[1] = 2;
     Game_AwardCollectionAchievements();
     EXPECT_EQ(Achievements(), (std::set<int32_t>{8, 12}));
-    Net_StubSteam().achievements.clear();
+    testsupport::ClearTestAchievements();
     c.groups[0][1] = 11;
     c.groups[2][0] = 63; // 84 of 84
     c.furtherPair[0] = 2;

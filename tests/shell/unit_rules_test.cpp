@@ -6,7 +6,8 @@
 #include "database/outfits.h"
 #include "database/roster.h"
 #include "database/unit_def.h"
-#include "online/steam_services_stub.h"
+#include "online/steam_services.h"
+#include "tests/support/test_steam.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
 #include "shell/save_keys.h"
@@ -22,21 +23,19 @@ protected:
         Db_BuildUnitTable();
         Db_BuildCardTable();
         g_SaveData = SSaveData();
-        Net_StubSteam() = SStubSteamState();
-        g_SteamManager.enabled = 0;
+        testsupport::StopTestSteam();
         g_SteamStatsReady = 0;
         g_StatusInfo4Flag = 0;
     }
     void TearDown() override
     {
-        Net_StubSteam() = SStubSteamState();
-        g_SteamManager.enabled = 0;
+        testsupport::StopTestSteam();
     }
     void SteamWithGlobals(std::map<int32_t, int32_t> globals)
     {
-        g_SteamManager.enabled = 1;
-        Net_StubSteam().running = true;
-        Net_StubSteam().globalStats = std::move(globals);
+        testsupport::StartTestSteam();
+        for (const auto& [n, value] : globals)
+            testsupport::SetTestGlobalStat(n, value);
     }
     bool Available(int32_t unit, bool community = false, bool starter = false)
     {
@@ -62,9 +61,8 @@ TEST_F(UnitRules, Availability)
         EXPECT_FALSE(Available(never, true, true)) << never;
     // 10018..10023 by their user statistics.
     EXPECT_FALSE(Available(10019));
-    g_SteamManager.enabled = 1;
-    Net_StubSteam().running = true;
-    Net_StubSteam().userStats[11] = 1;
+    testsupport::StartTestSteam();
+    testsupport::SetTestStat(11, 1);
     EXPECT_TRUE(Available(10019));
     EXPECT_FALSE(Available(10018));
     // The community switch of a unit's group; 20035 stays unavailable even then.
@@ -76,7 +74,7 @@ TEST_F(UnitRules, Availability)
 
 TEST_F(UnitRules, SelectableUnitCards)
 {
-    g_SteamManager.enabled = 0;
+    testsupport::StopTestSteam();
     std::vector<int32_t> withStarter = Game_ListSelectableUnitCards(true, false);
     std::vector<int32_t> without = Game_ListSelectableUnitCards(false, false);
     auto has = [](const std::vector<int32_t>& v, int32_t id) { return std::find(v.begin(), v.end(), id) != v.end(); };
@@ -203,9 +201,8 @@ TEST_F(UnitRules, LooksAreCutToWhatIsUnlocked)
     Game_ValidateUnitLook(20004, look);
     EXPECT_EQ(look, (SUnitLook{15, -1, -1, 0, 0}));
     // Colours from Steam statistics.
-    g_SteamManager.enabled = 1;
-    Net_StubSteam().running = true;
-    Net_StubSteam().userStats[64 + Text_GetUnitRosterIndex(104)] = 1;
+    testsupport::StartTestSteam();
+    testsupport::SetTestStat(64 + Text_GetUnitRosterIndex(104), 1);
     look = SUnitLook{3, -1, -1, 0, 0};
     Game_ValidateUnitLook(104, look);
     EXPECT_EQ(look.colourVariant, 3);
@@ -264,7 +261,7 @@ TEST_F(UnitRules, CommunityFlags)
     EXPECT_FALSE(Game_HasStatFlag(21, true));
     EXPECT_TRUE(Game_AreSteamStatsReady(true));
     EXPECT_TRUE(Game_AreSteamStatsReady(false));
-    g_SteamManager.enabled = 0;
+    testsupport::StopTestSteam();
     EXPECT_TRUE(Game_AreSteamStatsReady(false)); // the cached answer
     EXPECT_FALSE(Game_AreSteamStatsReady(true));
 

@@ -1,0 +1,78 @@
+// The services' store: users, statistics, achievements, leaderboard scores, inventory stacks and
+// promotion grants in one SQLite database. Every change is one transaction, so a crash leaves
+// either the old or the new state. Values reach SQL only as bound parameters.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/steam/steam_types.h"
+
+struct sqlite3;
+
+struct SStoredStat {
+    int32_t intValue = 0;
+    float floatValue = 0;
+};
+
+class CSteamStore {
+public:
+    using Log = std::function<void(const std::string&)>;
+
+    CSteamStore() = default;
+    ~CSteamStore();
+    CSteamStore(const CSteamStore&) = delete;
+    CSteamStore& operator=(const CSteamStore&) = delete;
+
+    // Opens the database at `path`, making it when missing. A file that is not a database of
+    // ours, or fails its check, is moved aside (to `path`.damaged, numbered when taken), logged,
+    // and a fresh database is made. False only when no database can be opened at all.
+    bool Open(const std::string& path, Log log);
+    void Close();
+    bool IsOpen() const { return m_Db != nullptr; }
+    // Where a damaged database was moved at the last Open; empty when none was.
+    const std::string& SetAsidePath() const { return m_SetAside; }
+
+    bool GetMeta(const std::string& key, std::string* value);
+    bool SetMeta(const std::string& key, const std::string& value);
+
+    bool LoadPersona(SteamId user, std::string* persona);
+    bool SavePersona(SteamId user, const std::string& persona);
+
+    bool LoadStats(SteamId user, std::map<std::string, SStoredStat>& stats,
+                   std::map<std::string, uint32_t>& achievements);
+    // Writes the whole set of the user's statistics and achievements in one transaction.
+    bool SaveStats(SteamId user, const std::map<std::string, SStoredStat>& stats,
+                   const std::map<std::string, uint32_t>& achievements);
+    // Sum of one statistic over every user.
+    int64_t SumStat(const std::string& name);
+    bool GetCommunityValue(const std::string& name, int64_t* value);
+    bool SetCommunityValue(const std::string& name, int64_t value);
+
+    bool LoadScore(const std::string& board, SteamId user, int32_t* score);
+    bool SaveScore(const std::string& board, SteamId user, int32_t score);
+
+    bool LoadItems(SteamId user, std::vector<SSteamItem>& items);
+    // Writes the quantities of the given stacks (0 removes one) in one transaction, with the
+    // promotion grants of the same change.
+    bool SaveItems(SteamId user, const std::vector<SSteamItem>& stacks,
+                   const std::map<int32_t, uint32_t>& promoGrants);
+    uint64_t LargestInstanceId();
+    bool LoadPromoGrants(SteamId user, std::map<int32_t, uint32_t>& grants);
+
+private:
+    bool OpenFile(const std::string& path);
+    bool Exec(const char* sql);
+    bool Begin();
+    bool Commit();
+    void Rollback();
+    void Fail(const char* what);
+
+    sqlite3* m_Db = nullptr;
+    std::string m_Path;
+    std::string m_SetAside;
+    Log m_Log;
+};

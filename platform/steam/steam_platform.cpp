@@ -1,0 +1,124 @@
+#include "platform/steam/steam_platform.h"
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "engine/debug_log.h"
+#include "platform/steam/service_core.h"
+#include "platform/steam/steam_test_hooks.h"
+
+namespace {
+
+std::unique_ptr<CSteamServiceCore> s_Core;
+ISteamServices* s_Services = nullptr;
+bool s_SwitchedOff = false;
+std::optional<SSteamTestSetup> s_TestSetup;
+uint64_t s_ManualClock = 0;
+std::vector<std::string> s_StartupRequests;
+
+std::string DefaultPersona()
+{
+    const char* user = std::getenv("USER");
+    return user && *user ? std::string(user) : std::string("Player");
+}
+
+} // namespace
+
+bool Steam_Start(const std::string& databasePath)
+{
+    if (s_Services)
+        return true;
+    if (s_SwitchedOff) {
+        Eng_DebugLog("  Platform services switched off\n");
+        return false;
+    }
+    auto core = std::make_unique<CSteamServiceCore>();
+    SSteamCoreConfig config;
+    config.databasePath = databasePath;
+    config.log = [](const std::string& line) { Eng_DebugLog("  %s\n", line.c_str()); };
+    if (s_TestSetup) {
+        const SSteamTestSetup setup = *s_TestSetup;
+        s_ManualClock = setup.startMs;
+        if (setup.manualClock) {
+            config.clockMs = [] { return s_ManualClock; };
+            config.realTime = [setup] {
+                return setup.realTime + uint32_t((s_ManualClock - setup.startMs) / 1000);
+            };
+        }
+        config.seed = setup.seed;
+    }
+    if (!core->Start(config)) {
+        Eng_DebugLog("  Platform services not started: no store at %s\n", databasePath.c_str());
+        return false;
+    }
+    SteamId user = s_TestSetup ? Steam_MakeUserId(s_TestSetup->playerAccount) : core->LocalUser();
+    std::string persona = s_TestSetup ? s_TestSetup->playerName : core->StoredPersona(user);
+    s_Services = core->SignIn(user, persona.empty() ? DefaultPersona() : persona);
+    if (!s_Services)
+        return false;
+    s_Core = std::move(core);
+    Eng_DebugLog("  Platform services: embedded, user %llu \"%s\", store %s\n",
+                 static_cast<unsigned long long>(user), s_Services->GetPersonaName().c_str(),
+                 databasePath.empty() ? "in memory" : databasePath.c_str());
+    return true;
+}
+
+void Steam_Stop()
+{
+    if (s_Core && s_Services)
+        s_Core->SignOut(s_Services->GetUserId());
+    s_Services = nullptr;
+    s_Core.reset();
+}
+
+ISteamServices* Steam_Services()
+{
+    return s_Services;
+}
+
+void Steam_SwitchOff(bool off)
+{
+    s_SwitchedOff = off;
+}
+
+bool Steam_IsSwitchedOff()
+{
+    return s_SwitchedOff;
+}
+
+void Steam_AddStartupRequest(const std::string& request)
+{
+    s_StartupRequests.push_back(request);
+}
+
+std::vector<std::string> Steam_TakeStartupRequests()
+{
+    return std::exchange(s_StartupRequests, {});
+}
+
+void SteamTest_Setup(const SSteamTestSetup& setup)
+{
+    s_TestSetup = setup;
+}
+
+void SteamTest_Reset()
+{
+    s_TestSetup.reset();
+}
+
+void SteamTest_Advance(uint64_t ms)
+{
+    s_ManualClock += ms;
+}
+
+uint64_t SteamTest_Now()
+{
+    return s_Core ? s_Core->Now() : s_ManualClock;
+}
+
+CSteamServiceCore* SteamTest_Core()
+{
+    return s_Core.get();
+}

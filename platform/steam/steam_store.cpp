@@ -1,0 +1,373 @@
+#include "platform/steam/internal/steam_store.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+const char* const kTables =
+    "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, persona TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS stats(user INTEGER NOT NULL, name TEXT NOT NULL,"
+    " ivalue INTEGER NOT NULL, fvalue REAL NOT NULL, PRIMARY KEY(user, name));"
+    "CREATE TABLE IF NOT EXISTS achievements(user INTEGER NOT NULL, name TEXT NOT NULL,"
+    " unlocked INTEGER NOT NULL, PRIMARY KEY(user, name));"
+    "CREATE TABLE IF NOT EXISTS community(name TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS scores(board TEXT NOT NULL, user INTEGER NOT NULL,"
+    " score INTEGER NOT NULL, PRIMARY KEY(board, user));"
+    "CREATE TABLE IF NOT EXISTS items(instance INTEGER PRIMARY KEY, user INTEGER NOT NULL,"
+    " definition INTEGER NOT NULL, quantity INTEGER NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS items_by_user ON items(user, instance);"
+    "CREATE TABLE IF NOT EXISTS promos(user INTEGER NOT NULL, definition INTEGER NOT NULL,"
+    " granted INTEGER NOT NULL, PRIMARY KEY(user, definition));";
+
+// One prepared statement; every value is bound, never spliced into the text.
+class CStatement {
+public:
+    CStatement(sqlite3* db, const char* sql)
+    {
+        if (db && sqlite3_prepare_v2(db, sql, -1, &m_Stmt, nullptr) != SQLITE_OK)
+            m_Stmt = nullptr;
+    }
+    ~CStatement() { sqlite3_finalize(m_Stmt); }
+    CStatement(const CStatement&) = delete;
+    CStatement& operator=(const CStatement&) = delete;
+
+    bool Ok() const { return m_Stmt != nullptr; }
+    CStatement& Bind(int64_t v)
+    {
+        if (m_Stmt)
+            sqlite3_bind_int64(m_Stmt, ++m_Index, v);
+        return *this;
+    }
+    CStatement& Bind(double v)
+    {
+        if (m_Stmt)
+            sqlite3_bind_double(m_Stmt, ++m_Index, v);
+        return *this;
+    }
+    CStatement& Bind(const std::string& v)
+    {
+        if (m_Stmt)
+            sqlite3_bind_text(m_Stmt, ++m_Index, v.data(), int(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error.
+    int Step() { return m_Stmt ? sqlite3_step(m_Stmt) : SQLITE_ERROR; }
+    bool Run() { return Step() == SQLITE_DONE && sqlite3_reset(m_Stmt) == SQLITE_OK && Rebind(); }
+    int64_t Int(int col) const { return sqlite3_column_int64(m_Stmt, col); }
+    double Real(int col) const { return sqlite3_column_double(m_Stmt, col); }
+    std::string Text(int col) const
+    {
+        const unsigned char* t = sqlite3_column_text(m_Stmt, col);
+        return t ? std::string(reinterpret_cast<const char*>(t),
+                               size_t(sqlite3_column_bytes(m_Stmt, col)))
+                 : std::string();
+    }
+
+private:
+    bool Rebind()
+    {
+        m_Index = 0;
+        return sqlite3_clear_bindings(m_Stmt) == SQLITE_OK;
+    }
+    sqlite3_stmt* m_Stmt = nullptr;
+    int m_Index = 0;
+};
+
+int64_t Key(SteamId id)
+{
+    return static_cast<int64_t>(id);
+}
+
+std::string FreeSetAsidePath(const std::string& path)
+{
+    std::string candidate = path + ".damaged";
+    for (int n = 1; std::filesystem::exists(candidate); ++n)
+        candidate = path + ".damaged." + std::to_string(n);
+    return candidate;
+}
+
+} // namespace
+
+CSteamStore::~CSteamStore()
+{
+    Close();
+}
+
+void CSteamStore::Close()
+{
+    if (m_Db)
+        sqlite3_close(m_Db);
+    m_Db = nullptr;
+}
+
+void CSteamStore::Fail(const char* what)
+{
+    if (m_Log)
+        m_Log(std::string("Platform store: ") + what + ": " + (m_Db ? sqlite3_errmsg(m_Db) : "closed"));
+}
+
+bool CSteamStore::Exec(const char* sql)
+{
+    return m_Db && sqlite3_exec(m_Db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool CSteamStore::Begin()
+{
+    return Exec("BEGIN IMMEDIATE");
+}
+
+bool CSteamStore::Commit()
+{
+    if (Exec("COMMIT"))
+        return true;
+    Rollback();
+    return false;
+}
+
+void CSteamStore::Rollback()
+{
+    Exec("ROLLBACK");
+}
+
+// Opens and checks one file; false (closed again) when it is not a sound database of ours.
+bool CSteamStore::OpenFile(const std::string& path)
+{
+    Close();
+    if (sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(m_Db, 2000);
+    bool sound = Exec("PRAGMA journal_mode=DELETE") && Exec("PRAGMA synchronous=FULL");
+    if (sound) {
+        CStatement check(m_Db, "PRAGMA quick_check");
+        sound = check.Step() == SQLITE_ROW && check.Text(0) == "ok";
+    }
+    int version = 0;
+    if (sound) {
+        CStatement v(m_Db, "PRAGMA user_version");
+        sound = v.Step() == SQLITE_ROW;
+        version = int(v.Int(0));
+    }
+    // A version of ours, or 0 for a new file; a file another program made has tables of its own.
+    if (sound && version == 0) {
+        CStatement other(m_Db, "SELECT count(*) FROM sqlite_master WHERE name NOT IN "
+                               "('meta','users','stats','achievements','community','scores',"
+                               "'items','items_by_user','promos')");
+        sound = other.Step() == SQLITE_ROW && other.Int(0) == 0;
+    }
+    sound = sound && version <= kSchemaVersion && Exec(kTables) &&
+            Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+    if (!sound)
+        Close();
+    return sound;
+}
+
+bool CSteamStore::Open(const std::string& path, Log log)
+{
+    m_Log = std::move(log);
+    m_Path = path;
+    m_SetAside.clear();
+    if (OpenFile(path))
+        return true;
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        m_SetAside = FreeSetAsidePath(path);
+        std::filesystem::rename(path, m_SetAside, error);
+        std::filesystem::rename(path + "-journal", m_SetAside + "-journal", error);
+        if (m_Log)
+            m_Log("Platform store: " + path + " is damaged; moved to " + m_SetAside +
+                  " and started afresh");
+        if (OpenFile(path))
+            return true;
+    }
+    if (m_Log)
+        m_Log("Platform store: cannot open " + path);
+    return false;
+}
+
+bool CSteamStore::GetMeta(const std::string& key, std::string* value)
+{
+    CStatement s(m_Db, "SELECT value FROM meta WHERE key = ?");
+    s.Bind(key);
+    if (s.Step() != SQLITE_ROW)
+        return false;
+    *value = s.Text(0);
+    return true;
+}
+
+bool CSteamStore::SetMeta(const std::string& key, const std::string& value)
+{
+    CStatement s(m_Db, "INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)");
+    s.Bind(key).Bind(value);
+    if (s.Run())
+        return true;
+    Fail("meta");
+    return false;
+}
+
+bool CSteamStore::LoadPersona(SteamId user, std::string* persona)
+{
+    CStatement s(m_Db, "SELECT persona FROM users WHERE id = ?");
+    s.Bind(Key(user));
+    if (s.Step() != SQLITE_ROW)
+        return false;
+    *persona = s.Text(0);
+    return true;
+}
+
+bool CSteamStore::SavePersona(SteamId user, const std::string& persona)
+{
+    CStatement s(m_Db, "INSERT OR REPLACE INTO users(id, persona) VALUES(?, ?)");
+    s.Bind(Key(user)).Bind(persona);
+    if (s.Run())
+        return true;
+    Fail("user");
+    return false;
+}
+
+bool CSteamStore::LoadStats(SteamId user, std::map<std::string, SStoredStat>& stats,
+                            std::map<std::string, uint32_t>& achievements)
+{
+    CStatement s(m_Db, "SELECT name, ivalue, fvalue FROM stats WHERE user = ?");
+    CStatement a(m_Db, "SELECT name, unlocked FROM achievements WHERE user = ?");
+    if (!s.Ok() || !a.Ok())
+        return false;
+    s.Bind(Key(user));
+    int rc;
+    while ((rc = s.Step()) == SQLITE_ROW)
+        stats[s.Text(0)] = {int32_t(s.Int(1)), float(s.Real(2))};
+    if (rc != SQLITE_DONE)
+        return false;
+    a.Bind(Key(user));
+    while ((rc = a.Step()) == SQLITE_ROW)
+        achievements[a.Text(0)] = uint32_t(a.Int(1));
+    return rc == SQLITE_DONE;
+}
+
+bool CSteamStore::SaveStats(SteamId user, const std::map<std::string, SStoredStat>& stats,
+                            const std::map<std::string, uint32_t>& achievements)
+{
+    if (!Begin()) {
+        Fail("store statistics");
+        return false;
+    }
+    CStatement clear(m_Db, "DELETE FROM achievements WHERE user = ?");
+    CStatement stat(m_Db, "INSERT OR REPLACE INTO stats(user, name, ivalue, fvalue) VALUES(?, ?, ?, ?)");
+    CStatement ach(m_Db, "INSERT INTO achievements(user, name, unlocked) VALUES(?, ?, ?)");
+    bool ok = clear.Bind(Key(user)).Run();
+    for (const auto& [name, value] : stats)
+        ok = ok && stat.Bind(Key(user)).Bind(name).Bind(int64_t(value.intValue))
+                       .Bind(double(value.floatValue)).Run();
+    for (const auto& [name, time] : achievements)
+        ok = ok && ach.Bind(Key(user)).Bind(name).Bind(int64_t(time)).Run();
+    if (ok && Commit())
+        return true;
+    Rollback();
+    Fail("store statistics");
+    return false;
+}
+
+int64_t CSteamStore::SumStat(const std::string& name)
+{
+    CStatement s(m_Db, "SELECT total(ivalue) FROM stats WHERE name = ?");
+    s.Bind(name);
+    return s.Step() == SQLITE_ROW ? int64_t(s.Real(0)) : 0;
+}
+
+bool CSteamStore::GetCommunityValue(const std::string& name, int64_t* value)
+{
+    CStatement s(m_Db, "SELECT value FROM community WHERE name = ?");
+    s.Bind(name);
+    if (s.Step() != SQLITE_ROW)
+        return false;
+    *value = s.Int(0);
+    return true;
+}
+
+bool CSteamStore::SetCommunityValue(const std::string& name, int64_t value)
+{
+    CStatement s(m_Db, "INSERT OR REPLACE INTO community(name, value) VALUES(?, ?)");
+    s.Bind(name).Bind(value);
+    return s.Run();
+}
+
+bool CSteamStore::LoadScore(const std::string& board, SteamId user, int32_t* score)
+{
+    CStatement s(m_Db, "SELECT score FROM scores WHERE board = ? AND user = ?");
+    s.Bind(board).Bind(Key(user));
+    if (s.Step() != SQLITE_ROW)
+        return false;
+    *score = int32_t(s.Int(0));
+    return true;
+}
+
+bool CSteamStore::SaveScore(const std::string& board, SteamId user, int32_t score)
+{
+    CStatement s(m_Db, "INSERT OR REPLACE INTO scores(board, user, score) VALUES(?, ?, ?)");
+    s.Bind(board).Bind(Key(user)).Bind(int64_t(score));
+    if (s.Run())
+        return true;
+    Fail("score");
+    return false;
+}
+
+bool CSteamStore::LoadItems(SteamId user, std::vector<SSteamItem>& items)
+{
+    CStatement s(m_Db, "SELECT instance, definition, quantity FROM items WHERE user = ? ORDER BY instance");
+    s.Bind(Key(user));
+    int rc;
+    while ((rc = s.Step()) == SQLITE_ROW)
+        items.push_back({uint64_t(s.Int(0)), int32_t(s.Int(1)), uint16_t(s.Int(2))});
+    return rc == SQLITE_DONE;
+}
+
+bool CSteamStore::SaveItems(SteamId user, const std::vector<SSteamItem>& stacks,
+                            const std::map<int32_t, uint32_t>& promoGrants)
+{
+    if (!Begin()) {
+        Fail("store items");
+        return false;
+    }
+    CStatement put(m_Db, "INSERT OR REPLACE INTO items(instance, user, definition, quantity) VALUES(?, ?, ?, ?)");
+    CStatement drop(m_Db, "DELETE FROM items WHERE instance = ? AND user = ?");
+    CStatement promo(m_Db, "INSERT OR REPLACE INTO promos(user, definition, granted) VALUES(?, ?, ?)");
+    bool ok = true;
+    for (const SSteamItem& item : stacks) {
+        if (item.quantity == 0)
+            ok = ok && drop.Bind(int64_t(item.instanceId)).Bind(Key(user)).Run();
+        else
+            ok = ok && put.Bind(int64_t(item.instanceId)).Bind(Key(user))
+                           .Bind(int64_t(item.definition)).Bind(int64_t(item.quantity)).Run();
+    }
+    for (const auto& [definition, time] : promoGrants)
+        ok = ok && promo.Bind(Key(user)).Bind(int64_t(definition)).Bind(int64_t(time)).Run();
+    if (ok && Commit())
+        return true;
+    Rollback();
+    Fail("store items");
+    return false;
+}
+
+uint64_t CSteamStore::LargestInstanceId()
+{
+    CStatement s(m_Db, "SELECT max(instance) FROM items");
+    return s.Step() == SQLITE_ROW ? uint64_t(s.Int(0)) : 0;
+}
+
+bool CSteamStore::LoadPromoGrants(SteamId user, std::map<int32_t, uint32_t>& grants)
+{
+    CStatement s(m_Db, "SELECT definition, granted FROM promos WHERE user = ?");
+    s.Bind(Key(user));
+    int rc;
+    while ((rc = s.Step()) == SQLITE_ROW)
+        grants[int32_t(s.Int(0))] = uint32_t(s.Int(1));
+    return rc == SQLITE_DONE;
+}

@@ -1,0 +1,41 @@
+// The backends the platform services' conformance suite runs on. Each hosts one service for
+// several users; a test drives every user through ISteamServices only, plus the few service
+// controls below (time, crashes, link conditions, configuration), so another host of the same
+// core (a service process) can run the same suite by adding a backend here.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/steam/service_core.h"
+
+class CSteamTestBackend {
+public:
+    virtual ~CSteamTestBackend() = default;
+    // Signs a user in; the services stay valid until the backend is restarted or destroyed.
+    virtual ISteamServices& AddUser(uint32_t account, const std::string& persona) = 0;
+    // Moves time on by `ms`.
+    virtual void Advance(uint64_t ms) = 0;
+    // The user's connection is lost.
+    virtual void Crash(SteamId user) = 0;
+    virtual void SetLink(SteamId from, SteamId to, const SLinkConditions& conditions) = 0;
+    virtual void SetCommunityStat(const std::string& name, int64_t value) = 0;
+    virtual void MakeFriends(SteamId a, SteamId b) = 0;
+    virtual void SetAuthBan(SteamId user, int32_t response) = 0;
+    virtual std::vector<SOverlayRecord> Overlay() const = 0;
+    // The service's own grant (its operator's), never a game's or a peer's request.
+    virtual void Grant(SteamId user, int32_t definition, uint16_t quantity) = 0;
+    // Stops the service and starts it again over the same store; every user signs in anew.
+    virtual void Restart() = 0;
+};
+
+struct SSteamBackendFactory {
+    std::string name;
+    std::function<std::unique_ptr<CSteamTestBackend>(const std::string& scratch)> make;
+};
+
+// The in-process core on a store in the scratch folder, with a clock that moves only by Advance.
+std::unique_ptr<CSteamTestBackend> MakeEmbeddedTestBackend(const std::string& scratch);
