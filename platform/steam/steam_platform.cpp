@@ -11,8 +11,24 @@
 
 namespace {
 
-std::unique_ptr<CSteamServiceCore> s_Core;
 ISteamServices* s_Services = nullptr;
+
+// The core; at exit without Steam_Stop the services turn null before it goes, so that other
+// objects ending later find them gone rather than freed.
+struct SCoreHolder {
+    std::unique_ptr<CSteamServiceCore> core;
+    ~SCoreHolder() { s_Services = nullptr; }
+    CSteamServiceCore* get() const { return core.get(); }
+    void reset() { core.reset(); }
+    SCoreHolder& operator=(std::unique_ptr<CSteamServiceCore> c)
+    {
+        core = std::move(c);
+        return *this;
+    }
+    explicit operator bool() const { return core != nullptr; }
+    CSteamServiceCore* operator->() const { return core.get(); }
+};
+SCoreHolder s_Core;
 bool s_SwitchedOff = false;
 std::optional<SSteamTestSetup> s_TestSetup;
 uint64_t s_ManualClock = 0;

@@ -29,7 +29,8 @@ bool MakeProgramFolder(const std::string& programDir, const std::string& configB
     const fs::path game = testsupport::GameDir();
     for (const auto& entry : fs::directory_iterator(game)) {
         std::string name = entry.path().filename().string();
-        if (name == "config.dat" || name == "user.dat" || name == "user.bak" || name == "screen")
+        if (name == "config.dat" || name == "user.dat" || name == "user.bak" || name == "screen" ||
+            name.rfind("services.db", 0) == 0)
             continue;
         fs::path target = fs::path(programDir) / name;
         if (fs::exists(fs::symlink_status(target)))
