@@ -54,3 +54,19 @@ TEST(ProgramOptions, ALogNamedRelativelyStaysInTheStartingFolder)
     EXPECT_EQ(g_LogFilePath, (std::filesystem::current_path() / "runs/a.log").string());
     g_LogFilePath.clear();
 }
+
+TEST(ProgramOptions, ReadsThePlatformServicesOptions)
+{
+    SProgramOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--steam=off", "--add-stat=3:5", "--unlock-achievement", "16"}, o, error));
+    EXPECT_TRUE(o.steamOff);
+    EXPECT_EQ(o.steamRequests,
+              (std::vector<std::string>{"add-stat:3:5", "unlock-achievement:16"}));
+    for (auto args : std::vector<std::vector<const char*>>{
+             {"--steam=on"}, {"--steam"}, {"--add-stat"}, {"--unlock-achievement="}}) {
+        SProgramOptions p;
+        EXPECT_FALSE(Parse(args, p, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
