@@ -1,10 +1,30 @@
 #include "sound/voice_subtitles.h"
 
-#include "frontend/ui/animated_text_box_stub.h"
+#include "frontend/ui/animated_text_box.h"
+#include "frontend/ui/speech_bubble.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
+
+namespace {
+
+// Subtitle bubbles draw their frame at half the skin's size. A new window style makes a new
+// frame, so the size is set again after every style change.
+constexpr float kSubtitleSkinScale = 0.5f;
+
+CQZAGUIFrameSpeechBubble* Bubble(CQZAAnimatedTextBox& box)
+{
+    return dynamic_cast<CQZAGUIFrameSpeechBubble*>(box.GetFrame());
+}
+
+void SetSubtitleSkin(CQZAAnimatedTextBox& box)
+{
+    if (CQZAGUIFrameSpeechBubble* bubble = Bubble(box))
+        bubble->SetSkinScale(kSubtitleSkinScale);
+}
+
+} // namespace
 
 CQZACharacterVoiceList::CQZACharacterVoiceList(int style, int x, int y)
     : m_Style(style), m_X(x), m_Y(y)
@@ -49,29 +69,29 @@ void CQZACharacterVoiceList::AddSubtitle(const std::string& text, float displayT
     m_Bubbles.push_back({0.0f, time, std::make_unique<CQZAAnimatedTextBox>(windowStyle)});
     CQZAAnimatedTextBox& box = *m_Bubbles.back().box;
 
-    box.GetFrame().SetTailPosition(0.5f);
+    SetSubtitleSkin(box);
     box.SetText(Text_SetTextObject(g_FontSystemMedium, text, 500, 40));
 
     int x = m_X;
     const int y = m_Y;
     if (style == 0 || style == 2) {
-        box.SetHorizontalAlignment(1);
+        box.SetHorizontalAlign(1);
         if (g_ResolutionWidth < x + box.GetWidth()) {
             x -= box.GetWidth();
-            box.SetHorizontalAlignment(2);
-            box.SetWindowStyle(style == 0 ? 7 : 9);
-            box.GetFrame().SetTailPosition(0.5f);
+            box.SetHorizontalAlign(2);
+            box.SetStyle(style == 0 ? 7 : 9);
+            SetSubtitleSkin(box);
         }
     } else {
         x -= box.GetWidth();
-        box.SetHorizontalAlignment(2);
+        box.SetHorizontalAlign(2);
     }
 
     box.SetPosition(x, y);
     box.SetColor(0x80FFFFFFu);
-    box.AddAnimation(std::make_unique<CQZAGUIAnimationColor>(0xFFFFFFFFu, 400.0f));
+    box.AddAnimation(std::make_unique<CQZAGUIAnimationColor>(&box, 400.0f, 0xFFFFFFFFu));
     box.AddAnimation(std::make_unique<CQZAGUIAnimationDelayedAdd>(
-        time - 400.0f, std::make_unique<CQZAGUIAnimationColor>(0x00FFFFFFu, 400.0f)));
+        &box, time - 400.0f, std::make_unique<CQZAGUIAnimationColor>(&box, 400.0f, 0x00FFFFFFu)));
 
     while (m_Bubbles.size() > size_t(kMaxVoiceBubbles))
         m_Bubbles.pop_front();
@@ -80,14 +100,16 @@ void CQZACharacterVoiceList::AddSubtitle(const std::string& text, float displayT
     auto last = std::prev(m_Bubbles.end());
     for (auto it = m_Bubbles.begin(); it != last; ++it) {
         CQZAAnimatedTextBox& older = *it->box;
-        const float reveal = older.GetFrame().GetRevealFraction();
-        older.SetWindowStyle(10);
-        older.GetFrame().SetTailPosition(0.5f);
-        older.GetFrame().SetRevealFraction(reveal);
-        int ox = 0, oy = 0;
-        older.GetPosition(ox, oy);
+        const CQZAGUIFrameSpeechBubble* before = Bubble(older);
+        const float reveal = before ? before->GetRevealFraction() : 1.0f;
+        older.SetStyle(10);
+        SetSubtitleSkin(older);
+        if (CQZAGUIFrameSpeechBubble* bubble = Bubble(older))
+            bubble->SetRevealFraction(reveal);
+        const SGuiPoint at = older.GetPosition();
         const int dy = !down ? -50 : std::next(it) == last ? 66 : 50;
-        older.AddAnimation(std::make_unique<CQZAGUIAnimationMove>(ox, oy + dy, 200.0f));
+        older.AddAnimation(std::make_unique<CQZAGUIAnimationMove>(&older, 200.0f,
+                                                                  SGuiPoint{at.x, at.y + dy}));
     }
 }
 

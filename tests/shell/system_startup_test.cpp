@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "frontend/ui/menu_snowfall.h"
-#include "frontend/ui/tooltip_stub.h"
+#include "frontend/ui/tooltip.h"
 #include "match/match_services.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/frame_globals.h"
@@ -93,9 +93,9 @@ TEST_F(SystemStartup, TheFirstStateMakesTheSplashRunFirst)
         EXPECT_TRUE(Loaded(t));
     EXPECT_EQ(g_LetterTexture, g_Game.letterTexture);
     ASSERT_NE(nullptr, g_Game.sharedTooltip);
-    EXPECT_EQ(64, g_Game.sharedTooltip->iconWidth);
-    EXPECT_EQ(22, g_Game.sharedTooltip->marginBottom);
-    EXPECT_FALSE(g_Game.sharedTooltip->visible);
+    EXPECT_EQ((SGuiPoint{64, 64}), g_Game.sharedTooltip->GetMinimumSize());
+    EXPECT_EQ((SGuiRect{22, 22, 22, 22}), g_Game.sharedTooltip->GetPadding());
+    EXPECT_FALSE(g_Game.sharedTooltip->IsVisible());
     EXPECT_NE(nullptr, g_ShopTooltip);
     EXPECT_EQ(nullptr, g_RandomFilterWindow);
 

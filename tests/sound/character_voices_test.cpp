@@ -8,7 +8,7 @@
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "engine/archive/qza_file_op.h"
-#include "frontend/ui/animated_text_box_stub.h"
+#include "frontend/ui/animated_text_box.h"
 #include "shell/frame_globals.h"
 #include "sound/character_voices.h"
 #include "sound/voice_subtitles.h"

@@ -2,7 +2,8 @@
 // fades and the pushing aside of older bubbles.
 #include <gtest/gtest.h>
 
-#include "frontend/ui/animated_text_box_stub.h"
+#include "frontend/ui/animated_text_box.h"
+#include "frontend/ui/speech_bubble.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "sound/voice_subtitles.h"
@@ -64,13 +65,15 @@ TEST_F(VoiceSubtitles, PlacementFollowsTheStyleAndFlipsAtTheRightEdge)
         CQZACharacterVoiceList list(c.style, c.anchorX, 300);
         list.AddSubtitle("Hello", -1.0f);
         CQZAAnimatedTextBox& box = Box(list, 0);
-        int x = 0, y = 0;
-        box.GetPosition(x, y);
-        EXPECT_EQ(c.windowStyle, box.GetWindowStyle()) << c.style << " " << c.anchorX;
-        EXPECT_EQ(c.leftOfAnchor ? c.anchorX - box.GetWidth() : c.anchorX, x) << c.style;
-        EXPECT_EQ(c.leftOfAnchor ? 2 : 1, box.GetHorizontalAlignment()) << c.style;
-        EXPECT_EQ(300, y);
-        EXPECT_FLOAT_EQ(0.5f, box.GetFrame().GetTailPosition());
+        const SGuiPoint at = box.GetPosition();
+        EXPECT_EQ(c.windowStyle, box.GetStyle()) << c.style << " " << c.anchorX;
+        EXPECT_EQ(c.leftOfAnchor ? c.anchorX - box.GetWidth() : c.anchorX, at.x) << c.style;
+        EXPECT_EQ(c.leftOfAnchor ? 2 : 1, box.GetHorizontalAlign()) << c.style;
+        EXPECT_EQ(300, at.y);
+        // The bubble at half the skin's size, also after the flip made a new frame.
+        auto* bubble = dynamic_cast<CQZAGUIFrameSpeechBubble*>(box.GetFrame());
+        ASSERT_NE(nullptr, bubble);
+        EXPECT_FLOAT_EQ(0.5f, bubble->GetSkinScale());
     }
 }
 
@@ -81,12 +84,13 @@ TEST_F(VoiceSubtitles, ABubbleFadesInStaysFadesOutAndGoes)
     EXPECT_EQ(0x80FFFFFFu, Box(list, 0).GetColor());
     Run(list, 400.0f);
     EXPECT_EQ(0xFFFFFFFFu, Box(list, 0).GetColor());
-    Run(list, 200.0f); // 600 ms: the fade out starts
+    Run(list, 200.0f); // 600 ms: the fade out is handed over
     EXPECT_EQ(0xFFFFFFFFu, Box(list, 0).GetColor());
+    // It was made with the box at half opacity, and fades from there.
     Run(list, 200.0f); // 800 ms: half way out
     const uint32_t alpha = Box(list, 0).GetColor() >> 24;
-    EXPECT_GT(alpha, 0x40u);
-    EXPECT_LT(alpha, 0xC0u);
+    EXPECT_GE(alpha, 0x3Cu);
+    EXPECT_LE(alpha, 0x48u);
     Run(list, 175.0f);
     ASSERT_EQ(1u, list.GetBubbles().size());
     list.Update(); // 1000 ms
@@ -102,13 +106,11 @@ TEST_F(VoiceSubtitles, OlderBubblesLoseTheirTailAndMoveAside)
         Run(list, 200.0f);
         list.AddSubtitle("third", -1.0f);
         Run(list, 200.0f);
-        int x = 0, y0 = 0, y1 = 0, y2 = 0;
-        Box(list, 0).GetPosition(x, y0);
-        Box(list, 1).GetPosition(x, y1);
-        Box(list, 2).GetPosition(x, y2);
-        EXPECT_EQ(10, Box(list, 0).GetWindowStyle());
-        EXPECT_EQ(10, Box(list, 1).GetWindowStyle());
-        EXPECT_EQ(style == 0 ? 6 : 8, Box(list, 2).GetWindowStyle());
+        const int y0 = Box(list, 0).GetPosition().y, y1 = Box(list, 1).GetPosition().y;
+        const int y2 = Box(list, 2).GetPosition().y;
+        EXPECT_EQ(10, Box(list, 0).GetStyle());
+        EXPECT_EQ(10, Box(list, 1).GetStyle());
+        EXPECT_EQ(style == 0 ? 6 : 8, Box(list, 2).GetStyle());
         EXPECT_EQ(300, y2);
         if (style == 0) {
             EXPECT_EQ(300 + 66, y1);      // the one before the newest

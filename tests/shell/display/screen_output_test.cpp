@@ -115,11 +115,11 @@ TEST_F(ScreenOutput, WindowFrames)
         Game_DrawWindowFrame(l, t, l + 100, t + 110, skin, 0xFFFFFFFFu);
     }
     Capture();
-    // The light border of skin 0 at its top-left corner, its dark fill inside.
+    // The slate border of skin 0 (the tooltips' frame) at its top-left corner, light paper inside.
     SPixel border = At(6, 6), inside = At(55, 60);
-    EXPECT_GT(border.r, 150);
-    EXPECT_LT(inside.r, 80);
-    EXPECT_GT(inside.b, inside.r);
+    EXPECT_LT(border.r, 120);
+    EXPECT_GT(border.b, border.r);
+    EXPECT_GT(inside.r, 200);
 }
 
 } // namespace

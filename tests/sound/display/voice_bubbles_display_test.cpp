@@ -4,7 +4,9 @@
 #include "database/unit_def.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
+#include "shell/interface_sheets.h"
 #include "shell/settings_file.h"
+#include "shell/texture_registry.h"
 #include "sound/character_voices.h"
 #include "sound/voice_subtitles.h"
 #include "tests/engine/display/display_fixture.h"
@@ -33,6 +35,7 @@ TEST_F(VoiceBubblesDisplay, LinesOfACharacterWithTheirBubbles)
     g_SoundBaseFolder = testsupport::GameDir();
     ASSERT_EQ(1, Snd_CreateSoundDevice());
     Snd_LoadStartupVoices();
+    g_HudInfoSheet = Game_LoadRegistryTexture("system/game_sys_info"); // the bubbles' skin
     g_ResolutionWidth = 640;
     g_ResolutionHeight = 360;
     g_FrameDeltaMs = 25.0f;
@@ -59,6 +62,7 @@ TEST_F(VoiceBubblesDisplay, LinesOfACharacterWithTheirBubbles)
                 ++ink;
     EXPECT_GT(ink, 30);
 
+    g_HudInfoSheet = nullptr;
     Snd_ReleaseAllVoices();
     Snd_ShutdownEffects();
     g_SoundDeviceOpener = Ds_CreateDevice;

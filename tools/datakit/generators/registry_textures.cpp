@@ -6,7 +6,8 @@
 // A few registry pictures are made where their other users are drawn: the panels, arrows and the
 // two backdrops of the fields with the board (board_textures.cpp), the four window-frame sheets
 // with the frames (screen_pictures.cpp), the title's pictures, the slot plates, the dialog and
-// the load-error strips with the front end's scenes (frontend_scene_pictures.cpp).
+// the load-error strips with the front end's scenes (frontend_scene_pictures.cpp), the speech-bubble
+// and window-box sheets with the menu windows (window_pictures.cpp).
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -295,6 +296,7 @@ const std::set<std::string> kMadeElsewhere = {
     "system/title_bubble2",       "system/title_bubble3",         "system/title_bubble4",
     "system/title_logo",          "system/title_system",          "system/entry_pic2",
     "system/prepar_pic",          "qzaadd/ostrel_menu",           "qzaadd/event_kestrevane2",
+    "system/game_sys_info",       "system/prepar_pic5",
 };
 
 } // namespace

@@ -16,18 +16,21 @@ struct SPiece {
     bool outerLeft, outerTop, outerRight, outerBottom;
 };
 
-// Paints a frame piece: the fill, with the border along the piece's outer sides.
+// Paints a frame piece: the fill, with the border along the piece's outer sides. The border runs
+// 3 px on past the piece's ends, like the fill around it, so that filtered sampling at the end of
+// a thin edge piece still finds the border.
 void Paint(datakit::CPicture& p, const SPiece& s, uint32_t fill, uint32_t border, int width)
 {
+    constexpr int kBleed = 3;
     p.FillRect(s.l, s.t, s.r + 1, s.b + 1, fill);
     if (s.outerLeft)
-        p.FillRect(s.l, s.t, s.l + width, s.b + 1, border);
+        p.FillRect(s.l, s.t - kBleed, s.l + width, s.b + 1 + kBleed, border);
     if (s.outerTop)
-        p.FillRect(s.l, s.t, s.r + 1, s.t + width, border);
+        p.FillRect(s.l - kBleed, s.t, s.r + 1 + kBleed, s.t + width, border);
     if (s.outerRight)
-        p.FillRect(s.r + 1 - width, s.t, s.r + 1, s.b + 1, border);
+        p.FillRect(s.r + 1 - width, s.t - kBleed, s.r + 1, s.b + 1 + kBleed, border);
     if (s.outerBottom)
-        p.FillRect(s.l, s.b + 1 - width, s.r + 1, s.b + 1, border);
+        p.FillRect(s.l - kBleed, s.b + 1 - width, s.r + 1 + kBleed, s.b + 1, border);
 }
 
 void PaintAll(datakit::CPicture& p, const std::vector<SPiece>& pieces, uint32_t fill,
@@ -67,10 +70,9 @@ DATAKIT_GENERATOR(screen_pictures)
     fade.Label("LOADING", 90, 104, 3, 0xFFFFFFFFu);
     kit.AddToArchive(kArchive, "fade.dat", datakit::TextureFileBytes(fade.Png()));
 
-    const uint32_t fill = 0xE0203050u, border = 0xFFC8D8F0u;
-
+    // Skin 0, the tooltips' frame: light paper in a slate border, so that their grey text reads.
     datakit::CPicture login(512, 256, 0);
-    PaintAll(login, NineSlice31(34, 160), fill, border, 4);
+    PaintAll(login, NineSlice31(34, 160), 0xF4FBF8EEu, 0xFF56647Au, 3);
     kit.AddToArchive(kArchive, "login_pic.dat", datakit::TextureFileBytes(login.Png()));
 
     datakit::CPicture windows(512, 512, 0);
