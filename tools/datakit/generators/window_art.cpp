@@ -40,11 +40,9 @@ float RoundedRectDepth(float x, float y, float l, float t, float r, float b, flo
     const float cx = std::clamp(x, l + radius, r - radius);
     const float cy = std::clamp(y, t + radius, b - radius);
     const float dx = x - cx, dy = y - cy;
-    if (dx != 0.0f || dy != 0.0f) {
-        // In a corner's square: the distance from the corner's circle.
-        if (std::fabs(dx) > 0.0f && std::fabs(dy) > 0.0f)
-            return radius - std::sqrt(dx * dx + dy * dy);
-    }
+    // In a corner's square: the distance from the corner's circle.
+    if (dx != 0.0f && dy != 0.0f)
+        return radius - std::sqrt(dx * dx + dy * dy);
     return std::min(std::min(x - l, r - x), std::min(y - t, b - y));
 }
 
