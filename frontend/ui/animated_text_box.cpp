@@ -57,13 +57,8 @@ void CQZAAnimatedTextBox::Layout()
     int tw = 0, th = 0;
     TextSize(tw, th);
     const SGuiRect pad = GetPadding();
-    int right = m_Rect.left + in.x + tw + pad.right - pad.left;
-    int bottom = m_Rect.top + in.y + th + pad.bottom - pad.top;
-    if (right - m_Rect.left < in.x)
-        right = m_Rect.left + in.x;
-    if (bottom - m_Rect.top < in.y)
-        bottom = m_Rect.top + in.y;
-    CQZAUIWindow::SetRect(m_Rect.left, m_Rect.top, right, bottom);
+    SetExtentAtLeast(m_Rect.left + in.x + tw + pad.right - pad.left,
+                     m_Rect.top + in.y + th + pad.bottom - pad.top, in.x, in.y);
 }
 
 int CQZAAnimatedTextBox::Update()

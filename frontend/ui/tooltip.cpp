@@ -43,14 +43,9 @@ void CQZATooltip::Layout()
     const int tw = std::max(0, Text_GetVisualWidth(m_Text));
     const int th = std::max(0, Text_GetScaledHeight(m_Text, &m_Text.topOffset));
     const SGuiRect pad = GetPadding();
-    int right = m_Rect.left + pad.left + pad.right + tw;
-    int bottom = m_Rect.top + pad.top + pad.bottom + th;
     m_TextRect = {0, 0, tw, th};
-    if (right - m_Rect.left < m_MinimumSize.x)
-        right = m_Rect.left + m_MinimumSize.x;
-    if (bottom - m_Rect.top < m_MinimumSize.y)
-        bottom = m_Rect.top + m_MinimumSize.y;
-    CQZAUIWindow::SetRect(m_Rect.left, m_Rect.top, right, bottom);
+    SetExtentAtLeast(m_Rect.left + pad.left + pad.right + tw, m_Rect.top + pad.top + pad.bottom + th,
+                     m_MinimumSize.x, m_MinimumSize.y);
 }
 
 void CQZATooltip::Clear()

@@ -101,9 +101,8 @@ void CQZAItemSelectTooltip::Layout()
     const int width = pad.left + pad.right + content;
     const int height = pad.top + pad.bottom + RowsHeight();
     const SGuiRect placed = GetPlacedRect();
-    const int right = placed.left + std::max(width, m_MinimumSize.x);
-    const int bottom = placed.top + std::max(height, m_MinimumSize.y);
-    CQZAUIWindow::SetRect(placed.left, placed.top, right, bottom);
+    CQZAUIWindow::SetRect(placed.left, placed.top, placed.right, placed.bottom);
+    SetExtentAtLeast(placed.left + width, placed.top + height, m_MinimumSize.x, m_MinimumSize.y);
 }
 
 int CQZAItemSelectTooltip::Update()

@@ -63,6 +63,15 @@ void CQZAUIWindow::SetRect(int left, int top, int right, int bottom)
     UpdateContentRect();
 }
 
+void CQZAUIWindow::SetExtentAtLeast(int right, int bottom, int minWidth, int minHeight)
+{
+    if (right - m_Rect.left < minWidth)
+        right = m_Rect.left + minWidth;
+    if (bottom - m_Rect.top < minHeight)
+        bottom = m_Rect.top + minHeight;
+    CQZAUIWindow::SetRect(m_Rect.left, m_Rect.top, right, bottom);
+}
+
 void CQZAUIWindow::SetPadding(int left, int top, int right, int bottom)
 {
     m_Padding = {left, top, right, bottom};

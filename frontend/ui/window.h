@@ -56,6 +56,9 @@ public:
 
 protected:
     void UpdateContentRect();
+    // Keeps the top-left corner and sets the right and bottom edges, raised so that the window is
+    // at least the given size.
+    void SetExtentAtLeast(int right, int bottom, int minWidth, int minHeight);
 
     bool m_Visible = false;
     SGuiRect m_Rect;
