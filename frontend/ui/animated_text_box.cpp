@@ -56,7 +56,7 @@ void CQZAAnimatedTextBox::Layout()
     const SGuiPoint in = FrameInsets();
     int tw = 0, th = 0;
     TextSize(tw, th);
-    const SGuiRect pad = GetPadding();
+    const SIntRect pad = GetPadding();
     SetExtentAtLeast(m_Rect.left + in.x + tw + pad.right - pad.left,
                      m_Rect.top + in.y + th + pad.bottom - pad.top, in.x, in.y);
 }
@@ -76,14 +76,14 @@ int CQZAAnimatedTextBox::Update()
     return 0;
 }
 
-SGuiRect CQZAAnimatedTextBox::GetRevealedRect() const
+SIntRect CQZAAnimatedTextBox::GetRevealedRect() const
 {
     const SGuiPoint outer = FrameOuterInsets();
     int tw = 0, th = 0;
     TextSize(tw, th);
     const float r = m_RevealFraction;
     const int W = GetWidth(), H = GetHeight();
-    SGuiRect out = m_Rect;
+    SIntRect out = m_Rect;
     const int dH = int(float(H) * r + 0.5f) - H;
     out.top = m_Rect.top - dH / 2;
     out.bottom = m_Rect.bottom + dH / 2;
@@ -114,7 +114,7 @@ SGuiPoint CQZAAnimatedTextBox::GetTextPosition() const
     const SGuiPoint outer = FrameOuterInsets();
     int tw = 0, th = 0;
     TextSize(tw, th);
-    const SGuiRect r = GetRevealedRect();
+    const SIntRect r = GetRevealedRect();
     int x = r.right - outer.x - tw;
     if (m_HorizontalAlign == 1)
         x = r.left + outer.x;

@@ -35,7 +35,7 @@ public:
     // Where Draw puts the text for the current reveal (left, top of the text) and the revealed
     // rectangle.
     SGuiPoint GetTextPosition() const;
-    SGuiRect GetRevealedRect() const;
+    SIntRect GetRevealedRect() const;
 
 private:
     void TextSize(int& width, int& height) const;

@@ -5,13 +5,11 @@
 
 #include <cstdint>
 
+#include "frontend/ui/basic_sprite.h"
+
 class CTexture;
 
-// Rectangles are left, top, right, bottom in screen pixels.
-struct SGuiRect {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const SGuiRect&) const = default;
-};
+// Rectangles (SIntRect) are left, top, right, bottom in screen pixels.
 
 struct SGuiPoint {
     int32_t x = 0, y = 0;
@@ -25,13 +23,13 @@ public:
     CQZAGUIFrame(const CQZAGUIFrame&) = delete;
     CQZAGUIFrame& operator=(const CQZAGUIFrame&) = delete;
 
-    virtual SGuiRect GetRect() const { return m_Rect; }
+    virtual SIntRect GetRect() const { return m_Rect; }
     // The room the frame takes inside its rectangle: the content starts this far in (x, y).
     virtual SGuiPoint GetInsets() const = 0;
     // The margin between the frame's outer edge and its content on one side (x, y).
     virtual SGuiPoint GetOuterInsets() const = 0;
     virtual float GetRevealFraction() const { return m_RevealFraction; }
-    virtual void SetRect(const SGuiRect& rect) { m_Rect = rect; }
+    virtual void SetRect(const SIntRect& rect) { m_Rect = rect; }
     virtual void SetRevealFraction(float fraction) { m_RevealFraction = fraction; }
     // Draws the frame on the current target in the colour.
     virtual void Prepare(const uint32_t* color) = 0;
@@ -40,7 +38,7 @@ public:
 
 protected:
     float m_RevealFraction = 1.0f;
-    SGuiRect m_Rect;
+    SIntRect m_Rect;
     CTexture* m_Skin = nullptr;
 };
 

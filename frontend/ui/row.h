@@ -29,7 +29,7 @@ public:
     virtual const std::vector<CQZARowItemBase*>& GetItems() const { return m_Items; }
     virtual void AddItem(CQZARowItemBase* item);
     virtual int GetItemCount() const { return int(m_Items.size()); }
-    virtual SGuiRect GetPadding() const { return m_Padding; }
+    virtual SIntRect GetPadding() const { return m_Padding; }
     virtual int GetItemSpacing() const { return m_ItemSpacing; }
     // (width, height): the items' widths with the spacing between them and the padding; the
     // tallest item with the padding.
@@ -42,6 +42,6 @@ private:
 
     std::vector<CQZARowItemBase*> m_Items;
     int m_Width = 0, m_Height = 0;
-    SGuiRect m_Padding;
+    SIntRect m_Padding;
     int m_ItemSpacing = 0;
 };

@@ -23,7 +23,7 @@ void Piece(CTexture* skin, int sl, int st, int sr, int sb, int l, int t, int r, 
 
 } // namespace
 
-CQZAGUIFrameSpeechBubble::CQZAGUIFrameSpeechBubble(CTexture* skin, const SGuiRect& rect)
+CQZAGUIFrameSpeechBubble::CQZAGUIFrameSpeechBubble(CTexture* skin, const SIntRect& rect)
     : CQZAGUIFrame(skin)
 {
     m_Rect = rect;
@@ -62,7 +62,7 @@ SGuiPoint CQZAGUIFrameSpeechBubble::GetOuterInsets() const
             Round(float(Round(n * m_SkinScale)) * m_RevealFraction)};
 }
 
-void CQZAGUIFrameSpeechBubble::SetRect(const SGuiRect& rect)
+void CQZAGUIFrameSpeechBubble::SetRect(const SIntRect& rect)
 {
     m_Rect = rect;
     ReleaseCache();
@@ -109,7 +109,7 @@ void CQZAGUIFrameSpeechBubble::Prepare(const uint32_t* color)
                                w + 1, h + 1, tint, BLEND_ALPHA);
 }
 
-bool CQZAGUIFrameSpeechBubble::Draw(const SGuiRect& rect, const uint32_t* color)
+bool CQZAGUIFrameSpeechBubble::Draw(const SIntRect& rect, const uint32_t* color)
 {
     if (!m_Cache || !m_Cache->SetAsRenderTarget())
         return false;

@@ -8,21 +8,21 @@
 
 class CQZAGUIFrameSpeechBubble : public CQZAGUIFrame {
 public:
-    CQZAGUIFrameSpeechBubble(CTexture* skin, const SGuiRect& rect);
+    CQZAGUIFrameSpeechBubble(CTexture* skin, const SIntRect& rect);
     ~CQZAGUIFrameSpeechBubble() override;
 
     // (48, 58) times the skin scale, then times the reveal fraction, each rounded.
     SGuiPoint GetInsets() const override;
     // (22, 11) the same way, (22, 43) with a tail at the top.
     SGuiPoint GetOuterInsets() const override;
-    void SetRect(const SGuiRect& rect) override;
+    void SetRect(const SIntRect& rect) override;
     void SetRevealFraction(float fraction) override;
     // Draws the cache into the frame's rectangle, rendering it first when there is none. Nothing
     // for a rectangle without area.
     void Prepare(const uint32_t* color) override;
     // Renders the bubble into the cache in the rectangle; false when the cache cannot be made the
     // render target.
-    virtual bool Draw(const SGuiRect& rect, const uint32_t* color);
+    virtual bool Draw(const SIntRect& rect, const uint32_t* color);
     virtual int GetTailSide() const { return m_TailSide; }
     virtual float GetSkinScale() const { return m_SkinScale; }
     virtual void SetTailSide(int side);

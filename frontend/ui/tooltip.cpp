@@ -42,7 +42,7 @@ void CQZATooltip::Layout()
 {
     const int tw = std::max(0, Text_GetVisualWidth(m_Text));
     const int th = std::max(0, Text_GetScaledHeight(m_Text, &m_Text.topOffset));
-    const SGuiRect pad = GetPadding();
+    const SIntRect pad = GetPadding();
     m_TextRect = {0, 0, tw, th};
     SetExtentAtLeast(m_Rect.left + pad.left + pad.right + tw, m_Rect.top + pad.top + pad.bottom + th,
                      m_MinimumSize.x, m_MinimumSize.y);
@@ -68,7 +68,7 @@ void CQZATooltip::SetText(const std::string& text, int placement, int wrapWidth,
     m_Placement = placement;
 }
 
-SGuiRect CQZATooltip::GetPlacedRect() const
+SIntRect CQZATooltip::GetPlacedRect() const
 {
     const int w = GetWidth(), h = GetHeight();
     const int px = m_Rect.left, py = m_Rect.top;
@@ -84,7 +84,7 @@ SGuiRect CQZATooltip::GetPlacedRect() const
     case 8: left = px - m_Offset.x - w; top = py + m_Offset.y; break;
     default: break;
     }
-    SGuiRect r{left, top, left + w, top + h};
+    SIntRect r{left, top, left + w, top + h};
     auto moveX = [&r](int dx) { r.left += dx; r.right += dx; };
     auto moveY = [&r](int dy) { r.top += dy; r.bottom += dy; };
     if (r.right > g_ResolutionWidth - 10)
@@ -102,10 +102,10 @@ void CQZATooltip::Draw()
 {
     if (!IsVisible() || m_Text.text.empty() || !IsDelayOver())
         return;
-    const SGuiRect r = GetPlacedRect();
+    const SIntRect r = GetPlacedRect();
     if (r.right <= r.left || r.bottom <= r.top)
         return;
     DrawFrameAt(r);
-    const SGuiRect pad = GetPadding();
+    const SIntRect pad = GetPadding();
     Text_Draw(m_Text, r.left + pad.left, r.top + pad.top, 0.0f, 0xFF5A5A5Au, true, false);
 }

@@ -43,17 +43,17 @@ public:
 
     // The window's rectangle placed by the placement code around its top-left corner and pushed
     // inside the screen with a 10 px margin (the left and top edges win).
-    SGuiRect GetPlacedRect() const;
+    SIntRect GetPlacedRect() const;
     int GetPlacement() const { return m_Placement; }
     SGuiPoint GetOffset() const { return m_Offset; }
     const STextObject& GetText() const { return m_Text; }
-    SGuiRect GetTextRect() const { return m_TextRect; }
+    SIntRect GetTextRect() const { return m_TextRect; }
     // The show delay has passed.
     bool IsDelayOver() const;
 
 protected:
     STextObject m_Text;
-    SGuiRect m_TextRect;
+    SIntRect m_TextRect;
     int m_Placement = 6;
     SGuiPoint m_Offset;
     SGuiPoint m_MinimumSize{64, 64};

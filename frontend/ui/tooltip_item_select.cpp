@@ -65,7 +65,7 @@ void CQZAItemSelectTooltip::Layout()
     m_Rows.clear();
     if (m_Items.empty())
         return;
-    const SGuiRect pad = GetPadding();
+    const SIntRect pad = GetPadding();
     const int limit = std::min(g_ResolutionWidth - 100, 900);
     m_Rows.emplace_back();
     int x = pad.left + pad.right;
@@ -100,7 +100,7 @@ void CQZAItemSelectTooltip::Layout()
     }
     const int width = pad.left + pad.right + content;
     const int height = pad.top + pad.bottom + RowsHeight();
-    const SGuiRect placed = GetPlacedRect();
+    const SIntRect placed = GetPlacedRect();
     CQZAUIWindow::SetRect(placed.left, placed.top, placed.right, placed.bottom);
     SetExtentAtLeast(placed.left + width, placed.top + height, m_MinimumSize.x, m_MinimumSize.y);
 }
@@ -109,8 +109,8 @@ int CQZAItemSelectTooltip::Update()
 {
     if (!IsVisible())
         return -1;
-    const SGuiRect pad = GetPadding();
-    const SGuiRect placed = GetPlacedRect();
+    const SIntRect pad = GetPadding();
+    const SIntRect placed = GetPlacedRect();
     const int px = m_Input.pointerX, py = m_Input.pointerY;
     m_Hovered = -1;
     int index = 0;
@@ -146,18 +146,18 @@ void CQZAItemSelectTooltip::DrawItems()
 {
     if (!IsVisible() || m_Rows.empty())
         return;
-    const SGuiRect r = GetPlacedRect();
+    const SIntRect r = GetPlacedRect();
     if (r.right <= r.left || r.bottom <= r.top)
         return;
     Game_DrawWindowFrame(r.left, r.top, r.right, r.bottom, 0, 0xFFFFFFFFu);
-    const SGuiRect pad = GetPadding();
+    const SIntRect pad = GetPadding();
     int index = 0;
     int y = r.top + pad.top;
     for (const auto& row : m_Rows) {
         int x = r.left + pad.left;
         for (const SGuiPoint& cell : row) {
             const SItemSelectEntry& item = m_Items[size_t(index)];
-            const SGuiRect& src = index == m_Hovered ? item.hovered : item.normal;
+            const SIntRect& src = index == m_Hovered ? item.hovered : item.normal;
             if (item.texture)
                 item.texture->DrawRectInclusive(x, y, x + cell.x, y + cell.y, 0.0f, src.left,
                                                 src.top, src.right, src.bottom, 0xFFFFFFFFu,

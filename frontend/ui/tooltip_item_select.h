@@ -15,8 +15,8 @@ class CTexture;
 struct SItemSelectEntry {
     int32_t id = -1; // -1 marks an empty entry
     CTexture* texture = nullptr; // not owned
-    SGuiRect normal;             // source rectangles, right and bottom included
-    SGuiRect hovered;
+    SIntRect normal;             // source rectangles, right and bottom included
+    SIntRect hovered;
     int32_t extra[2] = {0, 0};
 };
 

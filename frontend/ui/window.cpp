@@ -33,7 +33,7 @@ void CQZAUIWindow::CreateFrame()
     m_Frame = std::move(bubble);
 }
 
-void CQZAUIWindow::DrawFrameAt(const SGuiRect& rect)
+void CQZAUIWindow::DrawFrameAt(const SIntRect& rect)
 {
     if (m_Style < 0 || m_Style > 5 || rect.right <= rect.left || rect.bottom <= rect.top)
         return;

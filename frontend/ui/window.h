@@ -21,7 +21,7 @@ public:
     virtual void CreateFrame();
     // The flat frame of styles 0..5 around the rectangle in the window's colour; nothing for other
     // styles or a rectangle without area.
-    virtual void DrawFrameAt(const SGuiRect& rect);
+    virtual void DrawFrameAt(const SIntRect& rect);
     virtual void DrawFrame();
     virtual bool IsVisible() const { return m_Visible; }
     virtual void Show() { m_Visible = true; }
@@ -32,9 +32,9 @@ public:
     virtual int GetHeight() const { return m_Rect.bottom - m_Rect.top; }
     // (width, height).
     virtual SGuiPoint GetSize() const { return {GetWidth(), GetHeight()}; }
-    virtual SGuiRect GetRect() const { return m_Rect; }
-    virtual SGuiRect GetPadding() const { return m_Padding; }
-    virtual SGuiRect GetContentRect() const { return m_Content; }
+    virtual SIntRect GetRect() const { return m_Rect; }
+    virtual SIntRect GetPadding() const { return m_Padding; }
+    virtual SIntRect GetContentRect() const { return m_Content; }
     virtual int GetStyle() const { return m_Style; }
     virtual CQZAGUIFrame* GetFrame() const { return m_Frame.get(); }
     virtual int GetHorizontalAlign() const { return m_HorizontalAlign; }
@@ -61,9 +61,9 @@ protected:
     void SetExtentAtLeast(int right, int bottom, int minWidth, int minHeight);
 
     bool m_Visible = false;
-    SGuiRect m_Rect;
-    SGuiRect m_Padding;
-    SGuiRect m_Content;
+    SIntRect m_Rect;
+    SIntRect m_Padding;
+    SIntRect m_Content;
     std::unique_ptr<CQZAGUIFrame> m_Frame;
     int m_Style = 0;
     int m_HorizontalAlign = 3;

@@ -169,7 +169,7 @@ TEST_F(GuiLayout, TextBoxSizesAroundItsTextInsideTheBubble)
     EXPECT_TRUE(box.IsVisible());
     const int tw = Text_GetVisualWidth(text), th = Text_GetScaledHeight(text, nullptr);
     ASSERT_GT(tw, 0);
-    EXPECT_EQ((SGuiRect{100, 200, 100 + 48 + tw, 200 + 58 + th}), box.GetRect());
+    EXPECT_EQ((SIntRect{100, 200, 100 + 48 + tw, 200 + 58 + th}), box.GetRect());
     EXPECT_EQ(box.GetRect(), box.GetFrame()->GetRect());
     // Text at the outer insets: (22, 11) with the tail below, (22, 43) with it above.
     box.SetHorizontalAlign(1);
@@ -198,17 +198,17 @@ TEST_F(GuiLayout, RevealShrinksTheTextRectangleAndTheBubbleCorners)
     const int tw = Text_GetVisualWidth(box.GetText());
     ASSERT_LT(tw + 2 * 11, 150);
     // Half the size, centred both ways; the text centred in it, at the halved outer inset.
-    EXPECT_EQ((SGuiRect{175, 125, 325, 175}), box.GetRevealedRect());
+    EXPECT_EQ((SIntRect{175, 125, 325, 175}), box.GetRevealedRect());
     EXPECT_EQ((SGuiPoint{250 - tw / 2, 125 + 6}), box.GetTextPosition());
     // Alignment 1 keeps the left edge, 2 the right.
     box.SetHorizontalAlign(1);
-    EXPECT_EQ((SGuiRect{100, 125, 250, 175}), box.GetRevealedRect());
+    EXPECT_EQ((SIntRect{100, 125, 250, 175}), box.GetRevealedRect());
     box.SetHorizontalAlign(2);
-    EXPECT_EQ((SGuiRect{250, 125, 400, 175}), box.GetRevealedRect());
+    EXPECT_EQ((SIntRect{250, 125, 400, 175}), box.GetRevealedRect());
     // Too narrow for the text: widened on the aligned side by what is missing.
     box.SetRevealFraction(0.1f);
     box.SetHorizontalAlign(1);
-    const SGuiRect narrow = box.GetRevealedRect();
+    const SIntRect narrow = box.GetRevealedRect();
     EXPECT_EQ(100, narrow.left);
     EXPECT_EQ(tw + 2 * bubble->GetOuterInsets().x, narrow.right - narrow.left);
     // Drawn: the cache of the bubble, then the text's glyphs.

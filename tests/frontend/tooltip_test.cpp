@@ -33,7 +33,7 @@ TEST_F(Tooltips, SizeFollowsTheTextWithPaddingAndAMinimum)
     CQZATooltip t;
     EXPECT_FALSE(t.IsVisible());
     EXPECT_EQ(-1, t.Update());
-    EXPECT_EQ((SGuiRect{22, 22, 22, 22}), t.GetPadding());
+    EXPECT_EQ((SIntRect{22, 22, 22, 22}), t.GetPadding());
     t.SetPosition(100, 100);
     t.SetText("Hi", 6, 400, 200);
     // Shorter than 64 - 44 px: the minimum width holds; the height is the text's and the padding.
@@ -68,7 +68,7 @@ TEST_F(Tooltips, SameTextKeepsItsPlacement)
 TEST_F(Tooltips, NinePlacementsAroundTheAnchor)
 {
     // Anchor (500, 300), 200 x 100, offset (5, 7).
-    const SGuiRect expected[9] = {
+    const SIntRect expected[9] = {
         {400, 250, 600, 350}, {295, 250, 495, 350}, {295, 193, 495, 293},
         {400, 193, 600, 293}, {505, 193, 705, 293}, {505, 250, 705, 350},
         {505, 307, 705, 407}, {400, 307, 600, 407}, {295, 307, 495, 407},
@@ -86,7 +86,7 @@ TEST_F(Tooltips, PlacedInsideTheScreenWithATenPixelMargin)
 {
     struct Case {
         int x, y, w, h, placement;
-        SGuiRect placed;
+        SIntRect placed;
     };
     const Case cases[] = {
         {1270, 700, 200, 100, 6, {1070, 610, 1270, 710}}, // past the right and bottom edges
@@ -182,7 +182,7 @@ TEST_F(Tooltips, PickerHoversPicksAndCloses)
         picker.AddItem(Item(i, 50, 50));
     EXPECT_EQ(-1, picker.Update()); // hidden
     picker.Show();
-    const SGuiRect placed = picker.GetPlacedRect();
+    const SIntRect placed = picker.GetPlacedRect();
     const int cellX = placed.left + 22, cellY = placed.top + 22;
 
     SInputState in;
@@ -229,7 +229,7 @@ TEST_F(Tooltips, PickerKeepOpenZoneFollowsItsOwnRectangle)
     for (int i = 0; i < 3; ++i)
         picker.AddItem(Item(i, 50, 50));
     picker.Show();
-    const SGuiRect r = picker.GetRect();
+    const SIntRect r = picker.GetRect();
     const int height = 44 + 50;
     struct Case {
         int x, y;

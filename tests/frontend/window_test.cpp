@@ -29,23 +29,23 @@ using Windows = UiTest;
 TEST_F(Windows, ANewWindowSitsInTheMiddleAndMovesByItsCorner)
 {
     TestWindow w(0);
-    EXPECT_EQ((SGuiRect{590, 310, 690, 410}), w.GetRect());
+    EXPECT_EQ((SIntRect{590, 310, 690, 410}), w.GetRect());
     EXPECT_EQ(w.GetRect(), w.GetContentRect());
     EXPECT_FALSE(w.IsVisible());
     EXPECT_EQ(3, w.GetHorizontalAlign());
     EXPECT_EQ(0xFFFFFFFFu, w.GetColor());
     w.SetPosition(10, 20);
-    EXPECT_EQ((SGuiRect{10, 20, 110, 120}), w.GetRect());
+    EXPECT_EQ((SIntRect{10, 20, 110, 120}), w.GetRect());
     EXPECT_EQ((SGuiPoint{60, 70}), w.GetCenter());
     w.SetPadding(1, 2, 3, 4);
-    EXPECT_EQ((SGuiRect{11, 22, 107, 116}), w.GetContentRect());
+    EXPECT_EQ((SIntRect{11, 22, 107, 116}), w.GetContentRect());
     w.SetRect(0, 0, 50, 30);
-    EXPECT_EQ((SGuiRect{1, 2, 47, 26}), w.GetContentRect());
+    EXPECT_EQ((SIntRect{1, 2, 47, 26}), w.GetContentRect());
     EXPECT_EQ((SGuiPoint{50, 30}), w.GetSize());
 
     g_ResolutionWidth = 800;
     g_ResolutionHeight = 600;
-    EXPECT_EQ((SGuiRect{350, 250, 450, 350}), TestWindow(3).GetRect());
+    EXPECT_EQ((SIntRect{350, 250, 450, 350}), TestWindow(3).GetRect());
 }
 
 TEST_F(Windows, BubbleStylesMakeTheirFrameAndFollowTheRectangle)
@@ -65,7 +65,7 @@ TEST_F(Windows, BubbleStylesMakeTheirFrameAndFollowTheRectangle)
         EXPECT_EQ(w.GetRect(), w.GetFrame()->GetRect());
         EXPECT_EQ(g_HudInfoSheet, w.GetFrame()->GetSkin());
         w.SetPosition(5, 6);
-        EXPECT_EQ((SGuiRect{5, 6, 105, 106}), w.GetFrame()->GetRect());
+        EXPECT_EQ((SIntRect{5, 6, 105, 106}), w.GetFrame()->GetRect());
     }
     // A new style replaces the frame with a fresh one.
     TestWindow w(6);
@@ -180,7 +180,7 @@ TEST_F(Windows, ATailSitsOnItsSideAndTheBodyMakesRoomForIt)
 TEST_F(Windows, NothingIsDrawnWithoutArea)
 {
     const uint32_t white = 0xFFFFFFFFu;
-    for (SGuiRect r : {SGuiRect{10, 10, 10, 50}, SGuiRect{10, 10, 50, 5}}) {
+    for (SIntRect r : {SIntRect{10, 10, 10, 50}, SIntRect{10, 10, 50, 5}}) {
         CQZAGUIFrameSpeechBubble b(g_HudInfoSheet, r);
         EXPECT_TRUE(Draws([&] { b.Prepare(&white); }).empty());
         EXPECT_EQ(nullptr, b.GetCache());

@@ -94,7 +94,7 @@ TEST_F(SystemStartup, TheFirstStateMakesTheSplashRunFirst)
     EXPECT_EQ(g_LetterTexture, g_Game.letterTexture);
     ASSERT_NE(nullptr, g_Game.sharedTooltip);
     EXPECT_EQ((SGuiPoint{64, 64}), g_Game.sharedTooltip->GetMinimumSize());
-    EXPECT_EQ((SGuiRect{22, 22, 22, 22}), g_Game.sharedTooltip->GetPadding());
+    EXPECT_EQ((SIntRect{22, 22, 22, 22}), g_Game.sharedTooltip->GetPadding());
     EXPECT_FALSE(g_Game.sharedTooltip->IsVisible());
     EXPECT_NE(nullptr, g_ShopTooltip);
     EXPECT_EQ(nullptr, g_RandomFilterWindow);

@@ -160,7 +160,7 @@ TEST_P(WindowsDisplay, WindowsAndBubbles)
 
     // Tails: beside the body on their side of the bubble, nothing on the other side.
     for (int i = 0; i < 5; ++i) {
-        const SGuiRect r = bubbles[size_t(i)]->GetRect();
+        const SIntRect r = bubbles[size_t(i)]->GetRect();
         const int middle = (r.left + r.right) / 2;
         const bool top = styles[i] == 6 || styles[i] == 7;
         const int y = top ? r.top + 24 : r.bottom - 26; // above or below the body
@@ -179,7 +179,7 @@ TEST_P(WindowsDisplay, WindowsAndBubbles)
         EXPECT_TRUE(Near(Rgb(r.left + 12, bodyTop + 20), 0xFFFFFF, 6)) << labels[i];
     }
     // The opening bubble keeps its rectangle with smaller corners: white close to its corner.
-    const SGuiRect open = bubbles[5]->GetRect();
+    const SIntRect open = bubbles[5]->GetRect();
     EXPECT_TRUE(Near(Rgb(open.left + 6, open.top + 16 + 8), 0xFFFFFF, 6));
 
     // The window box: paper inside, the shadow right of it and below, none to the left.
@@ -189,13 +189,13 @@ TEST_P(WindowsDisplay, WindowsAndBubbles)
     EXPECT_TRUE(IsBackground(16, boxY + 80));
 
     // The tooltip ends 10 px inside the right edge.
-    const SGuiRect placed = tip.GetPlacedRect();
+    const SIntRect placed = tip.GetPlacedRect();
     EXPECT_EQ(W - 10, placed.right);
     EXPECT_TRUE(Near(Rgb(W - 11, placed.top + 40), 0x56647Au, 24)) << std::hex
                                                                   << Rgb(W - 12, placed.top + 40);
     EXPECT_TRUE(IsBackground(W - 6, placed.top + 40));
     // The picker shows the dice faces in its cells.
-    const SGuiRect cells = picker.GetPlacedRect();
+    const SIntRect cells = picker.GetPlacedRect();
     EXPECT_FALSE(IsBackground(cells.left + 22 + 20, cells.top + 22 + 20));
 }
 
@@ -218,8 +218,8 @@ TEST_P(WindowsDisplay, AnimatedTextBox)
     CaptureAs("AnimatedTextBox");
     Eng_EndScene();
 
-    const SGuiRect r = box.GetRect();
-    const SGuiRect shown = box.GetRevealedRect();
+    const SIntRect r = box.GetRect();
+    const SIntRect shown = box.GetRevealedRect();
     // The bubble fills the window's rectangle, half faded in: between the sky and white.
     const SPixel body = At((r.left + r.right) / 2, r.top + 8);
     EXPECT_GT(int(body.r), 0x5D + 40);
