@@ -1,6 +1,5 @@
 #include "online/steam_startup_stub.h"
 
-QZASteamNetwork* g_SteamNetwork = nullptr;
 uint8_t g_RoomStatsRead = 0;
 
 void Net_InitChat() {}

@@ -1,20 +1,13 @@
-// Stand-ins for the online code's transport object and chat, until online play is built
-// (docs/stubs.md): the transport object holds nothing yet, the chat has no window. The Steam
-// services' start-up and per-frame run are online/steam_services.h.
+// Stand-ins for the online code's chat and room flags, until online play is built
+// (docs/stubs.md): the chat has no window. The transport object is online/steam_network.h, the
+// Steam services' start-up and per-frame run online/steam_services.h.
 #pragma once
 
 #include <cstdint>
 
+#include "online/steam_network.h"
 #include "online/steam_services.h"
 
-// The peer-to-peer network object, made at pre-initialisation and deleted at shutdown.
-class QZASteamNetwork {
-public:
-    QZASteamNetwork() = default;
-    virtual ~QZASteamNetwork() = default;
-};
-
-extern QZASteamNetwork* g_SteamNetwork;
 // The player's Steam statistics for room requests have been read.
 extern uint8_t g_RoomStatsRead;
 

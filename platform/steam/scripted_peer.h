@@ -1,6 +1,7 @@
 // A scripted peer for tests: another user signed in on a service core beside the player, who
 // sends and reads raw packets (the game's message codecs build and read their bytes on top),
 // joins lobbies and keeps every notification it got. It accepts every session asked of it.
+// A peer must end before its core does.
 #pragma once
 
 #include <cstdint>

@@ -33,6 +33,23 @@ bool s_SwitchedOff = false;
 std::optional<SSteamTestSetup> s_TestSetup;
 uint64_t s_ManualClock = 0;
 std::vector<std::string> s_StartupRequests;
+// Never freed: objects that end after this file's statics still unsubscribe.
+auto& s_Listeners = *new std::vector<std::pair<int, ISteamServices::Listener>>;
+int s_NextListener = 1;
+
+void Dispatch(const SSteamEvent& event)
+{
+    std::vector<int> ids;
+    for (const auto& entry : s_Listeners)
+        ids.push_back(entry.first);
+    for (int id : ids)
+        for (const auto& [key, listener] : s_Listeners)
+            if (key == id) {
+                ISteamServices::Listener copy = listener; // it may unsubscribe itself
+                copy(event);
+                break;
+            }
+}
 
 std::string DefaultPersona()
 {
@@ -74,6 +91,7 @@ bool Steam_Start(const std::string& databasePath)
     s_Services = core->SignIn(user, persona.empty() ? DefaultPersona() : persona);
     if (!s_Services)
         return false;
+    s_Services->Subscribe(Dispatch);
     s_Core = std::move(core);
     Eng_DebugLog("  Platform services: embedded, user %llu \"%s\", store %s\n",
                  static_cast<unsigned long long>(user), s_Services->GetPersonaName().c_str(),
@@ -92,6 +110,22 @@ void Steam_Stop()
 ISteamServices* Steam_Services()
 {
     return s_Services;
+}
+
+int Steam_Subscribe(ISteamServices::Listener listener)
+{
+    const int id = s_NextListener++;
+    s_Listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Steam_Unsubscribe(int id)
+{
+    for (auto it = s_Listeners.begin(); it != s_Listeners.end(); ++it)
+        if (it->first == id) {
+            s_Listeners.erase(it);
+            return;
+        }
 }
 
 void Steam_SwitchOff(bool off)

@@ -23,6 +23,11 @@ bool Steam_Start(const std::string& databasePath);
 void Steam_Stop();
 ISteamServices* Steam_Services();
 
+// Listeners of the player's notifications that outlive the services: one added before they
+// start hears them once they run (the transport object is made before the start is tried).
+int Steam_Subscribe(ISteamServices::Listener listener);
+void Steam_Unsubscribe(int id);
+
 // The switch of --steam=off: while it is on, Steam_Start starts nothing.
 void Steam_SwitchOff(bool off);
 bool Steam_IsSwitchedOff();
