@@ -36,6 +36,11 @@ int DecodeBounded(const unsigned char* p, size_t left, int* length)
             return -1;
         cp = (cp << 6) + int(p[i] & 0x3F);
     }
+    // Every character has one spelling: longer forms of shorter ones, surrogate values and values
+    // past U+10FFFF are invalid, as the two-byte overlong forms are.
+    if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+        return -1;
     if (length)
         *length = n;
     return cp;
@@ -273,10 +278,7 @@ std::u16string Eng_Utf8ToWide(const std::string& text)
     size_t len = 0;
     for (size_t pos = 0; pos < text.size(); pos += len) {
         int cp = Step(text, pos, &len);
-        // The decoder accepts overlong three- and four-byte forms, surrogates and values up to
-        // 0x1FFFFF; none of those is a character in UTF-16.
-        bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-        if (cp < 0 || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        if (cp < 0)
             cp = 0xFFFD;
         if (cp >= 0x10000) {
             uint32_t v = uint32_t(cp) - 0x10000;

@@ -11,8 +11,10 @@
 #include <string>
 
 // Decodes the character at `bytes`. Returns its code point and writes its byte length, or returns
-// -1 for an invalid sequence and leaves `*length` unwritten. Reads no further than the first byte
-// that is not a continuation byte, so it stops at a string's terminating zero.
+// -1 for an invalid sequence and leaves `*length` unwritten. Only the shortest form of a character
+// is valid: overlong forms, surrogate values (U+D800..U+DFFF) and values past U+10FFFF are invalid
+// sequences, so every character has one spelling. Reads no further than the first byte that is
+// not a continuation byte, so it stops at a string's terminating zero.
 int Eng_Utf8Decode(const char* bytes, int* length = nullptr);
 
 // Decodes at `position` of a buffer of `size` bytes, never reading at or past `size`. Returns -1
@@ -56,5 +58,5 @@ size_t Eng_Utf8EraseAt(std::string& text, size_t cursor);
 // one terminating zero byte ("abc" gives 'a' 'b' 'c' 0). Unpaired surrogates become U+FFFD.
 std::string Eng_WideToUtf8(const std::u16string& wide);
 // UTF-8 to UTF-16 by the byte count; nothing is added (a zero byte at the end becomes a zero
-// character at the end). Invalid sequences become U+FFFD.
+// character at the end). Each byte of an invalid sequence becomes U+FFFD.
 std::u16string Eng_Utf8ToWide(const std::string& text);

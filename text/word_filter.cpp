@@ -48,7 +48,9 @@ bool IsByteBoundary(unsigned char c)
     return c < 0x80 && (c == ' ' || (c >= 0x09 && c <= 0x0D) || IsUnicodePunct(c));
 }
 
-bool IsBoundaryChar(int cp) { return cp >= 0 && (IsUnicodeSpace(cp) || IsUnicodePunct(cp)); }
+// Spaces and punctuation separate words, and so do invalid bytes: they are no letters, and the
+// layout shows nothing for them.
+bool IsBoundaryChar(int cp) { return cp < 0 || IsUnicodeSpace(cp) || IsUnicodePunct(cp); }
 
 // Whether the character that ends just before `pos` separates words (true at the start).
 bool BoundaryBefore(const std::string& s, size_t pos)
@@ -60,8 +62,10 @@ bool BoundaryBefore(const std::string& s, size_t pos)
         --start;
     size_t len = 0;
     int cp = textinternal::DecodeAt(s.data(), pos, start, &len);
-    bool unicode = start + len == pos && IsBoundaryChar(cp);
-    return unicode || IsByteBoundary(static_cast<unsigned char>(s[pos - 1]));
+    // No character ends at `pos`: the byte before it is a stray continuation byte.
+    if (start + len != pos)
+        return true;
+    return IsBoundaryChar(cp) || IsByteBoundary(static_cast<unsigned char>(s[pos - 1]));
 }
 
 // Whether the character that starts at `pos` separates words (true at the end).

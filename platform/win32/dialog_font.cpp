@@ -109,6 +109,10 @@ std::vector<uint32_t> Win32_CodePoints(const std::string& utf8)
                 ok = false;
             cp = (cp << 6) | (p[i] & 0x3F);
         }
+        // Only the shortest form of a character, and no surrogate or value past U+10FFFF.
+        static const uint32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kShortest[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            ok = false;
         out.push_back(ok ? cp : 0xFFFD);
         p += ok ? n : 1;
     }

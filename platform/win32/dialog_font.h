@@ -27,7 +27,8 @@ bool Win32_ParseDialogFont(const std::string& bytes, SDialogFont& font);
 // The font the dialog windows draw with (an empty one draws boxes for characters).
 void Win32_SetDialogFont(const SDialogFont& font);
 const SDialogFont& Win32_GetDialogFont();
-// Code points of UTF-8 text (a malformed byte gives U+FFFD).
+// Code points of UTF-8 text (a malformed byte, an overlong form, a surrogate or a value past
+// U+10FFFF gives U+FFFD).
 std::vector<uint32_t> Win32_CodePoints(const std::string& utf8);
 // Width in pixels of a line of text in the dialog font.
 int Win32_DialogTextWidth(const std::string& utf8);

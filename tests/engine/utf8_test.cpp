@@ -29,9 +29,24 @@ TEST(Utf8Decode, ValidAndInvalidSequences)
         {Bytes({0xC3, 0xA9}), 0xE9, 2},
         {Bytes({0xE3, 0x81, 0x82}), 0x3042, 3},
         {Bytes({0xF0, 0x9F, 0x98, 0x80}), 0x1F600, 4},
-        {Bytes({0xF7, 0xBF, 0xBF, 0xBF}), 0x1FFFFF, 4},     // accepted as it decodes
-        {Bytes({0xE0, 0x80, 0x80}), 0, 3},                   // overlong three-byte form accepted
-        {Bytes({0xED, 0xA0, 0x80}), 0xD800, 3},              // surrogate value accepted
+        // The edges of each length, and of the surrogates, decode...
+        {Bytes({0xE0, 0xA0, 0x80}), 0x800, 3},
+        {Bytes({0xED, 0x9F, 0xBF}), 0xD7FF, 3},
+        {Bytes({0xEE, 0x80, 0x80}), 0xE000, 3},
+        {Bytes({0xEF, 0xBF, 0xBF}), 0xFFFF, 3},
+        {Bytes({0xF0, 0x90, 0x80, 0x80}), 0x10000, 4},
+        {Bytes({0xF4, 0x8F, 0xBF, 0xBF}), 0x10FFFF, 4},
+        // ...while longer forms of shorter characters, surrogates and values past U+10FFFF do not:
+        // every character has one spelling.
+        {Bytes({0xE0, 0x80, 0x80}), -1, -1},                 // NUL
+        {Bytes({0xE0, 0x80, 0xAF}), -1, -1},                 // '/'
+        {Bytes({0xE0, 0x9F, 0xBF}), -1, -1},                 // U+07FF
+        {Bytes({0xF0, 0x80, 0x80, 0xAF}), -1, -1},           // '/'
+        {Bytes({0xF0, 0x8F, 0xBF, 0xBF}), -1, -1},           // U+FFFF
+        {Bytes({0xED, 0xA0, 0x80}), -1, -1},                 // U+D800
+        {Bytes({0xED, 0xBF, 0xBF}), -1, -1},                 // U+DFFF
+        {Bytes({0xF4, 0x90, 0x80, 0x80}), -1, -1},           // U+110000
+        {Bytes({0xF7, 0xBF, 0xBF, 0xBF}), -1, -1},           // U+1FFFFF
         {Bytes({0xC0, 0x80}), -1, -1},
         {Bytes({0xC1, 0xBF}), -1, -1},
         {Bytes({0x80}), -1, -1},
@@ -190,7 +205,9 @@ TEST(Utf8Convert, WideAndBack)
     EXPECT_EQ(Eng_Utf8ToWide("a\xC3\xA9\xF0\x9F\x98\x80"), u"a\u00E9\U0001F600");
     // No terminator is added; a zero byte at the end becomes a zero character.
     EXPECT_EQ(Eng_Utf8ToWide(std::string("ab\0", 3)), std::u16string(u"ab\0", 3));
-    EXPECT_EQ(Eng_Utf8ToWide(Bytes({'a', 0xFF, 0xE0, 0x80, 0x80})), u"a\uFFFD\uFFFD");
+    // Every byte of an invalid sequence is one replacement character.
+    EXPECT_EQ(Eng_Utf8ToWide(Bytes({'a', 0xFF, 0xE0, 0x80, 0x80, 0xED, 0xA0, 0x80, 'b'})),
+              u"a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb");
     // Round trip of a converted string.
     std::u16string wide = u"Caf\u00E9 \u3042";
     std::string utf8 = Eng_WideToUtf8(wide);

@@ -16,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t pos = 0; pos < size; ++chars) {
         size_t next = 0;
         int cp = Eng_Utf8DecodeAt(bytes, size, pos, &next);
-        if (next <= pos || next > size || cp < -1 || cp > 0x1FFFFF)
+        if (next <= pos || next > size || cp < -1 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            std::abort();
+        // One spelling for every character: what decodes is in its shortest form.
+        const size_t shortest = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        if (cp >= 0 && next - pos != shortest)
             std::abort();
         pos = next;
     }

@@ -48,6 +48,28 @@ TEST_F(TextLayout, Widths)
     EXPECT_FLOAT_EQ(2 * (2.5f + 1.0f), Advance("ab", 0.5f)); // 3 x 0.5 truncated to 1
 }
 
+// Longer forms of shorter characters and surrogate values are invalid bytes, which have no
+// glyph: "a" spelled in three or four bytes takes no room, an overlong line feed breaks no line,
+// an overlong "V" does not kern, and a font with a glyph at a surrogate value (a player's font
+// may have one) never shows it.
+TEST_F(TextLayout, OnlyTheShortestFormOfACharacterIsLaidOut)
+{
+    font.glyphs[0xD800] = texttest::TestGlyph();
+    const std::pair<std::string, float> cases[] = {
+        {"b\xE0\x81\xA1" "d", 10},     {"b\xF0\x80\x81\xA1" "d", 10},
+        {"ab\xE0\x80\x8A" "ab", 20},   {"A\xE0\x81\x96", 5},
+        {"a\xED\xA0\x80", 5},          {"a\xF4\x90\x80\x80", 5},
+        {"ab\ncd", 10},                 {"b\x61" "d", 15}};
+    for (const auto& [text, width] : cases) {
+        EXPECT_FLOAT_EQ(width, Advance(text)) << testing::PrintToString(text);
+        EXPECT_FLOAT_EQ(width, Visual(text)) << testing::PrintToString(text);
+    }
+    EXPECT_FLOAT_EQ(Height("ab"), Height("a\xE0\x80\x8A" "b")); // one line
+    std::string kept = "b\xE0\x81\xA1" "d\xED\xA0\x80";
+    Text_KeepSupportedChars(&font, kept);
+    EXPECT_EQ("bd", kept);
+}
+
 TEST_F(TextLayout, VisualWidthHangsQuotedTexts)
 {
     EXPECT_FLOAT_EQ(15.0f, Visual("\"ab\ncd"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/utf8.h"
 #include "shell/settings_record.h"
 #include "tests/text/test_font.h"
 #include "text/bitmap_font.h"
@@ -163,6 +164,29 @@ TEST_F(TextObjects, FilterCases)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, Text_FilterWords(c.text, c.wholeWords)) << c.text;
+
+    // A filtered word spelled with longer forms of its letters, or with surrogate values and
+    // bytes past U+10FFFF beside it: what the filter lets through never reads as the word where
+    // it is laid out, and invalid bytes next to the word do not shield it.
+    const Case spelled[] = {
+        {"b\xE0\x81\xA1" "d", false, "b\xE0\x81\xA1" "d"},
+        {"\xF0\x80\x81\xA2" "ad", true, "\xF0\x80\x81\xA2" "ad"},
+        {"bad\xE0\x80\xAF", true, "***\xE0\x80\xAF"},
+        {"\xED\xA0\x80" "bad", true, "\xED\xA0\x80***"},
+        {"bad\xF4\x90\x80\x80", true, "***\xF4\x90\x80\x80"},
+        {"x\x80" "bad\xFF", true, "x\x80***\xFF"},
+    };
+    for (const Case& c : spelled) {
+        const std::string filtered = Text_FilterWords(c.text, c.wholeWords);
+        EXPECT_EQ(c.expected, filtered) << testing::PrintToString(std::string(c.text));
+        std::string visible; // the characters the layout shows
+        for (size_t pos = 0, next = 0; pos < filtered.size(); pos = next) {
+            int cp = Eng_Utf8DecodeAt(filtered, pos, &next);
+            if (cp > 0 && cp < 0x80)
+                visible += char(cp);
+        }
+        EXPECT_EQ(visible.find("bad"), std::string::npos) << testing::PrintToString(std::string(c.text));
+    }
     g_Settings.profanityFilter = 0;
     EXPECT_EQ("bad", Text_FilterWords("bad", false));
     g_Settings.profanityFilter = 1;

@@ -129,6 +129,19 @@ TEST_F(TextTables, NumberedLines)
     EXPECT_EQ(expected, table);
 }
 
+// A number spelled with a longer form of a digit, or with a surrogate value in front of it, is no
+// number: those lines are not read, as with any other invalid byte.
+TEST_F(TextTables, NumbersHaveOneSpelling)
+{
+    Write("n.txt",
+          "<\xE0\x80\xB7>overlong seven\n<\xF0\x80\x80\xB8>overlong eight\n"
+          "<\xED\xA0\x80" "9>surrogate nine\n<\xF4\x90\x80\x80" "6>past the last\n"
+          "<\xE0\x80\xAD" "3>overlong minus\n<4>four\n");
+    TextNumberedTable table;
+    ASSERT_TRUE(Text_ParseNumberedTextFile("n.txt", table));
+    EXPECT_EQ((TextNumberedTable{{4, "four"}}), table);
+}
+
 class SectionLoading : public texttest::MountedFolder {
 protected:
     void SetUp() override
