@@ -1,3 +1,3 @@
 #include "match/player_voice_lists_stub.h"
 
-CQZACharacterVoiceList* g_PlayerVoiceLists[kPlayerVoiceListCount] = {};
+std::vector<CQZACharacterVoiceList*> g_PlayerVoiceLists;

@@ -1,8 +1,10 @@
 // Stand-in for the match's subtitle lists, one per player slot, until the match set-up that
-// creates them is built (docs/stubs.md): null until someone puts lists in.
+// creates them is built (docs/stubs.md): an empty vector until someone puts lists in. The slot
+// in a player's record indexes it; a slot past its end has no list.
 #pragma once
+
+#include <vector>
 
 class CQZACharacterVoiceList;
 
-constexpr int kPlayerVoiceListCount = 4;
-extern CQZACharacterVoiceList* g_PlayerVoiceLists[kPlayerVoiceListCount];
+extern std::vector<CQZACharacterVoiceList*> g_PlayerVoiceLists;

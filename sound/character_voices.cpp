@@ -276,8 +276,8 @@ bool Snd_PlayCharacterVoice(int unit, int category, int controllerKind, int play
         CQZACharacterVoiceList* target = subtitleTarget;
         if (!target && playerIndex >= 0 && size_t(playerIndex) < g_Players.size()) {
             const int slot = g_Players[size_t(playerIndex)].colourSlot;
-            if (slot >= 0 && slot < kPlayerVoiceListCount)
-                target = g_PlayerVoiceLists[slot];
+            if (slot >= 0 && size_t(slot) < g_PlayerVoiceLists.size())
+                target = g_PlayerVoiceLists[size_t(slot)];
         }
         if (target)
             target->AddSubtitle(chosen->subtitle, subtitleTime);

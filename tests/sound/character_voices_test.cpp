@@ -5,10 +5,14 @@
 
 #include <physfs.h>
 
+#include <memory>
+
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "engine/archive/qza_file_op.h"
 #include "frontend/ui/animated_text_box.h"
+#include "match/match_services.h"
+#include "match/player_voice_lists_stub.h"
 #include "shell/frame_globals.h"
 #include "sound/character_voices.h"
 #include "sound/voice_subtitles.h"
@@ -314,6 +318,35 @@ TEST_F(CharacterVoices, SettingsDecideWhetherALinePlaysAndShowsItsBubble)
     // No table, no category.
     EXPECT_FALSE(Snd_PlayCharacterVoice(20013, 41, 1, -1, -1, nullptr, -1.0f, false));
     EXPECT_FALSE(Snd_PlayCharacterVoice(103, 0, 1, -1, -1, nullptr, -1.0f, false));
+}
+
+// Without a target the bubble goes to the list of the player's slot, when there is one: none
+// before the match set-up has made the lists, and none for a slot past their end.
+TEST_F(CharacterVoices, APlayersLineShowsInTheListOfTheirSlot)
+{
+    g_Settings.showVoiceText = 1;
+    g_Players.clear();
+    g_Players.emplace_back();
+    g_Players[0].colourSlot = 2;
+    ASSERT_TRUE(g_PlayerVoiceLists.empty());
+    EXPECT_TRUE(Snd_PlayCharacterVoice(103, 41, 1, 0, -1, nullptr, -1.0f, false));
+
+    std::vector<std::unique_ptr<CQZACharacterVoiceList>> lists;
+    for (int slot = 0; slot < 3; ++slot) {
+        lists.push_back(std::make_unique<CQZACharacterVoiceList>(slot, 100, 100));
+        g_PlayerVoiceLists.push_back(lists.back().get());
+    }
+    Frame();
+    EXPECT_TRUE(Snd_PlayCharacterVoice(103, 41, 1, 0, -1, nullptr, -1.0f, false));
+    EXPECT_EQ(0u, lists[0]->GetBubbles().size());
+    EXPECT_EQ(1u, lists[2]->GetBubbles().size());
+
+    g_Players[0].colourSlot = 3;
+    Frame();
+    EXPECT_TRUE(Snd_PlayCharacterVoice(103, 41, 1, 0, -1, nullptr, -1.0f, false));
+    EXPECT_EQ(1u, lists[2]->GetBubbles().size());
+    g_PlayerVoiceLists.clear();
+    g_Players.clear();
 }
 
 TEST_F(CharacterVoices, VolumesFollowTheCharacterLevel)
