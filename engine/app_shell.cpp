@@ -15,6 +15,7 @@
 #include "platform/win32/timers.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
+#include "shell/launcher_dialog.h"
 
 char g_AppName[256] = "Vesk";
 int g_ClientWidth = 640, g_ClientHeight = 480;
@@ -136,12 +137,15 @@ void Eng_ShowMessageBox(int boxType, const char* caption, const char* format, ..
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     Eng_DebugLog("Message box [%s]: %s\n", caption ? caption : "", text);
+    // Where the system's box cannot be shown, the game's own is drawn with the kit's dialog font.
+    Win32_SetMessageBoxFontLoader(Game_LoadLauncherFont);
     Win32_MessageBox(text, caption, uint32_t(boxType));
 }
 
 void Eng_ShowMessageBoxText(const char* text, const char* caption)
 {
     Eng_DebugLog("Message box [%s]: %s\n", caption ? caption : "", text ? text : "");
+    Win32_SetMessageBoxFontLoader(Game_LoadLauncherFont);
     Win32_MessageBox(text, caption, MB_OK);
 }
 

@@ -128,3 +128,36 @@ int Win32_DialogTextWidth(const std::string& utf8)
     }
     return width;
 }
+
+std::vector<std::string> Win32_WrapDialogText(const std::string& text, int width)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\n', start);
+        std::string row = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!row.empty() && row.back() == '\r')
+            row.pop_back();
+        std::string current;
+        size_t at = 0;
+        while (at <= row.size()) {
+            size_t space = row.find(' ', at);
+            std::string word = row.substr(at, space == std::string::npos ? std::string::npos : space - at);
+            std::string candidate = current.empty() ? word : current + " " + word;
+            if (!current.empty() && Win32_DialogTextWidth(candidate) > width) {
+                out.push_back(current);
+                current = word;
+            } else {
+                current = candidate;
+            }
+            if (space == std::string::npos)
+                break;
+            at = space + 1;
+        }
+        out.push_back(current);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return out;
+}

@@ -32,3 +32,5 @@ const SDialogFont& Win32_GetDialogFont();
 std::vector<uint32_t> Win32_CodePoints(const std::string& utf8);
 // Width in pixels of a line of text in the dialog font.
 int Win32_DialogTextWidth(const std::string& utf8);
+// The lines of a text (CR LF or LF), each broken at spaces to fit the width in the dialog font.
+std::vector<std::string> Win32_WrapDialogText(const std::string& text, int width);

@@ -119,40 +119,6 @@ private:
 
 DialogFrameHookFn s_FrameHook;
 
-// Lines of the text (CR LF or LF), each broken at spaces to fit the width.
-std::vector<std::string> WrapLines(const std::string& text, int width)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find('\n', start);
-        std::string row = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!row.empty() && row.back() == '\r')
-            row.pop_back();
-        std::string current;
-        size_t at = 0;
-        while (at <= row.size()) {
-            size_t space = row.find(' ', at);
-            std::string word = row.substr(at, space == std::string::npos ? std::string::npos : space - at);
-            std::string candidate = current.empty() ? word : current + " " + word;
-            if (!current.empty() && Win32_DialogTextWidth(candidate) > width) {
-                out.push_back(current);
-                current = word;
-            } else {
-                current = candidate;
-            }
-            if (space == std::string::npos)
-                break;
-            at = space + 1;
-        }
-        out.push_back(current);
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return out;
-}
-
 constexpr uint32_t kFace = 0xF0F0F0, kShadow = 0xA0A0A0, kDark = 0x404040, kTextColour = 0x000000,
                    kGreyText = 0x909090, kWhite = 0xFFFFFF, kHighlight = 0x3070D0;
 
@@ -217,7 +183,7 @@ void Paint(CDialogPainter& p, const SDialogNode& dialog, int openList, int width
                 p.Frame(r, kShadow);
             }
             int y = r.y + 2;
-            for (const std::string& row : WrapLines(c->text, r.w - 6)) {
+            for (const std::string& row : Win32_WrapDialogText(c->text, r.w - 6)) {
                 if (y + line > r.y + r.h + line / 2)
                     break;
                 p.Text(row, r.x + 3, y, text);

@@ -2,15 +2,22 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
+#include "platform/win32/dialog.h"
+#include "platform/win32/dialog_font.h"
 #include "platform/win32/headless.h"
+#include "platform/win32/win_messages.h"
+#include "platform/win32/window.h"
 
 namespace {
 
 MessageBoxObserverFn s_Observer = nullptr;
+MessageBoxFontLoaderFn s_FontLoader = nullptr;
 
 bool LogOnly()
 {
@@ -18,11 +25,85 @@ bool LogOnly()
     return Win32_IsHeadless() || (mode && std::strcmp(mode, "log") == 0);
 }
 
+// The game's own box: the text over an OK button, sized to the text (wrapped at 420 pixels), in
+// the middle of the screen.
+constexpr int kBoxTextWidth = 420;
+constexpr int kOkId = IDOK;
+
+int32_t BoxProc(HWND dialog, uint32_t message, uint32_t wParam, int32_t)
+{
+    switch (message) {
+    case WM_INITDIALOG: {
+        int sw = 0, sh = 0, w = 0, h = 0;
+        Win32_GetDesktopSize(&sw, &sh);
+        Win32_GetDialogSize(dialog, &w, &h);
+        SetWindowPos(dialog, std::max(0, (sw - w) / 2), std::max(0, (sh - h) / 2));
+        return 1;
+    }
+    case WM_COMMAND:
+        if ((wParam & 0xFFFF) == uint32_t(IDOK) || (wParam & 0xFFFF) == uint32_t(IDCANCEL)) {
+            EndDialog(dialog, IDOK);
+            return 1;
+        }
+        return 0;
+    case WM_CLOSE:
+        EndDialog(dialog, IDOK);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+SDialogTemplate BoxTemplate(const std::string& text, const std::string& caption)
+{
+    const std::vector<std::string> rows = Win32_WrapDialogText(text, kBoxTextWidth);
+    int textWidth = 0;
+    for (const std::string& row : rows)
+        textWidth = std::max(textWidth, Win32_DialogTextWidth(row));
+    const int lines = int(rows.size());
+    const int line = std::max(12, Win32_GetDialogFont().lineHeight);
+    // Pixels to dialog units, rounded up.
+    auto unitsX = [](int px) { return int(float(px) / kDialogUnitX + 0.99f); };
+    auto unitsY = [](int px) { return int(float(px) / kDialogUnitY + 0.99f); };
+    const int textW = unitsX(std::max(textWidth, 160) + 8), textH = unitsY(lines * line + 6);
+    const int buttonW = 50, buttonH = 14, margin = 10;
+
+    SDialogTemplate box;
+    box.caption = caption;
+    box.width = textW + 2 * margin;
+    box.height = margin + textH + 8 + buttonH + margin;
+    box.controls.push_back({-1, EControlKind::Static, text, margin, margin, textW, textH});
+    box.controls.push_back({kOkId, EControlKind::DefaultPushButton, "OK",
+                            (box.width - buttonW) / 2, margin + textH + 8, buttonW, buttonH});
+    return box;
+}
+
+// Shows the game's own box; false when it cannot be shown either.
+bool ShowOwnBox(const char* text, const char* caption)
+{
+    // The box draws on a window and renderer of its own: the game's drawing context, when there
+    // is one, is current again afterwards.
+    SDL_Window* glWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext glContext = SDL_GL_GetCurrentContext();
+    const bool loadedFont = Win32_GetDialogFont().glyphs.empty() && s_FontLoader && s_FontLoader();
+    const int32_t result = DialogBoxParamW(BoxTemplate(text, caption), nullptr, BoxProc);
+    if (loadedFont)
+        Win32_SetDialogFont(SDialogFont{});
+    if (glWindow && glContext)
+        SDL_GL_MakeCurrent(glWindow, glContext);
+    return result >= 0;
+}
+
 } // namespace
 
 void Win32_SetMessageBoxObserver(MessageBoxObserverFn observer)
 {
     s_Observer = observer;
+}
+
+void Win32_SetMessageBoxFontLoader(MessageBoxFontLoaderFn loader)
+{
+    s_FontLoader = loader;
 }
 
 int Win32_MessageBox(const char* text, const char* caption, uint32_t style)
@@ -37,6 +118,10 @@ int Win32_MessageBox(const char* text, const char* caption, uint32_t style)
                        : icon == 0x30 ? SDL_MESSAGEBOX_WARNING
                                       : SDL_MESSAGEBOX_INFORMATION;
         if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) == 0)
+            return 1;
+        std::fprintf(stderr, "The system's message box cannot be shown (%s): showing the game's own.\n",
+                     SDL_GetError());
+        if (ShowOwnBox(text, caption))
             return 1;
     }
     // No box to show (headless, tests, or no display): the text goes to standard error.

@@ -65,9 +65,18 @@ bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
     run.stderrFile = dir + "/" + name + ".stderr";
     std::vector<std::string> all{"--log", run.logFile};
     all.insert(all.end(), args.begin(), args.end());
-    // Message boxes are written out instead of waiting for a click.
-    std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + dir, "SDL_AUDIODRIVER=dummy",
-                                         "VESK_MESSAGE_BOX=log"};
+    // Message boxes are written out instead of waiting for a click. The caller's entries replace
+    // these of the same name.
+    std::vector<std::string> environment;
+    for (std::string entry : {"XDG_RUNTIME_DIR=" + dir, std::string("SDL_AUDIODRIVER=dummy"),
+                              std::string("VESK_MESSAGE_BOX=log")}) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& e : env)
+            replaced = replaced || e.compare(0, name.size(), name) == 0;
+        if (!replaced)
+            environment.push_back(entry);
+    }
     environment.insert(environment.end(), env.begin(), env.end());
     return run.process.Start(run.programDir + "/vesk", all, environment, dir, run.stderrFile);
 }

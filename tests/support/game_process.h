@@ -25,7 +25,8 @@ std::string TestSettingsFile(int screenMode = 1);
 bool MakeProgramFolder(const std::string& programDir, const std::string& configBytes);
 
 // Starts a copy in <dir>/<name>/ (made with MakeProgramFolder) with the runtime folder `dir`.
-// Extra arguments follow the log option; extra environment entries are for the child only.
+// Extra arguments follow the log option; extra environment entries are for the child only and
+// replace the helper's own (VESK_MESSAGE_BOX=log, SDL_AUDIODRIVER=dummy, XDG_RUNTIME_DIR).
 bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
                const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                const std::string& configBytes = TestSettingsFile());
