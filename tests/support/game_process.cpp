@@ -70,10 +70,10 @@ bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
     std::vector<std::string> environment;
     for (std::string entry : {"XDG_RUNTIME_DIR=" + dir, std::string("SDL_AUDIODRIVER=dummy"),
                               std::string("VESK_MESSAGE_BOX=log")}) {
-        const std::string name = entry.substr(0, entry.find('=') + 1);
+        const std::string key = entry.substr(0, entry.find('=') + 1);
         bool replaced = false;
         for (const std::string& e : env)
-            replaced = replaced || e.compare(0, name.size(), name) == 0;
+            replaced = replaced || e.compare(0, key.size(), key) == 0;
         if (!replaced)
             environment.push_back(entry);
     }
