@@ -1,6 +1,6 @@
 #include "board/floating_text.h"
 
-#include "match/match_services.h"
+#include "match/player_queries.h"
 #include "matchview/board_view_services.h"
 #include "text/text_object.h"
 

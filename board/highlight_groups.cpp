@@ -6,7 +6,7 @@
 
 #include "engine/random.h"
 #include "ingame_events/board_event_services.h"
-#include "match/match_services.h"
+#include "match/match_globals.h"
 
 namespace {
 

@@ -6,7 +6,11 @@
 #include "engine/random.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/snow_currency.h"
-#include "match/match_services.h"
+#include "match/match_globals.h"
+#include "match/player_accessors.h"
+#include "match/player_objects.h"
+#include "match/player_queries.h"
+#include "match/player_resources.h"
 #include "rules/status_effects.h"
 #include "shell/frame_globals.h"
 #include "shell/display_state.h"
@@ -238,11 +242,11 @@ void CPanel::OnPlayerEnter(int player)
         return;
 
     const CInGamePlayer& who = g_Players[size_t(player)];
-    if (!Rule_HasStatusEffect(who, kIceTrailStatus) || !IsPanel() || baseKind == PanelIce)
+    if (!Rule_HasStatusEffect(player, kIceTrailStatus) || !IsPanel() || baseKind == PanelIce)
         return;
-    bool sliding = Match_IsPanelIcy(who.panel) && who.hp >= 1 && who.slidesThisMove < 10;
+    bool sliding = Match_IsPanelIcy(who.panel) && who.hp >= 1 && who.slideCount < 10;
     if (!sliding)
-        Match_SlideStops.push_back(who.panel);
+        g_IcedThisMove.push_back(who.panel);
     AddObject(CPanelCardObject(kIceCard, 1, 0, position));
     Snd_PlayEffect(kItemGetSound);
 }

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/random.h"
-#include "match/match_services.h"
+#include "match/player_objects.h"
+#include "match/player_resources.h"
 #include "matchview/board_view_services.h"
 #include "sound/effect_table.h"
 
@@ -86,7 +87,7 @@ void CQZAGameObject_MovingChocolateChip::Update()
     Board_StepTowards(position, target, speed);
     if (!Board_IsWithin(position, target, 2.0f))
         return;
-    Match_AddShownChips(playerIndex, value);
+    Match_CountUpShownChips(playerIndex, value);
     Snd_PlayEffect(kItemGetSound);
     Match_ShowPlayerGainText(playerIndex, value, kChipGainColour);
     View_SpawnEffectParticle(8, 0, -1, target, 0.0f, 0.4f, 0.4f, 0.0f, -1);

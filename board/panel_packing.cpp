@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ingame_events/board_event_services.h"
-#include "match/match_services.h"
+#include "match/player_queries.h"
 #include "rules/card_entry_packing.h"
 
 namespace {

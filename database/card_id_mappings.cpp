@@ -6,8 +6,11 @@
 #include "board/field_info.h"
 #include "database/card_def.h"
 #include "database/unit_def.h"
-#include "match/coop_role_stub.h"
-#include "match/match_services.h"
+#include "match/match_achievements.h"
+#include "match/match_globals.h"
+#include "match/player_accessors.h"
+#include "match/player_queries.h"
+#include "match/player_resources.h"
 #include "online/steam_services.h"
 #include "rules/status_effects.h"
 #include "sound/character_voices.h"
@@ -104,14 +107,14 @@ bool IsCustard(int32_t cardId)
 // The player's leap mark names a panel of the current board.
 bool HasLeapMark(const CInGamePlayer& player)
 {
-    return player.leapMarkPanel >= 0 &&
-           static_cast<size_t>(player.leapMarkPanel) < g_Board.panels.size();
+    return player.markedPanel >= 0 &&
+           static_cast<size_t>(player.markedPanel) < g_Board.panels.size();
 }
 
 bool IsTransformedMinette(int32_t player)
 {
     return Player(player).unitId == kCasualMinette &&
-           Rule_HasStatusEffect(Player(player), kSweetEaterStatus);
+           Rule_HasStatusEffect(player, kSweetEaterStatus);
 }
 
 } // namespace

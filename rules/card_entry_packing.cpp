@@ -15,3 +15,17 @@ void Rule_UnpackCardEntry(const uint8_t in[kPackedCardEntryBytes], SHandCard& en
     entry.flipped = in[2];
     entry.toDiscard = in[3];
 }
+
+SHandCard Rule_InitCardEntry(int32_t cardId, uint8_t flipped, uint8_t toDiscard)
+{
+    SHandCard entry;
+    entry.cardId = cardId;
+    entry.flipped = flipped;
+    entry.toDiscard = toDiscard;
+    return entry;
+}
+
+SHandCard Rule_InitDefaultCardEntry()
+{
+    return SHandCard();
+}

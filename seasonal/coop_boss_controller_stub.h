@@ -1,11 +1,44 @@
-// Stand-in for the co-op boss controller, until the co-op bosses are built (docs/stubs.md): the
-// boss type the result picture is chosen by.
+// Stand-in for the co-op boss controller and the co-op services the match calls, until the co-op
+// bosses are built (docs/stubs.md): the controller's boss type, level, chapter plan and the
+// player indices of its bosses; no boss is ever created, so outside a test the list is empty and
+// the co-op battle never ends through the bosses.
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+class CQZAEvent;
 
 struct CCoopBossController {
     int32_t bossType = 0; // 0 chicken, 1 ball, 2 bombo, 3 beast
+    int32_t bossLevel = 1;
+    int32_t bossVariant = 0;
+    std::vector<int32_t> chapterPlan;
+    uint8_t planned = 0;
+    uint8_t roundFlag = 0;            // the bosses' start-of-chapter processing is done
+    std::vector<int32_t> bossPlayers; // player index of each boss, by boss index
 };
 
 extern CCoopBossController g_CoopBossController;
+
+// A boss of the controller, whose turn-start runs its queued actions (nothing in the stand-in).
+class CCoopBoss {
+public:
+    virtual ~CCoopBoss() = default;
+    virtual void StartTurnActions() {}
+};
+
+bool Season_IsCoopBossIndex(int32_t n);
+std::vector<int32_t> Season_ListCoopBossPlayers();
+// 0 every boss down, 1 every player down, -1 while the battle goes on (the stand-in: -1 while a
+// player stands, 1 when none does).
+int32_t Season_GetCoopBattleOutcome();
+void Season_ClearCoopBossRoundFlag();
+void Season_ResetCoopTurnPlan();
+// Creates the co-op bosses behind the players (none in the stand-in).
+void Season_CreateCoopBosses(bool resume);
+int32_t Season_GetCoopBossCard();
+CCoopBoss* Season_GetCoopBossUnit(int32_t bossIndex);
+// The event has reached its stage: progress 15 or more and its second counter (the stand-in's
+// first event word) at least 1.
+bool Season_IsEventStageReached(const CQZAEvent* event);

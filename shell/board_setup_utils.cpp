@@ -8,10 +8,11 @@
 #include "database/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
-#include "match/match_services.h"
-#include "match/player_queries_stub.h"
+#include "match/match_globals.h"
+#include "match/player_accessors.h"
+#include "match/player_queries.h"
 #include "online/steam_services.h"
-#include "rules/board_event_stub.h"
+#include "rules/field_effects.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
@@ -80,7 +81,7 @@ int Game_PickRandomDestinationPanel(int current, int player)
 int Game_FindMatchObject(int32_t unitId, int owner)
 {
     for (size_t i = 0; i < g_FieldNpcs.size(); ++i)
-        if (g_FieldNpcs[i].unitId == unitId && g_FieldNpcs[i].owner == owner)
+        if (g_FieldNpcs[i].unitId == unitId && g_FieldNpcs[i].linkedPlayer == owner)
             return int(i);
     return -1;
 }
@@ -98,10 +99,10 @@ void Game_BuildFieldNpcs(std::vector<SFieldNpc>& table, int boardKind, int b, in
     Game_ClearFieldNpcs(table);
     SFieldNpc w;
     Match_InitFieldNpc(w);
-    auto setValues = [&](int32_t v0, int32_t v1, int32_t v2) {
-        w.values[0] = v0;
-        w.values[1] = v1;
-        w.values[2] = v2;
+    auto setValues = [&](int32_t stars, int32_t chips, int32_t snow) {
+        w.stars = stars;
+        w.chips = chips;
+        w.snow = snow;
     };
 
     int32_t eventHat = -1;
@@ -117,7 +118,7 @@ void Game_BuildFieldNpcs(std::vector<SFieldNpc>& table, int boardKind, int b, in
         w.unitId = unit;
         w.hp = UnitHp(unit);
         setValues(3, 100, 3);
-        w.owner = -1;
+        w.linkedPlayer = -1;
         w.look = Look(colour, -1, eventHat, 0, 0);
         w.active = m != 3 ? 1 : 0;
         table.push_back(w);
@@ -127,7 +128,7 @@ void Game_BuildFieldNpcs(std::vector<SFieldNpc>& table, int boardKind, int b, in
         w.unitId = 10003;
         w.hp = UnitHp(10003);
         setValues(3, 0, 3);
-        w.owner = -1;
+        w.linkedPlayer = -1;
         w.look = Look(0, -1, 12, 0, 0);
         w.active = 1;
         table.push_back(w);
@@ -147,18 +148,18 @@ void Game_BuildFieldNpcs(std::vector<SFieldNpc>& table, int boardKind, int b, in
         w.unitId = 30002;
         w.hp = UnitHp(30002);
         setValues(0, 0, 0);
-        w.owner = int16_t(p.playerIndex);
+        w.linkedPlayer = int16_t(p.playerIndex);
         if (p.unitId == 20027) {
             w.look = p.looks[0];
             table.push_back(w);
             g_ActiveFieldNpcs.push_back(int32_t(table.size() - 1));
         } else {
-            w.look = Look(p.colourSlot + 1, -1, -1, 0, 0);
+            w.look = Look(p.turnSlot + 1, -1, -1, 0, 0);
             table.push_back(w);
         }
     }
-    w.bossFlag = 1;
-    w.owner = -1;
+    w.isBoss = 1;
+    w.linkedPlayer = -1;
     switch (b) {
     case 1:
         w.unitId = 10024;

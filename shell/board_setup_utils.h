@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/field_npc_stub.h"
+#include "match/field_npc.h"
 
 // Arrow bits of a panel, forwards and backwards, by side.
 constexpr int32_t kArrowForwardUp = 0x02, kArrowForwardLeft = 0x01, kArrowForwardDown = 0x08,

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/texture.h"
-#include "match/match_services.h"
+#include "match/match_globals.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
@@ -140,9 +140,9 @@ void Game_DrawBossResult()
     for (int i = 0; i < 4 && size_t(i) < g_Players.size(); ++i) {
         const SBossResultFigure f = Game_GetBossResultFigure(i);
         const CInGamePlayer& player = g_Players[size_t(i)];
-        Menu_DrawUnitGraphic(source, f.shadow, player.graphics[0], f.pose, player.unitId,
+        Menu_DrawUnitGraphic(source, f.shadow, player.unitGraphics[0], f.pose, player.unitId,
                              f.shadowColour, 1, true, 0.0f);
-        Menu_DrawUnitGraphic(source, f.figure, player.graphics[0], f.pose, player.unitId, f.colour,
+        Menu_DrawUnitGraphic(source, f.figure, player.unitGraphics[0], f.pose, player.unitId, f.colour,
                              1, true, 0.0f);
     }
 }

@@ -1,69 +1,309 @@
-// The state of the match being set up or played, g_MatchState (SMatchState). The fields that the
-// match's Parts call by g_ names are globals of those names: the plain ones are defined here, the
-// ones of the match's own types by the subsystems that own those types (g_GameMode, g_Players,
-// g_FieldNpcs, ...). The record holds the remaining words, lists and the camera of the match view.
-// Nothing here is saved; the match setup resets what it uses at the start of every match.
+// The state of the match being set up or played, g_MatchState (SMatchState): one record that
+// lives for the whole run, reset by the match setup at the start of every match. Nothing here is
+// saved.
+//
+// The fields the match's code calls by g_ names are globals of those names, defined by the
+// subsystem that owns their type (g_GameMode, g_Players, g_FieldNpcs, ...) or here; the record's
+// member of such a field is a reference to the global, so both names read and write one storage.
+// The record holds the remaining words, lists and blocks. A block whose own type comes with the
+// subsystem that runs it is kept as an SMatchStateBlock (its active word, state, frame counter and
+// further words) until then.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "board/game_object.h"
+#include "engine/random.h"
+#include "ingame_events/game_event_stub.h"
 #include "ingame_events/minigames_stub.h"
+#include "match/field_npc.h"
+#include "match/match_globals.h"
+#include "match/pause_menu_stub.h"
+#include "match/player_event.h"
+#include "match/player_voice_lists.h"
+#include "online/online_match_stub.h"
+#include "rules/battle_combatant_stub.h"
+#include "rules/field_effects.h"
+#include "seasonal/coop_boss_controller_stub.h"
 #include "shell/input_records.h"
+#include "text/text_object.h"
 
 class CCamera;
 
-extern bool g_OnlineSession; // shell/unit_availability.h
+extern bool g_OnlineSession; // shell/unit_availability.h: the online-match flag
+
+using MatchWordList = std::vector<int32_t>;
+
+struct SMatchStateBlock {
+    int32_t active = 0;
+    int32_t state = 0;
+    int32_t counter = 0;
+    MatchWordList words;
+};
+
+// The prompt that offers the current player a battle against another player for a star cost.
+struct SBattleChallengePrompt {
+    uint8_t active = 0;
+    uint8_t flag = 0;
+    int32_t values[2] = {0, 0};
+    int32_t choice = 0;
+    int32_t costFlag = 0;
+    int32_t starCost = 0;
+    int32_t challenger = 0;
+    int32_t challenged = 0;
+    std::string costText;
+};
+
+// The battle in progress: its flag (1 while a battle runs), its state (100 .. 951), the two
+// participants (a player index, or 100 + a neutral-unit index) and its further words.
+struct SBattleStateBlock {
+    int32_t active = 0;
+    int32_t state = 0;
+    int32_t participants[2] = {-1, -1};
+    MatchWordList words;
+};
+
+struct SBattleTail {
+    MatchWordList words;
+    float vectorA[2] = {0.0f, 0.0f};
+    float vectorB[2] = {0.0f, 0.0f};
+};
+
+// The choice between the panels a moving player can go to next.
+struct SPathChoiceOverlay {
+    int32_t active = 0;
+    int32_t player = -1;
+    int32_t selected = -1;
+    std::vector<int32_t> candidates;
+    MatchWordList arrowRecords;
+};
+
+struct STargetPlayerPrompt {
+    int32_t active = 0;
+    int32_t player = -1;
+    int32_t choice = -1;
+    MatchWordList candidates;
+};
+
+// The played-card display: the user, the card and its display words.
+struct SCardUseDisplayBlock {
+    int32_t active = 0;
+    int32_t state = 0;
+    int32_t user = -1;
+    int32_t cardId = 0;
+    MatchWordList words;
+};
+
+struct STrapPlacementBlock {
+    int32_t active = 0;
+    int32_t state = 0;
+    int32_t counter = 0;
+    int32_t player = -1;
+    int32_t cardId = 0;
+    uint8_t flag = 0;
+    MatchWordList subObject;
+};
+
+struct SCardEffectSequenceBlock {
+    int32_t active = 0;
+    int32_t state = 0;
+    MatchWordList words;
+    MatchWordList list;
+    SVector3 point = Board_Vector(0.0f, 0.0f, 0.0f);
+};
+
+// The sequences the queued player events start, one block per event kind (index = kind), with the
+// move-again roll and the warp move that run beside the phase handler, the dispatcher's words and
+// the three seeded generators.
+constexpr int kPlayerEventKinds = 74;
+struct SQueuedEventSequences {
+    SMatchStateBlock byKind[kPlayerEventKinds];
+    SMatchStateBlock moveAgainRoll;
+    SMatchStateBlock warpMove;
+    SMatchStateBlock giftSequence;
+    int32_t dispatcherWords[5] = {};
+    SRandomGenerator generators[3];
+};
+
+// The HUD's input words: the consumed-click flag, the hover index, the four player-present bytes,
+// the click guard with its time stamp and the pause menu's last update.
+struct SHudInputWords {
+    uint8_t clickConsumed = 0;
+    int32_t hoverIndex = -1;
+    uint8_t playerPresent[4] = {1, 1, 1, 1};
+    uint8_t clickGuard = 0;
+    uint64_t clickGuardTime = 0;
+    uint64_t lastPauseMenuTick = 0;
+    MatchWordList words;
+};
+
+// One entry of the recent-card log.
+struct SRecentCard {
+    int32_t cardId = 0;
+    int32_t player = -1;
+};
+
+// The match's tallies and the chapter flags of the turn flow.
+struct SMatchTallies {
+    int32_t lostStarsTotal = 0;
+    int32_t extraChapterBonusStars = 0;
+    uint8_t bossAppeared[2] = {0, 0};
+    uint8_t chapterSynchronised = 0;
+    uint8_t membersPolled = 0;
+    uint8_t chapterEventsDone = 0;
+    uint8_t chapterBonusDone = 0;
+    uint8_t specialEventDone = 0;    // the once-per-match special event
+    uint8_t npcKnockOutAchievement = 0;
+    int32_t candyExchangeChance = 50; // percent
+    uint8_t leaveRequested = 0;
+    int32_t selectedAction = -1;
+    int32_t animationFrame = 0;
+    uint8_t matchStartFlags[2] = {0, 0};
+    int32_t matchStartPickedPlayer = 0;
+    uint8_t matchStartLinesPlayed = 0;
+    uint8_t globalStatsRequested = 0;
+    int32_t remotePlayerCounters[2] = {0, 0};
+    int32_t remoteChapterStats[3] = {0, 0, 0};
+    uint64_t lastMemberPoll = 0;
+    uint64_t lastHeartbeat = 0;
+    uint64_t lastLobbyOwnerCheck = 0;
+    int32_t localSlot = -1; // the local human's seat in the online bookkeeping
+    int32_t turnCounters[4] = {0, 0, 0, 0}; // the per-turn achievement counters
+    int32_t jinxTokenTurns = 0;            // turns a local human held card 1030 in a row
+    uint8_t onlineSessionRunning = 0;
+    uint8_t paused = 0;               // the match is paused
+    int32_t finalStageLook = 0;       // 0 plain, 1 and 2 the final stage's looks
+};
+
+// Named fields of the record that are globals.
+extern uint8_t g_IsMatchHost;
+extern std::vector<int32_t> g_DrawPile;    // front: the next card; card 1 a hyper card
+extern std::vector<int32_t> g_DiscardPile;
+extern std::vector<int32_t> g_NormaChoices[5];
+extern int32_t g_ChapterCounter;
+extern int32_t g_CurrentPlayer;            // a turn slot, -1 between chapters
+extern int32_t g_MatchPhase;
+extern int32_t g_MatchPhaseTimer;
+extern int32_t g_GoalLevel;
+extern int32_t g_GameMessageSeq;
+extern uint16_t g_MatchSeed;
+extern uint8_t g_MatchSeedKnown;
+extern int32_t g_ChapterBoardEvent;        // the chapter's drawn board event, -1 none
+extern std::vector<int32_t> g_BoardEventLog; // board events queued in the current chapter
+extern int32_t g_RansomNoteCount;
+extern uint8_t g_LocalSideWon;
+extern uint64_t g_MatchFrameCount;
+extern uint64_t g_MatchPlayFrameCount;
+extern SInputState g_MatchInput;
+extern std::vector<std::vector<int32_t>> g_RouteList;
+extern std::vector<MatchWordList> g_PanelRouteRecords; // one per board panel
+extern std::vector<SRecentCard> g_RecentCards;
+extern CCamera* g_MatchCamera; // matchview/board_view_services.h
 
 struct SMatchState {
-    int32_t matchFieldId = 0;
+    int32_t& gameMode = g_GameMode;
+    int32_t& matchFieldId = g_MatchFieldNumber;
     uint8_t boardEventsOn = 0;
-    int16_t boardEventSettingA = 0, boardEventSettingB = 0, boardEventSettingC = 0;
+    // The three board events chosen for the match (the campaign set-up writes A and B as one word).
+    int16_t boardEventSettingA = 0, boardEventSettingB = 0;
+    int16_t boardEventSettingC = 0;
     int32_t rulesWord = 0;
+    int32_t& localPlayer = g_LocalPlayer;
+    uint8_t& isMatchHost = g_IsMatchHost;
+    std::vector<CInGamePlayer>& players = g_Players;
     std::vector<int32_t> turnOrder;
+    std::vector<SFieldNpc>& fieldNpcs = g_FieldNpcs;
     std::vector<int32_t> matchSetupList;
-    int32_t neutralUnitIndex = 0;
-    std::vector<int32_t> normaOptions[5];
-    CCamera* boardCamera = nullptr;
+    int32_t& neutralUnitIndex = g_SpecialNpcIndex;
+    std::vector<SPlayerEvent>& playerEventQueue = g_PlayerEventQueue;
+    std::vector<int32_t> (&normaOptions)[5] = g_NormaChoices;
+    std::vector<int32_t>& drawPile = g_DrawPile;
+    std::vector<int32_t>& discardPile = g_DiscardPile;
+    std::vector<SStatusEffect>& fieldEffects = g_FieldEffects;
+    std::vector<SBoardEventEntry>& activeBoardEvents = g_ActiveBoardEvents;
+    // The board graphics are the globals of shell/board_piece_textures.h and interface_sheets.h;
+    // the record keeps the candy count word and the board camera pan among them.
+    int32_t candyCountWord = 0;
+    float cameraPan[2] = {0.0f, 0.0f};
+    CCamera*& boardCamera = g_MatchCamera;
     float cameraMoveSpeed = 0, cameraMoveProgress = 0, cameraZoom = 0;
     float cameraStartZoom = 0, cameraTargetZoom = 0;
     float cameraEye[3] = {}, cameraLookAt[3] = {}, cameraStartPoint[3] = {}, cameraTargetPoint[3] = {};
     float cameraDistance = 0;
     float zoomOffset = 0, zoomMinimum = 0, zoomMaximum = 0, zoomOffsetTarget = 0, zoomOffsetSpeed = 0;
     uint8_t zoomDirection = 0, zoomLock = 0;
+    int32_t& chapterCounter = g_ChapterCounter;
+    int32_t& currentPlayer = g_CurrentPlayer;
+    int32_t& matchPhase = g_MatchPhase;
+    int32_t& matchPhaseTimer = g_MatchPhaseTimer;
     int32_t turnWord = 0;
     int32_t matchUpdateCounter = 0; // 1..10000, the match view's animation clock
+    int32_t& goalLevel = g_GoalLevel;
+    SMatchTallies tallies;          // the start-phase words and values, counters and flags
+    int32_t& gameMessageSeq = g_GameMessageSeq;
+    uint16_t& matchSeed = g_MatchSeed;
+    uint8_t& matchSeedKnown = g_MatchSeedKnown;
+    int32_t& chapterBoardEvent = g_ChapterBoardEvent;
+    int32_t targetedCardValue = 0;
+    SInputState& matchInput = g_MatchInput;
+    MatchWordList turnWorkingList;
+    SMatchStateBlock diceRoll;
+    SBattleChallengePrompt battleChallenge;
+    SBattleStateBlock battle;
+    SBattleCombatant battleCombatants[2];
+    SBattleTail battleTail;
+    SPathChoiceOverlay pathChoice;
+    STargetPlayerPrompt targetPlayerPrompt;
+    SMatchStateBlock homeStopPrompt;   // the pick prompt of player event kind 3
+    SCardUseDisplayBlock cardUse;
+    STrapPlacementBlock trapPlacement;
+    SCardEffectSequenceBlock cardEffectSequence; // player event kind 4 (the panel-card sequence)
+    SMatchStateBlock discardPrompt;    // the hand-card pick prompt
+    SQueuedEventSequences sequences;
+    CQZAGameEvent* (&eventSlots)[kGameEventSlots] = g_GameEventSlots;
+    SPauseMenu& pauseMenu = g_PauseMenu;
+    SMatchStateBlock resultSequence;   // the winner sequence
     int32_t matchWords[3] = {};
-    bool& onlineMatch = g_OnlineSession; // the online-session flag that the unit rules read
-    uint8_t secondOnlineFlag = 0;
+    bool& onlineMatch = g_OnlineSession;
+    uint8_t secondOnlineFlag = 0;      // a spectator session: no online humans
     int32_t snapshotWords[2] = {};
     int32_t resultsWord = 0;
     int32_t onlineEndWord = 0;
+    SOnlineMatchNotice& onlineMatchNotice = g_OnlineMatchNotice;
+    SHudInputWords hudInput;
+    std::vector<SRecentCard>& recentCards = g_RecentCards;
+    float turnCounterDisplay[2] = {0.0f, 0.0f};
+    SVector3 cursorPoint = Board_Vector(0.0f, 0.0f, 0.0f);
+    int32_t cursorPanel = -1;
+    std::vector<std::vector<int32_t>>& routeList = g_RouteList;
+    std::vector<MatchWordList>& panelRouteRecords = g_PanelRouteRecords;
+    int32_t chosenRoute = -1;
+    std::vector<int32_t> panelsPassed;
     int32_t syncWord = 0;
+    MatchWordList fieldEffectStartList;
+    STextObject hudPanelText;
+    STextObject fieldNameText;         // the field's name, laid out by the match setup
     int16_t networkWords[2] = {};
+    uint8_t triangleRecord[96] = {};
     int32_t matchUpdateWords[4] = {};
+    std::vector<std::unique_ptr<CQZACharacterVoiceList>>& playerVoiceLists = g_PlayerVoiceLists;
     uint8_t matchFlags[2] = {};
     int32_t resultsWords[4] = {};
+    std::vector<std::unique_ptr<CQZAGameObject>> matchObjectPool;
     int32_t minigameWord = 0;
     CMinigame_Base* currentMinigame = nullptr; // one of the four below while a minigame runs
     CMinigame_CardShuffle cardShuffle;
     CMinigame_MemoryMatch memoryMatch;
     CMinigame_Roulette roulette;
     CMinigame_WhackBombo whackBombo;
+    CCoopBossController& coopBossController = g_CoopBossController;
     int16_t coopTurnWords[2] = {};
     int32_t coopTargetWord = 0;
+    std::vector<CQZAGameEvent*>& eventStack = g_EventStack;
     int32_t eventStackWord = 0;
 };
 
 extern SMatchState g_MatchState;
-
-extern uint8_t g_IsMatchHost;
-extern std::vector<int32_t> g_DrawPile;
-extern std::vector<int32_t> g_DiscardPile;
-extern int32_t g_ChapterCounter;
-extern int32_t g_CurrentPlayer;
-extern int32_t g_MatchPhase;
-extern int32_t g_MatchPhaseTimer;
-extern int32_t g_GoalLevel;
-extern int32_t g_GameMessageSeq;
-extern SInputState g_MatchInput; // the match scene's input record

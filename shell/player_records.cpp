@@ -5,7 +5,8 @@
 #include <ctime>
 #include <utility>
 
-#include "match/match_services.h"
+#include "match/match_globals.h"
+#include "shell/plain_shuffle.h"
 #include "text/font_slots.h"
 #include "text/text_format.h"
 
@@ -46,12 +47,6 @@ void MakeNameText(int font, STextObject& out, const uint8_t* name, float scale)
     spec.text = Text_DecodePlayerName(name);
     spec.scale = scale;
     out = Text_MakeFittedTextObject(font, spec);
-}
-
-void PlainShuffle(std::vector<int32_t>& v)
-{
-    for (size_t i = 1; i < v.size(); ++i)
-        std::swap(v[i], v[size_t(std::rand()) % (i + 1)]);
 }
 
 } // namespace
@@ -108,29 +103,35 @@ bool Game_GetSmallLetterGlyph(int code, CTexture** texture, int* cell)
 
 void Game_ResetPlayerGraphics(CInGamePlayer& record)
 {
-    for (SUnitGraphics& set : record.graphics)
+    record.unitGraphics.resize(2);
+    for (SUnitGraphics& set : record.unitGraphics)
         Shop_InitUnitGraphics(set);
 }
 
 void Game_ResetPlayerRecord(CInGamePlayer& record)
 {
+    record = CInGamePlayer();
     Game_ResetPlayerGraphics(record);
     Game_ClearEncodedName(record.encodedName);
     Game_MakePlayerNameText(record.nameText, record.encodedName, 1.0f);
-    Game_MakeSmallPlayerNameText(record.smallNameText, record.encodedName, 1.0f);
+    Game_MakeSmallPlayerNameText(record.nameTextSmall, record.encodedName, 1.0f);
     record.controllerKind = 0;
     record.unitId = 0;
     record.looks[0] = SUnitLook();
     record.looks[1] = SUnitLook();
-    record.panel = -1;
+    record.diceSkin = 0;
+    record.homeMark = 0;
+    record.panel = record.nextPanel = -1;
+    record.moveProgress = 0.0f;
+    record.spriteFlip = 0;
+    record.facingAngle = 0.0f;
     for (int32_t& card : record.deck)
         card = 0;
     record.hand.clear();
     record.statusEffects.clear();
     record.hp = 0;
-    record.chips = record.shownChips = record.snow = 0;
-    record.slidesThisMove = 0;
-    record.present = 1;
+    record.seatState = 1;
+    record.teamId = -1;
 }
 
 bool Game_CreatePlayerRecords(int n)
@@ -148,7 +149,7 @@ void Game_ReleasePlayerRecords(std::vector<CInGamePlayer>& players, bool destroy
     for (CInGamePlayer& p : players) {
         p.hand.clear();
         p.statusEffects.clear();
-        for (SUnitGraphics& set : p.graphics)
+        for (SUnitGraphics& set : p.unitGraphics)
             Db_ReleaseUnitGraphics(set);
     }
     if (destroy)
@@ -160,7 +161,7 @@ void Game_ReleasePlayerRecords(std::vector<CInGamePlayer>& players, bool destroy
 int Game_FindPlayerIndexById(int slot)
 {
     for (size_t i = 0; i < g_Players.size(); ++i)
-        if (g_Players[i].colourSlot == slot)
+        if (g_Players[i].turnSlot == slot)
             return int(i);
     return 0;
 }
@@ -171,14 +172,14 @@ void Game_ShufflePlayerSlots()
     int k = std::rand() % 100;
     std::vector<int32_t> order = {0, 1, 2, 3};
     for (int i = 0; i < k; ++i)
-        PlainShuffle(order);
+        Game_ShuffleInts(order);
     for (size_t i = 0; i < g_Players.size(); ++i)
-        g_Players[i].colourSlot = i < 4 ? order[i] : int32_t(i);
+        g_Players[i].turnSlot = i < 4 ? order[i] : int32_t(i);
     std::vector<int32_t> second = {0, 1, 2, 3};
     for (int i = 0; i < k; ++i)
-        PlainShuffle(second);
+        Game_ShuffleInts(second);
     for (size_t i = 0; i < g_Players.size(); ++i)
-        g_Players[i].slotOrder = i < 4 ? second[i] : 4;
+        g_Players[i].homeSlot = i < 4 ? second[i] : 4;
 }
 
 void Game_MakeRandomByteOrder(uint8_t* buffer, int n)

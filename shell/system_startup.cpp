@@ -14,7 +14,7 @@
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/random_filter_window_stub.h"
 #include "frontend/ui/tooltip.h"
-#include "match/match_services.h"
+#include "match/match_globals.h"
 #include "platform/win32/timers.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/board_setup_utils.h"

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "match/in_game_player.h"
-#include "match/match_services.h"
-#include "match/player_voice_lists_stub.h"
+#include "match/match_globals.h"
+#include "match/player_voice_lists.h"
 #include "shell/frame_globals.h"
 #include "shell/settings_record.h"
 #include "sound/sound_bank.h"
@@ -275,9 +275,7 @@ bool Snd_PlayCharacterVoice(int unit, int category, int controllerKind, int play
     if (g_Settings.showVoiceText && !g_VoiceSubtitlesSuppressed) {
         CQZACharacterVoiceList* target = subtitleTarget;
         if (!target && playerIndex >= 0 && size_t(playerIndex) < g_Players.size()) {
-            const int slot = g_Players[size_t(playerIndex)].colourSlot;
-            if (slot >= 0 && size_t(slot) < g_PlayerVoiceLists.size())
-                target = g_PlayerVoiceLists[size_t(slot)];
+            target = Match_GetPlayerVoiceList(g_Players[size_t(playerIndex)].turnSlot);
         }
         if (target)
             target->AddSubtitle(chosen->subtitle, subtitleTime);

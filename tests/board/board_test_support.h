@@ -5,7 +5,11 @@
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
-#include "match/match_services.h"
+#include "match/match_globals.h"
+#include "match/player_accessors.h"
+#include "match/player_objects.h"
+#include "match/player_queries.h"
+#include "match/player_resources.h"
 #include "shell/frame_globals.h"
 #include "shell/display_state.h"
 #include "shell/settings_record.h"
@@ -41,7 +45,7 @@ protected:
         g_Players.clear();
         g_GameMode = GameModeStandard;
         g_MatchFieldNumber = -1;
-        Match_SlideStops.clear();
+        g_IcedThisMove.clear();
         g_UpdatesPerFrame = 1;
         g_UpdateCounter = 0;
         g_UpdateIndex = 0;

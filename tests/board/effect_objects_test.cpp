@@ -39,11 +39,11 @@ TEST(FloatingText, AGainNearAnExistingTextAddsToIt)
     g_Players.clear();
     g_Players.emplace_back();
     Match_ShowPlayerGainText(0, 10, 0xFFFFFFFF);
-    g_Players[0].boardPosition = Board_Vector(9, -9, 0);
+    g_Players[0].boardPos = Board_Vector(9, -9, 0);
     Match_ShowPlayerGainText(0, 5, 0xFFFFFFFF);
     ASSERT_EQ(g_Players[0].floatingTexts.size(), 1u);
     EXPECT_EQ(g_Players[0].floatingTexts[0]->GetText(), "+15");
-    g_Players[0].boardPosition = Board_Vector(10, 0, 0);
+    g_Players[0].boardPos = Board_Vector(10, 0, 0);
     Match_ShowPlayerGainText(0, 1, 0xFFFFFFFF);
     EXPECT_EQ(g_Players[0].floatingTexts.size(), 2u);
     g_Players.clear();

@@ -137,7 +137,7 @@ TEST_F(BoardTest, EnteringAChipPanelSendsEveryChipToThePlayer)
 {
     boardtest::AddPlayers(2);
     g_GameMode = GameModeChocolate;
-    g_Players[1].boardPosition = Board_Vector(100, 0, 0);
+    g_Players[1].boardPos = Board_Vector(100, 0, 0);
     CPanel p;
     for (int i = 0; i < 3; ++i)
         p.SpawnChocolateChip(i, 0.2f);
@@ -149,13 +149,13 @@ TEST_F(BoardTest, EnteringAChipPanelSendsEveryChipToThePlayer)
     EXPECT_TRUE(p.visited);
     EXPECT_EQ(p.ChipCount(), 0);
     EXPECT_EQ(g_Players[1].carriedObjects.size(), 3u);
-    EXPECT_EQ(g_Players[1].chips, 30);
+    EXPECT_EQ(g_Players[1].chipsCarried, 30);
 }
 
 TEST_F(BoardTest, AFlyingChipArrivesWithinTwoUnitsAndCreditsItsValue)
 {
     boardtest::AddPlayers(1);
-    g_Players[0].chips = 20;
+    g_Players[0].chipsCarried = 20;
     CQZAGameObject_ChocolateChip chip(0, Board_Vector(0, 0, 0), 0.3f);
     chip.SetValue(20);
     CQZAGameObject_MovingChocolateChip moving(chip, 0, Board_Vector(10, 0, 0), 0.0f, 0.0f);
@@ -167,7 +167,7 @@ TEST_F(BoardTest, AFlyingChipArrivesWithinTwoUnitsAndCreditsItsValue)
     moving.SetSpeed(0.01f);
     moving.Update();
     EXPECT_TRUE(moving.IsDone());
-    EXPECT_EQ(g_Players[0].shownChips, 20);
+    EXPECT_EQ(g_Players[0].chipsShown, 20);
     ASSERT_EQ(g_Players[0].floatingTexts.size(), 1u);
     EXPECT_EQ(g_Players[0].floatingTexts[0]->GetText(), "+20");
     EXPECT_EQ(g_LastEffectParticle.kind, 8);
@@ -194,16 +194,16 @@ TEST_F(BoardTest, ATrailOfIceIsLeftUnderStatus1105ExceptOnIce)
 {
     boardtest::MakeBoard(3, 3);
     boardtest::AddPlayers(1);
-    g_Players[0].statusEffects = {1105};
+    g_Players[0].statusEffects = {Rule_MakeStatusEffect(1105, 99, 0, -1, 1)};
     g_Players[0].panel = 4;
     CPanel& p = g_Board.panels[4];
     p.OnPlayerEnter(0);
     EXPECT_EQ(p.CountObjectsWithCard(3507), 1);
-    EXPECT_EQ(Match_SlideStops, std::vector<int32_t>{4});
+    EXPECT_EQ(g_IcedThisMove, std::vector<int32_t>{4});
 
     // Sliding on (the panel is now icy): no new stop, but one more patch of ice.
     p.OnPlayerEnter(0);
-    EXPECT_EQ(Match_SlideStops.size(), 1u);
+    EXPECT_EQ(g_IcedThisMove.size(), 1u);
     EXPECT_EQ(p.CountObjectsWithCard(3507), 2);
 
     CPanel& ice = g_Board.panels[0];

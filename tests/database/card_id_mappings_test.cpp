@@ -8,8 +8,9 @@
 #include "database/card_id_mappings.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
-#include "match/coop_role_stub.h"
-#include "match/match_services.h"
+#include "match/match_achievements.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
 #include "online/steam_services.h"
 #include "tests/support/test_steam.h"
 #include "sound/character_voices.h"
@@ -80,9 +81,6 @@ protected:
         g_Players.clear();
         g_LocalPlayer = 0;
         g_TragedyConversions = 0;
-        for (int32_t p = 0; p < 8; ++p) {
-            Match_SetStubCoopRole(p, -1, false);
-        }
     }
     void TearDown() override
     {
@@ -122,13 +120,13 @@ TEST_F(PlayerCardTest, HyperCardOfAPlayer)
     EXPECT_EQ(Db_GetPlayerHyperCard(1), 755);
     Player(2).unitId = 20033; // hyper card 763
     EXPECT_EQ(Db_GetPlayerHyperCard(2), 762);
-    Player(2).leapMarkPanel = 29;
+    Player(2).markedPanel = 29;
     EXPECT_EQ(Db_GetPlayerHyperCard(2), 763);
-    Player(2).leapMarkPanel = 30;
+    Player(2).markedPanel = 30;
     EXPECT_EQ(Db_GetPlayerHyperCard(2), 762);
     Player(3).unitId = 20024;
     EXPECT_EQ(Db_GetPlayerHyperCard(3), 148);
-    Player(3).statusEffects.push_back(3005);
+    Player(3).statusEffects.push_back(Rule_MakeStatusEffect(3005, 99, 3, -1, 1));
     EXPECT_EQ(Db_GetPlayerHyperCard(3), 149);
 
     g_GameMode = GameModeCoopBoss;
@@ -136,9 +134,10 @@ TEST_F(PlayerCardTest, HyperCardOfAPlayer)
     EXPECT_EQ(Db_GetPlayerHyperCard(1), 2621);
     Player(0).unitId = 104;
     EXPECT_EQ(Db_GetPlayerHyperCard(0), 2641);
-    Match_SetStubCoopRole(0, 2, true);
+    Player(0).coopRole = 2;
+    Player(0).useRoleHyper = 1;
     EXPECT_EQ(Db_GetPlayerHyperCard(0), 2648);
-    Match_SetStubCoopRole(0, -1, true);
+    Player(0).coopRole = -1;
     EXPECT_EQ(Db_GetPlayerHyperCard(0), 0) << "the role hyper without a role is card 0";
 }
 
@@ -166,12 +165,12 @@ TEST_F(PlayerCardTest, CardsTurnByThePlayersState)
 
     // The leap pair follows the mark; 149 is 148 for everyone but a transformed 20024.
     Give(2, 763);
-    Player(2).leapMarkPanel = 3;
+    Player(2).markedPanel = 3;
     Give(2, 762);
     Player(2).unitId = 100;
     Give(2, 149);
     Player(3).unitId = 20024;
-    Player(3).statusEffects.push_back(3005);
+    Player(3).statusEffects.push_back(Rule_MakeStatusEffect(3005, 99, 3, -1, 1));
     Give(3, 148);
     EXPECT_EQ(Hand(2), (std::vector<int32_t>{762, 763, 148}));
     EXPECT_EQ(Hand(3), (std::vector<int32_t>{149}));

@@ -8,10 +8,11 @@
 #include "database/card_id_mappings.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
-#include "match/match_services.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
 #include "online/steam_services.h"
 #include "tests/support/test_steam.h"
-#include "rules/board_event_stub.h"
+#include "rules/field_effects.h"
 #include "shell/board_setup_utils.h"
 #include "shell/community_flags.h"
 #include "shell/player_records.h"
@@ -92,7 +93,7 @@ TEST_F(BoardSetup, RandomDestinationPanels)
     g_Board.panels[8].arrows = kArrowBackLeft;
     EXPECT_EQ(Game_PickRandomDestinationPanel(4, 0), 0);
     EXPECT_EQ(Game_PickRandomDestinationPanel(0, 0), 0); // the current panel is never a candidate
-    g_ActiveBoardEvents = {10}; // board event 10 reverses the direction
+    g_ActiveBoardEvents = {SBoardEventEntry{10, 1}}; // board event 10 reverses the direction
     EXPECT_EQ(Game_PickRandomDestinationPanel(4, 0), 8);
 }
 
@@ -122,19 +123,19 @@ TEST_F(BoardSetup, NeutralUnitTable)
     Game_CreatePlayerRecords(4);
     g_Players[1].unitId = 20027;
     g_Players[1].looks[0] = SUnitLook{2, 3, 4, 0, 0};
-    g_Players[2].colourSlot = 2;
+    g_Players[2].turnSlot = 2;
     Game_BuildFieldNpcs(g_FieldNpcs, 2, 0, 0);
     ASSERT_EQ(g_FieldNpcs.size(), 3u + 4u + 1u);
     EXPECT_EQ(g_FieldNpcs[0].unitId, 10000);
     EXPECT_EQ(g_FieldNpcs[0].hp, Db_FindUnit(10000)->maxHp);
     EXPECT_EQ(g_FieldNpcs[0].look, (SUnitLook{0, -1, -1, 0, 0}));
     EXPECT_EQ(g_FieldNpcs[4].unitId, 30002);
-    EXPECT_EQ(g_FieldNpcs[4].owner, 1);
+    EXPECT_EQ(g_FieldNpcs[4].linkedPlayer, 1);
     EXPECT_EQ(g_FieldNpcs[4].look, (SUnitLook{2, 3, 4, 0, 0}));
     EXPECT_EQ(g_FieldNpcs[5].look, (SUnitLook{3, -1, -1, 0, 0})); // player slot 2 + 1
     EXPECT_EQ(g_ActiveFieldNpcs, (std::vector<int32_t>{0, 1, 2, 4}));
     EXPECT_EQ(g_FieldNpcs.back().unitId, 10016); // board kind 2
-    EXPECT_EQ(g_FieldNpcs.back().bossFlag, 1);
+    EXPECT_EQ(g_FieldNpcs.back().isBoss, 1);
     EXPECT_EQ(g_FieldNpcs.back().hp, 0);
     EXPECT_EQ(g_SpecialNpcIndex, 7);
     EXPECT_EQ(Game_FindMatchObject(30002, 1), 4);
@@ -237,19 +238,19 @@ TEST_F(BoardSetup, PlayerNamesAndRecords)
     ASSERT_EQ(g_Players.size(), 7u);
     EXPECT_EQ(g_Players[3].panel, -1);
     EXPECT_EQ(Text_DecodePlayerName(g_Players[3].encodedName), std::string(10, ' ')); // an empty name
-    g_Players[2].colourSlot = 3;
+    g_Players[2].turnSlot = 3;
     EXPECT_EQ(Game_FindPlayerIndexById(3), 2);
     for (CInGamePlayer& p : g_Players)
-        p.colourSlot = 0;
+        p.turnSlot = 0;
     EXPECT_EQ(Game_FindPlayerIndexById(2), 0); // none: the first record
     Game_ShufflePlayerSlots();
     std::vector<int32_t> slots;
     for (size_t i = 0; i < 4; ++i)
-        slots.push_back(g_Players[i].colourSlot);
+        slots.push_back(g_Players[i].turnSlot);
     std::sort(slots.begin(), slots.end());
     EXPECT_EQ(slots, (std::vector<int32_t>{0, 1, 2, 3}));
-    EXPECT_EQ(g_Players[5].colourSlot, 5);
-    EXPECT_EQ(g_Players[5].slotOrder, 4);
+    EXPECT_EQ(g_Players[5].turnSlot, 5);
+    EXPECT_EQ(g_Players[5].homeSlot, 4);
 
     g_Players[0].hand.push_back(SHandCard());
     Game_ReleasePlayerRecords(g_Players, false);

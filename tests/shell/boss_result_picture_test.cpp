@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/texture.h"
-#include "match/match_services.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/boss_result_picture.h"
 #include "shell/display_state.h"

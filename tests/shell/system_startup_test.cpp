@@ -7,7 +7,8 @@
 
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/tooltip.h"
-#include "match/match_services.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"

@@ -11,8 +11,8 @@
 #include "database/unit_def.h"
 #include "engine/archive/qza_file_op.h"
 #include "frontend/ui/animated_text_box.h"
-#include "match/match_services.h"
-#include "match/player_voice_lists_stub.h"
+#include "match/match_globals.h"
+#include "match/player_voice_lists.h"
 #include "shell/frame_globals.h"
 #include "sound/character_voices.h"
 #include "sound/voice_subtitles.h"
@@ -327,24 +327,21 @@ TEST_F(CharacterVoices, APlayersLineShowsInTheListOfTheirSlot)
     g_Settings.showVoiceText = 1;
     g_Players.clear();
     g_Players.emplace_back();
-    g_Players[0].colourSlot = 2;
+    g_Players[0].turnSlot = 2;
     ASSERT_TRUE(g_PlayerVoiceLists.empty());
     EXPECT_TRUE(Snd_PlayCharacterVoice(103, 41, 1, 0, -1, nullptr, -1.0f, false));
 
-    std::vector<std::unique_ptr<CQZACharacterVoiceList>> lists;
-    for (int slot = 0; slot < 3; ++slot) {
-        lists.push_back(std::make_unique<CQZACharacterVoiceList>(slot, 100, 100));
-        g_PlayerVoiceLists.push_back(lists.back().get());
-    }
+    for (int slot = 0; slot < 3; ++slot)
+        g_PlayerVoiceLists.push_back(std::make_unique<CQZACharacterVoiceList>(slot, 100, 100));
     Frame();
     EXPECT_TRUE(Snd_PlayCharacterVoice(103, 41, 1, 0, -1, nullptr, -1.0f, false));
-    EXPECT_EQ(0u, lists[0]->GetBubbles().size());
-    EXPECT_EQ(1u, lists[2]->GetBubbles().size());
+    EXPECT_EQ(0u, g_PlayerVoiceLists[0]->GetBubbles().size());
+    EXPECT_EQ(1u, g_PlayerVoiceLists[2]->GetBubbles().size());
 
-    g_Players[0].colourSlot = 3;
+    g_Players[0].turnSlot = 3;
     Frame();
     EXPECT_TRUE(Snd_PlayCharacterVoice(103, 41, 1, 0, -1, nullptr, -1.0f, false));
-    EXPECT_EQ(1u, lists[2]->GetBubbles().size());
+    EXPECT_EQ(1u, g_PlayerVoiceLists[2]->GetBubbles().size());
     g_PlayerVoiceLists.clear();
     g_Players.clear();
 }

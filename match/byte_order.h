@@ -1,0 +1,23 @@
+// Little-endian reading and writing of the match's packed records: every record that travels
+// between machines or into a snapshot is written field by field with these, never as memory.
+#pragma once
+
+#include <cstdint>
+
+// Low 16 bits of the value, low byte first.
+inline void Match_PutLe16(uint8_t* out, int32_t value)
+{
+    const uint16_t v = uint16_t(value);
+    out[0] = uint8_t(v & 0xFF);
+    out[1] = uint8_t(v >> 8);
+}
+
+inline uint16_t Match_GetLeU16(const uint8_t* in)
+{
+    return uint16_t(uint32_t(in[0]) | (uint32_t(in[1]) << 8));
+}
+
+inline int32_t Match_GetLeS16(const uint8_t* in)
+{
+    return int16_t(Match_GetLeU16(in));
+}

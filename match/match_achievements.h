@@ -1,0 +1,45 @@
+// The match's record of conditions for Steam achievements (reset by the match setup, written by
+// the rules that detect them, read by the win achievements), the knock-out achievements of a
+// local player and the Steam statistics of the local player's unit at the end of a match.
+#pragma once
+
+#include <cstdint>
+
+struct SMatchAchievementCounters {
+    uint8_t locked = 0;             // a resumed match earns none of the clean-match achievements
+    int32_t localKnockOuts = 0;     // the local player's knock-outs
+    int32_t panelCardCount = 0;     // raised by the panel-card sequence
+    int32_t unit20022CleanBattles = 0; // knock-out-free battles of unit 20022 (-1 stops it)
+    int32_t battleCounter = 10;     // a counter of the battle code
+    int16_t normaCandidate = -1;    // the candidate player of the norma check at home
+    uint8_t cardEffectFlag = 1;
+    int32_t battles = 0;
+    uint8_t lowHpWinner = 0;
+    int32_t unit20007Revenges = 0;
+    int32_t unit20021CounterDamage = 0;
+    int32_t battleStarThefts = 0;
+    int32_t unit20027StarCount = 0;
+    int32_t drains = 0;
+    int32_t dodgesUnder1048 = 0;
+    int32_t battlesUnder1008[2] = {0, 0};
+    int32_t card102Draws = 0;
+    int32_t knockOutsUnder1002 = 0;
+    int32_t turnsHeld1001 = 0;      // turns in a row a local human held status 1001
+    int32_t unit20031Card760 = 0;
+    uint8_t card125NotPlayed = 0;
+    uint8_t targetedByCard132Or1024 = 0;
+    uint8_t unit20024NotTransformed = 0;
+    uint8_t unit20011WinGoalReached = 0; // goal type 9 reached by a local unit 20011
+    int32_t unit20029Heals = 0;     // HP the local unit 20029's passive gave
+    int32_t card1051Heals = 0;
+};
+
+extern SMatchAchievementCounters g_MatchAchievements;
+// Custards a local human's unit 20023 received as Tragedy cards this match.
+extern int32_t g_TragedyConversions;
+
+// Zero, with the values a fresh (or resumed) match starts with.
+void Match_ResetAchievementCounters(bool resume);
+void Match_CheckKnockOutAchievements();
+// When the match scene is left (standard mode): the local player won with placing 0.
+void Match_AddUnitMatchStats();

@@ -1,0 +1,3 @@
+#include "match/player_event.h"
+
+std::vector<SPlayerEvent> g_PlayerEventQueue;

@@ -1,0 +1,144 @@
+#include "match/turn_actions.h"
+
+#include "match/game_messages_stub.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
+#include "matchview/card_use_display_stub.h"
+#include "matchview/match_feedback_stub.h"
+#include "profile/coop_profile_stub.h"
+#include "rules/card_rules_stub.h"
+#include "ingame_events/game_event_stub.h"
+#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/seasonal_event_stub.h"
+#include "shell/community_flags.h"
+#include "shell/display_state.h"
+#include "shell/match_state.h"
+#include "sound/effect_table.h"
+
+namespace {
+
+// The cooldown actions 39..42 and 44: cooldown slot, offering unlock, stronger-card unlock, cards.
+struct SCooldownAction {
+    int32_t action;
+    int slot;
+    int32_t offeredBy;
+    int32_t strongerBy;
+    int32_t strongCard;
+    int32_t card;
+    int32_t messageKind;
+};
+const SCooldownAction kCooldownActions[5] = {
+    {39, 0, 6, 7, 2654, 2653, 67},    {40, 1, 12, 13, 2657, 2656, 68}, {41, 2, 21, 22, 2659, 2658, 69},
+    {42, 3, 27, 28, 2662, 2661, 70},  {44, 4, 35, 36, 2689, 2688, 71},
+};
+
+const SCooldownAction* FindCooldownAction(int32_t action)
+{
+    for (const SCooldownAction& a : kCooldownActions)
+        if (a.action == action)
+            return &a;
+    return nullptr;
+}
+
+bool PresentOffered(const CInGamePlayer& p)
+{
+    return g_GameMode == GameModeStandard && !p.gavePresent && Game_HasStatFlag(6, false) &&
+           Season_IsEventStageReached(Season_GetEventById(5));
+}
+
+void SendTurnMessage(int player, int32_t kind)
+{
+    SGamePacket message = Match_MakeGameMessage(kind);
+    Match_SendGameMessage(player, message, 47);
+}
+
+void StartCardAction(int player, int32_t card, int32_t messageKind, bool closeBubble)
+{
+    View_StartCardUseDisplay(player, card, 0);
+    g_MatchPhase = 500;
+    Snd_PlayEffect(1);
+    if (closeBubble)
+        View_SetMessageBubbleDuration(10);
+    SendTurnMessage(player, messageKind);
+}
+
+bool Refuse()
+{
+    Snd_PlayEffect(2);
+    return false;
+}
+
+} // namespace
+
+int Match_ListTurnActions(int player, std::vector<int32_t>& list)
+{
+    if (!Match_IsValidPlayerIndex(player))
+        return int(list.size());
+    const CInGamePlayer& p = g_Players[size_t(player)];
+    if (PresentOffered(p))
+        list.push_back(37);
+    if (Profile_HasCoopUnlock(player, 8))
+        list.push_back(36);
+    if (g_GameMode == GameModeSnowCastle)
+        list.push_back(38);
+    for (const SCooldownAction& a : kCooldownActions) {
+        if (a.action == 44 && Profile_HasCoopUnlock(player, 33))
+            list.push_back(43);
+        if (Profile_HasCoopUnlock(player, a.offeredBy))
+            list.push_back(a.action);
+    }
+    return int(list.size());
+}
+
+bool Match_UseTurnAction(int32_t action, int player)
+{
+    if (!Match_IsValidPlayerIndex(player))
+        return false;
+    g_MatchInput.leftButton = 2; // the click is consumed
+    CInGamePlayer& p = g_Players[size_t(player)];
+    if (action == 36) {
+        const int cost = Profile_HasCoopUnlock(player, 9) ? 1 : 2;
+        if (!Profile_HasCoopUnlock(player, 8) || p.turnActionUsed || p.hp <= cost ||
+            !Rule_CanUseCard(2651, player, true, true))
+            return Refuse();
+        p.hp -= cost;
+        p.turnActionUsed = 1;
+        StartCardAction(player, 2651, 49, true);
+        return true;
+    }
+    if (action == 43) {
+        if (!Profile_HasCoopUnlock(player, 33) || p.turnActionUsed || p.hand.size() < 2 ||
+            !Rule_CanUseCard(2686, player, true, true))
+            return Refuse();
+        p.turnActionUsed = 1;
+        StartCardAction(player, 2686, 72, true);
+        return true;
+    }
+    if (const SCooldownAction* a = FindCooldownAction(action)) {
+        if (!Profile_HasCoopUnlock(player, a->offeredBy) || p.abilityCooldowns[a->slot] != 0 ||
+            (action == 41 && !Rule_CanUseCard(2658, player, true, true)))
+            return Refuse();
+        p.abilityCooldowns[a->slot] = 10;
+        const int32_t card = Profile_HasCoopUnlock(player, a->strongerBy) ? a->strongCard : a->card;
+        StartCardAction(player, card, a->messageKind, false);
+        return true;
+    }
+    if (action == 37) {
+        if (!PresentOffered(p))
+            return Refuse();
+        Snd_PlayEffect(1);
+        View_StartGiftSequence(player);
+        SendTurnMessage(player, 41);
+        return true;
+    }
+    if (action == 38) {
+        if (!Evt_CanStartSnowballFight(player))
+            return Refuse();
+        Snd_PlayEffect(1);
+        g_MatchPhase = 210;
+        g_MatchState.turnWord = 0;
+        View_ShowGameMessage(333, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, player);
+        return true;
+    }
+    return Refuse();
+}

@@ -1,0 +1,338 @@
+#include "match/turn_bookkeeping.h"
+
+#include <algorithm>
+
+#include "board/field_info.h"
+#include "board/highlight_groups.h"
+#include "database/unit_def.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/render_states.h"
+#include "engine/random.h"
+#include "match/match_globals.h"
+#include "match/motion_stub.h"
+#include "match/player_accessors.h"
+#include "match/player_queries.h"
+#include "match/player_resources.h"
+#include "match/turn_hooks.h"
+#include "match/winner_check_stub.h"
+#include "matchview/match_feedback_stub.h"
+#include "online/online_match_stub.h"
+#include "online/steam_services.h"
+#include "profile/coop_profile_stub.h"
+#include "rules/card_rules_stub.h"
+#include "rules/status_effects.h"
+#include "rules/turn_start_rules.h"
+#include "room/room_match_setup_stub.h"
+#include "seasonal/coop_boss_controller_stub.h"
+#include "shell/display_state.h"
+#include "shell/frame_globals.h"
+#include "shell/match_state.h"
+#include "shell/player_records.h"
+#include "shell/window_frames.h"
+#include "sound/effect_table.h"
+
+namespace {
+
+// The board-event sequences that hold the phase handler (heal .. mine layer, then the
+// presentation's confusion .. playground) and card effect 53.
+bool AnyBoardEventSequence()
+{
+    const SQueuedEventSequences& s = g_MatchState.sequences;
+    for (int kind = 14; kind <= 34; ++kind)
+        if (s.byKind[kind].active)
+            return true;
+    return s.byKind[53].active != 0;
+}
+
+void ClearBlock(SMatchStateBlock& b)
+{
+    b.active = 0;
+    b.state = 0;
+    b.counter = 0;
+    b.words.clear();
+}
+
+} // namespace
+
+bool Match_IsAnySequenceActive()
+{
+    const SMatchState& m = g_MatchState;
+    const SQueuedEventSequences& s = m.sequences;
+    const bool first = m.diceRoll.active || m.battleChallenge.active || m.battle.active || m.pathChoice.active ||
+                       m.targetPlayerPrompt.active || m.cardUse.active || m.trapPlacement.active ||
+                       m.cardEffectSequence.active || m.discardPrompt.active || s.byKind[5].active ||
+                       s.byKind[6].active || s.byKind[7].active || s.byKind[8].active || s.byKind[9].active ||
+                       s.byKind[10].active || s.byKind[11].active || m.resultSequence.active ||
+                       m.homeStopPrompt.active;
+    if (first)
+        return true;
+    if (s.moveAgainRoll.active || s.warpMove.active || (m.currentMinigame && m.currentMinigame->IsRunning()))
+        return false;
+    return AnyBoardEventSequence();
+}
+
+void Match_ResetTurnState()
+{
+    SMatchState& m = g_MatchState;
+    g_CurrentPlayer = -1;
+    g_MatchPhase = 100;
+    g_MatchPhaseTimer = 0;
+    m.tallies.selectedAction = -1;
+    m.tallies.animationFrame = 0;
+    g_RansomNoteCount = 0;
+    g_MatchSeedKnown = 0;
+    m.tallies.matchStartFlags[0] = m.tallies.matchStartFlags[1] = 0;
+    m.tallies.matchStartPickedPlayer = 0;
+
+    ClearBlock(m.diceRoll);
+    m.battleChallenge = SBattleChallengePrompt();
+    m.battle = SBattleStateBlock();
+    m.pathChoice = SPathChoiceOverlay();
+    m.targetPlayerPrompt = STargetPlayerPrompt();
+    ClearBlock(m.homeStopPrompt);
+    m.cardUse = SCardUseDisplayBlock();
+    m.trapPlacement = STrapPlacementBlock();
+    m.cardEffectSequence = SCardEffectSequenceBlock();
+    ClearBlock(m.discardPrompt);
+    for (SMatchStateBlock& b : m.sequences.byKind)
+        ClearBlock(b);
+    ClearBlock(m.sequences.moveAgainRoll);
+    ClearBlock(m.sequences.warpMove);
+    ClearBlock(m.sequences.giftSequence);
+    ClearBlock(m.resultSequence);
+
+    for (CMinigame_Base* game : {static_cast<CMinigame_Base*>(&m.cardShuffle), static_cast<CMinigame_Base*>(&m.memoryMatch),
+                                 static_cast<CMinigame_Base*>(&m.roulette), static_cast<CMinigame_Base*>(&m.whackBombo)})
+        game->Abort();
+    m.currentMinigame = nullptr;
+    g_EventStack.clear();
+    Season_ClearCoopBossRoundFlag();
+
+    for (CInGamePlayer& p : g_Players) {
+        p.cpuDestination.clear();
+        p.moveReady = 1;
+        p.turnStartMove = 1;
+        p.stepsLeft = 0;
+        p.landed = 0;
+        p.drawOnBoard = 1;
+    }
+}
+
+void Match_EndTurn()
+{
+    const int current = Game_FindPlayerIndexById(g_CurrentPlayer);
+    if (!Match_IsValidPlayerIndex(current))
+        return;
+    g_Players[size_t(current)].candyExchanged = 0;
+
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        CInGamePlayer& r = g_Players[i];
+        if (r.controllerKind == kControllerLocalHuman || r.pendingNorma == 0)
+            continue;
+        const MatchWordList& seq = g_MatchState.cardEffectSequence.words;
+        const int trapper = seq.empty() ? -1 : seq[0];
+        if (r.pendingNorma == r.normaType && r.level < g_GoalLevel && trapper >= 0 && trapper < 4 &&
+            Match_IsValidPlayerIndex(trapper) && g_Players[size_t(trapper)].controllerKind == kControllerLocalHuman)
+            Net_UnlockAchievement(21);
+        r.pendingNorma = 0;
+        break;
+    }
+
+    Rule_TurnEndStatusCountdown(current);
+    Rule_ClearTurnEndMarks();
+    for (int32_t& c : g_MatchState.tallies.turnCounters)
+        c = 0;
+
+    if (Match_CheckForWinner(true))
+        return;
+
+    CInGamePlayer& p = g_Players[size_t(current)];
+    Match_GetIdleClock(p).Start(false, false);
+    g_Unit20033HyperFlag = 0;
+    if (current < 4 && Rule_RecordHasStatus(p, 764))
+        Match_TintSpecialStageSquare(current);
+
+    bool erased = false;
+    for (size_t i = 0; i < g_Players.size();) {
+        CInGamePlayer& r = g_Players[i];
+        if (i < 5 || r.hp > 0) {
+            if (r.autoPlay) {
+                r.autoPlay = 0;
+                ++r.autoTurns;
+            }
+            r.idleTimer.Stop();
+            ++i;
+            continue;
+        }
+        if (r.unitId == 30003) {
+            ++i;
+            continue;
+        }
+        for (SUnitGraphics& set : r.unitGraphics)
+            Db_ReleaseUnitGraphics(set);
+        for (CInGamePlayer& other : g_Players) {
+            if (i < other.koAgainst.size())
+                other.koAgainst.erase(other.koAgainst.begin() + long(i));
+            if (i < other.koAgainstTrait.size())
+                other.koAgainstTrait.erase(other.koAgainstTrait.begin() + long(i));
+        }
+        g_Players.erase(g_Players.begin() + long(i));
+        erased = true;
+    }
+    if (erased)
+        for (size_t i = 5; i < g_Players.size(); ++i) {
+            g_Players[i].turnSlot = int32_t(i);
+            g_Players[i].playerIndex = int32_t(i);
+        }
+
+    ++g_CurrentPlayer;
+    if (g_CurrentPlayer >= int32_t(g_Players.size())) {
+        View_MoveCameraTo(Board_Vector(0.0f, 0.0f, 0.0f), 2.0f, 0.02f);
+        if (g_GameMode == GameModeSnowCastle)
+            g_MatchPhase = 1200;
+        else
+            Match_StartNextChapter();
+    } else if (Match_IsCoopMode() && g_CurrentPlayer >= 4) {
+        g_MatchPhase = 700;
+        g_MatchPhaseTimer = 0;
+        const CInGamePlayer& boss = g_Players[size_t(Game_FindPlayerIndexById(g_CurrentPlayer))];
+        if (Match_IsCoopBoss(boss))
+            if (CCoopBoss* unit = Season_GetCoopBossUnit(boss.coopBossIndex))
+                unit->StartTurnActions();
+    } else {
+        g_MatchPhase = 200;
+        g_MatchPhaseTimer = 0;
+        Match_BeginPlayerTurn();
+    }
+}
+
+void Match_BeginPlayerTurn()
+{
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        if (g_Players[i].takeoverMember >= 0) {
+            Net_ApplySeatTakeover(g_Players[i].takeoverMember, int(i));
+            g_Players[i].takeoverMember = -1;
+        }
+    const int player = Game_FindPlayerIndexById(g_CurrentPlayer);
+    if (!Match_IsValidPlayerIndex(player))
+        return;
+    CInGamePlayer* p = &g_Players[size_t(player)];
+    p->cardPlayed = p->turnLost = p->turnActionUsed = p->candyExchanged = 0;
+    p->pendingNorma = 0;
+    p->turnStartMove = 1;
+
+    Rule_CountDownStatusEffects(player);
+    Rule_AgePlayerTraps(player);
+    Profile_CountDownRoleCooldowns(*p);
+    if (p->unitId == 20025 && p->hp < p->maxHp) {
+        Match_SetPlayerMotion(player, 1, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+        Match_HealPlayer(player, 1, false, true, false);
+    }
+    if (Rule_RecordHasStatus(*p, 764))
+        p->cardPlayed = 1;
+    Board_ClearHighlight(player + 2);
+    Rule_ResolveTurnStartStatuses(player);
+    if (player == g_LocalPlayer) {
+        int32_t& turns = g_MatchState.tallies.jinxTokenTurns;
+        if (Match_CountCardInHand(*p, 1030) > 0) {
+            if (++turns == 10)
+                Net_UnlockAchievement(86);
+        } else {
+            turns = 0;
+        }
+    }
+    if (p->turnSlot > 0)
+        for (CPanel& panel : g_Board.panels) {
+            panel.CountDownKindChanges(false);
+            panel.CountDownCardObjects(false);
+        }
+    if (p->turnSlot >= 0 && p->turnSlot <= 3) {
+        Snd_PlayEffectWithAnnouncerFallback(92 + p->turnSlot);
+        Snd_PlayEffect(6);
+    }
+    if (p->turnLost) {
+        Match_SetPlayerMotion(player, 2, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+        g_MatchPhase = 900;
+        g_MatchPhaseTimer = 0;
+        View_ShowGameMessage(322, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 200, true, player);
+        Snd_PlayEffectWithAnnouncerFallback(91);
+    } else if (p->hp <= 0) {
+        g_MatchPhase = 400;
+        if (g_OnlineSession && !g_RoomNoTimeLimit && Match_CountHumanPlayers() > 1)
+            Match_StartPlayerIdleTimer(*p, 20);
+        Match_GetIdleClock(*p).Start(true, true);
+    } else {
+        Match_OnTurnStart(player);
+    }
+    View_MoveCameraTo(Match_GetPlayerUnitPos(player, true), 1.0f, 0.02f);
+    p->chainCount = p->slideCount = 0;
+    p->voiceState.turnStartPanel = p->panel;
+    p->voiceState.foughtThisTurn.clear();
+    p->voiceState.lastLineTime = p->voiceState.lastTickTime = g_FrameTickCount;
+    if (g_GameMode == GameModeCandy)
+        Match_ConvertCandiesToStars(player);
+    if (g_OnlineSession && player == g_LocalPlayer)
+        Game_FlashWindowIfInactive();
+    Board_UpdateVisitCounters();
+}
+
+int Match_FindPlayerByUnit(int32_t unitId, bool preferLocalHuman, bool matchFamily)
+{
+    auto family = [matchFamily](int32_t unit) {
+        if (!matchFamily)
+            return unit;
+        const SUnitDef* def = Db_FindUnit(unit);
+        return def ? def->baseUnitId : unit;
+    };
+    const int32_t wanted = family(unitId);
+    std::vector<int> candidates;
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        const CInGamePlayer& p = g_Players[i];
+        if (p.hp < 1 || family(p.unitId) != wanted)
+            continue;
+        if (preferLocalHuman && p.controllerKind == kControllerLocalHuman)
+            return int(i);
+        candidates.push_back(int(i));
+    }
+    if (candidates.empty())
+        return -1;
+    Evt_ShuffleIntVector(candidates);
+    return candidates.front();
+}
+
+bool Match_IsNoEventInDrawMode2()
+{
+    for (const CQZAGameEvent* e : g_EventStack)
+        if (e && e->IsActive() && e->GetDrawFlag() == 2)
+            return false;
+    return true;
+}
+
+bool Match_IsEventStackEmpty()
+{
+    return g_EventStack.empty();
+}
+
+void Match_SetAllPlayersMoveReady()
+{
+    for (CInGamePlayer& p : g_Players)
+        p.moveReady = 1;
+}
+
+SVector3 Match_ScreenToBoard(float x, float y, const CCamera& camera)
+{
+    D3DXMATRIX viewProjection, inverse;
+    D3DXMatrixMultiply(&viewProjection, &camera.m_View, &camera.m_Projection);
+    if (!D3DXMatrixInverse(&inverse, nullptr, &viewProjection))
+        return Board_Vector(0.0f, 0.0f, 0.0f);
+    const D3DVIEWPORT9& vp = g_Viewport;
+    const float nx = vp.Width ? (x - float(vp.X)) / float(vp.Width) * 2.0f - 1.0f : 0.0f;
+    const float ny = vp.Height ? 1.0f - (y - float(vp.Y)) / float(vp.Height) * 2.0f : 0.0f;
+    D3DXVECTOR3 nearPoint{nx, ny, 0.0f}, farPoint{nx, ny, 1.0f}, a, b;
+    D3DXVec3TransformCoord(&a, &nearPoint, &inverse);
+    D3DXVec3TransformCoord(&b, &farPoint, &inverse);
+    if (b.z == a.z)
+        return Board_Vector(a.x, a.y, 0.0f);
+    const float t = (0.0f - a.z) / (b.z - a.z);
+    return Board_Vector(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0.0f);
+}

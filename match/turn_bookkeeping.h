@@ -1,0 +1,25 @@
+// The bookkeeping around the turn phases: the test that holds the phase handler back while a
+// sequence, prompt, roll or battle runs, the reset of the turn state, the end of a turn and the
+// start of the next player's turn, and a few lookups the turn flow, the battle and the card
+// effects share.
+#pragma once
+
+#include <cstdint>
+
+#include "board/game_object.h"
+
+class CCamera;
+
+bool Match_IsAnySequenceActive();
+void Match_ResetTurnState();
+void Match_EndTurn();
+// Callers set phase 200 with timer 0 first.
+void Match_BeginPlayerTurn();
+// A living player with the unit (or its family); with the prefer flag the first local human at
+// once, otherwise one of the candidates at random (g_Random); -1 when none.
+int Match_FindPlayerByUnit(int32_t unitId, bool preferLocalHuman, bool matchFamily);
+bool Match_IsNoEventInDrawMode2();
+bool Match_IsEventStackEmpty();
+void Match_SetAllPlayersMoveReady();
+// The board point (z 0) under a screen point, through the camera's projection and view.
+SVector3 Match_ScreenToBoard(float x, float y, const CCamera& camera);

@@ -1,0 +1,38 @@
+#include "online/online_match_stub.h"
+
+#include <cstring>
+
+#include "match/match_globals.h"
+#include "match/player_queries.h"
+
+std::vector<SLobbyMember> g_LobbyMembers;
+int32_t g_HostMemberIndex = -1;
+uint64_t g_HostSteamId = 0;
+uint16_t g_SessionId = 0;
+uint16_t g_PrevSessionId = 0;
+SOnlineMatchNotice g_OnlineMatchNotice;
+CQZASteamLobby g_SteamLobby;
+
+void Net_ClearOnlineMatchNotice(SOnlineMatchNotice& notice)
+{
+    notice = SOnlineMatchNotice();
+}
+
+void Net_OnLobbyMembersChanged(int) {}
+
+void Net_ApplySeatTakeover(int memberIndex, int player)
+{
+    if (!Match_IsValidPlayerIndex(player) || memberIndex < 0 || size_t(memberIndex) >= g_LobbyMembers.size())
+        return;
+    g_Players[size_t(player)].controllerKind = kControllerRemoteHuman;
+    g_Players[size_t(player)].steamId = g_LobbyMembers[size_t(memberIndex)].steamId;
+}
+
+bool Net_ApplySnapshotMatch() { return false; }
+bool Net_ApplySnapshotPlayer(int) { return false; }
+bool Net_ReceiveExtraState() { return false; }
+bool Net_ApplySnapshotBoard() { return false; }
+bool Net_SendLoadedMessage() { return false; }
+void Net_RelayoutChat(int) {}
+int Net_CountChatLines() { return 0; }
+void Net_OpenChat(int) {}

@@ -1,0 +1,129 @@
+#include "rules/orbit_icons.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "database/card_def.h"
+#include "engine/random.h"
+#include "match/match_globals.h"
+#include "match/player_accessors.h"
+#include "match/player_queries.h"
+#include "matchview/board_view_services.h"
+#include "rules/status_effects.h"
+#include "shell/frame_globals.h"
+#include "shell/game_utils.h"
+
+const int32_t g_OrbitCardIds[21] = {1030, 133,  136,  141,  1043, 1045, 148,  1100, 1103, 1102, 1104,
+                                    1105, 1112, 756,  2644, 2608, 2638, 1051, 1050, 2582, 2581};
+float g_StatusSparkleTimer = 0.0f;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+int WantedCount(int player, int32_t cardId)
+{
+    const SCardDef* def = Db_FindCard(cardId);
+    if (def && def->kind == CARD_KIND_GIFT) {
+        const auto& hand = g_Players[size_t(player)].hand;
+        return int(std::count_if(hand.begin(), hand.end(), [cardId](const SHandCard& c) { return c.cardId == cardId; }));
+    }
+    return std::max(Rule_SumStatusStacks(player, cardId), 0);
+}
+
+} // namespace
+
+int Rule_CountOrbitIcons(int player, int32_t cardId)
+{
+    if (!Match_IsValidPlayerIndex(player))
+        return 0;
+    const auto& icons = g_Players[size_t(player)].orbitIcons;
+    return int(std::count_if(icons.begin(), icons.end(), [cardId](const SOrbitIcon& i) { return i.cardId == cardId; }));
+}
+
+void Rule_RemoveOrbitIcon(int player, int32_t cardId)
+{
+    if (!Match_IsValidPlayerIndex(player))
+        return;
+    auto& icons = g_Players[size_t(player)].orbitIcons;
+    auto it = std::find_if(icons.begin(), icons.end(), [cardId](const SOrbitIcon& i) { return i.cardId == cardId; });
+    if (it != icons.end())
+        icons.erase(it);
+}
+
+void Rule_UpdateOrbitIcons()
+{
+    const float factor = Text_GetFrameStepFactor();
+    for (size_t n = 0; n < g_Players.size(); ++n) {
+        const int player = int(n);
+        const SVector3 anchor = Match_GetPlayerBoardPos(player);
+        auto& icons = g_Players[n].orbitIcons;
+        bool changed = false;
+        for (int32_t card : g_OrbitCardIds) {
+            const int wanted = WantedCount(player, card);
+            int present = Rule_CountOrbitIcons(player, card);
+            for (; present < wanted; ++present) {
+                SOrbitIcon icon;
+                icon.zStep = 0.0f;
+                icon.scale = 0.0f;
+                icon.cardId = card;
+                icons.push_back(icon);
+                changed = true;
+            }
+            for (; present > wanted; --present) {
+                Rule_RemoveOrbitIcon(player, card);
+                changed = true;
+            }
+        }
+        if (changed && !icons.empty()) {
+            const float speed = Eng_RandomFloat(0.01f, 0.02f);
+            const float count = float(icons.size());
+            for (size_t i = 0; i < icons.size(); ++i) {
+                SOrbitIcon& icon = icons[i];
+                icon.angle = 2.0f * kPi * float(i) / count;
+                icon.angularSpeed = speed;
+                icon.x = anchor.x;
+                icon.y = anchor.y;
+                icon.z = anchor.z;
+                icon.scale = 1.0f;
+                icon.spare0 = 0.0f;
+                icon.rotation = Eng_RandomFloat(0.0f, 360.0f);
+                icon.rising = 1;
+                icon.zStep = 0.1f;
+            }
+        }
+        for (SOrbitIcon& icon : icons) {
+            icon.angle += icon.angularSpeed * factor;
+            if (icon.angle > kPi)
+                icon.angle -= 2.0f * kPi;
+            icon.x = anchor.x + 30.0f * std::cos(icon.angle);
+            icon.y = anchor.y + 30.0f * std::sin(icon.angle);
+            if (icon.rising) {
+                icon.z += 0.1f * factor;
+                if (icon.z > anchor.z)
+                    icon.rising = 0;
+            } else {
+                icon.z -= 0.1f * factor;
+                if (icon.z < anchor.z + 40.0f)
+                    icon.rising = 1;
+            }
+        }
+    }
+}
+
+void Rule_UpdateStatusSparkles()
+{
+    g_StatusSparkleTimer += g_FrameDeltaMs / 1000.0f;
+    if (g_StatusSparkleTimer < 0.45f)
+        return;
+    g_StatusSparkleTimer = 0.0f;
+    for (size_t n = 0; n < g_Players.size(); ++n) {
+        const int player = int(n);
+        if (!Rule_HasStatusEffect(player, 2544) && !Rule_HasStatusEffect(player, 3006))
+            continue;
+        SVector3 at = Match_GetPlayerBoardPos(player);
+        at.x += Eng_RandomFloat(-20.0f, 20.0f);
+        at.y += Eng_RandomFloat(-20.0f, 20.0f);
+        View_SpawnEffectParticle(14, 0, player, at, Eng_RandomFloat(-1.0f, 1.0f), 1.0f, 1.0f, 1.0f, -1);
+    }
+}

@@ -1,0 +1,175 @@
+// Stack consumption, the Research preview, the end-of-turn countdown and the clean-ups.
+#include <algorithm>
+
+#include "database/card_id_mappings.h"
+#include "database/unit_def.h"
+#include "match/match_globals.h"
+#include "match/match_achievements.h"
+#include "match/player_resources.h"
+#include "match/player_queries.h"
+#include "matchview/deck_preview_stub.h"
+#include "rules/field_effects.h"
+#include "rules/status_effects.h"
+#include "shell/match_state.h"
+
+namespace {
+
+CInGamePlayer* Player(int n)
+{
+    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
+}
+
+// Pictures of the first k draw-pile cards in preview slots 0..k-1 (card 1 shows the local
+// player's hyper card).
+void FillDeckPreview(int32_t k)
+{
+    const int32_t shown = std::clamp(std::min<int32_t>(k, int32_t(g_DrawPile.size())), 0, kDeckPreviewSlots);
+    g_DeckPreview.count = shown;
+    for (int32_t i = 0; i < shown; ++i) {
+        int32_t card = g_DrawPile[size_t(i)];
+        if (card == 1)
+            card = Db_GetPlayerHyperCard(g_LocalPlayer);
+        g_DeckPreview.cards[i] = card;
+        g_DeckPreview.pictures[i] = View_GetCardPicture(card, 1);
+    }
+}
+
+void RemoveEveryEntry(CInGamePlayer& p, int32_t cardId)
+{
+    for (int i = int(p.statusEffects.size()) - 1; i >= 0; --i)
+        if (p.statusEffects[size_t(i)].cardId == cardId)
+            Match_RemoveStatusEffectAt(p, i);
+}
+
+} // namespace
+
+void Rule_ConsumeStatusStacks(int player, int32_t cardId, int32_t n)
+{
+    CInGamePlayer* p = Player(player);
+    if (!p)
+        return;
+    for (SStatusEffect& e : p->statusEffects)
+        if (e.cardId == cardId)
+            e.stacks -= n;
+    for (int i = int(p->statusEffects.size()) - 1; i >= 0; --i)
+        if (p->statusEffects[size_t(i)].stacks < 1)
+            Match_RemoveStatusEffectAt(*p, i);
+    if (player == g_LocalPlayer)
+        for (const SStatusEffect& e : p->statusEffects)
+            if (e.cardId == 1003) {
+                FillDeckPreview(e.stacks);
+                break;
+            }
+}
+
+void Rule_ShowResearchPreview(int n)
+{
+    CInGamePlayer* p = Player(g_LocalPlayer);
+    if (!p)
+        return;
+    auto it = std::find_if(p->statusEffects.begin(), p->statusEffects.end(),
+                           [](const SStatusEffect& e) { return e.cardId == 1003; });
+    if (it == p->statusEffects.end()) {
+        FillDeckPreview(0);
+        return;
+    }
+    if (n >= 0 && n < it->stacks)
+        --it->stacks;
+    FillDeckPreview(it->stacks);
+}
+
+void Rule_TurnEndStatusCountdown(int player)
+{
+    CInGamePlayer* p = Player(player);
+    if (!p)
+        return;
+    auto& list = p->statusEffects;
+    for (size_t i = 0; i < list.size();) {
+        SStatusEffect& e = list[i];
+        bool remove = false;
+        switch (e.cardId) {
+        case 1002:
+        case 125:
+        case 2545:
+            remove = true;
+            break;
+        case 1103:
+        case 1104:
+        case 1105:
+        case 1112:
+            if (e.turns == 99)
+                e.turns = 98;
+            else
+                remove = true;
+            break;
+        default:
+            if (e.cardId == 134)
+                e.stacks = e.turns / 2;
+            if (e.turns < 90)
+                --e.turns;
+            remove = e.turns <= 0;
+            break;
+        }
+        if (remove)
+            Match_RemoveStatusEffectAt(*p, int(i));
+        else
+            ++i;
+    }
+    Rule_CountDownFieldEffectsOf(player);
+}
+
+void Rule_ClearKnockOutStatuses(int player)
+{
+    CInGamePlayer* p = Player(player);
+    if (!p || p->hp > 0)
+        return;
+    for (int32_t card : {119, 122, 134, 135, 764, 1044, 2590, 2613})
+        RemoveEveryEntry(*p, card);
+    if (Rule_RecordHasStatus(*p, 1001)) {
+        RemoveEveryEntry(*p, 1001);
+        if (p->controllerKind == kControllerLocalHuman)
+            g_MatchAchievements.turnsHeld1001 = 0;
+    }
+    Rule_ConsumeStatusStacks(player, 3000, 1);
+    Rule_ConsumeStatusStacks(player, 2539, 2);
+}
+
+void Rule_ClearBattleStatuses(int player)
+{
+    CInGamePlayer* p = Player(player);
+    if (!p)
+        return;
+    for (int32_t card : {751, 1020, 1024, 1027, 2602, 2651})
+        RemoveEveryEntry(*p, card);
+    if (p->hp > 0)
+        RemoveEveryEntry(*p, 100);
+    if (Rule_RecordHasStatus(*p, 125)) {
+        if (p->hp < 1)
+            RemoveEveryEntry(*p, 125);
+        else
+            Rule_ConsumeStatusStacks(player, 125, 1);
+    }
+}
+
+void Rule_ResetEffectsOnRevive(int player)
+{
+    CInGamePlayer* p = Player(player);
+    if (!p)
+        return;
+    RemoveEveryEntry(*p, 116);
+    RemoveEveryEntry(*p, 2615);
+    if (!Rule_RecordHasStatus(*p, 160) && Rule_RecordHasStatus(*p, 3005)) {
+        RemoveEveryEntry(*p, 3005);
+        if (p->unitId == 20024) {
+            const SUnitDef* def = Db_FindUnit(20024);
+            p->maxHp = def ? def->maxHp : p->maxHp;
+            p->hp = std::min(p->hp, p->maxHp);
+            const int32_t from = Db_GetCoopCardVariant(149, true);
+            const int32_t to = Db_GetCoopCardVariant(148, true);
+            for (SHandCard& c : p->hand)
+                if (c.cardId == from)
+                    c.cardId = to;
+        }
+    }
+    Match_RecalcMaxHp(player);
+}

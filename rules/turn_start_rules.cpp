@@ -1,0 +1,54 @@
+#include "rules/turn_start_rules.h"
+
+#include <algorithm>
+
+#include "board/field_info.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
+#include "rules/field_effects.h"
+#include "rules/status_effects.h"
+#include "rules/rule_counters.h"
+
+void Rule_CountDownStatusEffects(int player)
+{
+    if (!Match_IsValidPlayerIndex(player))
+        return;
+    CInGamePlayer& r = g_Players[size_t(player)];
+    for (size_t i = 0; i < r.statusEffects.size();) {
+        SStatusEffect& e = r.statusEffects[i];
+        if (e.turns < 90)
+            --e.turns;
+        if (e.turns < 1) {
+            const bool savedStars = e.cardId == 1004 && r.controllerKind == kControllerLocalHuman;
+            Match_RemoveStatusEffectAt(r, int(i));
+            if (savedStars)
+                g_SavedStarsCounter = 0;
+        } else {
+            ++i;
+        }
+    }
+    for (size_t j = 0; j < g_Players.size(); ++j) {
+        if (int(j) == player)
+            continue;
+        CInGamePlayer& other = g_Players[j];
+        auto it = std::find_if(other.statusEffects.begin(), other.statusEffects.end(), [&](const SStatusEffect& e) {
+            return (e.cardId == 124 || e.cardId == 2538) && e.source == player;
+        });
+        if (it != other.statusEffects.end() && --it->stacks <= 0)
+            Match_RemoveStatusEffectAt(other, int(it - other.statusEffects.begin()));
+    }
+    for (CInGamePlayer& any : g_Players) {
+        auto it = std::find_if(any.statusEffects.begin(), any.statusEffects.end(),
+                               [&](const SStatusEffect& e) { return e.cardId == 1048 && e.source == player; });
+        if (it != any.statusEffects.end() && --it->stacks <= 0)
+            any.statusEffects.erase(it);
+    }
+    Rule_CountDownFieldEffectsOf(player);
+}
+
+void Rule_AgePlayerTraps(int player)
+{
+    for (CPanel& panel : g_Board.panels)
+        if (panel.card.cardId != 0 && panel.card.owner == player)
+            panel.card.age = uint16_t(std::min<int>(panel.card.age + 1, 255));
+}

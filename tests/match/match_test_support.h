@@ -1,0 +1,66 @@
+// Shared set-up of the match tests: the real unit and card tables, four plain records on a small
+// board of plain panels, and the stand-ins' logs cleared.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "board/field_info.h"
+#include "board/highlight_groups.h"
+#include "database/card_def.h"
+#include "database/unit_def.h"
+#include "match/turn_bookkeeping.h"
+#include "shell/display_state.h"
+#include "shell/game_globals.h"
+#include "shell/save_data.h"
+#include "match/match_globals.h"
+#include "matchview/match_feedback_stub.h"
+#include "online/steam_services.h"
+#include "tests/support/test_steam.h"
+#include "rules/field_effects.h"
+#include "shell/match_state.h"
+#include "tests/support/match_fixture.h"
+
+namespace matchtest {
+
+inline SStatusEffect Effect(int32_t card, int32_t turns = 99, int32_t stacks = 1, int32_t source = 0)
+{
+    return SStatusEffect{card, turns, source, -1, stacks};
+}
+
+class MatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::BuildDatabaseOnce();
+        testsupport::ClearMatchForTest();
+        g_FieldEffects.clear();
+        g_ActiveBoardEvents.clear();
+        g_MatchFeedback = SMatchFeedbackLog();
+        testsupport::StartTestSteam();
+        testsupport::ClearTestAchievements();
+        g_Board.width = 5;
+        g_Board.height = 5;
+        g_Board.panels.assign(25, CPanel());
+        for (CPanel& p : g_Board.panels)
+            p.SetBaseKind(1);
+        Board_InitBoard();
+        for (int i = 0; i < 4; ++i) {
+            g_Players.emplace_back();
+            g_Players.back().playerIndex = i;
+            g_Players.back().turnSlot = i;
+            g_Players.back().unitId = 100;
+            g_Players.back().hp = g_Players.back().maxHp = 5;
+        }
+        g_LocalPlayer = 0;
+        g_Players[0].controllerKind = 1;
+    }
+    void TearDown() override
+    {
+        testsupport::ClearMatchForTest();
+        testsupport::StopTestSteam();
+    }
+    CInGamePlayer& P(int n) { return g_Players[size_t(n)]; }
+    bool Unlocked(int32_t achievement) { return testsupport::TestAchievements().count(achievement) > 0; }
+};
+
+} // namespace matchtest
