@@ -2,7 +2,7 @@
 // which achievements its thresholds unlock; and the rules of unlocking.
 #include <algorithm>
 
-#include "match/match_services.h"
+#include "match/match_globals.h"
 #include "online/steam_services.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // leaderboards, the experience table, and every default while the services are off.
 #include <gtest/gtest.h>
 
-#include "match/match_services.h"
+#include "match/match_globals.h"
 #include "online/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/steam/steam_test_hooks.h"
