@@ -13,6 +13,7 @@
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "match/match_globals.h"
+#include "match/recent_cards.h"
 #include "matchview/match_feedback_stub.h"
 #include "online/steam_services.h"
 #include "tests/support/test_steam.h"
@@ -36,6 +37,8 @@ protected:
         g_FieldEffects.clear();
         g_ActiveBoardEvents.clear();
         g_MatchFeedback = SMatchFeedbackLog();
+        Match_ResetRecentCards(800);
+        Match_ResetTurnState();
         testsupport::StartTestSteam();
         testsupport::ClearTestAchievements();
         g_Board.width = 5;
