@@ -1,0 +1,70 @@
+// The circling card icons, the Research preview and the random usable card of the battle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "match/card_play.h"
+#include "matchview/deck_preview_stub.h"
+#include "profile/coop_profile_stub.h"
+#include "rules/orbit_icons.h"
+#include "rules/status_effects.h"
+#include "shell/frame_globals.h"
+#include "tests/match/match_test_support.h"
+
+namespace {
+
+using matchtest::Effect;
+
+class OrbitAndPreview : public matchtest::MatchTest {};
+
+TEST_F(OrbitAndPreview, IconsFollowTheWantedCountsAndCircleTheUnit)
+{
+    g_UpdatesPerFrame = 1;
+    P(0).boardPos = Board_Vector(100.0f, 50.0f, 0.0f);
+    P(0).statusEffects = {Effect(1103, 99, 2), Effect(151)};
+    Rule_UpdateOrbitIcons();
+    ASSERT_EQ(Rule_CountOrbitIcons(0, 1103), 2);
+    EXPECT_EQ(P(0).orbitIcons.size(), 2u) << "151 shows no icon";
+    const SOrbitIcon& a = P(0).orbitIcons[0];
+    const SOrbitIcon& b = P(0).orbitIcons[1];
+    EXPECT_NEAR(std::fabs(a.angle - b.angle), 3.14159265f, 0.05f) << "spread evenly";
+    EXPECT_NEAR(std::hypot(a.x - 100.0f, a.y - 50.0f), 30.0f, 1e-3);
+    P(0).statusEffects = {Effect(1103, 99, 1)};
+    Rule_UpdateOrbitIcons();
+    EXPECT_EQ(Rule_CountOrbitIcons(0, 1103), 1);
+    EXPECT_EQ(Rule_CountOrbitIcons(9, 1103), 0);
+}
+
+TEST_F(OrbitAndPreview, ResearchShowsTheNextCards)
+{
+    g_DrawPile = {150, 1, 152};
+    P(0).unitId = 100;
+    P(0).statusEffects = {Effect(1003, 99, 5)};
+    Rule_ShowResearchPreview(0);
+    EXPECT_EQ(P(0).statusEffects[0].stacks, 4) << "n below the stacks uses one";
+    EXPECT_EQ(g_DeckPreview.count, 3) << "at most the pile";
+    EXPECT_EQ(g_DeckPreview.cards[1], Db_FindUnit(100)->hyperCard) << "the placeholder shows the hyper card";
+    Rule_ShowResearchPreview(-1);
+    EXPECT_EQ(P(0).statusEffects[0].stacks, 4);
+    P(0).statusEffects.clear();
+    Rule_ShowResearchPreview(0);
+    EXPECT_EQ(g_DeckPreview.count, 0);
+}
+
+TEST_F(OrbitAndPreview, RandomUsableCard)
+{
+    for (int i = 0; i < 30; ++i) {
+        const int32_t card = Match_PickRandomUsableCard(0);
+        EXPECT_NE(card, 1023);
+        EXPECT_FALSE(card >= 1106 && card <= 1109);
+        EXPECT_FALSE(card >= 2602 && card <= 2650) << card;
+    }
+    g_GameMode = GameModeCoopBoss;
+    for (int i = 0; i < 30; ++i) {
+        const int32_t card = Match_PickRandomUsableCard(0);
+        EXPECT_TRUE(Profile_IsCardAllowedInCoopDeck(card)) << card;
+    }
+    EXPECT_EQ(Match_PickRandomUsableCard(9), 0) << "nothing qualifies";
+}
+
+} // namespace
