@@ -3,6 +3,7 @@
 
 #include "match/match_globals.h"
 #include "match/motion_stub.h"
+#include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/candy_icons_stub.h"
@@ -15,14 +16,9 @@ namespace {
 
 using CandyList = std::vector<std::unique_ptr<SCandyIcon>>;
 
-CInGamePlayer* Player(int n)
-{
-    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
-}
-
 CInGamePlayer* CandyPlayer(int n)
 {
-    return g_GameMode == GameModeCandy ? Player(n) : nullptr;
+    return g_GameMode == GameModeCandy ? Match_GetPlayer(n) : nullptr;
 }
 
 int HeldCount(const CandyList& list)
@@ -42,7 +38,7 @@ void RenumberSlots(CandyList& list)
 
 CandyList* Match_GetCandyList(int player)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return nullptr;
     if (g_GameMode != GameModeCandy)
@@ -64,7 +60,7 @@ int32_t Match_GetFavouriteCandy(int player)
 
 void Match_SetFavouriteCandy(int player, int32_t kind)
 {
-    if (CInGamePlayer* p = Player(player))
+    if (CInGamePlayer* p = Match_GetPlayer(player))
         p->favouriteCandy = g_GameMode == GameModeCandy ? kind : -1;
 }
 
@@ -87,9 +83,7 @@ void Match_GiveCandy(int player, int32_t kind)
                                  float(g_ResolutionHeight) / 2.0f - 30.0f, 0.0f, 2, 200, false);
         Snd_PlayEffect(10);
     } else {
-        SVector3 at = Board_Vector(0.0f, 0.0f, 0.0f);
-        Match_ComputePlayerUnitPos(player, at);
-        View_AddMessagePopup(27, -1, player, at.x, at.y, at.z, 1, 200, false);
+        Match_AddPopupAtUnit(player, 27, -1);
     }
     Match_SetPlayerMotion(player, 4, -1, 1.0f, 1.0f, 1.0f, 1.0f);
 }
@@ -137,13 +131,13 @@ void Match_ConvertCandiesToStars(int player)
 
 void Match_DropLeavingCandies(int player)
 {
-    if (CInGamePlayer* p = Player(player))
+    if (CInGamePlayer* p = Match_GetPlayer(player))
         std::erase_if(p->candies, [](const auto& c) { return !View_IsCandyIconAlive(*c); });
 }
 
 void Match_UpdateCandies(int player)
 {
-    if (CInGamePlayer* p = Player(player))
+    if (CInGamePlayer* p = Match_GetPlayer(player))
         for (auto& c : p->candies)
             if (View_IsCandyIconAlive(*c))
                 View_UpdateCandyIcon(*c);

@@ -92,25 +92,24 @@ void Match_PullCardsFromPiles(int player)
         Db_GiveCardToPlayer(player, entry, -1);
         ++given;
     };
-    for (size_t pos = 0; pos < g_DrawPile.size() && given < limit;) {
-        if (!wanted(g_DrawPile[pos])) {
-            ++pos;
-            continue;
+    // Walks a pile from the top, giving each wanted card; `taken` runs for each card given.
+    auto pull = [&](std::vector<int32_t>& pile, auto taken) {
+        for (size_t pos = 0; pos < pile.size() && given < limit;) {
+            if (!wanted(pile[pos])) {
+                ++pos;
+                continue;
+            }
+            give(pile[pos]);
+            pile.erase(pile.begin() + long(pos));
+            taken(pos);
         }
-        give(g_DrawPile[pos]);
-        g_DrawPile.erase(g_DrawPile.begin() + long(pos));
+    };
+    pull(g_DrawPile, [](size_t pos) {
         for (size_t i = 0; i < g_Players.size(); ++i)
             if (Rule_GetMaxStatusStacks(int(i), 1003) > int32_t(pos))
                 Rule_ConsumeStatusStacks(int(i), 1003, 1);
-    }
-    for (size_t pos = 0; pos < g_DiscardPile.size() && given < limit;) {
-        if (!wanted(g_DiscardPile[pos])) {
-            ++pos;
-            continue;
-        }
-        give(g_DiscardPile[pos]);
-        g_DiscardPile.erase(g_DiscardPile.begin() + long(pos));
-    }
+    });
+    pull(g_DiscardPile, [](size_t) {});
     if (g_DrawPile.empty() && !g_DiscardPile.empty()) {
         g_DrawPile.insert(g_DrawPile.end(), g_DiscardPile.begin(), g_DiscardPile.end());
         g_DiscardPile.clear();

@@ -11,21 +11,16 @@
 
 namespace {
 
-CInGamePlayer* Player(int n)
-{
-    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
-}
-
 CInGamePlayer* SnowPlayer(int n)
 {
-    return g_GameMode == GameModeSnowCastle ? Player(n) : nullptr;
+    return g_GameMode == GameModeSnowCastle ? Match_GetPlayer(n) : nullptr;
 }
 
 } // namespace
 
 void Match_CollectChocolateChip(int player, const CQZAGameObject_MovingChocolateChip& chip)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     auto copy = std::make_unique<CQZAGameObject_MovingChocolateChip>(chip);
@@ -37,13 +32,13 @@ void Match_CollectChocolateChip(int player, const CQZAGameObject_MovingChocolate
 
 void Match_CountUpShownChips(int player, int n)
 {
-    if (CInGamePlayer* p = Player(player))
+    if (CInGamePlayer* p = Match_GetPlayer(player))
         p->chipsShown = std::min(p->chipsShown + n, p->chipsCarried);
 }
 
 void Match_BankChips(int player)
 {
-    if (CInGamePlayer* p = Player(player)) {
+    if (CInGamePlayer* p = Match_GetPlayer(player)) {
         p->chipsBanked = std::min(p->chipsBanked + p->chipsCarried, kCounterCap);
         p->chipsCarried = p->chipsShown = 0;
     }
@@ -101,13 +96,13 @@ void Match_SetCastleCount(int player, int n)
 
 void Match_ClearSnow(int player)
 {
-    if (CInGamePlayer* p = Player(player))
+    if (CInGamePlayer* p = Match_GetPlayer(player))
         p->castles = 0, p->snow = 0, p->shownSnow = 0;
 }
 
 void Match_CollectSnowCurrency(int player, std::unique_ptr<CQZAGameObject_SnowCurrency> object)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p || !object)
         return;
     p->snow = std::min(p->snow + object->GetAmount(), kCounterCap);

@@ -5,6 +5,7 @@
 #include "database/card_id_mappings.h"
 #include "match/card_play.h"
 #include "match/match_globals.h"
+#include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/match_feedback_stub.h"
@@ -97,9 +98,7 @@ bool Match_DiscardHandCard(CInGamePlayer& record, int handIndex, int discardMode
     const SHandCard card = record.hand[size_t(handIndex)];
     Match_DiscardCard(card.cardId, player, discardMode, card.toDiscard != 0);
     record.hand.erase(record.hand.begin() + handIndex);
-    SVector3 at = Board_Vector(0.0f, 0.0f, 0.0f);
-    Match_ComputePlayerUnitPos(player, at);
-    View_AddMessagePopup(4, 1, player, at.x, at.y, at.z, 1, 200, false);
+    Match_AddPopupAtUnit(player, 4, 1);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "database/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/match_globals.h"
+#include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/match_feedback_stub.h"
@@ -18,18 +19,6 @@
 #include "sound/effect_table.h"
 
 namespace {
-
-CInGamePlayer* Player(int n)
-{
-    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
-}
-
-void PopupAtUnit(int player, int32_t kind, int32_t value)
-{
-    SVector3 at = Board_Vector(0.0f, 0.0f, 0.0f);
-    Match_ComputePlayerUnitPos(player, at);
-    View_AddMessagePopup(kind, value, player, at.x, at.y, at.z, 1, 200, false);
-}
 
 int32_t UnitHp(int32_t unit)
 {
@@ -46,12 +35,12 @@ bool IsLocalHuman(const CInGamePlayer& p)
 
 int Match_HealPlayer(int player, int amount, bool allowOverMax, bool showPopup, bool silent)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p || p->hp <= 0)
         return 0;
     if (p->unitId == 20019) {
         if (showPopup)
-            PopupAtUnit(player, 7, -1);
+            Match_AddPopupAtUnit(player, 7, -1);
         return 0;
     }
     int gain = 0;
@@ -69,7 +58,7 @@ int Match_HealPlayer(int player, int amount, bool allowOverMax, bool showPopup, 
         }
     }
     if (showPopup)
-        PopupAtUnit(player, 0, gain);
+        Match_AddPopupAtUnit(player, 0, gain);
     if (gain > 0) {
         if (!silent)
             Snd_PlayEffect(14);
@@ -112,7 +101,7 @@ int Match_GetHandLimit(const CInGamePlayer& record)
 
 int Match_StarBonusForUnit(int player, int count)
 {
-    const CInGamePlayer* p = Player(player);
+    const CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return count;
     switch (p->unitId) {
@@ -144,7 +133,7 @@ int Match_StarBonusForUnit(int player, int count)
 
 void Match_AddStars(int player, int count, int sourceKind, int sourceArgument, bool shareWithTeam, bool unitBonus)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p || count <= 0)
         return;
     if (unitBonus)
@@ -168,7 +157,7 @@ void Match_AddStars(int player, int count, int sourceKind, int sourceArgument, b
         x = p->screenPos[0];
         y = p->screenPos[1];
     } else if (sourceKind == 3) {
-        const CInGamePlayer* from = Player(sourceArgument) ? Player(sourceArgument) : p;
+        const CInGamePlayer* from = Match_GetPlayer(sourceArgument) ? Match_GetPlayer(sourceArgument) : p;
         x = from->screenPos[0];
         y = from->screenPos[1];
     } else if (sourceKind >= 4) {
@@ -200,7 +189,7 @@ void Match_CapStars(int player)
 
 int Match_RemoveStars(int player, int amount, bool shareWithTeam)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p || amount < 1)
         return 0;
     const int taken = std::min(p->stars, amount);

@@ -6,26 +6,18 @@
 
 #include "match/match_globals.h"
 #include "match/player_queries.h"
+#include "matchview/match_feedback_stub.h"
 #include "text/font_slots.h"
-
-namespace {
-
-CInGamePlayer* Player(int n)
-{
-    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
-}
-
-} // namespace
 
 void Match_AttachPlayerObject(int player, std::unique_ptr<CQZAGameObject_Movable> object)
 {
-    if (CInGamePlayer* p = Player(player))
+    if (CInGamePlayer* p = Match_GetPlayer(player))
         p->carriedObjects.push_back(std::move(object));
 }
 
 void Match_ShowPlayerGainText(int player, int number, uint32_t colour)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     const SVector3& at = p->boardPos;
@@ -44,9 +36,16 @@ void Match_ShowPlayerGainText(int player, int number, uint32_t colour)
     p->floatingTexts.push_back(std::move(text));
 }
 
+void Match_AddPopupAtUnit(int player, int32_t kind, int32_t value)
+{
+    SVector3 at = Board_Vector(0.0f, 0.0f, 0.0f);
+    Match_ComputePlayerUnitPos(player, at);
+    View_AddMessagePopup(kind, value, player, at.x, at.y, at.z, 1, 200, false);
+}
+
 void Match_ClearPlayerObjects(int player)
 {
-    if (CInGamePlayer* p = Player(player)) {
+    if (CInGamePlayer* p = Match_GetPlayer(player)) {
         p->carriedObjects.clear();
         p->floatingTexts.clear();
     }
@@ -54,7 +53,7 @@ void Match_ClearPlayerObjects(int player)
 
 void Match_UpdatePlayerObjects(int player)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     for (auto& object : p->carriedObjects) {
@@ -75,7 +74,7 @@ void Match_UpdatePlayerObjects(int player)
 
 void Match_DrawCarriedObjects(int player, int layer)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     for (auto& object : p->carriedObjects)

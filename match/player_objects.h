@@ -12,6 +12,8 @@ void Match_AttachPlayerObject(int player, std::unique_ptr<CQZAGameObject_Movable
 // A text within 10 units of the unit (x and y) takes the gain on ("+" its new value); otherwise a
 // new text "+n" at the unit, in the caller's colour.
 void Match_ShowPlayerGainText(int player, int number, uint32_t colour);
+// A message popup over the unit (board mode, 200 frames).
+void Match_AddPopupAtUnit(int player, int32_t kind, int32_t value);
 void Match_ClearPlayerObjects(int player);
 // Once per frame: every carried object aims 20 below the unit and moves, every text moves, and
 // the finished ones are dropped.

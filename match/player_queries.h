@@ -13,6 +13,8 @@
 class CCamera;
 
 bool Match_IsValidPlayerIndex(int n);
+// The record of a valid player index; null for any other.
+CInGamePlayer* Match_GetPlayer(int n);
 // The record's index in g_Players, -1 for a record that is not one of them.
 int Match_IndexOfRecord(const CInGamePlayer& record);
 bool Match_IsCoopMode();

@@ -11,6 +11,7 @@
 #include "match/motion_stub.h"
 #include "match/norma_goals.h"
 #include "match/player_accessors.h"
+#include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/turn_bookkeeping.h"
@@ -27,18 +28,6 @@
 #include "sound/effect_table.h"
 
 namespace {
-
-CInGamePlayer* Player(int n)
-{
-    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
-}
-
-void PopupAtUnit(int player, int32_t kind, int32_t value)
-{
-    SVector3 at = Board_Vector(0.0f, 0.0f, 0.0f);
-    Match_ComputePlayerUnitPos(player, at);
-    View_AddMessagePopup(kind, value, player, at.x, at.y, at.z, 1, 200, false);
-}
 
 bool IsLocalHuman(const CInGamePlayer& p)
 {
@@ -61,7 +50,7 @@ void Match_TintSpecialStageSquare(int player)
 
 void Match_OnTurnStart(int player)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     if (Match_HasOnlineHumans())
@@ -84,7 +73,7 @@ void Match_OnTurnStart(int player)
 
 bool Match_ApplyTurnEndPassives(int player)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return false;
     if (Match_IsCoopMode()) {
@@ -104,7 +93,7 @@ bool Match_ApplyTurnEndPassives(int player)
         card.flipped = 0;
         card.toDiscard = 0;
         Db_GiveCardToPlayer(player, card, -1);
-        PopupAtUnit(player, 5, -1);
+        Match_AddPopupAtUnit(player, 5, -1);
         Snd_PlayEffect(10);
         Snd_PlayPlayerVoice(*p, 750, -1, nullptr, -1.0f, false);
         applied = true;
@@ -185,7 +174,7 @@ void Match_StartNextChapter()
 
 void Match_OnPlayerStepOnPanel(int player)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     ++p->chainCount;
@@ -198,7 +187,7 @@ void Match_OnPlayerStepOnPanel(int player)
             if (p->hand.size() < size_t(kHandCardLimit))
                 Match_DrawCardsToHand(*p, 1, false);
             Snd_PlayEffect(10);
-            PopupAtUnit(player, 5, -1);
+            Match_AddPopupAtUnit(player, 5, -1);
         }
     }
     if (player < 4 && Rule_RecordHasStatus(*p, 764))

@@ -14,11 +14,6 @@
 
 namespace {
 
-CInGamePlayer* Player(int n)
-{
-    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
-}
-
 // Pictures of the first k draw-pile cards in preview slots 0..k-1 (card 1 shows the local
 // player's hyper card).
 void FillDeckPreview(int32_t k)
@@ -45,7 +40,7 @@ void RemoveEveryEntry(CInGamePlayer& p, int32_t cardId)
 
 void Rule_ConsumeStatusStacks(int player, int32_t cardId, int32_t n)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     for (SStatusEffect& e : p->statusEffects)
@@ -64,7 +59,7 @@ void Rule_ConsumeStatusStacks(int player, int32_t cardId, int32_t n)
 
 void Rule_ShowResearchPreview(int n)
 {
-    CInGamePlayer* p = Player(g_LocalPlayer);
+    CInGamePlayer* p = Match_GetPlayer(g_LocalPlayer);
     if (!p)
         return;
     auto it = std::find_if(p->statusEffects.begin(), p->statusEffects.end(),
@@ -80,7 +75,7 @@ void Rule_ShowResearchPreview(int n)
 
 void Rule_TurnEndStatusCountdown(int player)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     auto& list = p->statusEffects;
@@ -120,7 +115,7 @@ void Rule_TurnEndStatusCountdown(int player)
 
 void Rule_ClearKnockOutStatuses(int player)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p || p->hp > 0)
         return;
     for (int32_t card : {119, 122, 134, 135, 764, 1044, 2590, 2613})
@@ -136,7 +131,7 @@ void Rule_ClearKnockOutStatuses(int player)
 
 void Rule_ClearBattleStatuses(int player)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     for (int32_t card : {751, 1020, 1024, 1027, 2602, 2651})
@@ -153,7 +148,7 @@ void Rule_ClearBattleStatuses(int player)
 
 void Rule_ResetEffectsOnRevive(int player)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     RemoveEveryEntry(*p, 116);

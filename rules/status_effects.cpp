@@ -10,11 +10,6 @@
 
 namespace {
 
-CInGamePlayer* Player(int n)
-{
-    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
-}
-
 int SpecialStageTrack(const CInGamePlayer& p)
 {
     if (p.unitId == 20034)
@@ -27,7 +22,7 @@ int SpecialStageTrack(const CInGamePlayer& p)
 
 void Rule_ApplyStatusEffect(const SStatusEffect& effect, int player, bool add, int32_t cap)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
     auto& list = p->statusEffects;
@@ -58,13 +53,13 @@ bool Rule_RecordHasStatus(const CInGamePlayer& record, int32_t cardId)
 
 bool Rule_HasStatusEffect(int player, int32_t cardId)
 {
-    const CInGamePlayer* p = Player(player);
+    const CInGamePlayer* p = Match_GetPlayer(player);
     return p && Rule_RecordHasStatus(*p, cardId);
 }
 
 int Rule_FindStatusEffect(int player, int32_t cardId, bool fromEnd)
 {
-    const CInGamePlayer* p = Player(player);
+    const CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return -1;
     const auto& list = p->statusEffects;
@@ -81,7 +76,7 @@ int Rule_FindStatusEffect(int player, int32_t cardId, bool fromEnd)
 
 int32_t Rule_SumStatusStacks(int player, int32_t cardId)
 {
-    const CInGamePlayer* p = Player(player);
+    const CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return -1;
     int32_t sum = 0;
@@ -93,7 +88,7 @@ int32_t Rule_SumStatusStacks(int player, int32_t cardId)
 
 int32_t Rule_GetMaxStatusStacks(int player, int32_t cardId)
 {
-    const CInGamePlayer* p = Player(player);
+    const CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return -1;
     int32_t best = -1;
@@ -138,7 +133,7 @@ void Match_RemoveStatusEffectAt(CInGamePlayer& record, int index)
 
 bool Rule_RemoveStatusEffect(int player, int32_t cardId)
 {
-    CInGamePlayer* p = Player(player);
+    CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return false;
     for (int i = int(p->statusEffects.size()) - 1; i >= 0; --i)
@@ -149,7 +144,7 @@ bool Rule_RemoveStatusEffect(int player, int32_t cardId)
 
 int32_t Rule_GetLatestModeStatus(int player, int kind)
 {
-    const CInGamePlayer* p = Player(player);
+    const CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return 0;
     int32_t latest = 0;

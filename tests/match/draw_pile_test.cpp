@@ -11,16 +11,7 @@ namespace {
 
 using matchtest::Effect;
 
-class DrawPile : public matchtest::MatchTest {
-protected:
-    std::vector<int32_t> Hand(int p)
-    {
-        std::vector<int32_t> ids;
-        for (const SHandCard& c : P(p).hand)
-            ids.push_back(c.cardId);
-        return ids;
-    }
-};
+class DrawPile : public matchtest::MatchTest {};
 
 TEST_F(DrawPile, DrawingTakesTheFrontAndRefillsFromTheDiscardPile)
 {
@@ -89,7 +80,7 @@ TEST_F(DrawPile, DiscardingAndCounting)
     EXPECT_EQ(g_DiscardPile, (std::vector<int32_t>{1})) << "a hyper card lies on the pile as card 1";
     EXPECT_TRUE(Match_DiscardHandCard(P(0), 1, 0));
     EXPECT_EQ(g_DiscardPile.size(), 1u) << "a card not to the discard pile";
-    EXPECT_EQ(Hand(0), (std::vector<int32_t>{150, 150}));
+    EXPECT_EQ(HandIds(0), (std::vector<int32_t>{150, 150}));
     EXPECT_EQ(g_MatchFeedback.popups.back().kind, 4);
 }
 
@@ -115,7 +106,7 @@ TEST_F(DrawPile, PullingCardsStopsAtTheLimit)
     g_DrawPile = {150, 200};
     g_DiscardPile = {202, 151};
     Match_PullCardsFromPiles(1);
-    EXPECT_EQ(Hand(1), (std::vector<int32_t>{200, 202}));
+    EXPECT_EQ(HandIds(1), (std::vector<int32_t>{200, 202}));
     EXPECT_EQ(g_DrawPile, (std::vector<int32_t>{150}));
 }
 
@@ -123,7 +114,7 @@ TEST_F(DrawPile, PairedCardTurnsBack)
 {
     P(0).hand = {SHandCard{756, 0, 1}, SHandCard{755, 0, 1}};
     EXPECT_TRUE(Match_RevertPairedCard(756, 0, false));
-    EXPECT_EQ(Hand(0), (std::vector<int32_t>{756, 754}));
+    EXPECT_EQ(HandIds(0), (std::vector<int32_t>{756, 754}));
     EXPECT_FALSE(Match_RevertPairedCard(150, 0, false));
     EXPECT_FALSE(Match_RevertPairedCard(756, 8, true));
 }

@@ -63,6 +63,21 @@ protected:
         testsupport::StopTestSteam();
     }
     CInGamePlayer& P(int n) { return g_Players[size_t(n)]; }
+    // The card ids of a player's hand and status list, in order.
+    std::vector<int32_t> HandIds(int player)
+    {
+        std::vector<int32_t> ids;
+        for (const SHandCard& c : P(player).hand)
+            ids.push_back(c.cardId);
+        return ids;
+    }
+    std::vector<int32_t> StatusIds(int player)
+    {
+        std::vector<int32_t> ids;
+        for (const SStatusEffect& e : P(player).statusEffects)
+            ids.push_back(e.cardId);
+        return ids;
+    }
     bool Unlocked(int32_t achievement) { return testsupport::TestAchievements().count(achievement) > 0; }
 };
 

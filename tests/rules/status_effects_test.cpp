@@ -13,16 +13,7 @@ namespace {
 
 using matchtest::Effect;
 
-class StatusEffects : public matchtest::MatchTest {
-protected:
-    std::vector<int32_t> Cards(int player)
-    {
-        std::vector<int32_t> ids;
-        for (const SStatusEffect& e : P(player).statusEffects)
-            ids.push_back(e.cardId);
-        return ids;
-    }
-};
+class StatusEffects : public matchtest::MatchTest {};
 
 TEST_F(StatusEffects, ApplyingAddsStacksTogglesAndSeparates)
 {
@@ -35,7 +26,7 @@ TEST_F(StatusEffects, ApplyingAddsStacksTogglesAndSeparates)
 
     for (int i = 0; i < 3; ++i)
         Rule_ApplyStatusEffect(Effect(124, 2, 2), 1, false, 999);
-    EXPECT_EQ(Cards(1), (std::vector<int32_t>{124, 124, 124}));
+    EXPECT_EQ(StatusIds(1), (std::vector<int32_t>{124, 124, 124}));
     EXPECT_EQ(Rule_SumStatusStacks(1, 124), 6);
     EXPECT_EQ(Rule_FindStatusEffect(1, 124, true), 2);
 
@@ -60,14 +51,14 @@ TEST_F(StatusEffects, TurnEndCountdown)
                           Effect(1104, 98),  Effect(2545, 4), Effect(151, 2),  Effect(152, 1),
                           Effect(153, 90)};
     Rule_TurnEndStatusCountdown(0);
-    EXPECT_EQ(Cards(0), (std::vector<int32_t>{134, 1103, 151, 153}));
+    EXPECT_EQ(StatusIds(0), (std::vector<int32_t>{134, 1103, 151, 153}));
     EXPECT_EQ(P(0).statusEffects[0].stacks, 3) << "134: stacks = turns / 2 before its turn is taken";
     EXPECT_EQ(P(0).statusEffects[0].turns, 6);
     EXPECT_EQ(P(0).statusEffects[1].turns, 98) << "99 becomes 98 and stays this time";
     EXPECT_EQ(P(0).statusEffects[2].turns, 1);
     EXPECT_EQ(P(0).statusEffects[3].turns, 90) << "90 and more never count down";
     Rule_TurnEndStatusCountdown(0);
-    EXPECT_EQ(Cards(0), (std::vector<int32_t>{134, 153})) << "1103 at 98 and 151 at 1 are gone";
+    EXPECT_EQ(StatusIds(0), (std::vector<int32_t>{134, 153})) << "1103 at 98 and 151 at 1 are gone";
 }
 
 TEST_F(StatusEffects, TwoTurnEffectEndsAtTheOwnersNextTurnStart)
@@ -83,10 +74,10 @@ TEST_F(StatusEffects, ConsumingRemovesEveryEntryBelowOneStack)
 {
     P(0).statusEffects = {Effect(1003, 99, 2), Effect(151, 99, 0), Effect(152, 99, 3)};
     Rule_ConsumeStatusStacks(0, 1003, 1);
-    EXPECT_EQ(Cards(0), (std::vector<int32_t>{1003, 152})) << "the unrelated 0-stack entry goes too";
+    EXPECT_EQ(StatusIds(0), (std::vector<int32_t>{1003, 152})) << "the unrelated 0-stack entry goes too";
     EXPECT_EQ(P(0).statusEffects[0].stacks, 1);
     Rule_ConsumeStatusStacks(0, 1003, 1);
-    EXPECT_EQ(Cards(0), (std::vector<int32_t>{152}));
+    EXPECT_EQ(StatusIds(0), (std::vector<int32_t>{152}));
 }
 
 TEST_F(StatusEffects, CleanUps)
@@ -95,17 +86,17 @@ TEST_F(StatusEffects, CleanUps)
     P(0).statusEffects = {Effect(119), Effect(764), Effect(1001), Effect(3000, 99, 2), Effect(2539, 99, 2),
                           Effect(151)};
     Rule_ClearKnockOutStatuses(0);
-    EXPECT_EQ(Cards(0), (std::vector<int32_t>{3000, 151}));
+    EXPECT_EQ(StatusIds(0), (std::vector<int32_t>{3000, 151}));
     EXPECT_EQ(P(0).statusEffects[0].stacks, 1);
 
     P(1).statusEffects = {Effect(751), Effect(100), Effect(125, 99, 2), Effect(2651), Effect(151)};
     Rule_ClearBattleStatuses(1);
-    EXPECT_EQ(Cards(1), (std::vector<int32_t>{125, 151}));
+    EXPECT_EQ(StatusIds(1), (std::vector<int32_t>{125, 151}));
     EXPECT_EQ(P(1).statusEffects[0].stacks, 1);
     P(1).hp = 0;
     P(1).statusEffects.push_back(Effect(100));
     Rule_ClearBattleStatuses(1);
-    EXPECT_EQ(Cards(1), (std::vector<int32_t>{151, 100})) << "a knocked-out player keeps 100, loses 125";
+    EXPECT_EQ(StatusIds(1), (std::vector<int32_t>{151, 100})) << "a knocked-out player keeps 100, loses 125";
 
     P(2).unitId = 20024;
     P(2).hp = P(2).maxHp = 30;
@@ -175,7 +166,7 @@ TEST_F(StatusEffects, FieldEffect2585TakesThePlayersEntriesWithIt)
     Rule_TurnEndStatusCountdown(3);
     EXPECT_TRUE(g_FieldEffects.empty());
     EXPECT_FALSE(Rule_HasStatusEffect(0, 2585));
-    EXPECT_EQ(Cards(2), (std::vector<int32_t>{151}));
+    EXPECT_EQ(StatusIds(2), (std::vector<int32_t>{151}));
 }
 
 TEST_F(StatusEffects, BoardEventsRunOutAtTheNextChapter)
