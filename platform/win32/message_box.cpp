@@ -11,6 +11,7 @@
 #include "platform/win32/dialog.h"
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/headless.h"
+#include "platform/win32/internal/event_translation.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
 
@@ -78,6 +79,16 @@ SDialogTemplate BoxTemplate(const std::string& text, const std::string& caption)
     return box;
 }
 
+// Whether a window can be seen: without a display SDL falls back to a video driver that draws
+// nowhere, where a box would wait for a click that never comes.
+bool HasScreen()
+{
+    if (!Win32_EnsureSdlStarted())
+        return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 // Shows the game's own box; false when it cannot be shown either.
 bool ShowOwnBox(const char* text, const char* caption)
 {
@@ -119,10 +130,14 @@ int Win32_MessageBox(const char* text, const char* caption, uint32_t style)
                                       : SDL_MESSAGEBOX_INFORMATION;
         if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) == 0)
             return 1;
-        std::fprintf(stderr, "The system's message box cannot be shown (%s): showing the game's own.\n",
-                     SDL_GetError());
-        if (ShowOwnBox(text, caption))
-            return 1;
+        const std::string reason = SDL_GetError();
+        if (HasScreen()) {
+            std::fprintf(stderr,
+                         "The system's message box cannot be shown (%s): showing the game's own.\n",
+                         reason.c_str());
+            if (ShowOwnBox(text, caption))
+                return 1;
+        }
     }
     // No box to show (headless, tests, or no display): the text goes to standard error.
     std::fprintf(stderr, "[%s] %s\n", caption, text);

@@ -210,3 +210,26 @@ TEST(MessageBoxRun, TheGamesOwnBoxShowsWhereTheSystemsCannot)
 {
     SecondCopysBoxIsAWindowOnTheScreen({"-fp", "built-ins"}, false);
 }
+
+// No screen at all (started from a terminal without a display): SDL then draws windows nowhere, so
+// neither box can be seen. The text goes to standard error and the second copy ends at once
+// instead of waiting for a click on a window nobody sees.
+TEST(MessageBoxRun, WithoutAScreenTheTextGoesToStandardError)
+{
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    SGameRun first;
+    ASSERT_TRUE(StartGame(first, dir, "first", {"--video=null"}));
+    ASSERT_TRUE(testsupport::WaitForFileText(first.logFile, "Start Application", 20000))
+        << testsupport::ReadTextFile(first.stderrFile);
+    SGameRun second;
+    ASSERT_TRUE(StartGame(second, dir, "second", {},
+                          {"DISPLAY=", "WAYLAND_DISPLAY=", "VESK_MESSAGE_BOX="}));
+    const bool ended = second.process.Wait(20000);
+    first.process.Signal(SIGTERM);
+    EXPECT_TRUE(first.process.Wait(20000));
+    ASSERT_TRUE(ended) << "the second copy waits on a box nobody can see";
+    EXPECT_EQ(second.process.ExitCode(), 1);
+    const std::string errors = testsupport::ReadTextFile(second.stderrFile);
+    EXPECT_NE(errors.find("[Error] Game is already running."), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("showing the game's own"), std::string::npos) << errors;
+}
