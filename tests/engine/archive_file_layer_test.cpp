@@ -124,6 +124,7 @@ TEST_F(ArchiveLayer, SecondInitKeepsTheEarlierResult)
     EXPECT_EQ(files.Init(), 1);
     EXPECT_NE(Log().find("Error initializing PhysFS: Already initialized."), std::string::npos);
     QZAFileOp other; // a later instance sees the running library
+    EXPECT_EQ(other.IsInitialised(), 1);
     EXPECT_EQ(files.Deinit(), 1);
     EXPECT_EQ(files.IsInitialised(), 1); // the flag holds Deinit's result
 }
