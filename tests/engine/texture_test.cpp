@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -312,6 +313,49 @@ TEST_F(Textures, GreyAndRgbPicturesKeepTheirTransparentColour)
             t->Release();
         }
     }
+}
+
+// A picture whose archive entry is damaged loads as a missing one, logged by its path. The flipped
+// byte is one the picture decoder never checks (a chunk's own checksum), so only the archive's
+// checksum tells the damaged copy from the good one.
+TEST_F(Textures, ADamagedArchiveEntryLoadsAsAMissingPicture)
+{
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    g_LogFilePath = dir + "/engine.log";
+    // Stored by an outside zip tool, so the picture's bytes lie in the archive as they are.
+    std::ofstream(dir + "/grey.png", std::ios::binary)
+        << PngWithTransparency(0, 2, 2, {0, 64, char(128), char(255)}, "");
+    ASSERT_EQ(std::system(("cd '" + dir + "' && zip -q -X -0 good.pak grey.png").c_str()), 0)
+        << "Info-ZIP's zip is needed (scripts/deps.sh installs it)";
+    std::ifstream in(dir + "/good.pak", std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), {});
+    std::string damaged = good;
+    const size_t end = damaged.find("IEND");
+    ASSERT_NE(end, std::string::npos);
+    damaged[end + 7] ^= 0x01;
+    QZAFileOp files;
+    for (const auto& [name, bytes] : {std::pair{"good", good}, std::pair{"damaged", damaged}}) {
+        std::ofstream(dir + "/" + name + ".pak", std::ios::binary) << bytes;
+        ASSERT_NE(files.Mount(dir + "/" + name + ".pak", name, false), 0);
+    }
+
+    for (bool isDamaged : {false, true}) {
+        STextureLoadOptions options(isDamaged ? "damaged/grey" : "good/grey");
+        options.extension = ".png";
+        options.descrambleMode = 0;
+        CTexture* t = CTexture::LoadFromArchive(options);
+        EXPECT_EQ(t->IsLoaded(), !isDamaged);
+        t->Release();
+        options.destroyOnFailure = true;
+        CTexture* destroyed = CTexture::LoadFromArchive(options);
+        EXPECT_EQ(destroyed == nullptr, isDamaged);
+        if (destroyed)
+            destroyed->Release();
+    }
+    const std::string log = ReadLog(g_LogFilePath);
+    EXPECT_NE(log.find("Damaged file: damaged/grey.png"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Damaged file: good/grey.png"), std::string::npos) << log;
+    EXPECT_NE(log.find("Read into memory failed."), std::string::npos) << log;
 }
 
 } // namespace
