@@ -8,7 +8,7 @@
 #include "match/player_resources.h"
 #include "matchview/candy_icons_stub.h"
 #include "matchview/match_feedback_stub.h"
-#include "rules/battle_state_stub.h"
+#include "rules/battle_state.h"
 #include "shell/display_state.h"
 #include "sound/effect_table.h"
 

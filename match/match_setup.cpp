@@ -477,7 +477,7 @@ void Match_SetupNewMatch()
     Shop_RefreshSteamInventory();
     Evt_InitPartyItems();
     View_StopStageLights();
-    m.battle = SBattleStateBlock();
+    m.battle = SBattleState();
     // 29, 30: a resumed match and the music.
     int holder = -1;
     if (resume) {

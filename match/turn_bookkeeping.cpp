@@ -86,7 +86,7 @@ void Match_ResetTurnState()
 
     ClearBlock(m.diceRoll);
     m.battleChallenge = SBattleChallengePrompt();
-    m.battle = SBattleStateBlock();
+    m.battle = SBattleState();
     m.pathChoice = SPathChoiceOverlay();
     m.targetPlayerPrompt = STargetPlayerPrompt();
     ClearBlock(m.homeStopPrompt);

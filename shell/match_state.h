@@ -25,7 +25,7 @@
 #include "match/player_event.h"
 #include "match/player_voice_lists.h"
 #include "online/online_match_stub.h"
-#include "rules/battle_combatant_stub.h"
+#include "rules/battle_state.h"
 #include "rules/field_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/input_records.h"
@@ -55,21 +55,6 @@ struct SBattleChallengePrompt {
     int32_t challenger = 0;
     int32_t challenged = 0;
     std::string costText;
-};
-
-// The battle in progress: its flag (1 while a battle runs), its state (100 .. 951), the two
-// participants (a player index, or 100 + a neutral-unit index) and its further words.
-struct SBattleStateBlock {
-    int32_t active = 0;
-    int32_t state = 0;
-    int32_t participants[2] = {-1, -1};
-    MatchWordList words;
-};
-
-struct SBattleTail {
-    MatchWordList words;
-    float vectorA[2] = {0.0f, 0.0f};
-    float vectorB[2] = {0.0f, 0.0f};
 };
 
 // The choice between the panels a moving player can go to next.
@@ -252,9 +237,7 @@ struct SMatchState {
     MatchWordList turnWorkingList;
     SMatchStateBlock diceRoll;
     SBattleChallengePrompt battleChallenge;
-    SBattleStateBlock battle;
-    SBattleCombatant battleCombatants[2];
-    SBattleTail battleTail;
+    SBattleState& battle = g_Battle; // rules/battle_state.h, with the two sides
     SPathChoiceOverlay pathChoice;
     STargetPlayerPrompt targetPlayerPrompt;
     SMatchStateBlock homeStopPrompt;   // the pick prompt of player event kind 3

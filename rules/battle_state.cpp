@@ -1,0 +1,81 @@
+#include "rules/battle_state.h"
+
+#include "match/field_npc.h"
+#include "match/in_game_player.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
+
+SBattleState g_Battle;
+SBattleCombatant (&g_BattleCombatants)[2] = g_Battle.combatants;
+
+bool Rule_IsBattleActive()
+{
+    return g_Battle.active != 0;
+}
+
+int Rule_GetBattleSideOf(int participant)
+{
+    if (!Rule_IsBattleActive())
+        return -1;
+    for (int side = 0; side < 2; ++side)
+        if (g_Battle.combatants[side].participant == participant)
+            return side;
+    return -1;
+}
+
+bool Rule_IsPlayerParticipant(int participant)
+{
+    return participant < kFieldNpcParticipantBase && Match_IsValidPlayerIndex(participant);
+}
+
+bool Rule_IsFieldNpcParticipant(int participant)
+{
+    return participant >= kFieldNpcParticipantBase &&
+           size_t(participant - kFieldNpcParticipantBase) < g_FieldNpcs.size();
+}
+
+CInGamePlayer* Rule_GetParticipantPlayer(int participant)
+{
+    return Rule_IsPlayerParticipant(participant) ? &g_Players[size_t(participant)] : nullptr;
+}
+
+SFieldNpc* Rule_GetParticipantNpc(int participant)
+{
+    return Rule_IsFieldNpcParticipant(participant) ? &g_FieldNpcs[size_t(participant - kFieldNpcParticipantBase)]
+                                                   : nullptr;
+}
+
+int32_t Rule_GetParticipantHp(int participant)
+{
+    if (CInGamePlayer* p = Rule_GetParticipantPlayer(participant))
+        return p->hp;
+    if (SFieldNpc* n = Rule_GetParticipantNpc(participant))
+        return n->hp;
+    return 0;
+}
+
+void Rule_SetParticipantHp(int participant, int32_t hp)
+{
+    if (CInGamePlayer* p = Rule_GetParticipantPlayer(participant))
+        p->hp = hp;
+    else if (SFieldNpc* n = Rule_GetParticipantNpc(participant))
+        n->hp = hp;
+}
+
+int32_t Rule_GetCombatantHp(const SBattleCombatant& c)
+{
+    return c.estimateHp >= 0 ? c.estimateHp : Rule_GetParticipantHp(c.participant);
+}
+
+void Rule_SetCombatantHp(SBattleCombatant& c, int32_t hp)
+{
+    if (c.estimateHp >= 0)
+        c.estimateHp = hp < 0 ? 0 : hp;
+    else
+        Rule_SetParticipantHp(c.participant, hp);
+}
+
+CInGamePlayer* Rule_GetCombatantPlayer(const SBattleCombatant& c)
+{
+    return Rule_GetParticipantPlayer(c.participant);
+}
