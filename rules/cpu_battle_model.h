@@ -7,6 +7,8 @@
 
 #include "rules/battle_state.h"
 
+// A copy of a side for an estimate: it carries the side's hit points as its own value.
+SBattleCombatant Rule_CpuEstimateCopy(const SBattleCombatant& c);
 void Rule_CpuBuildEstimate(SBattleCombatant& out, int p, int q, bool noPassives);
 void Rule_CpuApplyStatusesToEstimate(SBattleCombatant& e);
 int32_t Rule_CpuAttackDiceCount(const SBattleCombatant& a);
