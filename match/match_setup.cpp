@@ -478,6 +478,7 @@ void Match_SetupNewMatch()
     Evt_InitPartyItems();
     View_StopStageLights();
     m.battle = SBattleState();
+    g_BattleLog.clear();
     // 29, 30: a resumed match and the music.
     int holder = -1;
     if (resume) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/field_info.h"
+#include "rules/battle_state.h"
 #include "shell/match_state.h"
 
 namespace {
@@ -104,6 +105,15 @@ uint64_t Match_ComputeStateHash()
                       int64_t(g_MatchPhaseTimer), int64_t(g_GoalLevel), int64_t(g_MatchSeed),
                       int64_t(g_MatchSeedKnown)})
         h.Add(v);
+    // The running battle's logic values (not its display fades, poses or dice animations).
+    for (int64_t v : {int64_t(g_Battle.active), int64_t(g_Battle.state), int64_t(g_Battle.exchange),
+                      int64_t(g_Battle.exchangeLimit), int64_t(g_Battle.damage), int64_t(g_Battle.retreatMode)})
+        h.Add(v);
+    for (const SBattleCombatant& c : g_Battle.combatants)
+        for (int64_t v : {int64_t(c.participant), int64_t(c.battleCard), int64_t(c.attack), int64_t(c.defence),
+                          int64_t(c.evasion), int64_t(c.mayAttack), int64_t(c.revenge), int64_t(c.knockedOut),
+                          int64_t(c.reviveHp), int64_t(c.drainedHp)})
+            h.Add(v);
     h.AddList(g_PlayerEventQueue, [&](const SPlayerEvent& e) {
         h.Add(e.player);
         h.Add(e.kind);

@@ -445,10 +445,34 @@ void Rule_BattleStepRestoration()
     }
 }
 
+namespace {
+
+void LogBattle(bool avoided)
+{
+    const SBattleState& b = g_Battle;
+    SBattleLogEntry e;
+    e.chapter = g_ChapterCounter;
+    e.avoided = avoided ? 1 : 0;
+    for (int side = 0; side < 2; ++side) {
+        e.participants[side] = b.combatants[side].participant;
+        e.units[side] = avoided ? 0 : b.combatants[side].unitId;
+        e.damageTaken[side] = avoided ? 0 : b.damageTaken[side];
+        e.knockedOut[side] = avoided ? 0 : b.combatants[side].knockedOut;
+    }
+    if (const CInGamePlayer* p = Rule_GetParticipantPlayer(e.participants[0]); avoided && p)
+        e.units[0] = p->unitId;
+    if (const CInGamePlayer* p = Rule_GetParticipantPlayer(e.participants[1]); avoided && p)
+        e.units[1] = p->unitId;
+    g_BattleLog.push_back(e);
+}
+
+} // namespace
+
 void Rule_BattleStepEnd()
 {
     SBattleState& b = g_Battle;
     b.active = 0;
+    LogBattle(false);
     for (const SBattleCombatant& c : b.combatants)
         if (Rule_IsPlayerParticipant(c.participant))
             Rule_ClearBattleStatuses(c.participant);
@@ -490,6 +514,8 @@ void Rule_BattleStepAvoided()
         }
         return;
     }
-    if (b.timer > 150)
+    if (b.timer > 150) {
         b.active = 0;
+        LogBattle(true);
+    }
 }

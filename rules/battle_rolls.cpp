@@ -411,8 +411,11 @@ void Rule_BattleStepDamageTaken(int attacker, int defender)
     SBattleCombatant& d = b.combatants[defender];
     if (b.timer == 1) {
         b.diceCount[attacker] = b.savedDiceCount[attacker];
-        if (b.damage > 0)
-            Rule_SetCombatantHp(d, std::max(0, Rule_GetCombatantHp(d) - b.damage));
+        if (b.damage > 0) {
+            const int32_t hp = Rule_GetCombatantHp(d);
+            Rule_SetCombatantHp(d, std::max(0, hp - b.damage));
+            b.damageTaken[defender] += hp - Rule_GetCombatantHp(d);
+        }
         Rule_ApplyHpLossReactions(defender, attacker);
         if (IsLocalHumanSide(d) && b.attackTotal > 8 && Rule_GetCombatantHp(d) > 0)
             Net_UnlockAchievement(26);

@@ -122,6 +122,7 @@ void Rule_StartBattle(int a, int d, uint8_t defenderFirst, uint8_t opening, int 
     b.defenderParticipant = d;
     b.peekedCard = 0;
     b.refusedMessages = 0;
+    b.damageTaken[0] = b.damageTaken[1] = 0;
     if (Rule_IsPlayerParticipant(d) && Rule_HasStatusEffect(d, 122) && !Rule_HasStatusEffect(d, 125)) {
         b.combatants[0].participant = a;
         b.combatants[1].participant = d;

@@ -7,6 +7,31 @@
 
 SBattleState g_Battle;
 SBattleCombatant (&g_BattleCombatants)[2] = g_Battle.combatants;
+std::vector<SBattleLogEntry> g_BattleLog;
+
+namespace {
+
+std::string ParticipantName(int participant)
+{
+    if (participant >= kFieldNpcParticipantBase)
+        return "NPC " + std::to_string(participant - kFieldNpcParticipantBase);
+    return "P" + std::to_string(participant);
+}
+
+} // namespace
+
+std::string Rule_DescribeBattle(const SBattleLogEntry& e)
+{
+    std::string text = ParticipantName(e.participants[0]) + " (unit " + std::to_string(e.units[0]) + ") vs " +
+                       ParticipantName(e.participants[1]) + " (unit " + std::to_string(e.units[1]) + "): ";
+    if (e.avoided)
+        return text + "avoided";
+    text += std::to_string(e.damageTaken[0]) + " and " + std::to_string(e.damageTaken[1]) + " damage";
+    for (int side = 0; side < 2; ++side)
+        if (e.knockedOut[side])
+            text += ", " + ParticipantName(e.participants[side]) + " knocked out";
+    return text;
+}
 
 bool Rule_IsBattleActive()
 {

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CInGamePlayer;
 class CQZACharacterVoiceList;
@@ -132,7 +134,22 @@ struct SBattleState {
     // Ours: a message from a peer waited for in the current state was refused (logged); the
     // battle keeps waiting for a valid one.
     int32_t refusedMessages = 0;
+    // Ours: hit points each side lost to hits in this battle (for the battle log).
+    int32_t damageTaken[2] = {0, 0};
 };
+
+// One battle fought, for the match's log (the headless run names each battle of a chapter).
+struct SBattleLogEntry {
+    int32_t chapter = 0;
+    int32_t participants[2] = {-1, -1}; // side 0 (struck first), side 1
+    int32_t units[2] = {0, 0};
+    int32_t damageTaken[2] = {0, 0};
+    uint8_t knockedOut[2] = {0, 0};
+    uint8_t avoided = 0;
+};
+extern std::vector<SBattleLogEntry> g_BattleLog;
+// "P1 (unit 106) vs NPC 0 (unit 10000): 3 and 1 damage, NPC 0 knocked out"
+std::string Rule_DescribeBattle(const SBattleLogEntry& entry);
 
 extern SBattleState g_Battle;
 // The two sides, side 0 then side 1 (g_Battle.combatants).

@@ -36,6 +36,7 @@ protected:
             p.controllerKind = kControllerLocalCpu;
         g_LocalPlayer = 0;
         g_Battle = SBattleState();
+        g_BattleLog.clear();
         g_BattleMessageSource = nullptr;
         g_Random.Seed(7);
         std::srand(7);
