@@ -219,22 +219,30 @@ int32_t Rule_GetStarsLostInBattle(const SBattleCombatant& loser, const SBattleCo
     return 0;
 }
 
-int32_t Rule_GetChipsLostInBattle(const SBattleCombatant& loser)
+namespace {
+
+// A player loses half of what it holds (a quarter for the low-share units); a neutral unit all.
+template <typename PlayerCount, typename NpcCount>
+int32_t SeasonalLoss(const SBattleCombatant& loser, PlayerCount player, NpcCount npc)
 {
     if (const CInGamePlayer* p = Rule_GetCombatantPlayer(loser))
-        return IsLowShareUnit(loser.unitId) ? p->chipsCarried / 4 : p->chipsCarried / 2;
+        return player(*p) / (IsLowShareUnit(loser.unitId) ? 4 : 2);
     if (const SFieldNpc* n = Rule_GetParticipantNpc(loser.participant))
-        return n->chips;
+        return npc(*n);
     return 0;
+}
+
+} // namespace
+
+int32_t Rule_GetChipsLostInBattle(const SBattleCombatant& loser)
+{
+    return SeasonalLoss(loser, [](const CInGamePlayer& p) { return p.chipsCarried; },
+                        [](const SFieldNpc& n) { return n.chips; });
 }
 
 int32_t Rule_GetSnowLostInBattle(const SBattleCombatant& loser)
 {
-    if (const CInGamePlayer* p = Rule_GetCombatantPlayer(loser))
-        return IsLowShareUnit(loser.unitId) ? p->snow / 4 : p->snow / 2;
-    if (const SFieldNpc* n = Rule_GetParticipantNpc(loser.participant))
-        return n->snow;
-    return 0;
+    return SeasonalLoss(loser, [](const CInGamePlayer& p) { return p.snow; }, [](const SFieldNpc& n) { return n.snow; });
 }
 
 void Rule_BattleKnockOut(int a, int d)

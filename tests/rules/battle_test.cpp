@@ -160,6 +160,31 @@ TEST_F(Battle, StartValuesAreClampedAndForcedFacesFollowTheLastStatus)
     EXPECT_EQ(g_Battle.forcedFace[0], 1) << "124 after 126";
 }
 
+TEST_F(Battle, BattlesInASetUpMatchEndWithTheirDecksAndComputerChoices)
+{
+    testsupport::SMatchDescription d;
+    d.grid = testsupport::RingGrid();
+    d.seed = 11;
+    const int32_t units[4] = {102, 106, 111, 20011};
+    for (int i = 0; i < 4; ++i)
+        d.seats[size_t(i)].unitId = units[i];
+    testsupport::SetUpMatch(d);
+    g_LocalPlayer = -1;
+    for (int round = 0; round < 12; ++round) {
+        const int a = round % 4, b = (round + 1 + round / 4) % 4;
+        if (a == b || g_Players[size_t(a)].hp < 1 || g_Players[size_t(b)].hp < 1)
+            continue;
+        g_Players[size_t(a)].stars = 20;
+        Rule_StartBattle(a, b, 0, 0, g_Players[size_t(a)].panel, 1);
+        EXPECT_LT(RunBattle(), 50000) << "battle " << round << " ends";
+    }
+    EXPECT_EQ(g_BattleLog.size(), size_t(g_MatchAchievements.battles));
+    for (const CInGamePlayer& p : g_Players) {
+        EXPECT_GE(p.hp, 0);
+        EXPECT_LE(p.hand.size(), 10u);
+    }
+}
+
 TEST(BattleDamage, DefendAndEvadeTies)
 {
     struct {
