@@ -27,6 +27,7 @@ int g_EngineFlags = 0;
 int g_Running = 1;
 int g_WindowActive = 1;
 int g_QuitRequested = 0;
+int g_ExitCode = 0;
 HWND g_WindowHandle = nullptr;
 HINSTANCE g_InstanceHandle = nullptr;
 std::string g_ExeDirectory;
@@ -153,9 +154,9 @@ int Eng_CreateMainWindow()
 {
     g_WindowHandle = Win32_CreateMainWindow(CurrentWindowDesc(), Eng_WindowProc);
     if (!g_WindowHandle) {
-        // The texts as the program stores them (the platform layer has printed the reason).
-        Eng_DebugLog("  ??? : ???????????????\n");
-        Eng_ShowMessageBox(MB_ICONSTOP, "Error", "???????????");
+        // The platform layer has printed the reason on standard error.
+        Eng_DebugLog("  Error : the main window could not be created\n");
+        Eng_ShowMessageBox(MB_ICONSTOP, "Error", "The game window could not be created.");
         return 0;
     }
     return 1;
@@ -168,18 +169,26 @@ int Eng_Run(int argc, char** argv)
     g_InstanceHandle = &s_Instance;
     Eng_SetWorkingDirectory();
 
-    Game_PreInitialize();
-    if (g_QuitRequested)
-        return 0;
-
-    int exitCode = 0;
+    // A second copy learns that another one runs before anything of its own happens: its launcher
+    // and pre-initialisation would write the settings and the user folder of the running copy.
     int lock = Win32_AcquireSingleInstanceLock(lockName);
     if (lock < 0) {
         Eng_DebugLog("  Single-instance lock held: %s\n",
                      Win32_SingleInstanceLockPath(lockName).c_str());
         Eng_ShowMessageBox(MB_ICONSTOP, "Error", "Game is already running.");
-        exitCode = 1;
-    } else if (!Eng_CreateMainWindow()) {
+        Win32_ReleaseWindows();
+        return 1;
+    }
+
+    Game_PreInitialize();
+    if (g_QuitRequested) {
+        Win32_ReleaseWindows();
+        Win32_ReleaseSingleInstanceLock(lock);
+        return g_ExitCode;
+    }
+
+    int exitCode = 0;
+    if (!Eng_CreateMainWindow()) {
         exitCode = 1;
     } else if (!Eng_Initialize()) {
         exitCode = 1;
@@ -188,11 +197,11 @@ int Eng_Run(int argc, char** argv)
         g_LastFrameTime = timeGetTime();
         const uint32_t start = g_LastFrameTime;
         const int framesBefore = g_FramesPaced;
-        Game_RunMainLoop(argc, argv);
+        const int gameResult = Game_RunMainLoop(argc, argv);
         Eng_DebugLog("  ? Frames paced : %d in %u ms\n", g_FramesPaced - framesBefore,
                      timeGetTime() - start);
         Eng_DebugLog("\n-------------------------->> Exit Application <<--------------------------\n\n");
-        exitCode = int(Eng_GetLastMessageWParam());
+        exitCode = gameResult != 0 ? gameResult : int(Eng_GetLastMessageWParam());
     }
 
     Eng_Shutdown();

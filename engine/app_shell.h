@@ -7,12 +7,14 @@
 
 #include "platform/win32/win_types.h"
 
-// Runs the program: pre-initialisation, single-instance lock, window, engine start-up, the game's
-// main loop and shutdown. Returns the process exit code.
+// Runs the program: single-instance lock, pre-initialisation, window, engine start-up, the game's
+// main loop and shutdown. Returns the process exit code: 0 after a normal end, 1 when another copy
+// runs or the game cannot start.
 int Eng_Run(int argc, char** argv);
 
-// Supplied by the game: called by Eng_Run before the lock and the window exist, and once the
-// engine is up (it runs the frame loop and returns when the game ends).
+// Supplied by the game: called by Eng_Run once the lock is held, before the window exists, and
+// once the engine is up (it runs the frame loop and returns when the game ends; a result other
+// than 0 is the exit code of a run that could not start).
 void Game_PreInitialize();
 int Game_RunMainLoop(int argc, char** argv);
 
@@ -71,6 +73,9 @@ extern int g_EngineFlags;
 extern int g_Running;
 extern int g_WindowActive;
 extern int g_QuitRequested;
+// The exit code of a run that the game ends before the window exists (0 when the player closed
+// the launcher; the game sets another when it cannot start).
+extern int g_ExitCode;
 extern HWND g_WindowHandle;
 extern HINSTANCE g_InstanceHandle;
 extern std::string g_ExeDirectory;

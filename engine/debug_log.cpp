@@ -1,20 +1,75 @@
 #include "engine/debug_log.h"
 
+#include <sys/stat.h>
+
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 std::string g_LogFilePath;
+
+namespace {
+
+struct SOpenLog {
+    std::mutex lock;
+    std::FILE* file = nullptr;
+    std::string path; // the path the file was opened by
+};
+
+SOpenLog& OpenLog()
+{
+    static SOpenLog log;
+    return log;
+}
+
+// True while `file` is still the file at `path` (not removed, renamed away or replaced).
+bool StillAtPath(std::FILE* file, const std::string& path)
+{
+    struct stat opened, named;
+    return fstat(fileno(file), &opened) == 0 && stat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+} // namespace
 
 int Eng_DebugLog(const char* format, ...)
 {
     if (g_LogFilePath.empty())
         return 0;
-    std::FILE* file = std::fopen(g_LogFilePath.c_str(), "a");
-    if (!file)
-        return 0;
+    SOpenLog& log = OpenLog();
+    std::lock_guard<std::mutex> guard(log.lock);
+    if (log.file && (log.path != g_LogFilePath || !StillAtPath(log.file, log.path))) {
+        std::fclose(log.file);
+        log.file = nullptr;
+    }
+    if (!log.file) {
+        log.file = std::fopen(g_LogFilePath.c_str(), "a");
+        if (!log.file)
+            return 0;
+        log.path = g_LogFilePath;
+    }
+    char stackText[1024];
     va_list args;
     va_start(args, format);
-    std::vfprintf(file, format, args);
+    va_list again;
+    va_copy(again, args);
+    int n = std::vsnprintf(stackText, sizeof stackText, format, args);
     va_end(args);
-    return std::fclose(file);
+    std::string longText;
+    const char* text = stackText;
+    if (n >= int(sizeof stackText)) {
+        longText.resize(size_t(n) + 1);
+        std::vsnprintf(longText.data(), longText.size(), format, again);
+        longText.resize(size_t(n));
+        text = longText.c_str();
+    }
+    va_end(again);
+    if (n < 0)
+        n = 0;
+    std::fwrite(text, 1, size_t(n), log.file);
+    // An entry ends its line, unless it ends with a space: then it begins a line that the next
+    // entry finishes (a resource's creation line, which its loader continues).
+    if (n == 0 || (text[n - 1] != '\n' && text[n - 1] != ' '))
+        std::fputc('\n', log.file);
+    return std::fflush(log.file);
 }

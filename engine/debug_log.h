@@ -1,4 +1,4 @@
-// The engine's log file: one appended line per call, written only when a log path is set.
+// The engine's log file: one line per call, written only when a log path is set.
 #pragma once
 
 #include <string>
@@ -6,7 +6,12 @@
 // Path of the log file; empty means that nothing is logged. Set from the command line (--log).
 extern std::string g_LogFilePath;
 
-// Appends the formatted text to the log file (opened and closed for every call). Returns 0 and does
-// nothing when no path is set; otherwise the result of closing the file. A file that cannot be
-// opened is skipped silently.
+// Appends the formatted text to the log file as one entry: a text that does not end with a line
+// feed gets one, so every entry has a line of its own; only a text that ends with a space leaves
+// its line open for the next entry (the creation line of a texture, surface or model, which its
+// loader finishes). The file stays open between calls (it is
+// opened again when the path changes, or when the file was removed or replaced meanwhile) and is
+// flushed after every entry, so the log is complete up to the last call whatever ends the
+// program. Returns 0 and does nothing when no path is set; otherwise the result of the flush. A
+// file that cannot be opened is skipped silently. Safe to call from any thread.
 int Eng_DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));

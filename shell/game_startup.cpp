@@ -17,6 +17,7 @@
 #include "online/steam_startup_stub.h"
 #include "platform/win32/icon.h"
 #include "platform/win32/timers.h"
+#include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
 #include "profile/profile_scenes_stub.h"
 #include "shell/display_state.h"
@@ -107,19 +108,72 @@ const std::vector<SDataMount>& Game_GetDataMounts()
     return mounts;
 }
 
-void Game_MountDataArchives()
+bool Game_IsCoreArchive(const std::string& source)
 {
-    for (const SDataMount& mount : Game_GetDataMounts())
-        g_Game.fileLayer.Mount(mount.source, mount.point, true);
+    return source == "data/define.pak" || source == "data/system.pak" || source == "data/font.pak";
 }
+
+bool Game_MountData(const char* source, const char* point)
+{
+    if (g_Game.fileLayer.Mount(source, point, true) > 0)
+        return true;
+    // One line per archive or folder that is not there, with the path it was looked for at.
+    Eng_DebugLog("  Not mounted: %s/%s at %s (%s)\n", g_ExeDirectory.c_str(), source, point,
+                 g_Game.fileLayer.GetLastError().c_str());
+    return false;
+}
+
+void Game_ReportMissingCoreArchive(const char* source)
+{
+    Eng_ShowMessageBox(MB_ICONSTOP, "Error",
+                       "The game cannot start: its data file %s/%s is missing or cannot be read.",
+                       g_ExeDirectory.c_str(), source);
+    g_ExitCode = 1;
+}
+
+bool Game_MountDataArchives()
+{
+    const char* missingCore = nullptr;
+    for (const SDataMount& mount : Game_GetDataMounts())
+        if (!Game_MountData(mount.source, mount.point) && !missingCore &&
+            Game_IsCoreArchive(mount.source))
+            missingCore = mount.source;
+    if (missingCore)
+        Game_ReportMissingCoreArchive(missingCore);
+    return missingCore == nullptr;
+}
+
+namespace {
+
+// What the game main has made before it found a core archive missing, released again.
+int Game_AbandonStartup()
+{
+    Game_ReleaseFadeTexture();
+    Game_ReleaseGlobalTextures();
+    g_Game.fileLayer.Deinit();
+    delete g_SteamNetwork;
+    g_SteamNetwork = nullptr;
+    g_SteamManager = CSteamManager{};
+    Win32_DestroyIcon(g_AppIcon);
+    g_AppIcon = nullptr;
+    return 1;
+}
+
+} // namespace
 
 void Game_PreInitialize()
 {
     Game_SetUpUserFolder();
     Game_LoadSettings();
     g_Game.fileLayer.Init();
-    g_Game.fileLayer.Mount("data/define.pak", "define", true);
-    g_Game.fileLayer.Mount("language", "languages", true);
+    // Without the texts of define.pak neither the launcher nor any screen has words to show.
+    if (!Game_MountData("data/define.pak", "define")) {
+        Game_ReportMissingCoreArchive("data/define.pak");
+        g_Game.fileLayer.Deinit();
+        Eng_RequestClose();
+        return;
+    }
+    Game_MountData("language", "languages");
     Text_BuildLauncherLanguages();
 
     if (g_Settings.showLauncher && Game_RunLauncher() == 2) {
@@ -157,14 +211,18 @@ int Game_RunMainLoop(int, char**)
         g_BorderlessTarget = CTexture::CreateRenderTarget(g_ResolutionWidth, g_ResolutionHeight, false);
         g_BorderlessTarget->SetAsRenderTarget();
     }
-    g_Game.fileLayer.Mount("data/system.pak", "system", true);
+    if (!Game_MountData("data/system.pak", "system")) {
+        Game_ReportMissingCoreArchive("data/system.pak");
+        return Game_AbandonStartup();
+    }
     Eng_SetWorkingDirectory();
 
     Game_LoadFadeTexture();
     Game_ResetTransitionFade();
     Game_ShowLoadingFrame();
 
-    Game_MountDataArchives();
+    if (!Game_MountDataArchives())
+        return Game_AbandonStartup();
     Net_RunSteamCallbacks();
     g_CurrentLanguage = int(g_Settings.language);
     Game_LoadErrorTexts();

@@ -3,6 +3,7 @@
 // (Game_PreInitialize and Game_RunMainLoop are declared with the engine's run, engine/app_shell.h.)
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/app_shell.h"
@@ -22,5 +23,14 @@ struct SDataMount {
     const char* source;
 };
 const std::vector<SDataMount>& Game_GetDataMounts();
-// Mounts them, in order; failures are ignored.
-void Game_MountDataArchives();
+// The archives no screen can be shown without: the texts (data/define.pak), the system pictures
+// (data/system.pak) and the fonts (data/font.pak).
+bool Game_IsCoreArchive(const std::string& source);
+// Mounts an archive or folder of the program's folder; one that cannot be mounted is logged with
+// its path, once, and the result is false.
+bool Game_MountData(const char* source, const char* point);
+// A core archive that cannot be mounted: a message box naming the file; the exit code becomes 1.
+void Game_ReportMissingCoreArchive(const char* source);
+// Mounts the data archives, in order. A missing one leaves its data missing for the loaders,
+// unless it is a core archive: then the box above is shown and the result is false.
+bool Game_MountDataArchives();

@@ -17,14 +17,17 @@ uint8_t g_SystemCursorShown = 0;
 
 namespace {
 
+// Down now, or pressed since the last update: a press and its release that both arrive between
+// two updates still count as a press of this update (and as a release of the next).
 bool IsDown(int virtualKey)
 {
-    return (uint16_t(GetAsyncKeyState(virtualKey)) & 0x8000) != 0;
+    return (uint16_t(GetAsyncKeyState(virtualKey)) & 0x8000) != 0 ||
+           Win32_WasKeyPressed(virtualKey);
 }
 
 bool IsButtonDown(int virtualKey)
 {
-    return (uint16_t(GetKeyState(virtualKey)) & 0x8000) != 0;
+    return (uint16_t(GetKeyState(virtualKey)) & 0x8000) != 0 || Win32_WasKeyPressed(virtualKey);
 }
 
 } // namespace

@@ -56,8 +56,11 @@ extern uint8_t g_SystemCursorShown;
 // The next state of a button or key from its old state and whether it is down now.
 int32_t Game_StepInputState(int32_t old, bool down);
 // The mouse part: position, buttons, wheel, cursor. Does nothing while the window is inactive.
+// A button counts as down when it is down now or was pressed since the last scene update.
 void Game_ReadMouseState(SInputState& input);
-// The keyboard part: all keys read as up while the window is inactive.
+// The keyboard part: all keys read as up while the window is inactive. Like the buttons, a key
+// pressed and released again since the last scene update reads as pressed (then released at the
+// next update), so a quick tap is never lost.
 void Game_ReadKeyboardState(SInputState& input);
 // A screen position to game coordinates in borderless mode, where the game's picture is drawn
 // scaled (keeping its aspect, with bars) onto the desktop-sized client area.

@@ -241,8 +241,9 @@ void Game_BuildDisplayModeList()
     g_DisplayModes.clear();
     SDisplayModeInfo mode;
     for (int i = 0; Win32_EnumDisplayMode(i, &mode); ++i) {
-        Game_DebugLog("X: %d Y: %d Bits: %d Flags: %d Frequency: %d\n", mode.width, mode.height,
-                      mode.bitsPerPixel, mode.flags, mode.frequency);
+        // To the engine's log: a normal run writes nothing on the terminal.
+        Eng_DebugLog("X: %d Y: %d Bits: %d Flags: %d Frequency: %d\n", mode.width, mode.height,
+                     mode.bitsPerPixel, mode.flags, mode.frequency);
         if (mode.width < 800 || mode.width > 1920 || mode.height < 600 || mode.height > 1200 ||
             mode.bitsPerPixel < 32)
             continue;

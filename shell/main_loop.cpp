@@ -6,6 +6,7 @@
 #include "frontend/title_header.h"
 #include "matchview/card_graphics_stub.h"
 #include "online/steam_startup_stub.h"
+#include "platform/win32/key_state.h"
 #include "platform/win32/timers.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
@@ -78,6 +79,7 @@ void Game_RunFrame()
     for (int i = 0; i < g_UpdatesPerFrame; ++i) {
         g_UpdateIndex = i;
         Game_RunSceneUpdate(g_Game.sceneId); // read afresh: a switch acts at the next update
+        Win32_ClearKeyPresses();              // a quick tap counted in this update only
         g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
     }
     g_FrameTickCount = GetTickCount();

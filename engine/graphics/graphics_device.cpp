@@ -249,7 +249,7 @@ bool Eng_DetectAdapterFormats()
                  int(desktop.RefreshRate), Eng_FormatName(desktop.Format));
     if (g_BackBufferFormat == D3DFMT_R8G8B8) {
         Eng_ShowMessageBox(16, "ERROR Can't Support 24Bit ScreenMode", "%s",
-                           "24Bit???????DirectX8.1?????????????");
+                           "24-bit screen modes are not supported: switch the display to 32-bit colour.");
         return false;
     }
 
@@ -558,7 +558,7 @@ void Eng_DestroyGraphics()
         g_Direct3D = nullptr;
     }
     Eng_DebugLog("----------------------------------------\n");
-    Eng_DebugLog("  >>> ??????????? [%.3lf MB]\n", Megabytes(g_VideoMemoryPeak));
+    Eng_DebugLog("  >>> Video memory peak [%.3lf MB]\n", Megabytes(g_VideoMemoryPeak));
     Eng_DebugLog("----------------------------------------\n");
 }
 

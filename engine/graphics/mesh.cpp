@@ -201,14 +201,14 @@ void CMesh::CreateBuffers(ProgressCallback callback)
                         : D3DERR_INVALIDCALL;
     if (D3D_FAILED(hr)) {
         m_IndexBuffer = nullptr;
-        Eng_DebugLog("ERROR : ????????????????\n"); // the index buffer
+        Eng_DebugLog("ERROR : the index buffer could not be created\n");
         return;
     }
     hr = device->CreateVertexBuffer(uint32_t(m_VertexCount) * uint32_t(m_Stride),
                                     D3DUSAGE_WRITEONLY, 0, pool, &m_VertexBuffer);
     if (D3D_FAILED(hr)) {
         m_VertexBuffer = nullptr;
-        Eng_DebugLog("ERROR :????????????\n"); // the vertex buffer
+        Eng_DebugLog("ERROR : the vertex buffer could not be created\n");
         return;
     }
 
@@ -233,7 +233,7 @@ void CMesh::CreateBuffers(ProgressCallback callback)
 const char* CMesh::CopyVerticesFrom(const CMesh& other, ProgressCallback callback)
 {
     if (other.m_VertexCount != m_VertexCount)
-        return "??????????"; // the vertex counts differ
+        return "The meshes have different vertex counts.";
     for (int i = 0; i < m_VertexCount; ++i) {
         m_Vertices[i].position2 = other.m_Vertices[i].position;
         m_Vertices[i].normal2 = other.m_Vertices[i].normal;

@@ -354,11 +354,11 @@ const char* CModel::SetMorphTarget(int mesh, const CModel& other, int otherMesh)
     static char message[256];
     // The texts of a mesh number out of range on this model and on the other one.
     if (mesh < 0 || mesh >= GetMeshCount()) {
-        std::snprintf(message, sizeof(message), "%s", "?????????ID????????");
+        std::snprintf(message, sizeof(message), "%s", "No mesh with this ID in the model.");
         return message;
     }
     if (otherMesh < 0 || otherMesh >= other.GetMeshCount()) {
-        std::snprintf(message, sizeof(message), "%s", "???????????????ID????????");
+        std::snprintf(message, sizeof(message), "%s", "No mesh with this ID in the other model.");
         return message;
     }
     return GetMesh(mesh)->CopyVerticesFrom(*other.GetMesh(otherMesh), nullptr);

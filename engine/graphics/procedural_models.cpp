@@ -70,7 +70,7 @@ CModel* BuildPlane(float width, float height, int columns, int rows, float textu
     CModel* model = NewModel();
     if (columns < 2 || rows < 2 || long(columns) * long(rows) > kMaxVertices) {
         // A plane needs 2 or more points per row and per column.
-        Eng_DebugLog("Error ??????????2?????\n");
+        Eng_DebugLog("Error: a plane needs at least 2 columns and 2 rows\n");
         return model;
     }
     if (callback)
@@ -166,7 +166,7 @@ CModel* CModel::CreateSphere(float radiusX, float radiusY, float radiusZ, int ri
     CModel* model = NewModel();
     if (rings < 3 || segments < 3 || long(rings) * (long(segments) + 1) > kMaxVertices) {
         // A sphere needs 3 or more rings and segments.
-        Eng_DebugLog("Error ????????????????\n");
+        Eng_DebugLog("Error: a sphere needs at least 3 rings and 3 segments\n");
         return model;
     }
     if (callback)

@@ -147,7 +147,9 @@ CTexture* CTexture::LoadFromArchive(STextureLoadOptions options)
 
     PHYSFS_File* handle = file.Open(fullPath, QZAFileOp::AccessRead);
     if (!handle) {
-        Eng_DebugLog("Error: Could not open texture file: %s.\n", file.GetLastError().c_str());
+        // The path on the same line, so that a missing picture can be found in the log.
+        Eng_DebugLog("Error: Could not open texture file: %s (%s).\n", fullPath.c_str(),
+                     file.GetLastError().c_str());
     } else {
         std::vector<uint8_t> bytes;
         int64_t length = file.GetLength(handle);

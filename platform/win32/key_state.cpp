@@ -12,19 +12,26 @@
 namespace {
 
 bool s_Down[256] = {};
+bool s_PressedSince[256] = {}; // went down since the last Win32_ClearKeyPresses
 POINT s_TrackedCursor; // screen coordinates, headless runs
 int s_CursorCount = 0;
 
-bool IsDown(int vk)
+// A key of the table; the pair codes cover their left and right keys.
+bool Lookup(const bool (&table)[256], int vk)
 {
     if (vk < 0 || vk > 255)
         return false;
     switch (vk) {
-    case VK_SHIFT: return s_Down[VK_LSHIFT] || s_Down[VK_RSHIFT];
-    case VK_CONTROL: return s_Down[VK_LCONTROL] || s_Down[VK_RCONTROL];
-    case VK_MENU: return s_Down[VK_LMENU] || s_Down[VK_RMENU];
-    default: return s_Down[vk];
+    case VK_SHIFT: return table[VK_LSHIFT] || table[VK_RSHIFT];
+    case VK_CONTROL: return table[VK_LCONTROL] || table[VK_RCONTROL];
+    case VK_MENU: return table[VK_LMENU] || table[VK_RMENU];
+    default: return table[vk];
     }
+}
+
+bool IsDown(int vk)
+{
+    return Lookup(s_Down, vk);
 }
 
 // The pointer comes from the display while there is one; headless runs follow the events.
@@ -37,7 +44,20 @@ bool UseDisplayCursor()
 
 void Win32_SetKeyDown(uint8_t virtualKey, bool down)
 {
+    if (down && !s_Down[virtualKey])
+        s_PressedSince[virtualKey] = true;
     s_Down[virtualKey] = down;
+}
+
+bool Win32_WasKeyPressed(int virtualKey)
+{
+    return Lookup(s_PressedSince, virtualKey);
+}
+
+void Win32_ClearKeyPresses()
+{
+    for (bool& p : s_PressedSince)
+        p = false;
 }
 
 bool Win32_IsKeyDown(uint8_t virtualKey)
@@ -101,21 +121,43 @@ void Win32_ResetKeyState()
 {
     for (bool& d : s_Down)
         d = false;
+    Win32_ClearKeyPresses();
     s_TrackedCursor = POINT{};
     s_CursorCount = 0;
 }
 
-void Win32_InjectKeyState(int virtualKey, bool down)
+namespace {
+
+// The left key of a pair code; other codes as they are (-1 out of range).
+int InjectedKey(int virtualKey)
 {
     if (virtualKey < 0 || virtualKey > 255)
-        return;
+        return -1;
     if (virtualKey == VK_SHIFT)
-        virtualKey = VK_LSHIFT;
-    else if (virtualKey == VK_CONTROL)
-        virtualKey = VK_LCONTROL;
-    else if (virtualKey == VK_MENU)
-        virtualKey = VK_LMENU;
-    s_Down[virtualKey] = down;
+        return VK_LSHIFT;
+    if (virtualKey == VK_CONTROL)
+        return VK_LCONTROL;
+    if (virtualKey == VK_MENU)
+        return VK_LMENU;
+    return virtualKey;
+}
+
+} // namespace
+
+void Win32_InjectKeyState(int virtualKey, bool down)
+{
+    int vk = InjectedKey(virtualKey);
+    if (vk >= 0)
+        s_Down[vk] = down;
+}
+
+void Win32_InjectKeyTap(int virtualKey)
+{
+    int vk = InjectedKey(virtualKey);
+    if (vk < 0)
+        return;
+    s_Down[vk] = false;
+    s_PressedSince[vk] = true;
 }
 
 void Win32_InjectCursorPos(int x, int y)

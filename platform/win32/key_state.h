@@ -20,3 +20,11 @@ int ShowCursor(int show);
 int Win32_GetCursorDisplayCount();
 // Forgets every key and button (a new run, or a test).
 void Win32_ResetKeyState();
+
+// True when the key (or button) went down in the message stream since the last
+// Win32_ClearKeyPresses, even when it is up again by now: a tap quicker than the updates that read
+// the keys, or a tool that sends the press and the release at once. VK_SHIFT, VK_CONTROL and
+// VK_MENU cover both keys of the pair.
+bool Win32_WasKeyPressed(int virtualKey);
+// Forgets the presses seen so far (the main loop does so after each scene update).
+void Win32_ClearKeyPresses();

@@ -48,7 +48,8 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
             bool video = Is(arg, "--video");
             const char* value = OptionValue(argc, argv, i, video ? "--video" : "--audio");
             if (!value || std::strcmp(value, "null") != 0) {
-                error = std::string(video ? "--video" : "--audio") + " knows only the value null";
+                error = std::string(video ? "--video" : "--audio") + " knows only the value null" +
+                        (value ? std::string(", not ") + value : std::string());
                 return false;
             }
             (video ? options.nullVideo : options.nullAudio) = true;
@@ -67,11 +68,29 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
                 return false;
             }
             options.steamRequests.push_back(std::string(name + 2) + ":" + value);
+        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            options.help = true;
         } else {
-            options.unknown.push_back(arg);
+            error = std::string(arg[0] == '-' ? "unknown option " : "unexpected argument ") + arg +
+                    " (--help lists the options)";
+            return false;
         }
     }
     return true;
+}
+
+const char* Win32_ProgramOptionsHelp()
+{
+    return "Usage: vesk [options]\n"
+           "Starts the game from its folder. The options are for running and testing it:\n"
+           "  --log FILE     write the engine's log (start-up, missing data) to FILE\n"
+           "  --video=null   run headless: no window and no display needed\n"
+           "  --audio=null   run without a sound device\n"
+           "  --steam=off    run without the platform services (as without Steam)\n"
+           "  --add-stat=N:AMOUNT, --unlock-achievement=N\n"
+           "                 once the statistics arrive, change statistic N or unlock\n"
+           "                 achievement N, and log the outcome (for tests)\n"
+           "  --help         print these options and end\n";
 }
 
 void Win32_ApplyProgramOptions(const SProgramOptions& options)

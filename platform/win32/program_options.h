@@ -6,6 +6,7 @@
 //   --add-stat=N:AMOUNT, --unlock-achievement=N
 //                   once the player's statistics arrive, change statistic N by its rule and
 //                   store, or unlock achievement N, and log the outcome (for process tests)
+//   --help          print the options and end
 #pragma once
 
 #include <string>
@@ -17,13 +18,15 @@ struct SProgramOptions {
     bool nullAudio = false;
     bool steamOff = false;
     std::vector<std::string> steamRequests; // "add-stat:N:AMOUNT", "unlock-achievement:N"
-    std::vector<std::string> unknown; // arguments that are not options of ours
+    bool help = false;
 };
 
-// Reads the options; false (with a message in `error`) when an option lacks its value or has a
-// value it does not know. Unknown arguments are collected, not refused.
+// Reads the options; false (with a message in `error`) for an argument that is not an option of
+// ours, an option without its value, or a value it does not know.
 bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOptions& options,
                                std::string& error);
+// The text --help prints: every option, one a line.
+const char* Win32_ProgramOptionsHelp();
 // Applies parsed options: the log path, headless mode, the dummy audio driver, the platform
 // services' switch.
 void Win32_ApplyProgramOptions(const SProgramOptions& options);

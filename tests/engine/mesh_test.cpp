@@ -225,9 +225,9 @@ TEST_F(MeshTest, BoundsCoverBothPositions)
     // A morph target needs the same vertex count and turns type 0 into type 2.
     CModel* other = CModel::CreatePlane(20, 8, 2, 2, 1, nullptr);
     CModel* bigger = CModel::CreatePlane(20, 8, 3, 2, 1, nullptr);
-    EXPECT_STREQ(plane->SetMorphTarget(0, *bigger, 0), "??????????");
-    EXPECT_STREQ(plane->SetMorphTarget(1, *other, 0), "?????????ID????????");
-    EXPECT_STREQ(plane->SetMorphTarget(0, *other, 3), "???????????????ID????????");
+    EXPECT_STREQ(plane->SetMorphTarget(0, *bigger, 0), "The meshes have different vertex counts.");
+    EXPECT_STREQ(plane->SetMorphTarget(1, *other, 0), "No mesh with this ID in the model.");
+    EXPECT_STREQ(plane->SetMorphTarget(0, *other, 3), "No mesh with this ID in the other model.");
     EXPECT_EQ(plane->SetMorphTarget(0, *other, 0), nullptr);
     EXPECT_EQ(mesh->m_VertexType, 2);
     EXPECT_EQ(mesh->m_Stride, 60);

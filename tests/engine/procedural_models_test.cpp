@@ -143,7 +143,7 @@ TEST_F(ProceduralModelsTest, LogLinesAreTheEnginesOwn)
                          CModel::CreateSphere(1, 1, 1, 2, 4, nullptr),
                          CModel::CreateBillboard(1, 1, nullptr)};
     char created[64], released[64];
-    std::snprintf(created, sizeof(created), "? CreateModel   / ID [0x%08X] / Error ",
+    std::snprintf(created, sizeof(created), "? CreateModel   / ID [0x%08X] / Error: ",
                   unsigned(reinterpret_cast<uintptr_t>(models[0])));
     std::snprintf(released, sizeof(released), "? ReleaseModel / ID [0x%08X]\n",
                   unsigned(reinterpret_cast<uintptr_t>(models[2])));
@@ -153,8 +153,10 @@ TEST_F(ProceduralModelsTest, LogLinesAreTheEnginesOwn)
     std::stringstream log;
     log << in.rdbuf();
     g_LogFilePath.clear();
-    for (const char* line : {(const char*)created, "Error ??????????2?????\n",
-                             "Error ????????????????\n", (const char*)released,
+    for (const char* line : {(const char*)created,
+                             "Error: a plane needs at least 2 columns and 2 rows\n",
+                             "Error: a sphere needs at least 3 rings and 3 segments\n",
+                             (const char*)released,
                              "Vertex 4, Index 6, ("})
         EXPECT_NE(log.str().find(line), std::string::npos) << line;
 }

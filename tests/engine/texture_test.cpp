@@ -73,7 +73,7 @@ TEST_F(Textures, BadFilesGiveUnloadedTexturesThatDrawNothing)
         int mode;
         const char* logged;
     };
-    const Row rows[] = {{"missing", 1, "Error: Could not open texture file:"},
+    const Row rows[] = {{"missing", 1, "Error: Could not open texture file: testpictures/test/missing.dat ("},
                         {"empty", 1, "Read into memory failed."},
                         {"truncated", 1, "Create texture failed:"},
                         {"not_image", 1, "Create texture failed:"},

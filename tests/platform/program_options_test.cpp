@@ -20,11 +20,11 @@ TEST(ProgramOptions, ReadsTheRunningAndTestingOptions)
 {
     SProgramOptions o;
     std::string error;
-    ASSERT_TRUE(Parse({"--log", "a.log", "--video=null", "--audio=null", "--later"}, o, error));
+    ASSERT_TRUE(Parse({"--log", "a.log", "--video=null", "--audio=null"}, o, error));
     EXPECT_EQ(o.logFile, "a.log");
     EXPECT_TRUE(o.nullVideo);
     EXPECT_TRUE(o.nullAudio);
-    EXPECT_EQ(o.unknown, (std::vector<std::string>{"--later"}));
+    EXPECT_FALSE(o.help);
 
     SProgramOptions p;
     ASSERT_TRUE(Parse({"--log=b.log"}, p, error));
@@ -32,15 +32,34 @@ TEST(ProgramOptions, ReadsTheRunningAndTestingOptions)
     EXPECT_FALSE(p.nullVideo);
 }
 
-TEST(ProgramOptions, RefusesMissingAndUnknownValues)
+// Missing and unknown values, unknown options and stray arguments are refused, each with a message
+// that names what is wrong.
+TEST(ProgramOptions, RefusesMissingAndUnknownValuesAndUnknownOptions)
 {
-    for (auto args : std::vector<std::vector<const char*>>{
-             {"--log"}, {"--log="}, {"--video=gl"}, {"--audio"}, {"--video", "x"}}) {
+    struct Row {
+        std::vector<const char*> args;
+        const char* named;
+    };
+    const Row rows[] = {{{"--log"}, "--log"},           {{"--log="}, "--log"},
+                        {{"--video=gl"}, "gl"},         {{"--audio"}, "--audio"},
+                        {{"--video", "x"}, "x"},        {{"--later"}, "unknown option --later"},
+                        {{"--helpme"}, "--helpme"},     {{"--video=null", "extra"}, "extra"}};
+    for (const Row& row : rows) {
         SProgramOptions o;
         std::string error;
-        EXPECT_FALSE(Parse(args, o, error)) << args[0];
-        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(Parse(row.args, o, error)) << row.args[0];
+        EXPECT_NE(error.find(row.named), std::string::npos) << error;
     }
+}
+
+TEST(ProgramOptions, HelpListsEveryOption)
+{
+    SProgramOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--video=null", "--help"}, o, error));
+    EXPECT_TRUE(o.help);
+    for (const char* option : {"--log FILE", "--video=null", "--audio=null", "--help"})
+        EXPECT_NE(std::string(Win32_ProgramOptionsHelp()).find(option), std::string::npos) << option;
 }
 
 // The run changes into the program's folder before it logs anything, so a relative log name is

@@ -173,6 +173,23 @@ TEST_F(WindowMessages, KeysArriveWithVirtualKeysAndTheStateFollows)
     EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), 0);
 }
 
+// A key pressed and released in one pass of the pump is up, but remembered as pressed until the
+// presses are cleared; auto-repeat and releases are no new presses.
+TEST_F(WindowMessages, APressIsRememberedUntilThePressesAreCleared)
+{
+    Feed({Key(true, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), Key(false, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE),
+          Key(true, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT)});
+    EXPECT_EQ(GetAsyncKeyState(VK_ESCAPE), 0);
+    EXPECT_TRUE(Win32_WasKeyPressed(VK_ESCAPE));
+    EXPECT_TRUE(Win32_WasKeyPressed(VK_SHIFT)); // either key of the pair
+    EXPECT_FALSE(Win32_WasKeyPressed(VK_RETURN));
+    Win32_ClearKeyPresses();
+    Feed({Key(true, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, true),
+          Key(false, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT)});
+    EXPECT_FALSE(Win32_WasKeyPressed(VK_ESCAPE));
+    EXPECT_FALSE(Win32_WasKeyPressed(VK_SHIFT));
+}
+
 TEST_F(WindowMessages, AltMakesSystemKeysAndAltF4Closes)
 {
     auto seen = Feed({Key(true, SDL_SCANCODE_LALT, SDLK_LALT), Key(true, SDL_SCANCODE_X, SDLK_x)});

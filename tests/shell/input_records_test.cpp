@@ -81,11 +81,35 @@ TEST_F(InputRecords, AHeldKeyReadsPressedHeldHeldThenReleasedThenUp)
     EXPECT_EQ(seen, (std::vector<int32_t>{3, 2, 2, 1, 0}));
     EXPECT_EQ(in.keyEscape, 0);
 
-    // Down and up again between two updates: never seen.
+    // Set down and up again between two updates without the message stream: never seen.
     Win32_InjectKeyState(VK_RETURN, true);
     Win32_InjectKeyState(VK_RETURN, false);
     Update(in);
     EXPECT_EQ(in.keyEnter, 0);
+}
+
+// A tap whose press and release the message pump saw between two updates (a quick finger, or a
+// tool that sends both at once) is a press of the next update and a release of the one after; every
+// record read in that update sees the press. Keys and buttons alike.
+TEST_F(InputRecords, ATapBetweenTwoUpdatesIsAPressThenARelease)
+{
+    SInputState first, second;
+    Update(first);
+    Win32_InjectKeyTap(VK_ESCAPE);
+    Win32_InjectKeyTap(VK_LBUTTON);
+    std::vector<int32_t> escape, button;
+    for (int i = 0; i < 3; ++i) {
+        Update(first);
+        Update(second);
+        Win32_ClearKeyPresses(); // the main loop, after each scene update
+        escape.push_back(first.keyEscape);
+        button.push_back(first.leftButton);
+        if (i == 0) {
+            EXPECT_EQ(second.keyEscape, INPUT_PRESSED);
+        }
+    }
+    EXPECT_EQ(escape, (std::vector<int32_t>{3, 1, 0}));
+    EXPECT_EQ(button, (std::vector<int32_t>{3, 1, 0}));
 }
 
 TEST_F(InputRecords, EveryKeyAndButtonHasItsField)
