@@ -16,6 +16,8 @@ public:
     int32_t GetAmount() const { return m_Amount; }
     void SetOwner(int32_t owner) { m_Owner = owner; }
     int32_t GetOwner() const { return m_Owner; }
+    // The brighter flake of the two kinds (for its drawing).
+    bool IsBright() const { return m_Bright != 0; }
 
 private:
     int32_t m_Owner;

@@ -31,7 +31,8 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 cd "$build"
 jobs=${VESK_JOBS:-$(nproc 2>/dev/null || echo 4)}
 status=0
-ctest --output-on-failure --timeout 300 -j "$jobs" "$@" || status=$?
+# A filter that selects no test is a mistake (a misspelt label), not a pass.
+ctest --output-on-failure --timeout 300 --no-tests=error -j "$jobs" "$@" || status=$?
 
 # Fuzz targets under libFuzzer for a short while, when clang is there (and no filter was given).
 if [ $status -eq 0 ] && [ $# -eq 0 ] && [ "${VESK_FUZZ_SECONDS:-10}" != "0" ] && command -v clang++ >/dev/null; then

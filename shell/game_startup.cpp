@@ -1,5 +1,7 @@
 #include "shell/game_startup.h"
 
+#include <filesystem>
+
 #include "campaign/campaign_scenes_stub.h"
 #include "database/card_def.h"
 #include "database/outfits.h"
@@ -26,6 +28,7 @@
 #include "shell/launcher_dialog.h"
 #include "shell/main_loop.h"
 #include "shell/message_hooks.h"
+#include "shell/save_backup.h"
 #include "shell/save_file.h"
 #include "shell/screen_fade.h"
 #include "shell/settings_file.h"
@@ -161,10 +164,30 @@ int Game_AbandonStartup()
 
 } // namespace
 
+void Game_ApplyFirstRunResolution()
+{
+    Game_BuildDisplayModeList();
+    int width = 0, height = 0;
+    Win32_GetUsableScreenSize(&width, &height);
+    SDisplayModeSize size = Game_ChooseFirstRunResolution(g_DisplayModes, width, height);
+    if (size.width == g_Settings.resolutionWidth && size.height == g_Settings.resolutionHeight)
+        return;
+    Eng_DebugLog("  First run: resolution %dx%d, which fits the usable screen of %dx%d\n",
+                 size.width, size.height, width, height);
+    g_Settings.resolutionWidth = size.width;
+    g_Settings.resolutionHeight = size.height;
+    Game_SaveSettings();
+}
+
 void Game_PreInitialize()
 {
     Game_SetUpUserFolder();
+    std::error_code error;
+    const bool firstRun =
+        !std::filesystem::exists(Game_JoinPath(g_SaveFolder, kSettingsFileName), error);
     Game_LoadSettings();
+    if (firstRun)
+        Game_ApplyFirstRunResolution();
     g_Game.fileLayer.Init();
     // Without the texts of define.pak neither the launcher nor any screen has words to show.
     if (!Game_MountData("data/define.pak", "define")) {

@@ -13,6 +13,9 @@ void Game_LoadErrorTexts();
 // Resolution from the settings, raised to at least 800 x 600 (also in the settings), with the
 // aspect ratio and the 800 x 600 layout scales.
 void Game_ApplyResolution();
+// A first run (no settings file yet) takes the largest resolution whose window fits the usable
+// screen (Game_ChooseFirstRunResolution), and writes it into the new settings file.
+void Game_ApplyFirstRunResolution();
 // Client size, caption and windowed flag for the screen mode (0 full screen, 1 windowed,
 // 2 borderless at the desktop size).
 void Game_ApplyScreenMode();

@@ -236,6 +236,24 @@ bool Game_CompareDisplayModes(const SDisplayModeSize& a, const SDisplayModeSize&
     return a.width < b.width || (a.width == b.width && a.height < b.height);
 }
 
+SDisplayModeSize Game_ChooseFirstRunResolution(const std::vector<SDisplayModeSize>& modes,
+                                               int usableWidth, int usableHeight)
+{
+    std::vector<SDisplayModeSize> candidates = modes;
+    candidates.push_back({1280, 720});
+    SDisplayModeSize best{800, 600};
+    for (const SDisplayModeSize& m : candidates) {
+        bool fits = m.width + kWindowFrameWidth <= usableWidth &&
+                    m.height + kWindowFrameHeight <= usableHeight;
+        bool larger = int64_t(m.width) * m.height > int64_t(best.width) * best.height ||
+                      (int64_t(m.width) * m.height == int64_t(best.width) * best.height &&
+                       m.width > best.width);
+        if (fits && larger)
+            best = m;
+    }
+    return best;
+}
+
 void Game_BuildDisplayModeList()
 {
     g_DisplayModes.clear();

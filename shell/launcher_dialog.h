@@ -46,6 +46,14 @@ int32_t Game_LauncherDialogProc(HWND dialog, uint32_t message, uint32_t wParam, 
 void Game_ApplyLauncherTexts(HWND dialog);
 void Game_BuildDisplayModeList();
 bool Game_CompareDisplayModes(const SDisplayModeSize& a, const SDisplayModeSize& b);
+// The resolution of a first run, when no settings file exists yet: the largest of the launcher's
+// resolutions `modes`, the settings file's default 1280 x 720 and 800 x 600 whose window, with its
+// frame and title bar, fits the usable part of the screen; 800 x 600 when none does.
+SDisplayModeSize Game_ChooseFirstRunResolution(const std::vector<SDisplayModeSize>& modes,
+                                               int usableWidth, int usableHeight);
+// Room that a window's frame and title bar take around its client area, at most.
+constexpr int kWindowFrameWidth = 16;
+constexpr int kWindowFrameHeight = 48;
 bool Game_IsWindowsVersion6OrLater();
 int32_t Game_GameInfoDialogProc(HWND dialog, uint32_t message, uint32_t wParam, int32_t lParam);
 void Game_PaintGameInfoPicture(HWND dialog);

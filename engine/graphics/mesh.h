@@ -11,8 +11,8 @@
 
 class CFrame;
 class CVertexShader;
-struct IDirect3DVertexBuffer9;
-struct IDirect3DIndexBuffer9;
+class IDirect3DVertexBuffer9;
+class IDirect3DIndexBuffer9;
 
 // The staging vertex (80 bytes).
 struct SModelVertex {

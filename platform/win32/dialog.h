@@ -123,6 +123,25 @@ void Win32_UserPressEscape(HWND dialog);                // WM_COMMAND IDCANCEL
 void Win32_UserClose(HWND dialog);                      // the close box (WM_SYSCOMMAND SC_CLOSE,
                                                         // then WM_CLOSE unless the procedure took it)
 void Win32_UserActivate(HWND dialog);                   // its window comes to the front (WM_ACTIVATE)
+// A left click at a pixel of the client area, as the dialog window passes it on: it opens a
+// drop-down list, picks an entry of the open list (anywhere else it closes the list), or clicks a
+// check box or button.
+void Win32_UserClickAt(HWND dialog, int x, int y);
+// The wheel over an open list scrolls it by whole entries (positive: towards the first).
+void Win32_UserScrollList(HWND dialog, int notches);
+// Closes the open drop-down list (Escape); false when none was open.
+bool Win32_CloseOpenList(HWND dialog);
+
+// Where the open drop-down list shows, in client pixels: below its box, or above it when it does
+// not fit below, and never past the dialog's edges (a list too long for either side shows as many
+// entries as fit and scrolls). `first` and `count` are the entries shown.
+struct SOpenListLayout {
+    int id = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    int lineHeight = 0;
+    int first = 0, count = 0;
+};
+bool Win32_GetOpenList(HWND dialog, SOpenListLayout* layout);
 
 // Display modes of the primary display (EnumDisplaySettings): false past the last. Bits per pixel
 // count the bytes of a pixel, so 32 for the usual 8-bit RGB formats.

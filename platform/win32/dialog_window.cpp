@@ -13,24 +13,7 @@
 
 namespace {
 
-struct SRect {
-    int x, y, w, h;
-    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-};
-
-SRect ControlRect(const SDialogNode& c)
-{
-    return {int(float(c.x) * kDialogUnitX), int(float(c.y) * kDialogUnitY),
-            int(float(c.width) * kDialogUnitX), int(float(c.height) * kDialogUnitY)};
-}
-
-// Drop-down lists show one line closed; their template height is the open list's.
-SRect ClosedListRect(const SDialogNode& c)
-{
-    SRect r = ControlRect(c);
-    r.h = std::max(14, Win32_GetDialogFont().lineHeight + 4);
-    return r;
-}
+using SRect = SDialogRect;
 
 class CDialogPainter {
 public:
@@ -132,12 +115,12 @@ void PaintGameInfoPicture(CDialogPainter& p, int x, int y)
         p.Fill({x + pip[0], y + pip[1], 8, 8}, kWhite);
 }
 
-void Paint(CDialogPainter& p, const SDialogNode& dialog, int openList, int width, int height)
+void Paint(CDialogPainter& p, HWND window, const SDialogNode& dialog, int width, int height)
 {
     p.Fill({0, 0, width, height}, kFace);
-    const int line = std::max(12, Win32_GetDialogFont().lineHeight);
+    const int line = Win32_DialogLineHeight();
     for (const auto& c : dialog.controlNodes) {
-        SRect r = ControlRect(*c);
+        SRect r = Win32_ControlRect(*c);
         uint32_t text = c->enabled && dialog.enabled ? kTextColour : kGreyText;
         switch (c->kind) {
         case EControlKind::GroupBox: {
@@ -157,7 +140,7 @@ void Paint(CDialogPainter& p, const SDialogNode& dialog, int openList, int width
             break;
         }
         case EControlKind::DropDownList: {
-            SRect closed = ClosedListRect(*c);
+            SRect closed = Win32_ClosedListRect(*c);
             p.Fill(closed, kWhite);
             p.Frame(closed, kDark);
             p.Fill({closed.x + closed.w - 14, closed.y + 1, 13, closed.h - 2}, kFace);
@@ -196,54 +179,27 @@ void Paint(CDialogPainter& p, const SDialogNode& dialog, int openList, int width
     if (dialog.bitmap == "IDB_GAMEINFO")
         PaintGameInfoPicture(p, dialog.bitmapX, dialog.bitmapY);
     // The open list lies over everything else.
-    if (openList >= 0) {
-        const SDialogNode& c = *dialog.controlNodes[size_t(openList)];
-        SRect closed = ClosedListRect(c);
-        SRect list{closed.x, closed.y + closed.h, closed.w, int(c.items.size()) * line + 2};
+    SOpenListLayout open;
+    if (Win32_GetOpenList(window, &open)) {
+        const SDialogNode* c = nullptr;
+        for (const auto& control : dialog.controlNodes)
+            if (control->id == open.id)
+                c = control.get();
+        SRect list{open.x, open.y, open.width, open.height};
         p.Fill(list, kWhite);
         p.Frame(list, kDark);
-        for (size_t i = 0; i < c.items.size(); ++i) {
-            int y = list.y + 1 + int(i) * line;
-            bool selected = int(i) == c.selection;
+        for (int i = open.first; c && i < open.first + open.count; ++i) {
+            int y = list.y + 1 + (i - open.first) * open.lineHeight;
+            bool selected = i == c->selection;
             if (selected)
-                p.Fill({list.x + 1, y, list.w - 2, line}, kHighlight);
-            p.Text(c.items[i], list.x + 3, y, selected ? kWhite : kTextColour);
+                p.Fill({list.x + 1, y, list.w - 2, open.lineHeight}, kHighlight);
+            p.Text(c->items[size_t(i)], list.x + 3, y, selected ? kWhite : kTextColour);
         }
-    }
-}
-
-// A click at (x, y): opens or picks from a list, or clicks a control.
-void Click(HWND dialog, SDialogNode& node, int& openList, int x, int y)
-{
-    const int line = std::max(12, Win32_GetDialogFont().lineHeight);
-    if (openList >= 0) {
-        SDialogNode& c = *node.controlNodes[size_t(openList)];
-        SRect closed = ClosedListRect(c);
-        SRect list{closed.x, closed.y + closed.h, closed.w, int(c.items.size()) * line + 2};
-        int id = c.id;
-        openList = -1;
-        if (list.Contains(x, y)) {
-            int index = (y - list.y - 1) / line;
-            if (index >= 0 && index < int(c.items.size()))
-                Win32_UserSelect(dialog, id, index);
-        }
-        return;
-    }
-    for (size_t i = 0; i < node.controlNodes.size(); ++i) {
-        SDialogNode& c = *node.controlNodes[i];
-        if (!c.enabled)
-            continue;
-        if (c.kind == EControlKind::DropDownList) {
-            if (ClosedListRect(c).Contains(x, y) && !c.items.empty()) {
-                openList = int(i);
-                return;
-            }
-        } else if (ControlRect(c).Contains(x, y) &&
-                   (c.kind == EControlKind::CheckBox || c.kind == EControlKind::PushButton ||
-                    c.kind == EControlKind::DefaultPushButton)) {
-            Win32_UserClick(dialog, c.id);
-            return;
-        }
+        // More entries than shown: a small mark at the end that has more.
+        if (c && open.first > 0)
+            p.Fill({list.x + list.w - 6, list.y + 2, 3, 3}, kDark);
+        if (c && open.first + open.count < int(c->items.size()))
+            p.Fill({list.x + list.w - 6, list.y + list.h - 5, 3, 3}, kDark);
     }
 }
 
@@ -253,20 +209,29 @@ int32_t RunOnScreen(HWND dialog)
     int width = 0, height = 0;
     Win32_GetDialogSize(dialog, &width, &height);
     POINT at = Win32_GetWindowPos(dialog);
+    // A dialog window: window managers give it no maximise button (it is not resizable either).
+    const char* oldType = SDL_GetHint(SDL_HINT_X11_WINDOW_TYPE);
+    const std::string savedType = oldType ? oldType : "";
+    SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     SDL_Window* window = SDL_CreateWindow(node.text.c_str(), at.x, at.y, width, height,
                                           SDL_WINDOW_SHOWN);
+    // (The renderer may make the window anew for its context: the hint stays until it is made.)
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (window && !renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (oldType)
+        SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, savedType.c_str());
+    else
+        SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (!window)
         return -1;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         SDL_DestroyWindow(window);
         return -1;
     }
     {
         CDialogPainter painter(renderer);
-        int openList = -1;
         uint32_t id = SDL_GetWindowID(window);
         node.screenWindow = window;
         while (!node.ended) {
@@ -279,6 +244,7 @@ int32_t RunOnScreen(HWND dialog)
                         Win32_UserActivate(shown);
                 bool ours = (e.type == SDL_WINDOWEVENT && e.window.windowID == id) ||
                             (e.type == SDL_MOUSEBUTTONDOWN && e.button.windowID == id) ||
+                            (e.type == SDL_MOUSEWHEEL && e.wheel.windowID == id) ||
                             (e.type == SDL_KEYDOWN && e.key.windowID == id) || e.type == SDL_QUIT;
                 if (!ours)
                     continue;
@@ -286,13 +252,17 @@ int32_t RunOnScreen(HWND dialog)
                     (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
                     Win32_UserClose(dialog);
                 } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-                    Click(dialog, node, openList, e.button.x, e.button.y);
+                    Win32_UserClickAt(dialog, e.button.x, e.button.y);
+                } else if (e.type == SDL_MOUSEWHEEL) {
+                    Win32_UserScrollList(dialog, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                     ? -e.wheel.y
+                                                     : e.wheel.y);
                 } else if (e.type == SDL_KEYDOWN) {
                     SDL_Keycode key = e.key.keysym.sym;
                     if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
                         Win32_UserPressEnter(dialog);
-                    else if (key == SDLK_ESCAPE && openList >= 0)
-                        openList = -1;
+                    else if (key == SDLK_ESCAPE && Win32_CloseOpenList(dialog))
+                        continue;
                     else if (key == SDLK_ESCAPE)
                         Win32_UserPressEscape(dialog);
                     else if (key == SDLK_F4 && (SDL_GetModState() & KMOD_ALT))
@@ -302,7 +272,7 @@ int32_t RunOnScreen(HWND dialog)
                     break;
             }
             SDL_SetWindowTitle(window, node.text.c_str());
-            Paint(painter, node, openList, width, height);
+            Paint(painter, dialog, node, width, height);
             if (s_FrameHook) {
                 std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
                 SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(),

@@ -175,6 +175,22 @@ void Win32_GetDesktopSize(int* width, int* height)
         *height = h;
 }
 
+void Win32_GetUsableScreenSize(int* width, int* height)
+{
+    int w = 0, h = 0;
+    Win32_GetDesktopSize(&w, &h);
+    SDL_Rect usable;
+    if (!Win32_IsHeadless() && SDL_WasInit(SDL_INIT_VIDEO) &&
+        SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        w = usable.w;
+        h = usable.h;
+    }
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+}
+
 void Win32_SetWindowIcon(HWND window, const uint32_t* rgbaPixels, int width, int height)
 {
     if (!window || !window->sdl || !rgbaPixels || width <= 0 || height <= 0)

@@ -38,6 +38,9 @@ void Win32_GetClientSize(HWND window, int* width, int* height);
 POINT Win32_GetClientOrigin(HWND window);
 // Size of the primary display (its desktop mode); 1920 x 1080 in a headless run.
 void Win32_GetDesktopSize(int* width, int* height);
+// The part of the primary display that windows may use (without the desktop's panels and docks);
+// the desktop size where the display does not tell, and in a headless run.
+void Win32_GetUsableScreenSize(int* width, int* height);
 // Sets the window icon from 32-bit RGBA pixels (row after row, top row first).
 void Win32_SetWindowIcon(HWND window, const uint32_t* rgbaPixels, int width, int height);
 

@@ -28,7 +28,7 @@ struct SDevice {
         ok = window && Eng_InitGraphics();
         QZAFileOp files;
         files.Init();
-        files.Mount(testsupport::GameDir() + "/data/test_pictures.pak", "testpictures", false);
+        files.Mount(testsupport::TestDataDir() + "/test_pictures.pak", "testpictures", false);
         a = CTexture::LoadFromArchive(STextureLoadOptions("testpictures/test/quadrants"));
         b = CTexture::LoadFromArchive(STextureLoadOptions("testpictures/test/mask"));
         ok = ok && a->IsLoaded() && b->IsLoaded();

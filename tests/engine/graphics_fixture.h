@@ -52,7 +52,7 @@ protected:
         device = g_Device;
         QZAFileOp files;
         files.Init();
-        files.Mount(testsupport::GameDir() + "/data/test_pictures.pak", "testpictures", false);
+        files.Mount(testsupport::TestDataDir() + "/test_pictures.pak", "testpictures", false);
         files.Mount(testsupport::GameDir() + "/data/system.pak", "system", false);
     }
     void TearDown() override

@@ -4,15 +4,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/archive/qza_file_op.h"
 #include "engine/utf8.h"
+#include "platform/win32/dialog_font.h"
 #include "platform/win32/dialog.h"
 #include "platform/win32/headless.h"
 #include "shell/display_state.h"
 #include "shell/launcher_dialog.h"
 #include "shell/settings_file.h"
+#include "shell/settings_screen.h"
 #include "tests/support/test_paths.h"
 #include "text/language.h"
 #include "text/launcher_languages.h"
+#include "text/text_table.h"
 
 namespace {
 
@@ -250,4 +254,123 @@ TEST_F(Launcher, WhileGameInfoIsOpenTheLauncherPassesActivationOnAndTheCloseBoxC
     Win32_UserActivate(dialog);
     EXPECT_EQ(GetActiveWindow(), dialog);
     EXPECT_FALSE(Win32_DialogEnded(dialog, nullptr));
+}
+
+// With the kit's dialog font and a display of many modes, every drop-down list opens inside the
+// dialog (the speed list at the bottom opens upwards, a list too long for the dialog scrolls), and
+// a click on an entry where it is drawn picks that entry.
+TEST_F(Launcher, EveryListOpensInsideTheDialogAndAClickPicksTheEntryDrawnThere)
+{
+    QZAFileOp files;
+    ASSERT_EQ(files.Init(), 1);
+    ASSERT_NE(files.Mount(testsupport::GameDir() + "/data/define.pak", "define", false), 0);
+    ASSERT_TRUE(Game_LoadLauncherFont());
+    std::vector<SDisplayModeInfo> modes;
+    for (int w = 800; w <= 1920; w += 80)
+        modes.push_back({w, 600 + (w - 800) / 2, 32, 0, 60});
+    Win32_SetDisplayModesForTest(modes);
+    g_Settings.resolutionWidth = 1920;
+    g_Settings.resolutionHeight = 1160;
+    Open();
+    int width = 0, height = 0;
+    Win32_GetDialogSize(dialog, &width, &height);
+    const auto box = [](int id) {
+        for (const SControlTemplate& c : Game_LauncherTemplate().controls)
+            if (c.id == id)
+                return std::pair<int, int>{int(float(c.x) * kDialogUnitX) + 4,
+                                           int(float(c.y) * kDialogUnitY) + 4};
+        return std::pair<int, int>{-1, -1};
+    };
+    for (int id : {IDC_LANGUAGE_LIST, IDC_SCREENMODE_LIST, IDC_RESOLUTION_LIST, IDC_GAMESPEED_LIST}) {
+        auto [x, y] = box(id);
+        Win32_UserClickAt(dialog, x, y);
+        SOpenListLayout open;
+        ASSERT_TRUE(Win32_GetOpenList(dialog, &open)) << id;
+        EXPECT_EQ(open.id, id);
+        EXPECT_GE(open.y, 0) << id;
+        EXPECT_LE(open.y + open.height, height) << id;
+        EXPECT_GE(open.count, std::min(ComboBox_GetCount(Item(id)), 4)) << id;
+        // The selected entry is among those shown.
+        int selected = ComboBox_GetCurSel(Item(id));
+        EXPECT_GE(selected, open.first) << id;
+        EXPECT_LT(selected, open.first + open.count) << id;
+        // Pick the first entry shown, where it is drawn.
+        Win32_UserClickAt(dialog, open.x + 5, open.y + 1 + open.lineHeight / 2);
+        EXPECT_FALSE(Win32_GetOpenList(dialog, &open));
+        EXPECT_EQ(ComboBox_GetCurSel(Item(id)), open.first) << id;
+    }
+
+    // The speed list lies below the middle: it opens upwards, and its last entry is Super fast.
+    auto [sx, sy] = box(IDC_GAMESPEED_LIST);
+    Win32_UserClickAt(dialog, sx, sy);
+    SOpenListLayout speeds;
+    ASSERT_TRUE(Win32_GetOpenList(dialog, &speeds));
+    EXPECT_LT(speeds.y, sy);
+    EXPECT_EQ(speeds.count, 4);
+    Win32_UserClickAt(dialog, speeds.x + 5, speeds.y + speeds.height - 2 - speeds.lineHeight / 2);
+    EXPECT_EQ(ComboBox_GetCurSel(Item(IDC_GAMESPEED_LIST)), 3);
+
+    // Fifteen resolutions do not fit: the list scrolls by the wheel, within its ends.
+    auto [rx, ry] = box(IDC_RESOLUTION_LIST);
+    Win32_UserClickAt(dialog, rx, ry);
+    SOpenListLayout resolutions;
+    ASSERT_TRUE(Win32_GetOpenList(dialog, &resolutions));
+    ASSERT_LT(resolutions.count, 15);
+    Win32_UserScrollList(dialog, 100);
+    ASSERT_TRUE(Win32_GetOpenList(dialog, &resolutions));
+    EXPECT_EQ(resolutions.first, 0);
+    Win32_UserScrollList(dialog, -100);
+    ASSERT_TRUE(Win32_GetOpenList(dialog, &resolutions));
+    EXPECT_EQ(resolutions.first + resolutions.count, 15);
+    EXPECT_TRUE(Win32_CloseOpenList(dialog));
+    EXPECT_FALSE(Win32_CloseOpenList(dialog));
+    Win32_SetDialogFont(SDialogFont{});
+    files.Deinit();
+}
+
+// The kit's launcher and settings screen call the four game speeds by the same names.
+TEST(LauncherTexts, TheKitsLauncherAndSettingsScreenNameTheSpeedsAlike)
+{
+    g_LauncherLanguages.clear();
+    g_Settings = Game_DefaultSettings();
+    QZAFileOp files;
+    ASSERT_EQ(files.Init(), 1);
+    ASSERT_NE(files.Mount(testsupport::GameDir() + "/data/define.pak", "define", false), 0);
+    g_CurrentLanguage = 0;
+    Text_BuildLauncherLanguages();
+    ASSERT_FALSE(Text_GetLauncherLanguages().empty());
+    const SLauncherLanguage& english = Text_GetLauncherLanguages()[0];
+    TextStringTable config = Text_LoadStringTable("config", Game_GetSettingsKeys(), "", false);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(english.texts.count(575 + i)) << i;
+        EXPECT_EQ(english.texts.at(575 + i), config[397 + i]) << i;
+    }
+    EXPECT_EQ(config[400], "Super fast");
+    files.Deinit();
+    g_LauncherLanguages.clear();
+}
+
+// A first run starts with the largest resolution whose window, frame and title bar included,
+// fits the usable screen: of the launcher's resolutions and the default 1280 x 720, else 800 x 600.
+TEST(FirstRunResolution, TakesTheLargestResolutionWhoseWindowFitsTheUsableScreen)
+{
+    const std::vector<SDisplayModeSize> desktop = {{800, 600},   {1024, 768},  {1280, 720},
+                                                   {1600, 900},  {1680, 1050}, {1920, 1080}};
+    struct Row {
+        std::vector<SDisplayModeSize> modes;
+        int usableWidth, usableHeight;
+        SDisplayModeSize chosen;
+    };
+    const Row rows[] = {
+        {desktop, 1920, 1053, {1600, 900}},           // 1080 less a panel: 1680 x 1050 is too tall
+        {desktop, 1280, 720, {800, 600}},             // a screen as large as the default
+        {{{1920, 1200}}, 1920, 1200, {1280, 720}},    // only the screen's own size is reported
+        {{{1920, 1200}, {1600, 1200}}, 2560, 1440, {1920, 1200}},
+        {{{800, 600}}, 640, 480, {800, 600}},         // nothing fits: the smallest
+    };
+    for (const Row& r : rows) {
+        SDisplayModeSize s = Game_ChooseFirstRunResolution(r.modes, r.usableWidth, r.usableHeight);
+        EXPECT_EQ(s.width, r.chosen.width) << r.usableWidth << "x" << r.usableHeight;
+        EXPECT_EQ(s.height, r.chosen.height) << r.usableWidth << "x" << r.usableHeight;
+    }
 }

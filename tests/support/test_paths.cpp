@@ -10,6 +10,7 @@ namespace testsupport {
 std::string BuildDir() { return VESK_BUILD_DIR; }
 std::string SourceDir() { return VESK_SOURCE_DIR; }
 std::string GameDir() { return VESK_GAME_DIR; }
+std::string TestDataDir() { return std::string(VESK_BUILD_DIR) + "/testdata"; }
 std::string FixtureDir() { return std::string(VESK_SOURCE_DIR) + "/tests/data"; }
 
 std::string ScratchDir(const std::string& name)

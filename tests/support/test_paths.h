@@ -8,6 +8,7 @@ namespace testsupport {
 std::string BuildDir();   // the CMake build folder
 std::string SourceDir();  // the source tree (read only: tests never write into it)
 std::string GameDir();    // build/game, the program folder with the kit's data
+std::string TestDataDir(); // build/testdata, the kit's data made for the tests only
 std::string FixtureDir(); // tests/data
 // A fresh, empty scratch folder for the running test, under build/scratch/.
 std::string ScratchDir(const std::string& name);

@@ -30,7 +30,21 @@ struct SDialogNode {
     std::string bitmap;
     int bitmapX = 0, bitmapY = 0;
     SDL_Window* screenWindow = nullptr; // while the dialog is shown on screen
+    int openList = -1;  // the control (index) whose drop-down list is open, -1 for none
+    int listFirst = 0;  // the first entry the open list shows
 };
+
+// Pixel rectangles of the dialogs' controls, in client coordinates.
+struct SDialogRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+// The control's template rectangle; a drop-down list's closed box (one line high: its template
+// height is the open list's).
+SDialogRect Win32_ControlRect(const SDialogNode& control);
+SDialogRect Win32_ClosedListRect(const SDialogNode& control);
+// Height of one line of the dialog font in lists and texts.
+int Win32_DialogLineHeight();
 
 inline SDialogNode* Win32_Node(HWND window)
 {

@@ -44,7 +44,7 @@ protected:
         started = true;
         QZAFileOp files;
         files.Init();
-        files.Mount(testsupport::GameDir() + "/data/test_pictures.pak", "testpictures", false);
+        files.Mount(testsupport::TestDataDir() + "/test_pictures.pak", "testpictures", false);
         files.Mount(testsupport::GameDir() + "/data/system.pak", "system", false);
     }
     static CTexture* LoadPicture(const std::string& name)

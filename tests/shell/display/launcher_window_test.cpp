@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/archive/qza_file_op.h"
@@ -16,6 +17,19 @@
 namespace {
 
 // Dark pixels (text, frames) in a picture of the light dialog face.
+// What the X server holds of the window with this title (its type and size hints).
+std::string WindowProperties(const std::string& title)
+{
+    std::string out;
+    if (std::FILE* pipe = popen(("xprop -name '" + title + "' 2>&1").c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
 int DarkPixels(const std::vector<uint8_t>& rgba)
 {
     int n = 0;
@@ -27,9 +41,9 @@ int DarkPixels(const std::vector<uint8_t>& rgba)
 
 } // namespace
 
-// The launcher on screen with the kit's texts and dialog font: its window and the game
-// information dialog are drawn (saved under build/frames/), Game Info opens and closes, and
-// Enter plays.
+// The launcher on screen with the kit's texts and dialog font: its window (a dialog of fixed size)
+// and the game information dialog are drawn (saved under build/frames/), Game Info opens and
+// closes, and Enter plays.
 TEST(LauncherWindow, DrawsBothDialogsAndPlaysOnEnter)
 {
     Win32_SetHeadless(false);
@@ -45,6 +59,7 @@ TEST(LauncherWindow, DrawsBothDialogsAndPlaysOnEnter)
 
     int launcherFrames = 0, infoFrames = 0;
     int launcherDark = 0, infoDark = 0;
+    std::string properties;
     Win32_SetDialogFrameHook([&](HWND dialog, const std::vector<uint8_t>& rgba, int w, int h) {
         bool info = GetDlgItem(dialog, IDC_GAMEINFO_OK) != nullptr;
         int& frames = info ? infoFrames : launcherFrames;
@@ -56,6 +71,7 @@ TEST(LauncherWindow, DrawsBothDialogsAndPlaysOnEnter)
             Win32_UserClick(dialog, IDC_GAMEINFO_OK);
         } else {
             launcherDark = DarkPixels(rgba);
+            properties = WindowProperties(GetWindowTextUtf8(dialog));
             testsupport::SaveFramePng("LauncherWindow.Launcher", w, h, rgba);
             Win32_UserClick(dialog, IDC_GAMEINFO_BUTTON); // runs the information dialog here
             Win32_UserPressEnter(dialog);
@@ -69,6 +85,15 @@ TEST(LauncherWindow, DrawsBothDialogsAndPlaysOnEnter)
     EXPECT_GT(launcherDark, 300);
     EXPECT_GT(infoDark, 300);
     EXPECT_TRUE(std::filesystem::exists(dir + "/config.dat"));
+    // A dialog of fixed size: window managers offer no maximise button for it.
+    EXPECT_NE(properties.find("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG"),
+              std::string::npos)
+        << properties;
+    const SDialogTemplate& t = Game_LauncherTemplate();
+    const std::string size = std::to_string(int(float(t.width) * kDialogUnitX)) + " by " +
+                             std::to_string(int(float(t.height) * kDialogUnitY));
+    EXPECT_NE(properties.find("minimum size: " + size), std::string::npos) << properties;
+    EXPECT_NE(properties.find("maximum size: " + size), std::string::npos) << properties;
     files.Deinit();
     Win32_ReleaseWindows();
     ASSERT_EQ(chdir(cwd.c_str()), 0);

@@ -16,7 +16,7 @@ DATAKIT_GENERATOR(settings_texts)
         {"CONFIG_SYSTEM_GAMESPEED_SLOW", "Slow"},
         {"CONFIG_SYSTEM_GAMESPEED_NORMAL", "Normal"},
         {"CONFIG_SYSTEM_GAMESPEED_FAST", "Fast"},
-        {"CONFIG_SYSTEM_GAMESPEED_SUPERFAST", "Very fast"},
+        {"CONFIG_SYSTEM_GAMESPEED_SUPERFAST", "Super fast"},
         {"CONFIG_SYSTEM_CPU_LABEL", "Computer characters"},
         {"CONFIG_SYSTEM_CPU_RANDOM", "Random"},
         {"CONFIG_SYSTEM_CPU_UNIQUE", "Unique"},

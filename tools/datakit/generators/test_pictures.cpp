@@ -1,4 +1,5 @@
-// The pictures the graphics tests draw, in data/test_pictures.pak: solid quadrants to tell source
+// The pictures the graphics tests draw, in testdata/test_pictures.pak beside the program folder (not
+// in it: the program folder holds only what the game reads): solid quadrants to tell source
 // rectangles, mirroring and rotation apart, an alpha mask, an odd-sized picture, the same picture in
 // every file format read, and files that are not pictures at all.
 #include "tools/datakit/kit.h"
@@ -6,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kArchive = "data/test_pictures.pak";
+constexpr const char* kArchive = "../testdata/test_pictures.pak";
 
 // 64 × 64: red top left, green top right, blue bottom left, yellow bottom right.
 datakit::CPicture Quadrants()
