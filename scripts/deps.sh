@@ -7,7 +7,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   libfreetype-dev libenet-dev libsqlite3-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri valgrind zip xfonts-base libx11-dev
+  xvfb xauth libgl1-mesa-dri valgrind zip xfonts-base libx11-dev xdotool x11-utils
   clang libclang-rt-14-dev"
 
 missing=""

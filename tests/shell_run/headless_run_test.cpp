@@ -8,7 +8,7 @@
 #include "tests/support/test_paths.h"
 
 // The whole program without a display: the start-up road to the first scene, a paced frame loop,
-// and a clean end when the process is asked to stop (SIGTERM closes the window like its close
+// nothing on standard output, and a clean end when the process is asked to stop (SIGTERM closes the window like its close
 // box). The rate is measured over two seconds; a machine busy with other work can starve a run,
 // so a run off the mark is tried again, up to three runs in all (pacing never runs fast, so only
 // a starved run falls short).
@@ -27,6 +27,8 @@ TEST(HeadlessRun, StartsUpToTheFirstScenePacesSixtyFramesAndEndsCleanly)
         run.process.Signal(SIGTERM);
         ASSERT_TRUE(run.process.Wait(20000));
         EXPECT_EQ(run.process.ExitCode(), 0) << testsupport::ReadTextFile(run.stderrFile);
+        // A normal run prints nothing: what it has to say goes to the log.
+        EXPECT_EQ(testsupport::ReadTextFile(run.stdoutFile), "");
 
         log = testsupport::ReadTextFile(run.logFile);
         int frames = 0, ms = 0;

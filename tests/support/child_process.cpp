@@ -27,7 +27,8 @@ ChildProcess::~ChildProcess()
 
 bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& env, const std::string& workDir,
-                         const std::string& stderrFile)
+                         const std::string& stderrFile, const std::string& stdoutFile,
+                         const std::vector<std::string>& unset)
 {
     std::vector<std::string> envStrings;
     for (char** e = environ; *e; ++e) {
@@ -38,6 +39,9 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
             if (eq != std::string::npos && entry.compare(0, eq + 1, add, 0, eq + 1) == 0)
                 replaced = true;
         }
+        for (const std::string& name : unset)
+            if (entry.compare(0, name.size() + 1, name + "=") == 0)
+                replaced = true;
         if (!replaced)
             envStrings.push_back(entry);
     }
@@ -63,10 +67,14 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (!workDir.empty() && chdir(workDir.c_str()) != 0)
             _exit(126);
-        if (!stderrFile.empty()) {
-            int fd = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::pair<const std::string*, int> redirects[] = {{&stderrFile, 2},
+                                                                 {&stdoutFile, 1}};
+        for (const auto& [file, target] : redirects) {
+            if (file->empty())
+                continue;
+            int fd = open(file->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd >= 0) {
-                dup2(fd, 2);
+                dup2(fd, target);
                 close(fd);
             }
         }

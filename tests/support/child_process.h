@@ -18,10 +18,12 @@ public:
     ~ChildProcess();
 
     // Starts `program` with `args` in `workDir`; `env` entries ("NAME=value") are added to, or
-    // replace, the test's own environment. Standard error goes to `stderrFile` when given.
+    // replace, the test's own environment, and names in `unset` are taken out of it. Standard
+    // error and standard output go to `stderrFile` and `stdoutFile` when given.
     bool Start(const std::string& program, const std::vector<std::string>& args,
                const std::vector<std::string>& env, const std::string& workDir = "",
-               const std::string& stderrFile = "");
+               const std::string& stderrFile = "", const std::string& stdoutFile = "",
+               const std::vector<std::string>& unset = {});
     // Sends a signal (SIGTERM by default).
     void Signal(int signal = 15);
     // Waits for the end; false when it did not end within `timeoutMs` (the child keeps running).

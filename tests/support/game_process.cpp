@@ -56,13 +56,14 @@ bool MakeProgramFolder(const std::string& programDir, const std::string& configB
 
 bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
                const std::vector<std::string>& args, const std::vector<std::string>& env,
-               const std::string& configBytes)
+               const std::string& configBytes, const std::vector<std::string>& unset)
 {
     run.programDir = dir + "/" + name;
     if (!MakeProgramFolder(run.programDir, configBytes))
         return false;
     run.logFile = dir + "/" + name + ".log";
     run.stderrFile = dir + "/" + name + ".stderr";
+    run.stdoutFile = dir + "/" + name + ".stdout";
     std::vector<std::string> all{"--log", run.logFile};
     all.insert(all.end(), args.begin(), args.end());
     // Message boxes are written out instead of waiting for a click. The caller's entries replace
@@ -78,7 +79,8 @@ bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
             environment.push_back(entry);
     }
     environment.insert(environment.end(), env.begin(), env.end());
-    return run.process.Start(run.programDir + "/vesk", all, environment, dir, run.stderrFile);
+    return run.process.Start(run.programDir + "/vesk", all, environment, dir, run.stderrFile,
+                             run.stdoutFile, unset);
 }
 
 bool ReadFrameStatistics(const std::string& log, int& frames, int& milliseconds)

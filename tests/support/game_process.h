@@ -12,6 +12,7 @@ struct SGameRun {
     std::string programDir; // the copy's program folder
     std::string logFile;    // the engine log of the run
     std::string stderrFile;
+    std::string stdoutFile;
     testsupport::ChildProcess process;
 };
 
@@ -26,10 +27,13 @@ bool MakeProgramFolder(const std::string& programDir, const std::string& configB
 
 // Starts a copy in <dir>/<name>/ (made with MakeProgramFolder) with the runtime folder `dir`.
 // Extra arguments follow the log option; extra environment entries are for the child only and
-// replace the helper's own (VESK_MESSAGE_BOX=log, SDL_AUDIODRIVER=dummy, XDG_RUNTIME_DIR).
+// replace the helper's own (VESK_MESSAGE_BOX=log, SDL_AUDIODRIVER=dummy, XDG_RUNTIME_DIR), and the
+// names in `unset` are taken out of its environment. Its standard error and output go to
+// <dir>/<name>.stderr and .stdout.
 bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
                const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-               const std::string& configBytes = TestSettingsFile());
+               const std::string& configBytes = TestSettingsFile(),
+               const std::vector<std::string>& unset = {});
 
 // Frames paced and milliseconds of the frame loop: the main loop's time as the engine logs it at
 // exit, less the start-up's; false when the log has no such line.

@@ -2,8 +2,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <thread>
 
+#include "shell/settings_file.h"
 #include "tests/support/game_process.h"
 #include "tests/support/test_paths.h"
 
@@ -54,4 +58,51 @@ TEST(SingleInstanceRun, SecondCopyShowsAlreadyRunningAndEnds)
     third.process.Signal(SIGTERM);
     ASSERT_TRUE(third.process.Wait(20000));
     EXPECT_EQ(third.process.ExitCode(), 0);
+}
+
+// A second copy started in the same program folder, its settings asking for the launcher, learns
+// of the first copy before its launcher or anything else runs: it shows the box, ends with 1, and
+// leaves config.dat byte for byte as it was and the folder as it was.
+TEST(SingleInstanceRun, ASecondCopyInTheSameFolderLeavesItsSettingsAsTheyWere)
+{
+    std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    SGameRun first;
+    ASSERT_TRUE(StartGame(first, dir, "game", {"--video=null", "--audio=null"}));
+    ASSERT_TRUE(testsupport::WaitForFileText(first.logFile, "Start-up done", 20000))
+        << testsupport::ReadTextFile(first.stderrFile);
+
+    // Settings as a player may leave them: a launcher that ran would be shown and write them.
+    SSettings settings = Game_DefaultSettings();
+    settings.showLauncher = 1;
+    settings.resolutionWidth = 1024;
+    settings.resolutionHeight = 768;
+    const std::string config = Game_EncodeSettings(settings);
+    const std::string configPath = first.programDir + "/config.dat";
+    std::ofstream(configPath, std::ios::binary | std::ios::trunc) << config;
+    auto listing = [&] {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(first.programDir))
+            names.insert(e.path().string());
+        return names;
+    };
+    const std::set<std::string> before = listing();
+
+    testsupport::ChildProcess second;
+    const std::string log = dir + "/second.log", err = dir + "/second.stderr";
+    ASSERT_TRUE(second.Start(first.programDir + "/vesk", {"--log", log},
+                             {"XDG_RUNTIME_DIR=" + dir, "SDL_AUDIODRIVER=dummy",
+                              "VESK_MESSAGE_BOX=log"},
+                             dir, err, dir + "/second.stdout"));
+    ASSERT_TRUE(second.Wait(10000)) << "the second copy did not end (a launcher waiting?)";
+    EXPECT_EQ(second.ExitCode(), 1);
+    EXPECT_EQ(testsupport::ReadTextFile(configPath), config);
+    EXPECT_EQ(listing(), before);
+    EXPECT_NE(testsupport::ReadTextFile(err).find("[Error] Game is already running."),
+              std::string::npos);
+    // Nothing of the start-up ran before: not even the user folder was looked at.
+    EXPECT_EQ(testsupport::ReadTextFile(log).find("User files"), std::string::npos);
+
+    first.process.Signal(SIGTERM);
+    ASSERT_TRUE(first.process.Wait(20000));
+    EXPECT_EQ(first.process.ExitCode(), 0);
 }

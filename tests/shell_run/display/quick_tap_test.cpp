@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tests/support/game_process.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+// Runs a command and returns what it printed (standard output).
+std::string Output(const std::string& command)
+{
+    std::string out;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+// A key pressed and released in one go, with nothing between the two events.
+void Tap(const std::string& key)
+{
+    std::system(("xdotool keydown --delay 0 " + key + " keyup --delay 0 " + key).c_str());
+}
+
+} // namespace
+
+// Keys sent as down and up in the same instant, as tools and quick fingers send them, reach the
+// game's screens: Enter on the splash opens the settings screen, and Escape there leaves it, which
+// writes the settings (gone from the folder before, so the file tells that Escape was seen).
+TEST(QuickTap, ATapSentAsDownAndUpAtOnceIsSeenByTheSettingsScreen)
+{
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
+    std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    SGameRun run;
+    ASSERT_TRUE(StartGame(run, dir, "game", {"--audio=null"}, {}, TestSettingsFile(1)));
+    ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Start-up done", 20000))
+        << testsupport::ReadTextFile(run.stderrFile);
+    std::string windows =
+        Output("xdotool search --sync --onlyvisible --pid " + std::to_string(run.process.Pid()));
+    ASSERT_FALSE(windows.empty());
+    std::string window = windows.substr(0, windows.find('\n'));
+    std::system(("xdotool windowfocus --sync " + window + " mousemove --window " + window +
+                 " 20 20")
+                    .c_str());
+
+    const std::string config = run.programDir + "/config.dat";
+    std::filesystem::remove(config); // read at the start only; the settings screen writes it anew
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Tap("Return");
+    // The settings screen fades in before it takes keys.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Tap("Escape");
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!std::filesystem::exists(config) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(std::filesystem::exists(config)) << "the settings screen did not see the taps";
+
+    run.process.Signal(SIGTERM);
+    ASSERT_TRUE(run.process.Wait(20000));
+    EXPECT_EQ(run.process.ExitCode(), 0) << testsupport::ReadTextFile(run.stderrFile);
+}
