@@ -419,9 +419,18 @@ int32_t Game_GameInfoDialogProc(HWND dialog, uint32_t message, uint32_t wParam, 
 
 bool Game_LoadLauncherFont()
 {
+    // Before the start-up has its archive layer (a second copy, whose box comes first of all),
+    // define.pak is mounted for this one read.
+    QZAFileOp files;
+    const bool started = files.IsInitialised() != 0;
+    if (!started && (!files.Init() || files.Mount("data/define.pak", "define", true) <= 0))
+        Eng_DebugLog("Cannot mount data/define.pak for the launcher font\n");
     std::string bytes;
     SDialogFont font;
-    if (!Eng_ReadWholeFile("define/launcher_font.dat", bytes) || !Win32_ParseDialogFont(bytes, font)) {
+    const bool read = Eng_ReadWholeFile("define/launcher_font.dat", bytes);
+    if (!started)
+        files.Deinit();
+    if (!read || !Win32_ParseDialogFont(bytes, font)) {
         Eng_DebugLog("Cannot load the launcher font: define/launcher_font.dat\n");
         return false;
     }

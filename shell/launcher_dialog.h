@@ -57,5 +57,6 @@ constexpr int kWindowFrameHeight = 48;
 bool Game_IsWindowsVersion6OrLater();
 int32_t Game_GameInfoDialogProc(HWND dialog, uint32_t message, uint32_t wParam, int32_t lParam);
 void Game_PaintGameInfoPicture(HWND dialog);
-// The kit's dialog font (define/launcher_font.dat) for the dialog windows; false when missing.
+// The kit's dialog font (define/launcher_font.dat) for the dialog windows; false when missing. Also
+// before the archive layer is started: it then mounts data/define.pak for the read.
 bool Game_LoadLauncherFont();
