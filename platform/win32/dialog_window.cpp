@@ -210,12 +210,14 @@ int32_t RunOnScreen(HWND dialog)
     Win32_GetDialogSize(dialog, &width, &height);
     POINT at = Win32_GetWindowPos(dialog);
     // A dialog window: window managers give it no maximise button (it is not resizable either).
+    // It is made for OpenGL, which SDL's renderer draws with, so that the renderer need not make
+    // the window anew (a new dialog window can take a while to show its first frame).
     const char* oldType = SDL_GetHint(SDL_HINT_X11_WINDOW_TYPE);
     const std::string savedType = oldType ? oldType : "";
     SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     SDL_Window* window = SDL_CreateWindow(node.text.c_str(), at.x, at.y, width, height,
-                                          SDL_WINDOW_SHOWN);
-    // (The renderer may make the window anew for its context: the hint stays until it is made.)
+                                          SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL);
+    // (The hint stays until the renderer is made, in case it makes the window anew.)
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (window && !renderer)
