@@ -9,6 +9,7 @@
 #include "engine/frame_pacing.h"
 #include "engine/message_pump.h"
 #include "platform/win32/folders.h"
+#include "platform/win32/headless.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/single_instance.h"
@@ -177,6 +178,16 @@ int Eng_Run(int argc, char** argv)
                      Win32_SingleInstanceLockPath(lockName).c_str());
         Eng_ShowMessageBox(MB_ICONSTOP, "Error", "Game is already running.");
         Win32_ReleaseWindows();
+        return 1;
+    }
+    // Without a display the launcher and the window would open where nobody sees them. (A second
+    // copy without one has already said that the game runs.)
+    if (!Win32_IsHeadless() && !Win32_HasDisplay()) {
+        std::fputs("vesk: no display to show the game on (DISPLAY is not set, or its X server "
+                   "cannot be reached); --video=null runs it headless\n",
+                   stderr);
+        Win32_ReleaseWindows();
+        Win32_ReleaseSingleInstanceLock(lock);
         return 1;
     }
 

@@ -211,12 +211,13 @@ int32_t RunOnScreen(HWND dialog)
     POINT at = Win32_GetWindowPos(dialog);
     // A dialog window: window managers give it no maximise button (it is not resizable either).
     // It is made for OpenGL, which SDL's renderer draws with, so that the renderer need not make
-    // the window anew (a new dialog window can take a while to show its first frame).
+    // the window anew, and it is shown once the renderer is ready (starting the renderer can take
+    // a while, and the window would stay blank meanwhile).
     const char* oldType = SDL_GetHint(SDL_HINT_X11_WINDOW_TYPE);
     const std::string savedType = oldType ? oldType : "";
     SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     SDL_Window* window = SDL_CreateWindow(node.text.c_str(), at.x, at.y, width, height,
-                                          SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL);
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     // (The hint stays until the renderer is made, in case it makes the window anew.)
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
@@ -232,6 +233,7 @@ int32_t RunOnScreen(HWND dialog)
         SDL_DestroyWindow(window);
         return -1;
     }
+    SDL_ShowWindow(window);
     {
         CDialogPainter painter(renderer);
         uint32_t id = SDL_GetWindowID(window);

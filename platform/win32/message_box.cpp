@@ -79,16 +79,6 @@ SDialogTemplate BoxTemplate(const std::string& text, const std::string& caption)
     return box;
 }
 
-// Whether a window can be seen: without a display SDL falls back to a video driver that draws
-// nowhere, where a box would wait for a click that never comes.
-bool HasScreen()
-{
-    if (!Win32_EnsureSdlStarted())
-        return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-}
-
 // Shows the game's own box; false when it cannot be shown either.
 bool ShowOwnBox(const char* text, const char* caption)
 {
@@ -131,7 +121,9 @@ int Win32_MessageBox(const char* text, const char* caption, uint32_t style)
         if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) == 0)
             return 1;
         const std::string reason = SDL_GetError();
-        if (HasScreen()) {
+        // Without a display SDL falls back to a video driver that draws nowhere, where a box
+        // would wait for a click that never comes.
+        if (Win32_HasDisplay()) {
             std::fprintf(stderr,
                          "The system's message box cannot be shown (%s): showing the game's own.\n",
                          reason.c_str());
