@@ -24,6 +24,8 @@ extern std::vector<CQZAGameEvent*> g_EventStack;
 extern CQZAGameEvent* g_GameEventSlots[kGameEventSlots];
 // Set when the SolenneHyper event begins for a local human with unit 20033.
 extern uint8_t g_Unit20033HyperFlag;
+// Stars a local human gained through the snatcher's passing effect; every knock-out clears it.
+extern int32_t g_SnatcherStars;
 
 // Creates the match's in-match events (none in the stand-in).
 void Evt_CreateMatchEvents();

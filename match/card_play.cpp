@@ -4,7 +4,7 @@
 
 #include "database/card_def.h"
 #include "database/card_id_mappings.h"
-#include "match/game_messages_stub.h"
+#include "match/game_messages.h"
 #include "match/match_achievements.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"

@@ -1,6 +1,6 @@
 #include "match/turn_actions.h"
 
-#include "match/game_messages_stub.h"
+#include "match/game_messages.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "matchview/card_use_display_stub.h"

@@ -8,13 +8,18 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_states.h"
 #include "engine/random.h"
+#include "match/board_event_sequences.h"
+#include "match/event_sequences_reset.h"
 #include "match/match_globals.h"
 #include "match/motion_stub.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
+#include "match/panel_card_sequence.h"
+#include "match/panel_event_sequences.h"
 #include "match/turn_hooks.h"
-#include "match/winner_check_stub.h"
+#include "match/winner_check.h"
+#include "match/winner_sequence.h"
 #include "matchview/match_feedback_stub.h"
 #include "online/online_match_stub.h"
 #include "online/steam_services.h"
@@ -60,15 +65,13 @@ bool Match_IsAnySequenceActive()
     const SQueuedEventSequences& s = m.sequences;
     const bool first = m.diceRoll.active || m.battleChallenge.active || m.battle.active || m.pathChoice.active ||
                        m.targetPlayerPrompt.active || m.cardUse.active || m.trapPlacement.active ||
-                       m.cardEffectSequence.active || m.discardPrompt.active || s.byKind[5].active ||
-                       s.byKind[6].active || s.byKind[7].active || s.byKind[8].active || s.byKind[9].active ||
-                       s.byKind[10].active || s.byKind[11].active || m.resultSequence.active ||
-                       m.homeStopPrompt.active;
+                       g_PanelCardSequence.active || m.discardPrompt.active || Match_IsPanelEventSequenceActive() ||
+                       g_WinnerSequence.active || m.homeStopPrompt.active;
     if (first)
         return true;
     if (s.moveAgainRoll.active || s.warpMove.active || (m.currentMinigame && m.currentMinigame->IsRunning()))
         return false;
-    return AnyBoardEventSequence();
+    return Match_IsBoardEventSequenceActive() || AnyBoardEventSequence();
 }
 
 void Match_ResetTurnState()
@@ -100,6 +103,7 @@ void Match_ResetTurnState()
     ClearBlock(m.sequences.warpMove);
     ClearBlock(m.sequences.giftSequence);
     ClearBlock(m.resultSequence);
+    Match_ResetEventSequences();
 
     for (CMinigame_Base* game : {static_cast<CMinigame_Base*>(&m.cardShuffle), static_cast<CMinigame_Base*>(&m.memoryMatch),
                                  static_cast<CMinigame_Base*>(&m.roulette), static_cast<CMinigame_Base*>(&m.whackBombo)})

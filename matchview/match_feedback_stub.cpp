@@ -71,3 +71,14 @@ void View_StartStageLights() { g_MatchFeedback.stageLightsOn = 1; }
 void View_StopStageLights() { g_MatchFeedback.stageLightsOn = 0; }
 void View_LoadMatchEffectGraphics() { ++g_MatchFeedback.effectGraphicsLoads; }
 void Evt_ClearMatchObjectPool() {}
+
+void View_ShowFieldEventMessage(int32_t eventId, int32_t, int32_t, int32_t, bool)
+{
+    g_MatchFeedback.lastFieldEvent = eventId;
+    ++g_MatchFeedback.fieldEventBanners;
+}
+
+void View_SpawnStarConfetti(int32_t n)
+{
+    g_MatchFeedback.starConfetti = n;
+}

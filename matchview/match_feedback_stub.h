@@ -52,6 +52,9 @@ struct SMatchFeedbackLog {
     uint8_t stageLightsOn = 0;
     int32_t effectGraphicsLoads = 0;
     int32_t clears = 0; // the clears of sprites, confetti, popups and particles
+    int32_t lastFieldEvent = 0;
+    int32_t fieldEventBanners = 0;
+    int32_t starConfetti = 0;
 };
 extern SMatchFeedbackLog g_MatchFeedback;
 
@@ -68,6 +71,10 @@ void View_ClearEffectParticles();
 void View_HideMessageBubble();
 void View_ShowGameMessage(int32_t messageId, int32_t x, int32_t y, int32_t duration, bool replace, int32_t player);
 void View_SetMessageBubbleDuration(int32_t frames);
+// The board event's banner (its name between the event prefix and suffix texts).
+void View_ShowFieldEventMessage(int32_t eventId, int32_t x, int32_t y, int32_t duration, bool flag);
+// Replaces the star confetti with n particles.
+void View_SpawnStarConfetti(int32_t n);
 void View_MoveCameraTo(const SVector3& target, float zoom, float speed);
 void View_ResetMatchCamera();
 void View_StartStageLights();

@@ -10,6 +10,7 @@ int32_t g_HostMemberIndex = -1;
 uint64_t g_HostSteamId = 0;
 uint16_t g_SessionId = 0;
 uint16_t g_PrevSessionId = 0;
+uint8_t g_RoomInMatch = 0;
 SOnlineMatchNotice g_OnlineMatchNotice;
 CQZASteamLobby g_SteamLobby;
 
@@ -36,3 +37,5 @@ bool Net_SendLoadedMessage() { return false; }
 void Net_RelayoutChat(int) {}
 int Net_CountChatLines() { return 0; }
 void Net_OpenChat(int) {}
+
+void Net_OnRoomMemberCountChanged(int) {}

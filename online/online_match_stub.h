@@ -43,6 +43,10 @@ struct CQZASteamLobby {
     void SetMemberCountCallback(LobbyMemberCountCallback callback) { memberCountCallback = callback; }
 };
 extern CQZASteamLobby g_SteamLobby;
+// Set while the room's match runs; the result broadcast clears it.
+extern uint8_t g_RoomInMatch;
+// The room's own member-count handler (nothing in the stand-in).
+void Net_OnRoomMemberCountChanged(int memberCount);
 // Compares the session's playing members with the lobby's (nothing in the stand-in).
 void Net_OnLobbyMembersChanged(int memberCount);
 

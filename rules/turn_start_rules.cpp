@@ -4,10 +4,16 @@
 
 #include "board/field_info.h"
 #include "match/match_globals.h"
+#include "match/motion_stub.h"
 #include "match/player_queries.h"
+#include "match/player_resources.h"
+#include "matchview/match_feedback_stub.h"
+#include "rules/damage_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "rules/rule_counters.h"
+#include "shell/display_state.h"
+#include "sound/effect_table.h"
 
 void Rule_CountDownStatusEffects(int player)
 {
@@ -44,6 +50,23 @@ void Rule_CountDownStatusEffects(int player)
             any.statusEffects.erase(it);
     }
     Rule_CountDownFieldEffectsOf(player);
+
+    CInGamePlayer& holder = g_Players[size_t(player)];
+    if (!Match_AllowsHeldCardEffects(holder.unitId))
+        return;
+    if (const int e = Match_CountCardInHand(holder, 1030); e >= 1) {
+        const int taken = Match_RemoveStars(player, e * (holder.level + 1), true);
+        for (int i = 0; i < taken; ++i)
+            View_SpawnPickupSprite(200, player, float(g_ResolutionWidth) / 2.0f, float(g_ResolutionHeight) / 2.0f, 0);
+        Match_SetPlayerMotion(player, 2, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    if (const int f = Match_CountCardInHand(g_Players[size_t(player)], 1051);
+        f >= 1 && g_Players[size_t(player)].hp > 0) {
+        Rule_DamagePlayer(player, player, f, false, true, true, true, false);
+        if (g_Players[size_t(player)].hp <= 0)
+            g_Players[size_t(player)].turnLost = 1;
+        Snd_PlayEffect(24);
+    }
 }
 
 void Rule_AgePlayerTraps(int player)

@@ -3,8 +3,8 @@
 #pragma once
 
 // The player's entries below 90 turns lose one (expired ones go); the player's stacks of 124,
-// 2538 and 1048 on others lose one; the field effects it caused count down. The held-card
-// effects of cards 1030 and 1051 come with the damage rules.
+// 2538 and 1048 on others lose one; the field effects it caused count down; then the held cards
+// act: each 1030 takes (level + 1) stars, each 1051 deals the holder 1 damage.
 void Rule_CountDownStatusEffects(int player);
 // Every trap the player owns ages by one turn (at most 255).
 void Rule_AgePlayerTraps(int player);

@@ -19,6 +19,14 @@ std::vector<int32_t> Season_ListCoopBossPlayers()
 
 int32_t Season_GetCoopBattleOutcome()
 {
+    const CCoopBossController& c = g_CoopBossController;
+    if (!c.bossPlayers.empty() && c.bossDefeated.size() == c.bossPlayers.size()) {
+        bool all = true;
+        for (uint8_t d : c.bossDefeated)
+            all = all && d;
+        if (all)
+            return 0;
+    }
     for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
         if (g_Players[i].hp > 0)
             return -1;
@@ -57,3 +65,29 @@ bool Season_IsEventStageReached(const CQZAEvent* event)
 {
     return event && event->progress >= 15 && event->words[0] >= 1;
 }
+
+void Season_DefeatCoopBoss(int32_t bossIndex)
+{
+    CCoopBossController& c = g_CoopBossController;
+    c.bossDefeated.resize(c.bossPlayers.size(), 0);
+    if (bossIndex > 0 && size_t(bossIndex) < c.bossPlayers.size()) {
+        c.bossDefeated[size_t(bossIndex)] = 1;
+        return;
+    }
+    for (uint8_t& d : c.bossDefeated)
+        d = 1;
+}
+
+void Season_ClearCoopPendingTargets()
+{
+    g_CoopBossController.pendingTargets.clear();
+}
+
+void Season_FlushCoopBossActions(int32_t) {}
+
+int32_t Season_GetCoopBossScore()
+{
+    return g_CoopBossController.score;
+}
+
+void Season_ReportCoopResultAchievements() {}

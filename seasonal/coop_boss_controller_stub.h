@@ -17,6 +17,10 @@ struct CCoopBossController {
     uint8_t planned = 0;
     uint8_t roundFlag = 0;            // the bosses' start-of-chapter processing is done
     std::vector<int32_t> bossPlayers; // player index of each boss, by boss index
+    std::vector<uint8_t> bossDefeated; // by boss index
+    std::vector<int32_t> pendingTargets;
+    int32_t knockedOutTeamMembers = 0; // read by a co-op result achievement
+    int32_t score = 0;
 };
 
 extern CCoopBossController g_CoopBossController;
@@ -30,8 +34,8 @@ public:
 
 bool Season_IsCoopBossIndex(int32_t n);
 std::vector<int32_t> Season_ListCoopBossPlayers();
-// 0 every boss down, 1 every player down, -1 while the battle goes on (the stand-in: -1 while a
-// player stands, 1 when none does).
+// 0 every boss down, 1 every player down, -1 while the battle goes on (the stand-in: 0 once every
+// listed boss is defeated, else -1 while a player stands, 1 when none does).
 int32_t Season_GetCoopBattleOutcome();
 void Season_ClearCoopBossRoundFlag();
 void Season_ResetCoopTurnPlan();
@@ -42,3 +46,12 @@ CCoopBoss* Season_GetCoopBossUnit(int32_t bossIndex);
 // The event has reached its stage: progress 15 or more and its second counter (the stand-in's
 // first event word) at least 1.
 bool Season_IsEventStageReached(const CQZAEvent* event);
+// The boss at that index (above 0 and valid) is defeated; index 0 or an invalid one defeats every
+// boss.
+void Season_DefeatCoopBoss(int32_t bossIndex);
+void Season_ClearCoopPendingTargets();
+// The boss drops its queued actions (the stand-in's bosses queue none).
+void Season_FlushCoopBossActions(int32_t bossIndex);
+int32_t Season_GetCoopBossScore();
+// The co-op result achievements at the end of a co-op match (none in the stand-in).
+void Season_ReportCoopResultAchievements();

@@ -21,7 +21,7 @@
 #include "ingame_events/minigames_stub.h"
 #include "match/field_npc.h"
 #include "match/match_globals.h"
-#include "match/pause_menu_stub.h"
+#include "match/pause_menu.h"
 #include "match/player_event.h"
 #include "match/player_voice_lists.h"
 #include "online/online_match_stub.h"

@@ -10,7 +10,7 @@
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/shared_label_buttons.h"
-#include "match/pause_menu_stub.h"
+#include "match/pause_menu.h"
 #include "shell/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/screen_fade.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "match/coop_boss_records.h"
-#include "match/game_messages_stub.h"
+#include "match/game_messages.h"
 #include "match/turn_actions.h"
 #include "profile/coop_profile_stub.h"
 #include "tests/match/match_test_support.h"

@@ -1,0 +1,63 @@
+// In-match messages: the 592-byte packets that keep the machines of an online match in step.
+// What one machine decides travels to the others as one message on a message channel n; the
+// host is the hub: a client sends only to the host, the host sends its own messages to every
+// remote player and relays each message it accepts from one client to the others.
+//
+// Packet: offset 0 i32 kind, 4 u16 session id, 6 u16 sequence number, 8.. payload (584 bytes),
+// little-endian. Transport channel: sender index + 5 n (a client: the acting player; the host:
+// its member index).
+//
+// Offline this machine is the host and has no members: sends go nowhere (the sequence still
+// advances) and receives find nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+constexpr int kGamePacketBytes = 592;
+constexpr int kGamePacketPayload = 8;
+using SGamePacket = std::array<uint8_t, kGamePacketBytes>;
+
+// The match-seed exchange: kind 50 on channel 72.
+constexpr int kMatchSeedChannel = 72;
+constexpr int32_t kMatchSeedKind = 50;
+
+SGamePacket Match_MakeGameMessage(int32_t kind);
+int32_t Match_GetMessageKind(const SGamePacket& packet);
+// Little-endian fields inside the packet; reads out of range give 0, writes do nothing.
+void Match_PutMessageWord(SGamePacket& packet, int offset, int32_t value);
+int32_t Match_GetMessageWord(const SGamePacket& packet, int offset);
+void Match_PutMessageShort(SGamePacket& packet, int offset, int16_t value);
+int16_t Match_GetMessageShort(const SGamePacket& packet, int offset);
+void Match_PutMessageByte(SGamePacket& packet, int offset, uint8_t value);
+uint8_t Match_GetMessageByte(const SGamePacket& packet, int offset);
+
+// The header: session id at 4, the low 16 bits of the sequence at 6.
+void Match_StampGameMessage(SGamePacket& packet, uint16_t session, int32_t sequence);
+uint16_t Match_GetMessageSession(const SGamePacket& packet);
+uint16_t Match_GetMessageSequence(const SGamePacket& packet);
+// The transport channel of message channel n sent by sender index s: s + 5 n.
+int32_t Match_TransportChannel(int senderIndex, int channel);
+
+// Stamps the header, sends (host: to every recipient; client: to the host) and advances the
+// sequence. True when every send that was due went out (also when none was due); a failed send
+// is logged.
+bool Match_SendGameMessage(int player, SGamePacket& packet, int channel);
+// One waiting message for player p on message channel n: true when a valid one was copied into
+// out (the host has then relayed it). A refused or mis-sized packet is read, logged and dropped.
+bool Match_ReceiveGameMessage(int player, SGamePacket& out, int channel);
+// Host only: the packet unchanged to every recipient but the sender slot, on the host's channel.
+bool Match_RelayGameMessage(int senderSlot, const SGamePacket& packet, int transportChannel);
+// No online notice pending and the pause menu's input hold off.
+bool Match_IsNetworkSyncIdle();
+// Host: draws the seed and sends it; client: waits for it. Nothing once the seed is known.
+void Match_ExchangeMatchSeed();
+
+// The last message this machine sent (for tests and the log).
+struct SSentGameMessage {
+    int32_t player = -1;
+    int32_t channel = -1;
+    SGamePacket packet{};
+    int32_t count = 0;
+};
+extern SSentGameMessage g_LastSentGameMessage;

@@ -1,0 +1,376 @@
+#include "match/norma_check.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/debug_log.h"
+#include "match/event_dispatch.h"
+#include "match/game_messages.h"
+#include "match/match_achievements.h"
+#include "match/match_globals.h"
+#include "match/match_music.h"
+#include "match/motion_stub.h"
+#include "match/norma_goals.h"
+#include "match/player_accessors.h"
+#include "match/player_queries.h"
+#include "match/player_resources.h"
+#include "match/turn_hooks.h"
+#include "matchview/candy_icons_stub.h"
+#include "matchview/match_feedback_stub.h"
+#include "online/steam_services.h"
+#include "profile/coop_profile_stub.h"
+#include "rules/status_effects.h"
+#include "shell/display_state.h"
+#include "shell/game_utils.h"
+#include "shell/match_state.h"
+#include "sound/character_voices.h"
+#include "sound/effect_table.h"
+
+SNormaCheckSequence g_NormaCheckSequence;
+uint8_t g_NormaUnit20020Flag = 0;
+
+namespace {
+
+constexpr int kMessageNotAchieved = 324;
+constexpr int kMessageChooseNorma = 323;
+
+void Motion(int player, int32_t kind)
+{
+    Match_SetPlayerMotion(player, kind, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+bool Voice(int player, int32_t category)
+{
+    const CInGamePlayer* p = Match_GetPlayer(player);
+    return p && Snd_PlayCharacterVoice(p->unitId, category, p->controllerKind, player, -1, nullptr, -1.0f, false);
+}
+
+bool IsLocalHuman(const CInGamePlayer& p)
+{
+    return p.controllerKind == kControllerLocalHuman;
+}
+
+const std::vector<int32_t>& ChoicesAt(int32_t level)
+{
+    static const std::vector<int32_t> none;
+    return level >= 0 && level < 5 ? g_NormaChoices[level] : none;
+}
+
+// The computer's choice of the next goal.
+int32_t CpuChoice(int player)
+{
+    // TODO(cards23): Rule_ChooseCpuNormaGoal(player) once the computer players land; until then
+    // the star goal of the level.
+    const CInGamePlayer* p = Match_GetPlayer(player);
+    const std::vector<int32_t>& choices = ChoicesAt(p ? p->level : -1);
+    return choices.empty() ? 0 : choices.front();
+}
+
+bool HasBlockingCard(const CInGamePlayer& p)
+{
+    if (Match_AllowsHeldCardEffects(p.unitId) == false)
+        return false;
+    for (int32_t card : {1031, 1043, 1050, 1051})
+        if (Match_CountCardInHand(p, card) > 0)
+            return true;
+    return false;
+}
+
+void DeliverCandies(SNormaCheckSequence& s, CInGamePlayer& p)
+{
+    int delivered = 0;
+    std::vector<std::unique_ptr<SCandyIcon>>* candies = Match_GetCandyList(s.player);
+    if (candies) {
+        const int32_t favourite = Match_GetFavouriteCandy(s.player);
+        for (size_t i = 0; i < candies->size();) {
+            SCandyIcon* icon = (*candies)[i].get();
+            if (!icon || View_IsCandyIconLeaving(*icon) || icon->kind != favourite) {
+                ++i;
+                continue;
+            }
+            const size_t before = candies->size();
+            Match_ReleaseCandy(s.player, false, int(i));
+            Match_AddStars(s.player, 10, 1, -1, true, true);
+            Match_AddPlayerWins(p, 1, true);
+            ++delivered;
+            if (candies->size() == before)
+                ++i;
+        }
+    }
+    if (delivered > 0) {
+        p.candyScore += delivered;
+        Snd_PlayEffect(25);
+        Motion(s.player, 4);
+        s.state = 91;
+    } else {
+        s.state = 100;
+    }
+}
+
+void RaiseLevel(SNormaCheckSequence& s, CInGamePlayer& p)
+{
+    Snd_PlayEffectWithAnnouncerFallback(96 + std::clamp(p.level, 0, 4));
+    Snd_PlayEffect(18);
+    Match_PlayPairTurnLine();
+    const bool coop = g_GameMode == GameModeCoopBoss;
+    const std::vector<int32_t>& choices = ChoicesAt(p.level);
+    const bool starMet = !choices.empty() && Match_IsNormaReached(choices[0], s.player, false);
+    const bool winMet = choices.size() > 1 && Match_IsNormaReached(choices[1], s.player, false);
+    if (coop) {
+        for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
+            if (IsLocalHuman(g_Players[i])) {
+                if (starMet)
+                    ++g_Players[i].challengeCounters[4];
+                if (winMet)
+                    ++g_Players[i].challengeCounters[5];
+            }
+    } else if (IsLocalHuman(p)) {
+        ++p.challengeCounters[Match_GetNormaKind(p.normaType) == 1 ? 4 : 5];
+    }
+    ++p.level;
+    if (coop && Match_CountTeammates(p) > 0) {
+        for (size_t i = 0; i < g_Players.size(); ++i)
+            if (int(i) != s.player && Match_IsSameTeam(p, int(i)))
+                ++g_Players[i].level;
+        for (size_t i = 0; i < g_Players.size(); ++i) {
+            Profile_ApplyCoopAbilities(g_Players[i]);
+            Match_RecalcMaxHp(int(i));
+        }
+    }
+    Motion(s.player, 1);
+    bool specialStage = false;
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        specialStage = specialStage || Rule_HasStatusEffect(int(i), 764);
+    if (p.level < g_GoalLevel && !specialStage)
+        Match_PlayMatchMusic(true, s.player, p.unitId == 20024 && Rule_HasStatusEffect(s.player, 3005) ? 30001 : 0);
+    s.state = 150;
+    if (g_MatchAchievements.normaCandidate == s.player)
+        Net_UnlockAchievement(106);
+}
+
+void Check(SNormaCheckSequence& s, CInGamePlayer& p)
+{
+    g_NormaUnit20020Flag = 0;
+    if (p.unitId == 20020 && Rule_HasStatusEffect(s.player, 3001)) {
+        Rule_RemoveStatusEffect(s.player, 3001);
+        Match_RecalcMaxHp(s.player);
+        if (IsLocalHuman(p))
+            g_NormaUnit20020Flag = 1;
+    }
+    if (HasBlockingCard(p)) {
+        s.state = 300;
+        return;
+    }
+    bool met = Match_IsNormaReached(p.normaType, s.player, true);
+    const bool capped = (g_GameMode == GameModeCoopBoss || g_GameMode == GameModeSnowCastle) && p.level >= 4;
+    if (capped) {
+        s.state = 300;
+    } else if (!met) {
+        Snd_PlayEffectWithAnnouncerFallback(81);
+        Motion(s.player, 2);
+        Snd_PlayEffect(19);
+        View_ShowGameMessage(kMessageNotAchieved, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 250, false,
+                             s.player);
+        s.state = 300;
+    } else {
+        RaiseLevel(s, p);
+    }
+    if (g_MatchAchievements.normaCandidate == s.player)
+        g_MatchAchievements.normaCandidate = -1;
+}
+
+void SetNextGoal(SNormaCheckSequence& s, CInGamePlayer& p, int32_t goal)
+{
+    p.normaType = goal;
+    s.state = 300;
+    s.counter = 0;
+}
+
+void AfterResult(SNormaCheckSequence& s, CInGamePlayer& p)
+{
+    if (p.level >= g_GoalLevel) {
+        s.state = 300;
+        if (g_GameMode == GameModeChocolate)
+            for (size_t i = 0; i < g_Players.size(); ++i)
+                Match_BankChips(int(i));
+        Match_RemoveQueuedEventsOfKind(34);
+        return;
+    }
+    const std::vector<int32_t>& choices = ChoicesAt(p.level);
+    const bool fixed = g_GameMode == GameModeCoopBoss || p.unitId == 20013 || p.unitId == 20034;
+    if (fixed) {
+        const bool win = p.unitId == 20013 && g_GameMode != GameModeCoopBoss;
+        if (choices.size() > size_t(win ? 1 : 0))
+            p.normaType = choices[win ? 1 : 0];
+        p.normaTally += 2;
+        s.state = 300;
+        Match_PlayNormaVoice(s.player);
+        return;
+    }
+    s.state = 200;
+    if (IsLocalHuman(p))
+        View_ShowGameMessage(kMessageChooseNorma, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, false,
+                             s.player);
+}
+
+void Choose(SNormaCheckSequence& s, CInGamePlayer& p)
+{
+    s.hovered = -1;
+    const std::vector<int32_t>& choices = ChoicesAt(p.level);
+    bool announce = false;
+    if (p.controllerKind == kControllerLocalHuman) {
+        const int cx = g_ResolutionWidth / 2, cy = g_ResolutionHeight / 2;
+        const int x = g_MatchInput.mouseX, y = g_MatchInput.mouseY;
+        if (Match_IsNetworkSyncIdle() && x > cx - 290 && x < cx + 290)
+            for (int i = 0; i < int(choices.size()) && i < 2; ++i)
+                if (y > cy + 80 * i - 106 && y < cy + 80 * i - 52)
+                    s.hovered = i;
+        const float step = Text_GetFrameStepFactor();
+        for (int i = 0; i < 2; ++i) {
+            s.highlight[i] += s.hovered == i ? 0.05f * step : -0.025f * step;
+            s.highlight[i] = std::clamp(s.highlight[i], 0.0f, 1.0f);
+        }
+        const bool clicked = s.hovered >= 0 && g_MatchInput.leftButton == 3 && !g_MatchState.hudInput.clickGuard;
+        const bool automatic = s.counter > 50 && p.autoPlay;
+        if (clicked || automatic) {
+            const int32_t goal = automatic ? CpuChoice(s.player) : choices[size_t(s.hovered)];
+            p.normaTally += goal >= 2 && goal <= 5 ? 1 : 2;
+            View_SetMessageBubbleDuration(10);
+            SetNextGoal(s, p, goal);
+            announce = true;
+        }
+    } else if (p.controllerKind == kControllerLocalCpu) {
+        if (s.counter > 50) {
+            SetNextGoal(s, p, CpuChoice(s.player));
+            announce = true;
+        }
+    } else {
+        SGamePacket message{};
+        if (Match_ReceiveGameMessage(s.player, message, kNormaChannel) &&
+            Match_GetMessageKind(message) == kNormaMessageKind) {
+            const int32_t goal = Match_GetMessageByte(message, 8);
+            if (Match_IsValidNextNorma(s.player, goal)) {
+                SetNextGoal(s, p, goal);
+                Snd_PlayEffect(1);
+            } else {
+                Eng_DebugLog("Refused norma goal %d for player %d.\n", goal, s.player);
+            }
+        }
+    }
+    if (announce) {
+        Snd_PlayEffect(1);
+        SGamePacket message = Match_MakeGameMessage(kNormaMessageKind);
+        Match_PutMessageByte(message, 8, uint8_t(p.normaType));
+        Match_SendGameMessage(s.player, message, kNormaChannel);
+    }
+    if (s.state == 300)
+        Match_PlayNormaVoice(s.player);
+}
+
+} // namespace
+
+void Match_OpenNormaCheckSequence(int player, int panel)
+{
+    SNormaCheckSequence& s = g_NormaCheckSequence;
+    s = SNormaCheckSequence();
+    s.active = 1;
+    s.player = player;
+    s.panel = panel;
+    s.state = Match_CountCandies(player) > 0 ? 90 : 100;
+}
+
+void Match_UpdateNormaCheckSequence()
+{
+    SNormaCheckSequence& s = g_NormaCheckSequence;
+    if (!s.active)
+        return;
+    CInGamePlayer* p = Match_GetPlayer(s.player);
+    if (!p) {
+        s.active = 0;
+        return;
+    }
+    if (s.panel == p->homePanel)
+        p->neverAtOwnHome = 0;
+    switch (s.state) {
+    case 90:
+        s.counter = 0;
+        DeliverCandies(s, *p);
+        break;
+    case 91:
+        if (s.counter > 80) {
+            s.counter = 0;
+            s.state = 100;
+        }
+        break;
+    case 100:
+        if (s.counter > 50) {
+            s.counter = 0;
+            Check(s, *p);
+        }
+        break;
+    case 150:
+        if (s.counter > 300) {
+            s.counter = 0;
+            AfterResult(s, *p);
+        }
+        break;
+    case 200:
+        Choose(s, *p);
+        break;
+    case 300:
+        if (s.counter > 250)
+            s.active = 0;
+        break;
+    default:
+        s.active = 0;
+        break;
+    }
+    ++s.counter;
+}
+
+void Match_DrawNormaCheckSequence()
+{
+    // The result banners and the choice plates come with the presentation's norma sheet.
+}
+
+void Match_PlayNormaVoice(int player)
+{
+    CInGamePlayer* p = Match_GetPlayer(player);
+    if (!p)
+        return;
+    if (g_GameMode == GameModeCoopBoss && Match_CountTeammates(*p) > 0)
+        for (size_t i = 0; i < g_Players.size(); ++i)
+            if (int(i) != player && Match_IsSameTeam(*p, int(i)))
+                g_Players[i].normaType = p->normaType;
+    if (p->unitId == 111) {
+        const auto score = [](const CInGamePlayer& r) { return r.level * 3000 + r.wins * 10 + r.stars; };
+        bool highest = true;
+        for (size_t i = 0; i < g_Players.size(); ++i)
+            if (int(i) != player && score(g_Players[i]) > score(*p))
+                highest = false;
+        if (highest && Voice(player, 498))
+            return;
+    }
+    if (p->unitId == 20003 && p->level == 3 && Snd_RandomInRange(1, 100) >= 51) {
+        bool ahead = true;
+        for (size_t i = 0; i < g_Players.size(); ++i)
+            if (int(i) != player && g_Players[i].level >= p->level)
+                ahead = false;
+        if (ahead && Voice(player, 679))
+            return;
+    }
+    const int kind = Match_GetNormaKind(p->normaType);
+    if (kind == 1)
+        Voice(player, 24);
+    else if (kind == 2)
+        Voice(player, 25);
+}
+
+bool Match_IsValidNextNorma(int player, int32_t goal)
+{
+    const CInGamePlayer* p = Match_GetPlayer(player);
+    if (!p)
+        return false;
+    const std::vector<int32_t>& choices = ChoicesAt(p->level);
+    return std::find(choices.begin(), choices.end(), goal) != choices.end();
+}

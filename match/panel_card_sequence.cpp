@@ -1,0 +1,311 @@
+#include "match/panel_card_sequence.h"
+
+#include <algorithm>
+
+#include "board/field_info.h"
+#include "database/card_def.h"
+#include "database/card_id_mappings.h"
+#include "engine/debug_log.h"
+#include "match/event_dispatch.h"
+#include "match/game_messages.h"
+#include "match/match_achievements.h"
+#include "match/match_globals.h"
+#include "match/motion_stub.h"
+#include "match/norma_goals.h"
+#include "match/player_accessors.h"
+#include "match/player_queries.h"
+#include "match/player_resources.h"
+#include "match/recent_cards.h"
+#include "matchview/match_feedback_stub.h"
+#include "online/steam_services.h"
+#include "rules/status_effects.h"
+#include "shell/display_state.h"
+#include "shell/match_state.h"
+#include "sound/character_voices.h"
+#include "sound/effect_table.h"
+
+SPanelCardSequence g_PanelCardSequence;
+int32_t g_TrapOwnerWins = 0;
+int32_t g_Unit20008Springs = 0;
+int32_t g_LastCardEffectPlayer = -1;
+
+namespace {
+
+constexpr int kMessageTrapTrigger = 327;
+int32_t s_Unit20031TrapCount = 0;
+
+bool IsLocal(const CInGamePlayer& p)
+{
+    return p.controllerKind == kControllerLocalHuman || p.controllerKind == kControllerLocalCpu;
+}
+
+bool IsBombCard(int32_t card)
+{
+    return card == 128 || card == 2633;
+}
+
+void TakeCardOff(int panel, bool discard)
+{
+    Match_ClearPanelCards(panel, discard, discard);
+}
+
+// The card rules' trap tests. TODO(cards23): Rule_IsOwnSelfSafeTrap, Rule_IsTrapHarmlessFor and
+// Rule_CanTrapTrigger once the card rules land; until then the owner is spared by its own cards.
+bool IsOwnSelfSafeTrap(const SPanelCard& card, int victim)
+{
+    return card.owner == victim && (card.cardId == 118 || card.cardId == 128 || card.cardId == 753);
+}
+
+bool IsHarmlessFor(const SPanelCard& card, int victim)
+{
+    return card.owner == victim;
+}
+
+void ResetBombEffect(SPanelCard& card)
+{
+    if (IsBombCard(card.cardId)) {
+        card.hover.countdown = 1000;
+        card.hover.scale = 1.0f;
+    }
+}
+
+void Spring(SPanelCardSequence& s, CInGamePlayer& victim)
+{
+    Snd_PlayCharacterVoice(victim.unitId, 22, victim.controllerKind, s.victim, -1, nullptr, -1.0f, false);
+    const int owner = s.card.owner;
+    if (Match_IsValidPlayerIndex(owner) && owner != s.victim && g_Players[size_t(owner)].unitId == 20023) {
+        Match_AddPlayerWins(g_Players[size_t(owner)], 1, true);
+        if (g_Players[size_t(owner)].controllerKind == kControllerLocalHuman && ++g_TrapOwnerWins > 6)
+            Net_UnlockAchievement(120);
+    }
+    SPanelCard& onPanel = g_Board.panels[size_t(s.panel)].card;
+    onPanel.counter = uint16_t(std::min(255, onPanel.counter + 1));
+    s.card.counter = uint16_t(std::min(255, s.card.counter + 1));
+    if (s.card.counter == 1) {
+        ++victim.trapsSteppedOn;
+        if (Match_IsValidPlayerIndex(owner))
+            ++g_Players[size_t(owner)].trapHits;
+        onPanel.extraValue = int16_t(s.victim);
+    }
+    if (s.victim == g_LocalPlayer && victim.unitId == 20008)
+        ++g_Unit20008Springs;
+    if (!IsBombCard(s.card.cardId)) {
+        Snd_PlayEffectWithAnnouncerFallback(86);
+        s.exchanged = 0;
+        View_ShowGameMessage(kMessageTrapTrigger, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, false,
+                             s.victim);
+        s.state = 100;
+        return;
+    }
+    SPlayerEvent e;
+    e.player = s.victim;
+    e.kind = 54;
+    e.param[0] = victim.panel;
+    e.param[1] = s.card.cardId;
+    g_PlayerEventQueue.push_back(e);
+    s.state = 320;
+}
+
+void ExchangeParameters(SPanelCardSequence& s, const CInGamePlayer& victim)
+{
+    if (s.exchanged)
+        return;
+    if (IsLocal(victim)) {
+        // TODO(cards23): Rule_RollCardEffectParams(card, roll, owner, victim) once the card rules
+        // land; the record then starts with the player the use is logged for.
+        s.roll.fill(0);
+        s.roll[0] = uint8_t(s.victim & 0xFF);
+        s.roll[1] = uint8_t((s.victim >> 8) & 0xFF);
+        s.exchanged = 1;
+        SGamePacket message = Match_MakeGameMessage(kPanelCardMessageKind);
+        Match_PutMessageWord(message, 8, s.card.cardId);
+        std::copy(s.roll.begin(), s.roll.end(), message.begin() + 12);
+        Match_SendGameMessage(s.victim, message, kPanelCardChannel);
+        return;
+    }
+    SGamePacket message{};
+    if (!Match_ReceiveGameMessage(s.victim, message, kPanelCardChannel) ||
+        Match_GetMessageKind(message) != kPanelCardMessageKind)
+        return;
+    if (Match_GetMessageWord(message, 8) != s.card.cardId) {
+        Eng_DebugLog("Refused the parameters of card %d on panel card %d.\n", Match_GetMessageWord(message, 8),
+                     s.card.cardId);
+        return;
+    }
+    // TODO(cards23): Rule_ValidateCardEffectRoll(card, roll) before the copy once the card rules land.
+    std::copy(message.begin() + 12, message.begin() + 12 + kCardEffectRollBytes, s.roll.begin());
+    s.exchanged = 1;
+}
+
+int32_t LoggedPlayer(const SPanelCardSequence& s)
+{
+    const int32_t p = int16_t(uint16_t(s.roll[0] | (s.roll[1] << 8)));
+    return Match_IsValidPlayerIndex(p) ? p : s.victim;
+}
+
+bool IsOnSomeHome(const CInGamePlayer& p)
+{
+    for (const CInGamePlayer& r : g_Players)
+        if (r.homePanel == p.panel)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void Match_OpenPanelCardSequence(int player, int panel)
+{
+    SPanelCardSequence& s = g_PanelCardSequence;
+    CInGamePlayer* victim = Match_GetPlayer(player);
+    if (!victim || panel < 0 || size_t(panel) >= g_Board.panels.size())
+        return;
+    s.active = 1;
+    s.counter = 0;
+    s.state = 100;
+    s.victim = player;
+    s.panel = panel;
+    s.card = g_Board.panels[size_t(panel)].card;
+    if (IsOwnSelfSafeTrap(s.card, player)) {
+        TakeCardOff(panel, true);
+        Snd_PlayEffect(25);
+        s.state = 320;
+        return;
+    }
+    if (IsHarmlessFor(s.card, player)) {
+        s.active = 0;
+        return;
+    }
+    if (Rule_HasStatusEffect(player, 122) || Rule_HasStatusEffect(player, 158)) {
+        ResetBombEffect(g_Board.panels[size_t(panel)].card);
+        s.state = Rule_HasStatusEffect(player, 122) ? 200 : 220;
+        s.exchanged = 1;
+        return;
+    }
+    Spring(s, *victim);
+}
+
+void Match_UpdatePanelCardSequence()
+{
+    SPanelCardSequence& s = g_PanelCardSequence;
+    if (!s.active)
+        return;
+    CInGamePlayer* victim = Match_GetPlayer(s.victim);
+    if (!victim) {
+        s.active = 0;
+        return;
+    }
+    switch (s.state) {
+    case 100:
+        ExchangeParameters(s, *victim);
+        if (s.counter > 50 && s.exchanged) {
+            const int owner = s.card.owner;
+            if (victim->controllerKind != kControllerLocalHuman && IsOnSomeHome(*victim) &&
+                Match_IsNormaReached(victim->normaType, s.victim, true) && owner >= 0 && owner < 4 &&
+                Match_IsValidPlayerIndex(owner) && g_Players[size_t(owner)].controllerKind == kControllerLocalHuman)
+                victim->pendingNorma = victim->normaType;
+            s.counter = 0;
+            s.state = 300;
+            Match_SetPlayerMotion(s.victim, 5, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+            Snd_PlayEffect(11);
+            const SCardDef* def = Db_FindCard(s.card.cardId);
+            if (def && def->trapUses > 0 && s.card.counter >= def->trapUses)
+                TakeCardOff(s.panel, s.card.cardId != 1026);
+        }
+        break;
+    case 200:
+        if (s.counter > 50) {
+            // TODO(cards23): Rule_ConsumeStatusWithHpCost(122, victim); until then one stack goes.
+            Rule_ConsumeStatusStacks(s.victim, 122, 1);
+            TakeCardOff(s.panel, true);
+            s.state = 210;
+            s.counter = 0;
+        }
+        break;
+    case 220:
+        if (s.counter > 50) {
+            // TODO(cards23): Rule_ApplyCardStarRefundStatus(victim, card) once the status triggers land.
+            Rule_ConsumeStatusStacks(s.victim, 158, 1);
+            TakeCardOff(s.panel, true);
+            s.state = 230;
+            s.counter = 0;
+        }
+        break;
+    case 210:
+    case 230:
+        if (s.counter > 150)
+            s.active = 0;
+        break;
+    case 300:
+        if (s.counter > 100) {
+            s.counter = 0;
+            s.state = 310;
+            Match_LogUsedCard(s.card.cardId, LoggedPlayer(s));
+            g_LastCardEffectPlayer = LoggedPlayer(s) < 4 ? LoggedPlayer(s) : -1;
+        }
+        break;
+    case 310:
+        if (s.counter > 200) {
+            // TODO(cards23): Rule_ResolvePanelCardEffect(card, roll, value, record) once the card
+            // rules land, taking the card off when it asks.
+            s.active = 0;
+        }
+        break;
+    case 320:
+    default:
+        s.active = 0;
+        break;
+    }
+    ++s.counter;
+}
+
+void Match_DrawPanelCardSequence()
+{
+    // The card turns over the board; the card pictures come with the presentation.
+}
+
+void Match_OpenTrapPlacementSequence(int player, int32_t cardId, uint8_t flag)
+{
+    STrapPlacementBlock& t = g_MatchState.trapPlacement;
+    t.active = 1;
+    t.counter = 0;
+    t.state = 100;
+    t.player = player;
+    t.cardId = cardId;
+    t.flag = flag;
+    CInGamePlayer* p = Match_GetPlayer(player);
+    if (p && p->controllerKind == kControllerLocalHuman) {
+        ++p->challengeCounters[2];
+        if (p->unitId == 20031 && cardId == Db_GetCoopCardVariant(760, false) && ++s_Unit20031TrapCount > 9)
+            Net_UnlockAchievement(141);
+    }
+    if (p)
+        View_MoveCameraTo(Match_GetPlayerUnitPos(player, false), 1.0f, 1.0f);
+}
+
+void Match_UpdateTrapPlacementSequence()
+{
+    STrapPlacementBlock& t = g_MatchState.trapPlacement;
+    if (!t.active)
+        return;
+    if (t.state == 100) {
+        if (t.counter > 50) {
+            t.counter = 0;
+            t.state = 300;
+            Match_SetPlayerMotion(t.player, 4, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+            Snd_PlayEffect(12);
+        }
+    } else if (t.state == 300) {
+        if (t.counter > 100) {
+            t.state = 310;
+            t.counter = 0;
+        }
+    } else if (t.counter > 50) {
+        t.active = 0;
+    }
+    ++t.counter;
+}
+
+void Match_DrawTrapPlacementSequence()
+{
+    // The card back turns above the unit; the trap's face is never shown.
+}

@@ -1,0 +1,204 @@
+#include "match/pause_menu.h"
+
+#include <cmath>
+
+#include "engine/graphics/render_states.h"
+#include "frontend/help_line.h"
+#include "frontend/ui/label_button.h"
+#include "frontend/ui/shared_label_buttons.h"
+#include "platform/win32/timers.h"
+#include "shell/display_state.h"
+#include "shell/game_utils.h"
+#include "shell/match_state.h"
+#include "shell/screen_fade.h"
+#include "shell/settings_screen.h"
+#include "sound/effect_table.h"
+#include "sound/music_player.h"
+
+SPauseMenu g_PauseMenu;
+uint8_t g_MatchAbandoned = 0;
+uint8_t g_MatchAbandonFlags[2] = {0, 0};
+
+namespace {
+
+constexpr int kHelpPaused = 58;
+constexpr int kHelpQuitConfirm = 59;
+
+int CentreX()
+{
+    return g_ResolutionWidth / 2;
+}
+
+int CentreY()
+{
+    return g_ResolutionHeight / 2;
+}
+
+void GuardClick()
+{
+    SHudInputWords& h = g_MatchState.hudInput;
+    h.clickGuard = 1;
+    h.clickGuardTime = GetTickCount();
+}
+
+// The same press must not act again.
+void ConsumeInput()
+{
+    GuardClick();
+    g_MatchInput.leftButton = 2;
+    g_MatchInput.keyPause = 2;
+    g_MatchInput.keyEscape = 2;
+    g_MatchInput.rightButton = 2;
+}
+
+bool Inside(int v, int low, int high)
+{
+    return v > low && v < high;
+}
+
+int HoveredEntry()
+{
+    const int x = g_MatchInput.mouseX, y = g_MatchInput.mouseY;
+    if (!Inside(x, CentreX() - 160, CentreX() + 160))
+        return -1;
+    const int cy = CentreY();
+    if (Inside(y, cy - 175, cy - 75))
+        return 0;
+    if (Inside(y, cy - 55, cy + 45))
+        return 1;
+    if (Inside(y, cy + 65, cy + 165))
+        return 2;
+    return -1;
+}
+
+int HoveredAnswer()
+{
+    const int x = g_MatchInput.mouseX, y = g_MatchInput.mouseY;
+    if (!Inside(y, CentreY() - 60, CentreY() + 60))
+        return -1;
+    if (Inside(x, CentreX() - 230, CentreX() - 70))
+        return 0;
+    if (Inside(x, CentreX() + 70, CentreX() + 230))
+        return 1;
+    return -1;
+}
+
+void UpdateChoosing(SPauseMenu& m)
+{
+    m.hovered = Game_IsSettingsMenuOpen() ? -1 : HoveredEntry();
+    const bool left = g_MatchInput.leftButton == 3;
+    const bool resume = (left && m.hovered == 0) || g_MatchInput.keyPause == 3 || g_MatchInput.keyEscape == 3 ||
+                        g_MatchInput.rightButton == 3;
+    if (resume) {
+        if (!Game_IsSettingsMenuOpen()) {
+            m.open = 0;
+            Snd_PlayEffect(2);
+            ConsumeInput();
+            m.inputHold = 0;
+        }
+        return;
+    }
+    if (left && m.hovered == 1) {
+        Game_OpenSettingsMenu();
+        Snd_PlayEffect(1);
+        ConsumeInput();
+        g_SettingsScreen.input.leftButton = 2;
+    } else if (left && m.hovered == 2) {
+        m.state = 200;
+        ConsumeInput();
+        Snd_PlayEffect(1);
+        Menu_SetHelpLine(kHelpQuitConfirm, -1, 0);
+    }
+}
+
+void UpdateGiveUp(SPauseMenu& m)
+{
+    m.hovered = HoveredAnswer();
+    if (g_MatchInput.leftButton == 3 && m.hovered == 0) {
+        GuardClick();
+        g_MatchAbandoned = 1;
+        g_MatchAbandonFlags[0] = g_MatchAbandonFlags[1] = 0;
+        m.state = 900;
+        Game_StartScreenFade(0);
+        Snd_PlayEffect(1);
+        Snd_PlayMusic(0);
+    } else if ((g_MatchInput.leftButton == 3 && m.hovered == 1) || g_MatchInput.rightButton == 3) {
+        m.state = 100;
+        m.hovered = -1;
+        GuardClick();
+        Snd_PlayEffect(2);
+        Menu_SetHelpLine(kHelpPaused, -1, 0);
+    }
+}
+
+void DrawButton(int n, int x, int y, float scale, bool bright)
+{
+    CQZALabelButton* b = Menu_GetSharedLabelButton(n);
+    if (!b)
+        return;
+    b->SetPosition(float(x), float(y));
+    b->SetScale(scale);
+    b->SetColor(bright ? 0xFFFFFFFFu : 0xFF7F7F7Fu);
+    b->Draw();
+}
+
+} // namespace
+
+void Match_OpenPauseMenu()
+{
+    SPauseMenu& m = g_PauseMenu;
+    m.open = 1;
+    m.clock = 0.0f;
+    m.state = 110;
+    m.hovered = -1;
+    m.secondIndex = -1;
+    Menu_SetHelpLine(kHelpPaused, -1, 0);
+    Snd_PlayEffect(10);
+    m.inputHold = 1;
+}
+
+bool Match_UpdatePauseMenu()
+{
+    SPauseMenu& m = g_PauseMenu;
+    if (!m.open)
+        return false;
+    GuardClick();
+    if (m.state == 110) {
+        m.state = 100;
+    } else if (m.state == 100) {
+        UpdateChoosing(m);
+    } else if (m.state == 200) {
+        UpdateGiveUp(m);
+    } else if (m.state == 900) {
+        if (!g_ScreenFade.active)
+            return true;
+    }
+    m.clock += Text_GetFrameStepFactor();
+    if (m.clock >= 10000.0f)
+        m.clock -= 10000.0f;
+    return false;
+}
+
+void Match_DrawPauseMenu()
+{
+    const SPauseMenu& m = g_PauseMenu;
+    if (!m.open)
+        return;
+    const int w = g_ResolutionWidth, cx = CentreX(), cy = CentreY();
+    Eng_FillRect(0, 0, w, g_ResolutionHeight, 0x80000000u);
+    Eng_FillRect(0, cy - 275, w, cy - 215, 0xFFFFBE64u);
+    Eng_FillRect(0, cy - 277, w, cy - 273, 0xFF646464u);
+    Eng_FillRect(0, cy - 217, w, cy - 213, 0xFF646464u);
+    if (Game_IsSettingsMenuOpen())
+        return;
+    const float pulse = 1.0f + 0.05f * std::sin(0.15f * m.clock);
+    const int entries[3] = {29, 30, 31};
+    for (int i = 0; i < 3; ++i) {
+        const bool choosing = m.state == 100;
+        DrawButton(entries[i], cx, cy - 125 + 120 * i, choosing ? pulse : 1.0f, choosing && m.hovered == i);
+    }
+    if (m.state == 200) {
+        DrawButton(27, cx - 150, cy - 5, 1.18f * pulse, m.hovered == 0);
+        DrawButton(28, cx + 150, cy - 5, 1.18f * pulse, m.hovered == 1);
+    }
+}

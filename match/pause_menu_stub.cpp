@@ -1,3 +1,0 @@
-#include "match/pause_menu_stub.h"
-
-SPauseMenu g_PauseMenu;

@@ -1,0 +1,347 @@
+#include "match/winner_sequence.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/render_states.h"
+#include "engine/random.h"
+#include "frontend/title_header.h"
+#include "ingame_events/game_event_stub.h"
+#include "match/match_achievements.h"
+#include "match/match_globals.h"
+#include "match/motion_stub.h"
+#include "match/player_accessors.h"
+#include "match/player_queries.h"
+#include "match/turn_bookkeeping.h"
+#include "match/winner_check.h"
+#include "matchview/match_feedback_stub.h"
+#include "online/online_match_stub.h"
+#include "online/game_packet_transport.h"
+#include "online/steam_services.h"
+#include "profile/match_result_stub.h"
+#include "rules/field_effects.h"
+#include "seasonal/coop_boss_controller_stub.h"
+#include "shell/community_flags.h"
+#include "shell/display_state.h"
+#include "shell/frame_globals.h"
+#include "shell/match_state.h"
+#include "shell/screen_fade.h"
+#include "shop/pet_table_stub.h"
+#include "sound/character_voices.h"
+#include "sound/effect_table.h"
+#include "sound/music_player.h"
+
+SWinnerSequence g_WinnerSequence;
+std::vector<SWinnerBannerLetter> g_WinnerBannerLetters;
+std::vector<SWinnerRankingRow> g_WinnerRanking;
+int32_t g_WinnerRowDelays[4] = {};
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct SUnitStatRow {
+    int32_t unit;
+    int32_t stat;
+};
+
+// The unit statistics of units that have none of their own.
+constexpr SUnitStatRow kUnitStats[] = {
+    {20000, 174}, {20001, 171}, {20003, 179}, {20004, 182}, {20005, 185}, {20006, 188}, {20007, 191},
+    {20008, 194}, {20010, 199}, {20011, 202}, {20013, 224}, {20014, 227}, {20016, 234}, {20017, 237},
+    {20018, 237}, {20019, 241}, {20020, 244}, {20021, 249}, {20022, 252}, {20023, 255}, {20024, 258},
+    {20026, 263}, {20027, 266}, {20028, 269}, {20029, 272}, {20030, 288}, {20031, 291}, {20032, 295},
+    {20033, 298}, {20034, 312},
+};
+
+bool UsesOwnUnitStat(int32_t unit)
+{
+    return (unit >= 100 && unit <= 107) || (unit >= 109 && unit <= 112) || (unit >= 10000 && unit <= 10002) ||
+           (unit >= 10015 && unit <= 10017) || unit == 20002 || unit == 20009 || unit == 20012 ||
+           unit == 20015 || unit == 20025;
+}
+
+int32_t UnitStatFor(int32_t unit)
+{
+    if (UsesOwnUnitStat(unit)) {
+        const int32_t id = Game_GetUnitStatId(unit);
+        if (id != 338)
+            return id;
+    }
+    for (const SUnitStatRow& row : kUnitStats)
+        if (row.unit == unit)
+            return row.stat;
+    return -1;
+}
+
+void PlayEndLines(const SWinnerSequence& w)
+{
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i) {
+        const CInGamePlayer& r = g_Players[i];
+        int32_t category = 19;
+        if (Match_IsMatchWinner(int(i))) {
+            category = 28;
+            if (r.unitId == 20027 && r.stars >= 350)
+                category = 571;
+            else if (r.unitId == 20011 && r.wins >= 20)
+                category = 1134;
+            else if (r.unitId == 20034) {
+                const int32_t s = Net_GetStat(312);
+                const int32_t lines[5][2] = {{9, 1159}, {24, 1160}, {49, 1161}, {74, 1162}, {99, 1163}};
+                for (const auto& line : lines)
+                    if (s == line[0])
+                        category = line[1];
+            }
+        }
+        Snd_PlayCharacterVoice(r.unitId, category, r.controllerKind, int(i), -1, nullptr, -1.0f, false);
+    }
+    if (g_GameMode != GameModeCoopBoss && Match_IsValidPlayerIndex(w.winnerSlot) &&
+        g_Players[size_t(w.winnerSlot)].unitId == 20034) {
+        const int other = Match_FindPlayerByUnit(20010, true, false);
+        if (Match_IsValidPlayerIndex(other))
+            Snd_PlayPlayerVoice(g_Players[size_t(other)], 1099, -1, nullptr, -1.0f, false);
+    }
+}
+
+bool IsClean()
+{
+    return g_MatchAchievements.locked == 0;
+}
+
+void UnlockWinAchievements()
+{
+    int r = -1;
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
+        if (g_Players[i].controllerKind == kControllerLocalHuman) {
+            r = int(i);
+            break;
+        }
+    if (r < 0)
+        return;
+    const CInGamePlayer& p = g_Players[size_t(r)];
+    if (p.timesKnockedOut == 0 && Match_IsBoardEventEnabled(4) && IsClean())
+        Net_UnlockAchievement(19);
+    if (p.unitId == 20008 && g_KnockOutTallies.localBattleKnockOuts == 0)
+        Net_UnlockAchievement(67);
+    if (p.unitId == 20013 && g_KnockOutTallies.localBattleKnockOuts == 0)
+        Net_UnlockAchievement(76);
+    if (p.unitId == 20019 && p.maxHp <= 2)
+        Net_UnlockAchievement(99);
+}
+
+void ReportStatistics()
+{
+    Net_AddToStat(0, 1);
+    const bool localValid = Match_IsValidPlayerIndex(g_LocalPlayer) && g_LocalPlayer < 4;
+    if (g_GameMode == GameModeCoopBoss && localValid)
+        Net_AddToStat(309, 1);
+    if (localValid) {
+        const int32_t stat = UnitStatFor(g_Players[size_t(g_LocalPlayer)].unitId);
+        if (stat >= 0)
+            Net_AddToStat(stat, 1);
+    }
+    if (g_GameMode == GameModeCoopBoss)
+        Season_ReportCoopResultAchievements();
+    if (g_LocalSideWon) {
+        if (g_GameMode == GameModeStandard)
+            Net_AddToStat(1, 1);
+        UnlockWinAchievements();
+    } else if (g_GameMode == GameModeStandard) {
+        Net_AddToStat(2, 1);
+    }
+}
+
+void HandOverResult(int winner)
+{
+    SMatchResult result;
+    result.winner = winner;
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i) {
+        result.placings[i] = g_Players[i].placing;
+        result.scores[i] = Match_GetRankingScore(g_Players[i]);
+    }
+    result.localSideWon = g_LocalSideWon;
+    Profile_SetMatchResult(result);
+}
+
+} // namespace
+
+bool Match_IsMatchWinner(int player)
+{
+    if (!Match_IsValidPlayerIndex(player))
+        return false;
+    if (g_GameMode == GameModeCoopBoss)
+        return g_LocalSideWon != 0;
+    return g_Players[size_t(player)].level >= g_GoalLevel;
+}
+
+void Match_StartWinnerSequence(int winner, bool quiet)
+{
+    if (g_OnlineSession) {
+        Match_BroadcastMatchResult();
+        Game_AreSteamStatsReady(true);
+    }
+    Shop_RefreshSteamInventory();
+
+    SWinnerSequence& w = g_WinnerSequence;
+    w = SWinnerSequence();
+    w.active = 1;
+    w.state = 100;
+    w.winnerSlot = winner >= 0 && winner <= 3 ? winner : 0;
+    g_FastForwardAllowed = 0;
+    Snd_PlayMusic(0, true);
+
+    g_WinnerBannerLetters.clear();
+    const float cx = float(g_ResolutionWidth) / 2.0f;
+    const int32_t letters[6] = {0, 1, 2, 2, 3, 4};
+    for (int i = 0; i < 6; ++i)
+        g_WinnerBannerLetters.push_back(
+            {-10 * i, cx - 250.0f + 100.0f * float(i), 420.0f, letters[i], 200.0f, 2.0f * kPi, 50.0f});
+
+    g_WinnerRanking.clear();
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
+        g_WinnerRanking.push_back({Match_GetRankingScore(g_Players[i]), int32_t(i)});
+    std::stable_sort(g_WinnerRanking.begin(), g_WinnerRanking.end(),
+                     [](const SWinnerRankingRow& a, const SWinnerRankingRow& b) { return a.score > b.score; });
+    for (size_t place = 0; place < g_WinnerRanking.size(); ++place)
+        g_Players[size_t(g_WinnerRanking[place].player)].placing = int32_t(place);
+    const int32_t delays[4] = {50, 70, 90, 110};
+    std::copy(delays, delays + 4, g_WinnerRowDelays);
+
+    if (g_Unit20033HyperFlag && g_LocalSideWon)
+        Net_UnlockAchievement(151);
+    if (g_IsMatchHost && g_GameMode == GameModeCoopBoss) {
+        const int32_t s = Season_GetCoopBossScore();
+        if (s >= 1 && s <= 100) {
+            switch (g_CoopBossController.bossType) {
+            case 0:
+                if (Game_HasStatFlag(23, false)) {
+                    Net_AddToStat(306, s);
+                    Net_AddToStat(307, int32_t(float(s) * 1.2f));
+                }
+                break;
+            case 2:
+                if (Game_HasStatFlag(23, false))
+                    Net_AddToStat(308, s);
+                break;
+            case 3:
+                if (Game_HasStatFlag(24, false))
+                    Net_AddToStat(314, s);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    if (!quiet)
+        PlayEndLines(w);
+    HandOverResult(winner);
+    g_MatchPhase = kMatchDecidedPhase;
+}
+
+bool Match_UpdateWinnerSequence()
+{
+    SWinnerSequence& w = g_WinnerSequence;
+    if (!w.active)
+        return false;
+    if (w.state == 100) {
+        if (w.stateTimer == 100) {
+            for (size_t i = 0; i < g_Players.size() && i < 4; ++i) {
+                const bool cheer = g_GameMode == GameModeCoopBoss ? g_LocalSideWon != 0 : int(i) == w.winnerSlot;
+                Match_SetPlayerMotion(int(i), cheer ? 6 : 7, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+            }
+            if (g_GameMode != GameModeCoopBoss)
+                View_MoveCameraTo(Match_GetPlayerUnitPos(w.winnerSlot, false), 20.0f, 0.75f);
+            View_SpawnStarConfetti(750);
+            Snd_PlayEffect(g_GameMode == GameModeCoopBoss && !g_LocalSideWon ? 19 : 27);
+        }
+        if (w.stateTimer >= 600) {
+            w.state = 800;
+            w.stateTimer = 0;
+            Menu_SetMenuTitle(-1);
+            Menu_SetMenuTitle(17);
+        }
+    } else if (w.state == 800) {
+        if (!w.statisticsDone && w.stateTimer >= 130) {
+            ReportStatistics();
+            w.statisticsDone = 1;
+        }
+        if (g_GameMode != GameModeCoopBoss) {
+            for (int32_t& d : g_WinnerRowDelays)
+                if (d > 0)
+                    --d;
+            if (w.stateTimer == 40 || w.stateTimer == 60 || w.stateTimer == 80 || w.stateTimer == 100)
+                Snd_PlayEffect(4);
+        }
+        const bool confirm = g_MatchInput.leftButton == 3 || g_MatchInput.keyEnter == 3;
+        if (w.stateTimer >= 2000 || (w.stateTimer > 150 && confirm) || (w.stateTimer > 300 && g_OnlineSession)) {
+            w.state = 900;
+            w.stateTimer = 0;
+            Game_StartScreenFade(0);
+        }
+    } else if (w.state == 900) {
+        if (!g_ScreenFade.active)
+            return true;
+    }
+    ++w.bannerTimer;
+    ++w.stateTimer;
+    for (SWinnerBannerLetter& letter : g_WinnerBannerLetters)
+        ++letter.timer;
+    return false;
+}
+
+void Match_DrawWinnerFade()
+{
+    const SWinnerSequence& w = g_WinnerSequence;
+    if (!w.active)
+        return;
+    const int32_t alpha = std::max(0, g_GameMode == GameModeSnowCastle ? std::min(64, w.bannerTimer / 2)
+                                                                         : std::min(128, w.bannerTimer * 2));
+    Eng_FillRect(0, 0, g_ResolutionWidth, g_ResolutionHeight, uint32_t(alpha) << 24);
+}
+
+void Match_DrawWinnerSequence()
+{
+    const SWinnerSequence& w = g_WinnerSequence;
+    if (!w.active || g_GameMode == GameModeCoopBoss || g_GameMode == GameModeSnowCastle)
+        return;
+    // The bands in the colour of the winner's turn slot.
+    static const uint32_t kBandColours[4] = {0xFFC595, 0xBBE0FF, 0xB5FFB3, 0xFFF29B};
+    const CInGamePlayer* winner = Match_GetPlayer(w.winnerSlot);
+    const int slot = winner ? std::clamp(winner->turnSlot, 0, 3) : 0;
+    const uint32_t alpha = uint32_t(std::min(2 * w.bannerTimer, 255));
+    const uint32_t colour = (alpha << 24) | kBandColours[slot];
+    Eng_FillRect(0, 0, g_ResolutionWidth, 100, colour);
+    Eng_FillRect(0, g_ResolutionHeight - 100, g_ResolutionWidth, g_ResolutionHeight, colour);
+}
+
+void Match_BroadcastMatchResult()
+{
+    if (g_IsMatchHost) {
+        g_PrevSessionId = g_SessionId;
+        uint16_t renewed = g_SessionId;
+        // A new id that equals the old one would let late packets of the finished match through.
+        while (renewed == g_SessionId)
+            renewed = uint16_t(Eng_RandomInt(1, 65535));
+        g_SessionId = renewed;
+        uint8_t notice[8] = {};
+        const uint16_t words[4] = {6, uint16_t(g_LocalPlayer), g_PrevSessionId, g_SessionId};
+        for (int i = 0; i < 4; ++i) {
+            notice[2 * i] = uint8_t(words[i] & 0xFF);
+            notice[2 * i + 1] = uint8_t(words[i] >> 8);
+        }
+        const uint64_t now = g_FrameTickCount;
+        for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
+            SLobbyMember& m = g_LobbyMembers[i];
+            if (int(i) == g_LocalPlayer || (m.state != 1 && m.state != 2) || m.steamId == 0)
+                continue;
+            m.lastHeardTime = now;
+            Net_SendGamePacket(m.steamId, notice, sizeof notice, 32);
+        }
+    }
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
+        g_Players[i].seatState = 3;
+    g_RoomInMatch = 0;
+    if (ISteamServices* mm = Net_GetSteamMatchmaking(); mm && mm->IsRunning() && Net_GetCurrentLobbyId() != 0)
+        mm->SetLobbyData(Net_GetCurrentLobbyId(), "lobbystatus", "lobby");
+    g_SteamLobby.SetMemberCountCallback(Net_OnRoomMemberCountChanged);
+}
