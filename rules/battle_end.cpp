@@ -13,13 +13,14 @@
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "match/winner_check_stub.h"
+#include "match/winner_check.h"
 #include "matchview/match_feedback_stub.h"
 #include "online/steam_services.h"
 #include "rules/battle_setup.h"
 #include "rules/battle_state.h"
 #include "rules/battle_steps.h"
 #include "rules/battle_voices.h"
+#include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
@@ -43,24 +44,18 @@ bool IsLocalHuman(const SBattleCombatant& c)
 // A knocked-out side that gives nothing away.
 bool IsShielded(const SBattleCombatant& c)
 {
-    // TODO(events21): Rule_IsCombatantShielded once the knock-out follow-up is on main.
-    return c.spoilsGuard || (c.unitId == 20020 && Rule_IsPlayerParticipant(c.participant) &&
-                             Rule_HasStatusEffect(c.participant, 3001));
+    return Rule_IsCombatantShielded(c);
 }
 
 void OnBattleKnockOut(int winnerSide, int loserSide)
 {
-    // TODO(events21): Rule_OnBattleKnockOut(winnerSide, loserSide) (knock-out counters and the
-    // winner's line) once the knock-out follow-up is on main.
-    (void)winnerSide;
-    (void)loserSide;
+    if (winnerSide >= 0 && winnerSide <= 1 && loserSide >= 0 && loserSide <= 1)
+        Rule_OnBattleKnockOut(g_BattleCombatants[winnerSide], g_BattleCombatants[loserSide]);
 }
 
 void KnockOutPlayer(int player)
 {
-    // TODO(events21): Match_KnockOutPlayer(player, 1) once the knock-out rules are on main; until
-    // then the record only keeps its 0 hit points.
-    (void)player;
+    Match_KnockOutPlayer(player, kKnockOutInBattle);
 }
 
 void Pickups(int fromSide, int count, int motion, int itemLow, int itemHigh)

@@ -2,6 +2,7 @@
 
 #include "database/card_def.h"
 #include "engine/debug_log.h"
+#include "match/game_messages.h"
 #include "match/in_game_player.h"
 #include "online/online_match_stub.h"
 #include "rules/battle_flow.h"
@@ -115,8 +116,8 @@ bool Rule_ReceiveBattleMessage(int side, int channel, SGamePacket& packet)
     bool got = false;
     if (g_BattleMessageSource)
         got = g_BattleMessageSource(sender, channel, packet);
-    // TODO(events21): else got = Match_ReceiveGameMessage(sender, packet, channel) once the in-match
-    // messages are on main.
+    else
+        got = Match_ReceiveGameMessage(sender, packet, channel);
     if (!got)
         return false;
     bool valid = false;

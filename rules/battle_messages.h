@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "match/game_messages_stub.h"
+#include "match/game_messages.h"
 
 int32_t Rule_ReadBattleMessageWord(const SGamePacket& packet, int offset);
 

@@ -19,6 +19,7 @@
 #include "rules/battle_state.h"
 #include "rules/battle_steps.h"
 #include "rules/battle_voices.h"
+#include "rules/damage_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/board_setup_utils.h"
@@ -115,11 +116,7 @@ int32_t Rule_GetAttackDiceCount(int side)
 
 int32_t Rule_AdjustBattleDamageOf(int side, bool defended, int32_t damage)
 {
-    // TODO(events21): Rule_AdjustBattleDamage(side, defended, damage) once the damage rules are on
-    // main; until then a hit deals its damage unchanged.
-    (void)side;
-    (void)defended;
-    return damage < 0 ? 0 : damage;
+    return Rule_AdjustBattleDamage(side, defended, damage < 0 ? 0 : damage);
 }
 
 int32_t Rule_PolarizeBattleDie(int32_t face, int32_t mode)

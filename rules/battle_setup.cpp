@@ -17,6 +17,7 @@
 #include "rules/battle_state.h"
 #include "rules/battle_values.h"
 #include "rules/battle_voices.h"
+#include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
@@ -29,10 +30,7 @@ namespace {
 // The wins a side's knock-out is worth.
 int32_t KnockOutWins(const SBattleCombatant& c, int factor)
 {
-    // TODO(events21): Rule_GetKnockOutWins(c.unitId, c.participant, factor) once the knock-out
-    // follow-up is on main; until then every unit is worth two, twice that under status 1044.
-    const bool wanted = Rule_IsPlayerParticipant(c.participant) && Rule_HasStatusEffect(c.participant, 1044);
-    return 2 * factor * (wanted ? 2 : 1);
+    return Rule_GetKnockOutWins(c.unitId, c.participant, factor);
 }
 
 void ResetCombatant(SBattleCombatant& c)

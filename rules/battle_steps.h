@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "match/game_messages_stub.h"
+#include "match/game_messages.h"
 
 // Who decides for a side on this machine.
 enum class EBattleDecider {
