@@ -118,8 +118,7 @@ void UpdateStarGain()
         if (RollDone(total)) {
             s.counter = 0;
             s.state = 300;
-            const int32_t factor = g_GameMode == GameModeCoopBoss ? p->level + 1 : std::min(p->level + 1, 3);
-            const int32_t g = factor * total;
+            const int32_t g = Match_GetStarGainAmount(p->level, total, g_GameMode == GameModeCoopBoss);
             Match_AddStars(s.player, g, 2, -1, true, true);
             if (IsLocalHuman(s.player) && p->diceSkin == 18)
                 p->challengeCounters[1] += g;
@@ -155,7 +154,7 @@ void UpdateStarLoss()
         if (RollDone(total)) {
             s.counter = 0;
             s.state = 300;
-            const int32_t loss = (p->level + 1) * total;
+            const int32_t loss = Match_GetStarLossAmount(p->level, total);
             const int32_t taken = Match_RemoveStars(s.player, loss, true);
             g_MatchState.tallies.lostStarsTotal += taken;
             Snd_PlayEffect(19);
@@ -347,6 +346,17 @@ void UpdateCardDraw()
 }
 
 } // namespace
+
+int32_t Match_GetStarGainAmount(int32_t level, int32_t diceTotal, bool coop)
+{
+    const int32_t factor = coop ? level + 1 : std::min(level + 1, 3);
+    return factor * diceTotal;
+}
+
+int32_t Match_GetStarLossAmount(int32_t level, int32_t diceTotal)
+{
+    return (level + 1) * diceTotal;
+}
 
 void Match_OpenStarGainSequence(int player, int panel, int dice)
 {

@@ -61,6 +61,11 @@ extern SCardDrawSequence g_CardDrawSequence;
 constexpr int kWarpChannel = 50;
 constexpr int32_t kWarpMessageKind = 5;
 
+// Stars gained: (level + 1) x the dice total, the factor capped at 3 outside the co-op mode.
+int32_t Match_GetStarGainAmount(int32_t level, int32_t diceTotal, bool coop);
+// Stars asked for by a loss: (level + 1) x the dice total, not capped.
+int32_t Match_GetStarLossAmount(int32_t level, int32_t diceTotal);
+
 void Match_OpenStarGainSequence(int player, int panel, int dice);
 void Match_UpdateStarGainSequence();
 void Match_OpenStarLossSequence(int player, int panel, int dice);

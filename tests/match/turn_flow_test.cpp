@@ -3,7 +3,9 @@
 // played hand card.
 #include <gtest/gtest.h>
 
+#include "match/board_event_sequences.h"
 #include "match/card_play.h"
+#include "match/panel_event_sequences.h"
 #include "match/player_resources.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
@@ -18,12 +20,12 @@ class TurnFlow : public matchtest::MatchTest {};
 TEST_F(TurnFlow, SequencesHoldThePhaseHandlerUnlessARunnerIsActive)
 {
     EXPECT_FALSE(Match_IsAnySequenceActive());
-    g_MatchState.sequences.byKind[5].active = 1; // star gain
+    g_StarGainSequence.active = 1;
     EXPECT_TRUE(Match_IsAnySequenceActive());
     g_MatchState.sequences.moveAgainRoll.active = 1;
     EXPECT_TRUE(Match_IsAnySequenceActive()) << "the first group decides before the runners";
-    g_MatchState.sequences.byKind[5].active = 0;
-    g_MatchState.sequences.byKind[15].active = 1; // a board-event sequence
+    g_StarGainSequence.active = 0;
+    Match_GetBoardEventSequence(15).active = 1; // a board-event sequence
     EXPECT_FALSE(Match_IsAnySequenceActive()) << "a runner beside the phase handler";
     g_MatchState.sequences.moveAgainRoll.active = 0;
     EXPECT_TRUE(Match_IsAnySequenceActive());
