@@ -153,22 +153,6 @@ void DrawRandomWarp(SBoardEventSequence& s)
     }
 }
 
-bool ReadRandomWarp(SBoardEventSequence& s, const SGamePacket& message)
-{
-    std::vector<int32_t> destinations(g_Players.size(), 0);
-    for (size_t i = 0; i < g_Players.size(); ++i) {
-        const int offset = 16 + 2 * int(i);
-        if (offset + 2 > kGamePacketBytes)
-            return false;
-        destinations[i] = Match_GetMessageShort(message, offset);
-        if (!IsRealPanel(destinations[i])) {
-            Eng_DebugLog("Refused random warp destination %d for player %zu.\n", destinations[i], i);
-            return false;
-        }
-    }
-    s.destinations = destinations;
-    return true;
-}
 
 void UpdateRandomWarp(SBoardEventSequence& s)
 {
@@ -186,7 +170,8 @@ void UpdateRandomWarp(SBoardEventSequence& s)
         } else {
             SGamePacket message{};
             if (Match_ReceiveGameMessage(g_LocalPlayer, message, kRandomWarpChannel) &&
-                Match_GetMessageKind(message) == kBoardEventMessageKind && ReadRandomWarp(s, message))
+                Match_GetMessageKind(message) == kBoardEventMessageKind &&
+                Match_ReadRandomWarpMessage(message, s.destinations))
                 s.exchanged = 1;
         }
     }
@@ -311,15 +296,9 @@ void UpdateMineLayer(SBoardEventSequence& s)
             SGamePacket message{};
             if (Match_ReceiveGameMessage(g_LocalPlayer, message, kMineLayerChannel) &&
                 Match_GetMessageKind(message) == kBoardEventMessageKind) {
-                const int32_t card = Match_GetMessageWord(message, 8);
-                const int32_t panel = Match_GetMessageShort(message, 16);
-                if ((card == 200 || card == 201 || card == 202) && IsFreeMinePanel(panel)) {
-                    s.mineCard = card;
-                    s.minePanel = panel;
+                if (Match_ReadMineLayerMessage(message, s.mineCard, s.minePanel)) {
                     s.exchanged = 1;
                     CameraToMine(s);
-                } else {
-                    Eng_DebugLog("Refused mine card %d on panel %d.\n", card, panel);
                 }
             }
         }
@@ -351,6 +330,36 @@ void RunKind(int32_t kind)
 }
 
 } // namespace
+
+bool Match_ReadRandomWarpMessage(const SGamePacket& message, std::vector<int32_t>& destinations)
+{
+    std::vector<int32_t> read(g_Players.size(), 0);
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        const int offset = 16 + 2 * int(i);
+        if (offset + 2 > kGamePacketBytes)
+            return false;
+        read[i] = Match_GetMessageShort(message, offset);
+        if (!IsRealPanel(read[i])) {
+            Eng_DebugLog("Refused random warp destination %d for player %zu.\n", read[i], i);
+            return false;
+        }
+    }
+    destinations = read;
+    return true;
+}
+
+bool Match_ReadMineLayerMessage(const SGamePacket& message, int32_t& card, int32_t& panel)
+{
+    const int32_t c = Match_GetMessageWord(message, 8);
+    const int32_t p = Match_GetMessageShort(message, 16);
+    if ((c != 200 && c != 201 && c != 202) || !IsFreeMinePanel(p)) {
+        Eng_DebugLog("Refused mine card %d on panel %d.\n", c, p);
+        return false;
+    }
+    card = c;
+    panel = p;
+    return true;
+}
 
 SBoardEventSequence& Match_GetBoardEventSequence(int32_t kind)
 {

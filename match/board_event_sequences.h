@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/game_messages.h"
+
 struct SBoardEventSequence {
     uint8_t active = 0;
     int32_t state = 0; // 100, then 900
@@ -31,6 +33,11 @@ SBoardEventSequence& Match_GetBoardEventSequence(int32_t kind);
 constexpr int kMineLayerChannel = 43;
 constexpr int kRandomWarpChannel = 44;
 constexpr int32_t kBoardEventMessageKind = 13;
+
+// A host's outcome as a client reads it; false (nothing taken) for a destination that is not a
+// real panel, a mine card other than 200..202 or a mine panel that is neither -1 nor free.
+bool Match_ReadRandomWarpMessage(const SGamePacket& message, std::vector<int32_t>& destinations);
+bool Match_ReadMineLayerMessage(const SGamePacket& message, int32_t& card, int32_t& panel);
 
 void Match_OpenHealSequence(int player, int amount);
 void Match_UpdateHealSequence();

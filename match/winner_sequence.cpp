@@ -10,6 +10,8 @@
 #include "match/match_achievements.h"
 #include "match/match_globals.h"
 #include "match/motion_stub.h"
+#include "match/norma_check.h"
+#include "match/panel_card_sequence.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/turn_bookkeeping.h"
@@ -123,10 +125,14 @@ void UnlockWinAchievements()
         Net_UnlockAchievement(19);
     if (p.unitId == 20008 && g_KnockOutTallies.localBattleKnockOuts == 0)
         Net_UnlockAchievement(67);
+    if (p.unitId == 20008 && g_Unit20008Springs == 0)
+        Net_UnlockAchievement(68);
     if (p.unitId == 20013 && g_KnockOutTallies.localBattleKnockOuts == 0)
         Net_UnlockAchievement(76);
     if (p.unitId == 20019 && p.maxHp <= 2)
         Net_UnlockAchievement(99);
+    if (g_NormaUnit20020Flag)
+        Net_UnlockAchievement(102);
 }
 
 void ReportStatistics()
