@@ -99,45 +99,35 @@ void MoveTo(int player, int32_t destination)
     CameraToUnit(player);
 }
 
-void UpdateStarGain()
+void PayStarGain(const SStarSequence& s, CInGamePlayer& p, int32_t total)
 {
-    SStarSequence& s = g_StarGainSequence;
-    CInGamePlayer* p = Match_GetPlayer(s.player);
-    if (!p) {
-        s.active = 0;
-        return;
-    }
-    if (s.state == 100) {
-        if (s.counter > 50) {
-            StartRoll(s.player, s.dice == 1 ? 3 : 4, s.dice);
-            s.state = 200;
-            s.counter = 0; // 1 after the increment
-        }
-    } else if (s.state == 200) {
-        int32_t total = 0;
-        if (RollDone(total)) {
-            s.counter = 0;
-            s.state = 300;
-            const int32_t g = Match_GetStarGainAmount(p->level, total, g_GameMode == GameModeCoopBoss);
-            Match_AddStars(s.player, g, 2, -1, true, true);
-            if (IsLocalHuman(s.player) && p->diceSkin == 18)
-                p->challengeCounters[1] += g;
-            if (total >= 10 && IsLocalHuman(s.player))
-                Net_UnlockAchievement(15);
-            Motion(s.player, 1);
-            Voice(s.player, p->unitId == 100 && g > 10 ? 138 : 20);
-            // TODO(cards23): Rule_ApplyStarGainBonusStatus(s.player, g) once the status triggers land.
-        }
-    } else if (s.state == 300) {
-        if (s.counter > 100)
-            s.active = 0;
-    }
-    ++s.counter;
+    const int32_t g = Match_GetStarGainAmount(p.level, total, g_GameMode == GameModeCoopBoss);
+    Match_AddStars(s.player, g, 2, -1, true, true);
+    if (IsLocalHuman(s.player) && p.diceSkin == 18)
+        p.challengeCounters[1] += g;
+    if (total >= 10 && IsLocalHuman(s.player))
+        Net_UnlockAchievement(15);
+    Motion(s.player, 1);
+    Voice(s.player, p.unitId == 100 && g > 10 ? 138 : 20);
+    // TODO(cards23): Rule_ApplyStarGainBonusStatus(s.player, g) once the status triggers land.
 }
 
-void UpdateStarLoss()
+void TakeStarLoss(const SStarSequence& s, CInGamePlayer& p, int32_t total)
 {
-    SStarSequence& s = g_StarLossSequence;
+    const int32_t taken = Match_RemoveStars(s.player, Match_GetStarLossAmount(p.level, total), true);
+    g_MatchState.tallies.lostStarsTotal += taken;
+    Snd_PlayEffect(19);
+    for (int32_t i = 0; i < taken; ++i)
+        View_SpawnPickupSprite(200, s.player, float(g_ResolutionWidth) / 2.0f, float(g_ResolutionHeight) / 2.0f, 0);
+    Motion(s.player, 2);
+    Voice(s.player, 21);
+    // TODO(cards23): Rule_ApplyLeaderStarLossStatus(s.player, taken) once the status triggers land.
+}
+
+// The star gain and loss share their states: 100 waits, 200 rolls (first roll kind for one die,
+// the next for two), 250 is spared by status 122 (loss only), 300 ends.
+void UpdateStarSequence(SStarSequence& s, int32_t rollKind, void (*settle)(const SStarSequence&, CInGamePlayer&, int32_t))
+{
     CInGamePlayer* p = Match_GetPlayer(s.player);
     if (!p) {
         s.active = 0;
@@ -145,7 +135,7 @@ void UpdateStarLoss()
     }
     if (s.state == 100) {
         if (s.counter > 50) {
-            StartRoll(s.player, s.dice == 1 ? 5 : 6, s.dice);
+            StartRoll(s.player, s.dice == 1 ? rollKind : rollKind + 1, s.dice);
             s.state = 200;
             s.counter = 0;
         }
@@ -154,16 +144,7 @@ void UpdateStarLoss()
         if (RollDone(total)) {
             s.counter = 0;
             s.state = 300;
-            const int32_t loss = Match_GetStarLossAmount(p->level, total);
-            const int32_t taken = Match_RemoveStars(s.player, loss, true);
-            g_MatchState.tallies.lostStarsTotal += taken;
-            Snd_PlayEffect(19);
-            for (int32_t i = 0; i < taken; ++i)
-                View_SpawnPickupSprite(200, s.player, float(g_ResolutionWidth) / 2.0f,
-                                       float(g_ResolutionHeight) / 2.0f, 0);
-            Motion(s.player, 2);
-            Voice(s.player, 21);
-            // TODO(cards23): Rule_ApplyLeaderStarLossStatus(s.player, taken) once the status triggers land.
+            settle(s, *p, total);
         }
     } else if (s.state == 250) {
         if (s.counter > 50) {
@@ -367,7 +348,7 @@ void Match_OpenStarGainSequence(int player, int panel, int dice)
 void Match_UpdateStarGainSequence()
 {
     if (g_StarGainSequence.active)
-        UpdateStarGain();
+        UpdateStarSequence(g_StarGainSequence, 3, PayStarGain);
 }
 
 void Match_OpenStarLossSequence(int player, int panel, int dice)
@@ -382,7 +363,7 @@ void Match_OpenStarLossSequence(int player, int panel, int dice)
 void Match_UpdateStarLossSequence()
 {
     if (g_StarLossSequence.active)
-        UpdateStarLoss();
+        UpdateStarSequence(g_StarLossSequence, 5, TakeStarLoss);
 }
 
 void Match_OpenWarpSequence(int player, int panel, int destination)
