@@ -145,6 +145,8 @@ void ReportStatistics()
         const int32_t stat = UnitStatFor(g_Players[size_t(g_LocalPlayer)].unitId);
         if (stat >= 0)
             Net_AddToStat(stat, 1);
+        if (g_MatchAchievements.unit20011WinGoalReached && g_LocalSideWon)
+            Net_AddToStat(203, 1);
     }
     if (g_GameMode == GameModeCoopBoss)
         Season_ReportCoopResultAchievements();
