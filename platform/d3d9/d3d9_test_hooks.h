@@ -52,6 +52,12 @@ bool D3D9_GetLastDraw(IDirect3DDevice9* device, SDrawRecord& record);
 bool D3D9_StartDrawLog(IDirect3DDevice9* device);
 bool D3D9_GetDrawLog(IDirect3DDevice9* device, std::vector<SDrawRecord>& records);
 
+// The OpenGL device gathers runs of quads drawn with the same state into one draw; off, it draws
+// each on its own (to compare the two). False on the null device.
+bool D3D9_SetBatching(IDirect3DDevice9* device, bool on);
+// Draw calls the OpenGL device has sent to OpenGL so far (0 on the null device).
+uint64_t D3D9_GetBackendDrawCount(IDirect3DDevice9* device);
+
 // A window for display tests and benchmarks, created with OpenGL support (starts SDL video when
 // needed). Devices created with a null focus window draw into the fallback window.
 SWindowHandle* D3D9_CreateTestWindow(int width, int height);

@@ -224,6 +224,10 @@ HRESULT CDeviceCore::SetPixelShaderConstantF(uint32_t start, const float* data, 
 {
     if (!data || uint64_t(start) + count4 > uint64_t(kPixelShaderRegisters))
         return D3DERR_INVALIDCALL;
+    // Caller-memory draws waiting in the backend read these registers.
+    if (std::memcmp(&m_3D.pixelConstants[size_t(start) * 4], data,
+                    size_t(count4) * 4 * sizeof(float)) != 0)
+        BackendFlush();
     std::memcpy(&m_3D.pixelConstants[size_t(start) * 4], data, size_t(count4) * 4 * sizeof(float));
     return D3D_OK;
 }

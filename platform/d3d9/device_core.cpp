@@ -516,6 +516,7 @@ HRESULT CDeviceCore::Reset(D3DPRESENT_PARAMETERS* parameters)
         --m_FailingResets;
         return D3DERR_DEVICELOST;
     }
+    BackendFlush();
     // The device's own bindings (stage textures, render target, buffers) go with its state; they
     // keep nothing alive. Every default-pool object the engine holds must have been released.
     ReleaseBindings();
@@ -635,6 +636,8 @@ HRESULT CDeviceCore::SetViewport(const D3DVIEWPORT9* viewport)
     ++m_CallCounts.setViewport;
     if (!viewport)
         return D3DERR_INVALIDCALL;
+    if (std::memcmp(&m_Viewport, viewport, sizeof m_Viewport) != 0)
+        BackendFlush();
     m_Viewport = *viewport;
     return D3D_OK;
 }
@@ -664,6 +667,8 @@ HRESULT CDeviceCore::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* 
     ++m_CallCounts.setTransform;
     if (!matrix)
         return D3DERR_INVALIDCALL;
+    if (std::memcmp(&Transform(state), matrix, sizeof *matrix) != 0)
+        BackendFlush();
     switch (state) {
     case D3DTS_VIEW:
         m_View = *matrix;
@@ -692,6 +697,8 @@ HRESULT CDeviceCore::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
     ++m_CallCounts.setRenderState;
     if (uint32_t(state) >= kDeviceRenderStates)
         return D3DERR_INVALIDCALL;
+    if (m_RenderStates[state] != value)
+        BackendFlush();
     m_RenderStates[state] = value;
     return D3D_OK;
 }
@@ -710,6 +717,8 @@ HRESULT CDeviceCore::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETY
     ++m_CallCounts.setTextureStageState;
     if (stage >= kDeviceTextureUnits || uint32_t(type) >= kDeviceStageStates)
         return D3DERR_INVALIDCALL;
+    if (m_StageStates[stage][type] != value)
+        BackendFlush();
     m_StageStates[stage][type] = value;
     return D3D_OK;
 }
@@ -728,6 +737,8 @@ HRESULT CDeviceCore::SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type,
     ++m_CallCounts.setSamplerState;
     if (sampler >= kDeviceTextureUnits || uint32_t(type) >= kDeviceSamplerStates)
         return D3DERR_INVALIDCALL;
+    if (m_SamplerStates[sampler][type] != value)
+        BackendFlush();
     m_SamplerStates[sampler][type] = value;
     return D3D_OK;
 }
@@ -748,6 +759,9 @@ HRESULT CDeviceCore::SetTexture(uint32_t stage, IDirect3DTexture9* texture)
     auto* t = static_cast<CDeviceTexture*>(texture);
     if (t && t->pool == D3DPOOL_SYSTEMMEM)
         return D3DERR_INVALIDCALL;
+    if (m_Textures[stage] == t)
+        return D3D_OK;
+    BackendFlush();
     if (t)
         t->AddRef();
     if (m_Textures[stage])
@@ -759,6 +773,8 @@ HRESULT CDeviceCore::SetTexture(uint32_t stage, IDirect3DTexture9* texture)
 HRESULT CDeviceCore::SetFVF(uint32_t fvf)
 {
     ++m_CallCounts.setFVF;
+    if (m_FVF != fvf)
+        BackendFlush();
     m_FVF = fvf;
     return D3D_OK;
 }
@@ -766,6 +782,9 @@ HRESULT CDeviceCore::SetFVF(uint32_t fvf)
 HRESULT CDeviceCore::SetVertexShader(IDirect3DVertexShader9* shader)
 {
     ++m_CallCounts.setVertexShader;
+    if (shader == m_VertexShader)
+        return D3D_OK;
+    BackendFlush();
     if (shader)
         shader->AddRef();
     if (m_VertexShader)
@@ -777,6 +796,9 @@ HRESULT CDeviceCore::SetVertexShader(IDirect3DVertexShader9* shader)
 HRESULT CDeviceCore::SetPixelShader(IDirect3DPixelShader9* shader)
 {
     ++m_CallCounts.setPixelShader;
+    if (shader == m_PixelShader)
+        return D3D_OK;
+    BackendFlush();
     if (shader)
         shader->AddRef();
     if (m_PixelShader)
@@ -887,6 +909,7 @@ HRESULT CDeviceCore::CreateDepthStencilSurface(uint32_t width, uint32_t height, 
 
 void CDeviceCore::SetRenderTargetInternal(CDeviceSurface* surface)
 {
+    BackendFlush();
     if (surface)
         surface->AddRef();
     CDeviceSurface* old = m_RenderTarget;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/d3d9/d3d9_test_hooks.h"
 #include "platform/win32/internal/sdl_handles.h"
 
 namespace {
@@ -12,21 +13,9 @@ namespace {
 uint32_t g_GLMaxTextureSize = 0;
 
 constexpr size_t kStreamBufferSize = 4u << 20;
-
-// Uniform locations of a linked program.
-struct SProgramUniforms {
-    GLint targetScale = -1;
-    GLint textureFactor = -1;
-    GLint alphaReference = -1;
-    GLint fogColor = -1;
-    GLint constants = -1;
-    // What was last sent, to skip repeated uploads.
-    bool sent = false;
-    uint32_t textureFactorValue = 0, alphaReferenceValue = 0, fogColorValue = 0;
-    uint32_t constantValues[4] = {};
-    uint32_t targetWidth = 0, targetHeight = 0;
-};
-std::unordered_map<GLuint, SProgramUniforms> g_ProgramUniforms;
+// A batch holds up to this many vertices (16-bit indices) and bytes.
+constexpr uint32_t kBatchMaxVertices = 65536;
+constexpr size_t kBatchMaxBytes = 1u << 20;
 
 void ColorToFloats(D3DCOLOR c, float out[4])
 {
@@ -159,10 +148,6 @@ void ToBgra(const CDeviceTexture& t, const uint8_t* src, uint8_t* dst, size_t pi
 // ---------------------------------------------------------------------------------------------
 // The fixed-function texture stages as a fragment program
 
-struct SStageState {
-    uint32_t colorOp, colorArg[3], alphaOp, alphaArg[3], textureSet, bound, toTemp;
-};
-
 std::string ArgumentExpression(uint32_t arg, int stage, bool alpha)
 {
     std::string base;
@@ -222,7 +207,8 @@ std::string OperationExpression(uint32_t op, const std::string& a0, const std::s
     }
 }
 
-std::string GenerateFragmentSource(const std::vector<SStageState>& stages, bool flat,
+template <typename Stage>
+std::string GenerateFragmentSource(const Stage* stages, size_t stageCount, bool flat,
                                    uint32_t alphaTest, bool fog)
 {
     std::string s = "#version 330 core\n";
@@ -231,8 +217,8 @@ std::string GenerateFragmentSource(const std::vector<SStageState>& stages, bool 
     s += "uniform sampler2D u_Texture[4];\nuniform vec4 u_TextureFactor;\nuniform float u_AlphaReference;\n";
     s += "uniform vec4 u_FogColor;\nuniform vec4 u_Constants[4];\nout vec4 o_Color;\n";
     s += "void main()\n{\n    vec4 current = v_Diffuse;\n    vec4 temp = vec4(0.0);\n";
-    for (size_t i = 0; i < stages.size(); ++i) {
-        const SStageState& st = stages[i];
+    for (size_t i = 0; i < stageCount; ++i) {
+        const Stage& st = stages[i];
         int n = int(i);
         std::string tex = "tex" + std::to_string(n);
         std::string coord = st.textureSet == 1 ? "v_TexCoord1" : "v_TexCoord0";
@@ -365,6 +351,21 @@ uint32_t D3D9_GLMaxTextureSize()
     return g_GLMaxTextureSize;
 }
 
+bool D3D9_SetBatching(IDirect3DDevice9* device, bool on)
+{
+    auto* gl = dynamic_cast<CGLDevice*>(device);
+    if (!gl)
+        return false;
+    gl->SetBatching(on);
+    return true;
+}
+
+uint64_t D3D9_GetBackendDrawCount(IDirect3DDevice9* device)
+{
+    auto* gl = dynamic_cast<CGLDevice*>(device);
+    return gl ? gl->DrawCalls() : 0;
+}
+
 const char* CGLDevice::VertexPrelude()
 {
     return kVertexPrelude;
@@ -380,10 +381,8 @@ CGLDevice::~CGLDevice()
 {
     SDL_GL_MakeCurrent(m_Window, m_Context);
     OrphanObjects();
-    for (auto& [key, program] : m_Programs) {
-        g_ProgramUniforms.erase(program);
+    for (auto& [key, program] : m_Programs)
         glDeleteProgram(program);
-    }
     for (auto& [key, shader] : m_FragmentShaders)
         glDeleteShader(shader);
     for (GLuint shader : m_BuiltinVertex)
@@ -407,6 +406,13 @@ bool CGLDevice::Init(const char** error)
     glBindBuffer(GL_ARRAY_BUFFER, m_StreamBuffer);
     m_StreamSize = kStreamBufferSize;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_StreamSize), nullptr, GL_STREAM_DRAW);
+    m_BatchMemory.reset(new uint8_t[kBatchMaxBytes]);
+    m_FanFirsts.reset(new GLint[kBatchMaxVertices / 4]);
+    m_FanCounts.reset(new GLsizei[kBatchMaxVertices / 4]);
+    for (uint32_t q = 0; q < kBatchMaxVertices / 4; ++q)
+        m_FanCounts[q] = 4;
+    m_FragmentShaders.reserve(64);
+    m_ProgramUniforms.reserve(64);
     glGenSamplers(GLsizei(kDeviceTextureUnits), m_Samplers);
     for (uint32_t unit = 0; unit < kDeviceTextureUnits; ++unit)
         glBindSampler(unit, m_Samplers[unit]);
@@ -480,7 +486,8 @@ GLuint CGLDevice::LinkProgram(GLuint vertexShader, GLuint fragmentShader)
         u.alphaReference = glGetUniformLocation(program, "u_AlphaReference");
         u.fogColor = glGetUniformLocation(program, "u_FogColor");
         u.constants = glGetUniformLocation(program, "u_Constants");
-        g_ProgramUniforms[program] = u;
+        u.worldViewProjection = glGetUniformLocation(program, "u_WorldViewProjection");
+        m_ProgramUniforms[program] = u;
         UseProgram(program);
         GLint samplers = glGetUniformLocation(program, "u_Texture");
         if (samplers >= 0) {
@@ -500,17 +507,14 @@ void CGLDevice::UseProgram(GLuint program)
     }
 }
 
-GLuint CGLDevice::FixedFunctionFragmentShader(int textureSets, bool flat)
+void CGLDevice::ReadFragmentKey(int textureSets, bool flat, SFragmentKey& key) const
 {
-    // The key: the states that shape the program.
-    std::vector<SStageState> stages;
-    std::string key;
-    key.reserve(64);
+    std::memset(&key, 0, sizeof key);
     for (uint32_t stage = 0; stage < 4; ++stage) {
         uint32_t colorOp = StageState(stage, D3DTSS_COLOROP);
         if (colorOp == D3DTOP_DISABLE || colorOp == 0)
             break;
-        SStageState st{};
+        SStageKey& st = key.stages[key.stageCount++];
         st.colorOp = colorOp;
         st.colorArg[0] = StageState(stage, D3DTSS_COLORARG0);
         st.colorArg[1] = StageState(stage, D3DTSS_COLORARG1);
@@ -524,40 +528,51 @@ GLuint CGLDevice::FixedFunctionFragmentShader(int textureSets, bool flat)
         CDeviceTexture* t = BoundTexture(stage);
         st.bound = (t && t->glTexture) ? 1 : 0;
         st.toTemp = StageState(stage, D3DTSS_RESULTARG) == D3DTA_TEMP ? 1 : 0;
-        stages.push_back(st);
-        key.append(reinterpret_cast<const char*>(&st), sizeof st);
     }
     uint32_t alphaTest = RenderState(D3DRS_ALPHATESTENABLE) ? RenderState(D3DRS_ALPHAFUNC)
                                                              : uint32_t(D3DCMP_ALWAYS);
     if (alphaTest > D3DCMP_ALWAYS)
         alphaTest = D3DCMP_ALWAYS;
-    bool fog = RenderState(D3DRS_FOGENABLE) != 0;
-    key.push_back(char(flat));
-    key.push_back(char(alphaTest));
-    key.push_back(char(fog));
-    if (key == m_LastFragmentKey && m_LastFragmentShader)
+    key.flat = flat ? 1 : 0;
+    key.alphaTest = alphaTest;
+    key.fog = RenderState(D3DRS_FOGENABLE) != 0 ? 1 : 0;
+}
+
+GLuint CGLDevice::FixedFunctionFragmentShader(int textureSets, bool flat)
+{
+    static_assert(sizeof(SFragmentKey) == (4 * 11 + 4) * sizeof(uint32_t), "keys have no padding");
+    SFragmentKey key;
+    ReadFragmentKey(textureSets, flat, key);
+    if (m_LastFragmentShader && std::memcmp(&key, &m_LastFragmentKey, sizeof key) == 0)
         return m_LastFragmentShader;
-    auto found = m_FragmentShaders.find(key);
-    GLuint shader;
-    if (found != m_FragmentShaders.end()) {
-        shader = found->second;
-    } else {
+    GLuint shader = 0;
+    bool found = false;
+    for (const auto& [known, object] : m_FragmentShaders) {
+        if (std::memcmp(&known, &key, sizeof key) == 0) {
+            shader = object;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
         std::string log;
-        shader = CompileShader(GL_FRAGMENT_SHADER, GenerateFragmentSource(stages, flat, alphaTest, fog),
+        shader = CompileShader(GL_FRAGMENT_SHADER,
+                               GenerateFragmentSource(key.stages, key.stageCount, key.flat != 0,
+                                                      key.alphaTest, key.fog != 0),
                                &log);
         if (!shader)
             SDL_Log("fragment program: %s", log.c_str());
-        m_FragmentShaders[key] = shader;
+        m_FragmentShaders.emplace_back(key, shader);
     }
     m_LastFragmentKey = key;
     m_LastFragmentShader = shader;
     return shader;
 }
 
-void CGLDevice::SetFixedFunctionUniforms(GLuint program)
+void CGLDevice::SetFixedFunctionUniforms(GLuint program, bool sendWorldViewProjection)
 {
-    auto found = g_ProgramUniforms.find(program);
-    if (found == g_ProgramUniforms.end())
+    auto found = m_ProgramUniforms.find(program);
+    if (found == m_ProgramUniforms.end())
         return;
     SProgramUniforms& u = found->second;
     float c[4];
@@ -597,6 +612,17 @@ void CGLDevice::SetFixedFunctionUniforms(GLuint program)
                         2.0f / float(std::max(1u, target.height)));
             u.targetWidth = target.width;
             u.targetHeight = target.height;
+        }
+    }
+    if (sendWorldViewProjection && u.worldViewProjection >= 0) {
+        D3DMATRIX wv, wvp;
+        MultiplyMatrices(Transform(D3DTS_WORLD), Transform(D3DTS_VIEW), wv);
+        MultiplyMatrices(wv, Transform(D3DTS_PROJECTION), wvp);
+        if (!u.worldViewProjectionSent ||
+            std::memcmp(u.worldViewProjectionValue, &wvp.m[0][0], sizeof wvp) != 0) {
+            glUniformMatrix4fv(u.worldViewProjection, 1, GL_FALSE, &wvp.m[0][0]);
+            std::memcpy(u.worldViewProjectionValue, &wvp.m[0][0], sizeof wvp);
+            u.worldViewProjectionSent = true;
         }
     }
     u.sent = true;
@@ -644,6 +670,7 @@ void CGLDevice::MakeTargetFramebuffer(GLuint texture, uint32_t width, uint32_t h
 
 void CGLDevice::BackendCreateTexture(CDeviceTexture& texture)
 {
+    BackendFlush();
     MakeTextureStorage(texture.glTexture, texture.width, texture.height, texture.levels,
                        texture.format);
     if (texture.IsRenderTarget())
@@ -662,6 +689,7 @@ void CGLDevice::ForgetGLObject(GLuint texture, GLuint framebuffer)
 
 void CGLDevice::BackendDestroyTexture(CDeviceTexture& texture)
 {
+    BackendFlush();
     ForgetGLObject(texture.glTexture, texture.glFramebuffer);
     if (texture.glFramebuffer)
         glDeleteFramebuffers(1, &texture.glFramebuffer);
@@ -674,6 +702,7 @@ void CGLDevice::BackendDestroyTexture(CDeviceTexture& texture)
 
 void CGLDevice::BackendUploadTexture(CDeviceTexture& texture)
 {
+    BackendFlush();
     if (!texture.glTexture || texture.memory.empty())
         return;
     size_t pixels = size_t(texture.width) * texture.height;
@@ -694,6 +723,7 @@ void CGLDevice::BackendUploadTexture(CDeviceTexture& texture)
 
 void CGLDevice::BackendCreateSurface(CDeviceSurface& surface)
 {
+    BackendFlush();
     if (surface.kind == CDeviceSurface::RenderTarget) {
         MakeTextureStorage(surface.glTexture, surface.width, surface.height, 1, surface.format);
         MakeTargetFramebuffer(surface.glTexture, surface.width, surface.height,
@@ -709,6 +739,7 @@ void CGLDevice::BackendCreateSurface(CDeviceSurface& surface)
 
 void CGLDevice::BackendDestroySurface(CDeviceSurface& surface)
 {
+    BackendFlush();
     ForgetGLObject(surface.glTexture, surface.glFramebuffer);
     if (surface.glFramebuffer)
         glDeleteFramebuffers(1, &surface.glFramebuffer);
@@ -721,6 +752,7 @@ void CGLDevice::BackendDestroySurface(CDeviceSurface& surface)
 
 void CGLDevice::BackendResizeBackBuffer(uint32_t width, uint32_t height)
 {
+    BackendFlush();
     if (m_BackFramebuffer && width == m_BackWidth && height == m_BackHeight)
         return;
     ForgetGLObject(m_BackColor, m_BackFramebuffer);
@@ -809,6 +841,7 @@ void CGLDevice::EditTexture(GLuint texture)
 
 bool CGLDevice::BackendReadRect(CDeviceSurface& surface, const D3DRECT& rect, uint8_t* bgra)
 {
+    BackendFlush();
     GLuint framebuffer = FramebufferFor(surface, nullptr, nullptr);
     if (!framebuffer)
         return false;
@@ -820,6 +853,7 @@ bool CGLDevice::BackendReadRect(CDeviceSurface& surface, const D3DRECT& rect, ui
 
 void CGLDevice::BackendWriteRect(CDeviceSurface& surface, const D3DRECT& rect, const uint8_t* bgra)
 {
+    BackendFlush();
     GLuint texture = 0;
     GLint level = 0;
     switch (surface.kind) {
@@ -1026,45 +1060,50 @@ GLuint CGLDevice::BuiltinVertexShader(bool pretransformed, bool flat)
     return m_BuiltinVertex[(pretransformed ? 1 : 0) | (flat ? 2 : 0)];
 }
 
-void CGLDevice::BackendDraw(D3DPRIMITIVETYPE type, uint32_t, const void* vertices,
-                            uint32_t vertexCount, uint32_t stride)
-{
-    uint32_t fvf = FVF();
-    // Caller memory is drawn with the device's own vertex programs: a bound vertex shader is for
-    // indexed draws only. A bound pixel shader takes the place of the texture stages' program.
-    if (VertexShader())
-        return;
-    bool pretransformed = (fvf & D3DFVF_XYZRHW) != 0;
-    if (!pretransformed && !(fvf & D3DFVF_XYZ))
-        return;
-    STargetInfo target = CurrentTarget();
-    if (!target.framebuffer)
-        return;
-    ApplyDrawState(pretransformed);
+namespace {
 
+GLenum PrimitiveMode(D3DPRIMITIVETYPE type)
+{
+    switch (type) {
+    case D3DPT_POINTLIST: return GL_POINTS;
+    case D3DPT_LINELIST: return GL_LINES;
+    case D3DPT_LINESTRIP: return GL_LINE_STRIP;
+    case D3DPT_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
+    case D3DPT_TRIANGLEFAN: return GL_TRIANGLE_FAN;
+    default: return GL_TRIANGLES;
+    }
+}
+
+} // namespace
+
+void CGLDevice::SetBatching(bool on)
+{
+    BackendFlush();
+    m_Batching = on;
+}
+
+bool CGLDevice::PrepareMemoryDraw(bool pretransformed, int textureSets)
+{
+    ApplyDrawState(pretransformed);
     bool flat = RenderState(D3DRS_SHADEMODE) == D3DSHADE_FLAT;
-    int sets = int((fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT);
     if (PixelShader())
         flat = false; // pixel shaders read smooth inputs
-    GLuint fragment = PixelShader() ? PixelShaderFragment() : FixedFunctionFragmentShader(sets, flat);
+    GLuint fragment = PixelShader() ? PixelShaderFragment()
+                                    : FixedFunctionFragmentShader(textureSets, flat);
     GLuint program = fragment ? LinkProgram(BuiltinVertexShader(pretransformed, flat), fragment) : 0;
     if (!program)
-        return;
+        return false;
     UseProgram(program);
-    SetFixedFunctionUniforms(program);
+    SetFixedFunctionUniforms(program, !pretransformed);
     if (PixelShader())
         UploadPixelShaderConstants(program);
-    if (!pretransformed) {
-        D3DMATRIX wv, wvp;
-        MultiplyMatrices(Transform(D3DTS_WORLD), Transform(D3DTS_VIEW), wv);
-        MultiplyMatrices(wv, Transform(D3DTS_PROJECTION), wvp);
-        GLint location = glGetUniformLocation(program, "u_WorldViewProjection");
-        glUniformMatrix4fv(location, 1, GL_FALSE, &wvp.m[0][0]);
-    }
+    return true;
+}
 
-    size_t bytes = size_t(vertexCount) * stride;
+long CGLDevice::StreamVertices(const void* vertices, size_t bytes, uint32_t stride)
+{
     if (bytes > m_StreamSize)
-        return;
+        return -1;
     size_t pos = (m_StreamPos + stride - 1) / stride * stride;
     glBindBuffer(GL_ARRAY_BUFFER, m_StreamBuffer);
     if (pos + bytes > m_StreamSize) {
@@ -1073,29 +1112,102 @@ void CGLDevice::BackendDraw(D3DPRIMITIVETYPE type, uint32_t, const void* vertice
     }
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(pos), GLsizeiptr(bytes), vertices);
     m_StreamPos = pos + bytes;
+    return long(pos / stride);
+}
 
-    GLuint vao = VertexArrayFor(fvf, stride);
-    glBindVertexArray(vao);
+void CGLDevice::BackendDraw(D3DPRIMITIVETYPE type, uint32_t, const void* vertices,
+                            uint32_t vertexCount, uint32_t stride)
+{
+    const uint32_t fvf = FVF();
+    const size_t bytes = size_t(vertexCount) * stride;
+    const EBatchKind kind = !m_Batching                                          ? BATCH_NONE
+                            : type == D3DPT_TRIANGLEFAN && vertexCount == 4 ? BATCH_QUADS
+                            : type == D3DPT_TRIANGLELIST                      ? BATCH_TRIANGLES
+                                                                              : BATCH_NONE;
+    if (m_BatchKind != BATCH_NONE &&
+        (kind != m_BatchKind || fvf != m_BatchFVF || stride != m_BatchStride ||
+         m_BatchBytes + bytes > kBatchMaxBytes || m_BatchVertices + vertexCount > kBatchMaxVertices))
+        BackendFlush();
+    // Caller memory is drawn with the device's own vertex programs: a bound vertex shader is for
+    // indexed draws only. A bound pixel shader takes the place of the texture stages' program.
+    if (VertexShader())
+        return;
+    bool pretransformed = (fvf & D3DFVF_XYZRHW) != 0;
+    if (!pretransformed && !(fvf & D3DFVF_XYZ))
+        return;
+    if (!CurrentTarget().framebuffer)
+        return;
+    if (kind != BATCH_NONE && bytes <= kBatchMaxBytes && vertexCount <= kBatchMaxVertices) {
+        // Every state change flushes first, so the batch is drawn with the state of now.
+        std::memcpy(m_BatchMemory.get() + m_BatchBytes, vertices, bytes);
+        m_BatchBytes += bytes;
+        m_BatchVertices += vertexCount;
+        m_BatchKind = kind;
+        m_BatchFVF = fvf;
+        m_BatchStride = stride;
+        return;
+    }
+    const int sets = int((fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT);
+    if (!PrepareMemoryDraw(pretransformed, sets))
+        return;
+    const long first = StreamVertices(vertices, bytes, stride);
+    if (first < 0)
+        return;
+    glBindVertexArray(VertexArrayFor(fvf, stride));
     if (!(fvf & D3DFVF_DIFFUSE))
         glVertexAttrib4f(ATTRIB_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
     if (sets < 1)
         glVertexAttrib2f(ATTRIB_TEXCOORD0, 0.0f, 0.0f);
     if (sets < 2)
         glVertexAttrib2f(ATTRIB_TEXCOORD1, 0.0f, 0.0f);
-    GLenum mode;
-    switch (type) {
-    case D3DPT_POINTLIST: mode = GL_POINTS; break;
-    case D3DPT_LINELIST: mode = GL_LINES; break;
-    case D3DPT_LINESTRIP: mode = GL_LINE_STRIP; break;
-    case D3DPT_TRIANGLESTRIP: mode = GL_TRIANGLE_STRIP; break;
-    case D3DPT_TRIANGLEFAN: mode = GL_TRIANGLE_FAN; break;
-    default: mode = GL_TRIANGLES; break;
+    glDrawArrays(PrimitiveMode(type), GLint(first), GLsizei(vertexCount));
+    ++m_DrawCalls;
+}
+
+void CGLDevice::BackendFlush()
+{
+    if (m_BatchKind == BATCH_NONE)
+        return;
+    if (VertexShader() || !CurrentTarget().framebuffer) {
+        m_BatchKind = BATCH_NONE;
+        m_BatchBytes = 0;
+        m_BatchVertices = 0;
+        return;
     }
-    glDrawArrays(mode, GLint(pos / stride), GLsizei(vertexCount));
+    const EBatchKind kind = m_BatchKind;
+    const uint32_t fvf = m_BatchFVF, stride = m_BatchStride, vertexCount = m_BatchVertices;
+    const size_t bytes = m_BatchBytes;
+    m_BatchKind = BATCH_NONE;
+    m_BatchBytes = 0;
+    m_BatchVertices = 0;
+    const bool pretransformed = (fvf & D3DFVF_XYZRHW) != 0;
+    const int sets = int((fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT);
+    if (!PrepareMemoryDraw(pretransformed, sets))
+        return;
+    const long first = StreamVertices(m_BatchMemory.get(), bytes, stride);
+    if (first < 0)
+        return;
+    glBindVertexArray(VertexArrayFor(fvf, stride));
+    if (!(fvf & D3DFVF_DIFFUSE))
+        glVertexAttrib4f(ATTRIB_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
+    if (sets < 1)
+        glVertexAttrib2f(ATTRIB_TEXCOORD0, 0.0f, 0.0f);
+    if (sets < 2)
+        glVertexAttrib2f(ATTRIB_TEXCOORD1, 0.0f, 0.0f);
+    if (kind == BATCH_QUADS) {
+        // Each quad stays a fan of its own, so OpenGL cuts it into the same two triangles.
+        const uint32_t quads = vertexCount / 4;
+        for (uint32_t q = 0; q < quads; ++q)
+            m_FanFirsts[q] = GLint(first + long(q) * 4);
+        glMultiDrawArrays(GL_TRIANGLE_FAN, m_FanFirsts.get(), m_FanCounts.get(), GLsizei(quads));
+    } else
+        glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(vertexCount));
+    ++m_DrawCalls;
 }
 
 void CGLDevice::BackendClear(uint32_t flags, D3DCOLOR color, float z, const D3DRECT& rect)
 {
+    BackendFlush();
     STargetInfo target = CurrentTarget();
     if (!target.framebuffer)
         return;
@@ -1122,6 +1234,7 @@ void CGLDevice::BackendClear(uint32_t flags, D3DCOLOR color, float z, const D3DR
 
 void CGLDevice::BackendPresent()
 {
+    BackendFlush();
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_Window, &w, &h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_BackFramebuffer);

@@ -17,12 +17,14 @@ std::string WithPrelude(const std::string& source, const char* prelude)
 }
 
 // Compiles a shader the first time it is drawn; a text that does not compile is tried once.
-GLuint ShaderObject(CDevice3DResource& resource, GLenum kind, const std::string& source)
+GLuint ShaderObject(CDevice3DResource& resource, GLenum kind, const std::string& source,
+                    const char* prelude = nullptr)
 {
     if (resource.dirty) {
         resource.dirty = false;
         std::string log;
-        resource.glObject = CGLDevice::CompileShader(kind, source, &log);
+        resource.glObject = CGLDevice::CompileShader(
+            kind, prelude ? WithPrelude(source, prelude) : source, &log);
         if (!resource.glObject)
             SDL_Log("shader program: %s", log.c_str());
     }
@@ -88,8 +90,10 @@ void AddBindings(GLuint program, const SShaderConstantLayout& layout, bool pixel
 }
 
 // Sends the registers of each constant to its uniform. Registers hold four floats; a matrix's
-// four registers are its columns, which is the order OpenGL reads.
-void UploadConstants(const SGLProgramBindings& bindings, const SDevice3DState& state)
+// four registers are its columns, which is the order OpenGL reads. Constants narrower than a
+// register are packed in `scratch`, which keeps its room from draw to draw.
+void UploadConstants(const SGLProgramBindings& bindings, const SDevice3DState& state,
+                     std::vector<float>& scratch)
 {
     for (const SGLConstantBinding& b : bindings.constants) {
         const SShaderConstant& c = *b.constant;
@@ -104,23 +108,24 @@ void UploadConstants(const SGLProgramBindings& bindings, const SDevice3DState& s
         default: {
             const int width = c.type == EShaderConstantType::Float ? 1
                               : c.type == EShaderConstantType::Vec2 ? 2 : 3;
-            std::vector<float> packed(size_t(n) * size_t(width));
+            if (scratch.size() < size_t(n) * size_t(width))
+                scratch.resize(size_t(n) * size_t(width));
             for (int e = 0; e < n; ++e)
                 for (int k = 0; k < width; ++k)
-                    packed[size_t(e * width + k)] = registers[e * 4 + k];
+                    scratch[size_t(e * width + k)] = registers[e * 4 + k];
             if (width == 1)
-                glUniform1fv(b.location, n, packed.data());
+                glUniform1fv(b.location, n, scratch.data());
             else if (width == 2)
-                glUniform2fv(b.location, n, packed.data());
+                glUniform2fv(b.location, n, scratch.data());
             else
-                glUniform3fv(b.location, n, packed.data());
+                glUniform3fv(b.location, n, scratch.data());
             break;
         }
         }
     }
 }
 
-GLenum PrimitiveMode(D3DPRIMITIVETYPE type)
+GLenum IndexedMode(D3DPRIMITIVETYPE type)
 {
     switch (type) {
     case D3DPT_POINTLIST: return GL_POINTS;
@@ -141,20 +146,26 @@ void CGLDevice::BackendDestroy3DResource(CDevice3DResource& resource)
     if ((resource.kind == CDevice3DResource::VertexBuffer ||
          resource.kind == CDevice3DResource::IndexBuffer) &&
         resource.glObject) {
+        BackendFlush();
         glDeleteBuffers(1, &resource.glObject);
     }
+    // A new buffer or declaration may take the old one's name or address.
+    if (resource.kind == CDevice3DResource::VertexBuffer ||
+        resource.kind == CDevice3DResource::Declaration)
+        m_3DCache.attributesKnown = false;
     resource.glObject = 0;
 }
 
 void CGLDevice::BackendDrawIndexed(const SIndexedDraw& draw)
 {
+    BackendFlush();
     const STargetInfo target = CurrentTarget();
     if (!target.framebuffer)
         return;
     auto* vertexShader = static_cast<CDeviceVertexShader*>(VertexShader());
     auto* pixelShader = static_cast<CDevicePixelShader*>(PixelShader());
     const GLuint vertexObject =
-        ShaderObject(*vertexShader, GL_VERTEX_SHADER, WithPrelude(vertexShader->source, VertexPrelude()));
+        ShaderObject(*vertexShader, GL_VERTEX_SHADER, vertexShader->source, VertexPrelude());
     if (!vertexObject)
         return;
     int textureSets = 0;
@@ -170,7 +181,7 @@ void CGLDevice::BackendDrawIndexed(const SIndexedDraw& draw)
     if (!program)
         return;
     UseProgram(program);
-    SetFixedFunctionUniforms(program);
+    SetFixedFunctionUniforms(program, false);
 
     SGLProgramBindings& bindings = m_3DCache.programs[program];
     if (bindings.vertexShader != vertexObject || bindings.pixelShader != (pixelShader ? fragmentObject : 0)) {
@@ -181,32 +192,49 @@ void CGLDevice::BackendDrawIndexed(const SIndexedDraw& draw)
         if (pixelShader)
             AddBindings(program, pixelShader->layout, true, bindings.constants);
     }
-    UploadConstants(bindings, m_3D);
+    UploadConstants(bindings, m_3D, m_3DCache.scratch);
 
     if (!m_3DCache.vertexArray)
         glGenVertexArrays(1, &m_3DCache.vertexArray);
     glBindVertexArray(m_3DCache.vertexArray);
     UploadBuffer(*m_3D.indices, GL_ELEMENT_ARRAY_BUFFER, m_3D.indices->memory);
     UploadBuffer(*m_3D.stream, GL_ARRAY_BUFFER, m_3D.stream->memory);
-    for (GLuint location = 0; location < 7; ++location)
-        glDisableVertexAttribArray(location);
-    for (const D3DVERTEXELEMENT9& e : m_3D.declaration->elements) {
-        const GLuint location = AttributeFor(e);
-        if (location == ~0u)
-            continue;
-        glEnableVertexAttribArray(location);
-        AttributePointer(location, e.Type, GLsizei(m_3D.streamStride),
-                         reinterpret_cast<const void*>(uintptr_t(m_3D.streamOffset + e.Offset)));
+    // The attribute pointers are set again only when the layout or the buffer changed.
+    const SGLAttributeSetup setup{m_3D.declaration, m_3D.stream->glObject, m_3D.streamStride,
+                                  m_3D.streamOffset};
+    if (!m_3DCache.attributesKnown || setup.declaration != m_3DCache.attributes.declaration ||
+        setup.buffer != m_3DCache.attributes.buffer || setup.stride != m_3DCache.attributes.stride ||
+        setup.offset != m_3DCache.attributes.offset) {
+        uint32_t enabled = 0;
+        for (const D3DVERTEXELEMENT9& e : m_3D.declaration->elements) {
+            const GLuint location = AttributeFor(e);
+            if (location == ~0u)
+                continue;
+            enabled |= 1u << location;
+            AttributePointer(location, e.Type, GLsizei(m_3D.streamStride),
+                             reinterpret_cast<const void*>(uintptr_t(m_3D.streamOffset + e.Offset)));
+        }
+        for (GLuint location = 0; location < 7; ++location) {
+            const uint32_t bit = 1u << location;
+            if ((enabled & bit) && !(m_3DCache.enabledAttributes & bit))
+                glEnableVertexAttribArray(location);
+            else if (!(enabled & bit) && (m_3DCache.enabledAttributes & bit))
+                glDisableVertexAttribArray(location);
+        }
+        m_3DCache.enabledAttributes = enabled;
+        m_3DCache.attributes = setup;
+        m_3DCache.attributesKnown = true;
     }
     glVertexAttrib4f(ATTRIB_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
     glVertexAttrib2f(ATTRIB_TEXCOORD0, 0.0f, 0.0f);
     glVertexAttrib2f(ATTRIB_TEXCOORD1, 0.0f, 0.0f);
 
     const bool wide = m_3D.indices->format == D3DFMT_INDEX32;
-    glDrawElementsBaseVertex(PrimitiveMode(draw.type), GLsizei(draw.indexCount),
+    glDrawElementsBaseVertex(IndexedMode(draw.type), GLsizei(draw.indexCount),
                              wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                              reinterpret_cast<const void*>(uintptr_t(draw.startIndex) * (wide ? 4 : 2)),
                              draw.baseVertex);
+    ++m_DrawCalls;
 }
 
 GLuint CGLDevice::PixelShaderFragment()
@@ -228,5 +256,5 @@ void CGLDevice::UploadPixelShaderConstants(GLuint program)
         bindings.pixelShader = pixelShader->glObject;
         AddBindings(program, pixelShader->layout, true, bindings.constants);
     }
-    UploadConstants(bindings, m_3D);
+    UploadConstants(bindings, m_3D, m_3DCache.scratch);
 }

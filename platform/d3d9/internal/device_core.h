@@ -219,6 +219,10 @@ public:
     virtual void BackendClear(uint32_t, D3DCOLOR, float, const D3DRECT&) {}
     virtual void BackendDraw(D3DPRIMITIVETYPE, uint32_t, const void*, uint32_t, uint32_t) {}
     virtual void BackendPresent() {}
+    // Draws whatever the backend holds back (a batch of caller-memory draws). Called before
+    // anything changes the state those draws were made with, before every other draw, read,
+    // write, clear and present, and before an object the device draws from goes away.
+    virtual void BackendFlush() {}
     // Reads or writes a rectangle of a render-target surface as pixels of its own format
     // (4 bytes per pixel), top row first. The null device has no pixels: false.
     virtual bool BackendReadRect(CDeviceSurface&, const D3DRECT&, uint8_t*) { return false; }

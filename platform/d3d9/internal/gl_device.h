@@ -9,6 +9,11 @@
 // - Colours are 0xAARRGGBB words, read as B, G, R, A bytes.
 // - The texture stages are turned into a fragment program generated from the stage states; a
 //   stage without a texture that reads TEXTURE reads opaque white.
+// - Draws of caller memory that are quads (fans of four vertices) or triangle lists are gathered
+//   into a batch while the device state stays the same, and go out as one upload and one draw
+//   when anything that draws, reads or changes state comes next (BackendFlush). The quads of a
+//   batch stay fans of their own (one multi-draw), so OpenGL cuts them into the same triangles and
+//   a batch draws the same pixels as the quads one by one.
 //
 // Shader-driven drawing builds on the public members below: a vertex program writes the classic
 // clip position through SetPosition(vec4) (declared by VertexPrelude()) and its outputs
@@ -19,8 +24,10 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/d3d9/internal/device_core.h"
 #include "platform/d3d9/internal/gl_device_3d.h"
@@ -59,6 +66,7 @@ public:
     void BackendDraw(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* vertices,
                      uint32_t vertexCount, uint32_t stride) override;
     void BackendPresent() override;
+    void BackendFlush() override;
     bool BackendReadRect(CDeviceSurface& surface, const D3DRECT& rect, uint8_t* bgra) override;
     void BackendWriteRect(CDeviceSurface& surface, const D3DRECT& rect,
                           const uint8_t* bgra) override;
@@ -82,10 +90,14 @@ public:
     // A linked program of the two shaders, cached; 0 when linking fails.
     GLuint LinkProgram(GLuint vertexShader, GLuint fragmentShader);
     // Sets the uniforms the fixed-function fragment programs read (texture factor, alpha
-    // reference, fog colour, samplers).
-    void SetFixedFunctionUniforms(GLuint program);
+    // reference, fog colour, samplers) and the world-view-projection of untransformed draws.
+    void SetFixedFunctionUniforms(GLuint program, bool pretransformed);
     void UseProgram(GLuint program);
     static GLuint CompileShader(GLenum kind, const std::string& source, std::string* log);
+
+    // Test hook: draws every quad on its own when off (batches are on by default).
+    void SetBatching(bool on);
+    uint64_t DrawCalls() const { return m_DrawCalls; }
 
 private:
     struct STargetInfo {
@@ -106,6 +118,11 @@ private:
     void ApplySampler(uint32_t unit);
     GLuint VertexArrayFor(uint32_t fvf, uint32_t stride);
     GLuint BuiltinVertexShader(bool pretransformed, bool flat);
+    // Binds the state and program of a caller-memory draw in the current format; false when
+    // nothing can be drawn.
+    bool PrepareMemoryDraw(bool pretransformed, int textureSets);
+    // Copies vertices into the stream buffer; the first vertex's index in it, or -1.
+    long StreamVertices(const void* vertices, size_t bytes, uint32_t stride);
 
     SDL_Window* m_Window;
     SDL_GLContext m_Context;
@@ -121,9 +138,44 @@ private:
     bool m_SamplerKnown[kDeviceTextureUnits] = {};
     GLuint m_ReadFramebuffer = 0;
 
-    std::unordered_map<std::string, GLuint> m_FragmentShaders;
+    // What shapes a fixed-function fragment program: compared as bytes (no padding).
+    struct SStageKey {
+        uint32_t colorOp, colorArg[3], alphaOp, alphaArg[3], textureSet, bound, toTemp;
+    };
+    struct SFragmentKey {
+        SStageKey stages[4];
+        uint32_t stageCount, flat, alphaTest, fog;
+    };
+    void ReadFragmentKey(int textureSets, bool flat, SFragmentKey& key) const;
+    std::vector<std::pair<SFragmentKey, GLuint>> m_FragmentShaders;
+    SFragmentKey m_LastFragmentKey{};
+    GLuint m_LastFragmentShader = 0;
+
+    // Uniform locations of a linked program, and what was last sent to them.
+    struct SProgramUniforms {
+        GLint targetScale = -1, textureFactor = -1, alphaReference = -1, fogColor = -1,
+              constants = -1, worldViewProjection = -1;
+        bool sent = false;
+        uint32_t textureFactorValue = 0, alphaReferenceValue = 0, fogColorValue = 0;
+        uint32_t constantValues[4] = {};
+        uint32_t targetWidth = 0, targetHeight = 0;
+        float worldViewProjectionValue[16] = {};
+        bool worldViewProjectionSent = false;
+    };
+    std::unordered_map<GLuint, SProgramUniforms> m_ProgramUniforms;
     std::unordered_map<uint64_t, GLuint> m_Programs;
     GLuint m_BuiltinVertex[4] = {};
+
+    // The batch of caller-memory draws waiting for the next flush.
+    enum EBatchKind { BATCH_NONE, BATCH_QUADS, BATCH_TRIANGLES };
+    bool m_Batching = true;
+    uint64_t m_DrawCalls = 0;
+    EBatchKind m_BatchKind = BATCH_NONE;
+    uint32_t m_BatchFVF = 0, m_BatchStride = 0, m_BatchVertices = 0;
+    size_t m_BatchBytes = 0;
+    std::unique_ptr<uint8_t[]> m_BatchMemory;
+    std::unique_ptr<GLint[]> m_FanFirsts;    // first vertex of each quad of a batch
+    std::unique_ptr<GLsizei[]> m_FanCounts;  // 4 for every quad
 
     // The values the blend, depth, raster and viewport calls were last made from.
     struct SRasterState {
@@ -139,8 +191,6 @@ private:
     GLuint m_BoundFramebuffer = ~0u;
     GLuint m_BoundTextures[kDeviceTextureUnits] = {};
     GLuint m_Program = 0;
-    std::string m_LastFragmentKey;
-    GLuint m_LastFragmentShader = 0;
 
     SGL3DCache m_3DCache;
 };

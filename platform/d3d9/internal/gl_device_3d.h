@@ -20,7 +20,18 @@ struct SGLProgramBindings {
     std::vector<SGLConstantBinding> constants;
 };
 
+// What the attribute pointers of the indexed draws' vertex array were last set from.
+struct SGLAttributeSetup {
+    const void* declaration;
+    uint32_t buffer; // OpenGL buffer of the stream
+    uint32_t stride, offset;
+};
+
 struct SGL3DCache {
     uint32_t vertexArray = 0;
     std::unordered_map<uint32_t, SGLProgramBindings> programs;
+    SGLAttributeSetup attributes{};
+    bool attributesKnown = false;
+    uint32_t enabledAttributes = 0; // bit per attribute location
+    std::vector<float> scratch;     // constants packed for upload
 };
