@@ -224,7 +224,7 @@ void Game_PreInitialize()
     Net_InitSteam();
 }
 
-int Game_RunMainLoop(int, char**)
+void Game_StartMainLoop()
 {
     const uint32_t startupBegin = timeGetTime();
     g_AppIcon = Win32_LoadIcon(100);
@@ -278,12 +278,10 @@ int Game_RunMainLoop(int, char**)
     Game_InitFrameTimer();
     Eng_DebugLog("  Start-up done, first scene %d after %u ms\n", g_Game.sceneId,
                  timeGetTime() - startupBegin);
-    if (Eng_PumpMessages()) {
-        do {
-            Game_RunFrame();
-        } while (Eng_PumpMessages());
-    }
+}
 
+void Game_EndMainLoop()
+{
     Net_ReleaseChat();
     Game_ReleaseFadeTexture();
     Menu_ReleasePointerTextures();
@@ -302,5 +300,16 @@ int Game_RunMainLoop(int, char**)
     Game_ShutdownSystem();
     Win32_DestroyIcon(g_AppIcon);
     g_AppIcon = nullptr;
+}
+
+int Game_RunMainLoop(int, char**)
+{
+    Game_StartMainLoop();
+    if (Eng_PumpMessages()) {
+        do {
+            Game_RunFrame();
+        } while (Eng_PumpMessages());
+    }
+    Game_EndMainLoop();
     return 0;
 }

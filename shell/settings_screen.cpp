@@ -314,7 +314,9 @@ bool Game_ApplySettingsInput()
 {
     SSettingsScreen& s = g_SettingsScreen;
     s.hover = -1;
-    std::vector<SItem> items;
+    // Kept from frame to frame (cleared, its room kept), so that a frame allocates nothing.
+    static std::vector<SItem> items;
+    items.clear();
     switch (s.page) {
     case SETTINGS_PAGE_SYSTEM: SystemPage(items); break;
     case SETTINGS_PAGE_SCREEN: ScreenPage(items); break;

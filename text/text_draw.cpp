@@ -67,7 +67,13 @@ void Text_DrawStringAligned(const SFontRecord* font, const std::string& text, in
     while (start < end) {
         int lf = Text_FindLineFeed(text.data(), start, end);
         int stop = lf < 0 ? end : lf;
-        std::string line = text.substr(size_t(start), size_t(stop - start));
+        // A text of one line is drawn as it is; the lines of a longer one go through a copy that
+        // keeps its room from call to call, so that drawing allocates nothing.
+        static std::string s_Line;
+        const bool whole = start == 0 && stop == end;
+        if (!whole)
+            s_Line.assign(text, size_t(start), size_t(stop - start));
+        const std::string& line = whole ? text : s_Line;
         if (!line.empty()) {
             float w = Text_MeasureAdvanceWidth(font, line, scaleX);
             int lx = x;

@@ -100,6 +100,7 @@ HRESULT CDeviceIndexBuffer::Unlock()
         return D3DERR_INVALIDCALL;
     locked = false;
     dirty = true;
+    checked = false;
     return D3D_OK;
 }
 
@@ -324,14 +325,23 @@ HRESULT CDeviceCore::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVer
     const uint32_t indexSize = indices->format == D3DFMT_INDEX32 ? 4 : 2;
     if ((uint64_t(startIndex) + indexCount) * indexSize > indices->memory.size())
         return D3DERR_INVALIDCALL;
-    // Every index, offset by the base vertex, must name a whole vertex of the stream.
-    uint32_t highest = 0;
-    const uint8_t* at = indices->memory.data() + size_t(startIndex) * indexSize;
-    for (uint32_t i = 0; i < indexCount; ++i, at += indexSize) {
-        uint32_t index = 0;
-        std::memcpy(&index, at, indexSize);
-        highest = std::max(highest, index);
+    // Every index, offset by the base vertex, must name a whole vertex of the stream. A mesh
+    // drawn frame after frame has its range checked once.
+    if (!indices->checked || indices->checkedStart != startIndex ||
+        indices->checkedCount != indexCount) {
+        uint32_t highest = 0;
+        const uint8_t* at = indices->memory.data() + size_t(startIndex) * indexSize;
+        for (uint32_t i = 0; i < indexCount; ++i, at += indexSize) {
+            uint32_t index = 0;
+            std::memcpy(&index, at, indexSize);
+            highest = std::max(highest, index);
+        }
+        indices->checkedStart = startIndex;
+        indices->checkedCount = indexCount;
+        indices->checkedHighest = highest;
+        indices->checked = true;
     }
+    const uint32_t highest = indices->checkedHighest;
     const uint64_t end = m_3D.streamOffset + (uint64_t(baseVertex) + highest + 1) * m_3D.streamStride;
     if (end > stream->memory.size())
         return D3DERR_INVALIDCALL;

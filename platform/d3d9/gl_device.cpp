@@ -393,9 +393,11 @@ CGLDevice::~CGLDevice()
     glDeleteSamplers(GLsizei(kDeviceTextureUnits), m_Samplers);
     glDeleteBuffers(1, &m_StreamBuffer);
     glDeleteFramebuffers(1, &m_ReadFramebuffer);
-    glDeleteFramebuffers(1, &m_BackFramebuffer);
-    glDeleteTextures(1, &m_BackColor);
-    glDeleteRenderbuffers(1, &m_BackDepth);
+    if (m_BackFramebuffer) {
+        glDeleteFramebuffers(1, &m_BackFramebuffer);
+        glDeleteTextures(1, &m_BackColor);
+        glDeleteRenderbuffers(1, &m_BackDepth);
+    }
     SDL_GL_MakeCurrent(m_Window, nullptr);
     SDL_GL_DeleteContext(m_Context);
 }
@@ -417,6 +419,9 @@ bool CGLDevice::Init(const char** error)
     for (uint32_t unit = 0; unit < kDeviceTextureUnits; ++unit)
         glBindSampler(unit, m_Samplers[unit]);
     glGenFramebuffers(1, &m_ReadFramebuffer);
+    // With the window's origin at its top left, the window draws exactly like a frame buffer of
+    // ours, so the back buffer can be the window itself.
+    m_CanDrawToWindow = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
     glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -665,7 +670,7 @@ void CGLDevice::MakeTargetFramebuffer(GLuint texture, uint32_t width, uint32_t h
     glClearColor(0, 0, 0, 0);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    m_RasterKnown = false;
+    ForgetDrawState();
 }
 
 void CGLDevice::BackendCreateTexture(CDeviceTexture& texture)
@@ -753,64 +758,85 @@ void CGLDevice::BackendDestroySurface(CDeviceSurface& surface)
 void CGLDevice::BackendResizeBackBuffer(uint32_t width, uint32_t height)
 {
     BackendFlush();
-    if (m_BackFramebuffer && width == m_BackWidth && height == m_BackHeight)
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(m_Window, &drawableWidth, &drawableHeight);
+    const bool window = m_CanDrawToWindow && uint32_t(drawableWidth) == width &&
+                        uint32_t(drawableHeight) == height;
+    if ((window ? m_WindowBackBuffer : m_BackFramebuffer != 0) && width == m_BackWidth &&
+        height == m_BackHeight)
         return;
     ForgetGLObject(m_BackColor, m_BackFramebuffer);
     if (m_BackFramebuffer) {
         glDeleteFramebuffers(1, &m_BackFramebuffer);
         glDeleteTextures(1, &m_BackColor);
         glDeleteRenderbuffers(1, &m_BackDepth);
+        m_BackFramebuffer = m_BackColor = m_BackDepth = 0;
+    }
+    m_BackWidth = width;
+    m_BackHeight = height;
+    m_WindowBackBuffer = window;
+    if (window) {
+        // The window's buffer starts black with its depth cleared, like a new target.
+        BindFramebuffer(0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ForgetDrawState();
+        return;
     }
     MakeTextureStorage(m_BackColor, width, height, 1, D3DFMT_X8R8G8B8);
     MakeTargetFramebuffer(m_BackColor, width, height, m_BackFramebuffer, m_BackDepth);
-    m_BackWidth = width;
-    m_BackHeight = height;
 }
 
-GLuint CGLDevice::FramebufferFor(CDeviceSurface& surface, uint32_t* width, uint32_t* height)
+CGLDevice::STargetInfo CGLDevice::TargetOf(const CDeviceSurface& surface) const
 {
-    if (width)
-        *width = surface.width;
-    if (height)
-        *height = surface.height;
+    auto made = [&surface](GLuint framebuffer) {
+        return STargetInfo{framebuffer, surface.width, surface.height, framebuffer != 0, false};
+    };
     switch (surface.kind) {
     case CDeviceSurface::BackBuffer:
-        return m_BackFramebuffer;
+        if (m_WindowBackBuffer)
+            return {0, surface.width, surface.height, true, true};
+        return made(m_BackFramebuffer);
     case CDeviceSurface::RenderTarget:
-        return surface.glFramebuffer;
+        return made(surface.glFramebuffer);
     case CDeviceSurface::TextureLevel:
-        if (!surface.texture)
-            return 0;
-        if (surface.texture->glFramebuffer && surface.level == 0)
-            return surface.texture->glFramebuffer;
-        if (!surface.texture->glTexture)
-            return 0;
-        // A plain texture level: read through a frame buffer made for the occasion.
-        BindFramebuffer(m_ReadFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                               surface.texture->glTexture, GLint(surface.level));
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        return m_ReadFramebuffer;
+        return made(surface.texture && surface.level == 0 ? surface.texture->glFramebuffer : 0);
     default:
-        return 0;
+        return made(0);
     }
+}
+
+CGLDevice::STargetInfo CGLDevice::FramebufferFor(CDeviceSurface& surface)
+{
+    STargetInfo info = TargetOf(surface);
+    if (info.valid || surface.kind != CDeviceSurface::TextureLevel || !surface.texture ||
+        !surface.texture->glTexture)
+        return info;
+    // A plain texture level: read through a frame buffer made for the occasion.
+    BindFramebuffer(m_ReadFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           surface.texture->glTexture, GLint(surface.level));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    return {m_ReadFramebuffer, surface.width, surface.height, true, false};
 }
 
 CGLDevice::STargetInfo CGLDevice::CurrentTarget() const
 {
     CDeviceSurface* target = CurrentRenderTarget();
-    if (!target)
-        return {0, 0, 0};
-    switch (target->kind) {
-    case CDeviceSurface::BackBuffer:
-        return {m_BackFramebuffer, target->width, target->height};
-    case CDeviceSurface::RenderTarget:
-        return {target->glFramebuffer, target->width, target->height};
-    case CDeviceSurface::TextureLevel:
-        return {target->texture ? target->texture->glFramebuffer : 0, target->width, target->height};
-    default:
-        return {0, 0, 0};
-    }
+    return target ? TargetOf(*target) : STargetInfo{0, 0, 0, false, false};
+}
+
+void CGLDevice::SetWindowOrigin(bool window)
+{
+    const int origin = window ? 1 : 0;
+    if (m_WindowOrigin == origin || !m_CanDrawToWindow)
+        return;
+    glClipControl(window ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    m_WindowOrigin = origin;
 }
 
 void CGLDevice::BindFramebuffer(GLuint framebuffer)
@@ -842,18 +868,52 @@ void CGLDevice::EditTexture(GLuint texture)
 bool CGLDevice::BackendReadRect(CDeviceSurface& surface, const D3DRECT& rect, uint8_t* bgra)
 {
     BackendFlush();
-    GLuint framebuffer = FramebufferFor(surface, nullptr, nullptr);
-    if (!framebuffer)
+    const STargetInfo source = FramebufferFor(surface);
+    if (!source.valid)
         return false;
-    BindFramebuffer(framebuffer);
-    glReadPixels(rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1, GL_BGRA, GL_UNSIGNED_BYTE,
-                 bgra);
+    BindFramebuffer(source.framebuffer);
+    const GLsizei w = rect.x2 - rect.x1, h = rect.y2 - rect.y1;
+    if (!source.window) {
+        glReadPixels(rect.x1, rect.y1, w, h, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+        return glGetError() == GL_NO_ERROR;
+    }
+    // The window's rows count from its bottom.
+    glReadPixels(rect.x1, GLint(source.height) - rect.y2, w, h, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+    std::vector<uint8_t> row(size_t(w) * 4);
+    for (GLsizei y = 0; y < h / 2; ++y) {
+        uint8_t* top = bgra + size_t(y) * row.size();
+        uint8_t* bottom = bgra + size_t(h - 1 - y) * row.size();
+        std::memcpy(row.data(), top, row.size());
+        std::memcpy(top, bottom, row.size());
+        std::memcpy(bottom, row.data(), row.size());
+    }
     return glGetError() == GL_NO_ERROR;
 }
 
 void CGLDevice::BackendWriteRect(CDeviceSurface& surface, const D3DRECT& rect, const uint8_t* bgra)
 {
     BackendFlush();
+    if (surface.kind == CDeviceSurface::BackBuffer && m_WindowBackBuffer) {
+        // Into the window: the pixels as a texture of their own, copied across upside down.
+        const GLsizei w = rect.x2 - rect.x1, h = rect.y2 - rect.y1;
+        const GLint bottom = GLint(surface.height) - rect.y1, top = GLint(surface.height) - rect.y2;
+        GLuint staging = 0;
+        glGenTextures(1, &staging);
+        EditTexture(staging);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+        BindFramebuffer(m_ReadFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, staging, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBlitFramebuffer(0, 0, w, h, rect.x1, bottom, rect.x2, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        m_BoundFramebuffer = ~0u;
+        ForgetDrawState();
+        ForgetGLObject(staging, 0);
+        glDeleteTextures(1, &staging);
+        return;
+    }
     GLuint texture = 0;
     GLint level = 0;
     switch (surface.kind) {
@@ -918,63 +978,84 @@ void CGLDevice::ApplyDrawState(bool pretransformed)
 {
     STargetInfo target = CurrentTarget();
     BindFramebuffer(target.framebuffer);
+    SetWindowOrigin(target.window);
     const D3DVIEWPORT9& vp = Viewport();
 
-    // Everything below depends only on these values: skip it when they did not change.
-    SRasterState now{};
-    now.pretransformed = pretransformed;
-    now.targetWidth = target.width;
-    now.targetHeight = target.height;
-    now.viewport = vp;
-    static const uint32_t kStates[] = {D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND, D3DRS_DESTBLEND,
-                                       D3DRS_BLENDOP, D3DRS_SEPARATEALPHABLENDENABLE,
-                                       D3DRS_SRCBLENDALPHA, D3DRS_DESTBLENDALPHA,
-                                       D3DRS_BLENDOPALPHA, D3DRS_ZENABLE, D3DRS_ZFUNC,
-                                       D3DRS_ZWRITEENABLE, D3DRS_CULLMODE, D3DRS_FILLMODE,
-                                       D3DRS_COLORWRITEENABLE};
-    static_assert(sizeof kStates / sizeof kStates[0] == sizeof now.states / sizeof now.states[0]);
-    for (size_t i = 0; i < sizeof kStates / sizeof kStates[0]; ++i)
-        now.states[i] = RenderState(kStates[i]);
-    if (!m_RasterKnown || std::memcmp(&now, &m_Raster, sizeof now) != 0) {
-        m_Raster = now;
-        m_RasterKnown = true;
+    // Each group of OpenGL state is sent only when the values it is made from changed.
+    SViewState view{};
+    view.pretransformed = pretransformed;
+    view.window = target.window;
+    view.targetWidth = target.width;
+    view.targetHeight = target.height;
+    view.viewport = vp;
+    if (!m_ViewKnown || std::memcmp(&view, &m_View, sizeof view) != 0) {
+        m_View = view;
+        m_ViewKnown = true;
+        // Rectangles in the window count their rows from its bottom.
+        const GLint y = target.window ? GLint(target.height) - GLint(vp.Y + vp.Height) : GLint(vp.Y);
         if (pretransformed) {
             glViewport(0, 0, GLsizei(target.width), GLsizei(target.height));
             glDepthRange(0.0, 1.0);
         } else {
-            glViewport(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
+            glViewport(GLint(vp.X), y, GLsizei(vp.Width), GLsizei(vp.Height));
             glDepthRange(vp.MinZ, vp.MaxZ);
         }
         // The viewport bounds every draw.
         glEnable(GL_SCISSOR_TEST);
-        glScissor(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
+        glScissor(GLint(vp.X), y, GLsizei(vp.Width), GLsizei(vp.Height));
+    }
 
-        if (RenderState(D3DRS_ALPHABLENDENABLE)) {
-            glEnable(GL_BLEND);
+    const uint32_t blend[8] = {RenderState(D3DRS_ALPHABLENDENABLE),
+                               RenderState(D3DRS_SRCBLEND),
+                               RenderState(D3DRS_DESTBLEND),
+                               RenderState(D3DRS_BLENDOP),
+                               RenderState(D3DRS_SEPARATEALPHABLENDENABLE),
+                               RenderState(D3DRS_SRCBLENDALPHA),
+                               RenderState(D3DRS_DESTBLENDALPHA),
+                               RenderState(D3DRS_BLENDOPALPHA)};
+    if (!m_BlendKnown || std::memcmp(blend, m_Blend, sizeof blend) != 0) {
+        const bool wasOn = m_BlendKnown && m_Blend[0] != 0;
+        std::memcpy(m_Blend, blend, sizeof blend);
+        if (blend[0]) {
+            if (!wasOn)
+                glEnable(GL_BLEND);
             GLenum sf, df;
-            BlendFactors(RenderState(D3DRS_SRCBLEND), RenderState(D3DRS_DESTBLEND), sf, df);
-            if (RenderState(D3DRS_SEPARATEALPHABLENDENABLE)) {
+            BlendFactors(blend[1], blend[2], sf, df);
+            if (blend[4]) {
                 GLenum sa, da;
-                BlendFactors(RenderState(D3DRS_SRCBLENDALPHA), RenderState(D3DRS_DESTBLENDALPHA),
-                             sa, da);
+                BlendFactors(blend[5], blend[6], sa, da);
                 glBlendFuncSeparate(sf, df, sa, da);
-                glBlendEquationSeparate(BlendOperation(RenderState(D3DRS_BLENDOP)),
-                                        BlendOperation(RenderState(D3DRS_BLENDOPALPHA)));
+                glBlendEquationSeparate(BlendOperation(blend[3]), BlendOperation(blend[7]));
             } else {
                 glBlendFunc(sf, df);
-                glBlendEquation(BlendOperation(RenderState(D3DRS_BLENDOP)));
+                glBlendEquation(BlendOperation(blend[3]));
             }
         } else {
             glDisable(GL_BLEND);
         }
-        if (RenderState(D3DRS_ZENABLE)) {
+        m_BlendKnown = true;
+    }
+
+    const uint32_t depth[3] = {RenderState(D3DRS_ZENABLE), RenderState(D3DRS_ZFUNC),
+                               RenderState(D3DRS_ZWRITEENABLE)};
+    if (!m_DepthKnown || std::memcmp(depth, m_Depth, sizeof depth) != 0) {
+        std::memcpy(m_Depth, depth, sizeof depth);
+        m_DepthKnown = true;
+        if (depth[0]) {
             glEnable(GL_DEPTH_TEST);
-            glDepthFunc(CompareFunction(RenderState(D3DRS_ZFUNC)));
+            glDepthFunc(CompareFunction(depth[1]));
         } else {
             glDisable(GL_DEPTH_TEST);
         }
-        glDepthMask(RenderState(D3DRS_ZWRITEENABLE) ? GL_TRUE : GL_FALSE);
-        switch (RenderState(D3DRS_CULLMODE)) {
+        glDepthMask(depth[2] ? GL_TRUE : GL_FALSE);
+    }
+
+    const uint32_t raster[3] = {RenderState(D3DRS_CULLMODE), RenderState(D3DRS_FILLMODE),
+                                RenderState(D3DRS_COLORWRITEENABLE)};
+    if (!m_RasterKnown || std::memcmp(raster, m_Raster, sizeof raster) != 0) {
+        std::memcpy(m_Raster, raster, sizeof raster);
+        m_RasterKnown = true;
+        switch (raster[0]) {
         case D3DCULL_CW:
             glEnable(GL_CULL_FACE);
             glCullFace(GL_FRONT);
@@ -987,7 +1068,7 @@ void CGLDevice::ApplyDrawState(bool pretransformed)
             glDisable(GL_CULL_FACE);
             break;
         }
-        switch (RenderState(D3DRS_FILLMODE)) {
+        switch (raster[1]) {
         case D3DFILL_POINT:
             glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
             break;
@@ -998,7 +1079,7 @@ void CGLDevice::ApplyDrawState(bool pretransformed)
             glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
             break;
         }
-        uint32_t mask = RenderState(D3DRS_COLORWRITEENABLE);
+        const uint32_t mask = raster[2];
         glColorMask((mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0, (mask & 8) != 0);
     }
     for (uint32_t unit = 0; unit < kDeviceTextureUnits; ++unit) {
@@ -1009,15 +1090,26 @@ void CGLDevice::ApplyDrawState(bool pretransformed)
     }
 }
 
+void CGLDevice::ForgetDrawState()
+{
+    m_ViewKnown = m_BlendKnown = m_DepthKnown = m_RasterKnown = false;
+}
+
 GLuint CGLDevice::VertexArrayFor(uint32_t fvf, uint32_t stride)
 {
     uint32_t key = (fvf & 0xFFFF) | (stride << 16);
+    if (m_LastVertexArray && key == m_LastVertexArrayKey)
+        return m_LastVertexArray;
     auto found = m_VertexArrays.find(key);
-    if (found != m_VertexArrays.end())
+    if (found != m_VertexArrays.end()) {
+        m_LastVertexArrayKey = key;
+        m_LastVertexArray = found->second;
         return found->second;
+    }
     GLuint vao = 0;
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
+    m_BoundVertexArray = 0; // bound here without its generic values
     glBindBuffer(GL_ARRAY_BUFFER, m_StreamBuffer);
     size_t offset = 0;
     auto at = [&offset]() { return reinterpret_cast<const void*>(offset); };
@@ -1053,6 +1145,23 @@ GLuint CGLDevice::VertexArrayFor(uint32_t fvf, uint32_t stride)
     }
     m_VertexArrays[key] = vao;
     return vao;
+}
+
+void CGLDevice::BindMemoryVertexArray(uint32_t fvf, uint32_t stride)
+{
+    const GLuint vao = VertexArrayFor(fvf, stride);
+    if (vao == m_BoundVertexArray)
+        return;
+    glBindVertexArray(vao);
+    m_BoundVertexArray = vao;
+    // What the format leaves out reads as these values (kept while the same array is bound).
+    const uint32_t sets = (fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT;
+    if (!(fvf & D3DFVF_DIFFUSE))
+        glVertexAttrib4f(ATTRIB_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
+    if (sets < 1)
+        glVertexAttrib2f(ATTRIB_TEXCOORD0, 0.0f, 0.0f);
+    if (sets < 2)
+        glVertexAttrib2f(ATTRIB_TEXCOORD1, 0.0f, 0.0f);
 }
 
 GLuint CGLDevice::BuiltinVertexShader(bool pretransformed, bool flat)
@@ -1135,7 +1244,7 @@ void CGLDevice::BackendDraw(D3DPRIMITIVETYPE type, uint32_t, const void* vertice
     bool pretransformed = (fvf & D3DFVF_XYZRHW) != 0;
     if (!pretransformed && !(fvf & D3DFVF_XYZ))
         return;
-    if (!CurrentTarget().framebuffer)
+    if (!CurrentTarget().valid)
         return;
     if (kind != BATCH_NONE && bytes <= kBatchMaxBytes && vertexCount <= kBatchMaxVertices) {
         // Every state change flushes first, so the batch is drawn with the state of now.
@@ -1153,13 +1262,7 @@ void CGLDevice::BackendDraw(D3DPRIMITIVETYPE type, uint32_t, const void* vertice
     const long first = StreamVertices(vertices, bytes, stride);
     if (first < 0)
         return;
-    glBindVertexArray(VertexArrayFor(fvf, stride));
-    if (!(fvf & D3DFVF_DIFFUSE))
-        glVertexAttrib4f(ATTRIB_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
-    if (sets < 1)
-        glVertexAttrib2f(ATTRIB_TEXCOORD0, 0.0f, 0.0f);
-    if (sets < 2)
-        glVertexAttrib2f(ATTRIB_TEXCOORD1, 0.0f, 0.0f);
+    BindMemoryVertexArray(fvf, stride);
     glDrawArrays(PrimitiveMode(type), GLint(first), GLsizei(vertexCount));
     ++m_DrawCalls;
 }
@@ -1168,7 +1271,7 @@ void CGLDevice::BackendFlush()
 {
     if (m_BatchKind == BATCH_NONE)
         return;
-    if (VertexShader() || !CurrentTarget().framebuffer) {
+    if (VertexShader() || !CurrentTarget().valid) {
         m_BatchKind = BATCH_NONE;
         m_BatchBytes = 0;
         m_BatchVertices = 0;
@@ -1187,13 +1290,7 @@ void CGLDevice::BackendFlush()
     const long first = StreamVertices(m_BatchMemory.get(), bytes, stride);
     if (first < 0)
         return;
-    glBindVertexArray(VertexArrayFor(fvf, stride));
-    if (!(fvf & D3DFVF_DIFFUSE))
-        glVertexAttrib4f(ATTRIB_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
-    if (sets < 1)
-        glVertexAttrib2f(ATTRIB_TEXCOORD0, 0.0f, 0.0f);
-    if (sets < 2)
-        glVertexAttrib2f(ATTRIB_TEXCOORD1, 0.0f, 0.0f);
+    BindMemoryVertexArray(fvf, stride);
     if (kind == BATCH_QUADS) {
         // Each quad stays a fan of its own, so OpenGL cuts it into the same two triangles.
         const uint32_t quads = vertexCount / 4;
@@ -1209,11 +1306,12 @@ void CGLDevice::BackendClear(uint32_t flags, D3DCOLOR color, float z, const D3DR
 {
     BackendFlush();
     STargetInfo target = CurrentTarget();
-    if (!target.framebuffer)
+    if (!target.valid)
         return;
     BindFramebuffer(target.framebuffer);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1);
+    glScissor(rect.x1, target.window ? GLint(target.height) - rect.y2 : rect.y1, rect.x2 - rect.x1,
+              rect.y2 - rect.y1);
     GLbitfield bits = 0;
     if (flags & D3DCLEAR_TARGET) {
         float c[4];
@@ -1229,7 +1327,7 @@ void CGLDevice::BackendClear(uint32_t flags, D3DCOLOR color, float z, const D3DR
     }
     if (bits)
         glClear(bits);
-    m_RasterKnown = false;
+    ForgetDrawState();
 }
 
 void CGLDevice::BackendPresent()
@@ -1237,6 +1335,19 @@ void CGLDevice::BackendPresent()
     BackendFlush();
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_Window, &w, &h);
+    if (m_WindowBackBuffer) {
+        SDL_GL_SwapWindow(m_Window);
+        // A window that changed its size no longer holds the back buffer: a frame buffer of
+        // ours does, copied into the window at each present.
+        if (uint32_t(w) != m_BackWidth || uint32_t(h) != m_BackHeight) {
+            m_CanDrawToWindow = false;
+            const uint32_t bw = m_BackWidth, bh = m_BackHeight;
+            m_BackWidth = m_BackHeight = 0;
+            BackendResizeBackBuffer(bw, bh);
+            SetWindowOrigin(false);
+        }
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_BackFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -1246,6 +1357,6 @@ void CGLDevice::BackendPresent()
                       (uint32_t(w) == m_BackWidth && uint32_t(h) == m_BackHeight) ? GL_NEAREST
                                                                                    : GL_LINEAR);
     m_BoundFramebuffer = ~0u;
-    m_RasterKnown = false;
+    ForgetDrawState();
     SDL_GL_SwapWindow(m_Window);
 }

@@ -160,7 +160,7 @@ void CGLDevice::BackendDrawIndexed(const SIndexedDraw& draw)
 {
     BackendFlush();
     const STargetInfo target = CurrentTarget();
-    if (!target.framebuffer)
+    if (!target.valid)
         return;
     auto* vertexShader = static_cast<CDeviceVertexShader*>(VertexShader());
     auto* pixelShader = static_cast<CDevicePixelShader*>(PixelShader());
@@ -196,7 +196,11 @@ void CGLDevice::BackendDrawIndexed(const SIndexedDraw& draw)
 
     if (!m_3DCache.vertexArray)
         glGenVertexArrays(1, &m_3DCache.vertexArray);
-    glBindVertexArray(m_3DCache.vertexArray);
+    const bool rebound = !IsVertexArrayBound(m_3DCache.vertexArray);
+    if (rebound) {
+        glBindVertexArray(m_3DCache.vertexArray);
+        BoundVertexArray(m_3DCache.vertexArray);
+    }
     UploadBuffer(*m_3D.indices, GL_ELEMENT_ARRAY_BUFFER, m_3D.indices->memory);
     UploadBuffer(*m_3D.stream, GL_ARRAY_BUFFER, m_3D.stream->memory);
     // The attribute pointers are set again only when the layout or the buffer changed.
@@ -225,9 +229,12 @@ void CGLDevice::BackendDrawIndexed(const SIndexedDraw& draw)
         m_3DCache.attributes = setup;
         m_3DCache.attributesKnown = true;
     }
-    glVertexAttrib4f(ATTRIB_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
-    glVertexAttrib2f(ATTRIB_TEXCOORD0, 0.0f, 0.0f);
-    glVertexAttrib2f(ATTRIB_TEXCOORD1, 0.0f, 0.0f);
+    // What the declaration leaves out reads as these values (kept while the array stays bound).
+    if (rebound) {
+        glVertexAttrib4f(ATTRIB_DIFFUSE, 1.0f, 1.0f, 1.0f, 1.0f);
+        glVertexAttrib2f(ATTRIB_TEXCOORD0, 0.0f, 0.0f);
+        glVertexAttrib2f(ATTRIB_TEXCOORD1, 0.0f, 0.0f);
+    }
 
     const bool wide = m_3D.indices->format == D3DFMT_INDEX32;
     glDrawElementsBaseVertex(IndexedMode(draw.type), GLsizei(draw.indexCount),

@@ -56,6 +56,9 @@ public:
     uint32_t usage;
     D3DFORMAT format;
     bool locked = false;
+    // The highest index of the range last checked by a draw, until the next write.
+    uint32_t checkedStart = 0, checkedCount = 0, checkedHighest = 0;
+    bool checked = false;
 };
 
 class CDeviceVertexDeclaration final : public IDirect3DVertexDeclaration9, public CDevice3DResource {

@@ -93,6 +93,9 @@ public:
     // reference, fog colour, samplers) and the world-view-projection of untransformed draws.
     void SetFixedFunctionUniforms(GLuint program, bool pretransformed);
     void UseProgram(GLuint program);
+    // Records a vertex array that shader-driven drawing bound itself.
+    void BoundVertexArray(GLuint vao) { m_BoundVertexArray = vao; }
+    bool IsVertexArrayBound(GLuint vao) const { return vao && m_BoundVertexArray == vao; }
     static GLuint CompileShader(GLenum kind, const std::string& source, std::string* log);
 
     // Test hook: draws every quad on its own when off (batches are on by default).
@@ -100,12 +103,20 @@ public:
     uint64_t DrawCalls() const { return m_DrawCalls; }
 
 private:
+    // Where a surface is drawn: a frame buffer of ours, or the window itself (frame buffer 0, its
+    // rows counted from the bottom) for the back buffer.
     struct STargetInfo {
         GLuint framebuffer;
         uint32_t width, height;
+        bool valid, window;
     };
+    STargetInfo TargetOf(const CDeviceSurface& surface) const;
     STargetInfo CurrentTarget() const;
-    GLuint FramebufferFor(CDeviceSurface& surface, uint32_t* width, uint32_t* height);
+    // As TargetOf, with a frame buffer made for the occasion for plain texture levels (reading).
+    STargetInfo FramebufferFor(CDeviceSurface& surface);
+    // The origin of window coordinates: the window's top left when drawing into the window, so
+    // that it draws the same pixels as a frame buffer of ours.
+    void SetWindowOrigin(bool window);
     void MakeTextureStorage(GLuint& texture, uint32_t width, uint32_t height, uint32_t levels,
                             D3DFORMAT format);
     void MakeTargetFramebuffer(GLuint texture, uint32_t width, uint32_t height, GLuint& framebuffer,
@@ -117,6 +128,9 @@ private:
     void ForgetGLObject(GLuint texture, GLuint framebuffer);
     void ApplySampler(uint32_t unit);
     GLuint VertexArrayFor(uint32_t fvf, uint32_t stride);
+    // Binds the vertex array of caller-memory draws in the format, with the values the format
+    // leaves out.
+    void BindMemoryVertexArray(uint32_t fvf, uint32_t stride);
     GLuint BuiltinVertexShader(bool pretransformed, bool flat);
     // Binds the state and program of a caller-memory draw in the current format; false when
     // nothing can be drawn.
@@ -127,12 +141,18 @@ private:
     SDL_Window* m_Window;
     SDL_GLContext m_Context;
 
+    // The back buffer: the window itself when it can be (m_WindowBackBuffer), else a frame
+    // buffer copied into the window at each present.
     GLuint m_BackFramebuffer = 0, m_BackColor = 0, m_BackDepth = 0;
     uint32_t m_BackWidth = 0, m_BackHeight = 0;
+    bool m_CanDrawToWindow = false, m_WindowBackBuffer = false;
+    int m_WindowOrigin = -1; // 1 top left, 0 bottom left, -1 not set yet
 
     GLuint m_StreamBuffer = 0;
     size_t m_StreamSize = 0, m_StreamPos = 0;
     std::unordered_map<uint32_t, GLuint> m_VertexArrays;
+    uint32_t m_LastVertexArrayKey = 0;
+    GLuint m_LastVertexArray = 0, m_BoundVertexArray = 0;
     GLuint m_Samplers[kDeviceTextureUnits] = {};
     uint32_t m_SamplerShadow[kDeviceTextureUnits][kDeviceSamplerStates] = {};
     bool m_SamplerKnown[kDeviceTextureUnits] = {};
@@ -177,15 +197,17 @@ private:
     std::unique_ptr<GLint[]> m_FanFirsts;    // first vertex of each quad of a batch
     std::unique_ptr<GLsizei[]> m_FanCounts;  // 4 for every quad
 
-    // The values the blend, depth, raster and viewport calls were last made from.
-    struct SRasterState {
-        uint32_t pretransformed;
+    // The values the viewport, blend, depth and raster calls were last made from; a clear, a
+    // present or a new target forgets them (ForgetDrawState).
+    struct SViewState {
+        uint32_t pretransformed, window;
         uint32_t targetWidth, targetHeight;
         D3DVIEWPORT9 viewport;
-        uint32_t states[14];
     };
-    SRasterState m_Raster{};
-    bool m_RasterKnown = false;
+    void ForgetDrawState();
+    SViewState m_View{};
+    uint32_t m_Blend[8] = {}, m_Depth[3] = {}, m_Raster[3] = {};
+    bool m_ViewKnown = false, m_BlendKnown = false, m_DepthKnown = false, m_RasterKnown = false;
 
     // What was last sent to OpenGL, to skip redundant calls.
     GLuint m_BoundFramebuffer = ~0u;

@@ -72,6 +72,37 @@ protected:
                           BLEND_SUBTRACT);
     }
 
+    // Untransformed triangles in a viewport below the top left, and a pair of opposite windings
+    // of which culling keeps one.
+    void DrawViewportAndCulling()
+    {
+        struct SVertex {
+            float x, y, z;
+            uint32_t color;
+        };
+        struct SScreenVertex {
+            float x, y, z, rhw;
+            uint32_t color;
+        };
+        Eng_Begin2DDraw(BLEND_OPAQUE);
+        Eng_SetViewport(40, 30, 200, 150);
+        g_Device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
+        const SVertex fan[4] = {{-0.9f, 0.8f, 0.5f, 0xFFFF8000u},
+                                {0.7f, 0.9f, 0.5f, 0xFF00FF80u},
+                                {0.9f, -0.6f, 0.5f, 0xFF8000FFu},
+                                {-0.8f, -0.9f, 0.5f, 0xFFFFFFFFu}};
+        g_Device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, fan, sizeof(SVertex));
+        Eng_SetViewport(0, 0, 320, 240);
+        g_Device->SetFVF(kFvfVertex2D);
+        Eng_SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+        const SScreenVertex pair[6] = {{250, 150, 0, 1, 0xFFFF0000u}, {310, 150, 0, 1, 0xFFFF0000u},
+                                       {280, 200, 0, 1, 0xFFFF0000u}, {250, 205, 0, 1, 0xFF0000FFu},
+                                       {280, 235, 0, 1, 0xFF0000FFu}, {310, 205, 0, 1, 0xFF0000FFu}};
+        g_Device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, pair, sizeof(SScreenVertex));
+        Eng_SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        Eng_End2DDraw();
+    }
+
     CTexture* picture = nullptr;
     CTexture* mask = nullptr;
     CTexture* odd = nullptr;
@@ -99,6 +130,33 @@ TEST_F(QuadBatchDisplay, BatchesDrawTheSamePixelsAsSingleQuads)
     // 60 textured quads in 9 runs of one texture and blend mode (plus three state changes) go out
     // in far fewer draws than one each.
     EXPECT_LT(D3D9_GetBackendDrawCount(g_Device) - before, 40u);
+}
+
+// The back buffer (the window itself) and a render target draw exactly the same pixels.
+TEST_F(QuadBatchDisplay, TheBackBufferDrawsLikeARenderTarget)
+{
+    CTexture* target = CTexture::CreateRenderTarget(320, 240, false);
+    ASSERT_TRUE(target->IsLoaded());
+    ASSERT_TRUE(target->SetAsRenderTarget());
+    DrawMixedFrame();
+    DrawViewportAndCulling();
+    Capture("_target");
+    const std::vector<uint8_t> drawn = frame;
+
+    Eng_SetBackBufferRenderTarget();
+    DrawMixedFrame();
+    DrawViewportAndCulling();
+    Capture("_back_buffer");
+    ASSERT_EQ(frame.size(), drawn.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < frame.size(); i += 4)
+        differing += std::memcmp(&frame[i], &drawn[i], 3) != 0;
+    EXPECT_EQ(differing, 0u);
+    // Counter-clockwise culling kept the triangle that turns clockwise on the screen (red) and
+    // dropped the other (blue).
+    EXPECT_EQ(Rgb(280, 160), 0xFF0000u);
+    EXPECT_NE(Rgb(280, 220), 0x0000FFu);
+    target->Release();
 }
 
 TEST_F(QuadBatchDisplay, RunsOfOneStateAreOneDraw)
