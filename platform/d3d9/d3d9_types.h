@@ -319,6 +319,9 @@ constexpr uint32_t D3DUSAGE_DEPTHSTENCIL = 0x2;
 constexpr uint32_t D3DUSAGE_WRITEONLY = 0x8;
 constexpr uint32_t D3DUSAGE_SOFTWAREPROCESSING = 0x10;
 constexpr uint32_t D3DUSAGE_DYNAMIC = 0x200;
+// Lock flags. DISCARD: the caller writes the whole locked area, so the old pixels are not read.
+constexpr uint32_t D3DLOCK_READONLY = 0x10;
+constexpr uint32_t D3DLOCK_DISCARD = 0x2000;
 
 enum D3DRESOURCETYPE : uint32_t {
     D3DRTYPE_SURFACE = 1,

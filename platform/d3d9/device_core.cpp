@@ -115,7 +115,11 @@ CDeviceTexture::CDeviceTexture(CDeviceCore* owner, uint32_t w, uint32_t h, uint3
     : device(owner), width(w), height(h), levels(levelCount), usage(use), format(fmt), pool(where)
 {
     device->ObjectCreated(this);
-    if (pool == D3DPOOL_MANAGED || pool == D3DPOOL_SYSTEMMEM || pool == D3DPOOL_SCRATCH)
+    // One copy of the pixels: the device's, for a managed texture when the backend stores pixels.
+    lockOnly = pool == D3DPOOL_MANAGED && device->BackendStoresPixels() &&
+               D3D9_FormatBytesPerPixel(format) == 4;
+    if ((pool == D3DPOOL_MANAGED && !lockOnly) || pool == D3DPOOL_SYSTEMMEM ||
+        pool == D3DPOOL_SCRATCH)
         memory.assign(size_t(Pitch()) * height, 0);
     if (pool != D3DPOOL_SYSTEMMEM && pool != D3DPOOL_SCRATCH)
         device->BackendCreateTexture(*this);
@@ -167,16 +171,16 @@ HRESULT CDeviceTexture::GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surf
                                  LevelHeight(level), format, pool);
     s->texture = this;
     s->level = level;
-    s->lockable = level == 0 && HasMemory();
+    s->lockable = level == 0 && (HasMemory() || lockOnly);
     AddRef();
     *surface = s;
     return D3D_OK;
 }
 
 HRESULT CDeviceTexture::LockRect(uint32_t level, D3DLOCKED_RECT* lockedRect, const D3DRECT* rect,
-                                 uint32_t)
+                                 uint32_t flags)
 {
-    if (!device || !lockedRect || level != 0 || !HasMemory() || locked)
+    if (!device || !lockedRect || level != 0 || (!HasMemory() && !lockOnly) || locked)
         return D3DERR_INVALIDCALL;
     int bpp = D3D9_FormatBytesPerPixel(format);
     size_t offset = 0;
@@ -185,6 +189,16 @@ HRESULT CDeviceTexture::LockRect(uint32_t level, D3DLOCKED_RECT* lockedRect, con
             rect->y2 > int32_t(height) || rect->x1 >= rect->x2 || rect->y1 >= rect->y2)
             return D3DERR_INVALIDCALL;
         offset = size_t(rect->y1) * Pitch() + size_t(rect->x1) * size_t(bpp);
+    }
+    if (lockOnly) {
+        // The pixels for the lock: read back from the device, unless the caller writes them all.
+        memory.assign(size_t(Pitch()) * height, 0);
+        if (!(flags & D3DLOCK_DISCARD) && !device->BackendReadTexture(*this, memory.data())) {
+            memory.clear();
+            memory.shrink_to_fit();
+            return D3DERR_INVALIDCALL;
+        }
+        readOnlyLock = (flags & D3DLOCK_READONLY) != 0;
     }
     lockedRect->Pitch = int32_t(Pitch());
     lockedRect->pBits = memory.data() + offset;
@@ -197,8 +211,12 @@ HRESULT CDeviceTexture::UnlockRect(uint32_t level)
     if (level != 0 || !locked)
         return D3DERR_INVALIDCALL;
     locked = false;
-    if (pool == D3DPOOL_MANAGED && device)
+    if (pool == D3DPOOL_MANAGED && device && !(lockOnly && readOnlyLock))
         device->BackendUploadTexture(*this);
+    if (lockOnly) {
+        memory.clear();
+        memory.shrink_to_fit();
+    }
     return D3D_OK;
 }
 

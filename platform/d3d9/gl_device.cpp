@@ -726,6 +726,16 @@ void CGLDevice::BackendUploadTexture(CDeviceTexture& texture)
     texture.contentsUploaded = true;
 }
 
+bool CGLDevice::BackendReadTexture(CDeviceTexture& texture, uint8_t* pixels)
+{
+    if (!texture.glTexture || D3D9_FormatBytesPerPixel(texture.format) != 4)
+        return false;
+    BackendFlush();
+    EditTexture(texture.glTexture);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    return glGetError() == GL_NO_ERROR;
+}
+
 void CGLDevice::BackendCreateSurface(CDeviceSurface& surface)
 {
     BackendFlush();
@@ -935,6 +945,9 @@ void CGLDevice::BackendWriteRect(CDeviceSurface& surface, const D3DRECT& rect, c
     EditTexture(texture);
     glTexSubImage2D(GL_TEXTURE_2D, level, rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1,
                     GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+    // The levels below follow level 0, as after an upload.
+    if (surface.kind == CDeviceSurface::TextureLevel && level == 0 && surface.texture->levels > 1)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 // ---------------------------------------------------------------------------------------------

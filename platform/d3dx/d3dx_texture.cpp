@@ -342,7 +342,8 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
         }
     }
     D3DLOCKED_RECT locked{};
-    hr = fill->LockRect(0, &locked, nullptr, 0);
+    // Every pixel is written: the lock need not read the old ones back.
+    hr = fill->LockRect(0, &locked, nullptr, D3DLOCK_DISCARD);
     if (D3D_SUCCEEDED(hr)) {
         bool stored = StorePixels(scaled.data(), w, h, format, static_cast<uint8_t*>(locked.pBits),
                                   locked.Pitch);

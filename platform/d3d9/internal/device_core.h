@@ -36,16 +36,22 @@ public:
     uint32_t LevelWidth(uint32_t level) const;
     uint32_t LevelHeight(uint32_t level) const;
     uint32_t Pitch() const;
-    bool HasMemory() const { return !memory.empty(); }
+    // A copy of level 0 in memory that stays (system-memory textures, and managed ones on a
+    // device that keeps no pixels of its own).
+    bool HasMemory() const { return !memory.empty() && !lockOnly; }
     bool IsRenderTarget() const { return (usage & D3DUSAGE_RENDERTARGET) != 0; }
 
     CDeviceCore* device;
     uint32_t width, height, levels, usage;
     D3DFORMAT format;
     D3DPOOL pool;
-    // Level 0 in the texture's own format, for managed and system-memory textures (the levels
-    // below are made from it on upload).
+    // Level 0 in the texture's own format, for system-memory textures and for managed ones on a
+    // device without pixels of its own (the levels below are made from it on upload). A managed
+    // texture of 4-byte pixels on the OpenGL device has only the device's copy: its memory holds
+    // level 0 only while it is locked (lockOnly), read back unless the lock discards.
     std::vector<uint8_t> memory;
+    bool lockOnly = false;
+    bool readOnlyLock = false;
     bool locked = false;
     // OpenGL objects (0 on the null device): the texture, and for render targets the frame
     // buffer with its own depth buffer.
@@ -205,6 +211,9 @@ public:
     const SDevice3DState& State3D() const { return m_3D; }
 
     // Backend hooks (OpenGL device); the null device keeps the defaults, which do nothing.
+    // Whether the backend holds the pixels of textures itself (then a managed texture needs no
+    // copy in memory).
+    virtual bool BackendStoresPixels() const { return false; }
     // Shader-driven drawing: an indexed draw that passed the device's checks, and the end of an
     // object whose OpenGL object the backend made.
     virtual void BackendDrawIndexed(const SIndexedDraw&) {}
@@ -213,6 +222,8 @@ public:
     virtual void BackendDestroyTexture(CDeviceTexture&) {}
     // Sends the memory copy of level 0 to the device (and makes the lower levels).
     virtual void BackendUploadTexture(CDeviceTexture&) {}
+    // Reads level 0 back in the texture's format (textures whose pixels only the backend holds).
+    virtual bool BackendReadTexture(CDeviceTexture&, uint8_t*) { return false; }
     virtual void BackendCreateSurface(CDeviceSurface&) {}
     virtual void BackendDestroySurface(CDeviceSurface&) {}
     virtual void BackendResizeBackBuffer(uint32_t, uint32_t) {}

@@ -59,6 +59,8 @@ public:
     void BackendCreateTexture(CDeviceTexture& texture) override;
     void BackendDestroyTexture(CDeviceTexture& texture) override;
     void BackendUploadTexture(CDeviceTexture& texture) override;
+    bool BackendStoresPixels() const override { return true; }
+    bool BackendReadTexture(CDeviceTexture& texture, uint8_t* pixels) override;
     void BackendCreateSurface(CDeviceSurface& surface) override;
     void BackendDestroySurface(CDeviceSurface& surface) override;
     void BackendResizeBackBuffer(uint32_t width, uint32_t height) override;
