@@ -11,6 +11,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
+#include "engine/graphics/texture_decode_ahead.h"
 #include "frontend/menu_scenes_stub.h"
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
@@ -227,6 +228,9 @@ void Game_PreInitialize()
 void Game_StartMainLoop()
 {
     const uint32_t startupBegin = timeGetTime();
+    // The pictures of the start-up decode on worker threads while it goes on loading; they reach
+    // the device in load order, all of them before the first scene.
+    Eng_BeginTextureDecodeAhead();
     g_AppIcon = Win32_LoadIcon(100);
     if (g_AppIcon)
         Win32_SetWindowIconHandle(Eng_GetWindowHandle(), g_AppIcon);
@@ -275,6 +279,7 @@ void Game_StartMainLoop()
     g_BeforeDeviceReset = Game_BeforeDeviceReset;
     g_AfterDeviceReset = Game_AfterDeviceReset;
 
+    Eng_EndTextureDecodeAhead();
     Game_InitFrameTimer();
     Eng_DebugLog("  Start-up done, first scene %d after %u ms\n", g_Game.sceneId,
                  timeGetTime() - startupBegin);

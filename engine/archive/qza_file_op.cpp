@@ -2,6 +2,10 @@
 
 #include <physfs.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/archive/buffered_file_io.h"
 #include "engine/archive/empty_archive.h"
 #include "engine/archive/entry_checks.h"
 #include "engine/archive/zip_directory.h"
@@ -28,6 +32,11 @@ int QZAFileOp::Init()
         Eng_DebugLog("Error initializing PhysFS: Already initialized.");
         return m_Initialised;
     }
+    // The zip reader turns every entry's date into local time. Without TZ, the C library looks
+    // at the zone file again for each of them (a system call per entry, thousands per archive);
+    // naming the same file once keeps the zone and spares those.
+    if (!std::getenv("TZ") && std::filesystem::exists("/etc/localtime"))
+        setenv("TZ", ":/etc/localtime", 0);
     m_Initialised = PHYSFS_init(nullptr) ? 1 : 0;
     if (!m_Initialised) {
         Eng_DebugLog("Error initializing PhysFS. %d.", m_Initialised);
@@ -50,6 +59,28 @@ int QZAFileOp::Deinit()
     return done;
 }
 
+namespace {
+
+// An archive file is read through a buffered stream of ours (the library's own reads its
+// directory a few bytes per system call); a folder, or a path mounted already, as before.
+int MountPath(const std::string& path, const std::string& mountPoint)
+{
+    std::error_code error;
+    if (!PHYSFS_getMountPoint(path.c_str()) && std::filesystem::is_regular_file(path, error)) {
+        if (PHYSFS_Io* io = Eng_OpenBufferedFileIo(path)) {
+            if (PHYSFS_mountIo(io, path.c_str(), mountPoint.c_str(), 0))
+                return 1;
+            const PHYSFS_ErrorCode code = PHYSFS_getLastErrorCode();
+            io->destroy(io);
+            PHYSFS_setErrorCode(code);
+            return 0;
+        }
+    }
+    return PHYSFS_mount(path.c_str(), mountPoint.c_str(), 0);
+}
+
+} // namespace
+
 int QZAFileOp::Mount(const std::string& path, const std::string& mountPoint, bool relative)
 {
     if (!PHYSFS_isInit()) {
@@ -62,7 +93,7 @@ int QZAFileOp::Mount(const std::string& path, const std::string& mountPoint, boo
         full = std::string(base ? base : "") + path;
         Eng_DebugLog("Using directory: %s.", full.c_str());
     }
-    int result = PHYSFS_mount(full.c_str(), mountPoint.c_str(), 0);
+    int result = MountPath(full, mountPoint);
     // An archive without entries is a valid one: the library's own reader refuses it.
     if (!result && Eng_IsEmptyZipFile(full) && Eng_RegisterEmptyArchiveReader())
         result = PHYSFS_mount(full.c_str(), mountPoint.c_str(), 0);

@@ -10,6 +10,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/rect_copy.h"
 #include "engine/graphics/surface.h"
+#include "engine/graphics/texture_decode_ahead.h"
 #include "engine/graphics/texture_keys.h"
 #include "platform/d3dx/d3dx_texture.h"
 
@@ -68,6 +69,8 @@ CTexture::~CTexture()
     for (int stage = 0; stage < kCachedStages; ++stage)
         if (g_BoundTextures[stage] == this)
             Eng_SetTexture(nullptr, stage);
+    if (m_Pending)
+        Eng_DropTextureDecode(this);
     if (m_DeviceTexture)
         m_DeviceTexture->Release();
     if (m_SystemCopy)
@@ -105,6 +108,77 @@ bool CTexture::CreateFromBytes(const void* bytes, size_t size, int mipLevels,
         Eng_DebugLog("Create texture failed: %s.\n", Eng_ErrorText(hr));
         return false;
     }
+    return AcceptDeviceTexture(texture, powerOfTwoCheck);
+}
+
+bool CTexture::CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck)
+{
+    if (!Eng_IsTextureDecodeAheadOn() || !g_Device)
+        return CreateFromBytes(bytes.data(), bytes.size(), mipLevels, powerOfTwoCheck);
+    // The texture from the header; the pixels follow from a worker.
+    SD3DXTexturePlan plan{};
+    IDirect3DTexture9* texture = nullptr;
+    HRESULT hr = D3DXPlanTextureFromFileInMemory(g_Device, bytes.data(), bytes.size(), D3DX_DEFAULT,
+                                                 D3DX_DEFAULT, mipLevels >= 2 ? 0 : 1,
+                                                 D3DFMT_UNKNOWN, &plan);
+    if (D3D_SUCCEEDED(hr))
+        hr = g_Device->CreateTexture(plan.width, plan.height, plan.mipLevels, 0, plan.format,
+                                     D3DPOOL_MANAGED, &texture);
+    if (D3D_FAILED(hr) || !texture) {
+        Eng_DebugLog("Create texture failed: %s.\n", Eng_ErrorText(hr));
+        return false;
+    }
+    if (!AcceptDeviceTexture(texture, powerOfTwoCheck))
+        return false;
+    auto job = std::make_shared<STextureDecodeJob>();
+    job->bytes = std::move(bytes);
+    job->plan = plan;
+    m_Pending = job;
+    Eng_QueueTextureDecode(this, std::move(job));
+    return true;
+}
+
+void CTexture::WaitForPixels() const
+{
+    if (m_Pending)
+        Eng_CompleteTextureDecode(const_cast<CTexture*>(this));
+}
+
+bool CTexture::WaitUntilDrawable()
+{
+    WaitForPixels();
+    return m_Loaded != 0;
+}
+
+void CTexture::ApplyDecodedPixels(STextureDecodeJob& job)
+{
+    m_Pending.reset();
+    HRESULT hr = job.result;
+    if (D3D_SUCCEEDED(hr))
+        hr = m_DeviceTexture && g_Device ? D3DXFillTexture(g_Device, m_DeviceTexture, job.plan, job.pixels)
+                                         : D3DERR_INVALIDCALL;
+    std::vector<uint8_t>().swap(job.pixels);
+    if (D3D_SUCCEEDED(hr))
+        return;
+    // As a load whose decoding failed leaves it.
+    Eng_DebugLog("Create texture failed: %s.\n", Eng_ErrorText(hr));
+    for (int stage = 0; stage < kCachedStages; ++stage)
+        if (g_BoundTextures[stage] == this)
+            Eng_SetTexture(nullptr, stage);
+    if (m_DeviceTexture)
+        m_DeviceTexture->Release();
+    m_DeviceTexture = nullptr;
+    Eng_AddVideoMemory(-m_CountedBytes);
+    m_CountedBytes = 0;
+    m_Loaded = 0;
+    m_Managed = 0;
+    m_Width = m_Height = m_ImageWidth = m_ImageHeight = 0;
+    m_InvImageWidth = m_InvImageHeight = 0.0f;
+    m_Format = D3DFMT_UNKNOWN;
+}
+
+bool CTexture::AcceptDeviceTexture(IDirect3DTexture9* texture, bool powerOfTwoCheck)
+{
     m_DeviceTexture = texture;
     D3DSURFACE_DESC desc{};
     texture->GetLevelDesc(0, &desc);
@@ -163,16 +237,16 @@ CTexture* CTexture::LoadFromArchive(STextureLoadOptions options)
                 bytes.clear();
             }
         }
+        const bool held = !bytes.empty(); // the bytes may go on to a worker below
         if (!read) {
             Eng_DebugLog("Read into memory failed.\n");
         } else {
             Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), options.descrambleMode);
-            texture->CreateFromBytes(bytes.data(), bytes.size(), options.mipLevels,
-                                     options.powerOfTwoCheck);
+            texture->CreateFromFileBytes(bytes, options.mipLevels, options.powerOfTwoCheck);
         }
         Eng_DebugLog("Closing file handle.\n");
         file.Close(handle); // a failing close logs "Close file error." itself
-        if (!bytes.empty())
+        if (held)
             Eng_DebugLog("Release temporary image memory data.\n");
     }
     if (!texture->m_Loaded && options.destroyOnFailure) {
@@ -280,6 +354,7 @@ bool CTexture::CreateSystemCopy()
 
 void CTexture::UploadSystemCopy()
 {
+    WaitForPixels();
     if (!m_SystemCopy || !m_DeviceTexture || !g_Device)
         return;
     m_SystemCopy->AddDirtyRect(nullptr);
@@ -291,6 +366,7 @@ void CTexture::UploadSystemCopy()
 
 const char* CTexture::CopyFromSurface(IDirect3DSurface9* surface)
 {
+    WaitForPixels();
     static char error[256];
     if (!m_SystemCopy || !surface) {
         std::snprintf(error, sizeof error, "No system copy or surface to copy from.");
@@ -370,6 +446,7 @@ D3DFORMAT CTexture::GetFormat() const
 
 IDirect3DTexture9* CTexture::GetDeviceTexture() const
 {
+    WaitForPixels();
     return m_DeviceTexture;
 }
 
@@ -402,6 +479,7 @@ bool CTexture::SetAsRenderTarget()
 
 bool CTexture::Lock(void** bits, int* pitch)
 {
+    WaitForPixels();
     if (!m_Loaded)
         return m_Locked != 0;
     D3DLOCKED_RECT locked{};
@@ -424,6 +502,7 @@ void CTexture::Unlock()
 
 void CTexture::CopyRectToRenderTarget(int x, int y, int l, int t, int r, int b)
 {
+    WaitForPixels();
     if (!m_Loaded || !m_DeviceTexture || !g_Device)
         return;
     IDirect3DSurface9* level = nullptr;
@@ -443,6 +522,7 @@ void CTexture::CopyRectToRenderTarget(int x, int y, int l, int t, int r, int b)
 
 void CTexture::CopyRectFromRenderTarget(int x, int y, int l, int t, int r, int b)
 {
+    WaitForPixels();
     if (!m_Loaded || !m_DeviceTexture || !g_Device)
         return;
     IDirect3DSurface9* level = nullptr;
@@ -460,6 +540,7 @@ void CTexture::CopyRectFromRenderTarget(int x, int y, int l, int t, int r, int b
 
 void CTexture::CopyRectFromBackBuffer(int x, int y, int l, int t, int r, int b)
 {
+    WaitForPixels();
     if (!m_Loaded || !m_DeviceTexture || !g_Device)
         return;
     IDirect3DSurface9* level = nullptr;
@@ -476,6 +557,7 @@ void CTexture::CopyRectFromBackBuffer(int x, int y, int l, int t, int r, int b)
 
 void CTexture::CopyRectFromSurface(int x, int y, int l, int t, int r, int b, CSurface* surface)
 {
+    WaitForPixels();
     if (!m_Loaded || !surface || !surface->IsValid() || surface->GetFormat() != m_Format ||
         !m_SystemCopy)
         return;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/resource_list.h"
@@ -26,6 +28,8 @@ struct STextureLoadOptions {
 };
 
 using TextureProgressFn = void (*)(int);
+
+struct STextureDecodeJob;
 
 class CTexture : public CListBase {
 public:
@@ -114,8 +118,21 @@ public:
     bool IsRenderTarget() const { return m_RenderTarget != 0; }
     bool IsManaged() const { return m_Managed != 0; }
 
+    // A texture loaded while pictures are decoded ahead (engine/graphics/texture_decode_ahead.h)
+    // waits for its pixels until they are sent. The draws wait for them first: true when the
+    // texture can be drawn.
+    bool WaitUntilDrawable();
+    // Sends the decoded pixels to the device texture; a decoding that failed leaves the texture
+    // unloaded and is logged as a failed load.
+    void ApplyDecodedPixels(STextureDecodeJob& job);
+
 private:
     bool CreateFromBytes(const void* bytes, size_t size, int mipLevels, bool powerOfTwoCheck);
+    // As CreateFromBytes, or made from the header with the pixels decoded ahead.
+    bool CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck);
+    // Takes a device texture just made and checks it (sizes, video memory); false when refused.
+    bool AcceptDeviceTexture(IDirect3DTexture9* texture, bool powerOfTwoCheck);
+    void WaitForPixels() const;
     void AddToVideoMemory();
     void LogComplete();
 
@@ -131,6 +148,7 @@ private:
     int m_Managed = 0;
     uint8_t m_ContentLost = 0;
     int m_CountedBytes = 0;
+    std::shared_ptr<STextureDecodeJob> m_Pending;
 };
 
 // The scale of the half-texel inset of the inset draws (set to 0.5 by the default states).

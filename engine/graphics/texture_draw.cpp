@@ -145,7 +145,7 @@ void DrawQuad(CTexture* texture, const SCorners& c, float depth, const SUv& uv, 
 
 void CTexture::Draw(const CRect& dest, float depth, const CRect& src, uint32_t color, int blend)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(dest.GetLeft(), dest.GetTop(), dest.GetRight(), dest.GetBottom());
     SUv uv = SourceUv(ESource::Inset, src.GetLeft(), src.GetTop(), src.GetRight(), src.GetBottom(),
@@ -156,7 +156,7 @@ void CTexture::Draw(const CRect& dest, float depth, const CRect& src, uint32_t c
 void CTexture::DrawRect(int dl, int dt, int dr, int db, float depth, int sl, int st, int sr,
                         int sb, uint32_t color, int blend)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(float(dl), float(dt), float(dr), float(db));
     SUv uv = SourceUv(ESource::Inset, float(sl), float(st), float(sr), float(sb), GetInvWidth(),
@@ -167,7 +167,7 @@ void CTexture::DrawRect(int dl, int dt, int dr, int db, float depth, int sl, int
 void CTexture::DrawRotated(const CRect& dest, float depth, const CRect& src, int angle,
                            uint32_t color, int blend, int, float px, float py)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(dest.GetLeft(), dest.GetTop(), dest.GetRight(), dest.GetBottom());
     Rotate(c, dest.GetLeft(), dest.GetTop(), dest.GetWidth(), dest.GetHeight(), angle, px, py);
@@ -180,7 +180,7 @@ void CTexture::DrawRectRotated(int dl, int dt, int dr, int db, float depth, int 
                                int sb, int angle, uint32_t color, int blend, int, float px,
                                float py)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(float(dl), float(dt), float(dr), float(db));
     Rotate(c, float(dl), float(dt), float(dr - dl), float(db - dt), angle, px, py);
@@ -193,7 +193,7 @@ void CTexture::DrawCorners(const CPoint& topLeft, const CPoint& topRight,
                            const CPoint& bottomRight, const CPoint& bottomLeft, float depth,
                            const CRect& src, uint32_t color, int blend)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromPoints(topLeft.GetX(), topLeft.GetY(), topRight.GetX(), topRight.GetY(),
                             bottomRight.GetX(), bottomRight.GetY(), bottomLeft.GetX(),
@@ -207,7 +207,7 @@ void CTexture::DrawCornersInt(int x0, int y0, int x1, int y1, int x2, int y2, in
                               float depth, int sl, int st, int sr, int sb, uint32_t color,
                               int blend)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromPoints(float(x0), float(y0), float(x1), float(y1), float(x2), float(y2),
                             float(x3), float(y3));
@@ -219,7 +219,7 @@ void CTexture::DrawCornersInt(int x0, int y0, int x1, int y1, int x2, int y2, in
 void CTexture::DrawExact(const CRect& dest, float depth, const CRect& src, uint32_t color,
                          int blend)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(dest.GetLeft(), dest.GetTop(), dest.GetRight(), dest.GetBottom());
     SUv uv = SourceUv(ESource::Exact, src.GetLeft(), src.GetTop(), src.GetRight(), src.GetBottom(),
@@ -230,7 +230,7 @@ void CTexture::DrawExact(const CRect& dest, float depth, const CRect& src, uint3
 void CTexture::DrawRectInclusive(int dl, int dt, int dr, int db, float depth, int sl, int st,
                                  int sr, int sb, uint32_t color, int blend)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(float(dl), float(dt), float(dr), float(db));
     SUv uv = SourceUv(ESource::Inclusive, float(sl), float(st), float(sr), float(sb),
@@ -242,7 +242,7 @@ void CTexture::DrawRectMasked(int dl, int dt, int dr, int db, float depth, int s
                               int sb, uint32_t color, int blend, CTexture* t1, CTexture* t2,
                               CTexture* t3)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(float(dl), float(dt), float(dr), float(db));
     SUv uv = SourceUv(ESource::Inclusive, float(sl), float(st), float(sr), float(sb),
@@ -254,7 +254,7 @@ void CTexture::DrawRectMasked(int dl, int dt, int dr, int db, float depth, int s
 void CTexture::DrawRotatedExact(const CRect& dest, float depth, const CRect& src, int angle,
                                 uint32_t color, int blend, int, float px, float py)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(dest.GetLeft(), dest.GetTop(), dest.GetRight(), dest.GetBottom());
     Rotate(c, dest.GetLeft(), dest.GetTop(), dest.GetWidth(), dest.GetHeight(), angle, px, py);
@@ -267,7 +267,7 @@ void CTexture::DrawRectRotatedInclusive(int dl, int dt, int dr, int db, float de
                                         int st, int sr, int sb, int angle, uint32_t color,
                                         int blend, int, float px, float py)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(float(dl), float(dt), float(dr), float(db));
     Rotate(c, float(dl), float(dt), float(dr - dl), float(db - dt), angle, px, py);
@@ -281,7 +281,7 @@ void CTexture::DrawRectRotatedMasked(int dl, int dt, int dr, int db, float depth
                                      CTexture* t1, CTexture* t2, CTexture* t3, int, float px,
                                      float py)
 {
-    if (!IsLoaded())
+    if (!WaitUntilDrawable())
         return;
     SCorners c = FromRect(float(dl), float(dt), float(dr), float(db));
     Rotate(c, float(dl), float(dt), float(dr - dl), float(db - dt), angle, px, py);

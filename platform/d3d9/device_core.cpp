@@ -191,11 +191,13 @@ HRESULT CDeviceTexture::LockRect(uint32_t level, D3DLOCKED_RECT* lockedRect, con
         offset = size_t(rect->y1) * Pitch() + size_t(rect->x1) * size_t(bpp);
     }
     if (lockOnly) {
-        // The pixels for the lock: read back from the device, unless the caller writes them all.
-        memory.assign(size_t(Pitch()) * height, 0);
+        // The pixels for the lock, in the device's room for locks (kept from lock to lock, so
+        // that a lock allocates nothing once it has grown): read back from the device, unless
+        // the caller writes them all.
+        memory.swap(device->LockMemory());
+        memory.resize(size_t(Pitch()) * height);
         if (!(flags & D3DLOCK_DISCARD) && !device->BackendReadTexture(*this, memory.data())) {
-            memory.clear();
-            memory.shrink_to_fit();
+            memory.swap(device->LockMemory());
             return D3DERR_INVALIDCALL;
         }
         readOnlyLock = (flags & D3DLOCK_READONLY) != 0;
@@ -214,8 +216,10 @@ HRESULT CDeviceTexture::UnlockRect(uint32_t level)
     if (pool == D3DPOOL_MANAGED && device && !(lockOnly && readOnlyLock))
         device->BackendUploadTexture(*this);
     if (lockOnly) {
-        memory.clear();
-        memory.shrink_to_fit();
+        if (device)
+            memory.swap(device->LockMemory()); // back to the device's room
+        else
+            std::vector<uint8_t>().swap(memory);
     }
     return D3D_OK;
 }

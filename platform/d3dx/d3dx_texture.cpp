@@ -220,6 +220,42 @@ bool StorePixels(const uint8_t* rgba, uint32_t w, uint32_t h, D3DFORMAT format, 
 
 } // namespace
 
+namespace {
+
+uint32_t ReadBigEndian32(const uint8_t* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// Whether a PNG's pixels decode with alpha, from its chunks before the first image data: an alpha
+// colour type (4 or 6), or a transparency chunk (which the decoder reads only before the image
+// data). The decoder's own header scan stops before that chunk.
+bool PngHasAlpha(const uint8_t* data, size_t size, bool headerSaysAlpha)
+{
+    if (headerSaysAlpha)
+        return true;
+    size_t at = 8;
+    while (at + 8 <= size) {
+        const uint32_t length = ReadBigEndian32(data + at);
+        const uint8_t* type = data + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0)
+            return false;
+        if (std::memcmp(type, "tRNS", 4) == 0)
+            return true;
+        if (length > size - at - 8 || size - at - 8 - length < 4)
+            return false;
+        at += 12 + size_t(length);
+    }
+    return false;
+}
+
+D3DFORMAT FormatOfChannels(int channels)
+{
+    return (channels == 2 || channels == 4) ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
+}
+
+} // namespace
+
 HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, size_t size, D3DXIMAGE_INFO* info)
 {
     if (!data || size == 0 || size > size_t(INT_MAX))
@@ -247,11 +283,141 @@ HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, size_t size, D3DXIMAG
         info->Height = uint32_t(h);
         info->Depth = 1;
         info->MipLevels = 1;
-        info->Format = (comp == 2 || comp == 4) ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
         info->ResourceType = D3DRTYPE_TEXTURE;
-        info->ImageFileFormat = DetectFileFormat(static_cast<const uint8_t*>(data), size);
+        info->ImageFileFormat = DetectFileFormat(bytes, size);
+        // The format of the pixels as they decode: a PNG's transparency chunk gives a grey or RGB
+        // picture its alpha.
+        info->Format = FormatOfChannels(comp);
+        if (info->ImageFileFormat == D3DXIFF_PNG)
+            info->Format = PngHasAlpha(bytes, size, info->Format == D3DFMT_A8R8G8B8)
+                               ? D3DFMT_A8R8G8B8
+                               : D3DFMT_X8R8G8B8;
     }
     return D3D_OK;
+}
+
+HRESULT D3DXPlanTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, size_t size,
+                                        uint32_t width, uint32_t height, uint32_t mipLevels,
+                                        D3DFORMAT format, SD3DXTexturePlan* plan)
+{
+    if (!device || !data || size == 0 || !plan)
+        return D3DERR_INVALIDCALL;
+    SD3DXTexturePlan p{};
+    HRESULT hr = D3DXGetImageInfoFromFileInMemory(data, size, &p.info);
+    if (D3D_FAILED(hr))
+        return hr;
+    auto pick = [](uint32_t asked, uint32_t own) {
+        if (asked == D3DX_DEFAULT || asked == 0)
+            return NextPowerOfTwo(own);
+        if (asked == D3DX_DEFAULT_NONPOW2 || asked == D3DX_FROM_FILE)
+            return own;
+        return asked;
+    };
+    p.width = pick(width, p.info.Width);
+    p.height = pick(height, p.info.Height);
+    // Refuse what the device cannot hold before decoding a single pixel.
+    D3DCAPS9 caps{};
+    device->GetDeviceCaps(&caps);
+    if (p.width > caps.MaxTextureWidth || p.height > caps.MaxTextureHeight ||
+        p.info.Width > caps.MaxTextureWidth || p.info.Height > caps.MaxTextureHeight)
+        return D3DERR_INVALIDCALL;
+    p.maxSide = std::min(caps.MaxTextureWidth, caps.MaxTextureHeight);
+    p.format = (format == D3DFMT_UNKNOWN || format == D3DFORMAT(D3DX_FROM_FILE)) ? p.info.Format
+                                                                                 : format;
+    p.mipLevels = (mipLevels == D3DX_DEFAULT || mipLevels == D3DX_FROM_FILE) ? 0 : mipLevels;
+    *plan = p;
+    return D3D_OK;
+}
+
+HRESULT D3DXDecodeTexturePixels(const void* data, size_t size, const SD3DXTexturePlan& plan,
+                                std::vector<uint8_t>& pixels)
+{
+    pixels.clear();
+    if (!data || size == 0 || size > size_t(INT_MAX))
+        return D3DERR_INVALIDCALL;
+    const uint32_t w = plan.width, h = plan.height;
+    const D3DXIMAGE_INFO& found = plan.info;
+    const int bpp = D3D9_FormatBytesPerPixel(plan.format);
+    if (bpp == 0 || w == 0 || h == 0)
+        return D3DERR_INVALIDCALL;
+    std::vector<uint8_t> decoded, scaled;
+    const uint8_t* rgba = nullptr;
+    stbi_uc* stbPixels = nullptr;
+    if (found.ImageFileFormat == D3DXIFF_JPG) {
+        uint32_t jw = 0, jh = 0;
+        if (!DecodeJpeg(static_cast<const uint8_t*>(data), size, jw, jh, &decoded, plan.maxSide) ||
+            jw != found.Width || jh != found.Height)
+            return D3DXERR_INVALIDDATA;
+        rgba = decoded.data();
+    } else {
+        int iw = 0, ih = 0, comp = 0;
+        // Room for the file's bytes, the inflated rows at 16 bits a channel (four channels and a
+        // filter byte a row) twice over, and the 8-bit result; nothing a true image needs more.
+        const size_t rowsBytes = (size_t(found.Width) * 8 + 1) * found.Height;
+        s_DecodeBudget = 2 * size + 2 * rowsBytes + (1u << 20);
+        stbPixels = stbi_load_from_memory(static_cast<const stbi_uc*>(data), int(size), &iw, &ih,
+                                          &comp, 4);
+        s_DecodeBudget = 0;
+        if (!stbPixels)
+            return D3DXERR_INVALIDDATA;
+        if (uint32_t(iw) != found.Width || uint32_t(ih) != found.Height) {
+            stbi_image_free(stbPixels);
+            return D3DXERR_INVALIDDATA;
+        }
+        rgba = stbPixels;
+    }
+    // Stretched to the texture's size when that is not the image's own.
+    if (w != found.Width || h != found.Height) {
+        scaled = Resample(rgba, found.Width, found.Height, w, h);
+        rgba = scaled.data();
+    }
+    pixels.resize(size_t(w) * h * size_t(bpp));
+    const bool stored = StorePixels(rgba, w, h, plan.format, pixels.data(), int(w) * bpp);
+    if (stbPixels)
+        stbi_image_free(stbPixels);
+    if (!stored) {
+        pixels.clear();
+        return D3DERR_INVALIDCALL;
+    }
+    return D3D_OK;
+}
+
+HRESULT D3DXFillTexture(IDirect3DDevice9* device, IDirect3DTexture9* texture,
+                        const SD3DXTexturePlan& plan, const std::vector<uint8_t>& pixels)
+{
+    if (!device || !texture)
+        return D3DERR_INVALIDCALL;
+    D3DSURFACE_DESC desc{};
+    texture->GetLevelDesc(0, &desc);
+    const uint32_t rowBytes = plan.width * uint32_t(D3D9_FormatBytesPerPixel(plan.format));
+    if (desc.Width != plan.width || desc.Height != plan.height || desc.Format != plan.format ||
+        pixels.size() != size_t(rowBytes) * plan.height)
+        return D3DERR_INVALIDCALL;
+    // Default-pool textures that are not render targets cannot be locked: fill a system-memory
+    // copy and send it over.
+    IDirect3DTexture9* fill = texture;
+    const bool staged = desc.Pool == D3DPOOL_DEFAULT;
+    if (staged) {
+        HRESULT hr = device->CreateTexture(plan.width, plan.height, 1, 0, plan.format,
+                                           D3DPOOL_SYSTEMMEM, &fill);
+        if (D3D_FAILED(hr))
+            return hr;
+    }
+    D3DLOCKED_RECT locked{};
+    // Every pixel is written: the lock need not read the old ones back.
+    HRESULT hr = fill->LockRect(0, &locked, nullptr, D3DLOCK_DISCARD);
+    if (D3D_SUCCEEDED(hr)) {
+        for (uint32_t y = 0; y < plan.height; ++y)
+            std::memcpy(static_cast<uint8_t*>(locked.pBits) + size_t(y) * size_t(locked.Pitch),
+                        pixels.data() + size_t(y) * rowBytes, rowBytes);
+        fill->UnlockRect(0);
+    }
+    if (staged) {
+        if (D3D_SUCCEEDED(hr))
+            hr = device->UpdateTexture(fill, texture);
+        fill->Release();
+    }
+    return hr;
 }
 
 HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data,
@@ -266,102 +432,27 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
     *texture = nullptr;
     if (!device || !data || size == 0)
         return D3DERR_INVALIDCALL;
-    D3DXIMAGE_INFO found{};
-    HRESULT hr = D3DXGetImageInfoFromFileInMemory(data, size, &found);
+    SD3DXTexturePlan plan{};
+    HRESULT hr = D3DXPlanTextureFromFileInMemory(device, data, size, width, height, mipLevels,
+                                                 format, &plan);
     if (D3D_FAILED(hr))
         return hr;
-
-    auto pick = [](uint32_t asked, uint32_t own) {
-        if (asked == D3DX_DEFAULT || asked == 0)
-            return NextPowerOfTwo(own);
-        if (asked == D3DX_DEFAULT_NONPOW2 || asked == D3DX_FROM_FILE)
-            return own;
-        return asked;
-    };
-    uint32_t w = pick(width, found.Width);
-    uint32_t h = pick(height, found.Height);
-
-    // Refuse what the device cannot hold before decoding a single pixel.
-    D3DCAPS9 caps{};
-    device->GetDeviceCaps(&caps);
-    if (w > caps.MaxTextureWidth || h > caps.MaxTextureHeight || found.Width > caps.MaxTextureWidth ||
-        found.Height > caps.MaxTextureHeight)
-        return D3DERR_INVALIDCALL;
-
-    // The format from the file is the one of the decoded pixels (below): a header alone does not
-    // tell, a transparency chunk after it gives a grey or RGB picture its alpha.
-    const bool formatFromFile = format == D3DFMT_UNKNOWN || format == D3DFORMAT(D3DX_FROM_FILE);
-    if (mipLevels == D3DX_DEFAULT || mipLevels == D3DX_FROM_FILE)
-        mipLevels = 0;
-
-    std::vector<uint8_t> scaled;
-    if (found.ImageFileFormat == D3DXIFF_JPG) {
-        std::vector<uint8_t> pixels;
-        uint32_t jw = 0, jh = 0;
-        if (!DecodeJpeg(static_cast<const uint8_t*>(data), size, jw, jh, &pixels,
-                        std::min(caps.MaxTextureWidth, caps.MaxTextureHeight)) ||
-            jw != found.Width || jh != found.Height)
-            return D3DXERR_INVALIDDATA;
-        scaled = Resample(pixels.data(), found.Width, found.Height, w, h);
-    } else {
-        int iw = 0, ih = 0, comp = 0;
-        // Room for the file's bytes, the inflated rows at 16 bits a channel (four channels and a
-        // filter byte a row) twice over, and the 8-bit result; nothing a true image needs more.
-        const size_t rowsBytes = (size_t(found.Width) * 8 + 1) * found.Height;
-        s_DecodeBudget = 2 * size + 2 * rowsBytes + (1u << 20);
-        stbi_uc* pixels = stbi_load_from_memory(static_cast<const stbi_uc*>(data), int(size), &iw,
-                                                &ih, &comp, 4);
-        s_DecodeBudget = 0;
-        if (!pixels)
-            return D3DXERR_INVALIDDATA;
-        if (uint32_t(iw) != found.Width || uint32_t(ih) != found.Height) {
-            stbi_image_free(pixels);
-            return D3DXERR_INVALIDDATA;
-        }
-        found.Format = (comp == 2 || comp == 4) ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
-        scaled = Resample(pixels, found.Width, found.Height, w, h);
-        stbi_image_free(pixels);
-    }
-
-    if (formatFromFile)
-        format = found.Format;
-
-    // Default-pool textures that are not render targets cannot be locked: fill a system-memory
-    // copy and send it over.
-    bool staged = pool == D3DPOOL_DEFAULT && !(usage & D3DUSAGE_RENDERTARGET);
+    std::vector<uint8_t> pixels;
+    hr = D3DXDecodeTexturePixels(data, size, plan, pixels);
+    if (D3D_FAILED(hr))
+        return hr;
     IDirect3DTexture9* target = nullptr;
-    hr = device->CreateTexture(w, h, mipLevels, usage, format, pool, &target);
+    hr = device->CreateTexture(plan.width, plan.height, plan.mipLevels, usage, plan.format, pool,
+                               &target);
     if (D3D_FAILED(hr))
         return hr;
-    IDirect3DTexture9* fill = target;
-    if (staged || (usage & D3DUSAGE_RENDERTARGET)) {
-        hr = device->CreateTexture(w, h, 1, 0, format, D3DPOOL_SYSTEMMEM, &fill);
-        if (D3D_FAILED(hr)) {
-            target->Release();
-            return hr;
-        }
-    }
-    D3DLOCKED_RECT locked{};
-    // Every pixel is written: the lock need not read the old ones back.
-    hr = fill->LockRect(0, &locked, nullptr, D3DLOCK_DISCARD);
-    if (D3D_SUCCEEDED(hr)) {
-        bool stored = StorePixels(scaled.data(), w, h, format, static_cast<uint8_t*>(locked.pBits),
-                                  locked.Pitch);
-        fill->UnlockRect(0);
-        if (!stored)
-            hr = D3DERR_INVALIDCALL;
-    }
-    if (fill != target) {
-        if (D3D_SUCCEEDED(hr))
-            hr = device->UpdateTexture(fill, target);
-        fill->Release();
-    }
+    hr = D3DXFillTexture(device, target, plan, pixels);
     if (D3D_FAILED(hr)) {
         target->Release();
         return hr;
     }
     if (info)
-        *info = found;
+        *info = plan.info;
     *texture = target;
     return D3D_OK;
 }

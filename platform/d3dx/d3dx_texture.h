@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/d3d9/d3d9.h"
 
@@ -33,8 +34,9 @@ struct D3DXIMAGE_INFO {
     D3DXIMAGE_FILEFORMAT ImageFileFormat;
 };
 
-// Size and format of an image file in memory without decoding its pixels. D3DXERR_INVALIDDATA
-// when the bytes are not an image of a format that is read.
+// Size and format of an image file in memory without decoding its pixels (the format the pixels
+// decode to: A8R8G8B8 with alpha, a grey or RGB PNG with a transparency chunk among them, else
+// X8R8G8B8). D3DXERR_INVALIDDATA when the bytes are not an image of a format that is read.
 HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, size_t size, D3DXIMAGE_INFO* info);
 
 // Decodes the image and creates a texture from it. width/height D3DX_DEFAULT: the image's size
@@ -49,6 +51,27 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
                                             D3DPOOL pool, uint32_t filter, uint32_t mipFilter,
                                             D3DCOLOR colorKey, D3DXIMAGE_INFO* info,
                                             void* palette, IDirect3DTexture9** texture);
+
+// The texture creation above in its three steps, so that the decoding may run on another thread:
+// the plan from the file's header alone (sizes and format by the same rules, checked against the
+// device's limits), the pixels decoded into level 0 in the plan's format (no device is needed),
+// and a texture made from the plan filled with them. A plan that succeeds is followed by pixels
+// that decode, or by D3DXERR_INVALIDDATA for a file whose header reads but whose pixels do not.
+struct SD3DXTexturePlan {
+    D3DXIMAGE_INFO info;
+    uint32_t width, height; // of level 0
+    uint32_t mipLevels;     // 0: a full chain
+    D3DFORMAT format;
+    uint32_t maxSide;       // the device's largest texture side
+};
+HRESULT D3DXPlanTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, size_t size,
+                                        uint32_t width, uint32_t height, uint32_t mipLevels,
+                                        D3DFORMAT format, SD3DXTexturePlan* plan);
+HRESULT D3DXDecodeTexturePixels(const void* data, size_t size, const SD3DXTexturePlan& plan,
+                                std::vector<uint8_t>& pixels);
+// The texture's level 0 must have the plan's size and format; levels below are made from it.
+HRESULT D3DXFillTexture(IDirect3DDevice9* device, IDirect3DTexture9* texture,
+                        const SD3DXTexturePlan& plan, const std::vector<uint8_t>& pixels);
 
 // An empty texture (levels 0: a full chain).
 HRESULT D3DXCreateTexture(IDirect3DDevice9* device, uint32_t width, uint32_t height,

@@ -162,6 +162,9 @@ public:
     bool ReadPixels(IDirect3DSurface9* surface, std::vector<uint8_t>& rgba, int& width,
                     int& height);
 
+    // The room the locks of textures without a memory copy use, one lock at a time.
+    std::vector<uint8_t>& LockMemory() { return m_LockMemory; }
+
     // Bookkeeping of the objects (called by their constructors and destructors).
     void ObjectCreated(CDeviceTexture* texture);
     void ObjectDestroyed(CDeviceTexture* texture);
@@ -279,6 +282,7 @@ protected:
     std::unordered_set<CDeviceTexture*> m_LiveTextures;
     std::unordered_set<CDeviceSurface*> m_LiveSurfaces;
     bool m_Orphaned = false;
+    std::vector<uint8_t> m_LockMemory;
 };
 
 // Converts between the device's 4-byte pixels (B, G, R, A in memory) and RGBA8.
