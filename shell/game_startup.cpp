@@ -225,7 +225,7 @@ void Game_PreInitialize()
     Net_InitSteam();
 }
 
-void Game_StartMainLoop()
+bool Game_StartMainLoop()
 {
     const uint32_t startupBegin = timeGetTime();
     // The pictures of the start-up decode on worker threads while it goes on loading; they reach
@@ -240,7 +240,9 @@ void Game_StartMainLoop()
     }
     if (!Game_MountData("data/system.pak", "system")) {
         Game_ReportMissingCoreArchive("data/system.pak");
-        return Game_AbandonStartup();
+        Eng_EndTextureDecodeAhead();
+        Game_AbandonStartup();
+        return false;
     }
     Eng_SetWorkingDirectory();
 
@@ -248,8 +250,11 @@ void Game_StartMainLoop()
     Game_ResetTransitionFade();
     Game_ShowLoadingFrame();
 
-    if (!Game_MountDataArchives())
-        return Game_AbandonStartup();
+    if (!Game_MountDataArchives()) {
+        Eng_EndTextureDecodeAhead();
+        Game_AbandonStartup();
+        return false;
+    }
     Net_RunSteamCallbacks();
     g_CurrentLanguage = int(g_Settings.language);
     Game_LoadErrorTexts();
@@ -283,6 +288,7 @@ void Game_StartMainLoop()
     Game_InitFrameTimer();
     Eng_DebugLog("  Start-up done, first scene %d after %u ms\n", g_Game.sceneId,
                  timeGetTime() - startupBegin);
+    return true;
 }
 
 void Game_EndMainLoop()
@@ -309,7 +315,9 @@ void Game_EndMainLoop()
 
 int Game_RunMainLoop(int, char**)
 {
-    Game_StartMainLoop();
+    // A start-up that cannot go on (a core archive missing) has let go of what it took.
+    if (!Game_StartMainLoop())
+        return 1;
     if (Eng_PumpMessages()) {
         do {
             Game_RunFrame();

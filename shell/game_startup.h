@@ -38,7 +38,8 @@ void Game_ReportMissingCoreArchive(const char* source);
 // unless it is a core archive: then the box above is shown and the result is false.
 bool Game_MountDataArchives();
 // The game main's two ends, which Game_RunMainLoop runs around the frame loop: every subsystem
-// started (up to the log line "Start-up done"), and the shutdown in its fixed order. Benchmarks
-// run frames of their own between them.
-void Game_StartMainLoop();
+// started (up to the log line "Start-up done"; false when a core archive is missing and the
+// start-up was abandoned), and the shutdown in its fixed order. Benchmarks run frames of their
+// own between them.
+bool Game_StartMainLoop();
 void Game_EndMainLoop();

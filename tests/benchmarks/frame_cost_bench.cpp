@@ -195,8 +195,7 @@ bool StartGame()
     Game_PreInitialize();
     if (g_QuitRequested || !Eng_CreateMainWindow() || !Eng_Initialize())
         return false;
-    Game_StartMainLoop();
-    return true;
+    return Game_StartMainLoop();
 }
 
 void RunFrame()
