@@ -15,6 +15,7 @@
 #include "match/player_resources.h"
 #include "rules/battle_values.h"
 #include "rules/card_rules_stub.h"
+#include "rules/card_use_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 
@@ -71,10 +72,7 @@ bool GoalReached(int p)
 // The card's star cost for the player.
 int32_t CardCost(int32_t card, int p)
 {
-    // TODO(cards23): Rule_GetCardStarCost(card, p) once the card rules are on main.
-    (void)p;
-    const SCardDef* def = Db_FindCard(card);
-    return def && def->starCost > 0 ? def->starCost : 0;
+    return Rule_GetCardStarCost(card, p);
 }
 
 int32_t BaseCost(int32_t card)
