@@ -19,6 +19,8 @@
 #include "shell/display_state.h"
 #include "sound/effect_table.h"
 
+SCardEffectTallies g_CardEffectTallies;
+
 void Fx_Motion(int player, int32_t kind, int32_t duration)
 {
     if (Match_IsValidPlayerIndex(player))
