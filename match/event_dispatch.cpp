@@ -11,6 +11,7 @@
 #include "match/player_queries.h"
 #include "rules/battle_setup.h"
 #include "rules/status_effects.h"
+#include "rules/status_triggers.h"
 #include "shell/match_state.h"
 
 namespace {
@@ -32,9 +33,7 @@ bool IsKnockedOut(int player)
 // costs no stack.
 int32_t FlipStarEvent(const SPlayerEvent& e, int32_t kind)
 {
-    // TODO(cards23): Rule_FlipStarEventByStatus(130, e.player, kind) once the status triggers land.
-    (void)e;
-    return kind;
+    return Rule_FlipStarEventByStatus(kind, e.player, 130);
 }
 
 bool StartEffectSequence(const SPlayerEvent& e, int32_t kind)

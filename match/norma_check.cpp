@@ -19,6 +19,7 @@
 #include "matchview/match_feedback_stub.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"
+#include "rules/cpu_turn_choices.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"
 #include "shell/game_utils.h"
@@ -59,11 +60,7 @@ const std::vector<int32_t>& ChoicesAt(int32_t level)
 // The computer's choice of the next goal.
 int32_t CpuChoice(int player)
 {
-    // TODO(cards23): Rule_ChooseCpuNormaGoal(player) once the computer players land; until then
-    // the star goal of the level.
-    const CInGamePlayer* p = Match_GetPlayer(player);
-    const std::vector<int32_t>& choices = ChoicesAt(p ? p->level : -1);
-    return choices.empty() ? 0 : choices.front();
+    return Rule_ChooseCpuNormaGoal(player);
 }
 
 bool HasBlockingCard(const CInGamePlayer& p)

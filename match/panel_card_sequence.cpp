@@ -18,7 +18,11 @@
 #include "match/recent_cards.h"
 #include "matchview/match_feedback_stub.h"
 #include "online/steam_services.h"
+#include "rules/card_play_rules.h"
+#include "rules/card_use_rules.h"
+#include "rules/panel_card_effects.h"
 #include "rules/status_effects.h"
+#include "rules/status_triggers.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
@@ -47,18 +51,6 @@ bool IsBombCard(int32_t card)
 void TakeCardOff(int panel, bool discard)
 {
     Match_ClearPanelCards(panel, discard, discard);
-}
-
-// The card rules' trap tests. TODO(cards23): Rule_IsOwnSelfSafeTrap, Rule_IsTrapHarmlessFor and
-// Rule_CanTrapTrigger once the card rules land; until then the owner is spared by its own cards.
-bool IsOwnSelfSafeTrap(const SPanelCard& card, int victim)
-{
-    return card.owner == victim && (card.cardId == 118 || card.cardId == 128 || card.cardId == 753);
-}
-
-bool IsHarmlessFor(const SPanelCard& card, int victim)
-{
-    return card.owner == victim;
 }
 
 void ResetBombEffect(SPanelCard& card)
@@ -111,11 +103,10 @@ void ExchangeParameters(SPanelCardSequence& s, const CInGamePlayer& victim)
     if (s.exchanged)
         return;
     if (IsLocal(victim)) {
-        // TODO(cards23): Rule_RollCardEffectParams(card, roll, owner, victim) once the card rules
-        // land; the record then starts with the player the use is logged for.
-        s.roll.fill(0);
-        s.roll[0] = uint8_t(s.victim & 0xFF);
-        s.roll[1] = uint8_t((s.victim >> 8) & 0xFF);
+        SCardEffectRoll roll;
+        Rule_RollCardEffectParams(s.card.cardId, roll, s.card.owner, s.victim);
+        const SPackedCardEffectRoll packed = Rule_PackCardEffectRoll(roll);
+        std::copy(packed.begin(), packed.end(), s.roll.begin());
         s.exchanged = 1;
         SGamePacket message = Match_MakeGameMessage(kPanelCardMessageKind);
         Match_PutMessageWord(message, 8, s.card.cardId);
@@ -132,7 +123,10 @@ void ExchangeParameters(SPanelCardSequence& s, const CInGamePlayer& victim)
                      s.card.cardId);
         return;
     }
-    // TODO(cards23): Rule_ValidateCardEffectRoll(card, roll) before the copy once the card rules land.
+    const SCardEffectRoll roll = Rule_UnpackCardEffectRoll(message.data() + 12);
+    if (roll.actingPlayer != s.card.owner || roll.otherPlayer != s.victim ||
+        !Rule_ValidateCardEffectRoll(s.card.cardId, roll))
+        return;
     std::copy(message.begin() + 12, message.begin() + 12 + kCardEffectRollBytes, s.roll.begin());
     s.exchanged = 1;
 }
@@ -165,17 +159,18 @@ void Match_OpenPanelCardSequence(int player, int panel)
     s.victim = player;
     s.panel = panel;
     s.card = g_Board.panels[size_t(panel)].card;
-    if (IsOwnSelfSafeTrap(s.card, player)) {
+    if (Rule_IsOwnSelfSafeTrap(player, s.card)) {
         TakeCardOff(panel, true);
         Snd_PlayEffect(25);
         s.state = 320;
         return;
     }
-    if (IsHarmlessFor(s.card, player)) {
+    if (Rule_IsTrapHarmlessFor(player, s.card)) {
         s.active = 0;
         return;
     }
-    if (Rule_HasStatusEffect(player, 122) || Rule_HasStatusEffect(player, 158)) {
+    if (Rule_CanTrapTrigger(player, s.card) &&
+        (Rule_HasStatusEffect(player, 122) || Rule_HasStatusEffect(player, 158))) {
         ResetBombEffect(g_Board.panels[size_t(panel)].card);
         s.state = Rule_HasStatusEffect(player, 122) ? 200 : 220;
         s.exchanged = 1;
@@ -214,8 +209,7 @@ void Match_UpdatePanelCardSequence()
         break;
     case 200:
         if (s.counter > 50) {
-            // TODO(cards23): Rule_ConsumeStatusWithHpCost(122, victim); until then one stack goes.
-            Rule_ConsumeStatusStacks(s.victim, 122, 1);
+            Rule_ConsumeStatusWithHpCost(122, s.victim);
             TakeCardOff(s.panel, true);
             s.state = 210;
             s.counter = 0;
@@ -223,8 +217,7 @@ void Match_UpdatePanelCardSequence()
         break;
     case 220:
         if (s.counter > 50) {
-            // TODO(cards23): Rule_ApplyCardStarRefundStatus(victim, card) once the status triggers land.
-            Rule_ConsumeStatusStacks(s.victim, 158, 1);
+            Rule_ApplyCardStarRefundStatus(s.victim, s.card.cardId, true);
             TakeCardOff(s.panel, true);
             s.state = 230;
             s.counter = 0;
@@ -245,9 +238,12 @@ void Match_UpdatePanelCardSequence()
         break;
     case 310:
         if (s.counter > 200) {
-            // TODO(cards23): Rule_ResolvePanelCardEffect(card, roll, value, record) once the card
-            // rules land, taking the card off when it asks.
+            const SCardEffectRoll roll = Rule_UnpackCardEffectRoll(s.roll.data());
+            uint8_t remove = 0;
             s.active = 0;
+            Rule_ResolvePanelCardEffect(s.card.cardId, &roll, int16_t(s.card.age), &s.card, &remove);
+            if (remove)
+                TakeCardOff(s.panel, true);
         }
         break;
     case 320:

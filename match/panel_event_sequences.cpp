@@ -21,6 +21,7 @@
 #include "rules/battle_setup.h"
 #include "rules/battle_state.h"
 #include "rules/status_effects.h"
+#include "rules/status_triggers.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/board_setup_utils.h"
 #include "shell/display_state.h"
@@ -109,7 +110,7 @@ void PayStarGain(const SStarSequence& s, CInGamePlayer& p, int32_t total)
         Net_UnlockAchievement(15);
     Motion(s.player, 1);
     Voice(s.player, p.unitId == 100 && g > 10 ? 138 : 20);
-    // TODO(cards23): Rule_ApplyStarGainBonusStatus(s.player, g) once the status triggers land.
+    Rule_ApplyStarGainBonusStatus(s.player, g);
 }
 
 void TakeStarLoss(const SStarSequence& s, CInGamePlayer& p, int32_t total)
@@ -121,7 +122,7 @@ void TakeStarLoss(const SStarSequence& s, CInGamePlayer& p, int32_t total)
         View_SpawnPickupSprite(200, s.player, float(g_ResolutionWidth) / 2.0f, float(g_ResolutionHeight) / 2.0f, 0);
     Motion(s.player, 2);
     Voice(s.player, 21);
-    // TODO(cards23): Rule_ApplyLeaderStarLossStatus(s.player, taken) once the status triggers land.
+    Rule_ApplyLeaderStarLossStatus(s.player, taken);
 }
 
 // The star gain and loss share their states: 100 waits, 200 rolls (first roll kind for one die,
@@ -148,8 +149,7 @@ void UpdateStarSequence(SStarSequence& s, int32_t rollKind, void (*settle)(const
         }
     } else if (s.state == 250) {
         if (s.counter > 50) {
-            // TODO(cards23): Rule_ConsumeStatusWithHpCost(122, s.player); until then one stack goes.
-            Rule_ConsumeStatusStacks(s.player, kShield, 1);
+            Rule_ConsumeStatusWithHpCost(kShield, s.player);
             s.state = 300;
             s.counter = 0;
         }
@@ -284,8 +284,7 @@ void UpdateEncounter()
         }
     } else if (s.state == 250) {
         if (s.counter > 50) {
-            // TODO(cards23): Rule_ConsumeStatusWithHpCost(122, s.player); until then one stack goes.
-            Rule_ConsumeStatusStacks(s.player, kShield, 1);
+            Rule_ConsumeStatusWithHpCost(kShield, s.player);
             s.counter = 0;
             s.state = 300;
         }

@@ -6,7 +6,7 @@
 #include "matchview/card_use_display_stub.h"
 #include "matchview/match_feedback_stub.h"
 #include "profile/coop_profile_stub.h"
-#include "rules/card_rules_stub.h"
+#include "rules/card_use_rules.h"
 #include "ingame_events/game_event_stub.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/seasonal_event_stub.h"

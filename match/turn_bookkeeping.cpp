@@ -24,7 +24,7 @@
 #include "online/online_match_stub.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"
-#include "rules/card_rules_stub.h"
+#include "rules/status_triggers.h"
 #include "rules/status_effects.h"
 #include "rules/turn_start_rules.h"
 #include "room/room_match_setup_stub.h"

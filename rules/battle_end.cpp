@@ -22,6 +22,7 @@
 #include "rules/battle_voices.h"
 #include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
+#include "rules/status_triggers.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
@@ -506,10 +507,8 @@ void Rule_BattleStepAvoided()
     SBattleState& b = g_Battle;
     if (b.state == 950) {
         if (b.timer > 50) {
-            // TODO(cards23): Rule_ConsumeStatusWithHpCost(122, side 1) once the status triggers are
-            // on main; until then the stack is used without the hit-point price.
             if (Rule_IsPlayerParticipant(b.combatants[1].participant))
-                Rule_ConsumeStatusStacks(b.combatants[1].participant, 122, 1);
+                Rule_ConsumeStatusWithHpCost(122, b.combatants[1].participant);
             if (Rule_IsPlayerParticipant(b.combatants[0].participant))
                 Match_SetPlayerMotion(b.combatants[0].participant, 9, -1, 1.0f, 1.0f, 1.0f, 1.0f);
             b.state = 951;

@@ -8,7 +8,7 @@
 #include "rules/battle_flow.h"
 #include "rules/battle_state.h"
 #include "rules/battle_steps.h"
-#include "rules/card_rules_stub.h"
+#include "rules/card_use_rules.h"
 #include "rules/status_effects.h"
 
 BattleMessageSource g_BattleMessageSource = nullptr;

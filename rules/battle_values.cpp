@@ -23,6 +23,8 @@
 #include "rules/battle_steps.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
+#include "rules/rule_counters.h"
+#include "rules/card_play_rules.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "shell/unit_availability.h"
@@ -562,7 +564,10 @@ void Rule_ApplyBattleCard(int s, int32_t k)
             if (Match_AllowsHeldCardEffects(r->unitId))
                 cost += 5 * Match_CountCardInHand(*r, 1045);
             if (Rule_HasStatusEffect(own, 1004) || c.cardWasRandom) {
-                // TODO(cards23): the saved stars count and Rule_CheckSavedStarsAchievement for a local human.
+                if (Rule_HasStatusEffect(own, 1004) && r->controllerKind == kControllerLocalHuman && cost > 0) {
+                    g_SavedStarsCounter += cost;
+                    Rule_CheckSavedStarsAchievement(own);
+                }
                 cost = 0;
                 b.retreatMode = 2;
             } else {

@@ -12,8 +12,10 @@
 #include "match/motion_stub.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
+#include "match/winner_check.h"
 #include "matchview/match_feedback_stub.h"
 #include "online/steam_services.h"
+#include "rules/damage_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"
@@ -61,40 +63,17 @@ void Fx_CameraToCentre(float zoom, float speed)
 int32_t Fx_Damage(int attacker, int target, int32_t amount, bool bypassModifiers, bool popup, bool motion,
                   bool voice)
 {
-    // TODO(events21): Rule_DamagePlayer(attacker, target, amount, bypassModifiers, popup, motion, voice,
-    // false) once the damage rules are on main; until then the damage comes off the HP as it is.
-    (void)attacker, (void)bypassModifiers, (void)voice;
-    CInGamePlayer* r = Match_GetPlayer(target);
-    if (!r || r->hp <= 0 || amount <= 0)
-        return 0;
-    const int32_t dealt = std::min(amount, r->hp);
-    r->hp -= dealt;
-    if (popup)
-        Fx_Popup(1, target, dealt);
-    if (motion)
-        Fx_Motion(target, 5);
-    if (r->hp <= 0)
-        Fx_KnockOut(target);
-    return dealt;
+    return Rule_DamagePlayer(attacker, target, amount, bypassModifiers, popup, motion, voice, false);
 }
 
 void Fx_KnockOut(int player)
 {
-    // TODO(events21): Match_KnockOutPlayer(player, 0) once the knock-out rules are on main; until
-    // then the unit is down with its unit's revival number.
-    CInGamePlayer* r = Match_GetPlayer(player);
-    if (!r)
-        return;
-    r->hp = 0;
-    const SUnitDef* unit = Db_FindUnit(r->unitId);
-    r->reviveNeed = std::max(1, unit ? unit->recovery : 1);
-    Rule_ClearKnockOutStatuses(player);
+    Match_KnockOutPlayer(player, kKnockOutOther);
 }
 
 void Fx_Revive(int player)
 {
-    // TODO(events21): Match_OnPlayerRevived(player) once the revival consequences are on main.
-    (void)player;
+    Match_OnPlayerRevived(player);
 }
 
 int Fx_Heal(int player, int amount, bool overHeal)

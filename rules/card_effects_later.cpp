@@ -17,6 +17,7 @@
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
+#include "match/panel_event_sequences.h"
 #include "match/turn_hooks.h"
 #include "matchview/board_view_services.h"
 #include "matchview/deck_preview_stub.h"
@@ -501,9 +502,8 @@ void Deal(int user, int target)
     Eng_SeedRandomGenerator(rng, int(g_MatchSeed) + g_ChapterCounter + user);
     const int k = Eng_RandomGeneratorInt(rng, 0, int(u->hand.size()) - 1);
     Fx_CameraTo(target);
-    // TODO(events21): Match_OpenCardDrawSequence(target, its panel, 0, the card) once the card-draw
-    // sequence is on main; until then the copy goes straight into the hand.
-    Fx_GiveEntry(target, u->hand[size_t(k)]);
+    if (const CInGamePlayer* t = P(target))
+        Match_OpenCardDrawSequence(target, t->panel, 0, u->hand[size_t(k)]);
     Match_DiscardHandCard(*P(user), k, 3);
 }
 

@@ -14,7 +14,6 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "rules/battle_values.h"
-#include "rules/card_rules_stub.h"
 #include "rules/card_use_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
