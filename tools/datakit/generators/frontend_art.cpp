@@ -32,8 +32,9 @@ const char* FacePath(EFace face)
 
 FT_Face Face(EFace face)
 {
-    static FT_Library library = nullptr;
-    static std::map<EFace, FT_Face> faces;
+    // One library and its faces for each thread: generators draw side by side.
+    static thread_local FT_Library library = nullptr;
+    static thread_local std::map<EFace, FT_Face> faces;
     if (!library && FT_Init_FreeType(&library))
         Fail("FreeType does not start");
     auto it = faces.find(face);

@@ -127,7 +127,7 @@ DATAKIT_GENERATOR(music_archives)
         layout.size = std::max<uint64_t>(layout.size, uint64_t(row.offset) + row.length);
     }
     for (const auto& [archive, layout] : archives) {
-        std::filesystem::path path = std::filesystem::path(kit.OutDir()) / archive;
+        const std::filesystem::path path = kit.OutputPath(archive);
         if (!HoldsLayout(path, layout) && !WriteSparse(path, layout))
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
     }

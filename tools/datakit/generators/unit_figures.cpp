@@ -395,11 +395,9 @@ void WritePortraits(CFigureFiles& files, int32_t unitId, const SUnitDef* unit, c
 
 } // namespace
 
+// The unit, outfit and head-anchor tables are built by the kit before the generators run.
 DATAKIT_GENERATOR(unit_figures)
 {
-    Db_BuildOutfitTables();
-    Db_BuildUnitTable();
-    Db_BuildHeadAnchorTable();
     CFigureFiles files(kit);
     for (const UnitTableEntry& unit : g_UnitDefs) {
         const int32_t id = unit.first;

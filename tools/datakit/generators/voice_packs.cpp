@@ -60,12 +60,9 @@ bool IsStartup(int unit, int category)
 
 } // namespace
 
+// The unit tables are built by the kit before the generators run.
 DATAKIT_GENERATOR(voice_packs)
 {
-    if (g_UnitDefs.empty()) {
-        Db_BuildOutfitTables();
-        Db_BuildUnitTable();
-    }
     const SWaveFormat format = datakit::PcmFormat(1, kVoiceRate, 16);
     for (int index = 0; index < kVoiceIndexCount; ++index) {
         const int unit = Snd_GetUnitForVoiceIndex(index);
