@@ -216,6 +216,34 @@ struct SResult {
 };
 std::map<int, SResult> s_BareResults;
 
+// Times the frames of the benchmark's loop and sets the counters every frame reports: quads, draw
+// calls (counted by `draws`) and main-thread CPU per frame. The per-frame means, or none when no
+// frame ran.
+template <typename DrawFrame, typename CountDraws>
+bool TimeFrames(benchmark::State& state, size_t quads, DrawFrame drawFrame, CountDraws draws,
+                SResult& mean)
+{
+    double cpu = 0.0, wall = 0.0;
+    int64_t frames = 0;
+    const uint64_t drawsBefore = draws();
+    for (auto _ : state) {
+        const double cpuBefore = ThreadCpuMs();
+        const auto start = std::chrono::steady_clock::now();
+        drawFrame();
+        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+        cpu += ThreadCpuMs() - cpuBefore;
+        ++frames;
+    }
+    if (frames == 0)
+        return false;
+    mean = {wall / double(frames), cpu / double(frames)};
+    state.counters["quads/frame"] = double(quads);
+    state.counters["gl_draws/frame"] = double(draws() - drawsBefore) / double(frames);
+    state.counters["cpu_ms/frame"] = mean.cpuMs;
+    return true;
+}
+
 void EngineFrames(benchmark::State& state)
 {
     const int which = int(state.range(0));
@@ -224,12 +252,7 @@ void EngineFrames(benchmark::State& state)
         return;
     }
     const std::vector<SQuad>& quads = Frame(which);
-    double cpu = 0.0, wall = 0.0;
-    int64_t frames = 0;
-    const uint64_t drawsBefore = D3D9_GetBackendDrawCount(g_Device);
-    for (auto _ : state) {
-        const double cpuBefore = ThreadCpuMs();
-        const auto start = std::chrono::steady_clock::now();
+    auto draw = [&quads] {
         Eng_BeginScene();
         Eng_ClearColor(0xFF202020u);
         for (const SQuad& q : quads)
@@ -237,21 +260,15 @@ void EngineFrames(benchmark::State& state)
                                                     q.sb, q.color, q.blend);
         Eng_EndScene();
         Eng_Present();
-        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-        cpu += ThreadCpuMs() - cpuBefore;
-        ++frames;
-    }
-    if (frames == 0)
+    };
+    SResult mean{};
+    if (!TimeFrames(state, quads.size(), draw, [] { return D3D9_GetBackendDrawCount(g_Device); },
+                    mean))
         return;
-    state.counters["quads/frame"] = double(quads.size());
-    state.counters["gl_draws/frame"] =
-        double(D3D9_GetBackendDrawCount(g_Device) - drawsBefore) / double(frames);
-    state.counters["cpu_ms/frame"] = cpu / double(frames);
     auto bare = s_BareResults.find(which);
     if (bare != s_BareResults.end()) {
-        state.counters["time_vs_bare"] = wall / double(frames) / bare->second.wallMs;
-        state.counters["cpu_vs_bare"] = cpu / double(frames) / bare->second.cpuMs;
+        state.counters["time_vs_bare"] = mean.wallMs / bare->second.wallMs;
+        state.counters["cpu_vs_bare"] = mean.cpuMs / bare->second.cpuMs;
     }
 }
 
@@ -271,25 +288,11 @@ void BareFrames(benchmark::State& state)
                          (float(q.st) + 0.5f) * ih, (float(q.sr) - 0.5f) * iw,
                          (float(q.sb) - 0.5f) * ih, q.color});
     }
-    double cpu = 0.0, wall = 0.0;
-    int64_t frames = 0;
-    const uint64_t drawsBefore = D3D9_BareQuadDrawCount(s_Bare);
-    for (auto _ : state) {
-        const double cpuBefore = ThreadCpuMs();
-        const auto start = std::chrono::steady_clock::now();
-        D3D9_DrawBareQuadFrame(s_Bare, quads.data(), quads.size());
-        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-        cpu += ThreadCpuMs() - cpuBefore;
-        ++frames;
-    }
-    if (frames == 0)
-        return;
-    state.counters["quads/frame"] = double(quads.size());
-    state.counters["gl_draws/frame"] =
-        double(D3D9_BareQuadDrawCount(s_Bare) - drawsBefore) / double(frames);
-    state.counters["cpu_ms/frame"] = cpu / double(frames);
-    s_BareResults[which] = {wall / double(frames), cpu / double(frames)};
+    SResult mean{};
+    if (TimeFrames(
+            state, quads.size(), [&quads] { D3D9_DrawBareQuadFrame(s_Bare, quads.data(), quads.size()); },
+            [] { return D3D9_BareQuadDrawCount(s_Bare); }, mean))
+        s_BareResults[which] = mean;
 }
 
 void ArgumentNames(benchmark::internal::Benchmark* b)
