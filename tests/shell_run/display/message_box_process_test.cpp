@@ -45,6 +45,9 @@ public:
             for (int tries = 0; tries < 100 && m_Process.Running(); ++tries) {
                 if ((m_Display = XOpenDisplay(name.c_str()))) {
                     m_Name = name;
+                    // A window that goes away while it is looked at is a failed call, not the
+                    // end of the test process.
+                    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
                     return true;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -158,6 +161,10 @@ void SecondCopysBoxIsAWindowOnTheScreen(const std::vector<std::string>& serverAr
     ASSERT_NE(box, 0u) << "no box on the screen\n" << testsupport::ReadTextFile(second.stderrFile);
     EXPECT_TRUE(second.process.Running()) << "the box does not wait for the player";
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // drawn
+    // A window of that title may have gone again (the system's box opens and closes where it
+    // cannot load its fonts): the box is the one on the screen now.
+    box = server.FindWindow("Error");
+    ASSERT_NE(box, 0u) << "the box went\n" << testsupport::ReadTextFile(second.stderrFile);
 
     XWindowAttributes attributes;
     ASSERT_TRUE(XGetWindowAttributes(server.Connection(), box, &attributes));
