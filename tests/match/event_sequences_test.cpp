@@ -8,6 +8,7 @@
 #include "match/event_dispatch.h"
 #include "match/norma_check.h"
 #include "match/panel_event_sequences.h"
+#include "rules/battle_state.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "tests/match/match_test_support.h"
@@ -121,6 +122,56 @@ TEST_F(EventSequences, AShieldSparesTheStarsForOneStack)
     RunSequences();
     EXPECT_EQ(P(1).stars, 30);
     EXPECT_EQ(Rule_SumStatusStacks(1, 122), 1);
+}
+
+TEST_F(EventSequences, TheEncounterDrawsTheSameOpponentOnEveryMachineAndSkipsLinkedUnits)
+{
+    g_FieldNpcs.assign(4, SFieldNpc());
+    for (size_t i = 0; i < g_FieldNpcs.size(); ++i) {
+        g_FieldNpcs[i].unitId = 10003;
+        g_FieldNpcs[i].hp = 3;
+    }
+    g_FieldNpcs[1].linkedPlayer = 1; // never the opponent of player 1
+    g_ActiveFieldNpcs = {0, 1, 2};
+    g_MatchSeed = 1234;
+    g_ChapterCounter = 3;
+    std::vector<int32_t> opponents;
+    for (int run = 0; run < 2; ++run) {
+        for (int32_t chapter = 1; chapter <= 8; ++chapter) {
+            g_ChapterCounter = chapter;
+            g_Battle = SBattleState();
+            Match_OpenEncounterSequence(1, 1, false, 1);
+            for (int i = 0; i < 101 && !g_Battle.active; ++i)
+                Match_UpdateEncounterSequence();
+            ASSERT_TRUE(g_Battle.active);
+            EXPECT_EQ(g_Battle.attackerParticipant, 1);
+            opponents.push_back(g_Battle.defenderParticipant);
+            g_Battle = SBattleState();
+            g_EncounterSequence = SEncounterSequence();
+        }
+    }
+    EXPECT_EQ(std::vector<int32_t>(opponents.begin(), opponents.begin() + 8),
+              std::vector<int32_t>(opponents.begin() + 8, opponents.end()));
+    for (int32_t o : opponents) {
+        EXPECT_NE(o, 101) << "the unit linked to player 1";
+        EXPECT_TRUE(o == 100 || o == 102);
+    }
+}
+
+TEST_F(EventSequences, AWarpToADrawnPanelWaitsForTheRemoteMachine)
+{
+    g_Board.panels[12].SetBaseKind(7);
+    P(1).controllerKind = kControllerRemoteHuman;
+    P(1).panel = 1;
+    Match_OpenWarpSequence(1, 1, -1);
+    for (int i = 0; i < 400; ++i)
+        Match_UpdateWarpSequence();
+    EXPECT_TRUE(g_WarpSequence.active) << "no message came";
+    EXPECT_EQ(P(1).panel, 1);
+    EXPECT_FALSE(Match_IsValidWarpDestination(5, 1)) << "a plain panel";
+    EXPECT_FALSE(Match_IsValidWarpDestination(99, 1));
+    EXPECT_TRUE(Match_IsValidWarpDestination(12, 1));
+    EXPECT_TRUE(Match_IsValidWarpDestination(1, 1)) << "the queued panel itself";
 }
 
 TEST_F(EventSequences, ACardDrawNeverFillsTheHandPastTen)
