@@ -7,6 +7,7 @@
 #include "match/game_messages.h"
 #include "match/match_globals.h"
 #include "match/pause_menu.h"
+#include "match/winner_sequence.h"
 #include "online/online_match_stub.h"
 #include "online/steam_services.h"
 #include "shell/match_state.h"
@@ -232,6 +233,36 @@ TEST_F(GameMessages, TheHostDrawsTheSeedAndTheClientTakesIt)
     Match_ExchangeMatchSeed();
     EXPECT_TRUE(g_MatchSeedKnown);
     EXPECT_EQ(g_MatchSeed, 60001);
+}
+
+TEST_F(GameMessages, TheResultNoticeRenewsTheSessionAndTheOldOnesMessagesAreRefused)
+{
+    HostWithTwoClients();
+    g_LocalPlayer = 0;
+    g_LobbyMembers[1].state = 1;
+    g_LobbyMembers[2].state = 0; // left: no notice
+    Match_BroadcastMatchResult();
+    EXPECT_EQ(g_PrevSessionId, kSession);
+    EXPECT_NE(g_SessionId, kSession);
+    EXPECT_EQ(g_RoomInMatch, 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(g_Players[size_t(i)].seatState, 3);
+
+    std::vector<uint8_t> notice;
+    ASSERT_TRUE(first->ReceiveRaw(32, notice));
+    ASSERT_EQ(notice.size(), 8u);
+    const auto word = [&notice](int i) { return uint16_t(notice[size_t(2 * i)] | notice[size_t(2 * i + 1)] << 8); };
+    EXPECT_EQ(word(0), 6);
+    EXPECT_EQ(word(1), 0) << "the host's local player";
+    EXPECT_EQ(word(2), kSession);
+    EXPECT_EQ(word(3), g_SessionId);
+    EXPECT_FALSE(second->ReceiveRaw(32, notice));
+
+    ASSERT_TRUE(first->Send(Self(), TurnMessage(8, 1), 1, kTurnChannel, kSession, 0));
+    SGamePacket in{};
+    EXPECT_FALSE(Match_ReceiveGameMessage(1, in, kTurnChannel)) << "a late message of the finished match";
+    ASSERT_TRUE(first->Send(Self(), TurnMessage(8, 2), 1, kTurnChannel, g_SessionId, 0));
+    EXPECT_TRUE(Match_ReceiveGameMessage(1, in, kTurnChannel));
 }
 
 TEST_F(GameMessages, TheNetworkIsBusyWhileANoticeOrThePauseMenuHoldsIt)

@@ -47,4 +47,10 @@ bool CMessagePeer::Receive(int senderIndex, int channel, SGamePacket& out, uint6
     return true;
 }
 
+bool CMessagePeer::ReceiveRaw(int32_t transportChannel, std::vector<uint8_t>& bytes)
+{
+    m_Peer->Pump();
+    return m_Peer->Receive(transportChannel, &bytes);
+}
+
 } // namespace testsupport

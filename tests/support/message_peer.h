@@ -29,6 +29,8 @@ public:
     bool SendRaw(uint64_t to, const std::vector<uint8_t>& bytes, int32_t transportChannel);
     // The next packet on the transport channel of message channel n from sender index s.
     bool Receive(int senderIndex, int channel, SGamePacket& out, uint64_t* from = nullptr);
+    // The next raw packet on a transport channel, whatever its size.
+    bool ReceiveRaw(int32_t transportChannel, std::vector<uint8_t>& bytes);
 
 private:
     std::unique_ptr<CScriptedPeer> m_Peer;
