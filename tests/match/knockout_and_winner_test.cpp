@@ -10,6 +10,7 @@
 #include "profile/match_result_stub.h"
 #include "rules/battle_state.h"
 #include "rules/status_effects.h"
+#include "seasonal/coop_boss_controller_stub.h"
 #include "shell/screen_fade.h"
 #include "tests/match/match_test_support.h"
 
@@ -113,6 +114,30 @@ TEST_F(KnockOut, KnockOutsCountByOpponentAndClearTheStreakAndStatuses)
     EXPECT_EQ(P(1).timesKnockedOut, 4);
     EXPECT_EQ(P(1).koStreak, 0);
     EXPECT_EQ(StatusIds(1), (std::vector<int32_t>{150}));
+}
+
+TEST_F(KnockOut, TheCoopBossWithLivesSurvivesItsFirstKnockOut)
+{
+    g_GameMode = GameModeCoopBoss;
+    g_Players.emplace_back();
+    CInGamePlayer& boss = P(4);
+    boss.unitId = 10029;
+    boss.coopBossIndex = 0;
+    boss.statusEffects = {Effect(2599, 99, 2)};
+    g_CoopBossController = CCoopBossController();
+    g_CoopBossController.bossPlayers = {4};
+    g_PlayerEventQueue.push_back(SPlayerEvent());
+    Match_KnockOutPlayer(4, kKnockOutOther);
+    EXPECT_EQ(Rule_SumStatusStacks(4, 2599), 1);
+    EXPECT_EQ(Season_GetCoopBattleOutcome(), -1);
+    EXPECT_EQ(g_PlayerEventQueue.size(), 1u);
+    Match_KnockOutPlayer(4, kKnockOutOther);
+    EXPECT_EQ(Season_GetCoopBattleOutcome(), 0) << "every boss is down";
+    EXPECT_TRUE(g_PlayerEventQueue.empty());
+    EXPECT_EQ(g_MatchPhase, 990);
+    EXPECT_EQ(boss.timesKnockedOut, 0) << "a boss record is defeated, not knocked out";
+    g_CoopBossController = CCoopBossController();
+    g_GameMode = GameModeStandard;
 }
 
 TEST_F(KnockOut, RevivalSwapsThePairOfForms)
