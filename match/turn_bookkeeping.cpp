@@ -39,11 +39,11 @@
 namespace {
 
 // The board-event sequences that hold the phase handler (heal .. mine layer, then the
-// presentation's confusion .. playground) and card effect 53.
+// presentation's confusion .. playground, kinds 14 to 35) and card effect 53.
 bool AnyBoardEventSequence()
 {
     const SQueuedEventSequences& s = g_MatchState.sequences;
-    for (int kind = 14; kind <= 34; ++kind)
+    for (int kind = 14; kind <= 35; ++kind)
         if (s.byKind[kind].active)
             return true;
     return s.byKind[53].active != 0;

@@ -39,6 +39,28 @@ TEST_F(TurnFlow, SequencesHoldThePhaseHandlerUnlessARunnerIsActive)
     }
 }
 
+TEST_F(TurnFlow, EveryBoardEventSequenceHoldsThePhaseHandler)
+{
+    // Heal .. mine layer (14..21), the presentation's confusion .. playground (22..35) and card
+    // effect 53; not the minigame start (36).
+    for (int kind = 14; kind <= 21; ++kind) {
+        Match_GetBoardEventSequence(kind).active = 1;
+        EXPECT_TRUE(Match_IsAnySequenceActive()) << "kind " << kind;
+        Match_GetBoardEventSequence(kind).active = 0;
+    }
+    std::vector<int> kinds;
+    for (int kind = 22; kind <= 35; ++kind)
+        kinds.push_back(kind);
+    kinds.push_back(53);
+    for (int kind : kinds) {
+        g_MatchState.sequences.byKind[kind].active = 1;
+        EXPECT_TRUE(Match_IsAnySequenceActive()) << "kind " << kind;
+        g_MatchState.sequences.byKind[kind].active = 0;
+    }
+    g_MatchState.sequences.byKind[36].active = 1;
+    EXPECT_FALSE(Match_IsAnySequenceActive());
+}
+
 TEST_F(TurnFlow, EndOfTurnHandsOnAndTheLastSlotStartsAChapter)
 {
     g_GoalLevel = 5;
