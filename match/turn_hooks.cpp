@@ -184,8 +184,9 @@ void Match_OnPlayerStepOnPanel(int player)
             Match_CapStars(player);
             Snd_PlayEffect(14);
         } else {
+            // One card, never the co-op extra card of a draw into the hand.
             if (p->hand.size() < size_t(kHandCardLimit))
-                Match_DrawCardsToHand(*p, 1, false);
+                Db_GiveCardToPlayer(player, Match_DrawFromPile(player, false), -1);
             Snd_PlayEffect(10);
             Match_AddPopupAtUnit(player, 5, -1);
         }

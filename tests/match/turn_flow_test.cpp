@@ -9,6 +9,7 @@
 #include "match/player_resources.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
+#include "profile/coop_profile_stub.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
@@ -216,6 +217,15 @@ TEST_F(TurnFlow, EnteringAPanel)
     g_DrawPile = {150};
     Match_OnPlayerStepOnPanel(0);
     EXPECT_EQ(P(0).hand.size(), 1u) << "at level 1 a card instead";
+
+    // One card, also for a co-op player whose draws into the hand bring an extra card.
+    g_GameMode = GameModeCoopBoss;
+    Profile_SetStubCoopUnlocks(0, {34});
+    P(0).hand.clear();
+    g_DrawPile = {150, 151};
+    Match_OnPlayerStepOnPanel(0);
+    EXPECT_EQ(HandIds(0), std::vector<int32_t>{150});
+    Profile_SetStubCoopUnlocks(0, {});
 }
 
 TEST_F(TurnFlow, TurnEndPassives)
