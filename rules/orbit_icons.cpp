@@ -75,7 +75,9 @@ void Rule_UpdateOrbitIcons()
                 changed = true;
             }
         }
-        if (changed && !icons.empty()) {
+        if (changed) {
+            // Drawn at every change, also when the last icon went: the draws of g_Random keep
+            // their order whatever the icons are.
             const float speed = Eng_RandomFloat(0.01f, 0.02f);
             const float count = float(icons.size());
             for (size_t i = 0; i < icons.size(); ++i) {

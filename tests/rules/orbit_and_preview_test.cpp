@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/random.h"
 #include "match/card_play.h"
 #include "matchview/deck_preview_stub.h"
 #include "profile/coop_profile_stub.h"
@@ -33,6 +34,15 @@ TEST_F(OrbitAndPreview, IconsFollowTheWantedCountsAndCircleTheUnit)
     Rule_UpdateOrbitIcons();
     EXPECT_EQ(Rule_CountOrbitIcons(0, 1103), 1);
     EXPECT_EQ(Rule_CountOrbitIcons(9, 1103), 0);
+
+    // A change draws one speed and one rotation per icon from g_Random; the last icon going
+    // draws the speed alone.
+    P(0).statusEffects.clear();
+    SMersenneTwister expected = g_Random;
+    expected.Next();
+    Rule_UpdateOrbitIcons();
+    EXPECT_TRUE(P(0).orbitIcons.empty());
+    EXPECT_EQ(g_Random.Next(), expected.Next());
 }
 
 TEST_F(OrbitAndPreview, ResearchShowsTheNextCards)
