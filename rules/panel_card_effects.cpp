@@ -18,6 +18,7 @@
 #include "match/turn_hooks.h"
 #include "rules/battle_setup.h"
 #include "rules/card_effect_helpers.h"
+#include "rules/card_effects_internal.h"
 #include "rules/card_rule_queries.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
@@ -43,6 +44,14 @@ void PlayerVoice(int n, int line)
 {
     if (const CInGamePlayer* r = P(n))
         Snd_PlayPlayerVoice(*r, line, -1, nullptr, -1.0f, false);
+}
+
+// Character value 107, or an active look wearing hat 9.
+bool IsGroup107(const CInGamePlayer& r)
+{
+    const SUnitDef* unit = Db_FindUnit(r.unitId);
+    const int look = r.activeLook == 1 ? 1 : 0;
+    return (unit && unit->baseUnitId == 107) || r.looks[look].hat == 9;
 }
 
 void Blast(int owner, int victim, int32_t card, int16_t age)
@@ -267,7 +276,6 @@ void Rule_ResolvePanelCardEffect(int32_t cardId, const SCardEffectRoll* roll, in
     if (!roll)
         return;
     uint8_t ignored = 0;
-    uint8_t& remove = removeFlag ? *removeFlag : ignored;
     const int owner = roll->actingPlayer;
     const int victim = roll->otherPlayer;
     const CInGamePlayer* o = P(owner);
@@ -275,6 +283,16 @@ void Rule_ResolvePanelCardEffect(int32_t cardId, const SCardEffectRoll* roll, in
         Fx_Status(victim, 3006, 5, victim, 1, false, owner);
         Fx_Popup(3, victim);
     }
+    Rule_ResolvePanelCardHandler(cardId, *roll, age, record, removeFlag ? *removeFlag : ignored);
+}
+
+bool Rule_ResolvePanelCardHandler(int32_t cardId, const SCardEffectRoll& rollRef, int16_t age, const SPanelCard* record,
+                                  uint8_t& remove)
+{
+    const SCardEffectRoll* roll = &rollRef;
+    const int owner = roll->actingPlayer;
+    const int victim = roll->otherPlayer;
+    const CInGamePlayer* o = P(owner);
     CInGamePlayer* v = P(victim);
     switch (cardId) {
     case 115: case 2628:
@@ -446,6 +464,14 @@ void Rule_ResolvePanelCardEffect(int32_t cardId, const SCardEffectRoll* roll, in
     case 1049:
         Fx_Status(victim, 1049, 99, victim, 1);
         Fx_Popup(3, victim);
+        if (v && Match_IsValidPlayerIndex(g_LocalPlayer) && !IsGroup107(*v)) {
+            bool others = true;
+            for (int i = 0; i < 4 && i < int(g_Players.size()); ++i)
+                if (i != victim)
+                    others = others && Game_HasCharacterRecord(g_Players[size_t(i)].unitId) && IsGroup107(g_Players[size_t(i)]);
+            if (others)
+                Fx_Achievement(171);
+        }
         break;
     case 2557:
         if (v) {
@@ -471,6 +497,7 @@ void Rule_ResolvePanelCardEffect(int32_t cardId, const SCardEffectRoll* roll, in
         }
         break;
     default:
-        break;
+        return false;
     }
+    return true;
 }

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "board/panel_records.h"
 #include "match/norma_goals.h"
 #include "match/player_resources.h"
 #include "rules/battle_state.h"
 #include "rules/card_effects.h"
+#include "rules/card_effects_internal.h"
 #include "rules/cpu_card_ratings.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/panel_card_effects.h"
+#include "rules/starting_decks.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
 #include "tests/match/match_test_support.h"
@@ -433,6 +436,44 @@ TEST_F(CardEffects, ComputerRatings)
     P(0).stars = 3;
     Rule_RateCardForCpu(1001, 0);
     EXPECT_EQ(P(0).stars, 3);
+}
+
+} // namespace
+
+namespace {
+
+// Every card of every unit's starting deck does something when played or sprung: its handler, a
+// status the card-use phase gives (resolution kinds 3 to 6), a battle card's value, or a queued
+// effect sequence of the presentation.
+TEST_F(CardEffects, EveryStartingDeckCardHasItsEffect)
+{
+    std::set<int32_t> cards;
+    for (const auto& [unitId, unit] : g_UnitDefs) {
+        int32_t deck[10] = {};
+        Rule_BuildStartingDeck(unitId, deck, 10, -1);
+        cards.insert(deck, deck + 10);
+        if (unit.hyperCard > 1)
+            cards.insert(unit.hyperCard);
+    }
+    std::vector<int32_t> without;
+    for (int32_t card : cards) {
+        const SCardDef* def = Db_FindCard(card);
+        if (!def || card <= 1)
+            continue;
+        if (def->useTiming == 2 || (def->resolveKind >= 3 && def->resolveKind <= 6))
+            continue;
+        SetUp();
+        g_PlayerEventQueue.clear();
+        SPanelCard record;
+        uint8_t remove = 0;
+        const bool handled = def->kind == CARD_KIND_TRAP
+                                 ? Rule_ResolvePanelCardHandler(card, Roll(0, 1), 0, &record, remove)
+                                 : Rule_ResolveHyperOrBoostCard(0, card, Roll(0, 1)) ||
+                                       Rule_ResolveLaterCard(0, card, Roll(0, 1));
+        if (!handled)
+            without.push_back(card);
+    }
+    EXPECT_EQ(without, std::vector<int32_t>{});
 }
 
 } // namespace
