@@ -10,7 +10,7 @@
 #include "engine/graphics/texture.h"
 #include "frontend/menu_hair_layers.h"
 #include "frontend/menu_pet_stub.h"
-#include "matchview/unit_shaders_stub.h"
+#include "matchview/effect_assets.h"
 #include "platform/d3dx/d3dx_shader.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"

@@ -4,7 +4,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
-#include "matchview/unit_shaders_stub.h"
+#include "matchview/effect_assets.h"
 #include "platform/d3dx/d3dx_shader.h"
 
 namespace {

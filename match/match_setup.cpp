@@ -25,6 +25,11 @@
 #include "match/turn_bookkeeping.h"
 #include "matchview/candy_icons_stub.h"
 #include "matchview/match_feedback_stub.h"
+#include "matchview/effect_graphics.h"
+#include "matchview/effect_particles.h"
+#include "matchview/match_camera.h"
+#include "matchview/match_object_pool.h"
+#include "matchview/stage_lights.h"
 #include "online/online_match_stub.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"
@@ -365,15 +370,14 @@ void Match_SetupNewMatch()
 
     // 1..3
     g_MatchInput = SInputState();
-    View_LoadMatchEffectGraphics();
+    View_LoadEffectGraphics();
     Evt_CreateMatchEvents();
     Match_CreatePlayerVoiceLists(width, height);
     t = SMatchTallies();
     g_MatchSeed = 0;
     g_MatchSeedKnown = 0;
     g_MatchFrameCount = g_MatchPlayFrameCount = 0;
-    Evt_ClearMatchObjectPool();
-    m.matchObjectPool.clear();
+    View_ClearMatchObjects();
     g_BoardEventLog.clear();
     // 4, 5: the profile character for the results.
     g_Game.resultsUnit = g_ProfileUnitId == 20017 ? 20018 : g_ProfileUnitId;
@@ -392,7 +396,7 @@ void Match_SetupNewMatch()
     g_GameMessageSeq = 0;
     g_PanelRouteRecords.clear();
     g_RouteList.clear();
-    m.cameraPan[0] = m.cameraPan[1] = 0.0f;
+    View_ResetCameraPan();
     m.chosenRoute = -1;
     m.panelsPassed.clear();
     g_IcedThisMove.clear();
@@ -424,7 +428,7 @@ void Match_SetupNewMatch()
     ClearPanelsForMatch();
     Match_BuildNormaChoices();
     // 17
-    View_ResetMatchCamera();
+    View_InitMatchCamera();
     View_ClearPickupSprites();
     View_ClearStarConfetti();
     View_ClearMessagePopups();

@@ -8,7 +8,7 @@
 #include "engine/graphics/render_states.h"
 #include "match/match_globals.h"
 #include "match/player_accessors.h"
-#include "matchview/board_view_services.h"
+#include "matchview/match_camera.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"
@@ -233,7 +233,8 @@ SVector3 Match_GetPlayerUnitPos(int n, bool raise)
 
 bool Match_ProjectToScreen(const SVector3& world, float out[2])
 {
-    const SAlignedMatrix& v = g_MatchCamera ? g_MatchCamera->m_ViewProjection : g_ViewState.viewProjection;
+    const SAlignedMatrix& v =
+        g_MatchCamera.camera ? g_MatchCamera.camera->m_ViewProjection : g_ViewState.viewProjection;
     auto column = [&](int c) { return world.x * v.m[0][c] + world.y * v.m[1][c] + world.z * v.m[2][c] + v.m[3][c]; };
     const float w = column(3);
     if (!(w > 0.0f))

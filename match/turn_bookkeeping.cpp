@@ -21,6 +21,7 @@
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
 #include "matchview/match_feedback_stub.h"
+#include "matchview/match_camera.h"
 #include "online/online_match_stub.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"

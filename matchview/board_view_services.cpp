@@ -7,25 +7,6 @@
 #include "board/panel_objects.h"
 #include "engine/random.h"
 
-SEffectParticleRequest g_LastEffectParticle;
-CCamera* g_MatchCamera = nullptr;
-CPixelShader* g_BlendPixelShader = nullptr;
-
-void View_SpawnEffectParticle(int kind, int, int, const SVector3& point, float, float, float, float,
-                              int)
-{
-    if (kind == 5)
-        return;
-    g_LastEffectParticle.kind = kind;
-    g_LastEffectParticle.point = point;
-    ++g_LastEffectParticle.count;
-}
-
-float View_GetCameraScale()
-{
-    return 1.0f;
-}
-
 void View_AttachFlowerGroup(int panelIndex, CPanelCardObject& object)
 {
     SVector3 centre = object.GetPosition();

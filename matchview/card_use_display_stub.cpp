@@ -2,6 +2,7 @@
 
 #include "match/player_queries.h"
 #include "matchview/match_feedback_stub.h"
+#include "matchview/match_camera.h"
 #include "shell/match_state.h"
 
 void View_StartCardUseDisplay(int player, int32_t cardId, int)

@@ -2,9 +2,6 @@
 // exit releases, until the match presentation is built (docs/stubs.md): they load nothing.
 #pragma once
 
-// The match effect textures and the effect pixel shaders.
-void View_LoadMatchEffectTextures();
-void View_ReleaseMatchEffectTextures();
 // The pick-up picture system/game_sys_efct.
 void View_LoadPickupTexture();
 void View_ReleasePickupTexture();

@@ -49,7 +49,6 @@ void View_ClearMessagePopups()
     ++g_MatchFeedback.clears;
 }
 
-void View_ClearEffectParticles() { ++g_MatchFeedback.clears; }
 void View_HideMessageBubble() { g_MatchFeedback.bubbleDuration = -1; }
 
 void View_ShowGameMessage(int32_t messageId, int32_t x, int32_t y, int32_t duration, bool, int32_t player)
@@ -59,18 +58,6 @@ void View_ShowGameMessage(int32_t messageId, int32_t x, int32_t y, int32_t durat
 }
 
 void View_SetMessageBubbleDuration(int32_t frames) { g_MatchFeedback.bubbleDuration = frames; }
-
-void View_MoveCameraTo(const SVector3& target, float zoom, float speed)
-{
-    g_MatchFeedback.lastCameraMove = {target, zoom, speed};
-    ++g_MatchFeedback.cameraMoves;
-}
-
-void View_ResetMatchCamera() { ++g_MatchFeedback.cameraResets; }
-void View_StartStageLights() { g_MatchFeedback.stageLightsOn = 1; }
-void View_StopStageLights() { g_MatchFeedback.stageLightsOn = 0; }
-void View_LoadMatchEffectGraphics() { ++g_MatchFeedback.effectGraphicsLoads; }
-void Evt_ClearMatchObjectPool() {}
 
 void View_ShowFieldEventMessage(int32_t eventId, int32_t, int32_t, int32_t, bool)
 {

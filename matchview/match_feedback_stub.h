@@ -1,7 +1,6 @@
 // Stand-ins for the feedback the match rules start in the match presentation, until it is built
-// (docs/stubs.md): popups, pickup sprites, the message bubble, the camera moves, the stage lights
-// and the effect graphics. Nothing is drawn; each request is counted and the last one kept, so
-// that headless runs and tests can see what the rules asked for. Pickup sprites arrive at the next
+// (docs/stubs.md): popups, pickup sprites and the message bubble. Nothing is drawn; each request
+// is counted and the last one kept, so that headless runs and tests can see what the rules asked for. Pickup sprites arrive at the next
 // View_UpdatePickupSprites, raising their owner's shown counter as the real ones do on arrival.
 #pragma once
 
@@ -33,12 +32,6 @@ struct SGameMessageRequest {
     int32_t player = -1;
 };
 
-struct SCameraMoveRequest {
-    SVector3 target = Board_Vector(0.0f, 0.0f, 0.0f);
-    float zoom = 0.0f;
-    float speed = 0.0f;
-};
-
 struct SMatchFeedbackLog {
     std::vector<SMessagePopupRequest> popups;
     std::vector<SPickupSprite> pickups; // flying
@@ -46,12 +39,7 @@ struct SMatchFeedbackLog {
     SGameMessageRequest lastMessage;
     int32_t messagesShown = 0;
     int32_t bubbleDuration = -1;
-    SCameraMoveRequest lastCameraMove;
-    int32_t cameraMoves = 0;
-    int32_t cameraResets = 0;
-    uint8_t stageLightsOn = 0;
-    int32_t effectGraphicsLoads = 0;
-    int32_t clears = 0; // the clears of sprites, confetti, popups and particles
+    int32_t clears = 0; // the clears of sprites, confetti and popups
     int32_t lastFieldEvent = 0;
     int32_t fieldEventBanners = 0;
     int32_t starConfetti = 0;
@@ -67,7 +55,6 @@ void View_UpdatePickupSprites();
 void View_ClearPickupSprites();
 void View_ClearStarConfetti();
 void View_ClearMessagePopups();
-void View_ClearEffectParticles();
 void View_HideMessageBubble();
 void View_ShowGameMessage(int32_t messageId, int32_t x, int32_t y, int32_t duration, bool replace, int32_t player);
 void View_SetMessageBubbleDuration(int32_t frames);
@@ -75,10 +62,3 @@ void View_SetMessageBubbleDuration(int32_t frames);
 void View_ShowFieldEventMessage(int32_t eventId, int32_t x, int32_t y, int32_t duration, bool flag);
 // Replaces the star confetti with n particles.
 void View_SpawnStarConfetti(int32_t n);
-void View_MoveCameraTo(const SVector3& target, float zoom, float speed);
-void View_ResetMatchCamera();
-void View_StartStageLights();
-void View_StopStageLights();
-void View_LoadMatchEffectGraphics();
-// The match object pool: emptied at the match setup.
-void Evt_ClearMatchObjectPool();

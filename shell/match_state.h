@@ -24,6 +24,8 @@
 #include "match/pause_menu.h"
 #include "match/player_event.h"
 #include "match/player_voice_lists.h"
+#include "matchview/match_camera.h"
+#include "matchview/match_object_pool.h"
 #include "online/online_match_stub.h"
 #include "rules/battle_state.h"
 #include "rules/field_effects.h"
@@ -186,7 +188,6 @@ extern SInputState g_MatchInput;
 extern std::vector<std::vector<int32_t>> g_RouteList;
 extern std::vector<MatchWordList> g_PanelRouteRecords; // one per board panel
 extern std::vector<SRecentCard> g_RecentCards;
-extern CCamera* g_MatchCamera; // matchview/board_view_services.h
 
 struct SMatchState {
     int32_t& gameMode = g_GameMode;
@@ -210,16 +211,10 @@ struct SMatchState {
     std::vector<SStatusEffect>& fieldEffects = g_FieldEffects;
     std::vector<SBoardEventEntry>& activeBoardEvents = g_ActiveBoardEvents;
     // The board graphics are the globals of shell/board_piece_textures.h and interface_sheets.h;
-    // the record keeps the candy count word and the board camera pan among them.
+    // the record keeps the candy count word and the board camera (its pan, moves and zooms) among
+    // them.
     int32_t candyCountWord = 0;
-    float cameraPan[2] = {0.0f, 0.0f};
-    CCamera*& boardCamera = g_MatchCamera;
-    float cameraMoveSpeed = 0, cameraMoveProgress = 0, cameraZoom = 0;
-    float cameraStartZoom = 0, cameraTargetZoom = 0;
-    float cameraEye[3] = {}, cameraLookAt[3] = {}, cameraStartPoint[3] = {}, cameraTargetPoint[3] = {};
-    float cameraDistance = 0;
-    float zoomOffset = 0, zoomMinimum = 0, zoomMaximum = 0, zoomOffsetTarget = 0, zoomOffsetSpeed = 0;
-    uint8_t zoomDirection = 0, zoomLock = 0;
+    SMatchCamera& boardCamera = g_MatchCamera;
     int32_t& chapterCounter = g_ChapterCounter;
     int32_t& currentPlayer = g_CurrentPlayer;
     int32_t& matchPhase = g_MatchPhase;
@@ -275,7 +270,7 @@ struct SMatchState {
     std::vector<std::unique_ptr<CQZACharacterVoiceList>>& playerVoiceLists = g_PlayerVoiceLists;
     uint8_t matchFlags[2] = {};
     int32_t resultsWords[4] = {};
-    std::vector<std::unique_ptr<CQZAGameObject>> matchObjectPool;
+    SMatchObjectPool& matchObjectPool = g_MatchObjectPool;
     int32_t minigameWord = 0;
     CMinigame_Base* currentMinigame = nullptr; // one of the four below while a minigame runs
     CMinigame_CardShuffle cardShuffle;

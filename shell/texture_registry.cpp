@@ -15,6 +15,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/menu_character_stub.h"
+#include "matchview/effect_assets.h"
 #include "matchview/match_effect_textures_stub.h"
 #include "online/steam_startup_stub.h"
 #include "profile/coop_unlock_textures_stub.h"
@@ -129,7 +130,7 @@ void Game_LoadGlobalTextures()
     }
     Net_RunSteamCallbacks();
 
-    View_LoadMatchEffectTextures();
+    View_LoadEffectAssets();
     Game_LoadBoardAndPieceTextures();
     Net_RunSteamCallbacks();
 
@@ -215,7 +216,7 @@ void Game_ReleaseGlobalTextures()
     View_ReleasePickupTexture();
     View_ReleaseStarTextures();
     View_ReleaseMessagePopupTextures();
-    View_ReleaseMatchEffectTextures();
+    View_ReleaseEffectAssets();
 
     // 10.
     Game_ReleasePrepareSheets();

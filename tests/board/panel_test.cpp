@@ -170,8 +170,9 @@ TEST_F(BoardTest, AFlyingChipArrivesWithinTwoUnitsAndCreditsItsValue)
     EXPECT_EQ(g_Players[0].chipsShown, 20);
     ASSERT_EQ(g_Players[0].floatingTexts.size(), 1u);
     EXPECT_EQ(g_Players[0].floatingTexts[0]->GetText(), "+20");
-    EXPECT_EQ(g_LastEffectParticle.kind, 8);
-    EXPECT_FLOAT_EQ(g_LastEffectParticle.point.x, 10.0f);
+    ASSERT_FALSE(g_EffectParticles.empty());
+    EXPECT_EQ(g_EffectParticles.back().kind, 8);
+    EXPECT_FLOAT_EQ(g_EffectParticles.back().x, 10.0f);
 }
 
 TEST_F(BoardTest, ChipsFlyToEveryLivingPlayerOnThePanel)

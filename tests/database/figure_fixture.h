@@ -23,7 +23,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
-#include "matchview/unit_shaders_stub.h"
+#include "matchview/effect_assets.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
 #include "tests/support/test_paths.h"
 
@@ -69,14 +69,14 @@ protected:
             if (!skip)
                 files.Mount(testsupport::GameDir() + "/data/" + archive, point, false);
         }
-        View_LoadUnitShaders();
+        View_LoadEffectShaders();
         baseTextures = g_TextureList.count;
         baseModels = g_ModelList.count;
     }
 
     void TearDown() override
     {
-        View_ReleaseUnitShaders();
+        View_ReleaseEffectShaders();
         Eng_DestroyModels();
         Eng_ReleaseResourceList(&g_PixelShaderList);
         Eng_ReleaseResourceList(&g_TextureList);

@@ -1,13 +1,15 @@
-// The pixel shaders of the unit figures: GLSL programs from sources/shaders/<name>.glsl,
-// scrambled with the shader file key into data/shader.pak as <name>.dat.
+// The game's pixel shaders: GLSL programs from sources/shaders/<name>.glsl, one for each name of
+// the match view's shader list, scrambled with the shader file key into data/shader.pak as
+// <name>.dat.
 #include <string>
 
 #include "engine/graphics/shader.h"
+#include "matchview/effect_assets.h"
 #include "tools/datakit/kit.h"
 
-DATAKIT_GENERATOR(unit_shaders)
+DATAKIT_GENERATOR(pixel_shaders)
 {
-    for (const char* name : {"BodyShader", "HairShader"}) {
+    for (const char* name : g_PixelShaderNames) {
         std::string bytes = kit.ReadSource(std::string("shaders/") + name + ".glsl");
         if (bytes.empty())
             continue;

@@ -1,0 +1,13 @@
+#include "ingame_events/lovelies_event_stub.h"
+
+SLoveliesHyperEventStub g_LoveliesHyperEvent;
+
+bool Evt_IsLoveliesHyperEventActive()
+{
+    return g_LoveliesHyperEvent.active != 0;
+}
+
+int Evt_GetEventPlayerIndex()
+{
+    return g_LoveliesHyperEvent.player;
+}

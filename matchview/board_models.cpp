@@ -1,0 +1,50 @@
+#include "matchview/board_models.h"
+
+#include <cmath>
+
+#include "engine/graphics/model.h"
+#include "engine/math_utils.h"
+
+int View_AngleFromDegrees(float degrees)
+{
+    return int(int64_t(double(degrees) * 65536.0 / 360.0) & 0xFFFF);
+}
+
+int View_AngleFromRadians(float radians)
+{
+    return int(int64_t(double(radians) * 65536.0 / 6.283185307179586) & 0xFFFF);
+}
+
+SBoardModelDraw View_FacingCamera(float scale)
+{
+    SBoardModelDraw how;
+    how.scale[0] = how.scale[1] = how.scale[2] = scale;
+    how.rotationZ = Eng_DegreesToAngle(-45);
+    how.rotationX = Eng_DegreesToAngle(45);
+    return how;
+}
+
+void View_DrawBoardModel(CModel* model, const SVector3& position, const SBoardModelDraw& how)
+{
+    if (!model)
+        return;
+    model->ResetTransform();
+    if (how.setColour)
+        model->SetMaterialColor(how.alpha, how.red, how.green, how.blue, -1);
+    model->SetScale(how.scale[0], how.scale[1], how.scale[2]);
+    model->SetRotationZ(how.rotationZ);
+    model->SetRotationX(how.rotationX);
+    model->SetRotationY(how.rotationY);
+    model->SetPosition(position.x, position.y, position.z);
+    model->UpdateTransform(0.0f);
+    model->Draw();
+}
+
+SVector3 View_Point(float x, float y, float z)
+{
+    SVector3 v;
+    v.x = x;
+    v.y = y;
+    v.z = z;
+    return v;
+}

@@ -1,0 +1,8 @@
+#include "matchview/draw_random.h"
+
+SMersenneTwister g_DrawRandom;
+
+float View_DrawRandomFloat(float a, float b)
+{
+    return Eng_DrawRandomFloat(g_DrawRandom, a, b);
+}
