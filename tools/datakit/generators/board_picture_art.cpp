@@ -55,6 +55,13 @@ uint8_t Canvas::Alpha(int x, int y) const
     return uint8_t(m_Picture.Get(x, y) >> 24);
 }
 
+Rgba Canvas::At(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+        return {0, 0, 0, 0};
+    return Unpack(m_Picture.Get(x, y));
+}
+
 void Canvas::Rect(int x0, int y0, int x1, int y1, Rgba c)
 {
     for (int y = std::max(0, y0); y < std::min(m_Height, y1); ++y)

@@ -37,6 +37,8 @@ public:
     void Plot(int x, int y, Rgba c, float coverage) { Blend(x, y, c, coverage); }
     // The alpha of a pixel (0 outside the picture).
     uint8_t Alpha(int x, int y) const;
+    // The colour of a pixel (clear outside the picture).
+    Rgba At(int x, int y) const;
 
     // Turns the picture upside down (for planes the board's camera sees from their back).
     void FlipRows();

@@ -1,9 +1,9 @@
 // The board's pictures as legible programmer art, scrambled with the engine's texture key:
-// - the background layers of the official fields and the snow and aurora backdrops
-//   (data/fields.pak, mounted at "officialfieldtextures");
+// - the background layers of the official fields (data/fields.pak, mounted at
+//   "officialfieldtextures");
 // - the objects lying on panels, the decorations and the star cloud (data/qzaadd.pak, the petals in
 //   data/animation.pak; the bubbles, shared with the title, are the front end's);
-// - the panel overlays and the panel pictures of every panel kind (data/field.pak).
+// - the panel overlays (data/field.pak).
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -77,26 +77,15 @@ Canvas FieldLayer(const std::string& name)
         c.Label(layer == 'e' ? "EFFECT" : "OVERLAY", 128, 128, 3, Rgba{255, 255, 255, 220});
         return c;
     }
-    if (name == "snow") {
-        Canvas c(256, 256, kClear);
-        for (int i = 0; i < 90; ++i)
-            c.Disc(float((i * 53) % 256), float((i * 131) % 256), 1.5f + float(i % 3),
-                   Rgba{255, 255, 255, 220});
-        return c;
-    }
-    // The aurora: soft green and violet bands.
-    Canvas c(256, 256, kClear);
-    c.VerticalGradient(Rgba{60, 255, 160, 150}, Rgba{150, 80, 255, 0});
-    c.Stripes(40, kClear, Rgba{120, 255, 200, 60});
-    return c;
+    // Nothing else is a field layer (the snow and aurora planes are board_piece_pictures.cpp's).
+    return Canvas(256, 256, kClear);
 }
 
 void FieldLayers(datakit::KitContext& kit)
 {
     // Flat and sphere layers face away from the board's camera, which sees them from behind:
     // their pictures are stored upside down so that the labels read the right way round.
-    std::map<std::string, bool> names = {{"wonderland_h", false}, {"practice_l", true},
-                                         {"snow", false}, {"aurora", false}};
+    std::map<std::string, bool> names = {{"wonderland_h", false}, {"practice_l", true}};
     for (const SOfficialFieldRow& row : kOfficialFields)
         for (int i = 0; i < row.layerCount; ++i)
             names[std::string(row.layers[i].texture).substr(9)] = row.layers[i].rotationMode != 2;
@@ -182,72 +171,9 @@ void Decorations(datakit::KitContext& kit)
     }
 }
 
-// The picture of one panel kind: a coloured plate with its name.
-Canvas PanelPicture(Rgba colour, const std::string& label)
+// The panels' grass and snow-pile overlays (the panel pictures are board_piece_pictures.cpp's).
+void PanelOverlayPictures(datakit::KitContext& kit)
 {
-    Canvas c(128, 128, colour);
-    c.Frame(0, 0, 128, 128, 8, datakit::Mix(colour, kInk, 0.5f));
-    c.Frame(8, 8, 120, 120, 3, datakit::Mix(colour, kWhite, 0.5f));
-    c.Label(label, 64, 64, label.size() > 6 ? 2 : 3, kWhite);
-    return c;
-}
-
-void PanelPictures(datakit::KitContext& kit)
-{
-    struct Kind {
-        const char* file;
-        Rgba colour;
-        const char* label;
-    };
-    const Kind kinds[] = {
-        {"mass_common0", {150, 150, 160, 255}, "PLAIN"},
-        {"mass_check0", {220, 60, 60, 255}, "HOME 1"},
-        {"mass_check1", {60, 110, 230, 255}, "HOME 2"},
-        {"mass_check2", {60, 180, 80, 255}, "HOME 3"},
-        {"mass_check3", {230, 190, 40, 255}, "HOME 4"},
-        {"mass_encount0", {200, 90, 40, 255}, "BATTLE"},
-        {"mass_encount1", {160, 60, 30, 255}, "BATTLE"},
-        {"mass_encountL2", {140, 40, 20, 255}, "BATTLE2"},
-        {"mass_draw0", {70, 140, 220, 255}, "DRAW"},
-        {"mass_drawL2", {40, 100, 200, 255}, "DRAW 2"},
-        {"mass_bonus0", {240, 200, 40, 255}, "BONUS"},
-        {"mass_bonusL2", {250, 170, 20, 255}, "BONUS 2"},
-        {"mass_drop0", {110, 60, 170, 255}, "DROP"},
-        {"mass_dropL2", {80, 30, 140, 255}, "DROP 2"},
-        {"mass_warp0", {60, 190, 190, 255}, "WARP"},
-        {"mass_move0", {90, 200, 110, 255}, "MOVE"},
-        {"mass_moveL2", {60, 170, 80, 255}, "MOVE 2"},
-        {"mass_warpmove0", {40, 160, 200, 255}, "WARP MV"},
-        {"mass_warpmoveL2", {20, 130, 180, 255}, "WARP MV2"},
-        {"mass_snow0", {190, 230, 255, 255}, "ICE"},
-        {"mass_ice0", {230, 245, 255, 255}, "SNOW"},
-        {"mass_heal", {230, 120, 160, 255}, "HEAL"},
-        {"mass_healL2", {210, 80, 130, 255}, "HEAL 2"},
-        {"mass_minigame", {250, 140, 40, 255}, "GAME"},
-        {"mass_aoe", {255, 255, 255, 255}, ""},
-        {"mass_boss", {60, 20, 30, 255}, "BOSS"},
-    };
-    for (const Kind& k : kinds)
-        Add(kit, "data/field.pak", k.file, PanelPicture(k.colour, k.label));
-
-    Canvas base(128, 128, Rgba{70, 70, 80, 255});
-    base.Frame(0, 0, 128, 128, 10, Rgba{40, 40, 50, 255});
-    Add(kit, "data/field.pak", "mass_base0", base);
-    Canvas mask(128, 128, Rgba{0, 0, 0, 150});
-    Add(kit, "data/field.pak", "mass_mask", mask);
-    const char* arrows[4] = {"arrow_left", "arrow_up", "arrow_right", "arrow_down"};
-    for (int d = 0; d < 4; ++d) {
-        Canvas c(128, 128, kClear);
-        for (int i = 0; i < 40; ++i) {
-            // A chevron pointing left, up, right or down.
-            int a = 24 + i, b = 64 - i / 2, e = 64 + i / 2;
-            int x0 = d == 0 ? a : (d == 2 ? 127 - a : b), x1 = d == 0 ? a + 4 : (d == 2 ? 131 - a : e);
-            int y0 = d == 1 ? a : (d == 3 ? 127 - a : b), y1 = d == 1 ? a + 4 : (d == 3 ? 131 - a : e);
-            c.Rect(x0, y0, x1, y1, Rgba{255, 255, 255, 230});
-        }
-        Add(kit, "data/field.pak", arrows[d], c);
-    }
-
     Canvas grass(128, 128, kClear);
     for (int i = 0; i < 14; ++i) {
         float x = 20.0f + float((i * 37) % 88);
@@ -274,5 +200,5 @@ DATAKIT_GENERATOR(board_textures)
     FieldLayers(kit);
     PanelObjects(kit);
     Decorations(kit);
-    PanelPictures(kit);
+    PanelOverlayPictures(kit);
 }

@@ -1,10 +1,10 @@
 // Every picture of the global texture registry as programmer art: each family has its shape
-// (frames of a bomb, chests, dice faces with pips, home marks, rings, item icons, sheets with a
-// grid) in a colour taken from its name and a label naming the picture. The settings screen's
+// (dice faces with pips, item icons, sheets with a grid) in a colour taken from its name and a label naming the picture. The settings screen's
 // sheet system/config_system is drawn element by element (settings_sheet.cpp).
 //
-// A few registry pictures are made where their other users are drawn: the panels, arrows and the
-// two backdrops of the fields with the board (board_textures.cpp), the four window-frame sheets
+// A few registry pictures are made where their other users are drawn: the board's pieces (panels,
+// arrows, bombs, chests, home marks, rings, the centre ornament and card) and the two backdrops of
+// the fields with the board pieces (board_piece_pictures.cpp), the four window-frame sheets
 // with the frames (screen_pictures.cpp), the title's pictures, the slot plates, the dialog and
 // the load-error strips with the front end's scenes (frontend_scene_pictures.cpp), the speech-bubble
 // and window-box sheets with the menu windows (window_pictures.cpp).
@@ -103,32 +103,6 @@ Canvas Banner(const std::string& path, int w, int h)
     return c;
 }
 
-Canvas BombFrame(int frame, bool setB)
-{
-    Canvas c(64, 64, kClear);
-    const float swell = 1.0f + 0.08f * std::sin(float(frame) / 18.0f * 6.2831853f);
-    const Rgba body = setB ? Rgba{120, 30, 30, 255} : Rgba{30, 30, 40, 255};
-    c.Disc(32, 36, 20 * swell, body);
-    c.Disc(26, 30, 5, Rgba{255, 255, 255, 120});
-    c.Rect(30, 8, 34, 18, Rgba{150, 120, 80, 255});
-    const float spark = 4.0f + float(frame % 3) * 2.0f;
-    c.Star(32, 8, spark, spark / 2, 5, Rgba{255, 210, 60, 255});
-    c.Label(std::to_string(frame), 32, 38, 2, kWhite);
-    return c;
-}
-
-Canvas Chest(int index)
-{
-    Canvas c(128, 128, kClear);
-    const Rgba wood{uint8_t(140 + index * 30), 90, 40, 255};
-    c.Rect(16, 48, 112, 112, wood);
-    c.Rect(16, 28, 112, 52, datakit::Mix(wood, kWhite, 0.2f));
-    c.Frame(16, 28, 112, 112, 4, Rgba{230, 190, 70, 255});
-    c.Rect(56, 44, 72, 64, Rgba{230, 190, 70, 255});
-    c.Label("CHEST " + std::to_string(index), 64, 90, 2, kWhite);
-    return c;
-}
-
 // Six faces of a die with pips, 3 x 2 on a 128 x 128 sheet, with the skin's name below.
 Canvas DiceSkin(const std::string& path)
 {
@@ -153,35 +127,6 @@ Canvas DiceSkin(const std::string& path)
     }
     c.Rect(0, 90, 128, 128, Rgba{0, 0, 0, 150});
     Labelled(c, LabelOf(path), 109, kWhite, 2);
-    return c;
-}
-
-Canvas HomeMark(const std::string& path, bool shadow)
-{
-    Canvas c(128, 128, kClear);
-    if (shadow) {
-        c.Ellipse(64, 64, 54, 54, Rgba{0, 0, 0, 110});
-        return c;
-    }
-    const Rgba base = datakit::ColourFromName(path.substr(0, path.size() - 2));
-    const int variant = path.back() - '0';
-    c.Disc(64, 64, 56, datakit::Mix(base, kWhite, 0.1f * float(variant)));
-    c.Star(64, 64, 40, 18, 5 + variant, datakit::Mix(base, kWhite, 0.6f));
-    c.Ring(64, 64, 56, 5, kInk);
-    c.Label(path.substr(path.size() - 4), 64, 64, 3, kInk);
-    return c;
-}
-
-Canvas Ring(int index)
-{
-    static const Rgba kRings[6] = {{230, 60, 60, 255},  {60, 110, 240, 255}, {60, 190, 80, 255},
-                                   {240, 200, 40, 255}, {150, 60, 170, 255}, {255, 255, 255, 255}};
-    Canvas c(128, 128, kClear);
-    c.Ring(64, 64, 54, 10, kRings[index]);
-    if (index < 4)
-        c.Label("P" + std::to_string(index + 1), 64, 64, 4, kRings[index]);
-    else if (index == 4)
-        c.Label("CPU", 64, 64, 4, kRings[index]);
     return c;
 }
 
@@ -213,39 +158,15 @@ Canvas EndingRoll()
 Canvas Picture(const std::string& path)
 {
     const std::string name = path.substr(path.rfind('/') + 1);
-    if (StartsWith(name, "sb_bomb"))
-        return BombFrame(std::stoi(name.substr(name.size() - 2)), Contains(name, "bombb"));
-    if (StartsWith(name, "treasure_chest"))
-        return Chest(name.back() - '0');
     if (path == g_EndingRollPath)
         return EndingRoll();
     if (StartsWith(path, "field/homemark_icons"))
         return Sheet(path, 256, 256);
-    if (StartsWith(path, "field/homemark_"))
-        return HomeMark(path, Contains(path, "shadow"));
     if (StartsWith(path, "system/dice_"))
         return DiceSkin(path);
-    if (StartsWith(path, "system/playerring") || path == "system/enemyring") {
-        if (path == "system/playerringmask") {
-            Canvas c(128, 128, kClear);
-            c.Disc(64, 64, 60, kWhite);
-            return c;
-        }
-        return Ring(path == "system/enemyring" ? 4 : path.back() - '1');
-    }
     if (path == "system/whitemask")
         return Canvas(256, 256, kWhite);
-    if (path == "system/nollet" || path == "system/nollet_base") {
-        const bool base = path == "system/nollet_base";
-        Canvas c(256, 256, kClear);
-        c.Disc(128, 128, base ? 124 : 100, base ? Rgba{80, 60, 140, 200} : Rgba{250, 220, 90, 255});
-        c.Star(128, 128, base ? 110 : 86, base ? 60 : 40, 8, base ? Rgba{140, 120, 220, 255}
-                                                             : Rgba{255, 250, 200, 255});
-        if (!base)
-            c.Label("EMBLEM", 128, 128, 3, kInk);
-        return c;
-    }
-    if (path == "system/center_card" || path == "cards/back_hyper")
+    if (path == "cards/back_hyper")
         return Card(path, 128, 128);
     if (path == "cards/evilspyexec128")
         return Card(path, 128, 128);
@@ -299,6 +220,17 @@ const std::set<std::string> kMadeElsewhere = {
     "system/game_sys_info",       "system/prepar_pic5",
 };
 
+// The board's pieces: panels, arrows, bombs, chests, home marks, rings, the centre ornament and
+// card (board_piece_pictures.cpp).
+bool MadeWithTheBoardPieces(const std::string& path)
+{
+    return StartsWith(path, "field/mass_") || StartsWith(path, "field/arrow_") ||
+           StartsWith(path, "qzaadd/sb_bomb") || StartsWith(path, "qzaadd/treasure_chest") ||
+           (StartsWith(path, "field/homemark_") && !StartsWith(path, "field/homemark_icons")) ||
+           StartsWith(path, "system/playerring") || path == "system/enemyring" ||
+           path == "system/nollet" || path == "system/nollet_base" || path == "system/center_card";
+}
+
 } // namespace
 
 DATAKIT_GENERATOR(registry_textures)
@@ -306,8 +238,7 @@ DATAKIT_GENERATOR(registry_textures)
     std::vector<SRegistryPicturePath> pictures;
     Game_ListRegistryPictures(pictures);
     for (const SRegistryPicturePath& p : pictures) {
-        if (!p.loaded || kMadeElsewhere.count(p.path) || StartsWith(p.path, "field/mass_") ||
-            StartsWith(p.path, "field/arrow_"))
+        if (!p.loaded || kMadeElsewhere.count(p.path) || MadeWithTheBoardPieces(p.path))
             continue;
         const datakit::SArchivePath where = datakit::ArchiveOf(p.path);
         kit.AddToArchive(where.archive, where.entry + ".dat", Picture(p.path).TextureFile());
