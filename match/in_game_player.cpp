@@ -44,6 +44,8 @@ void Match_ResetPlayerRecord(CInGamePlayer& r)
     r.knockedOutBy.clear();
     r.neverAtOwnHome = 1;
     r.drawOnBoard = 1;
+    r.trail.clear();
+    r.lastDrawRecord = SUnitDrawRecord();
     r.markedPanel = r.homePanel = r.takeoverMember = r.petId = r.poseOverride = -1;
     for (int32_t& bias : r.dieBias)
         bias = 3;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "match/player_companions.h"
 #include "match/unit_look.h"
 #include "matchview/candy_icons_stub.h"
+#include "matchview/unit_draw_record.h"
 #include "rules/orbit_icon.h"
 #include "rules/status_effect.h"
 #include "text/text_object.h"
@@ -165,6 +167,12 @@ public:
     int32_t snow = 0;      // 0..9999
     int32_t shownSnow = 0; // never above snow
     int32_t poseOverride = -1;
+    // Drawn on the board: the afterimage trail (oldest first, at most ten) and the last drawing.
+    std::deque<SUnitDrawRecord> trail;
+    SUnitDrawRecord lastDrawRecord;
+    // The portrait's expression (the pose the second unit picture shows) and its request flag.
+    int32_t portraitExpression = 0;
+    uint8_t portraitRequest = 0;
 };
 
 // The reset part of the construction (see the record's fields); the team is kept.

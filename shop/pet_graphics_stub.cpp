@@ -38,3 +38,10 @@ bool Shop_IsPetFloating(int32_t slot)
     const int32_t pet = Shop_GetAttachedPet(slot);
     return pet != -1 && g_FloatingPets.count(pet) != 0;
 }
+
+bool Shop_PetSlotHasGraphics(int32_t)
+{
+    return false;
+}
+
+void Shop_DrawPetOnModel(int32_t, CModel*, int32_t, int32_t) {}

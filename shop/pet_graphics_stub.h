@@ -16,5 +16,10 @@ int32_t Shop_GetAttachedPet(int32_t slot);
 // True when the slot's pet is one of g_FloatingPets.
 bool Shop_IsPetFloating(int32_t slot);
 
+// Whether the player's pet slot has loaded graphics (never: no pet graphics exist yet).
+bool Shop_PetSlotHasGraphics(int32_t player);
+// Draws the player's pet on a unit model in the frame of the pose (nothing yet).
+void Shop_DrawPetOnModel(int32_t player, class CModel* model, int32_t pose, int32_t variant);
+
 // The pets that float (none until the pet data exists; tests add some).
 extern std::set<int32_t> g_FloatingPets;
