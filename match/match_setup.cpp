@@ -252,21 +252,6 @@ void SetUpOnlineBookkeeping()
 }
 
 // The holder of the special stage with the fewest turns left (the first on a tie), -1 for none.
-int SpecialStageHolder()
-{
-    int holder = -1;
-    int32_t fewest = 0;
-    for (size_t i = 0; i < g_Players.size(); ++i) {
-        const auto& list = g_Players[i].statusEffects;
-        auto it = std::find_if(list.begin(), list.end(), [](const SStatusEffect& e) { return e.cardId == 764; });
-        if (it != list.end() && (holder < 0 || it->turns < fewest)) {
-            holder = int(i);
-            fewest = it->turns;
-        }
-    }
-    return holder;
-}
-
 void ApplyResumeSnapshot()
 {
     g_MatchState.tallies.matchStartLinesPlayed = 1;
@@ -483,20 +468,11 @@ void Match_SetupNewMatch()
     View_StopStageLights();
     m.battle = SBattleState();
     g_BattleLog.clear();
-    // 29, 30: a resumed match and the music.
-    int holder = -1;
-    if (resume) {
+    // 29, 30: a resumed match and the music (the stage music of a holder of status 764).
+    if (resume)
         ApplyResumeSnapshot();
-        holder = SpecialStageHolder();
-    }
-    if (holder >= 0) {
-        const CInGamePlayer& h = g_Players[size_t(holder)];
-        const SUnitDef* def = Db_FindUnit(h.unitId);
-        Snd_PlayMusic(h.unitId == 20034 ? 65 : def && def->baseUnitId == 107 ? 67 : 66, false);
-        View_StartStageLights();
-    } else {
+    if (!resume || !View_RestartStageLightsForHolders())
         Match_PlayMatchMusic(false, -1, 0);
-    }
     // 31
     Net_RelayoutChat(1);
     if (Net_CountChatLines() == 0)

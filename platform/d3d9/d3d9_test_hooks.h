@@ -44,10 +44,13 @@ struct SDrawRecord {
     IDirect3DTexture9* textures[8] = {};
     IDirect3DPixelShader9* pixelShader = nullptr;
     float pixelConstants[kDrawRecordPixelRegisters * 4] = {};
+    bool indexed = false; // a mesh draw: no vertices kept, the vertex registers instead
+    float vertexConstants[kDrawRecordPixelRegisters * 4] = {};
 };
 // False on a device that is not the null device.
 bool D3D9_GetLastDraw(IDirect3DDevice9* device, SDrawRecord& record);
-// The null device's log of every draw since the log was last started (empty and off at first);
+// The null device's log of every draw (indexed ones included) since the log was last started
+// (empty and off at first);
 // false on a device that is not the null device.
 bool D3D9_StartDrawLog(IDirect3DDevice9* device);
 bool D3D9_GetDrawLog(IDirect3DDevice9* device, std::vector<SDrawRecord>& records);

@@ -1,6 +1,6 @@
 // The null device: the bookkeeping of a device (states, objects, lost and reset, call counts)
 // without a window or any drawing, for headless runs and tests. It keeps a copy of the last
-// vertices drawn so that tests can check what a draw sent.
+// vertices drawn so that tests can check what a draw sent, and on request a log of every draw.
 #include <cstring>
 
 #include "platform/d3d9/d3d9_test_hooks.h"
@@ -28,6 +28,25 @@ public:
         std::memcpy(last.pixelConstants, m_3D.pixelConstants.data(), sizeof last.pixelConstants);
         if (logging)
             log.push_back(last);
+    }
+
+    // Indexed draws (the meshes) go into the log too, without vertices, with the first vertex
+    // shader registers (the mesh's transform).
+    void BackendDrawIndexed(const SIndexedDraw& draw) override
+    {
+        if (!logging)
+            return;
+        SDrawRecord r;
+        r.type = draw.type;
+        r.primitiveCount = draw.primitiveCount;
+        r.vertexCount = draw.vertexCount;
+        r.indexed = true;
+        for (uint32_t stage = 0; stage < 8; ++stage)
+            r.textures[stage] = BoundTexture(stage);
+        r.pixelShader = PixelShader();
+        std::memcpy(r.pixelConstants, m_3D.pixelConstants.data(), sizeof r.pixelConstants);
+        std::memcpy(r.vertexConstants, m_3D.vertexConstants.data(), sizeof r.vertexConstants);
+        log.push_back(r);
     }
 
     SDrawRecord last;

@@ -52,6 +52,10 @@ protected:
     void StartScreen(int width, int height)
     {
         ASSERT_TRUE(testsupport::StartNullGraphics(width, height));
+        // A new device: what the caches remember is the last test's.
+        Eng_ForgetBoundTextures();
+        Eng_InvalidateStateCaches();
+        g_CurrentVertexShader = -1;
         Eng_InitModels();
         g_ResolutionWidth = width;
         g_ResolutionHeight = height;
