@@ -251,7 +251,6 @@ void SetUpOnlineBookkeeping()
     g_PrevSessionId = 0;
 }
 
-// The holder of the special stage with the fewest turns left (the first on a tie), -1 for none.
 void ApplyResumeSnapshot()
 {
     g_MatchState.tallies.matchStartLinesPlayed = 1;
