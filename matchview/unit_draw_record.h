@@ -3,6 +3,7 @@
 // record.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

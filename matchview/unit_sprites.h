@@ -6,6 +6,7 @@
 // icons, hair walls and walls. Units sharing a panel are spread along the screen's diagonal.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

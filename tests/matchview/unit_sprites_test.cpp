@@ -60,9 +60,11 @@ TEST_F(UnitSprites, AHomeMarkAndAHiddenUnitCountOnTheirPanel)
     P(1).panel = P(1).nextPanel = 2;
     P(2).panel = P(2).nextPanel = 2;
     P(2).drawOnBoard = 0;
-    for (const SUnitDrawEntry& e : View_BuildUnitDrawList())
-        if (e.id == 1)
+    for (const SUnitDrawEntry& e : View_BuildUnitDrawList()) {
+        if (e.id == 1) {
             EXPECT_FLOAT_EQ(View_UnitSpread(e), -5.0f);
+        }
+    }
     EXPECT_EQ(View_BuildUnitDrawList().back().id, 2);
 }
 
