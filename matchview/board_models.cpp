@@ -5,6 +5,11 @@
 #include "engine/graphics/model.h"
 #include "engine/math_utils.h"
 
+// The engine's planes lie in x and y with the picture's top towards +y and face -z. After the turn
+// about z, a turn of 135 degrees about the plane's own x axis stands it up leaning back by 45
+// degrees, its picture's top up and its left on the left: the facing of the board's pictures.
+constexpr int kFacingTiltDegrees = 135;
+
 int View_AngleFromDegrees(float degrees)
 {
     return int(int64_t(double(degrees) * 65536.0 / 360.0) & 0xFFFF);
@@ -20,7 +25,7 @@ SBoardModelDraw View_FacingCamera(float scale)
     SBoardModelDraw how;
     how.scale[0] = how.scale[1] = how.scale[2] = scale;
     how.rotationZ = Eng_DegreesToAngle(-45);
-    how.rotationX = Eng_DegreesToAngle(45);
+    how.rotationX = Eng_DegreesToAngle(kFacingTiltDegrees);
     return how;
 }
 

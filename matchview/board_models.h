@@ -1,7 +1,7 @@
 // Drawing one plane model on the board in the order every board picture uses: reset, material
 // colour, scale, rotation Z, rotation X, rotation Y, position, world matrix, draw. A plane "facing
-// the camera" turns -45 degrees about z and +45 degrees about x, so that it stands upright towards
-// the match camera.
+// the camera" turns -45 degrees about z, then about its own x axis so that it stands up leaning back
+// by 45 degrees towards the match camera, the picture upright and unmirrored.
 #pragma once
 
 #include "engine/graphics/vector_math.h"

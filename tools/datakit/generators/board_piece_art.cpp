@@ -220,7 +220,10 @@ void IconCrown(Canvas& c)
 
 Canvas HomeMark(int id, Rgba colour)
 {
-    Canvas c(128, 128, kClear);
+    // The emblem fills the middle of the picture: it stands above its home panel, which shows
+    // around it.
+    Canvas full(128, 128, kClear);
+    Canvas& c = full;
     const int shape = id % 4, symbol = (id / 4) % 6;
     const Rgba body = colour, rim = Darker(colour, 0.45f), glyph = Lighter(colour, 0.8f);
     switch (shape) {
@@ -270,7 +273,9 @@ Canvas HomeMark(int id, Rgba colour)
                     glyph);
         break;
     }
-    return c;
+    Canvas small(128, 128, kClear);
+    Paste(small, WithOutline(full, 3.0f, Rgba{255, 255, 255, 230}), 64, 64, 0.0f, 0.6f);
+    return small;
 }
 
 Canvas CardBack()

@@ -135,9 +135,10 @@ void RingPictures(datakit::KitContext& kit)
 
 void HomeMarkPictures(datakit::KitContext& kit)
 {
+    // The shadow stands with the mark, facing the camera: a soft oval at the mark's foot.
     Canvas shadow(128, 128, kClear);
-    shadow.Ellipse(64, 64, 58, 58, Rgba{0, 0, 0, 70});
-    shadow.Ellipse(64, 64, 44, 44, Rgba{0, 0, 0, 60});
+    shadow.Ellipse(64, 108, 40, 12, Rgba{0, 0, 0, 60});
+    shadow.Ellipse(64, 108, 28, 8, Rgba{0, 0, 0, 60});
     Add(kit, "data/field.pak", "homemark_shadow", shadow);
     for (int id = 0; id < 24; ++id)
         for (int v = 0; v < 5; ++v) {

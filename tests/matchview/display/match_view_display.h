@@ -1,0 +1,242 @@
+// The match on the OpenGL device with the kit's data: a test window of the chosen size, every
+// start-up archive mounted, the start-up's textures and models and the match's effect graphics
+// loaded, the players' figures loaded, and a frame drawn in the order of the match scene's draw
+// (the unit render targets, the board scene, the units scene, the front scene), read back and
+// saved as build/frames/<name>.png.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "board/field_info.h"
+#include "board/highlight_groups.h"
+#include "database/head_anchors.h"
+#include "database/unit_graphics.h"
+#include "engine/app_shell.h"
+#include "engine/archive/qza_file_op.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/render_states.h"
+#include "engine/graphics/resource_list.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/surface.h"
+#include "engine/graphics/texture.h"
+#include "engine/math_utils.h"
+#include "match/board_view_queries_stub.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
+#include "matchview/board_models.h"
+#include "matchview/board_pass.h"
+#include "matchview/effect_assets.h"
+#include "matchview/effect_graphics.h"
+#include "matchview/effect_particles.h"
+#include "matchview/match_camera.h"
+#include "matchview/match_object_pool.h"
+#include "matchview/stage_lights.h"
+#include "matchview/unit_sprites.h"
+#include "platform/d3d9/d3d9_test_hooks.h"
+#include "rules/field_effects.h"
+#include "shell/display_state.h"
+#include "shell/frame_globals.h"
+#include "shell/match_state.h"
+#include "shell/texture_registry.h"
+#include "tests/shell/startup_fixture.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/match_fixture.h"
+#include "tests/support/test_paths.h"
+
+namespace viewdisplay {
+
+struct SScreen {
+    int w, h;
+};
+inline std::string SizeName(SScreen s)
+{
+    return std::to_string(s.w) + "x" + std::to_string(s.h);
+}
+
+// The board's clear colour.
+constexpr uint32_t kBoardClear = 0x55DD99u;
+
+class MatchViewDisplay : public ::testing::TestWithParam<SScreen> {
+protected:
+    void SetUp() override
+    {
+        const SScreen s = GetParam();
+        D3D9_UseNullDevice(false);
+        window = D3D9_CreateTestWindow(s.w, s.h);
+        ASSERT_NE(window, nullptr);
+        D3D9_SetFallbackWindow(window);
+        g_ClientWidth = g_ResolutionWidth = s.w;
+        g_ClientHeight = g_ResolutionHeight = s.h;
+        g_Windowed = 1;
+        g_WindowActive = 1;
+        Eng_InitMathTables();
+        ASSERT_TRUE(Eng_InitGraphics());
+        started = true;
+        Eng_ForgetBoundTextures();
+        Eng_InvalidateStateCaches();
+        g_CurrentVertexShader = -1;
+        Eng_InitModels();
+        files.Init();
+        for (const auto& [point, source] : StartupMounts())
+            files.Mount(testsupport::GameDir() + "/" + source, point, false);
+        Eng_LoadVertexShaders();
+        SVector3 down = View_Point(0.0f, -1.0f, 0.0f);
+        Eng_SetAmbientLight(1.0f);
+        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+        Eng_SetLightDirection(0, down);
+        Game_LoadGlobalTextures();
+        testsupport::BuildDatabaseOnce();
+        Db_BuildHeadAnchorTable();
+        g_UpdatesPerFrame = 1;
+        g_UpdateCounter = 0;
+        g_FrameDeltaMs = 16.0f;
+        g_BossEncounterFlag = 0;
+        g_PanelChoice = SPanelChoiceBlock();
+        g_FieldEffects.clear();
+        g_ActiveBoardEvents.clear();
+        View_StopStageLights();
+        View_ClearEffectParticles();
+        View_ClearMatchObjects();
+    }
+    void TearDown() override
+    {
+        for (CInGamePlayer& p : g_Players)
+            for (SUnitGraphics& set : p.unitGraphics)
+                Db_ReleaseUnitGraphics(set);
+        View_ClearEffectParticles();
+        View_ClearMatchObjects();
+        View_StopStageLights();
+        View_ReleaseInMatchEffects();
+        View_ReleaseMatchCamera();
+        testsupport::ClearMatchForTest();
+        if (started) {
+            Game_ReleaseGlobalTextures();
+            Eng_DestroyModels();
+            Eng_ReleaseResourceList(&g_CameraList);
+            Eng_ReleaseResourceList(&g_VertexShaderList);
+            Eng_ReleaseResourceList(&g_PixelShaderList);
+            Eng_ReleaseRenderTargets();
+            Eng_ReleaseResourceList(&g_SurfaceList);
+            Eng_ReleaseResourceList(&g_TextureList);
+            Eng_DestroyGraphics();
+        }
+        D3D9_DestroyTestWindow(window);
+        window = nullptr;
+        files.Deinit();
+    }
+
+    // Four records of the given units, each on a panel, with their figures loaded.
+    void AddPlayers(const std::vector<int32_t>& units)
+    {
+        g_Players.clear();
+        for (size_t i = 0; i < units.size(); ++i) {
+            g_Players.emplace_back();
+            CInGamePlayer& p = g_Players.back();
+            p.playerIndex = int32_t(i);
+            p.turnSlot = int32_t(i);
+            p.unitId = units[i];
+            p.hp = p.maxHp = 10;
+            p.homePanel = -1;
+            p.controllerKind = i == 0 ? 1 : 3;
+            Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
+        }
+        g_LocalPlayer = 0;
+        g_CurrentPlayer = -1;
+    }
+    void StartMatchView()
+    {
+        View_LoadEffectGraphics();
+        g_SavedWheelZoom = View_DefaultWheelZoom();
+        View_InitMatchCamera();
+        View_UpdateCamera();
+    }
+    // One frame as the match scene draws it.
+    void DrawFrame()
+    {
+        const int w = g_ResolutionWidth, h = g_ResolutionHeight;
+        for (size_t p = 0; p < g_Players.size(); ++p) {
+            Eng_SetIndexedRenderTarget(int(p), false);
+            ASSERT_TRUE(Eng_BeginScene());
+            Eng_ClearColor(0x00000000u);
+            View_RenderUnitGraphic(int(p), 0);
+            Eng_EndScene();
+        }
+        Eng_SetBackBufferRenderTarget();
+        Eng_SetViewport(0, 0, w, h);
+        ASSERT_TRUE(Eng_BeginScene());
+        Eng_ClearColor(0xFF000000u | kBoardClear);
+        Eng_ClearDepth(1.0f);
+        View_ApplyCamera();
+        View_DrawBoardBackdrop(1);
+        View_DrawStageLights();
+        View_DrawBoardCentre();
+        View_DrawPanels();
+        View_DrawPanelArrows();
+        View_DrawBoardBackdrop(2);
+        View_DrawPlayerRings();
+        View_DrawPanelLights();
+        View_DrawPanelObjects();
+        View_DrawPanelCards();
+        View_DrawTreasureChests();
+        View_DrawPanelBombs(0, 0);
+        View_DrawDrawPileStack();
+        View_DrawResearchPreview();
+        View_DrawEffectParticles(4);
+        View_DrawPanelMarks(1, -1, -1);
+        View_DrawBoardUnits();
+        View_DrawMatchObjects();
+        View_DrawEffectParticles(3);
+        for (const CInGamePlayer& p : g_Players)
+            View_DrawPanelBombs(2, p.panel);
+        View_DrawEffectParticles(2);
+        View_DrawBoardBackdrop(3);
+        Eng_EndScene();
+    }
+    void Capture(const std::string& name)
+    {
+        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+        testsupport::SaveFramePng(name + "_" + SizeName(GetParam()), frameWidth, frameHeight, frame);
+        Eng_Present();
+    }
+    uint32_t Rgb(int x, int y) const
+    {
+        x = std::clamp(x, 0, frameWidth - 1);
+        y = std::clamp(y, 0, frameHeight - 1);
+        const size_t i = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
+        return (uint32_t(frame[i]) << 16) | (uint32_t(frame[i + 1]) << 8) | frame[i + 2];
+    }
+    uint32_t RgbAt(const SVector3& board) const
+    {
+        float s[2] = {0.0f, 0.0f};
+        Match_ProjectToScreen(board, s);
+        return Rgb(int(s[0]), int(s[1]));
+    }
+
+    SWindowHandle* window = nullptr;
+    bool started = false;
+    QZAFileOp files;
+    std::vector<uint8_t> frame;
+    int frameWidth = 0, frameHeight = 0;
+};
+
+inline int Channel(uint32_t rgb, int shift)
+{
+    return int((rgb >> shift) & 0xFF);
+}
+// The largest channel difference.
+inline int Distance(uint32_t a, uint32_t b)
+{
+    int d = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        d = std::max(d, std::abs(Channel(a, shift) - Channel(b, shift)));
+    return d;
+}
+
+} // namespace viewdisplay
