@@ -11,6 +11,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/turn_hooks.h"
+#include "matchview/match_camera.h"
 #include "matchview/match_feedback_stub.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"

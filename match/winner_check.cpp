@@ -22,6 +22,7 @@
 #include "match/turn_hooks.h"
 #include "match/winner_sequence.h"
 #include "matchview/match_feedback_stub.h"
+#include "matchview/stage_lights.h"
 #include "rules/battle_state.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"

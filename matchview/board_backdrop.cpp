@@ -12,7 +12,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/render_states.h"
-#include "match/pause_menu_stub.h"
+#include "match/pause_menu.h"
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
 #include "matchview/match_camera.h"

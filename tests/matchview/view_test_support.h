@@ -16,7 +16,7 @@
 #include "engine/graphics/surface.h"
 #include "match/board_view_queries_stub.h"
 #include "match/match_globals.h"
-#include "match/pause_menu_stub.h"
+#include "match/pause_menu.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_particles.h"
 #include "matchview/match_camera.h"
