@@ -13,6 +13,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/winner_check.h"
+#include "matchview/match_camera.h"
 #include "matchview/match_feedback_stub.h"
 #include "online/steam_services.h"
 #include "rules/damage_rules.h"
