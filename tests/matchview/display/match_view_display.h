@@ -157,9 +157,15 @@ protected:
         View_InitMatchCamera();
         View_UpdateCamera();
     }
-    // One frame as the match scene draws it.
-    void DrawFrame()
+    // One frame as the match scene draws it; the effect particles of the layers in the mask only
+    // (bit 1 << layer).
+    static constexpr unsigned kAllParticleLayers = (1u << 2) | (1u << 3) | (1u << 4);
+    void DrawFrame(unsigned particleLayers = kAllParticleLayers)
     {
+        auto particles = [particleLayers](int layer) {
+            if (particleLayers & (1u << layer))
+                View_DrawEffectParticles(layer);
+        };
         const int w = g_ResolutionWidth, h = g_ResolutionHeight;
         for (size_t p = 0; p < g_Players.size(); ++p) {
             Eng_SetIndexedRenderTarget(int(p), false);
@@ -188,14 +194,14 @@ protected:
         View_DrawPanelBombs(0, 0);
         View_DrawDrawPileStack();
         View_DrawResearchPreview();
-        View_DrawEffectParticles(4);
+        particles(4);
         View_DrawPanelMarks(1, -1, -1);
         View_DrawBoardUnits();
         View_DrawMatchObjects();
-        View_DrawEffectParticles(3);
+        particles(3);
         for (const CInGamePlayer& p : g_Players)
             View_DrawPanelBombs(2, p.panel);
-        View_DrawEffectParticles(2);
+        particles(2);
         View_DrawBoardBackdrop(3);
         Eng_EndScene();
     }
@@ -204,6 +210,42 @@ protected:
         ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
         testsupport::SaveFramePng(name + "_" + SizeName(GetParam()), frameWidth, frameHeight, frame);
         Eng_Present();
+    }
+    // The frame drawn again, advancing nothing the draws do not advance themselves, read into
+    // `frame`.
+    void Redraw(unsigned particleLayers = kAllParticleLayers)
+    {
+        DrawFrame(particleLayers);
+        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+        Eng_Present();
+    }
+    // The pixels of the square of the given half size round a board point whose largest channel
+    // differs by more than 24 between `before` and the frame: their count and mean screen x.
+    struct SChange {
+        int count = 0;
+        float meanX = 0.0f;
+    };
+    SChange Changed(const std::vector<uint8_t>& before, const SVector3& at, int half) const
+    {
+        float s[2] = {0.0f, 0.0f};
+        Match_ProjectToScreen(at, s);
+        SChange c;
+        for (int y = int(s[1]) - half; y <= int(s[1]) + half; ++y)
+            for (int x = int(s[0]) - half; x <= int(s[0]) + half; ++x) {
+                if (x < 0 || y < 0 || x >= frameWidth || y >= frameHeight)
+                    continue;
+                const size_t i = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
+                int d = 0;
+                for (size_t k = 0; k < 3; ++k)
+                    d = std::max(d, std::abs(int(frame[i + k]) - int(before[i + k])));
+                if (d > 24) {
+                    ++c.count;
+                    c.meanX += float(x);
+                }
+            }
+        if (c.count > 0)
+            c.meanX /= float(c.count);
+        return c;
     }
     uint32_t Rgb(int x, int y) const
     {

@@ -269,9 +269,10 @@ void StageLights(datakit::KitContext& kit)
             panel.Plot(x, y, Rgba{255, 240, 200, 255}, d < 1.0f ? (1.0f - d * d) * 0.8f : 0.0f);
         }
     Add(kit, "data/qzaadd.pak", "eff_panellight", panel);
-    Canvas spot(256, 256, kClear);
-    spot.Glow(128, 128, 127, Rgba{255, 250, 235, 255});
-    spot.Glow(128, 128, 60, Rgba{255, 255, 255, 200});
+    // Drawn five times larger: a spot of about 200 pixels.
+    Canvas spot(40, 40, kClear);
+    spot.Glow(20, 20, 19, Rgba{255, 250, 235, 255});
+    spot.Glow(20, 20, 9, Rgba{255, 255, 255, 200});
     Add(kit, "data/qzaadd.pak", "eff_stagelight", spot);
     // A beam from its source near the top edge, widening downwards.
     Canvas beam(128, 512, kClear);
