@@ -11,13 +11,17 @@
 
 struct SLobbyMember {
     uint64_t steamId = 0;
-    std::string name;
+    std::string name;  // the persona name
+    uint8_t nameCode[10] = {};
+    int32_t level = 0, onlineGames = 0, onlineWins = 0;
     int32_t state = 0; // 0 none, 1 playing, 2 joining into a player slot
     uint64_t lastHeardTime = 0;
     uint64_t lastRequestTime = 0;
     uint8_t inMatch = 0;
-    uint8_t loadFlags[2] = {0, 0};
+    uint8_t loadFlags[2] = {0, 0}; // snapshot sent (match messages relayed to it), load confirmed
     int32_t statValue = 0;
+    int32_t unitId = 0;
+    int32_t petId = -1;
 };
 
 // The pending online notice of the match (kind 0: none), 48 bytes with the request behind it.
@@ -60,6 +64,12 @@ bool Net_ReceiveExtraState();
 bool Net_ApplySnapshotBoard();
 // The 592-byte load message (kind 4) to the host on channel 28; false when nothing was sent.
 bool Net_SendLoadedMessage();
+
+// The host's answers to join requests during a match (mode 2; the stand-in answers none).
+void Net_HandleJoinRequests(int mode);
+// The full-state snapshot to a member: the stand-in sends the initial 8760-byte snapshot with the
+// session id (channel 25) and nothing of the match; true when sent.
+bool Net_SendStateSnapshot(uint64_t member);
 
 void Net_RelayoutChat(int mode);
 int Net_CountChatLines();

@@ -1,0 +1,407 @@
+#include "online/match_members.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/debug_log.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
+#include "match/winner_sequence.h"
+#include "online/game_packet_transport.h"
+#include "online/session_packets.h"
+#include "online/steam_services.h"
+#include "shell/frame_globals.h"
+#include "shell/match_state.h"
+#include "shell/player_records.h"
+#include "sound/effect_table.h"
+#include "text/text_format.h"
+
+std::vector<std::string> g_ChatSystemLines;
+uint8_t g_LocalTakingOverSeat = 0;
+
+namespace {
+
+constexpr size_t kChatLinesKept = 100;
+constexpr size_t kLargestPacket = 1u << 18;
+
+void PutU16(uint8_t* p, uint16_t v)
+{
+    p[0] = uint8_t(v & 0xFF);
+    p[1] = uint8_t(v >> 8);
+}
+
+uint16_t GetU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+
+void PutU64(uint8_t* p, uint64_t v)
+{
+    for (int i = 0; i < 8; ++i)
+        p[i] = uint8_t(v >> (8 * i));
+}
+
+uint64_t GetU64(const uint8_t* p)
+{
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v |= uint64_t(p[i]) << (8 * i);
+    return v;
+}
+
+bool Connected(const SLobbyMember& m) { return m.state == 1 || m.state == 2; }
+
+std::string MemberName(const SLobbyMember& m)
+{
+    const std::string decoded = Text_DecodePlayerName(m.nameCode);
+    return decoded.empty() ? m.name : decoded;
+}
+
+} // namespace
+
+ENetRead Net_ReadChannelPacket(int32_t channel, uint32_t expected, std::vector<uint8_t>& out, uint64_t& sender)
+{
+    uint32_t size = 0;
+    if (!Net_IsGamePacketAvailable(&size, channel))
+        return ENetRead::None;
+    std::vector<uint8_t> bytes(std::min<size_t>(std::max<uint32_t>(size, 1), kLargestPacket));
+    uint32_t read = 0;
+    sender = 0;
+    if (!Net_ReadGamePacket(bytes.data(), uint32_t(bytes.size()), &read, &sender, channel))
+        return ENetRead::None;
+    if (expected != 0 && (size != expected || read != expected)) {
+        Eng_DebugLog("Dropped a packet of %u bytes on channel %d (%u expected).\n", size, channel, expected);
+        return ENetRead::Dropped;
+    }
+    bytes.resize(std::min<size_t>(read, bytes.size()));
+    out = std::move(bytes);
+    return ENetRead::Read;
+}
+
+int Net_MemberRecordOfSlot(int slot)
+{
+    const int record = slot >= 50 ? slot - 50 : slot;
+    return record >= 0 && size_t(record) < g_LobbyMembers.size() ? record : -1;
+}
+
+int Net_SlotOfMemberRecord(int record) { return record < 4 ? record : record + 50; }
+
+SLobbyMember* Net_GetLocalMember()
+{
+    const int record = Net_MemberRecordOfSlot(g_LocalPlayer);
+    return record >= 0 ? &g_LobbyMembers[size_t(record)] : nullptr;
+}
+
+SMemberInfo Net_PackMemberInfo(int record, const SLobbyMember& member)
+{
+    SMemberInfo b{};
+    b[0] = uint8_t(record);
+    PutU64(&b[8], member.steamId);
+    b[16] = uint8_t(member.state);
+    std::memcpy(&b[17], member.nameCode, sizeof member.nameCode);
+    PutU16(&b[28], uint16_t(member.level));
+    PutU16(&b[30], uint16_t(member.onlineGames));
+    PutU16(&b[32], uint16_t(member.onlineWins));
+    b[34] = member.loadFlags[0];
+    b[35] = member.loadFlags[1];
+    PutU16(&b[36], uint16_t(member.unitId));
+    // Offsets 38..57 carry the member's two looks, which the match takes from its player records.
+    const uint32_t pet = uint32_t(member.petId);
+    for (int i = 0; i < 4; ++i)
+        b[size_t(60 + i)] = uint8_t(pet >> (8 * i));
+    return b;
+}
+
+bool Net_ApplyMemberInfo(const SMemberInfo& b)
+{
+    const size_t record = b[0];
+    const uint64_t id = GetU64(&b[8]);
+    const int32_t state = b[16];
+    if (record >= g_LobbyMembers.size() || state > 2) {
+        Eng_DebugLog("Member info refused: record %u, state %d.\n", unsigned(record), state);
+        return false;
+    }
+    SLobbyMember& m = g_LobbyMembers[record];
+    if (&m == Net_GetLocalMember() && id != m.steamId) {
+        Eng_DebugLog("Member info refused: it names this machine's record with another id.\n");
+        return false;
+    }
+    m.steamId = id;
+    m.state = state;
+    std::memcpy(m.nameCode, &b[17], sizeof m.nameCode);
+    m.level = int16_t(GetU16(&b[28]));
+    m.onlineGames = int16_t(GetU16(&b[30]));
+    m.onlineWins = int16_t(GetU16(&b[32]));
+    m.loadFlags[0] = b[34] ? 1 : 0;
+    m.loadFlags[1] = b[35] ? 1 : 0;
+    m.inMatch = m.loadFlags[0];
+    m.unitId = int16_t(GetU16(&b[36]));
+    m.petId = int32_t(uint32_t(b[60]) | uint32_t(b[61]) << 8 | uint32_t(b[62]) << 16 | uint32_t(b[63]) << 24);
+    return true;
+}
+
+std::vector<uint8_t> Net_MakeMemberInfoMessage(int record)
+{
+    std::vector<uint8_t> message(kMemberInfoMessageBytes, 0);
+    PutU16(message.data(), g_SessionId);
+    if (record >= 0 && size_t(record) < g_LobbyMembers.size()) {
+        const SMemberInfo block = Net_PackMemberInfo(record, g_LobbyMembers[size_t(record)]);
+        std::copy(block.begin(), block.end(), message.begin() + 8);
+    }
+    return message;
+}
+
+bool Net_SendMemberInfoToMembers(int record)
+{
+    const std::vector<uint8_t> message = Net_MakeMemberInfoMessage(record);
+    const SLobbyMember* local = Net_GetLocalMember();
+    bool ok = true;
+    for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
+        const SLobbyMember& m = g_LobbyMembers[i];
+        if (int(i) == record || &m == local || !Connected(m) || m.steamId == 0)
+            continue;
+        if (!Net_SendGamePacket(m.steamId, message.data(), uint32_t(message.size()), kMemberInfoChannel))
+            ok = false;
+    }
+    return ok;
+}
+
+void Net_ReceiveMemberJoined()
+{
+    std::vector<uint8_t> b;
+    uint64_t sender = 0;
+    for (ENetRead r; (r = Net_ReadChannelPacket(kMemberJoinedChannel, kMemberInfoMessageBytes, b, sender)) != ENetRead::None;) {
+        if (r != ENetRead::Read || !Net_IsValidSessionPacket(sender, g_HostMemberIndex, GetU16(b.data())))
+            continue;
+        SMemberInfo block{};
+        std::copy(b.begin() + 8, b.end(), block.begin());
+        Net_ApplyMemberInfo(block);
+    }
+}
+
+std::array<uint8_t, kHeartbeatBytes> Net_MakeHeartbeat(int16_t kind, int16_t slot, uint16_t tag, uint16_t value)
+{
+    std::array<uint8_t, kHeartbeatBytes> b{};
+    PutU16(&b[0], uint16_t(kind));
+    PutU16(&b[2], uint16_t(slot));
+    PutU16(&b[4], tag);
+    PutU16(&b[6], value);
+    return b;
+}
+
+void Net_SendHeartbeat(int16_t kind, int16_t slot)
+{
+    const auto message = Net_MakeHeartbeat(kind, slot, g_SessionId, 0);
+    const bool fromLocal = slot == g_LocalPlayer;
+    if (g_IsMatchHost) {
+        const int skipped = fromLocal ? -1 : Net_MemberRecordOfSlot(slot);
+        for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
+            const SLobbyMember& m = g_LobbyMembers[i];
+            if (int(i) == skipped || m.steamId == 0 || &m == Net_GetLocalMember())
+                continue;
+            const bool remoteSeat = i < 4 && i < g_Players.size() && g_Players[i].controllerKind == kControllerRemoteHuman;
+            if (remoteSeat || (i >= 4 && m.state == 2))
+                Net_SendGamePacket(m.steamId, message.data(), kHeartbeatBytes, kHeartbeatChannel);
+        }
+    } else if (g_HostSteamId != 0) {
+        Net_SendGamePacket(g_HostSteamId, message.data(), kHeartbeatBytes, kHeartbeatChannel);
+    }
+    if (fromLocal)
+        if (SLobbyMember* local = Net_GetLocalMember())
+            local->lastHeardTime = g_FrameTickCount;
+}
+
+void Net_UpdateMatchHeartbeat()
+{
+    const uint64_t now = g_FrameTickCount;
+    SLobbyMember* local = Net_GetLocalMember();
+    if (local && now - local->lastHeardTime >= kHeartbeatIntervalMs) {
+        const CInGamePlayer* own = Match_GetPlayer(g_LocalPlayer);
+        const int16_t kind = !g_IsMatchHost && own && own->autoPlay ? int16_t(-2) : int16_t(g_MatchPhase);
+        Net_SendHeartbeat(kind, int16_t(g_LocalPlayer));
+    }
+    std::vector<uint8_t> b;
+    uint64_t sender = 0;
+    for (int n = 0; g_IsMatchHost ? n < 8 : true; ++n) {
+        const ENetRead r = Net_ReadChannelPacket(kHeartbeatChannel, kHeartbeatBytes, b, sender);
+        if (r == ENetRead::None)
+            break;
+        if (r == ENetRead::Dropped)
+            continue;
+        const int16_t kind = int16_t(GetU16(&b[0]));
+        const int16_t slot = int16_t(GetU16(&b[2]));
+        const uint16_t tag = GetU16(&b[4]);
+        if (g_IsMatchHost) {
+            if (Net_IsValidSessionPacket(sender, slot, tag))
+                g_LobbyMembers[size_t(Net_MemberRecordOfSlot(slot))].lastHeardTime = now;
+            continue;
+        }
+        if (sender != g_HostSteamId || tag != g_SessionId)
+            continue;
+        if (kind == kDropLostConnection || kind == kDropLeftLobby) {
+            if (Net_MemberRecordOfSlot(slot) >= 0 && Net_MemberRecordOfSlot(slot) != g_HostMemberIndex)
+                Net_DropMember(slot, kind);
+            continue;
+        }
+        if (g_HostMemberIndex >= 0 && size_t(g_HostMemberIndex) < g_LobbyMembers.size())
+            g_LobbyMembers[size_t(g_HostMemberIndex)].lastHeardTime = now;
+    }
+    if (!g_IsMatchHost && g_HostMemberIndex >= 0 && size_t(g_HostMemberIndex) < g_LobbyMembers.size()) {
+        SLobbyMember& host = g_LobbyMembers[size_t(g_HostMemberIndex)];
+        if (host.steamId != 0 && now - host.lastHeardTime >= kMemberSilenceLimitMs && g_OnlineMatchNotice.kind != 2) {
+            Snd_PlayEffect(11);
+            Net_DropMember(g_HostMemberIndex, kDropLostConnection);
+            // No other machine takes the match over yet: the match is left once the notice shows.
+            g_MatchState.tallies.leaveRequested = 1;
+        }
+    }
+    if (g_IsMatchHost && !g_WinnerSequence.active) {
+        for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
+            const SLobbyMember& m = g_LobbyMembers[i];
+            if (&m != local && Connected(m) && m.steamId != 0 && now - m.lastHeardTime >= kMemberSilenceLimitMs)
+                Net_DropMember(Net_SlotOfMemberRecord(int(i)), kDropLostConnection);
+        }
+    }
+}
+
+void Room_FreeMemberSlot(int slot)
+{
+    if (slot >= 0 && slot < 4 && size_t(slot) < g_Players.size())
+        g_Players[size_t(slot)].controllerKind = 0;
+    const int record = Net_MemberRecordOfSlot(slot);
+    if (record < 0)
+        return;
+    SLobbyMember& m = g_LobbyMembers[size_t(record)];
+    if (ISteamServices* s = Net_GetSteamServices(); s && s->IsRunning() && m.steamId != 0)
+        s->CloseSession(m.steamId);
+    m = SLobbyMember();
+}
+
+void Net_MakePlayerComputer(int record)
+{
+    Room_FreeMemberSlot(record);
+    if (record < 0 || record >= 4 || size_t(record) >= g_Players.size())
+        return;
+    CInGamePlayer& p = g_Players[size_t(record)];
+    p.autoPlay = 0;
+    Game_SetSlotDefaultName(record, p.encodedName);
+    Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
+    Game_MakeSmallPlayerNameText(p.nameTextSmall, p.encodedName, 1.0f);
+    p.controllerKind = g_IsMatchHost ? kControllerLocalCpu : kControllerRemoteCpu;
+    p.steamId = 0;
+    SMatchTallies& t = g_MatchState.tallies;
+    if (t.remotePlayerCounters[0] > 0)
+        --t.remotePlayerCounters[0];
+    if (Net_IsLobbyOwner())
+        Net_WriteLobbyPlayerCount();
+    if (Match_HasOnlineHumans()) {
+        p.idleTimer.Stop();
+    } else {
+        for (CInGamePlayer& q : g_Players)
+            q.idleTimer.Stop();
+    }
+}
+
+void Net_DropMember(int slot, int16_t kind)
+{
+    const int record = Net_MemberRecordOfSlot(slot);
+    if (record < 0)
+        return;
+    SLobbyMember& m = g_LobbyMembers[size_t(record)];
+    Net_AddSystemChatMessage(std::string(kind == kDropLostConnection ? "CHAT_SYSTEM_LOSTCONNECTIONTOPLAYER"
+                                                                     : "CHAT_SYSTEM_PLAYERHASLEFTGAME") +
+                             " " + MemberName(m));
+    Eng_DebugLog("Member #%d dropped (%d).\n", record, int(kind));
+    if (g_IsMatchHost) {
+        if (g_OnlineMatchNotice.kind == 12 && Net_MemberRecordOfSlot(g_OnlineMatchNotice.member) == record)
+            Net_ClearOnlineMatchNotice(g_OnlineMatchNotice);
+    } else if (record == g_HostMemberIndex) {
+        // Moving the match to a new host is not built yet: the notice shows, the match waits.
+        g_OnlineMatchNotice.kind = kind == kDropLostConnection ? 2 : 1;
+        g_OnlineMatchNotice.updatesSinceRaised = 0;
+        Snd_PlayEffect(5);
+        Snd_PlayEffectWithAnnouncerFallback(149);
+        return;
+    }
+    for (CInGamePlayer& p : g_Players)
+        if (Net_MemberRecordOfSlot(p.takeoverMember) == record)
+            p.takeoverMember = -1;
+    if (record > 3)
+        Room_FreeMemberSlot(slot);
+    else
+        Net_MakePlayerComputer(record);
+    if (g_IsMatchHost)
+        Net_SendHeartbeat(kind, int16_t(record));
+    if (SLobbyMember* local = Net_GetLocalMember())
+        local->lastHeardTime = g_FrameTickCount;
+    Snd_PlayEffect(5);
+    Snd_PlayEffectWithAnnouncerFallback(149);
+}
+
+void Net_OnLobbyMembersChanged(int memberCount)
+{
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    const uint64_t lobby = Net_GetCurrentLobbyId();
+    if (!s || lobby == 0)
+        return;
+    int connected = 0;
+    for (const SLobbyMember& m : g_LobbyMembers)
+        connected += Connected(m) ? 1 : 0;
+    if (memberCount >= connected)
+        return;
+    std::vector<uint64_t> present;
+    for (int i = 0; i < memberCount; ++i)
+        if (const uint64_t id = s->GetLobbyMemberByIndex(lobby, i); id != 0)
+            present.push_back(id);
+    const SLobbyMember* local = Net_GetLocalMember();
+    for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
+        const SLobbyMember& m = g_LobbyMembers[i];
+        if (&m == local || !Connected(m) || std::find(present.begin(), present.end(), m.steamId) != present.end())
+            continue;
+        const int slot = Net_SlotOfMemberRecord(int(i));
+        for (CInGamePlayer& p : g_Players)
+            if (p.takeoverMember == slot) {
+                p.takeoverMember = -1;
+                break;
+            }
+        if (g_IsMatchHost || int(i) == g_HostMemberIndex) {
+            if (Net_IsLobbyOwner())
+                Net_WriteLobbyPlayerCount();
+            Net_DropMember(slot, kDropLeftLobby);
+        }
+    }
+}
+
+bool Net_IsLobbyOwner()
+{
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    const uint64_t lobby = Net_GetCurrentLobbyId();
+    return s && lobby != 0 && s->GetLobbyOwner(lobby) == s->GetUserId();
+}
+
+void Net_WriteLobbyPlayerCount()
+{
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    const uint64_t lobby = Net_GetCurrentLobbyId();
+    if (!s || lobby == 0)
+        return;
+    int count = 0;
+    for (const SLobbyMember& m : g_LobbyMembers)
+        count += Connected(m) ? 1 : 0;
+    s->SetLobbyData(lobby, "players", std::to_string(count));
+}
+
+void Net_SyncLobbyOwnerWithHost()
+{
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    const uint64_t lobby = Net_GetCurrentLobbyId();
+    if (!s || lobby == 0 || g_HostSteamId == 0)
+        return;
+    const std::string host = std::to_string(g_HostSteamId);
+    if (s->GetLobbyData(lobby, "hostid") != host)
+        s->SetLobbyData(lobby, "hostid", host);
+}
+
+void Net_AddSystemChatMessage(const std::string& line)
+{
+    g_ChatSystemLines.push_back(line);
+    if (g_ChatSystemLines.size() > kChatLinesKept)
+        g_ChatSystemLines.erase(g_ChatSystemLines.begin());
+}

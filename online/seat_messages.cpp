@@ -1,0 +1,122 @@
+#include "online/seat_messages.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/debug_log.h"
+#include "match/match_globals.h"
+#include "match/player_queries.h"
+#include "online/match_members.h"
+#include "online/session_packets.h"
+#include "shell/frame_globals.h"
+#include "shell/match_state.h"
+#include "sound/effect_table.h"
+#include "text/text_format.h"
+
+namespace {
+
+uint16_t GetU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+
+void PutU16(uint8_t* p, uint16_t v)
+{
+    p[0] = uint8_t(v & 0xFF);
+    p[1] = uint8_t(v >> 8);
+}
+
+void ReceiveRequests()
+{
+    for (;;) {
+        if (g_OnlineMatchNotice.kind != 0)
+            return; // the next request waits until this notice has ended
+        std::vector<uint8_t> b;
+        uint64_t sender = 0;
+        const ENetRead r = Net_ReadChannelPacket(kSeatRequestChannel, kSeatRequestBytes, b, sender);
+        if (r == ENetRead::None)
+            return;
+        if (r == ENetRead::Dropped)
+            continue;
+        const int slot = GetU16(&b[0]);
+        const int record = Net_MemberRecordOfSlot(slot);
+        if (!Net_IsValidSessionPacket(sender, slot, GetU16(&b[2])) || record < 0 ||
+            g_LobbyMembers[size_t(record)].state != 2) {
+            Eng_DebugLog("Seat request refused: slot %d.\n", slot);
+            continue;
+        }
+        g_OnlineMatchNotice.kind = 12;
+        g_OnlineMatchNotice.member = slot;
+        g_OnlineMatchNotice.updatesSinceRaised = 0;
+        std::copy(b.begin() + 4, b.end(), g_OnlineMatchNotice.request);
+        Snd_PlayEffect(10);
+    }
+}
+
+void ReceiveAnswers()
+{
+    for (;;) {
+        std::vector<uint8_t> b;
+        uint64_t sender = 0;
+        const ENetRead r = Net_ReadChannelPacket(kSeatAnswerChannel, kSeatAnswerBytes, b, sender);
+        if (r == ENetRead::None)
+            return;
+        if (r == ENetRead::Dropped)
+            continue;
+        const int member = GetU16(&b[0]);
+        const uint16_t seat = GetU16(&b[2]);
+        if (!Net_IsValidSessionPacket(sender, g_HostMemberIndex, GetU16(&b[4]))) {
+            Eng_DebugLog("Seat answer refused: not from the host of this session.\n");
+            continue;
+        }
+        if (seat == kSeatRefused) {
+            if (member != g_LocalPlayer)
+                continue;
+            g_OnlineMatchNotice.kind = 4;
+            g_OnlineMatchNotice.updatesSinceRaised = 0;
+            if (SLobbyMember* local = Net_GetLocalMember())
+                local->lastRequestTime = g_FrameTickCount;
+            continue;
+        }
+        const int record = Net_MemberRecordOfSlot(member);
+        if (seat > 3 || !Match_IsValidPlayerIndex(seat) || record < 0) {
+            Eng_DebugLog("Seat answer refused: seat %u for member %d.\n", unsigned(seat), member);
+            continue;
+        }
+        Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERTAKEOVER " +
+                                 Text_DecodePlayerName(g_LobbyMembers[size_t(record)].nameCode) + " " +
+                                 std::to_string(g_Players[seat].turnSlot + 1));
+        g_Players[seat].takeoverMember = member;
+        Net_ClearOnlineMatchNotice(g_OnlineMatchNotice);
+        if (member == g_LocalPlayer)
+            g_LocalTakingOverSeat = 1;
+        Snd_PlayEffect(20);
+    }
+}
+
+} // namespace
+
+SSeatRequestMessage Net_MakeSeatRequest(int slot, uint16_t session)
+{
+    SSeatRequestMessage m{};
+    PutU16(&m[0], uint16_t(slot));
+    PutU16(&m[2], session);
+    for (int k = 0; k < 9; ++k)
+        m[size_t(4 + 2 * k)] = 1;
+    return m;
+}
+
+SSeatAnswerMessage Net_MakeSeatAnswer(int memberSlot, uint16_t seat, uint16_t session)
+{
+    SSeatAnswerMessage m{};
+    PutU16(&m[0], uint16_t(memberSlot));
+    PutU16(&m[2], seat);
+    PutU16(&m[4], session);
+    return m;
+}
+
+void Net_ReceiveSeatMessages()
+{
+    if (g_IsMatchHost)
+        ReceiveRequests();
+    else
+        ReceiveAnswers();
+}
