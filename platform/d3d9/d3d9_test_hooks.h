@@ -32,8 +32,10 @@ bool D3D9_ReadPixels(IDirect3DDevice9* device, IDirect3DSurface9* surface,
                      std::vector<uint8_t>& rgba, int& width, int& height);
 
 // What the null device last drew: the vertices as sent, the textures of stages 0..7, the pixel
-// shader and the first pixel-shader constant registers at the time of the draw.
+// shader, the first pixel-shader constant registers and the blend at the time of the draw.
 constexpr uint32_t kDrawRecordPixelRegisters = 16;
+// Vertex registers kept for an indexed draw: those of the meshes' transform (c16..c19) included.
+constexpr uint32_t kDrawRecordVertexRegisters = 24;
 struct SDrawRecord {
     D3DPRIMITIVETYPE type = D3DPT_TRIANGLELIST;
     uint32_t primitiveCount = 0;
@@ -44,8 +46,11 @@ struct SDrawRecord {
     IDirect3DTexture9* textures[8] = {};
     IDirect3DPixelShader9* pixelShader = nullptr;
     float pixelConstants[kDrawRecordPixelRegisters * 4] = {};
-    bool indexed = false; // a mesh draw: no vertices kept, the vertex registers instead
-    float vertexConstants[kDrawRecordPixelRegisters * 4] = {};
+    // The blend states: D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND, D3DRS_DESTBLEND, D3DRS_BLENDOP.
+    uint32_t alphaBlend = 0, sourceBlend = 0, destBlend = 0, blendOp = 0;
+    bool indexed = false; // a mesh draw: its vertex positions and the vertex registers instead
+    float vertexConstants[kDrawRecordVertexRegisters * 4] = {};
+    std::vector<float> positions; // x, y, z of each vertex of the draw's range (indexed draws)
 };
 // False on a device that is not the null device.
 bool D3D9_GetLastDraw(IDirect3DDevice9* device, SDrawRecord& record);
@@ -54,6 +59,8 @@ bool D3D9_GetLastDraw(IDirect3DDevice9* device, SDrawRecord& record);
 // false on a device that is not the null device.
 bool D3D9_StartDrawLog(IDirect3DDevice9* device);
 bool D3D9_GetDrawLog(IDirect3DDevice9* device, std::vector<SDrawRecord>& records);
+// Ends the log and empties it; false on a device that is not the null device.
+bool D3D9_StopDrawLog(IDirect3DDevice9* device);
 
 // The OpenGL device gathers runs of quads drawn with the same state into one draw; off, it draws
 // each on its own (to compare the two). False on the null device.

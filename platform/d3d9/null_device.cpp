@@ -26,12 +26,22 @@ public:
             last.textures[stage] = BoundTexture(stage);
         last.pixelShader = PixelShader();
         std::memcpy(last.pixelConstants, m_3D.pixelConstants.data(), sizeof last.pixelConstants);
+        KeepBlend(last);
         if (logging)
             log.push_back(last);
     }
 
-    // Indexed draws (the meshes) go into the log too, without vertices, with the first vertex
-    // shader registers (the mesh's transform).
+    void KeepBlend(SDrawRecord& r) const
+    {
+        r.alphaBlend = RenderState(D3DRS_ALPHABLENDENABLE);
+        r.sourceBlend = RenderState(D3DRS_SRCBLEND);
+        r.destBlend = RenderState(D3DRS_DESTBLEND);
+        r.blendOp = RenderState(D3DRS_BLENDOP);
+    }
+
+    // Indexed draws (the meshes) go into the log too, with the positions of their vertices (the
+    // layouts start with the position) and the first vertex shader registers (the mesh's
+    // transform).
     void BackendDrawIndexed(const SIndexedDraw& draw) override
     {
         if (!logging)
@@ -46,6 +56,17 @@ public:
         r.pixelShader = PixelShader();
         std::memcpy(r.pixelConstants, m_3D.pixelConstants.data(), sizeof r.pixelConstants);
         std::memcpy(r.vertexConstants, m_3D.vertexConstants.data(), sizeof r.vertexConstants);
+        KeepBlend(r);
+        const std::vector<uint8_t>& memory = m_3D.stream->memory;
+        for (uint32_t v = 0; v < draw.vertexCount; ++v) {
+            const uint64_t at = m_3D.streamOffset +
+                                (uint64_t(draw.baseVertex) + draw.minIndex + v) * m_3D.streamStride;
+            if (at + 3 * sizeof(float) > memory.size())
+                break;
+            float xyz[3];
+            std::memcpy(xyz, memory.data() + at, sizeof xyz);
+            r.positions.insert(r.positions.end(), xyz, xyz + 3);
+        }
         log.push_back(r);
     }
 
@@ -92,5 +113,15 @@ bool D3D9_GetDrawLog(IDirect3DDevice9* device, std::vector<SDrawRecord>& records
     if (!null)
         return false;
     records = null->log;
+    return true;
+}
+
+bool D3D9_StopDrawLog(IDirect3DDevice9* device)
+{
+    auto* null = dynamic_cast<CNullDevice*>(device);
+    if (!null)
+        return false;
+    null->logging = false;
+    null->log.clear();
     return true;
 }

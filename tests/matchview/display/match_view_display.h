@@ -48,6 +48,7 @@
 #include "tests/shell/startup_fixture.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/match_fixture.h"
+#include "tests/support/match_view_frame.h"
 #include "tests/support/test_paths.h"
 
 namespace viewdisplay {
@@ -61,7 +62,7 @@ inline std::string SizeName(SScreen s)
 }
 
 // The board's clear colour.
-constexpr uint32_t kBoardClear = 0x55DD99u;
+constexpr uint32_t kBoardClear = testsupport::kMatchViewClear;
 
 class MatchViewDisplay : public ::testing::TestWithParam<SScreen> {
 protected:
@@ -159,51 +160,10 @@ protected:
     }
     // One frame as the match scene draws it; the effect particles of the layers in the mask only
     // (bit 1 << layer).
-    static constexpr unsigned kAllParticleLayers = (1u << 2) | (1u << 3) | (1u << 4);
+    static constexpr unsigned kAllParticleLayers = testsupport::kAllParticleLayers;
     void DrawFrame(unsigned particleLayers = kAllParticleLayers)
     {
-        auto particles = [particleLayers](int layer) {
-            if (particleLayers & (1u << layer))
-                View_DrawEffectParticles(layer);
-        };
-        const int w = g_ResolutionWidth, h = g_ResolutionHeight;
-        for (size_t p = 0; p < g_Players.size(); ++p) {
-            Eng_SetIndexedRenderTarget(int(p), false);
-            ASSERT_TRUE(Eng_BeginScene());
-            Eng_ClearColor(0x00000000u);
-            View_RenderUnitGraphic(int(p), 0);
-            Eng_EndScene();
-        }
-        Eng_SetBackBufferRenderTarget();
-        Eng_SetViewport(0, 0, w, h);
-        ASSERT_TRUE(Eng_BeginScene());
-        Eng_ClearColor(0xFF000000u | kBoardClear);
-        Eng_ClearDepth(1.0f);
-        View_ApplyCamera();
-        View_DrawBoardBackdrop(1);
-        View_DrawStageLights();
-        View_DrawBoardCentre();
-        View_DrawPanels();
-        View_DrawPanelArrows();
-        View_DrawBoardBackdrop(2);
-        View_DrawPlayerRings();
-        View_DrawPanelLights();
-        View_DrawPanelObjects();
-        View_DrawPanelCards();
-        View_DrawTreasureChests();
-        View_DrawPanelBombs(0, 0);
-        View_DrawDrawPileStack();
-        View_DrawResearchPreview();
-        particles(4);
-        View_DrawPanelMarks(1, -1, -1);
-        View_DrawBoardUnits();
-        View_DrawMatchObjects();
-        particles(3);
-        for (const CInGamePlayer& p : g_Players)
-            View_DrawPanelBombs(2, p.panel);
-        particles(2);
-        View_DrawBoardBackdrop(3);
-        Eng_EndScene();
+        ASSERT_TRUE(testsupport::DrawMatchViewFrame(particleLayers));
     }
     void Capture(const std::string& name)
     {

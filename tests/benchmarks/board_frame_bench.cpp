@@ -1,0 +1,472 @@
+// The busiest board frame at 1280 x 720: the largest official field, four units walking with their
+// afterimage trails, the co-op aura and the shield, a chain of twelve bomb blasts (each an
+// explosion and four travelling emitters, their blue trails grown for 90 updates) and the stage
+// lights at full strength, drawn in the match scene's order.
+//
+// - BoardFrame/1: on the OpenGL device (llvmpipe under Xvfb in CI): wall time per frame from the
+//   first draw to the end of the present (the target is 16.7 ms) and the main thread's CPU time.
+// - BoardFrame/0: the same frame on the null device: the game's own main-thread CPU per frame,
+//   one update of the per-update parts and the draw calls, without the rasteriser (the target is
+//   2 ms). It also logs the frame's draws for the floor below.
+// - BoardFrame/2: the raw fill floor of that frame: every quad and plane it drew replayed as a
+//   bare textured quad of the same screen box, texture size and blend mode by a bare OpenGL
+//   program (platform/d3d9's bare renderer). BoardFrame/1 reports its wall time as a multiple of
+//   this floor ("x_floor", the target is 1.3 at most).
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "board/field_names.h"
+#include "board/highlight_groups.h"
+#include "board/official_field_list.h"
+#include "database/head_anchors.h"
+#include "database/unit_graphics.h"
+#include "engine/app_shell.h"
+#include "engine/archive/qza_file_op.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/render_states.h"
+#include "engine/graphics/resource_list.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/surface.h"
+#include "engine/graphics/texture.h"
+#include "engine/math_utils.h"
+#include "match/match_globals.h"
+#include "match/player_accessors.h"
+#include "matchview/board_models.h"
+#include "matchview/effect_graphics.h"
+#include "matchview/effect_particles.h"
+#include "matchview/match_camera.h"
+#include "matchview/match_object_pool.h"
+#include "matchview/stage_lights.h"
+#include "matchview/unit_sprites.h"
+#include "platform/d3d9/d3d9_bare_quads.h"
+#include "platform/d3d9/d3d9_test_hooks.h"
+#include "rules/card_entry_packing.h"
+#include "shell/display_state.h"
+#include "shell/frame_globals.h"
+#include "shell/match_state.h"
+#include "shell/texture_registry.h"
+#include "tests/shell/startup_fixture.h"
+#include "tests/support/match_fixture.h"
+#include "tests/support/match_view_frame.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kBlasts = 12;
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+struct SBoardFrame {
+    bool window = false;
+    SWindowHandle* handle = nullptr;
+    QZAFileOp files;
+    bool ok = false;
+    std::vector<SEffectParticle> particles; // the chain's particles, put back before every frame
+};
+SBoardFrame* s_Frame = nullptr;
+
+// The floor: the frame's draws as bare quads, with pictures of the sizes they read.
+struct SFloor {
+    std::vector<SBareQuad> quads;
+    std::vector<std::vector<uint8_t>> pixels;
+    std::vector<SBarePicture> pictures;
+    double wallMs = 0.0;
+};
+SFloor s_Floor;
+CBareQuadRenderer* s_Bare = nullptr;
+
+void Stop()
+{
+    if (!s_Frame)
+        return;
+    for (CInGamePlayer& p : g_Players)
+        for (SUnitGraphics& set : p.unitGraphics)
+            Db_ReleaseUnitGraphics(set);
+    View_ClearEffectParticles();
+    View_ClearMatchObjects();
+    View_StopStageLights();
+    View_ReleaseInMatchEffects();
+    View_ReleaseMatchCamera();
+    testsupport::ClearMatchForTest();
+    Board_ReleaseFieldList();
+    Game_ReleaseGlobalTextures();
+    Eng_DestroyModels();
+    Eng_ReleaseResourceList(&g_CameraList);
+    Eng_ReleaseResourceList(&g_VertexShaderList);
+    Eng_ReleaseResourceList(&g_PixelShaderList);
+    Eng_ReleaseRenderTargets();
+    Eng_ReleaseResourceList(&g_SurfaceList);
+    Eng_ReleaseResourceList(&g_TextureList);
+    Eng_DestroyGraphics();
+    if (s_Frame->handle)
+        D3D9_DestroyTestWindow(s_Frame->handle);
+    s_Frame->files.Deinit();
+    delete s_Frame;
+    s_Frame = nullptr;
+}
+
+// The field with the most panels.
+int LargestField()
+{
+    int best = -1;
+    size_t most = 0;
+    for (size_t n = 0; n < g_FieldList.size(); ++n) {
+        size_t panels = 0;
+        for (const CPanel& panel : g_FieldList[n].panels)
+            panels += panel.IsPanel();
+        if (Board_IsFieldPlayable(int(n)) && panels > most) {
+            most = panels;
+            best = int(n);
+        }
+    }
+    return best;
+}
+
+// The real panels of the board in index order.
+std::vector<int> RealPanels()
+{
+    std::vector<int> out;
+    for (size_t n = 0; n < g_Board.panels.size(); ++n)
+        if (g_Board.panels[n].IsPanel())
+            out.push_back(int(n));
+    return out;
+}
+
+void SetUpMatch()
+{
+    g_MatchState.gameMode = 3; // co-op: the aura and the shield
+    const int field = LargestField();
+    if (field < 0 || !Board_AssignMatchField(field))
+        return;
+    g_MatchFieldNumber = field;
+    Board_InitBoard();
+    const std::vector<int> panels = RealPanels();
+    g_Players.clear();
+    for (int i = 0; i < 4; ++i) {
+        g_Players.emplace_back();
+        CInGamePlayer& p = g_Players.back();
+        p.playerIndex = p.turnSlot = i;
+        p.unitId = 100 + i;
+        p.hp = p.maxHp = 10;
+        p.homePanel = -1;
+        p.controllerKind = i == 0 ? 1 : 3;
+        Match_SetPlayerColourFrom(p, i);
+        Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
+        // Walking from one panel to the next, with the afterimage card, the aura and the shield.
+        const size_t at = panels.size() * size_t(i) / 4;
+        p.panel = panels[at];
+        p.nextPanel = panels[(at + 1) % panels.size()];
+        p.moveProgress = 0.5f;
+        p.hand.push_back(Rule_InitCardEntry(1031, 0, 0));
+        p.statusEffects = {SStatusEffect{2651, 99, 0, -1, 1}, SStatusEffect{2541, 99, 0, -1, 1},
+                           SStatusEffect{764, 99, 0, -1, 1}};
+    }
+    g_LocalPlayer = 0;
+    g_CurrentPlayer = 0;
+    g_UpdatesPerFrame = 1;
+    g_FrameDeltaMs = 16.0f;
+    View_LoadEffectGraphics();
+    g_SavedWheelZoom = View_DefaultWheelZoom();
+    View_InitMatchCamera();
+    View_UpdateCamera();
+
+    // The chain: every blast as it starts (an explosion and four emitters), 26 updates apart as
+    // the rings of a chain reaction reach the next bombs.
+    View_ClearEffectParticles();
+    for (int b = 0; b < kBlasts; ++b) {
+        const SVector3 c = g_Board.panels[size_t(panels[size_t(b) * panels.size() / kBlasts])].GetPosition();
+        const SVector3 at = View_Point(c.x, c.y, c.z + 18.0f);
+        View_SpawnEffectParticle(3, -26 * b, -1, at, 1.0f, 1.0f, 1.0f, 0.0f, 3);
+        for (int k = 0; k < 4; ++k)
+            View_SpawnEffectParticle(4, -26 * b, -1, at, -3.14159265f + 1.5707963f * float(k), 1.0f,
+                                     1.0f, 2.6f, 0);
+    }
+    for (int u = 0; u < 90 + 26 * (kBlasts - 1); ++u) {
+        ++g_UpdateCounter;
+        View_UpdateEffectParticles();
+    }
+    s_Frame->particles = g_EffectParticles;
+    // The stage lights at full strength, the crowd in.
+    View_StartStageLights();
+    g_StageLightIntensity = 1.0f;
+    g_StageLightClock = 13.0f;
+    g_StageLightElapsed = 12.0f;
+    // Frames enough to fill the trails.
+    for (int f = 0; f < 12; ++f) {
+        testsupport::DrawMatchViewFrame();
+        Eng_Present();
+    }
+}
+
+bool Start(bool window)
+{
+    if (s_Frame && s_Frame->window == window)
+        return s_Frame->ok;
+    Stop();
+    s_Frame = new SBoardFrame;
+    s_Frame->window = window;
+    D3D9_UseNullDevice(!window);
+    if (window) {
+        s_Frame->handle = D3D9_CreateTestWindow(kWidth, kHeight);
+        if (!s_Frame->handle)
+            return false;
+        D3D9_SetFallbackWindow(s_Frame->handle);
+    }
+    g_ClientWidth = g_ResolutionWidth = kWidth;
+    g_ClientHeight = g_ResolutionHeight = kHeight;
+    g_Windowed = 1;
+    g_WindowActive = 1;
+    Eng_InitMathTables();
+    if (!Eng_InitGraphics())
+        return false;
+    Eng_ForgetBoundTextures();
+    Eng_InvalidateStateCaches();
+    g_CurrentVertexShader = -1;
+    Eng_InitModels();
+    s_Frame->files.Init();
+    for (const auto& [point, source] : StartupMounts())
+        s_Frame->files.Mount(testsupport::GameDir() + "/" + source, point, false);
+    Eng_LoadVertexShaders();
+    SVector3 down = View_Point(0.0f, -1.0f, 0.0f);
+    Eng_SetAmbientLight(1.0f);
+    Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+    Eng_SetLightDirection(0, down);
+    Game_LoadGlobalTextures();
+    testsupport::BuildDatabaseOnce();
+    Db_BuildHeadAnchorTable();
+    Board_LoadFieldNameTable();
+    Board_CreateFieldList();
+    SetUpMatch();
+    s_Frame->ok = !g_Board.panels.empty() && !s_Frame->particles.empty();
+    return s_Frame->ok;
+}
+
+// One frame: the particles put back, one update of the per-update parts, the draw, the present.
+void Frame()
+{
+    g_EffectParticles = s_Frame->particles;
+    ++g_UpdateCounter;
+    ++g_FrameCounter;
+    ++g_MatchPhaseTimer;
+    if (++g_MatchState.matchUpdateCounter > 10000)
+        g_MatchState.matchUpdateCounter = 1;
+    View_UpdateCamera();
+    View_UpdateEffectParticles();
+    View_UpdateStageLights();
+    View_UpdateMatchObjects();
+    View_UpdateBoardUnits();
+    testsupport::DrawMatchViewFrame();
+    Eng_Present();
+}
+
+
+// The engine's blend mode of a draw's blend states (3 for the subtracting one).
+int BlendModeOf(const SDrawRecord& r)
+{
+    if (!r.alphaBlend)
+        return BLEND_OPAQUE;
+    if (r.blendOp == D3DBLENDOP_REVSUBTRACT)
+        return BLEND_SUBTRACT;
+    const std::pair<uint32_t, uint32_t> f{r.sourceBlend, r.destBlend};
+    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_SRCALPHA, D3DBLEND_ONE})
+        return BLEND_ADD_ALPHA;
+    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_ZERO, D3DBLEND_SRCCOLOR})
+        return BLEND_MULTIPLY;
+    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_ONE, D3DBLEND_ONE})
+        return BLEND_ADD;
+    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_DESTCOLOR, D3DBLEND_ONE})
+        return BLEND_BRIGHTEN;
+    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_INVDESTCOLOR, D3DBLEND_ZERO})
+        return BLEND_INVERT_DEST;
+    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_ONE, D3DBLEND_ZERO})
+        return BLEND_OPAQUE;
+    return BLEND_ALPHA;
+}
+
+// The picture slot of a texture: one of its size (a soft checker with alpha); slot 0 is the 1 x 1
+// white of untextured draws.
+int PictureOf(IDirect3DTexture9* texture, std::map<IDirect3DTexture9*, int>& slots)
+{
+    auto add = [](int w, int h) {
+        std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+                const uint8_t v = ((x / 8 + y / 8) & 1) ? 220 : 160;
+                p[0] = p[1] = p[2] = v;
+                p[3] = uint8_t(128 + (x * 127) / std::max(1, w - 1));
+            }
+        s_Floor.pixels.push_back(std::move(rgba));
+        s_Floor.pictures.push_back({w, h, nullptr});
+        return int(s_Floor.pictures.size()) - 1;
+    };
+    if (s_Floor.pictures.empty())
+        add(1, 1);
+    if (!texture)
+        return 0;
+    auto it = slots.find(texture);
+    if (it != slots.end())
+        return it->second;
+    D3DSURFACE_DESC desc{};
+    int slot = 0;
+    if (D3D_SUCCEEDED(texture->GetLevelDesc(0, &desc)) && desc.Width > 0 && desc.Height > 0)
+        slot = add(int(std::min<uint32_t>(desc.Width, 2048)), int(std::min<uint32_t>(desc.Height, 2048)));
+    slots[texture] = slot;
+    return slot;
+}
+
+// One frame on the null device, its draws turned into bare quads: the screen box of each draw's
+// vertices (a mesh's projected by its transform, registers c16..c19), clipped to the screen.
+void CaptureFloor()
+{
+    s_Floor = SFloor();
+    std::vector<SDrawRecord> log;
+    if (!D3D9_StartDrawLog(g_Device))
+        return;
+    Frame();
+    D3D9_GetDrawLog(g_Device, log);
+    D3D9_StopDrawLog(g_Device);
+    std::map<IDirect3DTexture9*, int> slots;
+    for (const SDrawRecord& r : log) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        auto grow = [&](float x, float y) {
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        };
+        if (r.indexed) {
+            const float* c = r.vertexConstants + 16 * 4;
+            for (size_t v = 0; v + 2 < r.positions.size(); v += 3) {
+                const float* p = &r.positions[v];
+                float clip[4];
+                for (int j = 0; j < 4; ++j)
+                    clip[j] = p[0] * c[j * 4 + 0] + p[1] * c[j * 4 + 1] + p[2] * c[j * 4 + 2] + c[j * 4 + 3];
+                if (!(clip[3] > 0.0f))
+                    continue;
+                grow((clip[0] / clip[3] + 1.0f) * float(kWidth) * 0.5f,
+                     (1.0f - clip[1] / clip[3]) * float(kHeight) * 0.5f);
+            }
+        } else if ((r.fvf & D3DFVF_XYZRHW) != 0 && r.stride >= 8) {
+            for (uint32_t v = 0; v < r.vertexCount && size_t(v + 1) * r.stride <= r.bytes.size(); ++v) {
+                float xy[2];
+                std::memcpy(xy, r.bytes.data() + size_t(v) * r.stride, sizeof xy);
+                grow(xy[0], xy[1]);
+            }
+        }
+        x0 = std::max(x0, 0.0f);
+        y0 = std::max(y0, 0.0f);
+        x1 = std::min(x1, float(kWidth));
+        y1 = std::min(y1, float(kHeight));
+        if (x1 <= x0 || y1 <= y0)
+            continue;
+        s_Floor.quads.push_back({PictureOf(r.textures[0], slots), BlendModeOf(r), x0, y0, x1, y1, 0.0f,
+                                 0.0f, 1.0f, 1.0f, 0xFFFFFFFFu});
+    }
+    for (size_t i = 0; i < s_Floor.pictures.size(); ++i)
+        s_Floor.pictures[i].rgba = s_Floor.pixels[i].data();
+}
+
+void FloorFrames(benchmark::State& state)
+{
+    if (s_Floor.quads.empty()) {
+        state.SkipWithError("no frame captured (run BoardFrame/0 first)");
+        return;
+    }
+    Stop();
+    if (!s_Bare)
+        s_Bare = D3D9_CreateBareQuadRenderer(kWidth, kHeight, s_Floor.pictures.data(), s_Floor.pictures.size());
+    if (!s_Bare) {
+        state.SkipWithError("no OpenGL window");
+        return;
+    }
+    double wall = 0.0, cpu = 0.0;
+    int64_t frames = 0;
+    const uint64_t drawsBefore = D3D9_BareQuadDrawCount(s_Bare);
+    for (auto _ : state) {
+        const double cpuBefore = ThreadCpuMs();
+        const auto start = std::chrono::steady_clock::now();
+        D3D9_DrawBareQuadFrame(s_Bare, s_Floor.quads.data(), s_Floor.quads.size());
+        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        cpu += ThreadCpuMs() - cpuBefore;
+        ++frames;
+    }
+    if (frames == 0)
+        return;
+    s_Floor.wallMs = wall / double(frames);
+    state.counters["quads/frame"] = double(s_Floor.quads.size());
+    state.counters["wall_ms/frame"] = s_Floor.wallMs;
+    state.counters["cpu_ms/frame"] = cpu / double(frames);
+    state.counters["gl_draws/frame"] = double(D3D9_BareQuadDrawCount(s_Bare) - drawsBefore) / double(frames);
+}
+
+void BoardFrame(benchmark::State& state)
+{
+    if (state.range(0) == 2) {
+        FloorFrames(state);
+        return;
+    }
+    const bool window = state.range(0) != 0;
+    if (window) {
+        D3D9_DestroyBareQuadRenderer(s_Bare);
+        s_Bare = nullptr;
+    }
+    if (!Start(window)) {
+        state.SkipWithError(window ? "no OpenGL device or data" : "no data");
+        return;
+    }
+    double wall = 0.0, cpu = 0.0;
+    int64_t frames = 0;
+    const uint64_t drawsBefore = D3D9_GetBackendDrawCount(g_Device);
+    for (auto _ : state) {
+        const double cpuBefore = ThreadCpuMs();
+        const auto start = std::chrono::steady_clock::now();
+        Frame();
+        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        cpu += ThreadCpuMs() - cpuBefore;
+        ++frames;
+    }
+    if (frames == 0)
+        return;
+    state.counters["particles"] = double(s_Frame->particles.size());
+    state.counters["wall_ms/frame"] = wall / double(frames);
+    state.counters["cpu_ms/frame"] = cpu / double(frames);
+    const double wallMs = wall / double(frames);
+    if (window) {
+        state.counters["gl_draws/frame"] = double(D3D9_GetBackendDrawCount(g_Device) - drawsBefore) / double(frames);
+        if (s_Floor.wallMs > 0.0)
+            state.counters["x_floor"] = wallMs / s_Floor.wallMs;
+    } else {
+        CaptureFloor();
+    }
+}
+// The null device first (it captures the floor's quads), then the floor, then the window.
+BENCHMARK(BoardFrame)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Stop();
+    D3D9_DestroyBareQuadRenderer(s_Bare);
+    benchmark::Shutdown();
+    return 0;
+}
