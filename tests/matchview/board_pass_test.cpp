@@ -1,6 +1,12 @@
 // The board pass on the null device with the kit's pictures: which panels draw, the arrows at the
 // junctions, the kind-picture guard, the bombs' frames and the hidden trap bomb, the steps balloon,
-// and the Research resolution of phase 551 run in the update without any drawing.
+// the Research resolution of phase 551 run in the update without any drawing, and values from
+// outside that name no picture.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "database/card_def.h"
 #include "database/card_id_mappings.h"
 #include "engine/graphics/render_states.h"
@@ -8,7 +14,11 @@
 #include "matchview/match_feedback_stub.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
+#include "matchview/unit_draw_list.h"
+#include "matchview/unit_sprites.h"
 #include "tests/matchview/view_registry_support.h"
+#include "engine/debug_log.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -83,6 +93,54 @@ TEST_F(BoardPass, ArrowsShowOnlyAtJunctionsOfThreeOrMorePanels)
     EXPECT_TRUE(View_ListPanelArrows(0).empty());
     Panel(1).arrows = 0x0F;
     EXPECT_TRUE(View_ListPanelArrows(1).empty());
+}
+
+TEST_F(BoardPass, ValuesFromOutsideNamingNoPictureDrawNothingAndAreLoggedOnce)
+{
+    const std::string path = testsupport::ScratchDir(testsupport::CurrentTestName()) + "/engine.log";
+    std::remove(path.c_str());
+    g_LogFilePath = path;
+    // A chest kind past the three, a home mark past the marks, a kind past the panel pictures, and
+    // seats and owners no player has (their colour is the grey of index 4, their signs are not
+    // drawn).
+    Panel(1).placement.present = 1;
+    Panel(1).placement.owner = 57;
+    P(0).homePanel = 2;
+    P(0).homeMark = 4711;
+    Panel(3).PushKindChange(Board_MakeKindChange(91, 0, false));
+    Panel(4).card.cardId = Db_GetCoopCardVariant(760, true);
+    Panel(4).card.owner = 77;
+    P(1).turnSlot = 12;
+    P(1).homePanel = 5;
+    P(1).homeMark = 0;
+    const auto draws = Draws([] {
+        for (int frame = 0; frame < 2; ++frame) {
+            View_DrawPanels();
+            View_DrawPanelCards();
+            View_DrawTreasureChests();
+            View_DrawPlayerRings();
+            View_DrawBoardUnits();
+        }
+    });
+    g_LogFilePath.clear();
+    for (CTexture* chest : g_TreasureChests)
+        EXPECT_EQ(CountOf(draws, chest), 0);
+    for (const SEffectPlane& sign : g_ToyStorePlanes)
+        EXPECT_EQ(CountOf(draws, sign.texture), 0);
+    EXPECT_EQ(View_GetColourIndex(1), 4);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto count = [&text](const std::string& what) {
+        const std::string all = text.str();
+        int n = 0;
+        for (size_t at = all.find(what); at != std::string::npos; at = all.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("chest kind 57,"), 1) << text.str();
+    EXPECT_EQ(count("home mark 4711,"), 1) << text.str();
+    EXPECT_EQ(count("panel kind 91,"), 1) << text.str();
 }
 
 TEST_F(BoardPass, ABombAtThreeHundredAndSixtyShowsFrameZeroAndStartsAgain)
