@@ -72,8 +72,37 @@ double ThreadCpuMs()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
+// Times the frames of the benchmark's loop: wall time and the main thread's CPU time per frame,
+// also reported as counters. False when no frame ran.
+struct SFrameTimes {
+    double wallMs = 0.0, cpuMs = 0.0;
+    int64_t frames = 0;
+};
+template <typename DrawFrame>
+bool TimeFrames(benchmark::State& state, DrawFrame drawFrame, SFrameTimes& t)
+{
+    double wall = 0.0, cpu = 0.0;
+    t.frames = 0;
+    for (auto _ : state) {
+        const double cpuBefore = ThreadCpuMs();
+        const auto start = std::chrono::steady_clock::now();
+        drawFrame();
+        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        cpu += ThreadCpuMs() - cpuBefore;
+        ++t.frames;
+    }
+    if (t.frames == 0)
+        return false;
+    t.wallMs = wall / double(t.frames);
+    t.cpuMs = cpu / double(t.frames);
+    state.counters["wall_ms/frame"] = t.wallMs;
+    state.counters["cpu_ms/frame"] = t.cpuMs;
+    return true;
+}
+
 struct SBoardFrame {
     bool window = false;
+    bool started = false;
     SWindowHandle* handle = nullptr;
     QZAFileOp files;
     bool ok = false;
@@ -95,28 +124,10 @@ void Stop()
 {
     if (!s_Frame)
         return;
-    for (CInGamePlayer& p : g_Players)
-        for (SUnitGraphics& set : p.unitGraphics)
-            Db_ReleaseUnitGraphics(set);
-    View_ClearEffectParticles();
-    View_ClearMatchObjects();
-    View_StopStageLights();
-    View_ReleaseInMatchEffects();
-    View_ReleaseMatchCamera();
-    testsupport::ClearMatchForTest();
     Board_ReleaseFieldList();
-    Game_ReleaseGlobalTextures();
-    Eng_DestroyModels();
-    Eng_ReleaseResourceList(&g_CameraList);
-    Eng_ReleaseResourceList(&g_VertexShaderList);
-    Eng_ReleaseResourceList(&g_PixelShaderList);
-    Eng_ReleaseRenderTargets();
-    Eng_ReleaseResourceList(&g_SurfaceList);
-    Eng_ReleaseResourceList(&g_TextureList);
-    Eng_DestroyGraphics();
+    testsupport::StopMatchViewGraphics(s_Frame->started, s_Frame->files);
     if (s_Frame->handle)
         D3D9_DestroyTestWindow(s_Frame->handle);
-    s_Frame->files.Deinit();
     delete s_Frame;
     s_Frame = nullptr;
 }
@@ -228,28 +239,9 @@ bool Start(bool window)
             return false;
         D3D9_SetFallbackWindow(s_Frame->handle);
     }
-    g_ClientWidth = g_ResolutionWidth = kWidth;
-    g_ClientHeight = g_ResolutionHeight = kHeight;
-    g_Windowed = 1;
-    g_WindowActive = 1;
-    Eng_InitMathTables();
-    if (!Eng_InitGraphics())
+    if (!testsupport::StartMatchViewGraphics(kWidth, kHeight, s_Frame->files))
         return false;
-    Eng_ForgetBoundTextures();
-    Eng_InvalidateStateCaches();
-    g_CurrentVertexShader = -1;
-    Eng_InitModels();
-    s_Frame->files.Init();
-    for (const auto& [point, source] : StartupMounts())
-        s_Frame->files.Mount(testsupport::GameDir() + "/" + source, point, false);
-    Eng_LoadVertexShaders();
-    SVector3 down = View_Point(0.0f, -1.0f, 0.0f);
-    Eng_SetAmbientLight(1.0f);
-    Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
-    Eng_SetLightDirection(0, down);
-    Game_LoadGlobalTextures();
-    testsupport::BuildDatabaseOnce();
-    Db_BuildHeadAnchorTable();
+    s_Frame->started = true;
     Board_LoadFieldNameTable();
     Board_CreateFieldList();
     SetUpMatch();
@@ -390,30 +382,22 @@ void FloorFrames(benchmark::State& state)
         return;
     }
     Stop();
-    if (!s_Bare)
-        s_Bare = D3D9_CreateBareQuadRenderer(kWidth, kHeight, s_Floor.pictures.data(), s_Floor.pictures.size());
     if (!s_Bare) {
-        state.SkipWithError("no OpenGL window");
-        return;
-    }
-    double wall = 0.0, cpu = 0.0;
-    int64_t frames = 0;
-    const uint64_t drawsBefore = D3D9_BareQuadDrawCount(s_Bare);
-    for (auto _ : state) {
-        const double cpuBefore = ThreadCpuMs();
-        const auto start = std::chrono::steady_clock::now();
+        s_Bare = D3D9_CreateBareQuadRenderer(kWidth, kHeight, s_Floor.pictures.data(), s_Floor.pictures.size());
+        if (!s_Bare) {
+            state.SkipWithError("no OpenGL window");
+            return;
+        }
+        // A first frame outside the timing, as the engine's frames have had theirs.
         D3D9_DrawBareQuadFrame(s_Bare, s_Floor.quads.data(), s_Floor.quads.size());
-        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        cpu += ThreadCpuMs() - cpuBefore;
-        ++frames;
     }
-    if (frames == 0)
+    const uint64_t drawsBefore = D3D9_BareQuadDrawCount(s_Bare);
+    SFrameTimes t;
+    if (!TimeFrames(state, [] { D3D9_DrawBareQuadFrame(s_Bare, s_Floor.quads.data(), s_Floor.quads.size()); }, t))
         return;
-    s_Floor.wallMs = wall / double(frames);
+    s_Floor.wallMs = t.wallMs;
     state.counters["quads/frame"] = double(s_Floor.quads.size());
-    state.counters["wall_ms/frame"] = s_Floor.wallMs;
-    state.counters["cpu_ms/frame"] = cpu / double(frames);
-    state.counters["gl_draws/frame"] = double(D3D9_BareQuadDrawCount(s_Bare) - drawsBefore) / double(frames);
+    state.counters["gl_draws/frame"] = double(D3D9_BareQuadDrawCount(s_Bare) - drawsBefore) / double(t.frames);
 }
 
 void BoardFrame(benchmark::State& state)
@@ -431,27 +415,15 @@ void BoardFrame(benchmark::State& state)
         state.SkipWithError(window ? "no OpenGL device or data" : "no data");
         return;
     }
-    double wall = 0.0, cpu = 0.0;
-    int64_t frames = 0;
     const uint64_t drawsBefore = D3D9_GetBackendDrawCount(g_Device);
-    for (auto _ : state) {
-        const double cpuBefore = ThreadCpuMs();
-        const auto start = std::chrono::steady_clock::now();
-        Frame();
-        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        cpu += ThreadCpuMs() - cpuBefore;
-        ++frames;
-    }
-    if (frames == 0)
+    SFrameTimes t;
+    if (!TimeFrames(state, Frame, t))
         return;
     state.counters["particles"] = double(s_Frame->particles.size());
-    state.counters["wall_ms/frame"] = wall / double(frames);
-    state.counters["cpu_ms/frame"] = cpu / double(frames);
-    const double wallMs = wall / double(frames);
     if (window) {
-        state.counters["gl_draws/frame"] = double(D3D9_GetBackendDrawCount(g_Device) - drawsBefore) / double(frames);
+        state.counters["gl_draws/frame"] = double(D3D9_GetBackendDrawCount(g_Device) - drawsBefore) / double(t.frames);
         if (s_Floor.wallMs > 0.0)
-            state.counters["x_floor"] = wallMs / s_Floor.wallMs;
+            state.counters["x_floor"] = t.wallMs / s_Floor.wallMs;
     } else {
         CaptureFloor();
     }

@@ -1,19 +1,37 @@
-// One frame of the match view drawn in the order of the match scene's draw, for the display
-// tests and the benchmarks: each player's unit picture into its render target, then on the back
-// buffer the board scene, the units scene and the front scene.
+// The match view on a device, for the display tests and the benchmarks: the start-up's graphics
+// and data loaded and released again, and one frame drawn in the order of the match scene's draw
+// (each player's unit picture into its render target, then on the back buffer the board scene,
+// the units scene and the front scene).
 #pragma once
 
+#include "database/head_anchors.h"
+#include "database/unit_graphics.h"
+#include "engine/app_shell.h"
+#include "engine/archive/qza_file_op.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/resource_list.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/texture.h"
+#include "engine/math_utils.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/surface.h"
 #include "match/match_globals.h"
+#include "matchview/board_models.h"
 #include "matchview/board_pass.h"
+#include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/stage_lights.h"
 #include "matchview/unit_sprites.h"
 #include "shell/display_state.h"
+#include "shell/texture_registry.h"
+#include "tests/shell/startup_fixture.h"
+#include "tests/support/match_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace testsupport {
 
@@ -21,6 +39,66 @@ namespace testsupport {
 constexpr uint32_t kMatchViewClear = 0x55DD99u;
 // The effect particles' layers, bit 1 << layer.
 constexpr unsigned kAllParticleLayers = (1u << 2) | (1u << 3) | (1u << 4);
+
+// A device of the client size (drawing into the fallback window unless the null device is chosen)
+// with the model manager, the kit's archives mounted in `files` where the start-up mounts them,
+// the vertex shaders, the light the match view's planes are made under, the start-up's textures
+// and models, the unit table and the head anchors. False when the device does not start.
+inline bool StartMatchViewGraphics(int width, int height, QZAFileOp& files)
+{
+    g_ClientWidth = g_ResolutionWidth = width;
+    g_ClientHeight = g_ResolutionHeight = height;
+    g_Windowed = 1;
+    g_WindowActive = 1;
+    Eng_InitMathTables();
+    if (!Eng_InitGraphics())
+        return false;
+    // A new device: what the caches remember is the last one's.
+    Eng_ForgetBoundTextures();
+    Eng_InvalidateStateCaches();
+    g_CurrentVertexShader = -1;
+    Eng_InitModels();
+    files.Init();
+    for (const auto& [point, source] : StartupMounts())
+        files.Mount(testsupport::GameDir() + "/" + source, point, false);
+    Eng_LoadVertexShaders();
+    SVector3 down = View_Point(0.0f, -1.0f, 0.0f);
+    Eng_SetAmbientLight(1.0f);
+    Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+    Eng_SetLightDirection(0, down);
+    Game_LoadGlobalTextures();
+    BuildDatabaseOnce();
+    Db_BuildHeadAnchorTable();
+    return true;
+}
+
+// The match's pieces (the players' figures, particles, objects, stage lights, effect graphics,
+// camera, records) released, then, when the device started, everything the start-up loaded and
+// the device; the archives unmounted.
+inline void StopMatchViewGraphics(bool started, QZAFileOp& files)
+{
+    for (CInGamePlayer& p : g_Players)
+        for (SUnitGraphics& set : p.unitGraphics)
+            Db_ReleaseUnitGraphics(set);
+    View_ClearEffectParticles();
+    View_ClearMatchObjects();
+    View_StopStageLights();
+    View_ReleaseInMatchEffects();
+    View_ReleaseMatchCamera();
+    ClearMatchForTest();
+    if (started) {
+        Game_ReleaseGlobalTextures();
+        Eng_DestroyModels();
+        Eng_ReleaseResourceList(&g_CameraList);
+        Eng_ReleaseResourceList(&g_VertexShaderList);
+        Eng_ReleaseResourceList(&g_PixelShaderList);
+        Eng_ReleaseRenderTargets();
+        Eng_ReleaseResourceList(&g_SurfaceList);
+        Eng_ReleaseResourceList(&g_TextureList);
+        Eng_DestroyGraphics();
+    }
+    files.Deinit();
+}
 
 // False when a scene could not begin. Only the particles of the layers in the mask are drawn.
 inline bool DrawMatchViewFrame(unsigned particleLayers = kAllParticleLayers)

@@ -73,28 +73,8 @@ protected:
         window = D3D9_CreateTestWindow(s.w, s.h);
         ASSERT_NE(window, nullptr);
         D3D9_SetFallbackWindow(window);
-        g_ClientWidth = g_ResolutionWidth = s.w;
-        g_ClientHeight = g_ResolutionHeight = s.h;
-        g_Windowed = 1;
-        g_WindowActive = 1;
-        Eng_InitMathTables();
-        ASSERT_TRUE(Eng_InitGraphics());
+        ASSERT_TRUE(testsupport::StartMatchViewGraphics(s.w, s.h, files));
         started = true;
-        Eng_ForgetBoundTextures();
-        Eng_InvalidateStateCaches();
-        g_CurrentVertexShader = -1;
-        Eng_InitModels();
-        files.Init();
-        for (const auto& [point, source] : StartupMounts())
-            files.Mount(testsupport::GameDir() + "/" + source, point, false);
-        Eng_LoadVertexShaders();
-        SVector3 down = View_Point(0.0f, -1.0f, 0.0f);
-        Eng_SetAmbientLight(1.0f);
-        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
-        Eng_SetLightDirection(0, down);
-        Game_LoadGlobalTextures();
-        testsupport::BuildDatabaseOnce();
-        Db_BuildHeadAnchorTable();
         g_UpdatesPerFrame = 1;
         g_UpdateCounter = 0;
         g_FrameDeltaMs = 16.0f;
@@ -108,29 +88,9 @@ protected:
     }
     void TearDown() override
     {
-        for (CInGamePlayer& p : g_Players)
-            for (SUnitGraphics& set : p.unitGraphics)
-                Db_ReleaseUnitGraphics(set);
-        View_ClearEffectParticles();
-        View_ClearMatchObjects();
-        View_StopStageLights();
-        View_ReleaseInMatchEffects();
-        View_ReleaseMatchCamera();
-        testsupport::ClearMatchForTest();
-        if (started) {
-            Game_ReleaseGlobalTextures();
-            Eng_DestroyModels();
-            Eng_ReleaseResourceList(&g_CameraList);
-            Eng_ReleaseResourceList(&g_VertexShaderList);
-            Eng_ReleaseResourceList(&g_PixelShaderList);
-            Eng_ReleaseRenderTargets();
-            Eng_ReleaseResourceList(&g_SurfaceList);
-            Eng_ReleaseResourceList(&g_TextureList);
-            Eng_DestroyGraphics();
-        }
+        testsupport::StopMatchViewGraphics(started, files);
         D3D9_DestroyTestWindow(window);
         window = nullptr;
-        files.Deinit();
     }
 
     // Four records of the given units, each on a panel, with their figures loaded.
