@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/light.h"
 #include "engine/graphics/model.h"
 #include "engine/math_utils.h"
 
@@ -52,4 +53,12 @@ SVector3 View_Point(float x, float y, float z)
     v.y = y;
     v.z = z;
     return v;
+}
+
+void View_SetPlaneLight()
+{
+    SVector3 down = View_Point(0.0f, -1.0f, 0.0f);
+    Eng_SetAmbientLight(1.0f);
+    Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+    Eng_SetLightDirection(0, down);
 }

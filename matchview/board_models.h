@@ -26,3 +26,7 @@ SBoardModelDraw View_FacingCamera(float scale = 1.0f);
 // Nothing for a null model.
 void View_DrawBoardModel(CModel* model, const SVector3& position, const SBoardModelDraw& how);
 SVector3 View_Point(float x, float y, float z);
+// The light every board and effect plane is made under (a plane bakes the light into its vertex
+// colours when it is made): light 0 white from above with full ambient, so that the pictures show
+// as they are. The start-up's loads and the match's effect graphics set it before they make planes.
+void View_SetPlaneLight();

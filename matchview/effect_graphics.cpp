@@ -8,6 +8,7 @@
 #include "ingame_events/event_graphics_stub.h"
 #include "match/match_globals.h"
 #include "match/unit_look.h"
+#include "matchview/board_models.h"
 #include "matchview/effect_assets.h"
 #include "matchview/stage_lights.h"
 #include "shell/texture_registry.h"
@@ -113,6 +114,7 @@ void View_ReleaseStatusIconModels()
 void View_LoadEffectGraphics()
 {
     View_ReleaseInMatchEffects();
+    View_SetPlaneLight();
 
     // 1. The minigames' unit: unit 107 in look (9, -1, -1, 0, 0).
     g_MinigameUnitGraphics.clear();

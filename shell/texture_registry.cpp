@@ -15,6 +15,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/menu_character_stub.h"
+#include "matchview/board_models.h"
 #include "matchview/effect_assets.h"
 #include "matchview/match_effect_textures_stub.h"
 #include "online/steam_startup_stub.h"
@@ -102,6 +103,7 @@ CCamera* OrthographicCamera()
 void Game_LoadGlobalTextures()
 {
     Net_RunSteamCallbacks();
+    View_SetPlaneLight();
 
     g_BombFrames.clear();
     g_BombFramesB.clear();
