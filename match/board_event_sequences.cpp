@@ -12,7 +12,8 @@
 #include "match/player_resources.h"
 #include "match/turn_hooks.h"
 #include "matchview/match_camera.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_popups.h"
+#include "matchview/message_bubble.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
@@ -215,7 +216,7 @@ void UpdateCharity(SBoardEventSequence& s)
             if (p.hand.size() <= 9)
                 Match_DrawCardsToHand(p, 1, false);
             const SVector3 pos = Match_GetPlayerUnitPos(i, false);
-            View_AddMessagePopup(5, -1, i, pos.x, pos.y, pos.z, 1, 200, false);
+            View_AddMessagePopup(5, -1, i, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
         }
         Snd_PlayEffect(22);
         Snd_PlayEffect(10);

@@ -7,7 +7,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/candy_icons_stub.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_popups.h"
 #include "rules/battle_state.h"
 #include "shell/display_state.h"
 #include "sound/effect_table.h"
@@ -79,8 +79,8 @@ void Match_GiveCandy(int player, int32_t kind)
     const int side = Rule_GetBattleSideOf(player);
     if (Rule_IsBattleActive()) {
         if (side >= 0)
-            View_AddMessagePopup(27, -1, player, float(g_ResolutionWidth) / 2.0f + 500.0f * float(side) - 250.0f,
-                                 float(g_ResolutionHeight) / 2.0f - 30.0f, 0.0f, 2, 200, false);
+            View_AddMessagePopup(27, -1, player, Board_Vector(float(g_ResolutionWidth) / 2.0f + 500.0f * float(side) - 250.0f,
+                                 float(g_ResolutionHeight) / 2.0f - 30.0f, 0.0f), 2, 200, false);
         Snd_PlayEffect(10);
     } else {
         Match_AddPopupAtUnit(player, 27, -1);

@@ -12,7 +12,7 @@
 #include "match/player_resources.h"
 #include "match/recent_cards.h"
 #include "matchview/card_use_display_stub.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_bubble.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_play_rules.h"
 #include "rules/card_use_rules.h"

@@ -8,7 +8,6 @@
 #include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "matchview/match_feedback_stub.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/status_effects.h"

@@ -9,7 +9,7 @@
 #include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/pickup_sprites.h"
 #include "online/steam_services.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"

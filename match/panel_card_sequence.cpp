@@ -17,7 +17,7 @@
 #include "match/player_resources.h"
 #include "match/recent_cards.h"
 #include "matchview/match_camera.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_bubble.h"
 #include "online/steam_services.h"
 #include "rules/card_play_rules.h"
 #include "rules/card_use_rules.h"

@@ -4,7 +4,7 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "matchview/card_use_display_stub.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_bubble.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "ingame_events/game_event_stub.h"

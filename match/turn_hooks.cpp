@@ -15,7 +15,6 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/turn_bookkeeping.h"
-#include "matchview/match_feedback_stub.h"
 #include "online/steam_services.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"

@@ -21,8 +21,8 @@
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
 #include "match/winner_sequence.h"
-#include "matchview/match_feedback_stub.h"
 #include "matchview/stage_lights.h"
+#include "matchview/message_popups.h"
 #include "rules/battle_state.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
@@ -236,7 +236,7 @@ void Match_KnockOutPlayer(int p, int cause)
         if (lost > 0) {
             SVector3 pos = Board_Vector(0.0f, 0.0f, 0.0f);
             Match_ComputePlayerUnitPos(p, pos);
-            View_AddMessagePopup(4, lost, p, pos.x, pos.y, pos.z, 1, 200, false);
+            View_AddMessagePopup(4, lost, p, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
             Snd_PlayEffect(25);
         }
     }

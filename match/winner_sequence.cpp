@@ -17,7 +17,7 @@
 #include "match/turn_bookkeeping.h"
 #include "match/winner_check.h"
 #include "matchview/match_camera.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/star_confetti.h"
 #include "online/online_match_stub.h"
 #include "online/game_packet_transport.h"
 #include "online/steam_services.h"

@@ -15,7 +15,7 @@
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
 #include "matchview/board_pass_common.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_popups.h"
 #include "matchview/unit_draw_list.h"
 #include "rules/card_entry_packing.h"
 #include "rules/field_effects.h"
@@ -123,9 +123,9 @@ void View_ResolveResearchPreview()
     }
     const SVector3 c = Centre();
     if (taken > 0)
-        View_AddMessagePopup(5, taken, source, c.x, c.y, c.z, 0, 200, false);
+        View_AddMessagePopup(5, taken, source, Board_Vector(c.x, c.y, c.z), 0, 200, false);
     else
-        View_AddMessagePopup(7, -1, source, c.x, c.y, c.z, 0, 200, false);
+        View_AddMessagePopup(7, -1, source, Board_Vector(c.x, c.y, c.z), 0, 200, false);
     Snd_PlayEffect(taken > 0 ? 10 : 19);
     g_MatchPhaseTimer = 150;
 }

@@ -1,7 +1,6 @@
 #include "matchview/card_use_display_stub.h"
 
 #include "match/player_queries.h"
-#include "matchview/match_feedback_stub.h"
 #include "matchview/match_camera.h"
 #include "shell/match_state.h"
 

@@ -14,7 +14,8 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/winner_check.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_popups.h"
+#include "matchview/pickup_sprites.h"
 #include "online/steam_services.h"
 #include "rules/battle_setup.h"
 #include "rules/battle_state.h"
@@ -425,9 +426,9 @@ void Rule_BattleStepRestoration()
             float x = 0.0f, y = 0.0f;
             Rule_GetBattleSidePosition(side, x, y);
             if (healed < 1)
-                View_AddMessagePopup(7, -1, -1, x, y - 60.0f, 0.0f, 2, 200, false);
+                View_AddMessagePopup(7, -1, -1, Board_Vector(x, y - 60.0f, 0.0f), 2, 200, false);
             else
-                View_AddMessagePopup(0, healed, -1, x, y - 60.0f, 0.0f, 2, 240, false);
+                View_AddMessagePopup(0, healed, -1, Board_Vector(x, y - 60.0f, 0.0f), 2, 240, false);
             if (IsLocalHuman(c) && healed > 4)
                 Net_UnlockAchievement(90);
         }

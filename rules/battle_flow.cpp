@@ -13,7 +13,7 @@
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/recent_cards.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_bubble.h"
 #include "online/steam_services.h"
 #include "rules/battle_messages.h"
 #include "rules/battle_rolls.h"

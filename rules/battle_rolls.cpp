@@ -11,7 +11,7 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_popups.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/battle_end.h"
@@ -85,7 +85,7 @@ void Popup(int side, int kind, int value, int lifetime)
 {
     float x = 0.0f, y = 0.0f;
     Rule_GetBattleSidePosition(side, x, y);
-    View_AddMessagePopup(kind, value, -1, x, y - 60.0f, 0.0f, 2, lifetime, false);
+    View_AddMessagePopup(kind, value, -1, Board_Vector(x, y - 60.0f, 0.0f), 2, lifetime, false);
 }
 
 // The co-op boss rules at the moment of a hit.

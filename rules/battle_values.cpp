@@ -15,7 +15,7 @@
 #include "match/player_event.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/pickup_sprites.h"
 #include "online/steam_services.h"
 #include "rules/battle_rolls.h"
 #include "rules/battle_setup.h"

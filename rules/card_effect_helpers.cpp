@@ -14,7 +14,8 @@
 #include "match/player_resources.h"
 #include "match/winner_check.h"
 #include "matchview/match_camera.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_popups.h"
+#include "matchview/pickup_sprites.h"
 #include "online/steam_services.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
@@ -40,7 +41,7 @@ void Fx_Popup(int32_t kind, int player, int32_t value, bool raise, float lower)
     if (!Match_IsValidPlayerIndex(player))
         return;
     const SVector3 pos = Match_GetPlayerUnitPos(player, raise);
-    View_AddMessagePopup(kind, value, player, pos.x, pos.y, pos.z - lower, 1, 200, false);
+    View_AddMessagePopup(kind, value, player, Board_Vector(pos.x, pos.y, pos.z - lower), 1, 200, false);
 }
 
 void Fx_Miss(int player, bool raise)

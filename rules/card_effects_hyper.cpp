@@ -21,7 +21,7 @@
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
 #include "matchview/board_view_services.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_bubble.h"
 #include "online/online_match_stub.h"
 #include "online/steam_services.h"
 #include "rules/card_effect_helpers.h"

@@ -21,7 +21,7 @@
 #include "match/turn_hooks.h"
 #include "matchview/board_view_services.h"
 #include "matchview/deck_preview_stub.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_popups.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/card_effects_internal.h"
 #include "rules/card_rule_queries.h"
@@ -337,7 +337,7 @@ void BlendAnomaly(int user)
         if (!Match_IsCoopBoss(r))
             homes.push_back(r.homePanel);
     Fx_CameraToCentre(2.0f, 0.02f);
-    View_AddMessagePopup(9, -1, -1, 0.0f, 0.0f, 0.0f, 1, 200, false);
+    View_AddMessagePopup(9, -1, -1, Board_Vector(0.0f, 0.0f, 0.0f), 1, 200, false);
     for (size_t p = 0; p < g_Board.panels.size(); ++p) {
         CPanel& panel = g_Board.panels[p];
         if (!panel.IsPanel() || std::find(homes.begin(), homes.end(), int32_t(p)) != homes.end())

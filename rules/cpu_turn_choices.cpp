@@ -21,7 +21,7 @@
 #include "match/player_resources.h"
 #include "match/turn_bookkeeping.h"
 #include "matchview/card_use_display_stub.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_bubble.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "rules/cpu_battle_model.h"

@@ -10,7 +10,8 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/winner_check.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_popups.h"
+#include "matchview/pickup_sprites.h"
 #include "online/steam_services.h"
 #include "rules/battle_state.h"
 #include "rules/status_effects.h"
@@ -85,7 +86,7 @@ int32_t Rule_DamagePlayer(int attacker, int target, int32_t amount, bool bypassM
     if (showPopup) {
         SVector3 pos = Board_Vector(0.0f, 0.0f, 0.0f);
         Match_ComputePlayerUnitPos(target, pos);
-        View_AddMessagePopup(1, dealt, target, pos.x, pos.y, pos.z, 1, 200, false);
+        View_AddMessagePopup(1, dealt, target, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
     }
     if (dealt > 0) {
         if (t->hp == 0) {

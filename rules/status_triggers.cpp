@@ -10,7 +10,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/recent_cards.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_bubble.h"
 #include "online/steam_services.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/field_effects.h"

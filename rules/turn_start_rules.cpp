@@ -7,7 +7,7 @@
 #include "match/motion_stub.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/pickup_sprites.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"

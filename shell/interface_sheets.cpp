@@ -2,7 +2,9 @@
 
 #include "engine/graphics/model.h"
 #include "engine/graphics/texture.h"
-#include "matchview/match_effect_textures_stub.h"
+#include "matchview/message_popups.h"
+#include "matchview/pickup_sprites.h"
+#include "matchview/star_confetti.h"
 #include "profile/coop_unlock_textures_stub.h"
 #include "shell/board_piece_textures.h"
 #include "shell/texture_registry.h"

@@ -81,7 +81,7 @@ TEST_F(DrawPile, DiscardingAndCounting)
     EXPECT_TRUE(Match_DiscardHandCard(P(0), 1, 0));
     EXPECT_EQ(g_DiscardPile.size(), 1u) << "a card not to the discard pile";
     EXPECT_EQ(HandIds(0), (std::vector<int32_t>{150, 150}));
-    EXPECT_EQ(g_MatchFeedback.popups.back().kind, 4);
+    EXPECT_EQ(g_MessagePopups.back().picture, 4);
 }
 
 TEST_F(DrawPile, CardsLeavingPlay)

@@ -110,7 +110,7 @@ TEST_F(EventSequences, AStarLossTakesOnlyWhatThereIsAndCountsIt)
     RunSequences();
     EXPECT_EQ(P(1).stars, 0);
     EXPECT_EQ(g_MatchState.tallies.lostStarsTotal, 3);
-    EXPECT_EQ(g_MatchFeedback.pickupsSpawned, 3) << "one falling star per star taken";
+    EXPECT_EQ(g_PickupSprites.size(), 3u) << "one falling star per star taken";
 }
 
 TEST_F(EventSequences, AShieldSparesTheStarsForOneStack)
@@ -329,7 +329,7 @@ TEST_F(EventSequences, TheMineLayerLaysAMineOnAFreePanelOrNothing)
     Match_OpenMineLayerEvent();
     RunSequences();
     EXPECT_EQ(Match_GetBoardEventSequence(21).minePanel, -1);
-    EXPECT_EQ(g_MatchFeedback.lastFieldEvent, 5) << "the banner still shows";
+    EXPECT_TRUE(g_MessageBubble.visible) << "the banner still shows";
 }
 
 TEST_F(EventSequences, RandomWarpMovesEveryUnitButAHolderOf135)

@@ -14,7 +14,10 @@
 #include "shell/save_data.h"
 #include "match/match_globals.h"
 #include "match/recent_cards.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_bubble.h"
+#include "matchview/message_popups.h"
+#include "matchview/pickup_sprites.h"
+#include "matchview/star_confetti.h"
 #include "online/steam_services.h"
 #include "tests/support/test_steam.h"
 #include "rules/field_effects.h"
@@ -36,7 +39,10 @@ protected:
         testsupport::ClearMatchForTest();
         g_FieldEffects.clear();
         g_ActiveBoardEvents.clear();
-        g_MatchFeedback = SMatchFeedbackLog();
+        View_ClearMessagePopups();
+        View_ClearPickupSprites();
+        View_ClearStarConfetti();
+        View_HideMessageBubble();
         Match_ResetRecentCards(800);
         Match_ResetTurnState();
         testsupport::StartTestSteam();

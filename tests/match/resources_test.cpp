@@ -34,8 +34,8 @@ TEST_F(Resources, Healing)
     P(1).unitId = 20019;
     P(1).hp = 5;
     Match_HealPlayer(1, 3, false, true, true);
-    ASSERT_FALSE(g_MatchFeedback.popups.empty());
-    EXPECT_EQ(g_MatchFeedback.popups.back().kind, 7) << "unit 20019 shows the failure popup";
+    ASSERT_FALSE(g_MessagePopups.empty());
+    EXPECT_EQ(g_MessagePopups.back().picture, 7) << "unit 20019 shows the failure popup";
 }
 
 TEST_F(Resources, MaximumHpAndHandLimit)
@@ -70,8 +70,9 @@ TEST_F(Resources, StarsCapsAndShownCounts)
     Match_AddStars(1, 100, 1, -1, false, false);
     EXPECT_EQ(P(1).stars, 100);
     EXPECT_EQ(P(1).shownStars, 40);
-    EXPECT_EQ(g_MatchFeedback.pickups.size(), 60u);
-    View_UpdatePickupSprites();
+    EXPECT_EQ(g_PickupSprites.size(), 60u);
+    for (int update = 0; update < 2000 && !g_PickupSprites.empty(); ++update)
+        View_UpdatePickupSprites();
     EXPECT_EQ(P(1).shownStars, 100) << "the particles arrive";
 
     Match_AddStars(2, 5, 1, -1, false, false);

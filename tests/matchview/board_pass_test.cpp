@@ -11,7 +11,7 @@
 #include "database/card_id_mappings.h"
 #include "engine/graphics/render_states.h"
 #include "matchview/board_pass.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/message_popups.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
 #include "matchview/unit_draw_list.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         RegistryViewTest::SetUp();
-        g_MatchFeedback = SMatchFeedbackLog();
+        View_ClearMessagePopups();
         View_ApplyCamera();
     }
     CPanel& Panel(int i) { return g_Board.panels[size_t(i)]; }
@@ -225,10 +225,10 @@ TEST_F(BoardPass, ResearchTakesAtMostThreeBattleCardsOnceInItsUpdate)
     EXPECT_EQ(P(1).hand[1].cardId, battle[1]);
     EXPECT_EQ(g_DrawPile, (std::vector<int32_t>{other[0], battle[2], battle[3]}));
     EXPECT_EQ(g_MatchPhaseTimer, 150);
-    ASSERT_EQ(g_MatchFeedback.popups.size(), 1u);
-    EXPECT_EQ(g_MatchFeedback.popups[0].kind, 5);
-    EXPECT_EQ(g_MatchFeedback.popups[0].value, 2);
-    EXPECT_EQ(g_MatchFeedback.popups[0].lifetime, 200);
+    ASSERT_EQ(g_MessagePopups.size(), 1u);
+    EXPECT_EQ(g_MessagePopups[0].picture, 5);
+    EXPECT_EQ(g_MessagePopups[0].value, 2);
+    EXPECT_EQ(g_MessagePopups[0].lifetime, 200);
     // Once only: the timer has left the window.
     View_ResolveResearchPreview();
     EXPECT_EQ(P(1).hand.size(), 2u);
@@ -236,8 +236,8 @@ TEST_F(BoardPass, ResearchTakesAtMostThreeBattleCardsOnceInItsUpdate)
     g_MatchPhaseTimer = 120;
     g_DrawPile = {other[0], other[1]};
     View_ResolveResearchPreview();
-    EXPECT_EQ(g_MatchFeedback.popups.back().kind, 7);
-    EXPECT_EQ(g_MatchFeedback.popups.back().value, -1);
+    EXPECT_EQ(g_MessagePopups.back().picture, 7);
+    EXPECT_EQ(g_MessagePopups.back().value, -1);
     g_MatchPhaseTimer = 120;
     g_DrawPile = {battle[2]};
     g_DiscardPile = {other[1], other[0]};
