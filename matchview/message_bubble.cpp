@@ -8,7 +8,7 @@
 #include "frontend/ui/basic_sprite.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
-#include "matchview/board_view_services.h"
+#include "matchview/match_camera.h"
 #include "matchview/game_message_texts.h"
 #include "shell/display_state.h"
 #include "shell/interface_sheets.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "matchview/game_message_texts.h"
+#include "matchview/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "text/text_object.h"
 #include "tests/frontend/frontend_fixture.h"
@@ -94,9 +95,14 @@ TEST_F(MessageBubble, AFollowedUnitNeverPushesTheBubbleAboveY84)
     P(2).unitId = 999999; // unknown: bubble height 20
     View_ShowGameMessage(313, 640, 500, 0, true, 2, 0.0f);
     EXPECT_FLOAT_EQ(g_MessageBubble.lift, -14.0f) << "screens below 768 pixels lift it by 14";
+    const float zoom = g_MatchCamera.zoom, wheel = g_MatchCamera.wheelZoom;
+    g_MatchCamera.zoom = 2.0f;
+    g_MatchCamera.wheelZoom = 0.0f;
     View_UpdateMessageBubble();
-    // 360 - 70 / 1.2 - 156 / 1.2 - 14 / 1.2 with the camera scale 1
-    EXPECT_NEAR(g_MessageBubble.y, 360.0f - 240.0f / 1.2f, 0.01f);
+    const float s = View_GetCameraScale() + 0.2f;
+    EXPECT_NEAR(g_MessageBubble.y, 360.0f - 70.0f / s - 156.0f / s - 14.0f / s, 0.01f);
+    g_MatchCamera.zoom = zoom;
+    g_MatchCamera.wheelZoom = wheel;
     EXPECT_FLOAT_EQ(g_MessageBubble.x, 640.0f);
 
     View_ShowGameMessage(313, 640, 500, 0, true, 2, -400.0f);
