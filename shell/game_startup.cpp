@@ -16,7 +16,7 @@
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "matchview/card_graphics_stub.h"
+#include "matchview/card_textures.h"
 #include "online/steam_startup_stub.h"
 #include "platform/win32/icon.h"
 #include "platform/win32/timers.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/menu_snowfall.h"
-#include "matchview/card_renders_stub.h"
+#include "matchview/card_picture_cache.h"
 #include "platform/win32/window_flash.h"
 #include "room/lobby_texts_stub.h"
 #include "shell/display_state.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <zlib.h>
+
 #include "engine/graphics/texture_keys.h"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -121,6 +123,52 @@ std::string CPicture::Png() const
 {
     std::string out;
     stbi_write_png_to_func(Append, &out, m_Width, m_Height, 4, m_Rgba.data(), m_Width * 4);
+    return out;
+}
+
+namespace {
+
+void PutBigEndian(std::string& out, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(char(v >> shift));
+}
+
+void PngChunk(std::string& out, const char* type, const std::string& data)
+{
+    PutBigEndian(out, uint32_t(data.size()));
+    const std::string body = std::string(type, 4) + data;
+    out += body;
+    PutBigEndian(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+}
+
+} // namespace
+
+std::string CPicture::FastPng() const
+{
+    // Rows with the "sub" filter: each byte less the byte of the pixel to its left.
+    const size_t stride = size_t(m_Width) * 4;
+    std::string raw;
+    raw.reserve((stride + 1) * size_t(m_Height));
+    for (int y = 0; y < m_Height; ++y) {
+        raw.push_back('\1');
+        const uint8_t* row = &m_Rgba[size_t(y) * stride];
+        for (size_t i = 0; i < stride; ++i)
+            raw.push_back(char(row[i] - (i >= 4 ? row[i - 4] : 0)));
+    }
+    uLongf size = compressBound(uLong(raw.size()));
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+              reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()), 1);
+    packed.resize(size);
+    std::string header;
+    PutBigEndian(header, uint32_t(m_Width));
+    PutBigEndian(header, uint32_t(m_Height));
+    header += std::string("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, deflate, no interlace
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    PngChunk(out, "IHDR", header);
+    PngChunk(out, "IDAT", packed);
+    PngChunk(out, "IEND", "");
     return out;
 }
 

@@ -24,6 +24,9 @@ public:
     void Label(const std::string& text, int x, int y, int scale, uint32_t color);
 
     std::string Png() const;
+    // The same picture through zlib with one fixed row filter: many times faster to make, a
+    // little larger (for the kit's many big pictures).
+    std::string FastPng() const;
     std::string Bmp() const;
     std::string Tga() const;
     std::string Jpeg(int quality) const;

@@ -62,6 +62,12 @@ Rgba Canvas::At(int x, int y) const
     return Unpack(m_Picture.Get(x, y));
 }
 
+void Canvas::Put(int x, int y, Rgba c)
+{
+    if (x >= 0 && y >= 0 && x < m_Width && y < m_Height)
+        m_Picture.Set(x, y, Pack(c));
+}
+
 void Canvas::Rect(int x0, int y0, int x1, int y1, Rgba c)
 {
     for (int y = std::max(0, y0); y < std::min(m_Height, y1); ++y)
@@ -176,6 +182,16 @@ void Canvas::FlipRows()
 std::string Canvas::TextureFile() const
 {
     return TextureFileBytes(m_Picture.Png());
+}
+
+std::string Canvas::FastTextureFile() const
+{
+    return TextureFileBytes(m_Picture.FastPng());
+}
+
+std::string Canvas::Png() const
+{
+    return m_Picture.Png();
 }
 
 Rgba ColourFromName(const std::string& name, uint8_t alpha)

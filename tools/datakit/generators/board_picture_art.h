@@ -39,12 +39,18 @@ public:
     uint8_t Alpha(int x, int y) const;
     // The colour of a pixel (clear outside the picture).
     Rgba At(int x, int y) const;
+    // Sets a pixel without blending; outside the picture nothing.
+    void Put(int x, int y, Rgba c);
 
     // Turns the picture upside down (for planes the board's camera sees from their back).
     void FlipRows();
 
     // The texture file the game loads: the picture as a PNG scrambled with key A.
     std::string TextureFile() const;
+    // The same made the fast way (CPicture::FastPng), for generators of many big pictures.
+    std::string FastTextureFile() const;
+    // The plain PNG (for looking at a picture while working on it).
+    std::string Png() const;
 
 private:
     void Blend(int x, int y, Rgba c, float coverage);

@@ -217,7 +217,8 @@ const std::set<std::string> kMadeElsewhere = {
     "system/title_bubble2",       "system/title_bubble3",         "system/title_bubble4",
     "system/title_logo",          "system/title_system",          "system/entry_pic2",
     "system/prepar_pic",          "qzaadd/ostrel_menu",           "qzaadd/event_kestrevane2",
-    "system/game_sys_info",       "system/prepar_pic5",
+    "system/game_sys_info",       "system/prepar_pic5",         "cards/evilspyexec128",
+    "cards/back_hyper",
 };
 
 // The board's pieces: panels, arrows, bombs, chests, home marks, rings, the centre ornament and

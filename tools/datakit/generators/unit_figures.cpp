@@ -19,6 +19,7 @@
 #include "database/unit_def.h"
 #include "shell/unit_availability.h"
 #include "tools/datakit/generators/unit_figure_art.h"
+#include "tools/datakit/generators/unit_figure_pictures.h"
 #include "tools/datakit/indexed_png.h"
 #include "tools/datakit/kit.h"
 #include "tools/datakit/picture_file.h"
@@ -29,161 +30,10 @@ using datakit::CIndexedPicture;
 using figureart::kFrame;
 using figureart::kHeadRadius;
 using figureart::SFigureLayout;
+using namespace figureart;
 
-constexpr uint32_t kClear = 0x00000000u;
-constexpr uint32_t kOutline = 0xFF24202Au;
-constexpr uint32_t kSkin = 0xFFF1D3B3u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-
-// Body indices.
-enum : uint8_t { B_OUTLINE = 1, B_MAIN, B_TRIM, B_SKIN, B_LABEL, B_EYES };
-// Hair indices.
-enum : uint8_t { H_LEFT = 1, H_RIGHT, H_RIM, H_HIGHLIGHT };
 // Hat indices.
 enum : uint8_t { T_MAIN = 1, T_BAND, T_OUTLINE };
-
-uint32_t Scale(uint32_t argb, float f)
-{
-    const auto ch = [&](int shift) {
-        return uint32_t(std::clamp(float((argb >> shift) & 0xFF) * f, 0.0f, 255.0f)) << shift;
-    };
-    return (argb & 0xFF000000u) | ch(16) | ch(8) | ch(0);
-}
-
-std::string LabelText(const std::string& key)
-{
-    std::string s;
-    for (char c : key)
-        s.push_back(std::isalnum(uint8_t(c)) ? char(std::toupper(uint8_t(c))) : ' ');
-    return s;
-}
-
-// Block letters from the kit's picture writer, stamped in one index, centred on (cx, cy).
-void StampLabel(CIndexedPicture& pic, const std::string& text, int cx, int cy, int scale, uint8_t index)
-{
-    const int width = int(text.size()) * 6 * scale, height = 7 * scale;
-    datakit::CPicture glyphs(width, height, 0);
-    glyphs.Label(text, 0, 0, scale, 0xFFFFFFFFu);
-    const int x0 = cx - width / 2, y0 = cy - height / 2;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (glyphs.Get(x, y) >> 24)
-                pic.Set(x0 + x, y0 + y, index);
-}
-
-CIndexedPicture BodyPicture(const SFigureLayout& l, const std::string& label, int32_t pose)
-{
-    CIndexedPicture pic(kFrame, kFrame);
-    const int r = kHeadRadius;
-    int labelX, labelY;
-    if (!l.lying) {
-        const int top = l.hy + r - 6, bottom = l.bottom;
-        const int height = bottom - top;
-        // Arms by pose: down, one raised, both raised, spread, (lying), waving.
-        const int p = pose % 6;
-        const int shoulder = top + 8;
-        const auto arm = [&](int side, int raise) {
-            const int x = side < 0 ? l.hx - 46 : l.hx + 34;
-            if (raise > 0)
-                pic.FillRect(x, shoulder - 44, x + 12, shoulder + 10, B_TRIM);
-            else if (raise < 0)
-                pic.FillRect(side < 0 ? x - 30 : x, shoulder, side < 0 ? x + 12 : x + 42, shoulder + 12, B_TRIM);
-            else
-                pic.FillRect(x, shoulder, x + 12, shoulder + std::min(60, height - 10), B_TRIM);
-        };
-        arm(-1, p == 2 || p == 5 ? 1 : p == 3 ? -1 : 0);
-        arm(1, p == 1 || p == 2 ? 1 : p == 3 ? -1 : 0);
-        pic.FillRect(l.hx - 34, top, l.hx + 34, bottom - height / 4, B_MAIN);
-        // Legs, and a belt at three fifths.
-        pic.FillRect(l.hx - 30, bottom - height / 4, l.hx - 4, bottom, B_MAIN);
-        pic.FillRect(l.hx + 4, bottom - height / 4, l.hx + 30, bottom, B_MAIN);
-        pic.FillRect(l.hx - 34, top + height * 3 / 5, l.hx + 34, top + height * 3 / 5 + 6, B_TRIM);
-        labelX = l.hx;
-        labelY = top + height * 2 / 5 + 6;
-    } else {
-        const bool right = l.hx + r + 104 < kFrame - 4;
-        const int x0 = right ? l.hx + r - 6 : l.hx - r - 104, x1 = right ? l.hx + r + 104 : l.hx - r + 6;
-        pic.FillRect(x0, l.hy - 18, x1, l.hy + 18, B_MAIN);
-        pic.FillRect((x0 + x1) / 2 - 3, l.hy - 18, (x0 + x1) / 2 + 3, l.hy + 18, B_TRIM);
-        labelX = (x0 + x1) / 2;
-        labelY = l.hy;
-    }
-    pic.FillEllipse(float(l.hx), float(l.hy), float(r), float(r), B_SKIN);
-    pic.FillEllipse(float(l.hx - 9), float(l.hy + 2), 3.0f, 4.0f, B_EYES);
-    pic.FillEllipse(float(l.hx + 9), float(l.hy + 2), 3.0f, 4.0f, B_EYES);
-    pic.Outline(2, B_OUTLINE);
-    const int scale = label.size() * 12 <= 150 ? 2 : 1;
-    StampLabel(pic, label, labelX, labelY, scale, B_LABEL);
-    return pic;
-}
-
-// The name is dark on a light body and white on a dark one.
-uint32_t LabelColour(uint32_t body)
-{
-    const int luma = int((body >> 16) & 0xFF) * 3 + int((body >> 8) & 0xFF) * 6 + int(body & 0xFF);
-    return luma > 10 * 150 ? kOutline : kWhite;
-}
-
-std::vector<uint32_t> BodyPalette(const std::string& key, int32_t colourVariant)
-{
-    const uint32_t body = figureart::BodyColour(key, colourVariant);
-    return {kClear, kOutline, body, figureart::TrimColour(key, colourVariant), kSkin, LabelColour(body),
-            kOutline};
-}
-
-// A cap over the head; by the key, long locks beside the face or spikes on top.
-CIndexedPicture HairPicture(const SFigureLayout& l, const std::string& key)
-{
-    using namespace figureart;
-    CIndexedPicture pic(kFrame, kFrame);
-    const int cx = l.hx, cy = l.hy + kCapDy;
-    const int style = int(KeyHue(key) * 997.0f) % 3;
-    for (int y = cy - kCapRadius; y < l.hy + kCapEnd; ++y)
-        for (int x = cx - kCapRadius; x <= cx + kCapRadius; ++x) {
-            const int dx = x - cx, dy = y - cy;
-            if (dx * dx + dy * dy <= kCapRadius * kCapRadius)
-                pic.Set(x, y, x < cx ? H_LEFT : H_RIGHT);
-        }
-    if (style == 1) {
-        pic.FillRect(cx - kCapRadius, l.hy + kCapEnd, cx - kCapRadius + 9, l.hy + kHeadRadius + 14, H_LEFT);
-        pic.FillRect(cx + kCapRadius - 8, l.hy + kCapEnd, cx + kCapRadius + 1, l.hy + kHeadRadius + 14, H_RIGHT);
-    } else if (style == 2) {
-        for (int i = -1; i <= 1; ++i) {
-            const float x = float(cx + i * 14);
-            pic.FillTriangle(x - 9.0f, float(cy - kCapRadius + 8), x + 9.0f, float(cy - kCapRadius + 8),
-                             x + float(i * 4), float(cy - kCapRadius - 14), i < 0 ? H_LEFT : H_RIGHT);
-        }
-    }
-    // The rim: hair whose pixel kRimRows below is not hair.
-    CIndexedPicture shape = pic;
-    for (int y = 0; y < kFrame; ++y)
-        for (int x = 0; x < kFrame; ++x)
-            if (shape.Get(x, y) && !shape.Get(x, y + kRimRows))
-                pic.Set(x, y, H_RIM);
-    pic.FillEllipse(float(cx - 6), float(l.hy - 24), 6.0f, 3.0f, H_HIGHLIGHT);
-    return pic;
-}
-
-enum class EHairFile { Own, Base, Shade, Highlight, Mix };
-
-std::vector<uint32_t> HairFilePalette(EHairFile file, int32_t hairColour)
-{
-    switch (file) {
-    case EHairFile::Own: {
-        const uint32_t c = figureart::OwnHairColour(hairColour);
-        return {kClear, c, c, Scale(c, 0.7f), Scale(c, 1.35f)};
-    }
-    case EHairFile::Base:
-        return {kClear, kWhite, kWhite, 0xFFCCCCCCu, kWhite};
-    case EHairFile::Shade:
-        return {kClear, kClear, kClear, 0xFF000000u, kClear};
-    case EHairFile::Highlight:
-        return {kClear, kClear, kClear, kClear, kWhite};
-    case EHairFile::Mix:
-    default:
-        return {kClear, kWhite, kClear, kClear, kClear};
-    }
-}
 
 // Top hat, cap, cone, crown, beret: by the hat number mod 5.
 CIndexedPicture HatPicture(const SFigureLayout& l, int shape)
