@@ -1,19 +1,15 @@
-// Stand-in for the match display's deck preview and card pictures, until the match presentation
-// is built (docs/stubs.md): the preview keeps the cards it shows; no picture is made.
+// Stand-in for the match display's deck preview, until the board drawing builds it
+// (docs/stubs.md): the preview keeps the cards it shows. Their pictures are looked up each frame
+// by the drawing (View_GetCardPicture, matchview/card_picture_cache.h), never kept here: a
+// picture slot is good for the frame it was asked for.
 #pragma once
 
 #include <cstdint>
-
-class CTexture;
 
 constexpr int32_t kDeckPreviewSlots = 10;
 
 struct SDeckPreview {
     int32_t count = 0;
     int32_t cards[kDeckPreviewSlots] = {};
-    CTexture* pictures[kDeckPreviewSlots] = {};
 };
 extern SDeckPreview g_DeckPreview;
-
-// The card's picture at size 0, 1 or 2 (null in the stand-in).
-CTexture* View_GetCardPicture(int32_t cardId, int32_t size);

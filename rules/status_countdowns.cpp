@@ -14,8 +14,8 @@
 
 namespace {
 
-// Pictures of the first k draw-pile cards in preview slots 0..k-1 (card 1 shows the local
-// player's hyper card).
+// The first k draw-pile cards in preview slots 0..k-1 (card 1 shows the local player's hyper
+// card); the preview's drawing looks their pictures up each frame.
 void FillDeckPreview(int32_t k)
 {
     const int32_t shown = std::clamp(std::min<int32_t>(k, int32_t(g_DrawPile.size())), 0, kDeckPreviewSlots);
@@ -25,7 +25,6 @@ void FillDeckPreview(int32_t k)
         if (card == 1)
             card = Db_GetPlayerHyperCard(g_LocalPlayer);
         g_DeckPreview.cards[i] = card;
-        g_DeckPreview.pictures[i] = View_GetCardPicture(card, 1);
     }
 }
 
