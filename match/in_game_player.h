@@ -170,9 +170,14 @@ public:
     // Drawn on the board: the afterimage trail (oldest first, at most ten) and the last drawing.
     std::deque<SUnitDrawRecord> trail;
     SUnitDrawRecord lastDrawRecord;
-    // The portrait's expression (the pose the second unit picture shows) and its request flag.
+    // The portrait's expression (the pose the second unit picture shows, written by the portrait
+    // drawing) and its request flag.
     int32_t portraitExpression = 0;
     uint8_t portraitRequest = 0;
+    // The heads-up display's: the flag that keeps status tints off the face, and the player
+    // window's emblem angle in degrees.
+    uint8_t plainPortrait = 0;
+    float windowAngle = 0.0f;
 };
 
 // The reset part of the construction (see the record's fields); the team is kept.
