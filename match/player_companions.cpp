@@ -5,9 +5,9 @@
 #include "engine/graphics/texture.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
-#include "matchview/hud_sheets_stub.h"
 #include "seasonal/crossover_event_stub.h"
 #include "shell/frame_globals.h"
+#include "shell/interface_sheets.h"
 #include "sound/effect_table.h"
 
 void CPlayerIdleTimer::Start(int seconds)
@@ -50,7 +50,7 @@ void CPlayerIdleTimer::Update()
 
 void CPlayerIdleTimer::Draw(int x, int y) const
 {
-    if (!shown || !g_HudDigitSheet)
+    if (!shown || !g_HudFieldSheet)
         return;
     int32_t value = std::max(secondsLeft, 0);
     int digits = 1;
@@ -62,7 +62,7 @@ void CPlayerIdleTimer::Draw(int x, int y) const
     for (int k = 0; k < digits; ++k) {
         const int d = value % 10;
         value /= 10;
-        g_HudDigitSheet->DrawRect(left, y - 12, left + 24, y + 12, 0.0f, 36 * d, 50, 36 * d + 35, 85, colour, 1);
+        g_HudFieldSheet->DrawRect(left, y - 12, left + 24, y + 12, 0.0f, 36 * d, 50, 36 * d + 35, 85, colour, 1);
         left -= 20;
     }
 }

@@ -41,3 +41,7 @@ void View_ReleaseCandyIcon(SCandyIcon& icon)
 }
 
 void View_ResetCandyExchange() {}
+
+void View_DrawCandyIcons(int32_t)
+{
+}

@@ -25,5 +25,7 @@ void View_MoveCandyIconToSlot(SCandyIcon& icon, int32_t slot);
 void View_UpdateCandyIcon(SCandyIcon& icon);
 // Tells the icon to fly away.
 void View_ReleaseCandyIcon(SCandyIcon& icon);
+// The player's candy icons in its window (nothing until the candy mode's drawing is built).
+void View_DrawCandyIcons(int32_t player);
 // Clears the candy exchange's display lists (game mode 4).
 void View_ResetCandyExchange();

@@ -11,3 +11,7 @@ public:
     // The event's texture under a key (1 = the mark); null in the stand-in.
     static CTexture* GetTexture(int32_t key);
 };
+
+// The event's badge in a player window, centred on (x, y) with the alpha (0..255): the event's
+// mark texture at 32 x 32; nothing without it.
+void Season_DrawCrossoverBadge(int x, int y, int alpha);

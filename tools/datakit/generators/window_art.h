@@ -27,4 +27,9 @@ float RoundedRectDepth(float x, float y, float l, float t, float r, float b, flo
 // How far (x, y) lies inside the triangle (a, b, c), by its nearest edge: positive inside.
 float TriangleDepth(float x, float y, float ax, float ay, float bx, float by, float cx, float cy);
 
+// The speech-bubble pieces at the source rectangles the bubble widgets draw them from on
+// system/game_sys_info (within (6, 670)-(230, 750)); the heads-up-display sheet generator paints
+// them onto that sheet with its own pieces.
+void PaintSpeechBubblePieces(CPicture& sheet);
+
 } // namespace datakit

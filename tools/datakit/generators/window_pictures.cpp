@@ -1,8 +1,8 @@
 // The pictures of the menu windows: the speech-bubble pieces of system/game_sys_info (a white
-// bubble with a slate outline, a soft shadow under its bottom edge and four tails) and the
-// window-box tiles of system/prepar_pic5 (a paper panel in a gilded frame). Each piece sits at the
-// source rectangle the widgets draw it from; the rest of both sheets is left clear for the screens
-// that draw from them later.
+// bubble with a slate outline, a soft shadow under its bottom edge and four tails; the heads-up-
+// display sheet generator puts them on that sheet) and the window-box tiles of system/prepar_pic5
+// (a paper panel in a gilded frame). Each piece sits at the source rectangle the widgets draw it
+// from; the rest of prepar_pic5 is left clear for the screens that draw from it later.
 #include <cmath>
 
 #include "tools/datakit/generators/window_art.h"
@@ -81,16 +81,6 @@ void PaintTail(datakit::CPicture& sheet, int left, int top, bool up, bool mirror
     });
 }
 
-datakit::CPicture SpeechBubbleSheet()
-{
-    datakit::CPicture sheet(1024, 1024, 0);
-    datakit::PaintSampled(sheet, 6, 670, 142, 750, BubbleBody);
-    PaintTail(sheet, 194, 716, true, false);  // side 1: top, left
-    PaintTail(sheet, 194, 674, true, true);   // side 2: top, right
-    PaintTail(sheet, 148, 672, false, false); // side 3: bottom, left
-    PaintTail(sheet, 148, 714, false, true);  // side 4: bottom, right
-    return sheet;
-}
 
 // The window box's frame across its border, by the distance from the outer edge.
 SColour BoxBorder(float d)
@@ -133,10 +123,17 @@ datakit::CPicture WindowBoxSheet()
 
 } // namespace
 
+void datakit::PaintSpeechBubblePieces(datakit::CPicture& sheet)
+{
+    datakit::PaintSampled(sheet, 6, 670, 142, 750, BubbleBody);
+    PaintTail(sheet, 194, 716, true, false);  // side 1: top, left
+    PaintTail(sheet, 194, 674, true, true);   // side 2: top, right
+    PaintTail(sheet, 148, 672, false, false); // side 3: bottom, left
+    PaintTail(sheet, 148, 714, false, true);  // side 4: bottom, right
+}
+
 DATAKIT_GENERATOR(window_pictures)
 {
-    kit.AddToArchive(kArchive, "game_sys_info.dat",
-                     datakit::TextureFileBytes(SpeechBubbleSheet().Png()));
     kit.AddToArchive(kArchive, "prepar_pic5.dat",
                      datakit::TextureFileBytes(WindowBoxSheet().Png()));
 }
