@@ -181,9 +181,8 @@ void DrawWindow(int slot)
         Match_DrawSnowCounter(player, (side.right ? x - 152 : x + 14) + 60, y0, float(alpha) / 255.0f);
     }
 
-    // 6. The emblem turns 0.8 degrees a frame.
-    if (g_UpdatesPerFrame <= 0 || g_UpdateCounter % g_UpdatesPerFrame == 0)
-        p->windowAngle = std::fmod(p->windowAngle + 0.8f, 360.0f);
+    // 6. The emblem turns 0.8 degrees a drawn frame.
+    p->windowAngle = std::fmod(p->windowAngle + 0.8f, 360.0f);
     const int es = slot;
     const SCardSheetRect emblem{400 + 180 * (es % 2), 150 + 180 * (es / 2), 400 + 180 * (es % 2) + 179,
                                 150 + 180 * (es / 2) + 179};

@@ -37,17 +37,18 @@ void NamePlate(Canvas& c, SBox b, int slot)
     const Rgba seat = hudart::SeatColour(slot);
     cardart::RoundedRect(c, b.l + 2, b.t + 4, b.r - 2, b.b - 2, 14, Shade(seat, 0.55f));
     cardart::RoundedRect(c, b.l + 2, b.t + 2, b.r - 4, b.b - 6, 14, seat);
-    cardart::RoundedRect(c, b.l + 26, b.t + 9, b.r - 12, b.b - 11, 9, Rgba{250, 248, 242, 255});
-    cardart::RoundedFrame(c, b.l + 26, b.t + 9, b.r - 12, b.b - 11, 9, 2, Shade(seat, 0.6f));
+    cardart::RoundedRect(c, b.l + 26, b.t + 8, b.r - 12, b.b - 8, 9, Rgba{250, 248, 242, 255});
+    cardart::RoundedFrame(c, b.l + 26, b.t + 8, b.r - 12, b.b - 8, 9, 2, Shade(seat, 0.6f));
 }
 
-// The stat plate under the name: a dark glass panel with the seat colour's rim, a lighter row
-// for the hit points and one for the goal icons and counts.
+// The stat plate under the name: a dark glass panel with the seat colour's rim (its top rows left
+// clear, where the name plate's band ends), a lighter row for the hit points and one for the goal
+// icons and counts.
 void StatPlate(Canvas& c, SBox b, int slot)
 {
     const Rgba seat = hudart::SeatColour(slot);
-    cardart::RoundedRect(c, b.l + 2, b.t + 2, b.r - 2, b.b - 2, 16, Rgba{30, 34, 52, 215});
-    cardart::RoundedFrame(c, b.l + 2, b.t + 2, b.r - 2, b.b - 2, 16, 4, seat);
+    cardart::RoundedRect(c, b.l + 2, b.t + 12, b.r - 2, b.b - 2, 16, Rgba{30, 34, 52, 215});
+    cardart::RoundedFrame(c, b.l + 2, b.t + 12, b.r - 2, b.b - 2, 16, 4, seat);
     cardart::RoundedRect(c, b.l + 36, b.t + 26, b.r - 10, b.t + 62, 10, Rgba{255, 255, 255, 40});
     cardart::RoundedRect(c, b.l + 20, b.t + 66, b.r - 10, b.b - 8, 10, Rgba{255, 255, 255, 28});
 }
