@@ -75,22 +75,7 @@ void Profile_DrawPlayerHpPlate(int p, float x, float y, float, float sx, float s
     plate.Draw();
 
     const int yD = small ? Y : Y - 13, xH = wide ? X - 35 : X - 15;
-    const bool over = record->hp > record->maxHp;
-    const int q = over ? 18 : 20;
-    const int hp = std::max(record->hp, 0), hpDigits = Game_CountDigits(hp);
-    for (int k = 1; k <= hpDigits; ++k) {
-        const int l = xH - 13 - q * (k - 1);
-        View_HudDraw(over ? g_HudInfoSheet : g_HudFieldSheet,
-                     (over ? kRedDigits : kFieldDigits).Cell(Game_GetDigit(hp, k)), l, yD - 13, l + 26,
-                     yD + 13, c);
-    }
-    View_HudDraw(g_HudFieldSheet, {468, 50, 503, 85}, xH + 5, yD - 9, xH + 31, yD + 17, c);
-    const int maxHp = std::max(record->maxHp, 0), n = Game_CountDigits(maxHp);
-    for (int k = 1; k <= n; ++k) {
-        const int m = xH + 14 + 12 * n - 16 * (k - 1);
-        View_HudDraw(g_HudFieldSheet, kFieldDigits.Cell(Game_GetDigit(maxHp, k)), m, yD - 6, m + 20,
-                     yD + 14, c);
-    }
+    View_DrawHitPointLine(record->hp, record->maxHp, xH, yD, c);
     View_HudDraw(g_HudInfoSheet, {423, 316, 448, 333}, xH + 10, yD - 24, xH + 36, yD - 6, c);
     if (small)
         return;

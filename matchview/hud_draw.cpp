@@ -5,6 +5,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "shell/game_utils.h"
+#include "shell/interface_sheets.h"
 #include "text/text_format.h"
 
 const SDigitStrip kFieldDigits{0, 50, 36, 36, 36};
@@ -60,4 +61,25 @@ int View_UsedNameLength(const uint8_t (&name)[10])
         if (name[i] != kNameCodeBlank)
             return i;
     return 0;
+}
+
+void View_DrawHitPointLine(int hp, int maxHp, int xs, int ys, uint32_t colour)
+{
+    const bool over = hp > maxHp;
+    const int q = over ? 18 : 20;
+    hp = std::max(hp, 0);
+    const int digits = Game_CountDigits(hp);
+    for (int k = 1; k <= digits; ++k) {
+        const int l = xs - 13 - q * (k - 1);
+        View_HudDraw(over ? g_HudInfoSheet : g_HudFieldSheet,
+                     (over ? kRedDigits : kFieldDigits).Cell(Game_GetDigit(hp, k)), l, ys - 13, l + 26, ys + 13,
+                     colour);
+    }
+    View_HudDraw(g_HudFieldSheet, {468, 50, 503, 85}, xs + 5, ys - 9, xs + 31, ys + 17, colour);
+    maxHp = std::max(maxHp, 0);
+    const int n = Game_CountDigits(maxHp);
+    for (int k = 1; k <= n; ++k) {
+        const int m = xs + 14 + 12 * n - 16 * (k - 1);
+        View_HudDraw(g_HudFieldSheet, kFieldDigits.Cell(Game_GetDigit(maxHp, k)), m, ys - 6, m + 20, ys + 14, colour);
+    }
 }

@@ -17,6 +17,12 @@ void View_HudDraw(CTexture* texture, const SCardSheetRect& src, int l, int t, in
 void View_HudDrawTurned(CTexture* texture, const SCardSheetRect& src, int l, int t, int r, int b,
                         float degrees, uint32_t colour);
 
+// Hit points on one line: the current value with its units digit in (xs - 13, ys - 13)-(xs + 13,
+// ys + 13), further digits 20 left (from the red digits, 18 left, above the maximum), the slash
+// at (xs + 5, ys - 9)-(xs + 31, ys + 17), the maximum's n digits at
+// (xs + 14 + 12 n - 16 (k - 1), ys - 6) in 20 x 20 cells.
+void View_DrawHitPointLine(int hp, int maxHp, int xs, int ys, uint32_t colour);
+
 // The used length of an encoded player name: the last position, from 9 down to 1, that is not
 // the blank code (0 when only the first is used).
 int View_UsedNameLength(const uint8_t (&name)[10]);

@@ -43,27 +43,10 @@ struct SSide {
     int X(int d) const { return right ? x - d : x + d; }
 };
 
-// Hit points: the current value ending at xs + 13 (red, 18 apart, above the maximum), the slash
-// 18 further, the maximum after it (placed as on the HP plate) and the heart 15 to the left and
-// 15 higher.
+// Hit points: the line of the HP plate, the heart 15 to the left of and 15 above the units digit.
 void DrawHitPoints(const CInGamePlayer& p, int xs, int ys, uint32_t colour)
 {
-    const bool over = p.hp > p.maxHp;
-    const int q = over ? 18 : 20;
-    const int hp = std::max(p.hp, 0), digits = Game_CountDigits(hp);
-    for (int k = 1; k <= digits; ++k) {
-        const int l = xs - 13 - q * (k - 1);
-        View_HudDraw(over ? g_HudInfoSheet : g_HudFieldSheet,
-                     (over ? kRedDigits : kFieldDigits).Cell(Game_GetDigit(hp, k)), l, ys - 13, l + 26,
-                     ys + 13, colour);
-    }
-    View_HudDraw(g_HudFieldSheet, {468, 50, 503, 85}, xs + 5, ys - 9, xs + 31, ys + 17, colour);
-    const int maxHp = std::max(p.maxHp, 0), n = Game_CountDigits(maxHp);
-    for (int k = 1; k <= n; ++k) {
-        const int m = xs + 14 + 12 * n - 16 * (k - 1);
-        View_HudDraw(g_HudFieldSheet, kFieldDigits.Cell(Game_GetDigit(maxHp, k)), m, ys - 6, m + 20,
-                     ys + 14, colour);
-    }
+    View_DrawHitPointLine(p.hp, p.maxHp, xs, ys, colour);
     View_HudDraw(g_HudInfoSheet, {423, 316, 448, 333}, xs - 28, ys - 24, xs - 2, ys - 6, colour);
 }
 

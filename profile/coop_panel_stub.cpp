@@ -32,6 +32,14 @@ void Profile_LoadCoopIconTextures()
         g_CoopIconTextures.push_back(CTexture::LoadFromArchive(STextureLoadOptions(path)));
 }
 
+void Profile_ReleaseCoopIconTextures()
+{
+    for (CTexture* t : g_CoopIconTextures)
+        if (t)
+            t->Release();
+    g_CoopIconTextures.clear();
+}
+
 CTexture* Profile_GetCoopIcon(int n)
 {
     Profile_LoadCoopIconTextures();

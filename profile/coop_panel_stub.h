@@ -14,6 +14,8 @@ class CTexture;
 constexpr int kCoopIconCount = 12;
 extern std::vector<CTexture*> g_CoopIconTextures;
 void Profile_LoadCoopIconTextures();
+// Releases them and empties the list (the next use loads them again).
+void Profile_ReleaseCoopIconTextures();
 
 // Texture n of the list; none for -1 or an index past it.
 CTexture* Profile_GetCoopRoleIcon(int n);

@@ -19,6 +19,7 @@
 #include "matchview/player_windows.h"
 #include "matchview/unit_shaders_stub.h"
 #include "online/online_match_stub.h"
+#include "profile/coop_panel_stub.h"
 #include "shell/board_piece_textures.h"
 #include "shell/display_state.h"
 #include "shell/game_globals.h"
@@ -142,6 +143,7 @@ inline void ReleaseHudWorld()
     g_OnlineMatchNotice = SOnlineMatchNotice();
     g_MatchState.hudInput.hoverIndex = -1;
     View_ReleaseUnitShaders();
+    Profile_ReleaseCoopIconTextures();
     kitcards::ReleaseCardWorld();
     ForgetHudSheets();
     g_SharedLabelButtons.clear();

@@ -139,7 +139,8 @@ TEST_F(InfoPanels, TheMatchInfoEventListAndFieldEffectColumns)
     EXPECT_EQ(listed.back(), 12);
 
     // Field effects: four to a column; the fifth starts a new one 130 to the right. One with
-    // stacks shows its turns 102 further right.
+    // stacks shows its turns 102 further right. (Chapter 1: the panel's numbers show 1 and 1.)
+    g_ChapterCounter = 1;
     for (int j = 0; j < 5; ++j)
         g_FieldEffects.push_back(Effect(ShownStatus(), j == 4 ? 180 : 6, j == 1 ? 2 : 0));
     EXPECT_EQ(View_GetFieldEffectPos(4).x, View_GetFieldEffectPos(0).x + 130);

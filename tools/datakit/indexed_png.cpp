@@ -1,30 +1,11 @@
 #include "tools/datakit/indexed_png.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "tools/datakit/png_chunks.h"
+
 namespace datakit {
-namespace {
-
-void PutU32(std::string& out, uint32_t v)
-{
-    out.push_back(char(v >> 24));
-    out.push_back(char(v >> 16));
-    out.push_back(char(v >> 8));
-    out.push_back(char(v));
-}
-
-void Chunk(std::string& out, const char type[5], const std::string& data)
-{
-    PutU32(out, uint32_t(data.size()));
-    std::string body = std::string(type, 4) + data;
-    out += body;
-    PutU32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
-} // namespace
 
 CIndexedPicture::CIndexedPicture(int width, int height)
     : m_Width(std::max(1, width)), m_Height(std::max(1, height)),
@@ -130,22 +111,13 @@ const std::string& CIndexedPicture::ImageData() const
         raw.push_back('\0');
         raw.append(reinterpret_cast<const char*>(&m_Pixels[size_t(y) * size_t(m_Width)]), size_t(m_Width));
     }
-    uLongf size = compressBound(uLong(raw.size()));
-    m_ImageData.resize(size);
-    compress2(reinterpret_cast<Bytef*>(m_ImageData.data()), &size,
-              reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()), 6);
-    m_ImageData.resize(size);
+    m_ImageData = PngDeflate(raw, 6);
     return m_ImageData;
 }
 
 std::string IndexedPng(const CIndexedPicture& picture, const std::vector<uint32_t>& palette)
 {
-    std::string out = "\x89PNG\r\n\x1a\n";
-    std::string header;
-    PutU32(header, uint32_t(picture.Width()));
-    PutU32(header, uint32_t(picture.Height()));
-    header += std::string("\x08\x03\x00\x00\x00", 5); // 8-bit indices, no interlace
-    Chunk(out, "IHDR", header);
+    std::string out = PngStart(picture.Width(), picture.Height(), 3); // 8-bit indices
     std::string colours, alphas;
     const size_t entries = std::max<size_t>(16, std::min<size_t>(palette.size(), 256));
     for (size_t i = 0; i < entries; ++i) {
@@ -155,10 +127,10 @@ std::string IndexedPng(const CIndexedPicture& picture, const std::vector<uint32_
         colours.push_back(char(c));
         alphas.push_back(char(c >> 24));
     }
-    Chunk(out, "PLTE", colours);
-    Chunk(out, "tRNS", alphas);
-    Chunk(out, "IDAT", picture.ImageData());
-    Chunk(out, "IEND", "");
+    PngChunk(out, "PLTE", colours);
+    PngChunk(out, "tRNS", alphas);
+    PngChunk(out, "IDAT", picture.ImageData());
+    PngChunk(out, "IEND", "");
     return out;
 }
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include <zlib.h>
-
 #include "engine/graphics/texture_keys.h"
+#include "tools/datakit/png_chunks.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -126,24 +125,6 @@ std::string CPicture::Png() const
     return out;
 }
 
-namespace {
-
-void PutBigEndian(std::string& out, uint32_t v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(char(v >> shift));
-}
-
-void PngChunk(std::string& out, const char* type, const std::string& data)
-{
-    PutBigEndian(out, uint32_t(data.size()));
-    const std::string body = std::string(type, 4) + data;
-    out += body;
-    PutBigEndian(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
-} // namespace
-
 std::string CPicture::FastPng() const
 {
     // Rows with the "sub" filter: each byte less the byte of the pixel to its left.
@@ -156,18 +137,8 @@ std::string CPicture::FastPng() const
         for (size_t i = 0; i < stride; ++i)
             raw.push_back(char(row[i] - (i >= 4 ? row[i - 4] : 0)));
     }
-    uLongf size = compressBound(uLong(raw.size()));
-    std::string packed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-              reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()), 1);
-    packed.resize(size);
-    std::string header;
-    PutBigEndian(header, uint32_t(m_Width));
-    PutBigEndian(header, uint32_t(m_Height));
-    header += std::string("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, deflate, no interlace
-    std::string out("\x89PNG\r\n\x1a\n", 8);
-    PngChunk(out, "IHDR", header);
-    PngChunk(out, "IDAT", packed);
+    std::string out = PngStart(m_Width, m_Height, 6);
+    PngChunk(out, "IDAT", PngDeflate(raw, 1));
     PngChunk(out, "IEND", "");
     return out;
 }

@@ -194,6 +194,15 @@ std::string Canvas::Png() const
     return m_Picture.Png();
 }
 
+const int kDiePips[6][6][2] = {
+    {{1, 1}},
+    {{0, 0}, {2, 2}},
+    {{0, 0}, {1, 1}, {2, 2}},
+    {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+    {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+};
+
 Rgba ColourFromName(const std::string& name, uint8_t alpha)
 {
     uint32_t h = 2166136261u;

@@ -60,6 +60,9 @@ private:
     CPicture m_Picture;
 };
 
+// The pips of die faces 1 to 6 on a 3 x 3 grid (column, row), face f with f + 1 pips.
+extern const int kDiePips[6][6][2];
+
 // A colour from a name, the same for the same name on every run.
 Rgba ColourFromName(const std::string& name, uint8_t alpha = 255);
 Rgba Mix(Rgba a, Rgba b, float t);

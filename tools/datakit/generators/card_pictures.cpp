@@ -311,22 +311,14 @@ void BoardScene(Canvas& c, const std::string& key, Rgba colour)
 
 void DicePair(Canvas& c, const std::string& key, Rgba colour)
 {
-    static const int kFaces[6][6][2] = {
-        {{1, 1}},
-        {{0, 0}, {2, 2}},
-        {{0, 0}, {1, 1}, {2, 2}},
-        {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
-        {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
-        {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
-    };
     const int counts[2] = {1 + Variant(key, 6, 23), 1 + Variant(key, 6, 29)};
     for (int d = 0; d < 2; ++d) {
         const float x = d ? 150 : 40, y = d ? 110 : 60;
         cardart::RoundedRect(c, x + 6, y + 8, x + 96, y + 98, 14, Rgba{0, 0, 0, 80});
         cardart::RoundedRect(c, x, y, x + 90, y + 90, 14, d ? kWhite : Mix(colour, kWhite, 0.7f));
         for (int p = 0; p < counts[d]; ++p)
-            c.Disc(x + 20 + float(kFaces[counts[d] - 1][p][0]) * 25,
-                   y + 20 + float(kFaces[counts[d] - 1][p][1]) * 25, 8, kInk);
+            c.Disc(x + 20 + float(datakit::kDiePips[counts[d] - 1][p][0]) * 25,
+                   y + 20 + float(datakit::kDiePips[counts[d] - 1][p][1]) * 25, 8, kInk);
     }
 }
 

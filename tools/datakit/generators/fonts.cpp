@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include <zlib.h>
 
 #include "tools/datakit/bmfont_file.h"
 #include "tools/datakit/kit.h"
+#include "tools/datakit/png_chunks.h"
 
 namespace {
 
@@ -229,20 +229,6 @@ bool Render(const std::vector<const SFaceSet*>& faces, bool bold, int pixels, in
     return false;
 }
 
-void PutU32(std::string& out, uint32_t v)
-{
-    for (int s = 24; s >= 0; s -= 8)
-        out += char((v >> s) & 0xFF);
-}
-
-void PngChunk(std::string& out, const char* type, const std::string& data)
-{
-    PutU32(out, uint32_t(data.size()));
-    std::string body = std::string(type, 4) + data;
-    out += body;
-    PutU32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
 // A grey-and-alpha PNG (8 bits per channel) of size x size pixels given as grey, alpha pairs.
 std::string EncodePng(int size, const std::vector<uint8_t>& greyAlpha)
 {
@@ -253,21 +239,9 @@ std::string EncodePng(int size, const std::vector<uint8_t>& greyAlpha)
         raw.append(reinterpret_cast<const char*>(&greyAlpha[size_t(y) * size_t(size) * 2]),
                    size_t(size) * 2);
     }
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    std::string packed(packedSize, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-              reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()), 1);
-    packed.resize(packedSize);
-    std::string header;
-    PutU32(header, uint32_t(size));
-    PutU32(header, uint32_t(size));
-    header += char(8); // bit depth
-    header += char(4); // grey with alpha
-    header += std::string(3, '\0');
-    std::string out = "\x89PNG\r\n\x1A\n";
-    PngChunk(out, "IHDR", header);
-    PngChunk(out, "IDAT", packed);
-    PngChunk(out, "IEND", std::string());
+    std::string out = datakit::PngStart(size, size, 4); // grey with alpha
+    datakit::PngChunk(out, "IDAT", datakit::PngDeflate(raw, 1));
+    datakit::PngChunk(out, "IEND", std::string());
     return out;
 }
 

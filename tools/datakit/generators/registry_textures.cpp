@@ -109,21 +109,13 @@ Canvas DiceSkin(const std::string& path)
     Canvas c(128, 128, kClear);
     const Rgba face = datakit::Mix(datakit::ColourFromName(path), kWhite, 0.45f);
     const Rgba pip = kInk;
-    static const int kPips[6][6][2] = {
-        {{1, 1}},
-        {{0, 0}, {2, 2}},
-        {{0, 0}, {1, 1}, {2, 2}},
-        {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
-        {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
-        {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
-    };
     for (int f = 0; f < 6; ++f) {
         const int x = 2 + (f % 3) * 42, y = 2 + (f / 3) * 42;
         c.Rect(x, y, x + 40, y + 40, face);
         c.Frame(x, y, x + 40, y + 40, 2, datakit::Mix(face, kInk, 0.5f));
         for (int p = 0; p <= f; ++p)
-            c.Disc(float(x + 8 + kPips[f][p][0] * 12), float(y + 8 + kPips[f][p][1] * 12), 3.5f,
-                   pip);
+            c.Disc(float(x + 8 + datakit::kDiePips[f][p][0] * 12),
+                   float(y + 8 + datakit::kDiePips[f][p][1] * 12), 3.5f, pip);
     }
     c.Rect(0, 90, 128, 128, Rgba{0, 0, 0, 150});
     Labelled(c, LabelOf(path), 109, kWhite, 2);
