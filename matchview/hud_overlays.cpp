@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "ingame_events/party_items_stub.h"
 #include "match/hud_input_stub.h"
@@ -12,6 +13,7 @@
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
 #include "matchview/match_info_panel.h"
+#include "matchview/view_log.h"
 #include "online/online_match_stub.h"
 #include "platform/win32/timers.h"
 #include "rules/status_effects.h"
@@ -104,7 +106,11 @@ void View_DrawActionCountdowns()
         const CInGamePlayer& p = g_Players[i];
         if (!p.idleTimer.IsShown() && !p.autoPlay)
             continue;
-        const int g = std::clamp(p.turnSlot, 0, 3);
+        const int g = p.turnSlot;
+        if (g < 0 || g > 3) {
+            View_LogOnce("countdown colour " + std::to_string(g), "No action countdown for colour index %d.", g);
+            continue;
+        }
         const int inwards = collection ? 190 : 150;
         const int x = 100 + (g % 2) * (W - 200) + (g % 2 ? -inwards : inwards);
         const int y0 = (g / 2) * (H - 180);

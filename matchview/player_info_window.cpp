@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "database/card_def.h"
@@ -16,6 +17,7 @@
 #include "match/player_resources.h"
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
+#include "matchview/view_log.h"
 #include "seasonal/coop_boss_cards_stub.h"
 #include "shell/board_piece_textures.h"
 #include "shell/display_state.h"
@@ -80,6 +82,9 @@ void DrawStatusAndGifts(const CInGamePlayer& p)
     int k = 0;
     for (const SStatusEffect& e : p.statusEffects) {
         const SCardDef* card = Db_FindCard(e.cardId);
+        if (!card)
+            View_LogOnce("status " + std::to_string(e.cardId), "Status %d is not in the card table; it is not listed.",
+                         int(e.cardId));
         if (!card || card->hideAsStatus)
             continue;
         SInfoRowPos at = View_GetInfoRowPos(k);
