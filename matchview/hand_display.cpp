@@ -17,7 +17,7 @@
 #include "matchview/turn_action_layout.h"
 #include "profile/coop_panel_stub.h"
 #include "profile/coop_profile_stub.h"
-#include "rules/card_rules_stub.h"
+#include "rules/card_use_rules.h"
 #include "shell/board_piece_textures.h"
 #include "shell/display_state.h"
 #include "shell/game_utils.h"

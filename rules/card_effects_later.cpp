@@ -319,10 +319,8 @@ void Passionate(int user)
     Rule_RemoveStatusEffect(user, 1003);
     Fx_Sound(13);
     g_DeckPreview.count = int32_t(std::min<size_t>(3, g_DrawPile.size()));
-    for (int32_t k = 0; k < g_DeckPreview.count; ++k) {
+    for (int32_t k = 0; k < g_DeckPreview.count; ++k)
         g_DeckPreview.cards[k] = g_DrawPile[size_t(k)];
-        g_DeckPreview.pictures[k] = View_GetCardPicture(g_DrawPile[size_t(k)], 1);
-    }
 }
 
 void BlendAnomaly(int user)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "database/card_def.h"
 #include "database/head_anchors.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     Db_BuildOutfitTables();
     Db_BuildUnitTable();
     Db_BuildHeadAnchorTable();
+    Db_BuildCardTable();
     std::string report;
     const bool ok = datakit::RunKit(options, report);
     std::fputs(report.c_str(), ok ? stdout : stderr);

@@ -17,8 +17,6 @@
 #include <vector>
 
 #include "database/card_def.h"
-#include "database/head_anchors.h"
-#include "database/outfits.h"
 #include "database/unit_def.h"
 #include "tools/datakit/generators/card_art.h"
 #include "tools/datakit/generators/registry_art.h"
@@ -448,12 +446,9 @@ Canvas Picture(const std::string& key, const SPictureSubject& s)
 
 } // namespace
 
+// The unit, outfit, head-anchor and card tables are built by the kit before the generators run.
 DATAKIT_GENERATOR(card_pictures)
 {
-    Db_BuildOutfitTables();
-    Db_BuildUnitTable();
-    Db_BuildHeadAnchorTable();
-    Db_BuildCardTable();
     std::vector<std::pair<std::string, SPictureSubject>> subjects;
     for (const auto& entry : Subjects())
         if (entry.first != "back") // the card back is a fixed card texture (card_faces.cpp)
