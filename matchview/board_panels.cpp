@@ -11,7 +11,7 @@
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
 #include "matchview/board_pass_common.h"
-#include "matchview/deck_preview_stub.h"
+#include "matchview/card_picture_cache.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/unit_draw_list.h"
 #include "rules/field_effects.h"
@@ -174,7 +174,8 @@ void View_DrawPanelCards()
             continue;
         CTexture* picture = nullptr;
         if (c == 2617 || c == 2628)
-            picture = View_GetCardPicture(c, 1);
+            if (CTexture** slot = View_GetCardPicture(c, 1))
+                picture = *slot;
         if (picture)
             model->SetMaterialTexture(0, picture, -1, -1);
         SBoardModelDraw how;

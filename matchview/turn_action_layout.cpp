@@ -5,7 +5,7 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "match/turn_actions.h"
-#include "matchview/board_view_services.h"
+#include "matchview/match_camera.h"
 #include "room/room_match_setup_stub.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"

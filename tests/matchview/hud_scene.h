@@ -11,13 +11,15 @@
 #include "frontend/ui/shared_label_buttons.h"
 #include "match/match_globals.h"
 #include "match/recent_cards.h"
-#include "matchview/board_centre_stub.h"
+#include "matchview/board_pass.h"
+#include "matchview/effect_assets.h"
+#include "matchview/effect_graphics.h"
 #include "matchview/hand_display.h"
 #include "matchview/hud_overlays.h"
+#include "matchview/match_camera.h"
 #include "matchview/network_wait.h"
 #include "matchview/player_info_window.h"
 #include "matchview/player_windows.h"
-#include "matchview/unit_shaders_stub.h"
 #include "online/online_match_stub.h"
 #include "profile/coop_panel_stub.h"
 #include "shell/board_piece_textures.h"
@@ -112,7 +114,10 @@ inline void SetUpFixtureMatch(int localHandSize)
     g_Players[2].autoPlay = 1;
     g_Players[1].idleTimer.Start(25);
     g_ChapterCounter = 12;
-    // Where the board pass puts the board's centre on screen (the fixture board is centred).
+    // The board seen at camera scale 1, its centre where the board pass puts it (the fixture
+    // board is centred).
+    g_MatchCamera.zoom = float(g_ResolutionHeight) / 600.0f;
+    g_MatchCamera.wheelZoom = 0.0f;
     g_BoardCentreScreenPos[0] = g_ResolutionWidth / 2;
     g_BoardCentreScreenPos[1] = g_ResolutionHeight / 2;
     g_MatchPhase = 200;
@@ -130,7 +135,7 @@ inline void LoadHudWorld(QZAFileOp& files)
     kitcards::MountArchives(files);
     kitcards::LoadCardWorld();
     LoadHudSheets();
-    View_LoadUnitShaders();
+    View_LoadEffectShaders();
     Menu_LoadMenuTexts();
 }
 
@@ -139,10 +144,12 @@ inline void ReleaseHudWorld()
     for (CInGamePlayer& p : g_Players)
         for (SUnitGraphics& set : p.unitGraphics)
             Db_ReleaseUnitGraphics(set);
+    View_ReleaseInMatchEffects(); // what the match set-up loaded
     testsupport::ClearMatchForTest();
+    g_MatchCamera.zoom = 0.0f;
     g_OnlineMatchNotice = SOnlineMatchNotice();
     g_MatchState.hudInput.hoverIndex = -1;
-    View_ReleaseUnitShaders();
+    View_ReleaseEffectShaders();
     Profile_ReleaseCoopIconTextures();
     kitcards::ReleaseCardWorld();
     ForgetHudSheets();

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "matchview/match_camera.h"
 #include "matchview/turn_action_layout.h"
 #include "profile/coop_profile_stub.h"
 #include "tests/frontend/frontend_fixture.h"
@@ -23,6 +24,7 @@ protected:
     {
         Profile_SetStubCoopUnlocks(0, {});
         fetest::SetScreen(1280, 720);
+        g_MatchCamera.zoom = 0.0f;
         MatchTest::TearDown();
     }
     static void GiveCards(int player, int n)
@@ -52,11 +54,19 @@ TEST_F(TurnActionLayout, TheButtonListFollowsThePlayersState)
 
 TEST_F(TurnActionLayout, ButtonsAndTheirHoverBoxes)
 {
-    // The row height at 720 and 600 (the camera scale of the board is 1 here).
+    // The row height at 720 and 600 with the board at camera scale 1 (46 pixels of lift); at
+    // scale 2 the lift is 23.
+    const auto atScale = [](int w, int h, float scale) {
+        fetest::SetScreen(w, h);
+        g_MatchCamera.zoom = scale * float(h) / 600.0f;
+    };
+    atScale(1280, 720, 1.0f);
     EXPECT_EQ(View_GetTurnActionRowY(), 456);
-    fetest::SetScreen(800, 600);
+    atScale(1280, 720, 2.0f);
+    EXPECT_EQ(View_GetTurnActionRowY(), 433);
+    atScale(800, 600, 1.0f);
     EXPECT_EQ(View_GetTurnActionRowY(), 380); // 387, held at H - 220
-    fetest::SetScreen(1280, 720);
+    atScale(1280, 720, 1.0f);
 
     // Two buttons: 560 and 720; eleven run from 640 - 800 to 640 + 800.
     EXPECT_EQ(View_GetTurnActionButtonX(0, 2), 560);

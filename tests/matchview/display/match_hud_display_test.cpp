@@ -9,6 +9,7 @@
 #include <string>
 
 #include "match/player_queries.h"
+#include "matchview/match_camera.h"
 #include "matchview/turn_action_layout.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/matchview/hud_scene.h"
@@ -92,7 +93,7 @@ TEST_P(MatchHudDisplay, MatchHud)
         EXPECT_FALSE(IsClear(Rgb(a.x + inward * 40, a.y0 + 78))) << "stat plate of window " << k;
     }
     // The chapter counter on the board's centre: its dark label, the digits below it.
-    const float s = 1.1f;
+    const float s = View_GetCameraScale() * 1.1f;
     const int cx = g_BoardCentreScreenPos[0], cy = g_BoardCentreScreenPos[1] - int(20 / s);
     const uint32_t label = Rgb(cx - 40, cy);
     EXPECT_LT(R(label) + G(label) + B(label), 3 * 110);

@@ -326,7 +326,7 @@ DATAKIT_GENERATOR(hud_sheets)
     datakit::CPicture sheet(info.Width(), info.Height(), 0);
     for (int y = 0; y < info.Height(); ++y)
         for (int x = 0; x < info.Width(); ++x) {
-            const Rgba p = info.Get(x, y);
+            const Rgba p = info.At(x, y);
             sheet.Set(x, y, (uint32_t(p.a) << 24) | (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b);
         }
     datakit::PaintSpeechBubblePieces(sheet);
