@@ -137,6 +137,16 @@ KitGeneratorRegistration::KitGeneratorRegistration(const char* name, const char*
     Generators()[name] = SRegistered{sourceFile, std::move(generator)};
 }
 
+void RunOnThreads(unsigned threads, const std::function<void()>& work)
+{
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < std::max(1u, threads); ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+}
+
 bool RunKit(const SKitOptions& options, std::string& report)
 {
     const fs::path out(options.outDir);
@@ -190,14 +200,7 @@ bool RunKit(const SKitOptions& options, std::string& report)
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         }
     };
-    unsigned threads = options.jobs ? options.jobs : std::thread::hardware_concurrency();
-    threads = std::max(1u, threads);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    RunOnThreads(options.jobs ? options.jobs : std::thread::hardware_concurrency(), work);
 
     // Their additions put together in name order, as if they had run one after another (a later
     // addition of the same path replaces an earlier one).

@@ -83,6 +83,10 @@ struct SKitOptions {
     bool useCache = true;
 };
 
+// Runs `work` on `threads` threads (at least one, this one among them) and returns once every
+// one is done; the work shares itself out, for example through an atomic counter.
+void RunOnThreads(unsigned threads, const std::function<void()>& work);
+
 // Runs every generator whose inputs changed (on `jobs` threads), takes the others from the cache,
 // and writes every archive and file that changed. False on a write error; `report` says what
 // ran and what was written.

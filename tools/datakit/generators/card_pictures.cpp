@@ -464,13 +464,7 @@ DATAKIT_GENERATOR(card_pictures)
                         cardart::Downscaled(big, 4, 64, 64).FastTextureFile()};
         }
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    datakit::RunOnThreads(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), work);
     const char* const sizes[3] = {"256", "128", "64"};
     for (size_t i = 0; i < subjects.size(); ++i)
         for (int k = 0; k < 3; ++k) {
