@@ -223,10 +223,12 @@ void Match_StartWinnerSequence(int winner, bool quiet)
         if (s >= 1 && s <= 100) {
             switch (g_CoopBossController.bossType) {
             case 0:
-                if (Game_HasStatFlag(23, false)) {
+                if (Game_HasStatFlag(23, false))
                     Net_AddToStat(306, s);
+                break;
+            case 1:
+                if (Game_HasStatFlag(23, false))
                     Net_AddToStat(307, int32_t(float(s) * 1.2f));
-                }
                 break;
             case 2:
                 if (Game_HasStatFlag(23, false))

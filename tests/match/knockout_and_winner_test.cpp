@@ -11,6 +11,7 @@
 #include "rules/battle_state.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
+#include "shell/community_flags.h"
 #include "shell/screen_fade.h"
 #include "tests/match/match_test_support.h"
 
@@ -230,6 +231,34 @@ TEST_F(Winner, AnOnlineRankingEndsAfterThreeHundredFrames)
     Match_UpdateWinnerSequence();
     EXPECT_EQ(g_WinnerSequence.state, 900);
     g_OnlineSession = false;
+}
+
+TEST_F(Winner, TheHostAddsTheCoopScoreToTheStatisticOfTheBossType)
+{
+    const uint8_t wasHost = g_IsMatchHost;
+    g_GameMode = GameModeCoopBoss;
+    g_IsMatchHost = 1;
+    g_CoopBossController.score = 10;
+    testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(23), 1);
+    testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(24), 1);
+    struct Case {
+        int32_t bossType;
+        int32_t stat;
+        int32_t added;
+    };
+    const std::vector<int32_t> watched = {306, 307, 308, 314};
+    for (const Case& c : {Case{0, 306, 10}, Case{1, 307, 12}, Case{2, 308, 10}, Case{3, 314, 10}}) {
+        g_CoopBossController.bossType = c.bossType;
+        std::vector<int32_t> before;
+        for (int32_t s : watched)
+            before.push_back(Net_GetStat(s));
+        Match_StartWinnerSequence(0, true);
+        for (size_t i = 0; i < watched.size(); ++i)
+            EXPECT_EQ(Net_GetStat(watched[i]) - before[i], watched[i] == c.stat ? c.added : 0)
+                << "boss type " << c.bossType << ", statistic " << watched[i];
+    }
+    g_CoopBossController = CCoopBossController();
+    g_IsMatchHost = wasHost;
 }
 
 } // namespace
