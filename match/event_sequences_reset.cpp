@@ -15,7 +15,6 @@ void Match_ResetEventSequences()
     Match_ResetBoardEventSequences();
     g_PanelCardSequence = SPanelCardSequence();
     g_TrapOwnerWins = 0;
-    g_Unit20008Springs = 0;
     g_LastCardEffectPlayer = -1;
     g_NormaUnit20020Flag = 0;
     g_WinnerSequence = SWinnerSequence();

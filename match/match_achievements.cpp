@@ -5,10 +5,12 @@
 
 #include "match/match_globals.h"
 #include "match/player_queries.h"
+#include "rules/card_effect_helpers.h"
 #include "online/steam_services.h"
 
 SMatchAchievementCounters g_MatchAchievements;
 int32_t g_TragedyConversions = 0;
+uint8_t g_BombBlastHitLocal = 0;
 
 void Match_ResetAchievementCounters(bool resume)
 {
@@ -18,6 +20,10 @@ void Match_ResetAchievementCounters(bool resume)
     g_MatchAchievements.panelCardCount = resume ? -1 : 0;
     g_MatchAchievements.unit20022CleanBattles = resume ? -1 : 0;
     g_MatchAchievements.cardEffectFlag = resume ? 0 : 1;
+    // The card effects' flags of the match: a resumed match may not count as untransformed.
+    g_CardEffectTallies = SCardEffectTallies();
+    g_CardEffectTallies.untransformed20024 = resume ? 0 : 1;
+    g_BombBlastHitLocal = 0;
     g_TragedyConversions = 0;
 }
 

@@ -37,6 +37,9 @@ struct SMatchAchievementCounters {
 extern SMatchAchievementCounters g_MatchAchievements;
 // Custards a local human's unit 20023 received as Tragedy cards this match.
 extern int32_t g_TragedyConversions;
+// Set when a bomb blast of the board events damages the local player (read by the win
+// achievements; the bomb blast is the presentation's); cleared by the match setup.
+extern uint8_t g_BombBlastHitLocal;
 
 // Zero, with the values a fresh (or resumed) match starts with.
 void Match_ResetAchievementCounters(bool resume);

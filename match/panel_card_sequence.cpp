@@ -31,7 +31,6 @@
 
 SPanelCardSequence g_PanelCardSequence;
 int32_t g_TrapOwnerWins = 0;
-int32_t g_Unit20008Springs = 0;
 int32_t g_LastCardEffectPlayer = -1;
 
 namespace {
@@ -80,8 +79,9 @@ void Spring(SPanelCardSequence& s, CInGamePlayer& victim)
             ++g_Players[size_t(owner)].trapHits;
         onPanel.extraValue = int16_t(s.victim);
     }
-    if (s.victim == g_LocalPlayer && victim.unitId == 20008)
-        ++g_Unit20008Springs;
+    // A resumed match starts the count at -1, which keeps it from the win achievement.
+    if (s.victim == g_LocalPlayer && victim.unitId == 20008 && g_MatchAchievements.panelCardCount >= 0)
+        ++g_MatchAchievements.panelCardCount;
     if (!IsBombCard(s.card.cardId)) {
         Snd_PlayEffectWithAnnouncerFallback(86);
         s.exchanged = 0;

@@ -23,9 +23,8 @@ struct SPanelCardSequence {
 };
 
 extern SPanelCardSequence g_PanelCardSequence;
-// Traps of unit 20023's owner sprung, and springs on a local unit 20008 (win achievements).
+// Traps of unit 20023's owner sprung (achievement 120).
 extern int32_t g_TrapOwnerWins;
-extern int32_t g_Unit20008Springs;
 // The player the last card effect sequence recorded (0..3, -1 none).
 extern int32_t g_LastCardEffectPlayer;
 

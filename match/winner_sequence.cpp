@@ -11,7 +11,6 @@
 #include "match/match_globals.h"
 #include "match/motion_stub.h"
 #include "match/norma_check.h"
-#include "match/panel_card_sequence.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/turn_bookkeeping.h"
@@ -22,6 +21,7 @@
 #include "online/game_packet_transport.h"
 #include "online/steam_services.h"
 #include "profile/match_result_stub.h"
+#include "rules/card_effect_helpers.h"
 #include "rules/field_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/community_flags.h"
@@ -122,18 +122,30 @@ void UnlockWinAchievements()
     if (r < 0)
         return;
     const CInGamePlayer& p = g_Players[size_t(r)];
+    if (p.neverAtOwnHome == 1 && IsClean())
+        Net_UnlockAchievement(20);
     if (p.timesKnockedOut == 0 && Match_IsBoardEventEnabled(4) && IsClean())
         Net_UnlockAchievement(19);
+    if (p.normaTally == 4 && IsClean())
+        Net_UnlockAchievement(32);
+    if (p.normaTally == 8 && IsClean())
+        Net_UnlockAchievement(33);
     if (p.unitId == 20008 && g_KnockOutTallies.localBattleKnockOuts == 0)
         Net_UnlockAchievement(67);
-    if (p.unitId == 20008 && g_Unit20008Springs == 0)
+    if (p.unitId == 20008 && g_MatchAchievements.panelCardCount == 0)
         Net_UnlockAchievement(68);
     if (p.unitId == 20013 && g_KnockOutTallies.localBattleKnockOuts == 0)
         Net_UnlockAchievement(76);
+    if (Match_IsBoardEventEnabled(13) && !g_BombBlastHitLocal && IsClean())
+        Net_UnlockAchievement(83);
     if (p.unitId == 20019 && p.maxHp <= 2)
         Net_UnlockAchievement(99);
     if (g_NormaUnit20020Flag)
         Net_UnlockAchievement(102);
+    if (p.unitId == 20024 && g_CardEffectTallies.untransformed20024)
+        Net_UnlockAchievement(124);
+    if (p.unitId == 20026 && !g_CardEffectTallies.targetedLocalHuman)
+        Net_UnlockAchievement(126);
 }
 
 void ReportStatistics()

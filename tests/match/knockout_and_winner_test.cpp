@@ -3,12 +3,16 @@
 // knock-out counts by opponent; the winner check and the winner sequence that ends the match.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "match/match_achievements.h"
 #include "match/player_resources.h"
 #include "match/turn_hooks.h"
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
 #include "profile/match_result_stub.h"
 #include "rules/battle_state.h"
+#include "rules/card_effect_helpers.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/community_flags.h"
@@ -259,6 +263,81 @@ TEST_F(Winner, TheHostAddsTheCoopScoreToTheStatisticOfTheBossType)
     }
     g_CoopBossController = CCoopBossController();
     g_IsMatchHost = wasHost;
+}
+
+// The win achievements the local player 0 earns at the end of a match it won.
+class WinAchievements : public Winner {
+protected:
+    struct Case {
+        const char* what;
+        std::function<void(CInGamePlayer&)> setUp;
+        bool resumed;
+        int32_t achievement;
+        bool earned;
+    };
+    void Check(const Case& c)
+    {
+        testsupport::ClearTestAchievements();
+        g_CardEffectTallies = SCardEffectTallies();
+        Match_ResetAchievementCounters(c.resumed);
+        g_WinnerSequence = SWinnerSequence();
+        g_LocalSideWon = 0;
+        g_MatchState.boardEventSettingA = g_MatchState.boardEventSettingB = g_MatchState.boardEventSettingC = 0;
+        P(0) = CInGamePlayer();
+        P(0).playerIndex = 0;
+        P(0).controllerKind = 1;
+        P(0).unitId = 100;
+        P(0).hp = P(0).maxHp = 5;
+        P(0).neverAtOwnHome = 0;
+        c.setUp(P(0));
+        P(0).level = 5;
+        Match_CheckForWinner(true);
+        for (int i = 0; i < 1000 && !g_WinnerSequence.statisticsDone; ++i)
+            Match_UpdateWinnerSequence();
+        EXPECT_EQ(testsupport::TestAchievements().count(c.achievement) == 1, c.earned)
+            << c.what << ": achievement " << c.achievement;
+    }
+};
+
+TEST_F(WinAchievements, FollowTheMatchRecordsAndTheCleanMatch)
+{
+    const Case cases[] = {
+        {"never at its own home", [](CInGamePlayer& p) { p.neverAtOwnHome = 1; }, false, 20, true},
+        {"was at its own home", [](CInGamePlayer&) {}, false, 20, false},
+        {"never at home, resumed", [](CInGamePlayer& p) { p.neverAtOwnHome = 1; }, true, 20, false},
+        {"four goals counted", [](CInGamePlayer& p) { p.normaTally = 4; }, false, 32, true},
+        {"eight goals counted", [](CInGamePlayer& p) { p.normaTally = 8; }, false, 33, true},
+        {"five goals counted", [](CInGamePlayer& p) { p.normaTally = 5; }, false, 32, false},
+        {"four goals, resumed", [](CInGamePlayer& p) { p.normaTally = 4; }, true, 32, false},
+        {"bombers enabled", [](CInGamePlayer&) { g_MatchState.boardEventSettingB = 13; }, false, 83, true},
+        {"no bombers", [](CInGamePlayer&) {}, false, 83, false},
+        {"bombers enabled, hit by a blast",
+         [](CInGamePlayer&) {
+             g_MatchState.boardEventSettingB = 13;
+             g_BombBlastHitLocal = 1;
+         },
+         false, 83, false},
+        {"bombers enabled, resumed", [](CInGamePlayer&) { g_MatchState.boardEventSettingB = 13; }, true, 83, false},
+        {"unit 20008 never sprung", [](CInGamePlayer& p) { p.unitId = 20008; }, false, 68, true},
+        {"unit 20008, resumed", [](CInGamePlayer& p) { p.unitId = 20008; }, true, 68, false},
+        {"unit 20024 untransformed", [](CInGamePlayer& p) { p.unitId = 20024; }, false, 124, true},
+        {"unit 20024 transformed",
+         [](CInGamePlayer& p) {
+             p.unitId = 20024;
+             g_CardEffectTallies.untransformed20024 = 0;
+         },
+         false, 124, false},
+        {"unit 20024, resumed", [](CInGamePlayer& p) { p.unitId = 20024; }, true, 124, false},
+        {"unit 20026 never targeted", [](CInGamePlayer& p) { p.unitId = 20026; }, false, 126, true},
+        {"unit 20026 targeted",
+         [](CInGamePlayer& p) {
+             p.unitId = 20026;
+             g_CardEffectTallies.targetedLocalHuman = 1;
+         },
+         false, 126, false},
+    };
+    for (const Case& c : cases)
+        Check(c);
 }
 
 } // namespace
