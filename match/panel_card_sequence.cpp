@@ -36,7 +36,6 @@ int32_t g_LastCardEffectPlayer = -1;
 namespace {
 
 constexpr int kMessageTrapTrigger = 327;
-int32_t s_Unit20031TrapCount = 0;
 
 bool IsLocal(const CInGamePlayer& p)
 {
@@ -272,7 +271,9 @@ void Match_OpenTrapPlacementSequence(int player, int32_t cardId, uint8_t flag)
     CInGamePlayer* p = Match_GetPlayer(player);
     if (p && p->controllerKind == kControllerLocalHuman) {
         ++p->challengeCounters[2];
-        if (p->unitId == 20031 && cardId == Db_GetCoopCardVariant(760, false) && ++s_Unit20031TrapCount > 9)
+        // Card 760 in this match's form: the co-op counterpart only in a co-op match.
+        if (p->unitId == 20031 && cardId == Db_GetCoopCardVariant(760, true) &&
+            ++g_MatchAchievements.unit20031Card760 > 9)
             Net_UnlockAchievement(141);
     }
     if (p)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/game_messages.h"
+#include "match/match_achievements.h"
 #include "match/match_voice_lines.h"
 #include "match/panel_card_sequence.h"
 #include "match/pause_menu.h"
@@ -211,6 +212,24 @@ TEST_F(PanelCards, BombCardsQueueTheirOwnAnimation)
     EXPECT_EQ(g_PlayerEventQueue[0].kind, 54);
     EXPECT_EQ(g_PlayerEventQueue[0].param[1], 128);
     g_PlayerEventQueue.clear();
+}
+
+TEST_F(PanelCards, TenTrapsOfCard760LaidByUnit20031EarnItsAchievementOncePerMatch)
+{
+    P(0).unitId = 20031;
+    // Co-op first: the count of that match must not carry into the next one.
+    for (bool coop : {true, false}) {
+        g_GameMode = coop ? GameModeCoopBoss : GameModeStandard;
+        const int32_t card = coop ? 2606 : 760;
+        testsupport::ClearTestAchievements();
+        Match_ResetAchievementCounters(false);
+        for (int i = 0; i < 9; ++i)
+            Match_OpenTrapPlacementSequence(0, card, 0);
+        EXPECT_FALSE(testsupport::TestAchievements().count(141)) << "nine traps, co-op " << coop;
+        Match_OpenTrapPlacementSequence(0, card, 0);
+        EXPECT_TRUE(testsupport::TestAchievements().count(141)) << "the tenth trap, co-op " << coop;
+    }
+    g_GameMode = GameModeStandard;
 }
 
 } // namespace
