@@ -160,29 +160,32 @@ void SecondCopysBoxIsAWindowOnTheScreen(const std::vector<std::string>& serverAr
     }
     ASSERT_NE(box, 0u) << "no box on the screen\n" << testsupport::ReadTextFile(second.stderrFile);
     EXPECT_TRUE(second.process.Running()) << "the box does not wait for the player";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // drawn
-    // A window of that title may have gone again (the system's box opens and closes where it
-    // cannot load its fonts): the box is the one on the screen now.
-    box = server.FindWindow("Error");
-    ASSERT_NE(box, 0u) << "the box went\n" << testsupport::ReadTextFile(second.stderrFile);
-
-    XWindowAttributes attributes;
-    ASSERT_TRUE(XGetWindowAttributes(server.Connection(), box, &attributes));
-    int width = 0, height = 0;
-    std::vector<uint8_t> screen = server.Screenshot(width, height);
-    ASSERT_FALSE(screen.empty());
+    // The box is drawn: inside it, pixels of more than one colour on the black screen. Its first
+    // frame can take a while on a busy machine, so the screen is looked at until it shows.
+    XWindowAttributes attributes{};
+    int width = 0, height = 0, lit = 0, dark = 0;
+    std::vector<uint8_t> screen;
+    for (int tries = 0; tries < 40 && lit == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        // A window of that title may have gone again (the system's box opens and closes where it
+        // cannot load its fonts): the box is the one on the screen now.
+        box = server.FindWindow("Error");
+        ASSERT_NE(box, 0u) << "the box went\n" << testsupport::ReadTextFile(second.stderrFile);
+        ASSERT_TRUE(XGetWindowAttributes(server.Connection(), box, &attributes));
+        screen = server.Screenshot(width, height);
+        ASSERT_FALSE(screen.empty());
+        Window child = 0;
+        int x = 0, y = 0;
+        XTranslateCoordinates(server.Connection(), box, DefaultRootWindow(server.Connection()), 0, 0,
+                              &x, &y, &child);
+        lit = dark = 0;
+        for (int py = std::max(0, y); py < std::min(height, y + attributes.height); ++py)
+            for (int px = std::max(0, x); px < std::min(width, x + attributes.width); ++px) {
+                const uint8_t* p = &screen[(size_t(py) * size_t(width) + size_t(px)) * 4];
+                (p[0] + p[1] + p[2] > 384 ? lit : dark) += 1;
+            }
+    }
     testsupport::SaveFramePng(testsupport::CurrentTestName(), width, height, screen);
-    // The box is drawn: inside it, pixels of more than one colour on the black screen.
-    Window child = 0;
-    int x = 0, y = 0;
-    XTranslateCoordinates(server.Connection(), box, DefaultRootWindow(server.Connection()), 0, 0,
-                          &x, &y, &child);
-    int lit = 0, dark = 0;
-    for (int py = std::max(0, y); py < std::min(height, y + attributes.height); ++py)
-        for (int px = std::max(0, x); px < std::min(width, x + attributes.width); ++px) {
-            const uint8_t* p = &screen[(size_t(py) * size_t(width) + size_t(px)) * 4];
-            (p[0] + p[1] + p[2] > 384 ? lit : dark) += 1;
-        }
     EXPECT_GT(attributes.width, 100);
     EXPECT_GT(attributes.height, 40);
     EXPECT_GT(lit, 0);
