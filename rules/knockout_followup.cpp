@@ -123,7 +123,7 @@ void Rule_CountPlayerKnockOut(const SBattleCombatant& w, const SBattleCombatant&
     SKnockOutCounters& k = g_KnockOutCounters;
     const int32_t wu = w.unitId, lu = l.unitId;
     if (wu == 20004 && Rule_HasStatusEffect(wi, 116)) {
-        Count(k.under116, 5, 46);
+        Count(wp->koWithMark, 5, 46);
         if (Game_UnitHasTrait(lu, 1)) {
             if (wp->koAgainstTrait.size() <= size_t(li))
                 wp->koAgainstTrait.resize(size_t(li) + 1, 0);

@@ -19,7 +19,6 @@ void Rule_CountKnockOutStreak(const SBattleCombatant& w, const SBattleCombatant&
 
 // The match's counters of knock-out achievements (reset with the match).
 struct SKnockOutCounters {
-    int32_t under116 = 0;     // knock-outs of unit 20004 under status 116
     int32_t under1002 = 0;
     int32_t unit20011Under125 = 0;
     int32_t unit20014Visible = 0;

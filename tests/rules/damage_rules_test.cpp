@@ -153,6 +153,33 @@ TEST_F(DamageRules, AStarStealTurnsTheHitIntoStarsForTheOpponent)
     EXPECT_EQ(P(0).stars, 5) << "a hit of 0 steals nothing";
 }
 
+TEST_F(DamageRules, KnockOutsUnder116CountForEachWinnerOnItsOwn)
+{
+    // Two local humans with unit 20004 under status 116: achievement 46 takes five by one of them.
+    for (int w : {0, 1}) {
+        P(w).controllerKind = 1;
+        P(w).unitId = 20004;
+        P(w).statusEffects = {Effect(116)};
+    }
+    SBattleCombatant loser;
+    loser.participant = 2;
+    loser.unitId = 100;
+    auto knockOuts = [&](int w, int times) {
+        SBattleCombatant winner;
+        winner.participant = w;
+        winner.unitId = 20004;
+        for (int i = 0; i < times; ++i)
+            Rule_CountPlayerKnockOut(winner, loser);
+    };
+    knockOuts(0, 3);
+    knockOuts(1, 2);
+    EXPECT_FALSE(testsupport::TestAchievements().count(46)) << "three by one, two by the other";
+    knockOuts(0, 2);
+    EXPECT_EQ(P(0).koWithMark, 5);
+    EXPECT_EQ(P(1).koWithMark, 2);
+    EXPECT_TRUE(testsupport::TestAchievements().count(46));
+}
+
 TEST_F(DamageRules, KnockOutWinsByUnitAndParticipant)
 {
     struct SCase {
