@@ -117,7 +117,9 @@ void NpcTakesFromPlayer(int a, int d)
         if (CInGamePlayer* owner = Match_GetPlayer(A.ownerPlayer)) {
             Match_AddStars(A.ownerPlayer, taken, 4, d, false, false);
             if (owner->unitId == 20027) {
-                Snd_PlayPlayerVoice(*owner, taken < 11 ? 572 : 573, -1, nullptr, -1.0f, false);
+                // A small take (below 11) or a large one (above 49); nothing in between.
+                if (taken < 11 || taken > 49)
+                    Snd_PlayPlayerVoice(*owner, taken < 11 ? 572 : 573, -1, nullptr, -1.0f, false);
                 if (A.ownerPlayer == g_LocalPlayer && owner->controllerKind == kControllerLocalHuman) {
                     g_MatchAchievements.unit20027StarCount += taken;
                     if (g_MatchAchievements.unit20027StarCount > 99)

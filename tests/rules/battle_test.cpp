@@ -16,11 +16,13 @@
 #include "rules/battle_rolls.h"
 #include "rules/battle_setup.h"
 #include "rules/battle_state.h"
+#include "rules/battle_steps.h"
 #include "rules/battle_values.h"
 #include "rules/battle_voices.h"
 #include "rules/cpu_battle_model.h"
 #include "rules/cpu_defend_or_evade.h"
 #include "rules/status_effects.h"
+#include "sound/character_voices.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
@@ -242,6 +244,47 @@ TEST_F(Battle, ANeutralUnitKnockedOutGivesItsStarsAndWinsExceptTo20023)
     EXPECT_EQ(g_FieldNpcs[0].hp, 0);
     EXPECT_EQ(P(0).stars, 9);
     EXPECT_EQ(P(0).wins, 0) << "unit 20023 takes no wins from neutral units";
+}
+
+std::vector<int> s_OwnerLines;
+
+void RecordOwnerLine(int, int category, int, int player, int)
+{
+    if (player == 1)
+        s_OwnerLines.push_back(category);
+}
+
+TEST_F(Battle, TheOwnerOfANeutralUnitSpeaksAsUnit20027OnlyOfSmallAndLargeTakes)
+{
+    g_FieldNpcs.assign(1, SFieldNpc());
+    g_FieldNpcs[0].unitId = 10000;
+    P(1).unitId = 20027;
+    g_VoiceRequestObserver = RecordOwnerLine;
+    const struct {
+        int32_t stars; // the loser's; half of them are taken
+        int expected;  // the owner's line, 0 for none
+    } cases[] = {{20, 572}, {22, 0}, {98, 0}, {100, 573}};
+    for (const auto& c : cases) {
+        g_Battle = SBattleState();
+        g_Battle.active = 1;
+        Side(0).participant = 100;
+        Side(0).unitId = 10000;
+        Side(0).ownerPlayer = 1;
+        Side(1).participant = 0;
+        Side(1).unitId = 100;
+        P(0).stars = c.stars;
+        P(0).hp = 0;
+        s_OwnerLines.clear();
+        Rule_BattleKnockOut(0, 1);
+        EXPECT_EQ(P(1).stars, c.stars / 2);
+        P(1).stars = 0;
+        int said = 0;
+        for (int category : s_OwnerLines)
+            if (category == 572 || category == 573)
+                said = category;
+        EXPECT_EQ(said, c.expected) << c.stars / 2 << " stars taken";
+    }
+    g_VoiceRequestObserver = nullptr;
 }
 
 TEST_F(Battle, BattleCardEffects)
