@@ -391,6 +391,14 @@ void Rule_BattleStepKnockOutEnd()
             c.pose = c.knockedOut ? kBattlePoseHit : kBattlePoseStand;
     }
     if (b.timer > 200) {
+        // A boss that has lost its hit points leaves the board: encounters are ordinary again.
+        uint8_t& bossOut = g_MatchState.tallies.bossAppeared[0];
+        for (const SFieldNpc& npc : g_FieldNpcs)
+            if (npc.isBoss) {
+                if (bossOut && npc.hp < 1)
+                    bossOut = 0;
+                break;
+            }
         b.state = 901;
         b.timer = 0;
     }

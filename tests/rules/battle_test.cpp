@@ -287,6 +287,25 @@ TEST_F(Battle, TheOwnerOfANeutralUnitSpeaksAsUnit20027OnlyOfSmallAndLargeTakes)
     g_VoiceRequestObserver = nullptr;
 }
 
+TEST_F(Battle, TheKnockOutEndTakesTheBossOffTheBoardOnceItHasNoHitPointsLeft)
+{
+    g_FieldNpcs.assign(2, SFieldNpc());
+    g_FieldNpcs[1].isBoss = 1;
+    for (int32_t bossHp : {3, 0}) {
+        g_FieldNpcs[1].hp = bossHp;
+        g_MatchState.tallies.bossAppeared[0] = g_MatchState.tallies.bossAppeared[1] = 1;
+        g_Battle = SBattleState();
+        g_Battle.active = 1;
+        g_Battle.state = 900;
+        g_Battle.timer = 201;
+        Rule_BattleStepKnockOutEnd();
+        EXPECT_EQ(g_Battle.state, 901);
+        EXPECT_EQ(g_MatchState.tallies.bossAppeared[0], bossHp > 0 ? 1 : 0) << "boss at " << bossHp << " HP";
+        EXPECT_EQ(g_MatchState.tallies.bossAppeared[1], 1) << "it appears only once a match";
+    }
+    g_MatchState.tallies.bossAppeared[0] = g_MatchState.tallies.bossAppeared[1] = 0;
+}
+
 TEST_F(Battle, BattleCardEffects)
 {
     Rule_StartBattle(0, 1, 0, 0, -1, 1);
