@@ -1,5 +1,6 @@
 #include "rules/card_effect_roll.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/field_info.h"
@@ -62,11 +63,12 @@ bool IsPermutation(const int16_t* values, size_t n)
 
 bool ValidGiftDeal(const SCardEffectRoll& roll)
 {
-    // One owner per pooled card, each record as often as it holds cards, then 99.
-    std::vector<size_t> counts(g_Players.size(), 0);
+    // One owner per pooled card, each of records 0 to 3 as often as it holds cards, then 99.
+    const size_t records = std::min(g_Players.size(), size_t(4));
+    std::vector<size_t> counts(records, 0);
     size_t pool = 0;
-    for (const CInGamePlayer& r : g_Players)
-        pool += r.hand.size();
+    for (size_t i = 0; i < records; ++i)
+        pool += g_Players[i].hand.size();
     if (pool > size_t(kCardEffectRollValues))
         return false;
     for (size_t k = 0; k < size_t(kCardEffectRollValues); ++k) {
@@ -76,11 +78,11 @@ bool ValidGiftDeal(const SCardEffectRoll& roll)
                 return false;
             continue;
         }
-        if (!IsPlayer(v))
+        if (!IsPlayer(v) || size_t(v) >= records)
             return false;
         ++counts[size_t(v)];
     }
-    for (size_t i = 0; i < g_Players.size(); ++i)
+    for (size_t i = 0; i < records; ++i)
         if (counts[i] != g_Players[i].hand.size())
             return false;
     return true;

@@ -163,8 +163,9 @@ bool Rule_RollCardEffectParams(int32_t cardId, SCardEffectRoll& roll, int acting
         break;
     }
     case 254: {
+        // The hands of records 0 to 3, the ones the effect pools (never a co-op boss's).
         std::vector<int32_t> owners;
-        for (size_t i = 0; i < g_Players.size(); ++i)
+        for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
             owners.insert(owners.end(), g_Players[i].hand.size(), int32_t(i));
         Game_ShuffleInts(owners);
         for (int k = 0; k < kCardEffectRollValues; ++k)

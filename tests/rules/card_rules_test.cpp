@@ -153,6 +153,19 @@ TEST_F(CardRules, RollsPerCard)
     Rule_RollCardEffectParams(254, roll, 0, -1);
     EXPECT_EQ(roll.values[3], 99);
     EXPECT_TRUE(Rule_ValidateCardEffectRoll(254, roll));
+    // A fifth record's hand (a co-op boss's) is not pooled: it gets no card and its own stay.
+    g_Players.emplace_back();
+    g_Players.back().playerIndex = 4;
+    Give(4, 153);
+    roll = SCardEffectRoll();
+    Rule_RollCardEffectParams(254, roll, 0, -1);
+    EXPECT_EQ(roll.values[3], 99);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_LT(roll.values[k], 4);
+    EXPECT_TRUE(Rule_ValidateCardEffectRoll(254, roll));
+    roll.values[0] = 4;
+    EXPECT_FALSE(Rule_ValidateCardEffectRoll(254, roll));
+    g_Players.pop_back();
 
     // 101 draws the other player among the living, the user included.
     for (int i = 1; i < 4; ++i)
