@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "database/card_def.h"
 #include "engine/random.h"
@@ -21,10 +22,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-int WantedCount(int player, int32_t cardId)
+int WantedCount(int player, int32_t cardId, bool gift)
 {
-    const SCardDef* def = Db_FindCard(cardId);
-    if (def && def->kind == CARD_KIND_GIFT) {
+    if (gift) {
         const auto& hand = g_Players[size_t(player)].hand;
         return int(std::count_if(hand.begin(), hand.end(), [cardId](const SHandCard& c) { return c.cardId == cardId; }));
     }
@@ -54,13 +54,20 @@ void Rule_RemoveOrbitIcon(int player, int32_t cardId)
 void Rule_UpdateOrbitIcons()
 {
     const float factor = Text_GetFrameStepFactor();
+    // Held gift cards count from the hand, the others from the statuses (looked up once an update).
+    bool gift[std::size(g_OrbitCardIds)];
+    for (size_t k = 0; k < std::size(g_OrbitCardIds); ++k) {
+        const SCardDef* def = Db_FindCard(g_OrbitCardIds[k]);
+        gift[k] = def && def->kind == CARD_KIND_GIFT;
+    }
     for (size_t n = 0; n < g_Players.size(); ++n) {
         const int player = int(n);
         const SVector3 anchor = Match_GetPlayerBoardPos(player);
         auto& icons = g_Players[n].orbitIcons;
         bool changed = false;
-        for (int32_t card : g_OrbitCardIds) {
-            const int wanted = WantedCount(player, card);
+        for (size_t k = 0; k < std::size(g_OrbitCardIds); ++k) {
+            const int32_t card = g_OrbitCardIds[k];
+            const int wanted = WantedCount(player, card, gift[k]);
             int present = Rule_CountOrbitIcons(player, card);
             for (; present < wanted; ++present) {
                 SOrbitIcon icon;
