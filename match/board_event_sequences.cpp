@@ -7,7 +7,7 @@
 #include "engine/debug_log.h"
 #include "match/game_messages.h"
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/turn_hooks.h"

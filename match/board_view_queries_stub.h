@@ -1,12 +1,10 @@
 // Stand-ins for the turn flow's state that the board and unit passes read, until the turn flow
-// builds it (docs/stubs.md): the boss-encounter flag, the panel-choice block and the evaluation
-// of a unit's motion.
+// builds it (docs/stubs.md): the boss-encounter flag and the panel-choice block. (The evaluation
+// of a unit's motion is in match/unit_motions.h.)
 #pragma once
 
 #include <cstdint>
 #include <vector>
-
-#include "engine/graphics/vector_math.h"
 
 // Board event 8 is in force: battle panels show their boss-encounter picture.
 extern uint8_t g_BossEncounterFlag;
@@ -17,9 +15,3 @@ struct SPanelChoiceBlock {
     std::vector<uint8_t> selectable;
 };
 extern SPanelChoiceBlock g_PanelChoice;
-
-// The pose, roll angle (radians), a value, the position offset and the tint (alpha, red, green,
-// blue; it starts as the player's tint) of the unit's current motion; false when the unit has no
-// motion. Weak: no unit moves until the motions are built.
-bool Match_EvalPlayerMotion(int player, int32_t& pose, float& roll, float& value, SVector3& offset,
-                            float tint[4]);

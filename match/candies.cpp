@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"

@@ -11,8 +11,8 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/recent_cards.h"
-#include "matchview/card_use_display_stub.h"
 #include "matchview/message_bubble.h"
+#include "matchview/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_play_rules.h"
 #include "rules/card_use_rules.h"
@@ -52,6 +52,7 @@ void Match_PlayHandCard(int player, int32_t cardId, int handIndex)
         SGamePacket message = Match_MakeGameMessage(8);
         Match_PutMessageWord(message, 8, handIndex);
         Match_PutMessageWord(message, 12, player);
+        Match_PutMessageWord(message, 16, cardId); // the receiver checks it against its own hand
         Match_SendGameMessage(player, message, 47);
     }
 }

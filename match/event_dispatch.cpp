@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "match/board_event_sequences.h"
+#include "match/hud_input.h"
 #include "match/match_globals.h"
 #include "match/norma_check.h"
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
+#include "match/routes.h"
+#include "matchview/battle_challenge_prompt.h"
+#include "matchview/effect_sequences.h"
+#include "matchview/turn_prompts.h"
 #include "rules/battle_setup.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
@@ -40,9 +45,7 @@ bool StartEffectSequence(const SPlayerEvent& e, int32_t kind)
 {
     SPlayerEvent copy = e;
     copy.kind = kind;
-    // TODO(turnflow20): View_StartEffectSequence(copy) once the effect-sequence framework lands.
-    (void)copy;
-    return true;
+    return View_StartEffectSequence(copy);
 }
 
 } // namespace
@@ -62,7 +65,7 @@ bool Match_StartQueuedPlayerEvent(const SPlayerEvent& e)
     const int32_t kind = e.kind;
     switch (kind) {
     case 1:
-        // TODO(turnflow20): View_StartBattleChallenge(e.player, e.param[0]) once the prompt lands.
+        View_StartBattleChallenge(e.player, e.param[0]);
         return true;
     case 2:
         Rule_StartBattle(e.player, e.param[0], uint8_t(e.param[1]), uint8_t(e.param[3]), e.param[2], 1);
@@ -71,7 +74,7 @@ bool Match_StartQueuedPlayerEvent(const SPlayerEvent& e)
         const CInGamePlayer* p = Match_GetPlayer(e.player);
         if (!p || e.player >= 4 || Match_IsCoopBoss(*p))
             return false;
-        // TODO(turnflow20): View_StartHomeStopPrompt(e.player) once the prompt lands.
+        View_StartHomeStopPrompt(e.player);
         return true;
     }
     case 4:
@@ -118,8 +121,10 @@ bool Match_StartQueuedPlayerEvent(const SPlayerEvent& e)
     case 13:
         if (!OnPanel(e, e.param[0]))
             return false;
-        // TODO(turnflow20): Match_StartMoveAgainRoll / Match_StartWarpMoveSequence(e.player,
-        // e.param[0], e.param[2]) once the movement lands.
+        if (kind == 12)
+            Match_StartMoveAgainRoll(e.player, e.param[0], e.param[2]);
+        else
+            Match_StartWarpMoveSequence(e.player, e.param[0], e.param[2]);
         return true;
     case 14: {
         const int target = e.param[0];

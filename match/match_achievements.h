@@ -32,6 +32,7 @@ struct SMatchAchievementCounters {
     uint8_t unit20011WinGoalReached = 0; // goal type 9 reached by a local unit 20011
     int32_t unit20029Heals = 0;     // HP the local unit 20029's passive gave
     int32_t card1051Heals = 0;
+    int32_t unit20033OneRolls = 0;  // movement rolls of 1 under a local unit 20033's status 3006
 };
 
 extern SMatchAchievementCounters g_MatchAchievements;

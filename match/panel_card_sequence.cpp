@@ -10,7 +10,7 @@
 #include "match/game_messages.h"
 #include "match/match_achievements.h"
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/norma_goals.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"

@@ -10,7 +10,6 @@
 #include "match/field_npc.h"
 #include "match/game_messages.h"
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
 #include "match/norma_check.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
@@ -19,9 +18,11 @@
 #include "matchview/match_camera.h"
 #include "matchview/pickup_sprites.h"
 #include "matchview/message_bubble.h"
+#include "match/unit_motions.h"
 #include "online/steam_services.h"
 #include "rules/battle_setup.h"
 #include "rules/battle_state.h"
+#include "rules/dice_roll.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
 #include "seasonal/coop_boss_controller_stub.h"
@@ -42,24 +43,18 @@ namespace {
 constexpr int32_t kShield = 122;
 constexpr int kMessageCardDrawn = 325;
 
-// The dice of a sequence. The dice overlay of the turn flow rolls them; until it is there the
-// roll is thrown here at once with the plain weighted die.
-int32_t s_PendingTotal = 0;
-
-void StartRoll(int player, int32_t rollKind, int dice)
+// The dice of a sequence: the dice overlay rolls them (the kind says how many dice).
+void StartRoll(int player, int32_t rollKind, int)
 {
-    // TODO(turnflow20): Rule_StartDiceRoll(player, rollKind) and read g_DiceRoll once it lands.
-    (void)player;
-    (void)rollKind;
-    s_PendingTotal = 0;
-    for (int i = 0; i < dice; ++i)
-        s_PendingTotal += Game_RollWeightedDie(3, 6);
+    Rule_StartDiceRoll(player, rollKind);
 }
 
 // True once the overlay has closed; the total after its modifiers.
 bool RollDone(int32_t& total)
 {
-    total = std::max(1, s_PendingTotal);
+    if (g_DiceRoll.active)
+        return false;
+    total = g_DiceRoll.total;
     return true;
 }
 

@@ -3,8 +3,9 @@
 #include "match/game_messages.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
-#include "matchview/card_use_display_stub.h"
 #include "matchview/message_bubble.h"
+#include "matchview/effect_sequence_stubs.h"
+#include "matchview/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "ingame_events/game_event_stub.h"
@@ -90,55 +91,77 @@ int Match_ListTurnActions(int player, std::vector<int32_t>& list)
     return int(list.size());
 }
 
+bool Match_CanUseTurnAction(int32_t action, int player)
+{
+    if (!Match_IsValidPlayerIndex(player))
+        return false;
+    const CInGamePlayer& p = g_Players[size_t(player)];
+    if (action == 36) {
+        const int cost = Profile_HasCoopUnlock(player, 9) ? 1 : 2;
+        return Profile_HasCoopUnlock(player, 8) && !p.turnActionUsed && p.hp > cost &&
+               Rule_CanUseCard(2651, player, true, true);
+    }
+    if (action == 43)
+        return Profile_HasCoopUnlock(player, 33) && !p.turnActionUsed && p.hand.size() >= 2 &&
+               Rule_CanUseCard(2686, player, true, true);
+    if (const SCooldownAction* a = FindCooldownAction(action))
+        return Profile_HasCoopUnlock(player, a->offeredBy) && p.abilityCooldowns[a->slot] == 0 &&
+               (action != 41 || Rule_CanUseCard(2658, player, true, true));
+    if (action == 37)
+        return PresentOffered(p);
+    if (action == 38)
+        return Evt_CanStartSnowballFight(player);
+    return false;
+}
+
+int32_t Match_TurnActionOfMessage(int32_t kind)
+{
+    switch (kind) {
+    case 49: return 36;
+    case 72: return 43;
+    default: break;
+    }
+    for (const SCooldownAction& a : kCooldownActions)
+        if (a.messageKind == kind)
+            return a.action;
+    return -1;
+}
+
 bool Match_UseTurnAction(int32_t action, int player)
 {
     if (!Match_IsValidPlayerIndex(player))
         return false;
     g_MatchInput.leftButton = 2; // the click is consumed
+    if (!Match_CanUseTurnAction(action, player))
+        return Refuse();
     CInGamePlayer& p = g_Players[size_t(player)];
     if (action == 36) {
-        const int cost = Profile_HasCoopUnlock(player, 9) ? 1 : 2;
-        if (!Profile_HasCoopUnlock(player, 8) || p.turnActionUsed || p.hp <= cost ||
-            !Rule_CanUseCard(2651, player, true, true))
-            return Refuse();
-        p.hp -= cost;
+        p.hp -= Profile_HasCoopUnlock(player, 9) ? 1 : 2;
         p.turnActionUsed = 1;
         StartCardAction(player, 2651, 49, true);
         return true;
     }
     if (action == 43) {
-        if (!Profile_HasCoopUnlock(player, 33) || p.turnActionUsed || p.hand.size() < 2 ||
-            !Rule_CanUseCard(2686, player, true, true))
-            return Refuse();
         p.turnActionUsed = 1;
         StartCardAction(player, 2686, 72, true);
         return true;
     }
     if (const SCooldownAction* a = FindCooldownAction(action)) {
-        if (!Profile_HasCoopUnlock(player, a->offeredBy) || p.abilityCooldowns[a->slot] != 0 ||
-            (action == 41 && !Rule_CanUseCard(2658, player, true, true)))
-            return Refuse();
         p.abilityCooldowns[a->slot] = 10;
         const int32_t card = Profile_HasCoopUnlock(player, a->strongerBy) ? a->strongCard : a->card;
         StartCardAction(player, card, a->messageKind, false);
         return true;
     }
     if (action == 37) {
-        if (!PresentOffered(p))
-            return Refuse();
         Snd_PlayEffect(1);
         View_StartGiftSequence(player);
         SendTurnMessage(player, 41);
         return true;
     }
-    if (action == 38) {
-        if (!Evt_CanStartSnowballFight(player))
-            return Refuse();
-        Snd_PlayEffect(1);
-        g_MatchPhase = 210;
-        g_MatchState.turnWord = 0;
-        View_ShowGameMessage(333, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, player);
-        return true;
-    }
-    return Refuse();
+    // 38, the snowball fight.
+    Snd_PlayEffect(1);
+    g_MatchPhase = 210;
+    g_MatchState.turnWord = 0;
+    View_ShowGameMessage(333, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, player);
+    return true;
 }

@@ -11,7 +11,7 @@
 #include "match/board_event_sequences.h"
 #include "match/event_sequences_reset.h"
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
@@ -20,6 +20,7 @@
 #include "match/turn_hooks.h"
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
+#include "matchview/effect_sequences.h"
 #include "matchview/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "online/online_match_stub.h"
@@ -39,15 +40,16 @@
 
 namespace {
 
-// The board-event sequences that hold the phase handler (heal .. mine layer, then the
-// presentation's confusion .. playground, kinds 14 to 35) and card effect 53.
+// The board-event sequences that hold the phase handler: heal .. mine layer of the match, then the
+// presentation's sequences that hold back the event queue (confusion .. playground, the countdown
+// blast).
 bool AnyBoardEventSequence()
 {
     const SQueuedEventSequences& s = g_MatchState.sequences;
-    for (int kind = 14; kind <= 35; ++kind)
+    for (int kind = 14; kind <= 21; ++kind)
         if (s.byKind[kind].active)
             return true;
-    return s.byKind[53].active != 0;
+    return View_IsAnyBlockingSequenceActive();
 }
 
 void ClearBlock(SMatchStateBlock& b)
@@ -88,20 +90,21 @@ void Match_ResetTurnState()
     m.tallies.matchStartFlags[0] = m.tallies.matchStartFlags[1] = 0;
     m.tallies.matchStartPickedPlayer = 0;
 
-    ClearBlock(m.diceRoll);
-    m.battleChallenge = SBattleChallengePrompt();
+    g_DiceRoll = SDiceRoll();
+    g_BattleChallengePrompt = SBattleChallengePrompt();
     m.battle = SBattleState();
-    m.pathChoice = SPathChoiceOverlay();
-    m.targetPlayerPrompt = STargetPlayerPrompt();
-    ClearBlock(m.homeStopPrompt);
-    m.cardUse = SCardUseDisplayBlock();
+    g_DestinationPrompt = SDestinationPrompt();
+    Match_InitTargetPrompt();
+    g_HomeStopPrompt = SHomeStopPrompt();
+    g_CardUseDisplay = SCardUseDisplay();
     m.trapPlacement = STrapPlacementBlock();
     m.cardEffectSequence = SCardEffectSequenceBlock();
-    ClearBlock(m.discardPrompt);
+    g_HandDiscardPrompt = SHandDiscardPrompt();
     for (SMatchStateBlock& b : m.sequences.byKind)
         ClearBlock(b);
-    ClearBlock(m.sequences.moveAgainRoll);
-    ClearBlock(m.sequences.warpMove);
+    View_ResetEffectSequences();
+    g_MoveAgainRoll = SMoveAgainRoll();
+    g_WarpMove = SWarpMove();
     ClearBlock(m.sequences.giftSequence);
     ClearBlock(m.resultSequence);
     Match_ResetEventSequences();

@@ -8,7 +8,7 @@
 #include "database/unit_def.h"
 #include "match/match_achievements.h"
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/norma_goals.h"
 #include "match/player_accessors.h"
 #include "match/player_objects.h"

@@ -9,7 +9,7 @@
 #include "ingame_events/game_event_stub.h"
 #include "match/match_achievements.h"
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/norma_check.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "matchview/board_models.h"

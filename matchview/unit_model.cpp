@@ -76,7 +76,7 @@ void View_DrawUnitModel(int player, const SUnitDrawRecord& record)
     const float b = 0.01f * std::sin(0.02f * float(View_MatchFrameCounter()));
     const SVector3 at = View_Point(record.position.x, record.position.y, record.position.z + 64.0f * b);
     CTexture* target = Eng_GetIndexedRenderTarget(player, false);
-    const STargetPlayerPrompt& prompt = g_MatchState.targetPlayerPrompt;
+    const STargetPrompt& prompt = g_TargetPlayerPrompt;
     for (const SUnitDrawLayer& layer : record.layers) {
         Eng_SetBlendMode(layer.blendMode);
         if (layer.shaderFlag)
@@ -97,7 +97,7 @@ void View_DrawUnitModel(int player, const SUnitDrawRecord& record)
             model->UpdateTransform(0.0f);
             model->Draw();
         };
-        if (prompt.active && prompt.choice == player) {
+        if (prompt.active && prompt.target == player) {
             SBoardModelDraw glow = how;
             glow.alpha = 1.0f;
             glow.red = 0.5f;

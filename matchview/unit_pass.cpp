@@ -11,7 +11,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "match/board_view_queries_stub.h"
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"

@@ -20,6 +20,7 @@
 #include "rules/battle_steps.h"
 #include "rules/battle_voices.h"
 #include "rules/damage_rules.h"
+#include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/board_setup_utils.h"
@@ -121,10 +122,7 @@ int32_t Rule_AdjustBattleDamageOf(int side, bool defended, int32_t damage)
 
 int32_t Rule_PolarizeBattleDie(int32_t face, int32_t mode)
 {
-    // TODO(turnflow20): Rule_PolarizeDie once the dice roll is on main.
-    if (mode != 1)
-        return face;
-    return face <= 3 ? 1 : 6;
+    return Rule_PolarizeDie(face, mode);
 }
 
 int32_t Rule_RollBattleDice(int side, int32_t bias)

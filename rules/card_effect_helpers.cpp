@@ -9,7 +9,7 @@
 #include "match/in_game_player.h"
 #include "match/match_globals.h"
 #include "match/card_play.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/winner_check.h"

@@ -5,7 +5,7 @@
 
 #include "match/match_achievements.h"
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"

@@ -4,7 +4,7 @@
 
 #include "board/field_info.h"
 #include "match/match_globals.h"
-#include "match/motion_stub.h"
+#include "match/unit_motions.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/pickup_sprites.h"

@@ -17,7 +17,9 @@
 #include "frontend/title_header.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "matchview/card_textures.h"
+#include "match/player_voice_lists.h"
 #include "online/steam_startup_stub.h"
+#include "platform/win32/message_queue.h"
 #include "platform/win32/icon.h"
 #include "platform/win32/timers.h"
 #include "platform/win32/win_messages.h"
@@ -27,6 +29,7 @@
 #include "shell/game_globals.h"
 #include "shell/texture_registry.h"
 #include "shell/launcher_dialog.h"
+#include "shell/match_run.h"
 #include "shell/main_loop.h"
 #include "shell/message_hooks.h"
 #include "shell/save_backup.h"
@@ -39,6 +42,7 @@
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 #include "sound/character_voices.h"
+#include "sound/voice_subtitles.h"
 #include "text/card_label_caches.h"
 #include "text/font_slots.h"
 #include "text/language.h"
@@ -299,6 +303,8 @@ void Game_EndMainLoop()
     Menu_ReleaseTitleHeader();
     Menu_ClearHelpLine();
     View_ReleaseCardGraphics();
+    // A match left by closing the window still holds its subtitle lists; they go before the device.
+    g_PlayerVoiceLists.clear();
     Snd_ReleaseAllVoices();
     Snd_ShutdownEffects();
     Snd_ShutdownMusic();
@@ -318,6 +324,8 @@ int Game_RunMainLoop(int, char**)
     // A start-up that cannot go on (a core archive missing) has let go of what it took.
     if (!Game_StartMainLoop())
         return 1;
+    if (Game_RequestMatchRunFromOptions() && !Game_StartMatchRun())
+        PostQuitMessage(2);
     if (Eng_PumpMessages()) {
         do {
             Game_RunFrame();

@@ -10,6 +10,7 @@
 #include "platform/win32/timers.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
+#include "shell/match_run.h"
 #include "shell/scene_table.h"
 #include "shell/settings_record.h"
 #include "sound/effect_table.h"
@@ -75,6 +76,7 @@ double Game_ReadFrameClock()
 void Game_RunFrame()
 {
     g_FrameDeltaMs = Game_FrameDelta(Game_ReadFrameClock(), g_PreviousFrameTime);
+    Game_PrepareMatchRunFrame();
     g_UpdatesPerFrame = Game_ComputeUpdatesPerFrame();
     for (int i = 0; i < g_UpdatesPerFrame; ++i) {
         g_UpdateIndex = i;
@@ -82,8 +84,10 @@ void Game_RunFrame()
         Win32_ClearKeyPresses();              // a quick tap counted in this update only
         g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
     }
-    g_FrameTickCount = GetTickCount();
+    if (!g_MatchRun.active)
+        g_FrameTickCount = GetTickCount();
     g_FrameCounter = (g_FrameCounter + 1) % 10000;
+    Game_FinishMatchRunFrame();
 
     Snd_UpdateEffects();
     Snd_ClearVoiceQueue();

@@ -23,6 +23,4 @@ uint8_t g_LocalSideWon = 0;
 uint64_t g_MatchFrameCount = 0;
 uint64_t g_MatchPlayFrameCount = 0;
 SInputState g_MatchInput;
-std::vector<std::vector<int32_t>> g_RouteList;
-std::vector<MatchWordList> g_PanelRouteRecords;
 std::vector<SRecentCard> g_RecentCards;

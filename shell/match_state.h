@@ -19,15 +19,21 @@
 #include "engine/random.h"
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/minigames_stub.h"
+#include "match/board_prompts.h"
 #include "match/field_npc.h"
+#include "match/hud_input.h"
 #include "match/match_globals.h"
 #include "match/pause_menu.h"
 #include "match/player_event.h"
 #include "match/player_voice_lists.h"
+#include "match/routes.h"
+#include "matchview/battle_challenge_prompt.h"
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"
+#include "matchview/turn_prompts.h"
 #include "online/online_match_stub.h"
 #include "rules/battle_state.h"
+#include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/input_records.h"
@@ -43,44 +49,6 @@ struct SMatchStateBlock {
     int32_t active = 0;
     int32_t state = 0;
     int32_t counter = 0;
-    MatchWordList words;
-};
-
-// The prompt that offers the current player a battle against another player for a star cost.
-struct SBattleChallengePrompt {
-    uint8_t active = 0;
-    uint8_t flag = 0;
-    int32_t values[2] = {0, 0};
-    int32_t choice = 0;
-    int32_t costFlag = 0;
-    int32_t starCost = 0;
-    int32_t challenger = 0;
-    int32_t challenged = 0;
-    std::string costText;
-};
-
-// The choice between the panels a moving player can go to next.
-struct SPathChoiceOverlay {
-    int32_t active = 0;
-    int32_t player = -1;
-    int32_t selected = -1;
-    std::vector<int32_t> candidates;
-    MatchWordList arrowRecords;
-};
-
-struct STargetPlayerPrompt {
-    int32_t active = 0;
-    int32_t player = -1;
-    int32_t choice = -1;
-    MatchWordList candidates;
-};
-
-// The played-card display: the user, the card and its display words.
-struct SCardUseDisplayBlock {
-    int32_t active = 0;
-    int32_t state = 0;
-    int32_t user = -1;
-    int32_t cardId = 0;
     MatchWordList words;
 };
 
@@ -108,8 +76,8 @@ struct SCardEffectSequenceBlock {
 constexpr int kPlayerEventKinds = 74;
 struct SQueuedEventSequences {
     SMatchStateBlock byKind[kPlayerEventKinds];
-    SMatchStateBlock moveAgainRoll;
-    SMatchStateBlock warpMove;
+    SMoveAgainRoll& moveAgainRoll = g_MoveAgainRoll;
+    SWarpMove& warpMove = g_WarpMove;
     SMatchStateBlock giftSequence;
     int32_t dispatcherWords[5] = {};
     SRandomGenerator generators[3];
@@ -158,7 +126,8 @@ struct SMatchTallies {
     uint64_t lastHeartbeat = 0;
     uint64_t lastLobbyOwnerCheck = 0;
     int32_t localSlot = -1; // the local human's seat in the online bookkeeping
-    int32_t turnCounters[4] = {0, 0, 0, 0}; // the per-turn achievement counters
+    int32_t turnCounters[4] = {0, 0, 0, 0}; // the per-turn achievement counters (0: the local steps)
+    int32_t localPanelsEntered = 0;    // panels a local human's unit entered this match
     int32_t jinxTokenTurns = 0;            // turns a local human held card 1030 in a row
     uint8_t onlineSessionRunning = 0;
     uint8_t paused = 0;               // the match is paused
@@ -185,8 +154,6 @@ extern uint8_t g_LocalSideWon;
 extern uint64_t g_MatchFrameCount;
 extern uint64_t g_MatchPlayFrameCount;
 extern SInputState g_MatchInput;
-extern std::vector<std::vector<int32_t>> g_RouteList;
-extern std::vector<MatchWordList> g_PanelRouteRecords; // one per board panel
 extern std::vector<SRecentCard> g_RecentCards;
 
 struct SMatchState {
@@ -230,16 +197,16 @@ struct SMatchState {
     int32_t targetedCardValue = 0;
     SInputState& matchInput = g_MatchInput;
     MatchWordList turnWorkingList;
-    SMatchStateBlock diceRoll;
-    SBattleChallengePrompt battleChallenge;
+    SDiceRoll& diceRoll = g_DiceRoll;
+    SBattleChallengePrompt& battleChallenge = g_BattleChallengePrompt;
     SBattleState& battle = g_Battle; // rules/battle_state.h, with the two sides
-    SPathChoiceOverlay pathChoice;
-    STargetPlayerPrompt targetPlayerPrompt;
-    SMatchStateBlock homeStopPrompt;   // the pick prompt of player event kind 3
-    SCardUseDisplayBlock cardUse;
+    SDestinationPrompt& pathChoice = g_DestinationPrompt;
+    STargetPrompt& targetPlayerPrompt = g_TargetPlayerPrompt;
+    SHomeStopPrompt& homeStopPrompt = g_HomeStopPrompt; // the pick prompt of player event kind 3
+    SCardUseDisplay& cardUse = g_CardUseDisplay;
     STrapPlacementBlock trapPlacement;
     SCardEffectSequenceBlock cardEffectSequence; // player event kind 4 (the panel-card sequence)
-    SMatchStateBlock discardPrompt;    // the hand-card pick prompt
+    SHandDiscardPrompt& discardPrompt = g_HandDiscardPrompt;
     SQueuedEventSequences sequences;
     CQZAGameEvent* (&eventSlots)[kGameEventSlots] = g_GameEventSlots;
     SPauseMenu& pauseMenu = g_PauseMenu;
@@ -256,9 +223,9 @@ struct SMatchState {
     float turnCounterDisplay[2] = {0.0f, 0.0f};
     SVector3 cursorPoint = Board_Vector(0.0f, 0.0f, 0.0f);
     int32_t cursorPanel = -1;
-    std::vector<std::vector<int32_t>>& routeList = g_RouteList;
-    std::vector<MatchWordList>& panelRouteRecords = g_PanelRouteRecords;
-    int32_t chosenRoute = -1;
+    std::vector<MatchRoute>& routeList = g_RouteList;
+    std::vector<SPanelRouteRecord>& panelRouteRecords = g_PanelRouteRecords;
+    int32_t& chosenRoute = g_ChosenRoute;
     std::vector<int32_t> panelsPassed;
     int32_t syncWord = 0;
     MatchWordList fieldEffectStartList;

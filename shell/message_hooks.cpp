@@ -2,7 +2,7 @@
 
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"
-#include "match/match_scene_stub.h"
+#include "match/match_scene.h"
 #include "online/steam_startup_stub.h"
 #include "platform/win32/timers.h"
 #include "platform/win32/win_messages.h"

@@ -3,7 +3,7 @@
 #include "campaign/campaign_scenes_stub.h"
 #include "engine/app_shell.h"
 #include "frontend/menu_scenes_stub.h"
-#include "match/match_scene_stub.h"
+#include "match/match_scene.h"
 #include "profile/profile_scenes_stub.h"
 #include "room/room_scene_stub.h"
 #include "shell/game_globals.h"

@@ -1,5 +1,6 @@
 #include "platform/win32/program_options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +30,84 @@ bool Is(const char* arg, const char* name)
     size_t n = std::strlen(name);
     return std::strncmp(arg, name, n) == 0 && (arg[n] == '\0' || arg[n] == '=');
 }
+
+// A whole decimal number in [low, high]; false for anything else.
+bool ReadNumber(const char* text, long long low, long long high, long long& out)
+{
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high)
+        return false;
+    out = v;
+    return true;
+}
+
+// The options of a match run. `taken` says whether the argument was one of them; false (with the
+// error set) for a bad value.
+bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOptions& options, std::string& error,
+                         bool& taken)
+{
+    struct SNumberOption {
+        const char* name;
+        long long low, high;
+    };
+    static const SNumberOption kNumbers[] = {
+        {"--seed", 0, 4294967295LL}, {"--field", 0, 1000}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40}};
+    taken = false;
+    const char* arg = argv[i];
+    for (const SNumberOption& o : kNumbers) {
+        if (!Is(arg, o.name))
+            continue;
+        taken = true;
+        long long v = 0;
+        if (!ReadNumber(OptionValue(argc, argv, i, o.name), o.low, o.high, v)) {
+            error = std::string(o.name) + " needs a whole number from " + std::to_string(o.low) + " to " +
+                    std::to_string(o.high);
+            return false;
+        }
+        options.matchRun = true;
+        if (std::strcmp(o.name, "--seed") == 0)
+            options.seed = uint32_t(v);
+        else if (std::strcmp(o.name, "--field") == 0)
+            options.field = int(v);
+        else if (std::strcmp(o.name, "--chapters") == 0)
+            options.chapters = int(v);
+        else
+            options.updates = long(v);
+        return true;
+    }
+    if (!Is(arg, "--seats"))
+        return true;
+    taken = true;
+    const char* value = OptionValue(argc, argv, i, "--seats");
+    std::vector<std::string> seats;
+    std::string seat;
+    for (const char* c = value ? value : "";; ++c) {
+        if (*c == ',' || *c == '\0') {
+            seats.push_back(seat);
+            seat.clear();
+            if (*c == '\0')
+                break;
+        } else {
+            seat += *c;
+        }
+    }
+    bool good = seats.size() == 4;
+    for (const std::string& s : seats)
+        good = good && (s == "auto" || s == "cpu");
+    if (!value || !good) {
+        error = "--seats needs four seats, each auto or cpu (for example auto,auto,cpu,auto)";
+        return false;
+    }
+    options.seats = seats;
+    options.matchRun = true;
+    return true;
+}
+
+SProgramOptions s_Applied;
 
 } // namespace
 
@@ -71,6 +150,11 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             options.help = true;
         } else {
+            bool taken = false;
+            if (!ParseMatchRunOption(argc, argv, i, options, error, taken))
+                return false;
+            if (taken)
+                continue;
             error = std::string(arg[0] == '-' ? "unknown option " : "unexpected argument ") + arg +
                     " (--help lists the options)";
             return false;
@@ -90,11 +174,23 @@ const char* Win32_ProgramOptionsHelp()
            "  --add-stat=N:AMOUNT, --unlock-achievement=N\n"
            "                 once the statistics arrive, change statistic N or unlock\n"
            "                 achievement N, and log the outcome (for tests)\n"
+           "  --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U\n"
+           "                 play one match on official field K (seats auto or cpu) with\n"
+           "                 the seed N until C chapters or U updates; print a line per\n"
+           "                 chapter and the state hash\n"
            "  --help         print these options and end\n";
+}
+
+const SProgramOptions& Win32_GetProgramOptions()
+{
+    return s_Applied;
 }
 
 void Win32_ApplyProgramOptions(const SProgramOptions& options)
 {
+    s_Applied = options;
+    if (s_Applied.matchRun && s_Applied.seats.empty())
+        s_Applied.seats.assign(4, "auto");
     if (!options.logFile.empty()) {
         // The run moves into the program's folder; the log stays where the command named it.
         std::error_code error;

@@ -7,8 +7,13 @@
 //                   once the player's statistics arrive, change statistic N by its rule and
 //                   store, or unlock achievement N, and log the outcome (for process tests)
 //   --help          print the options and end
+//   --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U
+//                   a match run: a match of four seats (auto: auto-play; cpu: computer) on
+//                   official field K with the seed N, until C chapters are done or U updates have
+//                   run; a line per chapter and the final state hash on standard output
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,13 @@ struct SProgramOptions {
     bool steamOff = false;
     std::vector<std::string> steamRequests; // "add-stat:N:AMOUNT", "unlock-achievement:N"
     bool help = false;
+    // The match run: on when any of its options is given.
+    bool matchRun = false;
+    uint32_t seed = 1;
+    int field = 0;
+    std::vector<std::string> seats;   // "auto" or "cpu", four of them
+    int chapters = -1;                // -1: not limited
+    long updates = -1;                // -1: not limited
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of
@@ -30,3 +42,5 @@ const char* Win32_ProgramOptionsHelp();
 // Applies parsed options: the log path, headless mode, the dummy audio driver, the platform
 // services' switch.
 void Win32_ApplyProgramOptions(const SProgramOptions& options);
+// The options last applied.
+const SProgramOptions& Win32_GetProgramOptions();

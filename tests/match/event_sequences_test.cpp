@@ -8,7 +8,9 @@
 #include "match/event_dispatch.h"
 #include "match/norma_check.h"
 #include "match/panel_event_sequences.h"
+#include "match/player_queries.h"
 #include "rules/battle_state.h"
+#include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "tests/match/match_test_support.h"
@@ -45,11 +47,19 @@ protected:
             g_NormaChoices[i] = {1 + i, i == 0 ? 11 : 5 + i};
     }
     // Runs sequences until none is active (at most n updates).
+    // The sequences and the dice overlay they open (records that roll are computers here).
     int RunSequences(int n = 5000)
     {
         int updates = 0;
-        while ((Match_RunPanelEventSequence() || Match_RunBoardEventSequence()) && updates < n)
-            ++updates;
+        for (; updates < n; ++updates) {
+            if (g_DiceRoll.active) {
+                if (CInGamePlayer* p = Match_GetPlayer(g_DiceRoll.player); p && p->controllerKind != kControllerLocalHuman)
+                    p->controllerKind = kControllerLocalCpu;
+                Rule_UpdateDiceRoll();
+            } else if (!Match_RunPanelEventSequence() && !Match_RunBoardEventSequence()) {
+                break;
+            }
+        }
         return updates;
     }
 };

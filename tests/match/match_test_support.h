@@ -13,7 +13,9 @@
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "match/match_globals.h"
+#include "match/player_event.h"
 #include "match/recent_cards.h"
+#include "matchview/game_message_texts.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
@@ -43,6 +45,12 @@ protected:
         View_ClearPickupSprites();
         View_ClearStarConfetti();
         View_HideMessageBubble();
+        // Each game message shows "#<id>", so that tests can tell which one the bubble shows.
+        g_GameMessageTexts.clear();
+        for (const auto& [key, id] : View_GetGameMessageKeys())
+            g_GameMessageTexts[id] = Text_SetTextObject(-1, "#" + std::to_string(id), 340, 26);
+        g_PlayerEventQueue.clear();
+        g_MatchState.tallies = SMatchTallies();
         Match_ResetRecentCards(800);
         Match_ResetTurnState();
         testsupport::StartTestSteam();

@@ -9,6 +9,7 @@
 #include "match/player_resources.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
+#include "matchview/effect_sequences.h"
 #include "profile/coop_profile_stub.h"
 #include "tests/match/match_test_support.h"
 
@@ -42,24 +43,26 @@ TEST_F(TurnFlow, SequencesHoldThePhaseHandlerUnlessARunnerIsActive)
 
 TEST_F(TurnFlow, EveryBoardEventSequenceHoldsThePhaseHandler)
 {
-    // Heal .. mine layer (14..21), the presentation's confusion .. playground (22..35) and card
-    // effect 53; not the minigame start (36).
+    // Heal .. mine layer (14..21) hold it; not the minigame start (36).
     for (int kind = 14; kind <= 21; ++kind) {
         Match_GetBoardEventSequence(kind).active = 1;
         EXPECT_TRUE(Match_IsAnySequenceActive()) << "kind " << kind;
         Match_GetBoardEventSequence(kind).active = 0;
     }
-    std::vector<int> kinds;
-    for (int kind = 22; kind <= 35; ++kind)
-        kinds.push_back(kind);
-    kinds.push_back(53);
-    for (int kind : kinds) {
-        g_MatchState.sequences.byKind[kind].active = 1;
-        EXPECT_TRUE(Match_IsAnySequenceActive()) << "kind " << kind;
-        g_MatchState.sequences.byKind[kind].active = 0;
-    }
     g_MatchState.sequences.byKind[36].active = 1;
     EXPECT_FALSE(Match_IsAnySequenceActive());
+    // The presentation's confusion .. playground (22..35) and the countdown blast (54) hold the
+    // queue back through the effect-sequence table; the scatters, the bomb orbit and the other
+    // card animations (50..53, 55..60) run alongside it.
+    for (int kind = 22; kind <= 60; ++kind) {
+        const SEffectSequenceKind* k = View_FindEffectSequence(kind);
+        if (kind == 36 || (kind > 40 && kind < 50)) {
+            EXPECT_EQ(k, nullptr) << "kind " << kind;
+            continue;
+        }
+        ASSERT_NE(k, nullptr) << "kind " << kind;
+        EXPECT_EQ(k->blocksDispatch, kind <= 35 || kind == 54) << "kind " << kind;
+    }
 }
 
 TEST_F(TurnFlow, EndOfTurnHandsOnAndTheLastSlotStartsAChapter)
@@ -181,7 +184,7 @@ TEST_F(TurnFlow, PlayingAHandCard)
     EXPECT_EQ(g_MatchState.trapPlacement.cardId, 200);
     Match_PlayHandCard(0, 150, 0);
     EXPECT_EQ(g_MatchPhase, 500);
-    EXPECT_EQ(g_MatchState.cardUse.cardId, 150);
+    EXPECT_EQ(g_MatchState.cardUse.card, 150);
     EXPECT_EQ(P(0).cardsUsed, 1);
     EXPECT_EQ(P(0).cardPlayed, 1);
     EXPECT_TRUE(P(0).hand.empty());

@@ -1,0 +1,309 @@
+#include "match/action_choice.h"
+
+#include <cmath>
+
+#include "board/field_info.h"
+#include "board/highlight_groups.h"
+#include "engine/debug_log.h"
+#include "engine/random.h"
+#include "match/card_play.h"
+#include "match/game_messages.h"
+#include "match/match_globals.h"
+#include "match/match_scene.h"
+#include "match/player_accessors.h"
+#include "match/player_queries.h"
+#include "match/turn_actions.h"
+#include "match/turn_bookkeeping.h"
+#include "matchview/board_view_services.h"
+#include "matchview/effect_sequence_stubs.h"
+#include "matchview/message_bubble.h"
+#include "profile/coop_profile_stub.h"
+#include "rules/dice_roll.h"
+#include "shell/board_setup_utils.h"
+#include "shell/display_state.h"
+#include "shell/match_state.h"
+#include "shell/player_records.h"
+#include "sound/effect_table.h"
+
+int32_t& g_TurnActionSelection = g_MatchState.tallies.selectedAction;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+bool FreshClick()
+{
+    return g_MatchInput.leftButton == INPUT_PRESSED && !g_BoardInputHold;
+}
+
+bool OpenCardChoice(int player, CInGamePlayer& p)
+{
+    if (p.hand.empty() || p.cardPlayed)
+        return false;
+    g_MatchPhase = 201;
+    Snd_PlayEffect(1);
+    g_MatchInput.leftButton = INPUT_HELD;
+    // TODO(in-match events): Evt_OpenCardSelect(player) and push the card-select event onto the
+    // event stack once the in-match events land; phase 201 waits on it.
+    (void)player;
+    View_ShowGameMessage(318, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, -1);
+    return true;
+}
+
+void HighlightSnowballRing(int hovered, const CInGamePlayer& p)
+{
+    SHighlightGroup* group0 = Board_GetHighlightGroup(0);
+    if (hovered == 38) {
+        // TODO(in-match events): only when Evt_CanStartSnowballFight(p) holds.
+        if (group0 && Board_GetGroupPanelList(*group0).empty() && g_GameMode == GameModeSnowCastle) {
+            Board_SetHighlightGroup(0, Board_CollectPanelsInArea(1, p.panel, 4, 3), true, true,
+                                    Board_MakeHighlightColour(1.0f, 1.0f, 0.64f, 0.27f, true));
+            Board_SetHighlightGroup(1, Board_CollectPanelsInArea(1, p.panel, 1, -1), false, false,
+                                    Board_MakeHighlightColour(1.0f, 0.32f, 0.85f, 0.43f, true));
+        }
+        return;
+    }
+    Board_ClearHighlight(0);
+    Board_ClearHighlight(1);
+}
+
+void LocalHumanChoice(int player, CInGamePlayer& p)
+{
+    // TODO(boardview27): View_DragCamera() once the match camera lands.
+    g_TurnActionSelection = -1;
+    const std::vector<int32_t> actions = Match_BuildTurnActionList(player);
+    const int hit = Match_HitTestTurnActions(int(actions.size()), g_MatchInput.mouseX, g_MatchInput.mouseY);
+    if (hit >= 0 && Match_IsNetworkSyncIdle())
+        g_TurnActionSelection = hit;
+    // TODO(in-match events): while the party-item picker is open nothing is hovered and highlight
+    // groups 0 and 1 are cleared.
+    const int32_t action = g_TurnActionSelection >= 0 ? actions[size_t(g_TurnActionSelection)] : -1;
+    HighlightSnowballRing(action, p);
+    if (action >= 0 && FreshClick()) {
+        if (action == kActionRoll) {
+            g_TurnActionSelection = -1;
+            Match_StartMovementRoll(player, true);
+            return;
+        }
+        if (action == kActionCards) {
+            if (OpenCardChoice(player, p))
+                g_TurnActionSelection = -1;
+            else
+                Snd_PlayEffect(2);
+            return;
+        }
+        Match_UseTurnAction(action, player);
+        return;
+    }
+    if (p.autoPlay && g_MatchPhaseTimer > 150)
+        Match_StartMovementRoll(player, true);
+}
+
+// The turn messages of a player on another machine.
+void RemoteChoice(int player, CInGamePlayer& p)
+{
+    SGamePacket message{};
+    if (!Match_ReceiveGameMessage(player, message, kTurnMessageChannel))
+        return;
+    const int32_t kind = Match_GetMessageWord(message, 0);
+    // A turn action is taken only when its conditions hold here as they did on the sender's
+    // machine (unlock, cooldown, once per turn, hit points, the card's use).
+    const int32_t action = Match_TurnActionOfMessage(kind);
+    if (action >= 0 && !Match_CanUseTurnAction(action, player)) {
+        Eng_DebugLog("  Turn message of player %d refused: action %d not usable\n", player, action);
+        return;
+    }
+    switch (kind) {
+    case 2:
+        Match_StartMovementRoll(player, false);
+        break;
+    case 8: {
+        const int32_t index = Match_GetMessageWord(message, 8);
+        const int32_t card = Match_GetMessageWord(message, 16);
+        if (index < 0 || size_t(index) >= p.hand.size() || (card != 0 && p.hand[size_t(index)].cardId != card)) {
+            Eng_DebugLog("  Turn message of player %d refused: hand index %d, card %d\n", player, index, card);
+            break;
+        }
+        g_MatchPhaseTimer = 0;
+        Match_PlayHandCard(player, p.hand[size_t(index)].cardId, index);
+        break;
+    }
+    case 41:
+        View_StartGiftSequence(player);
+        break;
+    case 49:
+        p.hp -= Profile_HasCoopUnlock(player, 9) ? 1 : 2;
+        p.turnActionUsed = 1;
+        View_StartCardUseDisplay(player, 2651, 0);
+        g_MatchPhase = 500;
+        View_SetMessageBubbleDuration(10);
+        break;
+    case 64:
+        // TODO(in-match events): Evt_StartSnowballFight(player, panel, seed).
+        break;
+    case 67:
+    case 68:
+    case 69:
+    case 70:
+    case 71: {
+        static const int32_t kUnlocks[5] = {7, 13, 22, 28, 36};
+        static const int32_t kWith[5] = {2654, 2657, 2659, 2662, 2689};
+        static const int32_t kWithout[5] = {2653, 2656, 2658, 2661, 2688};
+        const int a = kind - 67;
+        View_StartCardUseDisplay(player, Profile_HasCoopUnlock(player, kUnlocks[a]) ? kWith[a] : kWithout[a], 0);
+        p.abilityCooldowns[a] = 10;
+        g_MatchPhase = 500;
+        if (a == 0 || a == 3 || a == 4)
+            Snd_PlayEffect(1);
+        break;
+    }
+    case 72:
+        Snd_PlayEffect(1);
+        p.turnActionUsed = 1;
+        View_StartCardUseDisplay(player, 2686, 0);
+        g_MatchPhase = 500;
+        View_SetMessageBubbleDuration(10);
+        break;
+    default:
+        break; // other kinds are ignored
+    }
+}
+
+} // namespace
+
+std::vector<int32_t> Match_BuildTurnActionList(int player)
+{
+    std::vector<int32_t> actions = {kActionRoll};
+    const CInGamePlayer* p = Match_GetPlayer(player);
+    if (p && !p->hand.empty())
+        actions.push_back(kActionCards);
+    Match_ListTurnActions(player, actions);
+    return actions;
+}
+
+int Match_HitTestTurnActions(int n, int x, int y)
+{
+    // TODO(hud28): the hand display's own layout, once it lands, gives these boxes.
+    const int w = g_ResolutionWidth, h = g_ResolutionHeight;
+    const float s = View_GetCameraScale();
+    int y0 = h / 2 + int(float(h - 720) * 0.08333f) + 50 + int(46.0f / (s > 0.0f ? s : 1.0f));
+    if (y0 > h - 220)
+        y0 = h - 220;
+    int hovered = -1;
+    for (int i = 0; i < n; ++i) {
+        const int left = w / 2 + 4 - 80 * n + 160 * i;
+        const int right = w / 2 + 156 - 80 * n + 160 * i;
+        if (left < x && x < right && y0 - 60 < y && y < y0 + 64)
+            hovered = i;
+    }
+    return hovered;
+}
+
+void Match_StartMovementRoll(int player, bool sendMessage)
+{
+    Rule_StartDiceRoll(player, kRollMove);
+    g_MatchPhase = 300;
+    g_MatchPhaseTimer = 0;
+    Match_SetAllPlayersMoveReady();
+    View_SetMessageBubbleDuration(10);
+    if (!sendMessage)
+        return;
+    Snd_PlayEffect(1);
+    g_MatchInput.leftButton = INPUT_HELD;
+    SGamePacket message = Match_MakeGameMessage(2);
+    message[8] = 1;
+    Match_SendGameMessage(player, message, kTurnMessageChannel);
+}
+
+void Match_UpdateTurnActionPhase()
+{
+    const int player = Game_FindPlayerIndexById(g_CurrentPlayer);
+    CInGamePlayer* pp = Match_GetPlayer(player);
+    if (!pp)
+        return;
+    CInGamePlayer& p = *pp;
+    if (p.hp == 0 || p.turnLost) {
+        g_MatchPhase = 900;
+        g_MatchPhaseTimer = 0;
+        return;
+    }
+    if (p.controllerKind == kControllerLocalHuman) {
+        LocalHumanChoice(player, p);
+    } else if (p.controllerKind == kControllerLocalCpu) {
+        g_TurnActionSelection = -1;
+        if (g_MatchPhaseTimer > 150) {
+            // TODO(cards23): Match_ChooseComputerAction(player) once the computer players land;
+            // until then the computer rolls.
+            Match_StartMovementRoll(player, true);
+        }
+    } else {
+        RemoteChoice(player, p);
+    }
+}
+
+void Match_UpdateCardChoicePhase()
+{
+    // TODO(in-match events): wait while the card-select event is active, then take its chosen
+    // index (Evt_GetSelectedCardIndex); until the event lands no card is chosen.
+    const int player = Game_FindPlayerIndexById(g_CurrentPlayer);
+    CInGamePlayer* p = Match_GetPlayer(player);
+    const int chosen = -1;
+    if (p && chosen >= 0 && size_t(chosen) < p->hand.size())
+        Match_PlayHandCard(player, p->hand[size_t(chosen)].cardId, chosen);
+    else
+        g_MatchPhase = 200; // the timer is not reset
+}
+
+void Match_UpdateSnowballTargetPhase()
+{
+    // TODO(in-match events): wait for the area-selection event, then start the snowball fight
+    // against the first selected player's panel (Evt_StartSnowballFight with a seed of 1..65534).
+    View_HideMessageBubble();
+    Board_ClearHighlight(-1);
+    g_MatchPhase = 200;
+    g_MatchPhaseTimer = 0;
+    const int player = Game_FindPlayerIndexById(g_CurrentPlayer);
+    View_MoveCameraTo(Match_GetPlayerUnitPos(player, true), 1.0f, 0.02f);
+}
+
+void Match_UpdateSnowballEndPhase()
+{
+    g_MatchPhase = 200;
+    g_MatchPhaseTimer = 0;
+    const int player = Game_FindPlayerIndexById(g_CurrentPlayer);
+    CInGamePlayer* p = Match_GetPlayer(player);
+    if (!p)
+        return;
+    p->cardPlayed = 1;
+    p->turnActionUsed = 1;
+    if (Match_HasOnlineHumans())
+        Match_StartPlayerIdleTimer(*p, 60);
+    View_MoveCameraTo(Match_GetPlayerUnitPos(player, true), 1.0f, 0.02f);
+}
+
+void Match_UpdateUnitFacing()
+{
+    const int w = g_Board.width, h = g_Board.height;
+    for (CInGamePlayer& p : g_Players) {
+        if (p.panel != p.nextPanel && w > 0 && h > 0) {
+            const int c0 = Game_GridColumn(p.panel, w), c1 = Game_GridColumn(p.nextPanel, w);
+            const int r0 = Game_GridRow(p.panel, w), r1 = Game_GridRow(p.nextPanel, w);
+            if (c1 > c0)
+                p.spriteFlip = 1;
+            else if (c1 < c0)
+                p.spriteFlip = 0;
+            if (r1 < r0)
+                p.spriteFlip = 1;
+            else if (r1 > r0)
+                p.spriteFlip = 0;
+        }
+        if (p.spriteFlip == 1) {
+            if (p.facingAngle != kPi)
+                p.facingAngle = std::fmin(p.facingAngle + 0.2f, kPi);
+        } else if (p.facingAngle != 0.0f) {
+            p.facingAngle += 0.2f;
+            if (p.facingAngle > 2.0f * kPi)
+                p.facingAngle = 0.0f;
+        }
+    }
+}

@@ -1,0 +1,150 @@
+// The match draw: one frame in passes, in the order the match's pieces must be drawn (several of
+// them advance their own animation as they draw, so the order and the count per frame matter).
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/render_states.h"
+#include "engine/graphics/surface.h"
+#include "engine/graphics/texture.h"
+#include "frontend/ui/mouse_pointer.h"
+#include "match/board_event_sequences.h"
+#include "match/board_prompts.h"
+#include "match/match_globals.h"
+#include "match/match_scene.h"
+#include "match/norma_check.h"
+#include "match/panel_card_sequence.h"
+#include "match/panel_event_sequences.h"
+#include "match/pause_menu.h"
+#include "match/player_objects.h"
+#include "match/player_voice_lists.h"
+#include "match/winner_sequence.h"
+#include "matchview/battle_challenge_prompt.h"
+#include "matchview/effect_sequences.h"
+#include "matchview/turn_prompts.h"
+#include "rules/dice_roll.h"
+#include "shell/match_state.h"
+#include "shell/screen_fade.h"
+#include "shell/window_frames.h"
+#include "sound/voice_subtitles.h"
+
+namespace {
+
+bool WinnerSequenceRunning()
+{
+    return g_WinnerSequence.active != 0;
+}
+
+// Each pass is one scene, skipped when the scene cannot begin.
+template <typename F>
+void Pass(F draw)
+{
+    if (!Eng_BeginScene())
+        return;
+    draw();
+    Eng_EndScene();
+}
+
+void SelectFrameTarget()
+{
+    if (g_BorderlessTarget)
+        g_BorderlessTarget->SetAsRenderTarget();
+    else
+        Eng_SetBackBufferRenderTarget();
+}
+
+void DrawUnitPortraits(bool list1)
+{
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        Eng_SetIndexedRenderTarget(int(i), list1);
+        // TODO(boardview27): View_RenderUnitGraphic(i, pass) once the unit pass lands.
+    }
+}
+
+void DrawBoardPass()
+{
+    Eng_ClearColor(0xFF55DD99);
+    Eng_ClearDepth(1.0f);
+    // TODO(boardview27): the camera, backdrop pass 1, stage lights, party-item fireworks, board
+    // centre, panels, arrows, backdrop pass 2, rings, stage-light glow, panel objects and cards,
+    // chests, bombs, draw pile, Research preview, particles of layer 4, the kind-68 back layer.
+}
+
+void DrawUnitPass()
+{
+    // TODO(boardview27): the panel marks and the units in depth order.
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        Match_DrawCarriedObjects(int(i), 5);
+    // TODO(boardview27): the match object pool, particles of layer 3.
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        Match_DrawCarriedObjects(int(i), 3);
+    // TODO(boardview27): the panel highlight under every player.
+}
+
+void DrawForegroundPass()
+{
+    // TODO(boardview27): particles of layer 2, backdrop pass 3.
+}
+
+void DrawHudPass()
+{
+    // TODO(hud28): front fireworks, the chapter counter, popups of layer 1.
+    Match_DrawDestinationPrompt();
+    // TODO(in-match events): the events on the stack with draw flag 0, bottom to top.
+    // TODO(hud28): the side panel, the status panels, the spectator count; by phase while the
+    // event stack is empty: the chapter banner (100), the hand (200), the moving marker (310, 311).
+    View_DrawCardUseDisplay();
+    View_DrawHandDiscard();
+    Match_DrawTrapPlacementSequence();
+    Match_DrawTargetPrompt();
+    View_DrawHomeStopPrompt();
+    Match_DrawPanelCardSequence();
+    Match_DrawCardDrawSequence();
+    Match_DrawNormaCheckSequence();
+    Match_DrawMineLayerEvent();
+    for (int32_t kind : {30, kGiftSequenceKind, 53, 56, 59, 60})
+        View_DrawEffectSequence(kind);
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        Match_DrawCarriedObjects(int(i), 2);
+    // TODO(battle22): the battle screen. TODO(in-match events): the running minigame.
+    View_DrawEffectSequence(40);
+    // TODO(hud28): popups of layer 2.
+    Rule_DrawDiceRoll();
+    if (!View_IsEffectSequenceActive(40))
+        View_DrawBattleChallenge();
+    // TODO(hud28): pickup sprites, the message bubble, the large HUD panel, the player windows,
+    // the rest of the HUD; the events that draw over the HUD; the winner darkening; the
+    // network-wait overlay.
+    if (WinnerSequenceRunning())
+        Match_DrawWinnerFade();
+}
+
+} // namespace
+
+void Match_DrawMatchScene()
+{
+    DrawUnitPortraits(false);
+    SelectFrameTarget();
+    Pass(DrawBoardPass);
+    Pass(DrawUnitPass);
+    Pass(DrawForegroundPass);
+    if (!WinnerSequenceRunning())
+        DrawUnitPortraits(true);
+    SelectFrameTarget();
+    Pass(DrawHudPass);
+    Pass([] {
+        if (WinnerSequenceRunning())
+            Match_DrawWinnerSequence();
+        // TODO(online): the chat.
+        for (const std::unique_ptr<CQZACharacterVoiceList>& list : g_PlayerVoiceLists)
+            if (list)
+                list->Draw();
+        if (g_PauseMenu.open)
+            Match_DrawPauseMenu();
+    });
+    // TODO(shell): the settings menu when it is open.
+    Pass([] {
+        Game_DrawScreenFade();
+        Menu_DrawPointer();
+        Game_PresentScaledScreen();
+    });
+    if (D3D_SUCCEEDED(Eng_Present()) && g_BorderlessTarget)
+        g_BorderlessTarget->SetAsRenderTarget();
+}

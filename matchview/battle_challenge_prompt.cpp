@@ -1,0 +1,308 @@
+#include "matchview/battle_challenge_prompt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "board/field_info.h"
+#include "engine/debug_log.h"
+#include "match/game_messages.h"
+#include "match/match_globals.h"
+#include "match/match_scene.h"
+#include "match/norma_goals.h"
+#include "match/player_accessors.h"
+#include "match/player_event.h"
+#include "match/player_queries.h"
+#include "match/player_resources.h"
+#include "match/unit_motions.h"
+#include "match/winner_check.h"
+#include "matchview/board_view_services.h"
+#include "matchview/message_bubble.h"
+#include "profile/coop_profile_stub.h"
+#include "rules/status_effects.h"
+#include "shell/display_state.h"
+#include "shell/match_state.h"
+#include "sound/character_voices.h"
+#include "sound/effect_table.h"
+#include "text/text_format.h"
+
+SBattleChallengePrompt g_BattleChallengePrompt;
+uint8_t g_LocalHumanChallenged = 0;
+
+namespace {
+
+bool CanDecline(int c)
+{
+    const CInGamePlayer* p = Match_GetPlayer(c);
+    if (!p)
+        return false;
+    return p->unitId != 10027 && !Rule_RecordHasStatus(*p, 2558) && !Rule_RecordHasStatus(*p, 2590) &&
+           !Rule_RecordHasStatus(*p, 2595);
+}
+
+bool OnTeam(int c, int t)
+{
+    const CInGamePlayer* p = Match_GetPlayer(c);
+    return p && Match_IsSameTeam(*p, t);
+}
+
+void SendChoice(int challenger, int choice)
+{
+    SGamePacket message = Match_MakeGameMessage(kBattleChallengeMessageKind);
+    message[8] = uint8_t(choice);
+    Match_SendGameMessage(challenger, message, kBattleChallengeChannel);
+}
+
+int LivingOthers(int c)
+{
+    int n = 0;
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        if (int(i) != c && g_Players[i].hp > 0)
+            ++n;
+    return n;
+}
+
+// The computer's answer (0 YES, 1 NO).
+int ComputerChoice(const SBattleChallengePrompt& b)
+{
+    const CInGamePlayer& c = g_Players[size_t(b.challenger)];
+    const CInGamePlayer& t = g_Players[size_t(b.target)];
+    if (b.rescue && !Match_IsCoopBoss(c)) {
+        if (t.hp > 0)
+            return t.hp < t.maxHp ? 0 : 1;
+        if (b.cost <= 20)
+            return 0;
+        return LivingOthers(b.challenger) <= 1 ? 0 : 1;
+    }
+    if (OnTeam(b.challenger, b.target))
+        return 1;
+    // TODO(battle22): p = Rule_RateBattleForComputer(c, t, c's unit is not 20011) once the battle
+    // model lands; until then the computer scores every battle 0 before the panel terms.
+    int p = 0;
+    const int panel = c.panel;
+    const int k = panel >= 0 && size_t(panel) < g_Board.panels.size() ? g_Board.panels[size_t(panel)].GetCurrentKind() : 0;
+    switch (k) {
+    case 6:
+    case 10:
+        p -= 15;
+        [[fallthrough]];
+    case 2:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+        if (Match_IsNormaReached(c.normaType, b.challenger, true) && c.panel != c.homePanel)
+            p += 40;
+        else
+            p += 5 * (c.maxHp - c.hp) + 10;
+        break;
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+        p += 10;
+        break;
+    default:
+        // Kinds 3 and 20 add the neutral unit's term while one is met (not kept yet).
+        break;
+    }
+    if (p > std::rand() % 100)
+        return 0;
+    if (Match_IsCoopBoss(c)) {
+        const bool hold = Rule_RecordHasStatus(c, 2505) && t.hp > 2 && c.stepsLeft > 1;
+        return hold ? 1 : 0;
+    }
+    return 1;
+}
+
+void ApplyYes(SBattleChallengePrompt& b)
+{
+    CInGamePlayer& c = g_Players[size_t(b.challenger)];
+    CInGamePlayer& t = g_Players[size_t(b.target)];
+    if (!b.rescue) {
+        SPlayerEvent e;
+        e.player = b.challenger;
+        e.kind = 2;
+        e.param[0] = b.target;
+        e.param[1] = 0;
+        e.param[2] = c.panel;
+        e.param[3] = 1;
+        g_PlayerEventQueue.push_back(e);
+        if (t.controllerKind == kControllerLocalHuman)
+            g_LocalHumanChallenged = 1;
+        if (CanDecline(b.challenger))
+            c.stepsLeft = 0;
+    } else if (t.hp > 0) {
+        const int healed = Match_HealPlayer(b.target, 1, false, true, false);
+        if (healed > 0 && c.unitId == 20029)
+            Match_AddStars(b.challenger, 5, 2, -1, false, false);
+    } else if (Match_GetStars(c) >= b.cost) {
+        Match_RemoveStars(b.challenger, b.cost, false);
+        if (c.stepsLeft < 1)
+            Match_SetPlayerMotion(b.challenger, 1, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+        Rule_ResetEffectsOnRevive(b.target);
+        t.hp = t.maxHp;
+        Match_SetPlayerMotion(b.target, 1, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+        t.koInBattle = 0;
+        t.koMark = 0;
+        Match_OnPlayerRevived(b.target);
+        Snd_PlayEffect(14);
+        Snd_PlayCharacterVoice(c.unitId, 38, c.controllerKind, b.challenger, -1, nullptr, -1.0f, false);
+        Snd_PlayCharacterVoice(t.unitId, 5, t.controllerKind, b.target, -1, nullptr, -1.0f, false);
+    } else {
+        if (c.stepsLeft < 1)
+            Match_SetPlayerMotion(b.challenger, 2, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+        Snd_PlayEffect(19);
+        Snd_PlayCharacterVoice(c.unitId, 45, c.controllerKind, b.challenger, -1, nullptr, -1.0f, false);
+        Snd_PlayCharacterVoice(t.unitId, 6, t.controllerKind, b.target, -1, nullptr, -1.0f, false);
+    }
+    View_SetMessageBubbleDuration(10);
+    b.active = 0;
+    // TODO(boardview27): View_ResetCameraPan() once the match camera lands.
+}
+
+} // namespace
+
+void View_StartBattleChallenge(int challenger, int target)
+{
+    SBattleChallengePrompt& b = g_BattleChallengePrompt;
+    b.timer = 0;
+    b.choice = -1;
+    b.challenger = challenger;
+    b.target = target;
+    b.decided = 0;
+    b.rescue = 0;
+    b.cost = 0;
+    b.costText.clear();
+    if (!Match_IsValidPlayerIndex(challenger) || !Match_IsValidPlayerIndex(target)) {
+        // Nothing to ask: the prompt stays closed.
+        Eng_DebugLog("  Battle challenge between %d and %d refused\n", challenger, target);
+        return;
+    }
+    if (OnTeam(challenger, target)) {
+        b.rescue = 1;
+        const int perLevel = Profile_HasCoopUnlock(challenger, 19) ? 3 : Profile_HasCoopUnlock(challenger, 18) ? 4 : 5;
+        b.cost = std::max(0, perLevel * (g_Players[size_t(target)].level - 1));
+        // TODO(hud28): the text of game message 317 (View_GetGameMessageString) once the message
+        // texts land.
+        b.costText = Text_FormatNumbers("Revive your teammate for %d stars?", b.cost, 0);
+    }
+    b.active = 1;
+    View_MoveCameraTo(Match_GetPlayerUnitPos(challenger, true), 1.0f, 0.05f);
+}
+
+void View_UpdateBattleChallenge()
+{
+    SBattleChallengePrompt& b = g_BattleChallengePrompt;
+    if (!b.active)
+        return;
+    if (!Match_IsValidPlayerIndex(b.challenger) || !Match_IsValidPlayerIndex(b.target)) {
+        b.active = 0;
+        return;
+    }
+    const int c = b.challenger, t = b.target;
+    const CInGamePlayer& cp = g_Players[size_t(c)];
+    const CInGamePlayer& tp = g_Players[size_t(t)];
+    b.choice = -1;
+    if (!b.decided) {
+        if (b.rescue) {
+            if (!Profile_HasCoopUnlock(c, 16) || tp.hp >= tp.maxHp) {
+                b.choice = 1;
+                b.decided = 1;
+            }
+        } else if (!OnTeam(c, t)) {
+            if (Rule_RecordHasStatus(tp, 135)) {
+                Snd_PlayEffectWithAnnouncerFallback(89);
+                b.choice = 0;
+                b.decided = 1;
+            } else if (!CanDecline(c) || (Match_IsCoopBoss(cp) && !Rule_RecordHasStatus(cp, 2505)) ||
+                       (c >= 4 && cp.unitId == 10002)) {
+                b.choice = 0;
+                b.decided = 1;
+            }
+        }
+    }
+    if (!b.decided) {
+        const int w = g_ResolutionWidth, h = g_ResolutionHeight;
+        if (!b.rescue)
+            View_ShowGameMessage(315, w / 2, h / 2 - 150, -1, true, -1);
+        else if (tp.hp > 0)
+            View_ShowGameMessage(316, w / 2, h / 2 - 150, -1, true, -1);
+        else
+            View_ShowGameMessage(312, w / 2, h / 2 - 150, -1, true, -1); // the cost text
+        const int32_t kind = cp.controllerKind;
+        if (kind == kControllerLocalHuman) {
+            int hovered = -1;
+            View_HitTestPromptButtons(g_MatchInput, hovered, 140);
+            b.choice = hovered;
+            if (hovered >= 0 && g_MatchInput.leftButton == INPUT_PRESSED && !g_BoardInputHold) {
+                g_MatchInput.leftButton = INPUT_HELD;
+                b.decided = 1;
+            } else if (b.timer > 100 && cp.autoPlay) {
+                b.choice = b.rescue ? 0 : 1;
+                b.decided = 1;
+            }
+            if (b.decided) {
+                SendChoice(c, b.choice);
+                Snd_PlayEffect(b.choice == 0 ? 1 : 2);
+            }
+        } else if (kind == kControllerLocalCpu) {
+            if (b.timer > 100) {
+                b.choice = ComputerChoice(b);
+                b.decided = 1;
+                SendChoice(c, b.choice);
+            }
+        } else {
+            SGamePacket message{};
+            if (Match_ReceiveGameMessage(c, message, kBattleChallengeChannel) &&
+                Match_GetMessageWord(message, 0) == kBattleChallengeMessageKind) {
+                const int choice = message[8];
+                if (choice == 0 || choice == 1) {
+                    b.choice = choice;
+                    b.decided = 1;
+                } else {
+                    Eng_DebugLog("  Battle challenge answer of player %d refused: %d\n", c, choice);
+                }
+            }
+        }
+    }
+    if (b.decided && b.choice == 0) {
+        ApplyYes(b);
+    } else if (b.decided && b.choice == 1) {
+        View_SetMessageBubbleDuration(10);
+        if (g_GameMode == GameModeCandy)
+            g_Players[size_t(c)].candyExchanged = 0;
+        b.active = 0;
+    }
+    ++b.timer;
+}
+
+int View_PromptButtonRowY(int dy)
+{
+    const int h = g_ResolutionHeight;
+    const float scale = View_GetCameraScale();
+    const int y = h / 2 - int(float(h - 720) * -0.08333f) + dy + int(46.0f / (scale > 0.0f ? scale : 1.0f));
+    return std::min(y, h - 220);
+}
+
+void View_HitTestPromptButtons(const SInputState& input, int& out, int dx)
+{
+    out = -1;
+    // TODO(boardview27): View_DragCamera() once the match camera lands.
+    const int y = View_PromptButtonRowY(50);
+    for (int i = 0; i < 2; ++i) {
+        const int x = g_ResolutionWidth / 2 - dx + 280 * i;
+        if (x - 76 < input.mouseX && input.mouseX < x + 76 && y - 60 < input.mouseY && input.mouseY < y + 64 &&
+            Match_IsNetworkSyncIdle())
+            out = i;
+    }
+}
+
+void View_DrawBattleChallenge()
+{
+    // Drawn with the prompt pictures of the match draw.
+}
+
+void View_DrawUnitPortrait(int, int, int, int, int, int, uint32_t, uint32_t) {}
+
+void View_DrawPromptButtons(const int*, const int*, int, int) {}

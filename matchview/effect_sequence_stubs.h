@@ -1,0 +1,129 @@
+// Stand-ins for the effect sequences whose own kinds are not built yet (docs/stubs.md): each start
+// ends at once (its sequence never becomes active), each update and draw does nothing. They carry
+// the names and arguments of their sequences, so that the framework's table of kinds
+// (matchview/effect_sequences.cpp) calls them as it will call the real ones.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/game_object.h"
+
+// The active test of every stand-in: false.
+bool View_StandInSequenceActive();
+
+// Field events 22 .. 28.
+void View_StartHandShuffleEvent();
+void View_UpdateHandShuffleEvent();
+void View_StartTimedBoardEvent10();
+void View_UpdateTimedBoardEvent10();
+void View_StartTimedBoardEvent11();
+void View_UpdateTimedBoardEvent11();
+void View_StartHomeShuffle();
+void View_UpdateHomeShuffle();
+void View_StartBombDrop();
+void View_UpdateBombDrop();
+void View_StartBombExplosions();
+void View_UpdateBombExplosions();
+void View_StartCardObjectScatter();
+void View_UpdateCardObjectScatter();
+
+// Presents and treasure chests: chest placement (29, 31), chest opening (30), the present box of
+// turn action 37.
+void View_StartChestPlacement(int32_t chestKind);
+void View_UpdateChestPlacement();
+void View_StartChestOpening(int opener, int panel);
+void View_UpdateChestOpening();
+void View_DrawChestOpening();
+void View_StartGiftSequence(int user);
+void View_UpdateGiftSequence();
+void View_DrawGiftSequence();
+
+// Board-event sequences of the card-effect modules: AMP 32, chocolate frenzy 33, chocolate store
+// 34, playground 35, terror 37.
+void View_StartAmpEvent();
+void View_UpdateAmpEvent();
+void View_StartChocolateFrenzy();
+void View_UpdateChocolateFrenzy();
+void View_StartChocolateStore(int player);
+void View_UpdateChocolateStore();
+void View_StartPlaygroundPanels();
+void View_UpdatePlaygroundPanels();
+void View_StartTerrorEvent();
+void View_UpdateTerrorEvent();
+
+// Co-op boss sequences: the announcement records (38), the boss strike (71), minion battles (72).
+void View_StartCoopAnnouncement(int32_t kind, int32_t action, int bossPlayer, int32_t bossIndex,
+                                int32_t finishValue, int32_t secondAction);
+void View_UpdateCoopAnnouncements(bool firstUpdateOfFrame);
+bool View_AnyCoopAnnouncement();
+void View_StartCoopBossStrike(int boss, int strikes);
+void View_UpdateCoopBossStrike();
+void View_StartMinionBattles(int user, int battles);
+void View_UpdateMinionBattles();
+
+// The candy mode: the candy event (39) and the candy exchange (40).
+void View_StartCandyEvent();
+void View_UpdateCandyEvent();
+void View_StartCandyExchange(int player, int other);
+void View_UpdateCandyExchange();
+void View_DrawCandyExchange();
+
+// Panel scatters 50, 51, 53.
+void View_StartTrapCardScatter(int player);
+void View_UpdateTrapCardScatter();
+void View_StartPanelKindSpread(int player);
+void View_UpdatePanelKindSpread();
+void View_StartBombOrbit(int player);
+void View_UpdateBombOrbit();
+void View_DrawBombOrbit();
+
+// Player strikes and the camera sweep: 54, 52, 55, 58.
+void View_StartPanelCountdownBlast(int player);
+void View_UpdatePanelCountdownBlast();
+void View_StartBoardCameraSweep(int32_t duration, uint8_t recentre, float zoomStep,
+                                const std::vector<SVector3>& points, const SVector3& target);
+void View_UpdateBoardCameraSweep();
+void View_StartShockRing(int player);
+void View_UpdateShockRing();
+void View_QueueJumpAttack(int jumper, int target);
+void View_UpdateJumpAttacks();
+
+// Card flights 56, 57, 59, 60.
+void View_StartCardDelivery(int source, int32_t slot, int target);
+void View_UpdateCardDelivery();
+void View_DrawCardDelivery();
+void View_StartHandReturn(int player);
+void View_UpdateHandReturn();
+// The card-136 scatter: the giver, five receivers (-1 none), five card ids, five hand flags.
+void View_StartCardGifts(int giver, const int16_t receivers[5], const int32_t cards[5], const uint8_t flags[5]);
+void View_UpdateCardGifts();
+void View_DrawCardGifts();
+void View_StartBombCardToss(int player);
+void View_UpdateBombCardToss();
+void View_DrawBombCardToss();
+
+// Hyper-card strikes 61, 62, 63, 65, 68; flower bloom 66; heals and gifts 69, 70; trap laying 64,
+// 67, 73.
+void View_StartScalpelStrike(int user);
+void View_UpdateScalpelStrike();
+void View_StartHairWall(int user, int target);
+void View_UpdateHairWall();
+void View_StartHairWallBreak(int holder);
+void View_UpdateHairWallBreak();
+void View_StartRevengeStrike(int user);
+void View_UpdateRevengeStrike();
+void View_StartChristsmasher(int user, uint8_t trueStrike, int32_t range);
+void View_UpdateChristsmasher();
+void View_StartFlowerBloom(int user);
+void View_UpdateFlowerBloom();
+void View_StartCookingTime(int user, uint8_t unitIs20029);
+void View_UpdateCookingTime();
+void View_StartWonderRover(int user, int32_t count);
+void View_UpdateWonderRover();
+void View_StartTrapSpree(int user);
+void View_UpdateTrapSpree();
+void View_StartFlyingPirates(int user);
+void View_UpdateFlyingPirates();
+void View_StartBossTrapDrop(int boss, int32_t cardId);
+void View_UpdateBossTrapDrop();

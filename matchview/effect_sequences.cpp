@@ -1,0 +1,207 @@
+#include "matchview/effect_sequences.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/debug_log.h"
+#include "match/match_globals.h"
+#include "match/player_accessors.h"
+#include "matchview/effect_sequence_stubs.h"
+#include "shell/match_state.h"
+
+namespace {
+
+float FloatOf(int32_t word)
+{
+    float f = 0.0f;
+    std::memcpy(&f, &word, sizeof f);
+    return f;
+}
+
+// The receivers of kind 59 lie in the first ten bytes of the parameter words: five 16-bit indices.
+void ReadReceivers(const SPlayerEvent& e, int16_t receivers[5])
+{
+    uint8_t bytes[12];
+    for (int w = 0; w < 3; ++w)
+        for (int b = 0; b < 4; ++b)
+            bytes[w * 4 + b] = uint8_t(uint32_t(e.param[w]) >> (8 * b));
+    for (int i = 0; i < 5; ++i)
+        receivers[i] = int16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+}
+
+void StartSweep(const SPlayerEvent& e)
+{
+    const SVector3 target = Board_Vector(FloatOf(e.param[3]), FloatOf(e.param[4]), FloatOf(e.param[5]));
+    std::vector<SVector3> points{target};
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        points.push_back(Match_GetPlayerBoardPos(int(i)));
+    View_StartBoardCameraSweep(e.param[0], uint8_t(e.param[1] & 0xFF), FloatOf(e.param[2]), points, target);
+}
+
+void StartGifts(const SPlayerEvent& e)
+{
+    int16_t receivers[5];
+    ReadReceivers(e, receivers);
+    int32_t cards[5];
+    uint8_t flags[5];
+    for (int i = 0; i < 5; ++i) {
+        cards[i] = e.param[3 + i];
+        flags[i] = e.flags[i];
+    }
+    View_StartCardGifts(e.player, receivers, cards, flags);
+}
+
+void StartCoopAnnouncement(const SPlayerEvent& e)
+{
+    View_StartCoopAnnouncement(e.param[0], e.param[1], e.player, e.param[4], e.param[3], e.param[2]);
+}
+
+#define NO_ARGS(fn) [](const SPlayerEvent&) { fn(); }
+#define PLAYER(fn) [](const SPlayerEvent& e) { fn(e.player); }
+
+void UpdateAnnouncementsEveryUpdate()
+{
+    View_UpdateCoopAnnouncements(true);
+}
+
+const SEffectSequenceKind kKinds[] = {
+    // kind, start, update, draw, active, blocks, built
+    {22, NO_ARGS(View_StartHandShuffleEvent), View_UpdateHandShuffleEvent, nullptr, View_StandInSequenceActive, true, false},
+    {23, NO_ARGS(View_StartTimedBoardEvent10), View_UpdateTimedBoardEvent10, nullptr, View_StandInSequenceActive, true, false},
+    {24, NO_ARGS(View_StartTimedBoardEvent11), View_UpdateTimedBoardEvent11, nullptr, View_StandInSequenceActive, true, false},
+    {25, NO_ARGS(View_StartHomeShuffle), View_UpdateHomeShuffle, nullptr, View_StandInSequenceActive, true, false},
+    {26, NO_ARGS(View_StartBombDrop), View_UpdateBombDrop, nullptr, View_StandInSequenceActive, true, false},
+    {27, NO_ARGS(View_StartBombExplosions), View_UpdateBombExplosions, nullptr, View_StandInSequenceActive, true, false},
+    {28, NO_ARGS(View_StartCardObjectScatter), View_UpdateCardObjectScatter, nullptr, View_StandInSequenceActive, true, false},
+    {29, [](const SPlayerEvent&) { View_StartChestPlacement(-1); }, View_UpdateChestPlacement, nullptr, View_StandInSequenceActive, true, false},
+    {30, [](const SPlayerEvent& e) { View_StartChestOpening(e.player, e.param[0]); }, View_UpdateChestOpening, View_DrawChestOpening, View_StandInSequenceActive, true, false},
+    {31, [](const SPlayerEvent&) { View_StartChestPlacement(2); }, View_UpdateChestPlacement, nullptr, View_StandInSequenceActive, true, false},
+    {32, NO_ARGS(View_StartAmpEvent), View_UpdateAmpEvent, nullptr, View_StandInSequenceActive, true, false},
+    {33, NO_ARGS(View_StartChocolateFrenzy), View_UpdateChocolateFrenzy, nullptr, View_StandInSequenceActive, true, false},
+    {34, PLAYER(View_StartChocolateStore), View_UpdateChocolateStore, nullptr, View_StandInSequenceActive, true, false},
+    {35, NO_ARGS(View_StartPlaygroundPanels), View_UpdatePlaygroundPanels, nullptr, View_StandInSequenceActive, true, false},
+    {37, NO_ARGS(View_StartTerrorEvent), View_UpdateTerrorEvent, nullptr, View_StandInSequenceActive, false, false},
+    {38, StartCoopAnnouncement, UpdateAnnouncementsEveryUpdate, nullptr, View_AnyCoopAnnouncement, false, false},
+    {39, NO_ARGS(View_StartCandyEvent), View_UpdateCandyEvent, nullptr, View_StandInSequenceActive, false, false},
+    {40, [](const SPlayerEvent& e) { View_StartCandyExchange(e.player, e.param[0]); }, View_UpdateCandyExchange, View_DrawCandyExchange, View_StandInSequenceActive, false, false},
+    {50, PLAYER(View_StartTrapCardScatter), View_UpdateTrapCardScatter, nullptr, View_StandInSequenceActive, false, false},
+    {51, PLAYER(View_StartPanelKindSpread), View_UpdatePanelKindSpread, nullptr, View_StandInSequenceActive, false, false},
+    {52, StartSweep, View_UpdateBoardCameraSweep, nullptr, View_StandInSequenceActive, false, false},
+    {53, PLAYER(View_StartBombOrbit), View_UpdateBombOrbit, View_DrawBombOrbit, View_StandInSequenceActive, false, false},
+    {54, PLAYER(View_StartPanelCountdownBlast), View_UpdatePanelCountdownBlast, nullptr, View_StandInSequenceActive, true, false},
+    {55, PLAYER(View_StartShockRing), View_UpdateShockRing, nullptr, View_StandInSequenceActive, false, false},
+    {56, [](const SPlayerEvent& e) { View_StartCardDelivery(e.player, e.param[0], e.param[1]); }, View_UpdateCardDelivery, View_DrawCardDelivery, View_StandInSequenceActive, false, false},
+    {57, PLAYER(View_StartHandReturn), View_UpdateHandReturn, nullptr, View_StandInSequenceActive, false, false},
+    {58, [](const SPlayerEvent& e) { View_QueueJumpAttack(e.player, e.param[0]); }, View_UpdateJumpAttacks, nullptr, View_StandInSequenceActive, false, false},
+    {59, StartGifts, View_UpdateCardGifts, View_DrawCardGifts, View_StandInSequenceActive, false, false},
+    {60, PLAYER(View_StartBombCardToss), View_UpdateBombCardToss, View_DrawBombCardToss, View_StandInSequenceActive, false, false},
+    {61, PLAYER(View_StartScalpelStrike), View_UpdateScalpelStrike, nullptr, View_StandInSequenceActive, false, false},
+    {62, [](const SPlayerEvent& e) { View_StartHairWall(e.player, e.param[0]); }, View_UpdateHairWall, nullptr, View_StandInSequenceActive, false, false},
+    {63, PLAYER(View_StartHairWallBreak), View_UpdateHairWallBreak, nullptr, View_StandInSequenceActive, false, false},
+    {64, PLAYER(View_StartTrapSpree), View_UpdateTrapSpree, nullptr, View_StandInSequenceActive, false, false},
+    {65, PLAYER(View_StartRevengeStrike), View_UpdateRevengeStrike, nullptr, View_StandInSequenceActive, false, false},
+    {66, PLAYER(View_StartFlowerBloom), View_UpdateFlowerBloom, nullptr, View_StandInSequenceActive, false, false},
+    {67, PLAYER(View_StartFlyingPirates), View_UpdateFlyingPirates, nullptr, View_StandInSequenceActive, false, false},
+    {68, [](const SPlayerEvent& e) { View_StartChristsmasher(e.player, uint8_t(e.param[0] & 0xFF), e.param[1]); }, View_UpdateChristsmasher, nullptr, View_StandInSequenceActive, false, false},
+    {69, [](const SPlayerEvent& e) { View_StartCookingTime(e.player, uint8_t(e.param[0] & 0xFF)); }, View_UpdateCookingTime, nullptr, View_StandInSequenceActive, false, false},
+    {70, [](const SPlayerEvent& e) { View_StartWonderRover(e.player, e.param[0]); }, View_UpdateWonderRover, nullptr, View_StandInSequenceActive, false, false},
+    {71, [](const SPlayerEvent& e) { View_StartCoopBossStrike(e.player, 3); }, View_UpdateCoopBossStrike, nullptr, View_StandInSequenceActive, false, false},
+    {72, [](const SPlayerEvent& e) { View_StartMinionBattles(e.player, 2); }, View_UpdateMinionBattles, nullptr, View_StandInSequenceActive, false, false},
+    {73, [](const SPlayerEvent& e) { View_StartBossTrapDrop(e.player, e.extra); }, View_UpdateBossTrapDrop, nullptr, View_StandInSequenceActive, false, false},
+    {kGiftSequenceKind, PLAYER(View_StartGiftSequence), View_UpdateGiftSequence, View_DrawGiftSequence, View_StandInSequenceActive, false, false},
+};
+
+#undef NO_ARGS
+#undef PLAYER
+
+} // namespace
+
+const SEffectSequenceKind* View_FindEffectSequence(int32_t kind)
+{
+    for (const SEffectSequenceKind& k : kKinds)
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
+}
+
+bool View_StartEffectSequence(const SPlayerEvent& event)
+{
+    const SEffectSequenceKind* k = event.kind == kGiftSequenceKind ? nullptr : View_FindEffectSequence(event.kind);
+    if (!k)
+        return false;
+    k->start(event);
+    return true;
+}
+
+bool View_IsEffectSequenceActive(int32_t kind)
+{
+    const SEffectSequenceKind* k = View_FindEffectSequence(kind);
+    return k && k->isActive();
+}
+
+bool View_RunEffectSequence(int32_t kind)
+{
+    const SEffectSequenceKind* k = View_FindEffectSequence(kind);
+    if (!k || !k->isActive())
+        return false;
+    k->update();
+    return true;
+}
+
+void View_DrawEffectSequence(int32_t kind)
+{
+    const SEffectSequenceKind* k = View_FindEffectSequence(kind);
+    if (k && k->draw && k->isActive())
+        k->draw();
+}
+
+bool View_IsAnyBlockingSequenceActive()
+{
+    for (const SEffectSequenceKind& k : kKinds)
+        if (k.blocksDispatch && k.isActive())
+            return true;
+    return false;
+}
+
+void View_ResetEffectSequences()
+{
+    // The stand-ins hold no state; a built sequence clears its record here.
+}
+
+int View_ScalePanelCount(int base, int max, int count)
+{
+    const double extra = std::trunc((double(count - 32) / 36.0) * 3.0 + 0.5);
+    if (extra < 0.0)
+        return base;
+    const double n = double(base) + extra;
+    return n > double(max) ? max : int(n);
+}
+
+bool View_ExchangeHostChoice(SEffectSequenceRecord& record, int32_t channel, int32_t messageType,
+                             void (*fill)(SGamePacket& message), void (*read)(const SGamePacket& message))
+{
+    if (record.ready)
+        return true;
+    if (g_IsMatchHost) {
+        SGamePacket message = Match_MakeGameMessage(messageType);
+        if (fill)
+            fill(message);
+        Match_SendGameMessage(record.player, message, channel);
+        record.ready = 1;
+        return true;
+    }
+    // One poll per update; anything but the expected type is ignored and polling goes on. There is
+    // no time limit (the session's own timeouts cover a lost host), but a long wait is logged once.
+    SGamePacket message{};
+    if (!Match_ReceiveGameMessage(-1, message, channel) || Match_GetMessageWord(message, 0) != messageType) {
+        if (record.frames == kHostChoiceWaitLogUpdates)
+            Eng_DebugLog("  A sequence has waited %d updates for the host's choice (type %d, channel %d)\n",
+                         kHostChoiceWaitLogUpdates, messageType, channel);
+        return false;
+    }
+    if (read)
+        read(message);
+    record.ready = 1;
+    return true;
+}

@@ -1,0 +1,61 @@
+// The effect-sequence framework: every animated consequence on the board (a field event, cards
+// flying, a camera sweep, a bomb going off) is a sequence of its kind, a start, an update and for
+// some a draw over one record. This holds what all of them share: the table of kinds with their
+// start (taking the queued player event apart), update, draw, active test and whether they hold
+// back the dispatch of further events; the record pattern; the host's choices in an online match;
+// the panel-count scaling. The match scene runs the updates in its order of priority and the draws
+// in its passes.
+#pragma once
+
+#include <cstdint>
+
+#include "match/game_messages.h"
+#include "match/player_event.h"
+
+// The fields every sequence record starts with.
+struct SEffectSequenceRecord {
+    uint8_t active = 0;
+    int32_t state = 0;  // 100 first, then 200, 201, ... 300, 900
+    int32_t frames = 0; // updates in the state; +1 at the end of every update call
+    int32_t player = -1;
+    uint8_t ready = 0;  // the host's choices are known here
+};
+
+// Kind number of the present-box sequence of turn action 37 (not a player event kind).
+constexpr int32_t kGiftSequenceKind = 137;
+
+struct SEffectSequenceKind {
+    int32_t kind;
+    void (*start)(const SPlayerEvent& event); // takes the event's fields apart as the kind reads them
+    void (*update)();
+    void (*draw)();     // null: draws nothing of its own
+    bool (*isActive)();
+    bool blocksDispatch; // held in the test that holds back the event queue
+    bool built;          // false: a stand-in that starts and ends at once (docs/stubs.md)
+};
+
+// The entry of a kind (22..40, 50..73, kGiftSequenceKind); null for any other.
+const SEffectSequenceKind* View_FindEffectSequence(int32_t kind);
+// Starts the sequence of the event's kind; false when the kind is not one of the framework's.
+// A start that finds nothing to do counts as started (its flag stays clear).
+bool View_StartEffectSequence(const SPlayerEvent& event);
+bool View_IsEffectSequenceActive(int32_t kind);
+// Runs the kind's update when it is active; true when it ran.
+bool View_RunEffectSequence(int32_t kind);
+void View_DrawEffectSequence(int32_t kind);
+bool View_IsAnyBlockingSequenceActive();
+// Clears the active flag of every sequence (the turn reset).
+void View_ResetEffectSequences();
+
+// Panel-count scaling of the scatters: base + trunc(((count - 32) / 36) x 3 + 0.5), at most max;
+// a negative extra gives base.
+int View_ScalePanelCount(int base, int max, int count);
+
+// A machine still waiting for the host's choice after this many updates of the first state logs it.
+constexpr int32_t kHostChoiceWaitLogUpdates = 600;
+
+// The host's choices, in the first state of a sequence: while not ready, the host fills a message
+// of the sequence's type (fill), sends it on the channel and sets ready; every other machine polls
+// the channel and a message of the type fills the record (read) and sets ready. True once ready.
+bool View_ExchangeHostChoice(SEffectSequenceRecord& record, int32_t channel, int32_t messageType,
+                             void (*fill)(SGamePacket& message), void (*read)(const SGamePacket& message));

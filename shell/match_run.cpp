@@ -1,0 +1,250 @@
+#include "shell/match_run.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/field_info.h"
+#include "engine/app_shell.h"
+#include "engine/debug_log.h"
+#include "engine/random.h"
+#include "database/roster.h"
+#include "match/match_globals.h"
+#include "match/match_state_hash.h"
+#include "platform/win32/headless.h"
+#include "platform/win32/message_queue.h"
+#include "platform/win32/program_options.h"
+#include "room/room_match_setup_stub.h"
+#include "rules/battle_state.h"
+#include "rules/starting_decks.h"
+#include "shell/frame_globals.h"
+#include "shell/game_globals.h"
+#include "shell/match_state.h"
+#include "shell/player_records.h"
+#include "shell/scene_table.h"
+#include "text/text_format.h"
+
+SMatchRun g_MatchRun;
+
+namespace {
+
+void EncodeName(const char* text, uint8_t* name)
+{
+    for (int i = 0; i < kNameCodeLength; ++i) {
+        const int code = text[i] ? Text_CharToNameCode(text[i]) : -1;
+        name[i] = code > 0 ? uint8_t(code) : kNameCodePad;
+        if (!text[i])
+            for (int k = i; k < kNameCodeLength; ++k)
+                name[k] = kNameCodePad;
+        if (!text[i])
+            break;
+    }
+}
+
+// Four different units of the roster, drawn by the seed.
+std::vector<int32_t> DrawUnits(SMersenneTwister& rng)
+{
+    std::vector<int32_t> roster;
+    for (int k = 0; k < kRosterSize; ++k) {
+        const int32_t unit = Text_GetUnitIdForRosterIndex(k);
+        if (unit > 0 && Db_HasUnit(unit))
+            roster.push_back(unit);
+    }
+    Eng_ShuffleWith(rng, roster);
+    if (roster.size() > 4)
+        roster.resize(4);
+    while (roster.size() < 4)
+        roster.push_back(100);
+    return roster;
+}
+
+std::string JoinPlayers(int (*value)(const CInGamePlayer&))
+{
+    std::string out;
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i) {
+        if (i)
+            out += ',';
+        out += std::to_string(value(g_Players[i]));
+    }
+    return out;
+}
+
+void Print(const std::string& line)
+{
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void Finish()
+{
+    if (g_MatchRun.finished)
+        return;
+    g_MatchRun.finished = true;
+    Print(Game_FormatMatchRunResultLine());
+    Eng_DebugLog("  Match run done: %d chapters, %ld updates\n", g_MatchRun.chaptersDone, g_MatchRun.updatesRun);
+    PostQuitMessage(0);
+}
+
+} // namespace
+
+bool Game_RequestMatchRunFromOptions()
+{
+    const SProgramOptions& o = Win32_GetProgramOptions();
+    if (!o.matchRun)
+        return false;
+    g_MatchRun = SMatchRun();
+    g_MatchRun.active = true;
+    g_MatchRun.seed = o.seed;
+    g_MatchRun.field = o.field;
+    g_MatchRun.seats = o.seats.size() == 4 ? o.seats : std::vector<std::string>(4, "auto");
+    g_MatchRun.chapters = o.chapters;
+    g_MatchRun.updates = o.updates;
+    return true;
+}
+
+bool Game_StartMatchRun()
+{
+    SMatchRun& r = g_MatchRun;
+    if (!Board_IsFieldPlayable(r.field)) {
+        std::fprintf(stderr, "vesk: field %d cannot be played (the official fields are 0 to %zu)\n", r.field,
+                     g_FieldList.empty() ? size_t(0) : g_FieldList.size() - 1);
+        r.active = false;
+        return false;
+    }
+    const uint32_t seed = r.seed + uint32_t(r.matchesDone);
+    r.chapterBase = r.chaptersDone;
+    r.lastWinner = -1;
+    g_Random.Seed(seed);
+    std::srand(seed);
+    SMersenneTwister rng(seed);
+    g_GameMode = GameModeStandard;
+    g_Players.clear();
+    g_FieldNpcs.clear();
+    Game_CreatePlayerRecords(4);
+    std::vector<int32_t> turns = {0, 1, 2, 3}, homes = {0, 1, 2, 3};
+    Eng_ShuffleWith(rng, turns);
+    Eng_ShuffleWith(rng, homes);
+    const std::vector<int32_t> units = DrawUnits(rng);
+    g_LocalPlayer = -1;
+    for (size_t i = 0; i < 4; ++i) {
+        CInGamePlayer& p = g_Players[i];
+        const bool cpu = r.seats[i] == "cpu";
+        p.controllerKind = cpu ? kControllerLocalCpu : kControllerLocalHuman;
+        p.unitId = units[i];
+        p.teamId = -1;
+        EncodeName(cpu ? "CPU" : "AUTO", p.encodedName);
+        Rule_BuildStartingDeck(p.unitId, p.deck, 10, -1);
+        p.turnSlot = turns[i];
+        p.homeSlot = homes[i];
+        if (!cpu && g_LocalPlayer < 0)
+            g_LocalPlayer = int32_t(i);
+    }
+    if (g_LocalPlayer < 0)
+        g_LocalPlayer = 0;
+    g_MatchFieldNumber = r.field;
+    g_RoomBoardEvents.on = 0;
+    g_RoomBoardEvents.first = g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
+    g_RoomNpcVariant = 0;
+    std::vector<uint8_t> order(48);
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = uint8_t(i);
+    Eng_ShuffleWith(rng, order);
+    for (size_t i = 0; i < order.size(); ++i)
+        g_MatchCardOrder[i] = order[i];
+    g_ResumeMatch = 0;
+    g_IsMatchHost = 1;
+    g_OnlineSession = false;
+    // Unpaced without a window; with one the frames are paced as always.
+    if (Win32_IsHeadless())
+        g_FrameRate = 0;
+    Game_SwitchScene(SCENE_MATCH);
+    Eng_DebugLog("  Match run: seed %u, field %d, seats %s,%s,%s,%s\n", seed, r.field, r.seats[0].c_str(),
+                 r.seats[1].c_str(), r.seats[2].c_str(), r.seats[3].c_str());
+    return true;
+}
+
+void Game_PrepareMatchRunFrame()
+{
+    SMatchRun& r = g_MatchRun;
+    if (!r.active)
+        return;
+    ++r.frames;
+    g_FrameDeltaMs = 1000.0f / 60.0f;
+    g_FrameTickCount = r.frames * 1000 / 60;
+    g_ForcedUpdatesActive = 1;
+    g_ForcedUpdates = 1;
+    if (g_Game.sceneId == SCENE_MATCH)
+        for (size_t i = 0; i < g_Players.size() && i < r.seats.size(); ++i)
+            if (r.seats[i] == "auto")
+                g_Players[i].autoPlay = 1;
+}
+
+void Game_FinishMatchRunFrame()
+{
+    SMatchRun& r = g_MatchRun;
+    if (!r.active || r.finished || g_Game.sceneId != SCENE_MATCH || g_Game.sceneInit)
+        return;
+    r.updatesRun += g_UpdatesPerFrame;
+    const auto limitReached = [&r] {
+        return (r.chapters > 0 && r.chaptersDone >= r.chapters) || (r.updates > 0 && r.updatesRun >= r.updates);
+    };
+    while (r.chaptersDone - r.chapterBase + 1 < g_ChapterCounter && !limitReached()) {
+        ++r.chaptersDone;
+        Print(Game_FormatMatchRunChapterLine(r.chaptersDone - r.chapterBase));
+    }
+    const int winner = Game_GetMatchRunWinner();
+    if (winner >= 0) {
+        r.lastWinner = winner;
+        Print(Game_FormatMatchRunDecidedLine(winner));
+        ++r.matchesDone;
+        if (!limitReached()) {
+            Game_StartMatchRun();
+            return;
+        }
+    }
+    if (limitReached())
+        Finish();
+}
+
+std::string Game_FormatMatchRunDecidedLine(int winner)
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "match=%d winner=%d chapters=%d hash=%016" PRIx64, g_MatchRun.matchesDone + 1,
+                  winner, g_MatchRun.chaptersDone - g_MatchRun.chapterBase, Match_ComputeStateHash());
+    return line;
+}
+
+std::string Game_FormatMatchRunChapterLine(int chapter)
+{
+    int battles = 0;
+    for (const SBattleLogEntry& e : g_BattleLog)
+        if (e.chapter == chapter) {
+            ++battles;
+            Eng_DebugLog("  Chapter %d battle: %s\n", chapter, Rule_DescribeBattle(e).c_str());
+        }
+    char line[256];
+    std::snprintf(line, sizeof line, "chapter=%d match=%d updates=%ld stars=%s levels=%s battles=%d hash=%016" PRIx64,
+                  g_MatchRun.chaptersDone, g_MatchRun.matchesDone + 1, g_MatchRun.updatesRun, JoinPlayers([](const CInGamePlayer& p) { return int(p.stars); }).c_str(),
+                  JoinPlayers([](const CInGamePlayer& p) { return int(p.level); }).c_str(), battles,
+                  Match_ComputeStateHash());
+    return line;
+}
+
+std::string Game_FormatMatchRunResultLine()
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "hash=%016" PRIx64 " chapters=%d winner=%d", Match_ComputeStateHash(),
+                  g_MatchRun.chaptersDone, g_MatchRun.lastWinner);
+    return line;
+}
+
+int Game_GetMatchRunWinner()
+{
+    if (g_MatchPhase != 1100)
+        return -1;
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
+        if (g_Players[i].level >= g_GoalLevel)
+            return int(i);
+    return -1;
+}

@@ -1,0 +1,46 @@
+// The match run of the program options (--seed, --field, --seats, --chapters, --updates): the game
+// starts up as always, then plays matches of four seats on an official field, with or without a
+// window, and prints one line per chapter and a last line with the state hash on standard output.
+// A match that is decided before the run's chapters are done prints its winner, and the next match
+// starts at once (its seed one higher), so a run may cycle any number of chapters. The run is
+// deterministic: its frame clock is simulated (60 frames a second, one update each), so the same
+// options give the same lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SMatchRun {
+    bool active = false;
+    uint32_t seed = 1;
+    int field = 0;
+    std::vector<std::string> seats; // "auto" or "cpu"
+    int chapters = -1;              // stop once this many chapters are done (-1: no limit)
+    long updates = -1;              // stop after this many updates (-1: no limit)
+    long updatesRun = 0;
+    int chaptersDone = 0;   // over all matches of the run
+    int chapterBase = 0;    // chapters done before the current match
+    int matchesDone = 0;    // decided matches
+    int lastWinner = -1;    // of the match now running (-1 while undecided)
+    uint64_t frames = 0;
+    bool finished = false;
+};
+extern SMatchRun g_MatchRun;
+
+// Takes the run from the program options; false when no run was asked for.
+bool Game_RequestMatchRunFromOptions();
+// Fills the room's values (seats, units, decks, field, card order) for the run's next match (seed:
+// the run's seed + the matches done) and switches to the match. False (with a message on standard
+// error) when the field cannot be played.
+bool Game_StartMatchRun();
+// Before a frame's updates: the simulated clock, one update per frame, the auto seats on auto-play.
+void Game_PrepareMatchRunFrame();
+// After a frame's updates: the chapter lines; at the end the last line and the quit message.
+void Game_FinishMatchRunFrame();
+// The lines the run prints.
+std::string Game_FormatMatchRunChapterLine(int chapter);
+std::string Game_FormatMatchRunResultLine();
+std::string Game_FormatMatchRunDecidedLine(int winner);
+// The winner of a decided match (the lowest record index at the goal level), -1 while undecided.
+int Game_GetMatchRunWinner();

@@ -1,0 +1,97 @@
+// Whole matches of four auto-play seats through the program's match run: a thousand chapters on
+// three official fields (matches decided on the way are followed by the next) without a hang, and
+// the same seed gives the same lines.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_process.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+struct SRunOutput {
+    int exitCode = -1;
+    std::vector<std::string> lines;
+};
+
+SRunOutput RunMatch(const std::string& name, int field, uint32_t seed, int chapters)
+{
+    SRunOutput out;
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    SGameRun run;
+    const std::vector<std::string> args = {"--video=null", "--audio=null", "--seed=" + std::to_string(seed),
+                                           "--field=" + std::to_string(field), "--seats=auto,auto,auto,auto",
+                                           "--chapters=" + std::to_string(chapters)};
+    if (!StartGame(run, dir, name, args))
+        return out;
+    if (!run.process.Wait(280000)) {
+        run.process.Signal(SIGKILL);
+        run.process.Wait(5000);
+        return out;
+    }
+    out.exitCode = run.process.ExitCode();
+    std::istringstream text(testsupport::ReadTextFile(run.stdoutFile));
+    for (std::string line; std::getline(text, line);)
+        out.lines.push_back(line);
+    return out;
+}
+
+std::vector<std::string> LinesStarting(const SRunOutput& r, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : r.lines)
+        if (line.rfind(prefix, 0) == 0)
+            found.push_back(line);
+    return found;
+}
+
+// A thousand chapter lines in order, every decided match named with its winner, and the last line
+// with the hash.
+void ExpectThousandChapters(const SRunOutput& r)
+{
+    ASSERT_EQ(r.exitCode, 0);
+    const std::vector<std::string> chapters = LinesStarting(r, "chapter=");
+    ASSERT_EQ(chapters.size(), 1000u);
+    for (size_t i = 0; i < chapters.size(); i += 111)
+        EXPECT_EQ(chapters[i].rfind("chapter=" + std::to_string(i + 1) + " ", 0), 0u) << chapters[i];
+    for (const std::string& decided : LinesStarting(r, "match="))
+        EXPECT_NE(decided.find(" winner="), std::string::npos) << decided;
+    const std::string& last = r.lines.back();
+    EXPECT_EQ(last.rfind("hash=", 0), 0u) << last;
+    EXPECT_EQ(last.find(' '), std::string("hash=0123456789abcdef").size()) << last;
+    EXPECT_NE(last.find(" chapters=1000 winner="), std::string::npos) << last;
+}
+
+TEST(MatchRun, AThousandChaptersOnThePracticeFieldTwiceAlike)
+{
+    const SRunOutput first = RunMatch("first", 0, 11, 1000);
+    ExpectThousandChapters(first);
+    const SRunOutput second = RunMatch("second", 0, 11, 1000);
+    EXPECT_EQ(second.lines, first.lines) << "the same seed gives the same match";
+}
+
+TEST(MatchRun, AThousandChaptersOnAWideField)
+{
+    ExpectThousandChapters(RunMatch("wide", 21, 3, 1000));
+}
+
+TEST(MatchRun, AThousandChaptersOnAnotherField)
+{
+    ExpectThousandChapters(RunMatch("other", 14, 29, 1000));
+}
+
+TEST(MatchRun, AnotherSeedPlaysAnotherMatchAndAFieldOutOfRangeIsRefused)
+{
+    const SRunOutput a = RunMatch("seed1", 5, 1, 3), b = RunMatch("seed2", 5, 2, 3);
+    ASSERT_EQ(a.exitCode, 0);
+    ASSERT_EQ(b.exitCode, 0);
+    ASSERT_EQ(LinesStarting(a, "chapter=").size(), 3u);
+    EXPECT_NE(a.lines.back(), b.lines.back());
+    EXPECT_EQ(RunMatch("refused", 999, 1, 3).exitCode, 2);
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// The match scene's order of priority in one update: the queued events (only while nothing else
+// runs), the top in-match event, the chain of sub-states, the phase handler; the online notices
+// that freeze the match; the pause; the per-update services.
+#include <gtest/gtest.h>
+
+#include "match/match_scene.h"
+#include "match/pause_menu.h"
+#include "match/player_event.h"
+#include "matchview/turn_prompts.h"
+#include "online/online_match_stub.h"
+#include "rules/dice_roll.h"
+#include "shell/frame_globals.h"
+#include "tests/match/match_test_support.h"
+
+namespace {
+
+// An in-match event that counts its ticks.
+class CCountingEvent : public CQZAGameEvent {
+public:
+    explicit CCountingEvent(int32_t kind) : m_Kind(kind) {}
+    bool IsActive() const override { return m_Active; }
+    int32_t GetKind() const override { return m_Kind; }
+    void Tick() override { ++ticks; }
+    bool m_Active = true;
+    int ticks = 0;
+
+private:
+    int32_t m_Kind;
+};
+
+class MatchScene : public matchtest::MatchTest {
+protected:
+    void SetUp() override
+    {
+        MatchTest::SetUp();
+        g_Game.sceneInit = 0;
+        g_UpdatesPerFrame = 1;
+        g_UpdateCounter = 0;
+        g_OnlineMatchNotice = SOnlineMatchNotice();
+        g_PauseMenu = SPauseMenu();
+        g_CurrentPlayer = 0;
+        g_ChapterCounter = 3;
+        // Phase 1201 with an empty event stack starts the next chapter: a handler that shows.
+        g_MatchPhase = 1201;
+        g_MatchPhaseTimer = 0;
+    }
+    void TearDown() override
+    {
+        g_EventStack.clear();
+        g_OnlineMatchNotice = SOnlineMatchNotice();
+        g_PauseMenu = SPauseMenu();
+        MatchTest::TearDown();
+    }
+    void Update(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            Match_UpdateMatchScene();
+            g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
+        }
+    }
+    void QueueHomeStop()
+    {
+        SPlayerEvent e;
+        e.player = 0;
+        e.kind = 3;
+        g_PlayerEventQueue.push_back(e);
+    }
+};
+
+TEST_F(MatchScene, OneActorPerUpdateInTheOrderOfPriority)
+{
+    // Nothing else: the phase handler.
+    Update();
+    EXPECT_EQ(g_ChapterCounter, 4);
+    EXPECT_EQ(g_MatchPhase, 100);
+
+    // A sub-state of the chain holds the phase handler back and the queued events too.
+    g_MatchPhase = 1201;
+    Rule_StartDiceRoll(1, kRollMove);
+    const int counter = g_DiceRoll.counter;
+    QueueHomeStop();
+    Update();
+    EXPECT_EQ(g_DiceRoll.counter, counter + 1) << "the dice ran";
+    EXPECT_EQ(g_ChapterCounter, 4) << "the phase handler did not";
+    EXPECT_EQ(g_PlayerEventQueue.size(), 1u) << "nor the queue";
+
+    // The top in-match event comes before the chain.
+    CCountingEvent event(1);
+    g_EventStack.push_back(&event);
+    Update();
+    EXPECT_EQ(event.ticks, 1);
+    EXPECT_EQ(g_DiceRoll.counter, counter + 1);
+    // Inactive: it is taken off, and nothing else of that step runs in that update.
+    event.m_Active = false;
+    Update();
+    EXPECT_TRUE(g_EventStack.empty());
+    EXPECT_EQ(g_DiceRoll.counter, counter + 1);
+
+    // With the chain idle the queued event starts (in the same update as the prompt's first run).
+    g_DiceRoll.active = 0;
+    Update();
+    EXPECT_TRUE(g_PlayerEventQueue.empty());
+    EXPECT_EQ(g_HomeStopPrompt.active, 1);
+    EXPECT_EQ(g_HomeStopPrompt.timer, 1);
+    EXPECT_EQ(g_ChapterCounter, 4);
+}
+
+TEST_F(MatchScene, QueuedEventsStartFromTheBack)
+{
+    SPlayerEvent home;
+    home.player = 0;
+    home.kind = 3;
+    SPlayerEvent stale = home;
+    stale.kind = 45; // no such kind: dropped, and the next one tried in the same update
+    g_PlayerEventQueue = {home, stale};
+    Update();
+    EXPECT_TRUE(g_PlayerEventQueue.empty());
+    EXPECT_EQ(g_HomeStopPrompt.active, 1);
+}
+
+TEST_F(MatchScene, AnEventOfKindTwoTicksOncePerFrame)
+{
+    CCountingEvent event(2);
+    g_EventStack.push_back(&event);
+    g_UpdatesPerFrame = 3;
+    Update(9);
+    EXPECT_EQ(event.ticks, 3);
+    CCountingEvent other(1);
+    g_EventStack.back() = &other;
+    Update(9);
+    EXPECT_EQ(other.ticks, 9);
+}
+
+TEST_F(MatchScene, OnlineNoticesFreezeOrLetTheMatchRun)
+{
+    struct SRow {
+        int32_t kind;
+        bool runs;
+    };
+    const SRow rows[] = {{1, false}, {2, false}, {3, false},  {4, true},  {5, true},   {6, false},
+                         {7, false}, {10, false}, {11, true}, {12, true}, {0, true}};
+    for (const SRow& r : rows) {
+        g_OnlineMatchNotice.kind = r.kind;
+        g_MatchPhase = 1201;
+        g_ChapterCounter = 3;
+        g_MatchPhaseTimer = 0;
+        Update();
+        EXPECT_EQ(g_ChapterCounter == 4, r.runs) << "notice " << r.kind;
+        EXPECT_EQ(g_MatchPhaseTimer == 1, r.runs) << "notice " << r.kind << ": the services";
+        EXPECT_EQ(Match_NoticeLetsMatchRun(r.kind), r.kind != 0 && r.runs);
+    }
+}
+
+TEST_F(MatchScene, PausedOfflineNothingButThePauseMenuRuns)
+{
+    g_PauseMenu.open = 1;
+    g_PauseMenu.state = 100;
+    QueueHomeStop();
+    Update(3);
+    EXPECT_EQ(g_ChapterCounter, 3);
+    EXPECT_EQ(g_MatchPhaseTimer, 0);
+    EXPECT_EQ(g_PlayerEventQueue.size(), 1u);
+}
+
+TEST_F(MatchScene, TheServicesRunEveryUpdate)
+{
+    g_MatchPhase = 5; // no handler
+    P(1).stars = 3;
+    P(1).shownStars = 9;
+    P(2).panel = 0;
+    P(2).nextPanel = 1; // moving right: the unit turns
+    const int frame = g_MatchFrameCounter;
+    Update(2);
+    EXPECT_EQ(g_MatchPhaseTimer, 2);
+    EXPECT_EQ(g_MatchFrameCounter, frame + 2 > 10000 ? frame + 2 - 10000 : frame + 2);
+    EXPECT_EQ(P(1).shownStars, 3) << "a shown counter never above the real one";
+    EXPECT_EQ(P(2).spriteFlip, 1);
+    EXPECT_FLOAT_EQ(P(2).facingAngle, 0.4f);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// The options of a match run: their values, and the values refused.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/win32/program_options.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> args, SProgramOptions& options, std::string& error)
+{
+    args.insert(args.begin(), "vesk");
+    return Win32_ParseProgramOptions(int(args.size()), args.data(), options, error);
+}
+
+TEST(MatchRunOptions, ReadTheSeedFieldSeatsAndLimits)
+{
+    SProgramOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--video=null", "--seed=4294967295", "--field", "12", "--seats=auto,cpu,auto,cpu",
+                       "--chapters=1000", "--updates=5"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.matchRun);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.field, 12);
+    EXPECT_EQ(o.seats, (std::vector<std::string>{"auto", "cpu", "auto", "cpu"}));
+    EXPECT_EQ(o.chapters, 1000);
+    EXPECT_EQ(o.updates, 5);
+
+    SProgramOptions plain;
+    ASSERT_TRUE(Parse({"--video=null"}, plain, error));
+    EXPECT_FALSE(plain.matchRun);
+}
+
+TEST(MatchRunOptions, RefuseBadValues)
+{
+    const std::vector<std::vector<const char*>> bad = {
+        {"--seed=-1"},      {"--seed=12x"},        {"--field=1001"},       {"--chapters=0"},
+        {"--updates="},     {"--seats=auto,auto"}, {"--seats=auto,auto,auto,human"},
+        {"--seats=auto,,auto,auto"}, {"--seats"},
+    };
+    for (const std::vector<const char*>& args : bad) {
+        SProgramOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+} // namespace
