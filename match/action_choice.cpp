@@ -19,6 +19,7 @@
 #include "matchview/message_bubble.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/dice_roll.h"
+#include "rules/cpu_turn_choices.h"
 #include "shell/board_setup_utils.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
@@ -232,9 +233,7 @@ void Match_UpdateTurnActionPhase()
     } else if (p.controllerKind == kControllerLocalCpu) {
         g_TurnActionSelection = -1;
         if (g_MatchPhaseTimer > 150) {
-            // TODO(cards23): Match_ChooseComputerAction(player) once the computer players land;
-            // until then the computer rolls.
-            Match_StartMovementRoll(player, true);
+            Match_ChooseComputerAction(player);
         }
     } else {
         RemoteChoice(player, p);

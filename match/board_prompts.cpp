@@ -14,6 +14,7 @@
 #include "shell/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
+#include "rules/cpu_turn_choices.h"
 #include "sound/effect_table.h"
 
 STargetPrompt g_TargetPlayerPrompt;
@@ -79,9 +80,10 @@ int CornerY(int slot)
 
 int ComputerTarget()
 {
-    // TODO(cards23): Rule_ChooseCpuCardTarget(chooser, card) once the computer players land;
-    // until then the first choosable player other than the chooser.
     const STargetPrompt& t = g_TargetPlayerPrompt;
+    const int chosen = Rule_ChooseCpuCardTarget(t.chooser, g_TargetPromptCard);
+    if (IsChoosable(chosen))
+        return chosen;
     for (size_t i = 0; i < g_Players.size(); ++i)
         if (int(i) != t.chooser && IsChoosable(int(i)))
             return int(i);
@@ -128,10 +130,8 @@ void TakeRoute(CInGamePlayer& p, const std::vector<int32_t>& route)
 
 int ComputerNextPanel()
 {
-    // TODO(cards23): Rule_ChooseCpuNextPanel(chooser, candidates) once the computer players land;
-    // until then a candidate at random (the plain generator).
     const SDestinationPrompt& d = g_DestinationPrompt;
-    return d.candidates.empty() ? -1 : d.candidates[size_t(std::rand() % int(d.candidates.size()))];
+    return Rule_ChooseCpuNextPanel(d.chooser, d.candidates);
 }
 
 // A peer's route: every panel a real one, the route no longer than the move, and equal to one of

@@ -20,8 +20,13 @@
 #include "matchview/effect_sequences.h"
 #include "matchview/turn_prompts.h"
 #include "rules/field_effects.h"
+#include "match/player_accessors.h"
+#include "rules/card_effects.h"
+#include "rules/card_play_rules.h"
+#include "rules/cpu_turn_choices.h"
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
+#include "rules/status_triggers.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
@@ -41,6 +46,23 @@ void CameraToPlayer(int player)
     View_MoveCameraTo(Match_GetPlayerUnitPos(player, true), 1.0f, 0.05f);
 }
 
+// The card's rule narrows the target prompt (or turns it into the portrait choice); a computer's
+// target is preset.
+void NarrowTargetChoice(int p, int32_t card)
+{
+    STargetPrompt& t = g_TargetPlayerPrompt;
+    SCardTargetChoice choice;
+    choice.chooser = p;
+    std::copy(std::begin(t.selectable), std::end(t.selectable), choice.mask);
+    Rule_OpenCardTargetChoice(choice, card);
+    std::copy(std::begin(choice.mask), std::end(choice.mask), t.selectable);
+    if (choice.portrait)
+        Match_OpenTargetPlayerPrompt(choice.portraitPlayers, choice.portraitFlag != 0);
+    const CInGamePlayer* user = Match_GetPlayer(p);
+    if (user && Match_IsComputerControlled(*user, true))
+        t.target = Rule_ChooseCpuCardTarget(p, card);
+}
+
 // Phase 520: the card takes effect.
 void ResolveCard(int p)
 {
@@ -51,7 +73,7 @@ void ResolveCard(int p)
     const int32_t resolve = def ? def->resolveKind : 0;
     const int32_t target = def ? def->targetKind : 0;
     if (resolve == 1 || resolve == 2) {
-        // TODO(cards23): Rule_ResolveCardEffect(u, card, the roll) once the card effects land.
+        Rule_ResolveCardEffect(u, card, Rule_UnpackCardEffectRoll(c.effectParams));
     } else if (resolve >= 3 && resolve <= 6) {
         const SStatusEffect effect = Rule_MakeStatusEffect(card, def->effectTurns, u, -1, 1);
         if (target == 1) {
@@ -163,8 +185,7 @@ void Match_UpdateCardUsePhase()
             g_MatchPhase = 510;
             g_MatchPhaseTimer = 0;
             g_TargetPromptCard = c.card;
-            // TODO(cards23): Rule_OpenCardTargetChoice(p, card) narrows the choice, and the prompt's
-            // target is preset to Rule_ChooseCpuCardTarget(p, card).
+            NarrowTargetChoice(p, c.card);
         } else {
             SetPhase(520);
         }
@@ -257,8 +278,7 @@ void Match_UpdateEndTurnPhase()
         SetPhase(1002);
         return;
     case 1002:
-        // TODO(cards23): Rule_ApplyEndTurnDamage(p) once the status triggers land (true: 1003).
-        SetPhase(1004);
+        SetPhase(Rule_ApplyEndTurnDamage(player) ? 1003 : 1004);
         return;
     case 1003:
         if (g_MatchPhaseTimer >= 150)
@@ -266,8 +286,10 @@ void Match_UpdateEndTurnPhase()
         return;
     case 1004:
     case 1005:
-        // TODO(cards23): Rule_ApplyEndTurnHealCards(p) in 1004 once the status triggers land (true:
-        // 1005 and a pause of 150 updates).
+        if (g_MatchPhase == 1004 && Rule_ApplyEndTurnHealCards(player)) {
+            SetPhase(1005);
+            return;
+        }
         if (g_MatchPhase == 1005 && g_MatchPhaseTimer < 150)
             return;
         g_MatchPhase = 1006;

@@ -15,6 +15,7 @@
 #include "match/winner_check.h"
 #include "online/steam_services.h"
 #include "rules/dice_roll.h"
+#include "rules/cpu_turn_choices.h"
 #include "rules/status_effects.h"
 #include "shell/board_setup_utils.h"
 #include "shell/match_state.h"
@@ -98,7 +99,8 @@ void StartMove(int player, CInGamePlayer& p)
         for (MatchRoute& r : g_RouteList)
             r.push_back(-1);
     }
-    // TODO(cards23): Rule_ChooseCpuDestination(player) once the computer players land.
+    if (Match_IsComputerControlled(p, true))
+        Rule_ChooseCpuDestination(player);
     g_MatchPhase = 310;
     g_MatchPhaseTimer = 0;
 }

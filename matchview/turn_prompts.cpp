@@ -15,6 +15,7 @@
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/message_popups.h"
 #include "matchview/message_bubble.h"
+#include "rules/card_use_rules.h"
 #include "rules/damage_rules.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
@@ -321,7 +322,10 @@ void View_UpdateCardUseDisplay()
         if (!g_CardParamsSynced && !c.noSync) {
             const int32_t kind = ControllerOf(c.player);
             if (kind == kControllerLocalHuman || kind == kControllerLocalCpu) {
-                // TODO(cards23): Rule_RollCardEffectParams(c.card, c.effectParams, c.player, -1).
+                SCardEffectRoll roll;
+                Rule_RollCardEffectParams(c.card, roll, c.player, -1);
+                const SPackedCardEffectRoll packed = Rule_PackCardEffectRoll(roll);
+                std::memcpy(c.effectParams, packed.data(), kCardEffectParamBytes);
                 g_CardParamsSynced = 1;
                 SGamePacket message = Match_MakeGameMessage(kCardUseMessageKind);
                 Match_PutMessageWord(message, 8, c.card);
@@ -332,8 +336,8 @@ void View_UpdateCardUseDisplay()
                 if (Match_ReceiveGameMessage(c.player, message, kCardUseChannel) &&
                     Match_GetMessageWord(message, 0) == kCardUseMessageKind) {
                     const int32_t card = Match_GetMessageWord(message, 8);
-                    if (card == c.card) {
-                        // TODO(cards23): Rule_ValidateCardEffectRoll before the parameters are used.
+                    const SCardEffectRoll roll = Rule_UnpackCardEffectRoll(message.data() + 12);
+                    if (card == c.card && roll.actingPlayer == c.player && Rule_ValidateCardEffectRoll(card, roll)) {
                         std::memcpy(c.effectParams, message.data() + 12, kCardEffectParamBytes);
                         g_CardParamsSynced = 1;
                     } else {

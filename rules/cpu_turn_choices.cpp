@@ -19,6 +19,7 @@
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
+#include "match/routes.h"
 #include "match/turn_bookkeeping.h"
 #include "matchview/message_bubble.h"
 #include "matchview/turn_prompts.h"
@@ -27,6 +28,7 @@
 #include "rules/cpu_battle_model.h"
 #include "rules/cpu_card_ratings.h"
 #include "rules/cpu_panel_weights.h"
+#include "rules/dice_roll.h"
 #include "rules/status_effects.h"
 #include "shell/match_state.h"
 #include "sound/effect_table.h"
@@ -171,7 +173,7 @@ void Match_ChooseComputerAction(int player)
         return;
     }
     g_MatchState.tallies.selectedAction = 0;
-    // TODO(turnflow20): Rule_StartDiceRoll(player, 1) once the dice roll is on main.
+    Rule_StartDiceRoll(player, 1);
     g_MatchPhase = 300;
     g_MatchPhaseTimer = 0;
     Match_SetAllPlayersMoveReady();
@@ -405,24 +407,23 @@ int Rule_ChooseCpuCardTarget(int player, int32_t cardId)
 
 namespace {
 
-// The search's arrival steps at the panel and whether a route ends there.
-// TODO(turnflow20): read g_PanelRouteRecords (arrivalSteps, isDestination) once the route search is
-// on main; until then the route state has neither.
-const std::vector<int32_t>& ArrivalSteps(int)
+// The search's arrival steps at the panel and whether a route of the move ends there.
+const std::vector<int32_t>& ArrivalSteps(int panel)
 {
     static const std::vector<int32_t> none;
-    return none;
+    return panel >= 0 && size_t(panel) < g_PanelRouteRecords.size() ? g_PanelRouteRecords[size_t(panel)].arrivalSteps
+                                                                    : none;
 }
 
-bool IsDestination(int)
+bool IsDestination(int panel)
 {
-    return false;
+    return panel >= 0 && size_t(panel) < g_PanelRouteRecords.size() &&
+           g_PanelRouteRecords[size_t(panel)].isDestination == 1;
 }
 
-int FindPredecessor(int, int)
+int FindPredecessor(int panel, int steps)
 {
-    // TODO(turnflow20): Match_FindPredecessorPanel once the route search is on main.
-    return -1;
+    return Match_FindPredecessorPanel(panel, steps);
 }
 
 } // namespace
