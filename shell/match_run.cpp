@@ -198,6 +198,11 @@ void Game_FinishMatchRunFrame()
         r.lastWinner = winner;
         Print(Game_FormatMatchRunDecidedLine(winner));
         ++r.matchesDone;
+        // Without a limit the run is one whole match.
+        if (r.chapters <= 0 && r.updates <= 0) {
+            Finish();
+            return;
+        }
         if (!limitReached()) {
             Game_StartMatchRun();
             return;

@@ -2,7 +2,8 @@
 // starts up as always, then plays matches of four seats on an official field, with or without a
 // window, and prints one line per chapter and a last line with the state hash on standard output.
 // A match that is decided before the run's chapters are done prints its winner, and the next match
-// starts at once (its seed one higher), so a run may cycle any number of chapters. The run is
+// starts at once (its seed one higher), so a run may cycle any number of chapters; a run without a
+// chapter or update limit ends with its first decided match. The run is
 // deterministic: its frame clock is simulated (60 frames a second, one update each), so the same
 // options give the same lines.
 #pragma once

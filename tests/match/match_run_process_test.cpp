@@ -1,6 +1,7 @@
 // Whole matches of four auto-play seats through the program's match run: a thousand chapters on
 // three official fields (matches decided on the way are followed by the next) without a hang, and
-// the same seed gives the same lines.
+// the same seed gives the same lines. Four computer seats without a limit play one match to its
+// winner.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -18,14 +19,17 @@ struct SRunOutput {
     std::vector<std::string> lines;
 };
 
-SRunOutput RunMatch(const std::string& name, int field, uint32_t seed, int chapters)
+// chapters < 0: no limit (one whole match).
+SRunOutput RunMatch(const std::string& name, int field, uint32_t seed, int chapters,
+                    const std::string& seats = "auto,auto,auto,auto")
 {
     SRunOutput out;
     const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
     SGameRun run;
-    const std::vector<std::string> args = {"--video=null", "--audio=null", "--seed=" + std::to_string(seed),
-                                           "--field=" + std::to_string(field), "--seats=auto,auto,auto,auto",
-                                           "--chapters=" + std::to_string(chapters)};
+    std::vector<std::string> args = {"--video=null", "--audio=null", "--seed=" + std::to_string(seed),
+                                     "--field=" + std::to_string(field), "--seats=" + seats};
+    if (chapters >= 0)
+        args.push_back("--chapters=" + std::to_string(chapters));
     if (!StartGame(run, dir, name, args))
         return out;
     if (!run.process.Wait(280000)) {
@@ -92,6 +96,23 @@ TEST(MatchRun, AnotherSeedPlaysAnotherMatchAndAFieldOutOfRangeIsRefused)
     ASSERT_EQ(LinesStarting(a, "chapter=").size(), 3u);
     EXPECT_NE(a.lines.back(), b.lines.back());
     EXPECT_EQ(RunMatch("refused", 999, 1, 3).exitCode, 2);
+}
+
+TEST(MatchRun, FourComputersPlayOneMatchToItsWinnerTwiceAlike)
+{
+    const SRunOutput first = RunMatch("first", 7, 5, -1, "cpu,cpu,cpu,cpu");
+    ASSERT_EQ(first.exitCode, 0);
+    const std::vector<std::string> decided = LinesStarting(first, "match=");
+    ASSERT_EQ(decided.size(), 1u) << "the run ends with its first match";
+    ASSERT_EQ(decided[0].rfind("match=1 winner=", 0), 0u) << decided[0];
+    const std::string winner = decided[0].substr(15, 1);
+    EXPECT_NE(winner.find_first_of("0123"), std::string::npos) << decided[0];
+    const std::string& last = first.lines.back();
+    EXPECT_EQ(last.rfind("hash=", 0), 0u) << last;
+    EXPECT_NE(last.find(" winner=" + winner), std::string::npos) << last;
+    EXPECT_GT(LinesStarting(first, "chapter=").size(), 5u);
+    const SRunOutput second = RunMatch("second", 7, 5, -1, "cpu,cpu,cpu,cpu");
+    EXPECT_EQ(second.lines, first.lines) << "the same seed gives the same match";
 }
 
 } // namespace
