@@ -115,7 +115,12 @@ void ClearMatchForTest()
 void SetUpMatch(const SMatchDescription& d)
 {
     BuildDatabaseOnce();
+    // An official field comes from the caller's field list, which the clearing must not take.
+    std::vector<SFieldInfo> officialFields;
+    if (d.fieldNumber >= 0)
+        officialFields.swap(g_FieldList);
     ClearMatchForTest();
+    g_FieldList.swap(officialFields);
     g_Random.Seed(d.seed);
     std::srand(d.seed);
     SMersenneTwister rng(d.seed);

@@ -1,0 +1,50 @@
+// Whole matches of four computer players inside the test process: the kit's official fields on
+// the null device, the room's values from a seed (units, decks, orders), and the match scene
+// updated until a player has won. Every card a computer plays is recorded with its cost, the
+// user's stars before and after and the target it chose.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace testsupport {
+
+// Mounts the kit's archives and builds the official field list and the game tables, once per
+// process. False when the kit's data is missing.
+bool LoadOfficialFieldsOnce();
+
+struct SCpuCardPlay {
+    int32_t card = 0;
+    int user = -1;
+    int32_t cost = 0;        // the star cost just before the play
+    int32_t starsBefore = 0;
+    int32_t starsAfter = 0;
+    bool costWaived = false; // the user held status 1004 or field effect 2562 was active
+    int target = -1;         // the chosen player of a card with a target prompt, else -1
+    bool targetOffered = false; // the prompt offered the chosen player
+};
+
+struct SCpuMatchResult {
+    int winner = -1; // -1: no winner within the update limit
+    int chapters = 0;
+    int turns = 0;
+    long updates = 0;
+    uint64_t hash = 0;
+    std::vector<SCpuCardPlay> plays;
+    // The updates in which a computer took a decision of its turn (the action with its hand card,
+    // a card's target, the destination of a move with its route search), and the time they took.
+    int decisionUpdates = 0;
+    double decisionSeconds = 0.0;
+};
+
+// Sets up a match of four computer players on official field `field` with the seed.
+void StartCpuMatch(int field, uint32_t seed);
+// One update of the match scene (the frame's counters advanced as the shell does); true while
+// the match is undecided.
+bool UpdateCpuMatch();
+// Plays the match set up by StartCpuMatch to its winner, at most `maxUpdates` updates.
+SCpuMatchResult FinishCpuMatch(long maxUpdates);
+// Both at once.
+SCpuMatchResult RunCpuMatch(int field, uint32_t seed, long maxUpdates);
+
+} // namespace testsupport
