@@ -19,6 +19,7 @@
 #include "matchview/message_bubble.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/dice_roll.h"
+#include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "shell/board_setup_utils.h"
 #include "shell/display_state.h"
@@ -123,6 +124,12 @@ void RemoteChoice(int player, CInGamePlayer& p)
         const int32_t card = Match_GetMessageWord(message, 16);
         if (index < 0 || size_t(index) >= p.hand.size() || (card != 0 && p.hand[size_t(index)].cardId != card)) {
             Eng_DebugLog("  Turn message of player %d refused: hand index %d, card %d\n", player, index, card);
+            break;
+        }
+        // The sender checked the card against the same records before it played it.
+        if (!Rule_CanUseCard(p.hand[size_t(index)].cardId, player, true, true)) {
+            Eng_DebugLog("  Turn message of player %d refused: card %d cannot be used now\n", player,
+                         p.hand[size_t(index)].cardId);
             break;
         }
         g_MatchPhaseTimer = 0;

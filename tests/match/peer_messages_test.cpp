@@ -187,7 +187,7 @@ TEST_F(PeerMessages, TargetsHandIndicesAndChoiceBytesOutOfRangeAreRefused)
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
-TEST_F(PeerMessages, ATurnMessageMustNameTheCardAtItsIndex)
+TEST_F(PeerMessages, ATurnMessageMustNameAUsableCardAtItsIndex)
 {
     g_CurrentPlayer = 1;
     P(1).turnSlot = 1;
@@ -206,6 +206,22 @@ TEST_F(PeerMessages, ATurnMessageMustNameTheCardAtItsIndex)
     EXPECT_EQ(P(1).hand.size(), 1u);
     EXPECT_NE(Log().find("hand index 5"), std::string::npos);
     EXPECT_NE(Log().find("hand index 0, card 151"), std::string::npos);
+
+    // The card at the index must pass the card-use rule: 155 costs 10 stars, from level 1.
+    P(1).hand = {SHandCard{155, 0, 1}};
+    P(1).level = 1;
+    P(1).stars = 9;
+    Match_PutMessageWord(play, 16, 155);
+    Send(kTurnMessageChannel, play);
+    Match_UpdateTurnActionPhase();
+    EXPECT_EQ(g_MatchPhase, 200);
+    EXPECT_EQ(P(1).stars, 9);
+    EXPECT_NE(Log().find("card 155 cannot be used now"), std::string::npos);
+    P(1).stars = 10;
+    Send(kTurnMessageChannel, play);
+    Match_UpdateTurnActionPhase();
+    EXPECT_EQ(g_MatchPhase, 500);
+    EXPECT_EQ(P(1).stars, 0);
 }
 
 TEST_F(PeerMessages, AWarpMovePanelMustBeAWarpPanel)

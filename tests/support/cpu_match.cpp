@@ -97,8 +97,9 @@ void Observe(const SBefore& b, SCpuMatchResult& r)
         const STargetPrompt& t = g_TargetPlayerPrompt;
         SCpuCardPlay& play = r.plays.back();
         play.target = t.target;
-        if (t.buttons.empty()) {
-            play.targetOffered = t.target >= 0 && t.target < 4 && t.selectable[t.target];
+        if (!t.listMode) {
+            play.targetOffered = t.target >= 0 && size_t(t.target) < g_Players.size() &&
+                                 (t.target > 3 || t.selectable[t.target]);
         } else {
             for (const STargetPortraitButton& button : t.buttons)
                 play.targetOffered = play.targetOffered || button.player == t.target;
