@@ -65,9 +65,11 @@ void Remember(SBefore& b)
         SBefore::SSeat& s = b.seats[i];
         s.stars = p.stars;
         s.waived = Rule_HasStatusEffect(int(i), 1004) || Rule_IsFieldEffectActive(2562);
+        // Hand cards are played from the turn's action choice only.
         s.costs.clear();
-        for (const SHandCard& h : p.hand)
-            s.costs.emplace_back(h.cardId, Rule_GetCardStarCost(h.cardId, int(i)));
+        if (g_MatchPhase == 200 || g_MatchPhase == 201)
+            for (const SHandCard& h : p.hand)
+                s.costs.emplace_back(h.cardId, Rule_GetCardStarCost(h.cardId, int(i)));
     }
     b.displayActive = g_CardUseDisplay.active;
     b.phase = g_MatchPhase;
