@@ -12,6 +12,7 @@
 #include "match/turn_hooks.h"
 #include "match/unit_motions.h"
 #include "match/winner_sequence.h"
+#include "online/match_members.h"
 #include "online/online_match_stub.h"
 #include "shell/board_setup_utils.h"
 #include "shell/display_state.h"
@@ -147,7 +148,7 @@ void Match_UpdateSeatRequestButton()
         return;
     g_OnlineMatchNotice.kind = 11;
     member.lastRequestTime = now;
-    // TODO(online): the chat's system line with text 193 ("CHAT_SYSTEM_REQUESTEDPLAYERSLOT").
+    Net_AddSystemChatMessage("CHAT_SYSTEM_REQUESTEDPLAYERSLOT");
 }
 
 void Match_StartWarpMoveSequence(int player, int panel, int diceCount)

@@ -293,10 +293,10 @@ void Match_UpdateMatchScene()
             }
         }
     }
-    // 17. The end: the heartbeat, then leave or draw; the screen fade last.
-    Match_RunOnlineHeartbeat(leave);
+    // 17. The end: the heartbeat unless the update leaves, then leave or draw; the screen fade last.
     if (g_MatchState.tallies.leaveRequested || (!leave && Match_ShouldLeaveForInactivity()))
         leave = true;
+    Match_RunOnlineHeartbeat(leave);
     if (leave)
         LeaveMatch();
     else if (firstUpdate)

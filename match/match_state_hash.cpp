@@ -41,9 +41,11 @@ void AddEffect(CStateHasher& h, const SStatusEffect& e)
     h.Add(e.stacks);
 }
 
-void AddPlayer(CStateHasher& h, const CInGamePlayer& p)
+void AddPlayer(CStateHasher& h, const CInGamePlayer& p, bool withController)
 {
-    for (int64_t v : {int64_t(p.controllerKind), int64_t(p.turnSlot), int64_t(p.homeSlot), int64_t(p.panel),
+    if (withController)
+        h.Add(p.controllerKind);
+    for (int64_t v : {int64_t(p.turnSlot), int64_t(p.homeSlot), int64_t(p.panel),
                       int64_t(p.nextPanel), int64_t(p.stepsLeft), int64_t(p.level), int64_t(p.stars),
                       int64_t(p.wins), int64_t(p.bossDefeats), int64_t(p.homePanel), int64_t(p.normaType),
                       int64_t(p.unitId), int64_t(p.hp), int64_t(p.maxHp), int64_t(p.reviveNeed),
@@ -72,10 +74,12 @@ void AddPlayer(CStateHasher& h, const CInGamePlayer& p)
 
 } // namespace
 
-uint64_t Match_ComputeStateHash()
+namespace {
+
+uint64_t ComputeHash(bool withController)
 {
     CStateHasher h;
-    h.AddList(g_Players, [&](const CInGamePlayer& p) { AddPlayer(h, p); });
+    h.AddList(g_Players, [&](const CInGamePlayer& p) { AddPlayer(h, p, withController); });
     h.AddList(g_DrawPile, [&](int32_t c) { h.Add(c); });
     h.AddList(g_DiscardPile, [&](int32_t c) { h.Add(c); });
     h.AddList(g_FieldNpcs, [&](const SFieldNpc& n) {
@@ -121,4 +125,16 @@ uint64_t Match_ComputeStateHash()
             h.Add(v);
     });
     return h.Value();
+}
+
+} // namespace
+
+uint64_t Match_ComputeStateHash()
+{
+    return ComputeHash(true);
+}
+
+uint64_t Match_ComputeSharedStateHash()
+{
+    return ComputeHash(false);
 }

@@ -7,3 +7,7 @@
 #include <cstdint>
 
 uint64_t Match_ComputeStateHash();
+// The same without the controller kinds, which differ from machine to machine (the seat decided
+// here on one machine waits for its messages on the others): equal on every machine of an online
+// match whose machines are in step.
+uint64_t Match_ComputeSharedStateHash();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/debug_log.h"
+#include "match/byte_order.h"
 #include "match/game_messages.h"
 #include "match/match_globals.h"
 #include "match/pause_menu.h"
@@ -70,7 +71,7 @@ void HostLoadWait()
     for (ENetRead r; (r = Net_ReadChannelPacket(kLoadedChannel, 0, b, sender)) != ENetRead::None;) {
         if (r != ENetRead::Read)
             continue;
-        const uint16_t session = b.size() >= 6 ? uint16_t(b[4] | (b[5] << 8)) : 0;
+        const uint16_t session = b.size() >= 6 ? Match_GetLeU16(&b[4]) : 0;
         for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
             SLobbyMember& m = g_LobbyMembers[i];
             if (m.steamId == 0 || m.steamId != sender || m.state != 2)
@@ -109,7 +110,7 @@ void ClientLoadWait()
     std::vector<uint8_t> b;
     uint64_t sender = 0;
     const ENetRead r = Net_ReadChannelPacket(kMemberInfoChannel, kMemberInfoMessageBytes, b, sender);
-    if (r == ENetRead::Read && Net_IsValidSessionPacket(sender, g_HostMemberIndex, uint16_t(b[0] | (b[1] << 8)))) {
+    if (r == ENetRead::Read && Net_IsValidSessionPacket(sender, g_HostMemberIndex, Match_GetLeU16(b.data()))) {
         SMemberInfo block{};
         std::copy(b.begin() + 8, b.end(), block.begin());
         if (Net_ApplyMemberInfo(block)) {
@@ -208,7 +209,7 @@ void Match_UpdateOnlineNotice()
     SOnlineMatchNotice& n = g_OnlineMatchNotice;
     if (n.kind == 0)
         return;
-    if (g_OnlineUpkeep.noticeKind != n.kind) {
+    if (g_OnlineUpkeep.noticeKind != n.kind || n.updatesSinceRaised == 0) {
         const SLobbyMember* local = Net_GetLocalMember();
         g_OnlineUpkeep.noticeKind = n.kind;
         g_OnlineUpkeep.noticeHeardStamp = local ? local->lastHeardTime : g_FrameTickCount;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/debug_log.h"
+#include "match/byte_order.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "match/winner_sequence.h"
@@ -23,28 +24,6 @@ namespace {
 
 constexpr size_t kChatLinesKept = 100;
 constexpr size_t kLargestPacket = 1u << 18;
-
-void PutU16(uint8_t* p, uint16_t v)
-{
-    p[0] = uint8_t(v & 0xFF);
-    p[1] = uint8_t(v >> 8);
-}
-
-uint16_t GetU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-
-void PutU64(uint8_t* p, uint64_t v)
-{
-    for (int i = 0; i < 8; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-
-uint64_t GetU64(const uint8_t* p)
-{
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
-        v |= uint64_t(p[i]) << (8 * i);
-    return v;
-}
 
 bool Connected(const SLobbyMember& m) { return m.state == 1 || m.state == 2; }
 
@@ -93,26 +72,24 @@ SMemberInfo Net_PackMemberInfo(int record, const SLobbyMember& member)
 {
     SMemberInfo b{};
     b[0] = uint8_t(record);
-    PutU64(&b[8], member.steamId);
+    Match_PutLe64(&b[8], member.steamId);
     b[16] = uint8_t(member.state);
     std::memcpy(&b[17], member.nameCode, sizeof member.nameCode);
-    PutU16(&b[28], uint16_t(member.level));
-    PutU16(&b[30], uint16_t(member.onlineGames));
-    PutU16(&b[32], uint16_t(member.onlineWins));
+    Match_PutLe16(&b[28], uint16_t(member.level));
+    Match_PutLe16(&b[30], uint16_t(member.onlineGames));
+    Match_PutLe16(&b[32], uint16_t(member.onlineWins));
     b[34] = member.loadFlags[0];
     b[35] = member.loadFlags[1];
-    PutU16(&b[36], uint16_t(member.unitId));
+    Match_PutLe16(&b[36], uint16_t(member.unitId));
     // Offsets 38..57 carry the member's two looks, which the match takes from its player records.
-    const uint32_t pet = uint32_t(member.petId);
-    for (int i = 0; i < 4; ++i)
-        b[size_t(60 + i)] = uint8_t(pet >> (8 * i));
+    Match_PutLe32(&b[60], member.petId);
     return b;
 }
 
 bool Net_ApplyMemberInfo(const SMemberInfo& b)
 {
     const size_t record = b[0];
-    const uint64_t id = GetU64(&b[8]);
+    const uint64_t id = Match_GetLeU64(&b[8]);
     const int32_t state = b[16];
     if (record >= g_LobbyMembers.size() || state > 2) {
         Eng_DebugLog("Member info refused: record %u, state %d.\n", unsigned(record), state);
@@ -126,21 +103,21 @@ bool Net_ApplyMemberInfo(const SMemberInfo& b)
     m.steamId = id;
     m.state = state;
     std::memcpy(m.nameCode, &b[17], sizeof m.nameCode);
-    m.level = int16_t(GetU16(&b[28]));
-    m.onlineGames = int16_t(GetU16(&b[30]));
-    m.onlineWins = int16_t(GetU16(&b[32]));
+    m.level = Match_GetLeS16(&b[28]);
+    m.onlineGames = Match_GetLeS16(&b[30]);
+    m.onlineWins = Match_GetLeS16(&b[32]);
     m.loadFlags[0] = b[34] ? 1 : 0;
     m.loadFlags[1] = b[35] ? 1 : 0;
     m.inMatch = m.loadFlags[0];
-    m.unitId = int16_t(GetU16(&b[36]));
-    m.petId = int32_t(uint32_t(b[60]) | uint32_t(b[61]) << 8 | uint32_t(b[62]) << 16 | uint32_t(b[63]) << 24);
+    m.unitId = Match_GetLeS16(&b[36]);
+    m.petId = Match_GetLe32(&b[60]);
     return true;
 }
 
 std::vector<uint8_t> Net_MakeMemberInfoMessage(int record)
 {
     std::vector<uint8_t> message(kMemberInfoMessageBytes, 0);
-    PutU16(message.data(), g_SessionId);
+    Match_PutLe16(message.data(), g_SessionId);
     if (record >= 0 && size_t(record) < g_LobbyMembers.size()) {
         const SMemberInfo block = Net_PackMemberInfo(record, g_LobbyMembers[size_t(record)]);
         std::copy(block.begin(), block.end(), message.begin() + 8);
@@ -168,7 +145,7 @@ void Net_ReceiveMemberJoined()
     std::vector<uint8_t> b;
     uint64_t sender = 0;
     for (ENetRead r; (r = Net_ReadChannelPacket(kMemberJoinedChannel, kMemberInfoMessageBytes, b, sender)) != ENetRead::None;) {
-        if (r != ENetRead::Read || !Net_IsValidSessionPacket(sender, g_HostMemberIndex, GetU16(b.data())))
+        if (r != ENetRead::Read || !Net_IsValidSessionPacket(sender, g_HostMemberIndex, Match_GetLeU16(b.data())))
             continue;
         SMemberInfo block{};
         std::copy(b.begin() + 8, b.end(), block.begin());
@@ -179,10 +156,10 @@ void Net_ReceiveMemberJoined()
 std::array<uint8_t, kHeartbeatBytes> Net_MakeHeartbeat(int16_t kind, int16_t slot, uint16_t tag, uint16_t value)
 {
     std::array<uint8_t, kHeartbeatBytes> b{};
-    PutU16(&b[0], uint16_t(kind));
-    PutU16(&b[2], uint16_t(slot));
-    PutU16(&b[4], tag);
-    PutU16(&b[6], value);
+    Match_PutLe16(&b[0], uint16_t(kind));
+    Match_PutLe16(&b[2], uint16_t(slot));
+    Match_PutLe16(&b[4], tag);
+    Match_PutLe16(&b[6], value);
     return b;
 }
 
@@ -225,9 +202,9 @@ void Net_UpdateMatchHeartbeat()
             break;
         if (r == ENetRead::Dropped)
             continue;
-        const int16_t kind = int16_t(GetU16(&b[0]));
-        const int16_t slot = int16_t(GetU16(&b[2]));
-        const uint16_t tag = GetU16(&b[4]);
+        const int16_t kind = Match_GetLeS16(&b[0]);
+        const int16_t slot = Match_GetLeS16(&b[2]);
+        const uint16_t tag = Match_GetLeU16(&b[4]);
         if (g_IsMatchHost) {
             if (Net_IsValidSessionPacket(sender, slot, tag))
                 g_LobbyMembers[size_t(Net_MemberRecordOfSlot(slot))].lastHeardTime = now;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/debug_log.h"
+#include "match/byte_order.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "online/match_members.h"
@@ -15,14 +16,6 @@
 #include "text/text_format.h"
 
 namespace {
-
-uint16_t GetU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-
-void PutU16(uint8_t* p, uint16_t v)
-{
-    p[0] = uint8_t(v & 0xFF);
-    p[1] = uint8_t(v >> 8);
-}
 
 void ReceiveRequests()
 {
@@ -36,9 +29,9 @@ void ReceiveRequests()
             return;
         if (r == ENetRead::Dropped)
             continue;
-        const int slot = GetU16(&b[0]);
+        const int slot = Match_GetLeU16(&b[0]);
         const int record = Net_MemberRecordOfSlot(slot);
-        if (!Net_IsValidSessionPacket(sender, slot, GetU16(&b[2])) || record < 0 ||
+        if (!Net_IsValidSessionPacket(sender, slot, Match_GetLeU16(&b[2])) || record < 0 ||
             g_LobbyMembers[size_t(record)].state != 2) {
             Eng_DebugLog("Seat request refused: slot %d.\n", slot);
             continue;
@@ -61,9 +54,9 @@ void ReceiveAnswers()
             return;
         if (r == ENetRead::Dropped)
             continue;
-        const int member = GetU16(&b[0]);
-        const uint16_t seat = GetU16(&b[2]);
-        if (!Net_IsValidSessionPacket(sender, g_HostMemberIndex, GetU16(&b[4]))) {
+        const int member = Match_GetLeU16(&b[0]);
+        const uint16_t seat = Match_GetLeU16(&b[2]);
+        if (!Net_IsValidSessionPacket(sender, g_HostMemberIndex, Match_GetLeU16(&b[4]))) {
             Eng_DebugLog("Seat answer refused: not from the host of this session.\n");
             continue;
         }
@@ -97,8 +90,8 @@ void ReceiveAnswers()
 SSeatRequestMessage Net_MakeSeatRequest(int slot, uint16_t session)
 {
     SSeatRequestMessage m{};
-    PutU16(&m[0], uint16_t(slot));
-    PutU16(&m[2], session);
+    Match_PutLe16(&m[0], uint16_t(slot));
+    Match_PutLe16(&m[2], session);
     for (int k = 0; k < 9; ++k)
         m[size_t(4 + 2 * k)] = 1;
     return m;
@@ -107,9 +100,9 @@ SSeatRequestMessage Net_MakeSeatRequest(int slot, uint16_t session)
 SSeatAnswerMessage Net_MakeSeatAnswer(int memberSlot, uint16_t seat, uint16_t session)
 {
     SSeatAnswerMessage m{};
-    PutU16(&m[0], uint16_t(memberSlot));
-    PutU16(&m[2], seat);
-    PutU16(&m[4], session);
+    Match_PutLe16(&m[0], uint16_t(memberSlot));
+    Match_PutLe16(&m[2], seat);
+    Match_PutLe16(&m[4], session);
     return m;
 }
 

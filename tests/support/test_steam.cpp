@@ -8,9 +8,16 @@ namespace testsupport {
 
 void StartTestSteam()
 {
+    StartTestSteam(SSteamTestSetup().playerAccount);
+}
+
+void StartTestSteam(uint32_t playerAccount)
+{
     StopTestSteam();
     Steam_SwitchOff(false);
-    SteamTest_Setup(SSteamTestSetup());
+    SSteamTestSetup setup;
+    setup.playerAccount = playerAccount;
+    SteamTest_Setup(setup);
     Steam_Start(std::string());
     Net_InitSteam();
     Net_RunSteamCallbacks();

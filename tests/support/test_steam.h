@@ -10,6 +10,8 @@ namespace testsupport {
 // Starts the backend and the game's services object (Net_InitSteam) and delivers the first
 // answers, so the player's statistics are there.
 void StartTestSteam();
+// The same with the player signed in as user `playerAccount` (a second machine of a test).
+void StartTestSteam(uint32_t playerAccount);
 // Stops them: the services are not available afterwards.
 void StopTestSteam();
 // Sets user statistic n (0..337) as if it had arrived with that value.
