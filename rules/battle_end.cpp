@@ -473,6 +473,9 @@ void LogBattle(bool avoided)
         e.units[side] = avoided ? 0 : b.combatants[side].unitId;
         e.damageTaken[side] = avoided ? 0 : b.damageTaken[side];
         e.knockedOut[side] = avoided ? 0 : b.combatants[side].knockedOut;
+        const int32_t atStart =
+            e.participants[side] == b.attackerParticipant ? b.starsAtStart[0] : b.starsAtStart[1];
+        e.starsGained[side] = avoided ? 0 : Rule_GetParticipantStars(e.participants[side]) - atStart;
     }
     if (const CInGamePlayer* p = Rule_GetParticipantPlayer(e.participants[0]); avoided && p)
         e.units[0] = p->unitId;

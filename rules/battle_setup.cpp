@@ -121,6 +121,8 @@ void Rule_StartBattle(int a, int d, uint8_t defenderFirst, uint8_t opening, int 
     b.peekedCard = 0;
     b.refusedMessages = 0;
     b.damageTaken[0] = b.damageTaken[1] = 0;
+    b.starsAtStart[0] = Rule_GetParticipantStars(a);
+    b.starsAtStart[1] = Rule_GetParticipantStars(d);
     if (Rule_IsPlayerParticipant(d) && Rule_HasStatusEffect(d, 122) && !Rule_HasStatusEffect(d, 125)) {
         b.combatants[0].participant = a;
         b.combatants[1].participant = d;

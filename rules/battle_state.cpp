@@ -30,6 +30,9 @@ std::string Rule_DescribeBattle(const SBattleLogEntry& e)
     for (int side = 0; side < 2; ++side)
         if (e.knockedOut[side])
             text += ", " + ParticipantName(e.participants[side]) + " knocked out";
+    const auto signedCount = [](int32_t n) { return (n > 0 ? "+" : "") + std::to_string(n); };
+    if (e.starsGained[0] != 0 || e.starsGained[1] != 0)
+        text += ", stars " + signedCount(e.starsGained[0]) + " and " + signedCount(e.starsGained[1]);
     return text;
 }
 
@@ -68,6 +71,15 @@ SFieldNpc* Rule_GetParticipantNpc(int participant)
 {
     return Rule_IsFieldNpcParticipant(participant) ? &g_FieldNpcs[size_t(participant - kFieldNpcParticipantBase)]
                                                    : nullptr;
+}
+
+int32_t Rule_GetParticipantStars(int participant)
+{
+    if (const CInGamePlayer* p = Rule_GetParticipantPlayer(participant))
+        return p->stars;
+    if (const SFieldNpc* n = Rule_GetParticipantNpc(participant))
+        return n->stars;
+    return 0;
 }
 
 int32_t Rule_GetParticipantHp(int participant)

@@ -134,8 +134,10 @@ struct SBattleState {
     // Ours: a message from a peer waited for in the current state was refused (logged); the
     // battle keeps waiting for a valid one.
     int32_t refusedMessages = 0;
-    // Ours: hit points each side lost to hits in this battle (for the battle log).
+    // Ours: hit points each side lost to hits in this battle, and the stars the attacker and the
+    // defender held when it began (for the battle log).
     int32_t damageTaken[2] = {0, 0};
+    int32_t starsAtStart[2] = {0, 0}; // attacker, defender
 };
 
 // One battle fought, for the match's log (the headless run names each battle of a chapter).
@@ -145,10 +147,11 @@ struct SBattleLogEntry {
     int32_t units[2] = {0, 0};
     int32_t damageTaken[2] = {0, 0};
     uint8_t knockedOut[2] = {0, 0};
+    int32_t starsGained[2] = {0, 0}; // the change of each side's stars over the battle (its spoils)
     uint8_t avoided = 0;
 };
 extern std::vector<SBattleLogEntry> g_BattleLog;
-// "P1 (unit 106) vs NPC 0 (unit 10000): 3 and 1 damage, NPC 0 knocked out"
+// "P1 (unit 106) vs NPC 0 (unit 10000): 3 and 1 damage, NPC 0 knocked out, stars +4 and -4"
 std::string Rule_DescribeBattle(const SBattleLogEntry& entry);
 
 extern SBattleState g_Battle;
@@ -164,6 +167,8 @@ bool Rule_IsPlayerParticipant(int participant);
 bool Rule_IsFieldNpcParticipant(int participant);
 CInGamePlayer* Rule_GetParticipantPlayer(int participant);
 SFieldNpc* Rule_GetParticipantNpc(int participant);
+// The stars a participant holds (a player's or a neutral unit's), 0 for no participant.
+int32_t Rule_GetParticipantStars(int participant);
 // The participant's hit points: a player's or neutral unit's counter, 0 for neither.
 int32_t Rule_GetParticipantHp(int participant);
 void Rule_SetParticipantHp(int participant, int32_t hp);

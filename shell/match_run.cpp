@@ -14,6 +14,8 @@
 #include "platform/win32/headless.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/program_options.h"
+#include "online/steam_services.h"
+#include "profile/match_result_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "rules/battle_state.h"
 #include "rules/starting_decks.h"
@@ -158,6 +160,8 @@ bool Game_StartMatchRun()
     // Unpaced without a window; with one the frames are paced as always.
     if (Win32_IsHeadless())
         g_FrameRate = 0;
+    for (int k = 0; k < 3; ++k)
+        r.statsAtStart[k] = Net_GetStat(k);
     Game_SwitchScene(SCENE_MATCH);
     Eng_DebugLog("  Match run: seed %u, field %d, seats %s,%s,%s,%s\n", seed, r.field, r.seats[0].c_str(),
                  r.seats[1].c_str(), r.seats[2].c_str(), r.seats[3].c_str());
@@ -183,57 +187,78 @@ void Game_PrepareMatchRunFrame()
 void Game_FinishMatchRunFrame()
 {
     SMatchRun& r = g_MatchRun;
-    if (!r.active || r.finished || g_Game.sceneId != SCENE_MATCH || g_Game.sceneInit)
+    if (!r.active || r.finished || g_Game.sceneInit)
         return;
-    r.updatesRun += g_UpdatesPerFrame;
     const auto limitReached = [&r] {
         return (r.chapters > 0 && r.chaptersDone >= r.chapters) || (r.updates > 0 && r.updatesRun >= r.updates);
     };
+    if (g_Game.sceneId != SCENE_MATCH) {
+        // The winner sequence has played and the match has left for its results.
+        if (r.lastWinner < 0) {
+            Finish();
+            return;
+        }
+        Print(Game_FormatMatchRunDecidedLine(r.lastWinner));
+        ++r.matchesDone;
+        // Without a limit the run is one whole match.
+        if (r.chapters > 0 || r.updates > 0) {
+            if (!limitReached()) {
+                Game_StartMatchRun();
+                return;
+            }
+        }
+        Finish();
+        return;
+    }
+    r.updatesRun += g_UpdatesPerFrame;
     while (r.chaptersDone - r.chapterBase + 1 < g_ChapterCounter && !limitReached()) {
         ++r.chaptersDone;
         Print(Game_FormatMatchRunChapterLine(r.chaptersDone - r.chapterBase));
     }
-    const int winner = Game_GetMatchRunWinner();
-    if (winner >= 0) {
-        r.lastWinner = winner;
-        Print(Game_FormatMatchRunDecidedLine(winner));
-        ++r.matchesDone;
-        // Without a limit the run is one whole match.
-        if (r.chapters <= 0 && r.updates <= 0) {
-            Finish();
-            return;
-        }
-        if (!limitReached()) {
-            Game_StartMatchRun();
-            return;
-        }
-    }
+    // A decided match plays its winner sequence on until it leaves the match scene.
+    if (r.lastWinner < 0)
+        r.lastWinner = Game_GetMatchRunWinner();
     if (limitReached())
         Finish();
 }
 
 std::string Game_FormatMatchRunDecidedLine(int winner)
 {
-    char line[128];
-    std::snprintf(line, sizeof line, "match=%d winner=%d chapters=%d hash=%016" PRIx64, g_MatchRun.matchesDone + 1,
-                  winner, g_MatchRun.chaptersDone - g_MatchRun.chapterBase, Match_ComputeStateHash());
-    return line;
+    std::string placings, stats;
+    for (int i = 0; i < 4; ++i)
+        placings += (i ? "," : "") + std::to_string(g_MatchResult.placings[i]);
+    for (int k = 0; k < 3; ++k) {
+        const int32_t now = Net_GetStat(k);
+        stats += (k ? "," : "") + std::to_string(now >= 0 && g_MatchRun.statsAtStart[k] >= 0 ? now - g_MatchRun.statsAtStart[k] : 0);
+    }
+    char line[256];
+    std::snprintf(line, sizeof line, "match=%d winner=%d chapters=%d placings=%s stats=%s hash=%016" PRIx64,
+                  g_MatchRun.matchesDone + 1, winner, g_MatchRun.chaptersDone - g_MatchRun.chapterBase,
+                  placings.c_str(), stats.c_str(), Match_ComputeStateHash());
+    return line + Game_FormatMatchRunBattles(g_ChapterCounter);
+}
+
+std::string Game_FormatMatchRunBattles(int chapter)
+{
+    std::string text;
+    int n = 0;
+    for (const SBattleLogEntry& e : g_BattleLog)
+        if (e.chapter == chapter)
+            text += " battle" + std::to_string(++n) + "=\"" + Rule_DescribeBattle(e) + "\"";
+    return text;
 }
 
 std::string Game_FormatMatchRunChapterLine(int chapter)
 {
     int battles = 0;
     for (const SBattleLogEntry& e : g_BattleLog)
-        if (e.chapter == chapter) {
-            ++battles;
-            Eng_DebugLog("  Chapter %d battle: %s\n", chapter, Rule_DescribeBattle(e).c_str());
-        }
+        battles += e.chapter == chapter ? 1 : 0;
     char line[256];
     std::snprintf(line, sizeof line, "chapter=%d match=%d updates=%ld stars=%s levels=%s battles=%d hash=%016" PRIx64,
                   g_MatchRun.chaptersDone, g_MatchRun.matchesDone + 1, g_MatchRun.updatesRun, JoinPlayers([](const CInGamePlayer& p) { return int(p.stars); }).c_str(),
                   JoinPlayers([](const CInGamePlayer& p) { return int(p.level); }).c_str(), battles,
                   Match_ComputeStateHash());
-    return line;
+    return line + Game_FormatMatchRunBattles(chapter);
 }
 
 std::string Game_FormatMatchRunResultLine()

@@ -1,9 +1,11 @@
 // The match run of the program options (--seed, --field, --seats, --chapters, --updates): the game
 // starts up as always, then plays matches of four seats on an official field, with or without a
 // window, and prints one line per chapter and a last line with the state hash on standard output.
-// A match that is decided before the run's chapters are done prints its winner, and the next match
-// starts at once (its seed one higher), so a run may cycle any number of chapters; a run without a
-// chapter or update limit ends with its first decided match. The run is
+// Each chapter line names the battles fought in it (sides, damage, knock-outs, stars won and lost).
+// A decided match plays its winner sequence to the end (ranking, statistics, the hand-over to the
+// results) and then prints its winner and placings, and the next match starts at once (its seed
+// one higher), so a run may cycle any number of chapters; a run without a chapter or update limit
+// ends with its first decided match. The run is
 // deterministic: its frame clock is simulated (60 frames a second, one update each), so the same
 // options give the same lines.
 #pragma once
@@ -24,6 +26,7 @@ struct SMatchRun {
     int chapterBase = 0;    // chapters done before the current match
     int matchesDone = 0;    // decided matches
     int lastWinner = -1;    // of the match now running (-1 while undecided)
+    int32_t statsAtStart[3] = {0, 0, 0}; // games, wins and losses when the match began
     uint64_t frames = 0;
     bool finished = false;
 };
@@ -39,9 +42,14 @@ bool Game_StartMatchRun();
 void Game_PrepareMatchRunFrame();
 // After a frame's updates: the chapter lines; at the end the last line and the quit message.
 void Game_FinishMatchRunFrame();
-// The lines the run prints.
+// The lines the run prints. The decided line follows the winner sequence: the placings the
+// results were handed, the games, wins and losses the statistics gained, and the battles of the
+// match's last chapter.
 std::string Game_FormatMatchRunChapterLine(int chapter);
 std::string Game_FormatMatchRunResultLine();
 std::string Game_FormatMatchRunDecidedLine(int winner);
+// ` battle1="P0 (unit 106) vs P2 (unit 104): 3 and 1 damage, ..." battle2=...` for the battles
+// of the match's chapter, empty without one.
+std::string Game_FormatMatchRunBattles(int chapter);
 // The winner of a decided match (the lowest record index at the goal level), -1 while undecided.
 int Game_GetMatchRunWinner();

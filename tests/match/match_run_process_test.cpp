@@ -1,9 +1,11 @@
 // Whole matches of four auto-play seats through the program's match run: a thousand chapters on
 // three official fields (matches decided on the way are followed by the next) without a hang, and
 // the same seed gives the same lines. Four computer seats without a limit play one match to its
-// winner.
+// winner, its winner sequence and its hand-over to the results, and the chapter lines name the
+// battles fought.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sstream>
 #include <string>
@@ -98,6 +100,30 @@ TEST(MatchRun, AnotherSeedPlaysAnotherMatchAndAFieldOutOfRangeIsRefused)
     EXPECT_EQ(RunMatch("refused", 999, 1, 3).exitCode, 2);
 }
 
+// The value of `key=` in a line ("" without it).
+std::string Field(const std::string& line, const std::string& key)
+{
+    const size_t at = line.find(" " + key + "=");
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + key.size() + 2;
+    return line.substr(from, line.find(' ', from) - from);
+}
+
+// The battles a chapter line names: battle1="..." battle2="..."
+std::vector<std::string> Battles(const std::string& line)
+{
+    std::vector<std::string> found;
+    for (int n = 1;; ++n) {
+        const std::string key = " battle" + std::to_string(n) + "=\"";
+        const size_t at = line.find(key);
+        if (at == std::string::npos)
+            return found;
+        const size_t from = at + key.size();
+        found.push_back(line.substr(from, line.find('"', from) - from));
+    }
+}
+
 TEST(MatchRun, FourComputersPlayOneMatchToItsWinnerTwiceAlike)
 {
     const SRunOutput first = RunMatch("first", 7, 5, -1, "cpu,cpu,cpu,cpu");
@@ -106,11 +132,39 @@ TEST(MatchRun, FourComputersPlayOneMatchToItsWinnerTwiceAlike)
     ASSERT_EQ(decided.size(), 1u) << "the run ends with its first match";
     ASSERT_EQ(decided[0].rfind("match=1 winner=", 0), 0u) << decided[0];
     const std::string winner = decided[0].substr(15, 1);
-    EXPECT_NE(winner.find_first_of("0123"), std::string::npos) << decided[0];
+    ASSERT_NE(winner.find_first_of("0123"), std::string::npos) << decided[0];
+    // The winner sequence ranked the players and handed the placings over; the statistics count
+    // the game (and, with no human seat, a loss for this machine's player).
+    const std::string placings = Field(decided[0], "placings");
+    ASSERT_EQ(placings.size(), 7u) << decided[0];
+    EXPECT_EQ(placings[size_t(2 * (winner[0] - '0'))], '0') << "the winner is placed first: " << decided[0];
+    std::string places = placings;
+    places.erase(std::remove(places.begin(), places.end(), ','), places.end());
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, "0123") << decided[0];
+    EXPECT_EQ(Field(decided[0], "stats"), "1,0,1") << decided[0];
     const std::string& last = first.lines.back();
     EXPECT_EQ(last.rfind("hash=", 0), 0u) << last;
     EXPECT_NE(last.find(" winner=" + winner), std::string::npos) << last;
-    EXPECT_GT(LinesStarting(first, "chapter=").size(), 5u);
+
+    // Every chapter line names as many battles as it counts; meetings of two players and
+    // encounters with neutral units are fought, some to a knock-out with stars taken.
+    const std::vector<std::string> chapters = LinesStarting(first, "chapter=");
+    EXPECT_GT(chapters.size(), 5u);
+    int meetings = 0, encounters = 0, spoils = 0;
+    for (const std::string& line : chapters) {
+        const std::vector<std::string> battles = Battles(line);
+        EXPECT_EQ(Field(line, "battles"), std::to_string(battles.size())) << line;
+        for (const std::string& b : battles) {
+            EXPECT_NE(b.find(" damage"), std::string::npos) << b;
+            (b.find(" vs NPC ") != std::string::npos ? encounters : meetings) += 1;
+            spoils += b.find(" knocked out, stars ") != std::string::npos ? 1 : 0;
+        }
+    }
+    EXPECT_GT(meetings, 0);
+    EXPECT_GT(encounters, 0);
+    EXPECT_GT(spoils, 0);
+
     const SRunOutput second = RunMatch("second", 7, 5, -1, "cpu,cpu,cpu,cpu");
     EXPECT_EQ(second.lines, first.lines) << "the same seed gives the same match";
 }

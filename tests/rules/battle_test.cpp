@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <string>
 
 #include "engine/random.h"
 #include "match/match_achievements.h"
@@ -80,6 +81,15 @@ TEST_F(Battle, ABattleFightsToAKnockOutAndTheWinnerTakesItsSpoils)
     EXPECT_EQ(P(0).stars, 4) << "7 / 2 stars move";
     EXPECT_EQ(P(1).stars, 3);
     EXPECT_EQ(P(1).wins, 2) << "the loser's knock-out wins";
+    ASSERT_EQ(g_BattleLog.size(), 1u);
+    const SBattleLogEntry& e = g_BattleLog[0];
+    const int loserSide = e.participants[0] == 0 ? 0 : 1;
+    EXPECT_EQ(e.damageTaken[loserSide], 1);
+    EXPECT_EQ(e.starsGained[loserSide], -3);
+    EXPECT_EQ(e.starsGained[1 - loserSide], 3);
+    const std::string text = Rule_DescribeBattle(e);
+    for (const char* part : {"P1 (unit 112)", "P0 (unit 106)", "P0 knocked out, stars "})
+        EXPECT_NE(text.find(part), std::string::npos) << text;
 }
 
 TEST_F(Battle, WithoutAKnockOutEachSideAttacksOnceAndTheBattleEnds)
