@@ -19,6 +19,12 @@
 #include "matchview/board_view_services.h"
 #include "matchview/message_bubble.h"
 #include "profile/coop_profile_stub.h"
+#include "frontend/ui/shared_label_buttons.h"
+#include "matchview/hp_plate.h"
+#include "matchview/game_message_texts.h"
+#include "matchview/hud_draw.h"
+#include "matchview/unit_draw_list.h"
+#include "shell/interface_sheets.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
@@ -30,6 +36,10 @@ SBattleChallengePrompt g_BattleChallengePrompt;
 uint8_t g_LocalHumanChallenged = 0;
 
 namespace {
+
+constexpr int kPromptYesStyle = 70;
+constexpr int kPromptNoStyle = 71;
+constexpr int kRevivalCostMessage = 317; // "GAME_MESSAGE_REVIVETEAMMATE", with the cost
 
 bool CanDecline(int c)
 {
@@ -183,9 +193,7 @@ void View_StartBattleChallenge(int challenger, int target)
         b.rescue = 1;
         const int perLevel = Profile_HasCoopUnlock(challenger, 19) ? 3 : Profile_HasCoopUnlock(challenger, 18) ? 4 : 5;
         b.cost = std::max(0, perLevel * (g_Players[size_t(target)].level - 1));
-        // TODO(hud28): the text of game message 317 (View_GetGameMessageString) once the message
-        // texts land.
-        b.costText = Text_FormatNumbers("Revive your teammate for %d stars?", b.cost, 0);
+        b.costText = Text_FormatNumbers(View_GetGameMessageText(kRevivalCostMessage).text, b.cost, 0);
     }
     b.active = 1;
     View_MoveCameraTo(Match_GetPlayerUnitPos(challenger, true), 1.0f, 0.05f);
@@ -300,9 +308,71 @@ void View_HitTestPromptButtons(const SInputState& input, int& out, int dx)
 
 void View_DrawBattleChallenge()
 {
-    // Drawn with the prompt pictures of the match draw.
+    const SBattleChallengePrompt& b = g_BattleChallengePrompt;
+    if (!b.active)
+        return;
+    const CInGamePlayer* t = Match_GetPlayer(b.target);
+    if (!t)
+        return;
+    const int w = g_ResolutionWidth, h = g_ResolutionHeight;
+    View_DrawUnitPortrait(b.target, w / 2, h / 2, t->hp == 0 ? 4 : 0, 60, 60, 0xFFFFFFFFu, 0xFFFFFFFFu);
+    Profile_DrawPlayerHpPlate(b.target, float(w / 2), float(h / 2 + 130), 0.0f, 0.8f, 0.8f, 1.0f, 0x99FFFFFFu);
+    View_DrawPromptButtons(&b.challenger, &b.choice, 140, 50);
 }
 
-void View_DrawUnitPortrait(int, int, int, int, int, int, uint32_t, uint32_t) {}
+void View_DrawUnitPortrait(int player, int x, int y, int expression, int widthSize, int heightSize,
+                           uint32_t faceColour, uint32_t frameColour)
+{
+    (void)expression;
+    (void)heightSize;
+    (void)faceColour;
+    if (!Match_IsValidPlayerIndex(player))
+        return;
+    constexpr float kTau = 6.28318531f;
+    const float s = float(widthSize) / 60.0f;
+    const float theta = kTau * float(g_MatchFrameCounter % 5000) / 5000.0f;
+    const float degrees = theta * 180.0f / 3.14159265f;
+    const int ci = View_GetColourIndex(player);
+    const int col = ci % 2, row = ci / 2;
+    // The disc, turning: mirrored and turning the other way in the left column's colours.
+    const int r = int(64.0f * s);
+    if (ci >= 4) {
+        View_HudDrawTurned(g_HudPlayerSheet, {540, 0, 719, 179}, x - r, y - r, x + r, y + r, degrees, frameColour);
+    } else {
+        const SCardSheetRect disc = {400 + 180 * col, 150 + 180 * row, 579 + 180 * col, 329 + 180 * row};
+        if (col == 1)
+            View_HudDrawTurned(g_HudMenuSheet, disc, x - r, y - r, x + r, y + r, degrees, frameColour);
+        else
+            View_HudDrawTurned(g_HudMenuSheet, disc, x + r, y - r, x - r, y + r, -degrees, frameColour);
+    }
+    // TODO(boardview27): the face from the unit's render target of list 1 through the ring mask,
+    // once the match draw renders the units' portraits into them.
+    // The frame, on a grey backing when it is drawn opaque.
+    const SCardSheetRect frame =
+        ci >= 4 ? SCardSheetRect{360, 0, 539, 179} : SCardSheetRect{180 * col, 180 * row, 180 * col + 179, 180 * row + 179};
+    if ((frameColour >> 24) == 0xFF) {
+        const int back = int(95.0f * s);
+        View_HudDraw(g_HudPlayerSheet, frame, x - back, y - back, x + back, y + back, 0xFF808080u);
+    }
+    const int f = int(90.0f * s);
+    const bool backwards = ci >= 4 || ci % 2 == 1;
+    View_HudDrawTurned(g_HudPlayerSheet, frame, x - f, y - f, x + f, y + f, backwards ? -degrees : degrees,
+                       frameColour);
+}
 
-void View_DrawPromptButtons(const int*, const int*, int, int) {}
+void View_DrawPromptButtons(const int* owner, const int* hovered, int dx, int dy)
+{
+    if (!owner)
+        return;
+    const CInGamePlayer* o = Match_GetPlayer(*owner);
+    if (!o || o->controllerKind != kControllerLocalHuman)
+        return;
+    const int y = View_PromptButtonRowY(dy);
+    for (int i = 0; i < 2; ++i) {
+        CQZALabelButton* b = Menu_GetSharedLabelButton(i == 0 ? kPromptYesStyle : kPromptNoStyle);
+        b->SetPosition(float(g_ResolutionWidth / 2 - dx + 280 * i), float(y));
+        b->SetColor(hovered && *hovered == i ? 0xFFFFFFFFu : 0xFF7F7F7Fu);
+        b->SetPulseClock(&g_MatchFrameCounter, 0.2f);
+        b->Draw();
+    }
+}

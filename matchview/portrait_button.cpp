@@ -1,7 +1,7 @@
 #include "matchview/portrait_button.h"
 
 #include "match/player_queries.h"
-#include "matchview/unit_portrait_stub.h"
+#include "matchview/battle_challenge_prompt.h"
 #include "shell/match_state.h"
 
 CPlayerPortraitButton::CPlayerPortraitButton()
