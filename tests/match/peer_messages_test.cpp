@@ -81,6 +81,30 @@ TEST_F(PeerMessages, DiceFacesOutOfRangeAreRefusedAndTheTotalIsRecomputed)
     Rule_UpdateDiceRoll();
     EXPECT_EQ(g_DiceRoll.state, 200);
     EXPECT_EQ(g_DiceRoll.total, 4) << "the total is this machine's sum, not the byte sent";
+
+    // Under status 3006 (a movement roll) or 2538 a die shows 1..3 only; a forced face still counts.
+    struct SCase {
+        int32_t status, kind;
+        uint8_t face;
+        bool taken;
+    };
+    for (const SCase& c : {SCase{3006, kRollMove, 4, false}, SCase{3006, kRollMove, 3, true},
+                           SCase{3006, kRollStarGain, 5, true}, SCase{2538, kRollStarLoss, 4, false},
+                           SCase{2538, kRollRevival, 2, true}}) {
+        SCOPED_TRACE(testing::Message() << c.status << " kind " << c.kind << " face " << int(c.face));
+        P(1).statusEffects = {matchtest::Effect(c.status)};
+        Rule_StartDiceRoll(1, c.kind);
+        roll[8] = c.face;
+        Send(kDiceRollChannel, roll);
+        Rule_UpdateDiceRoll();
+        EXPECT_EQ(g_DiceRoll.state, c.taken ? 200 : 100);
+    }
+    P(1).statusEffects = {matchtest::Effect(3006), matchtest::Effect(2537)};
+    Rule_StartDiceRoll(1, kRollMove);
+    roll[8] = 7; // the forced face of 2537
+    Send(kDiceRollChannel, roll);
+    Rule_UpdateDiceRoll();
+    EXPECT_EQ(g_DiceRoll.total, 7);
 }
 
 TEST_F(PeerMessages, ADestinationOrRouteMustBeOneOfThisMove)

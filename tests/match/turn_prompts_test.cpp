@@ -69,6 +69,8 @@ TEST_F(TurnPrompts, ARescueHealsOrRevivesForItsCost)
     View_UpdateBattleChallenge();
     EXPECT_EQ(g_BattleChallengePrompt.active, 0);
 
+    // The revival's question is game message 317 with the cost filled in.
+    g_GameMessageTexts[317] = Text_SetTextObject(-1, "Back up for %d stars?", 340, 26);
     struct SRow {
         int level;
         int32_t unlock; // 0 none
@@ -79,6 +81,7 @@ TEST_F(TurnPrompts, ARescueHealsOrRevivesForItsCost)
         Profile_SetStubCoopUnlocks(1, r.unlock ? std::set<int32_t>{r.unlock} : std::set<int32_t>{});
         View_StartBattleChallenge(1, 2);
         EXPECT_EQ(g_BattleChallengePrompt.cost, r.cost) << r.level << " " << r.unlock;
+        EXPECT_EQ(g_BattleChallengePrompt.costText, "Back up for " + std::to_string(r.cost) + " stars?");
     }
     Profile_SetStubCoopUnlocks(1, {});
 }

@@ -13,7 +13,7 @@ const std::vector<datakit::TextEntry> kGameMessages = {
     {"GAME_MESSAGE_OPPONENTTURN", "Waiting for the other player..."},
     {"GAME_MESSAGE_CHALLENGEBATTLE", "Challenge them to a battle?"},
     {"GAME_MESSAGE_HEALTEAMMATE", "Heal your teammate?"},
-    {"GAME_MESSAGE_REVIVETEAMMATE", "Help your teammate back up?"},
+    {"GAME_MESSAGE_REVIVETEAMMATE", "Help your teammate back up for %d stars?"},
     {"GAME_MESSAGE_CHOOSECARDUSE", "Pick a card to play."},
     {"GAME_MESSAGE_CHOOSECARDDISCARD", "Too many cards! Pick one to discard."},
     {"GAME_MESSAGE_CONFIRMCARDUSE", "Play this card?"},
