@@ -13,20 +13,34 @@ targets=$(cd "$root/tests/fuzz" && ls *_fuzz.cpp 2>/dev/null | sed 's/\.cpp$//' 
 [ -z "$targets" ] && exit 0
 # shellcheck disable=SC2086
 cmake --build "$build" --target $targets
-status=0
-for t in $targets; do
+# The targets run side by side, $VESK_FUZZ_JOBS at a time (default 4); each writes its own log.
+jobs=${VESK_FUZZ_JOBS:-4}
+run_one() {
+  t=$1
   stem=${t#fuzz_}
   work=$build/fuzz-work/$stem
   rm -rf "$work" && mkdir -p "$work/corpus"
   if [ -d "$root/tests/data/fuzz/$stem" ]; then
     cp -r "$root/tests/data/fuzz/$stem/." "$work/corpus/"
   fi
-  echo "fuzzing $stem for ${seconds}s"
-  if ! (cd "$work" && "$build/tests/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=2048 \
+  if (cd "$work" && "$build/tests/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=2048 \
         -print_final_stats=0 corpus >"$work/log.txt" 2>&1); then
+    echo "fuzzed $stem for ${seconds}s"
+  else
     echo "fuzz target $stem failed; see $work/log.txt" >&2
     tail -n 40 "$work/log.txt" >&2
-    status=1
+    touch "$build/fuzz-work/failed"
+  fi
+}
+mkdir -p "$build/fuzz-work" && rm -f "$build/fuzz-work/failed"
+running=0
+for t in $targets; do
+  run_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait
+    running=0
   fi
 done
-exit $status
+wait
+[ ! -e "$build/fuzz-work/failed" ]
