@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/menu_character_stub.h"
+#include "frontend/menu_character.h"
 #include "match/unit_look.h"
 #include "text/text_object.h"
 

@@ -10,6 +10,7 @@
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
+#include "frontend/menu_character.h"
 #include "online/steam_services.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/save_backup.h"
@@ -1095,6 +1096,12 @@ bool Game_LoadLastSaveSlot()
 void Game_FinishSaveSlotLoad()
 {
     SSaveData& d = g_SaveData;
+    // The menu figure shows the loaded profile's unit in its two looks.
+    g_MainMenuCharacter.Clear();
+    g_MainMenuCharacter.SetLooks(
+        Match_MakeUnitLookList(d.CurrentUnit, d.UnitLooks.size() > 0 ? d.UnitLooks[0] : SUnitLook(),
+                               d.UnitLooks.size() > 1 ? d.UnitLooks[1] : SUnitLook()),
+        1);
     // Colour grants from the player's Steam statistics 129 (byte 7) and 130 (byte 6).
     bool asked7 = false, asked6 = false;
     for (auto& rec : d.ColourUnlocks) {

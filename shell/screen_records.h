@@ -19,7 +19,7 @@
 
 #include "board/field_info.h"
 #include "database/unit_graphics.h"
-#include "frontend/menu_character_stub.h"
+#include "frontend/menu_character.h"
 #include "frontend/unlock_popup_stub.h"
 #include "match/unit_look.h"
 #include "online/state_snapshot_stub.h"

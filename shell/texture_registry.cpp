@@ -14,7 +14,7 @@
 #include "engine/graphics/model.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "frontend/menu_character_stub.h"
+#include "frontend/menu_character.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_assets.h"
 #include "matchview/message_popups.h"

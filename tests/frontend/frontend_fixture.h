@@ -69,12 +69,13 @@ struct SQuad {
     float Bottom() const { return std::max(std::max(y[0], y[1]), std::max(y[2], y[3])); }
 };
 
-// The quads (two-triangle fans of 28-byte or 20-byte vertices) of a draw log.
+// The quads (two-triangle fans of 20-byte untextured, 28-byte or 36-byte textured vertices) of a
+// draw log.
 inline std::vector<SQuad> Quads(const std::vector<SDrawRecord>& draws)
 {
     std::vector<SQuad> quads;
     for (const SDrawRecord& d : draws) {
-        if (d.type != D3DPT_TRIANGLEFAN || d.vertexCount != 4 || (d.stride != 28 && d.stride != 20))
+        if (d.type != D3DPT_TRIANGLEFAN || d.vertexCount != 4 || (d.stride != 28 && d.stride != 20 && d.stride != 36))
             continue;
         SQuad q{};
         for (int i = 0; i < 4; ++i) {
@@ -84,7 +85,7 @@ inline std::vector<SQuad> Quads(const std::vector<SDrawRecord>& draws)
             q.x[i] += 0.5f;
             q.y[i] += 0.5f;
             std::memcpy(&q.colour, p + 16, 4);
-            if (d.stride == 28) {
+            if (d.stride >= 28) {
                 std::memcpy(&q.u[i], p + 20, 4);
                 std::memcpy(&q.v[i], p + 24, 4);
             }
