@@ -43,6 +43,7 @@ struct SGameGlobals {
     int32_t sceneId = 0;          // EScene, updated by the main loop
     int32_t previousSceneId = 0;  // scene before the last switch
     uint8_t sceneInit = 0;        // 1 asks the scene to initialise on its next update
+    int32_t sceneSubState = 0;    // how the last scene was left, read by the next one
     CSurface*& depthBuffer = g_DepthBuffer;
     CTexture*& letterTexture = g_LetterTexture;
     CTexture*& smallLetterTexture = g_SmallLetterTexture;

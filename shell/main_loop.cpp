@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/debug_log.h"
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "matchview/card_textures.h"
@@ -75,6 +76,12 @@ double Game_ReadFrameClock()
 
 void Game_RunFrame()
 {
+    // Each scene the loop enters goes to the log (process tests follow the screens by it).
+    static int32_t s_LoggedScene = -1;
+    if (g_Game.sceneId != s_LoggedScene) {
+        s_LoggedScene = g_Game.sceneId;
+        Eng_DebugLog("Scene %d\n", int(g_Game.sceneId));
+    }
     g_FrameDeltaMs = Game_FrameDelta(Game_ReadFrameClock(), g_PreviousFrameTime);
     Game_PrepareMatchRunFrame();
     g_UpdatesPerFrame = Game_ComputeUpdatesPerFrame();

@@ -5,7 +5,6 @@
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
-#include "shell/input_records.h"
 #include "shell/scene_table.h"
 #include "shell/window_frames.h"
 #include "text/bitmap_font.h"
@@ -24,19 +23,6 @@ const char* PlaceholderSceneName(int sceneId)
     return sceneId >= 0 && sceneId < int(sizeof names / sizeof names[0]) ? names[sceneId] : "";
 }
 
-// The splash and the title lead to the settings screen until the front end exists, so that the
-// screens built so far can be reached from a running game.
-void ReadPlaceholderInput()
-{
-    static SInputState input;
-    if (g_Game.sceneId != SCENE_SPLASH && g_Game.sceneId != SCENE_TITLE)
-        return;
-    Game_ReadMouseState(input);
-    Game_ReadKeyboardState(input);
-    if (input.keyEnter == 3 || input.leftButton == 3)
-        Game_SwitchScene(SCENE_SETTINGS);
-}
-
 void DrawPlaceholderLabel()
 {
     const SFontRecord* font = Text_GetFont(g_FontSystemLarge);
@@ -46,12 +32,6 @@ void DrawPlaceholderLabel()
     int y = int(280 * g_ScaleY);
     Text_DrawStringAligned(font, PlaceholderSceneName(g_Game.sceneId), 1, x, y, 0.0f, 0xFFFFFFFF,
                            g_ScaleX, g_ScaleY);
-    if (g_Game.sceneId == SCENE_SPLASH || g_Game.sceneId == SCENE_TITLE) {
-        const SFontRecord* small = Text_GetFont(g_FontSystemMedium);
-        if (small)
-            Text_DrawStringAligned(small, "Enter: settings", 1, x, int(330 * g_ScaleY), 0.0f,
-                                   0xFFB0C0D8, g_ScaleX, g_ScaleY);
-    }
 }
 
 } // namespace
@@ -65,7 +45,6 @@ void Game_RunPlaceholderScene(uint32_t clearColor)
 {
     if (g_Game.sceneInit)
         g_Game.sceneInit = 0;
-    ReadPlaceholderInput();
     if (!Game_IsDrawingUpdate() || !Eng_BeginScene())
         return;
     Eng_ClearColor(clearColor);

@@ -1,7 +1,6 @@
 // The frame that the placeholder scenes draw until their screens are built: the drawing rule of
 // every scene (only the update where the update counter is a multiple of the updates per frame
-// draws), a clear to the scene's colour, the scene's name, and the present. The splash and the
-// title lead to the settings screen on Enter or a click.
+// draws), a clear to the scene's colour, the scene's name, and the present.
 #pragma once
 
 #include <cstdint>

@@ -20,10 +20,12 @@
 #include "board/field_info.h"
 #include "database/unit_graphics.h"
 #include "frontend/menu_character.h"
+#include "frontend/title_backdrop.h"
 #include "frontend/unlock_popup_stub.h"
 #include "match/unit_look.h"
 #include "online/state_snapshot_stub.h"
 #include "seasonal/event_banner_strip_stub.h"
+#include "shell/save_file.h"
 #include "text/text_object.h"
 
 class CModel;
@@ -46,7 +48,7 @@ struct STitleScreenState {
     RecordList choices;
     RecordList listA;
     RecordList listB;
-    RecordList particles;               // the title's floating particles
+    std::vector<STitleBubble> particles; // the title's rising bubbles (g_TitleBubbleList)
     RecordList listC;
     TextObjectMap menuTexts;            // numeric menu text id -> the rendered menu text
 };
@@ -67,8 +69,8 @@ struct SMainMenuState {
 };
 
 struct SSaveSelectState {
-    STextObject slotTexts[3];           // one per slot
-    RecordList list;
+    STextObject slotTexts[3];           // one per slot: the player's name
+    SSaveSlotHeader headers[3];         // as read for the screen
     CMenuCharacter slotFigures[3];      // one figure per slot
 };
 

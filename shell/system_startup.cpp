@@ -64,6 +64,13 @@ void SetDefaultRenderStates()
     Eng_SetFillMode(3);
     Eng_SetLightEnabled(0, 0);
     Eng_SetRenderState(D3DRS_DITHERENABLE, 1);
+    // The models the start-up builds bake the lights into their vertex colours once: a white light
+    // from above with full ambient light shows their pictures as they are (with no light set
+    // they would all come out black).
+    Eng_SetAmbientLight(1.0f);
+    Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+    SVector3 down{{0.0f, -1.0f, 0.0f}};
+    Eng_SetLightDirection(0, down);
 }
 
 template <typename T>

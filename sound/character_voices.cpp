@@ -13,6 +13,7 @@
 #include "sound/voice_subtitles.h"
 #include "text/language.h"
 #include "text/text_table.h"
+#include "sound/sound_requests.h"
 
 std::map<int, SVoiceTable> g_VoiceTables;
 std::map<int, std::map<int, std::string>> g_VoiceSubtitles;
@@ -361,6 +362,7 @@ void Snd_ClearVoiceQueue()
 
 void Snd_StopSystemVoice(int n)
 {
+    Snd_NoteRequest(SOUND_REQUEST_STOP_VOICE, n);
     Snd_StopEffect(n);
 }
 

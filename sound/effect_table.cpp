@@ -5,6 +5,7 @@
 #include "engine/app_shell.h"
 #include "sound/sound_settings.h"
 #include "sound/sound_shell.h"
+#include "sound/sound_requests.h"
 
 SEffectSlot g_EffectSlots[kEffectSlotCount];
 int g_LoadedAnnouncer = -1;
@@ -136,6 +137,7 @@ void Snd_ShutdownEffects()
 
 void Snd_PlayEffect(int n)
 {
+    Snd_NoteRequest(SOUND_REQUEST_EFFECT, n);
     if (n < 0 || n >= kEffectSlotCount)
         return;
     SEffectSlot& slot = g_EffectSlots[n];

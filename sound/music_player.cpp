@@ -9,6 +9,7 @@
 #include "sound/music_tracks.h"
 #include "sound/sound_settings.h"
 #include "sound/sound_shell.h"
+#include "sound/sound_requests.h"
 
 int g_MusicTrack = 0;
 int g_MusicRequest = 0;
@@ -167,6 +168,7 @@ void Snd_ShutdownMusic()
 
 void Snd_PlayMusic(int track, bool restart)
 {
+    Snd_NoteRequest(SOUND_REQUEST_MUSIC, track, restart ? 1 : 0);
     if (!g_MusicLibraryReady || !Snd_IsMusicTrackNumber(track))
         return;
     if (restart && track == g_MusicTrack)

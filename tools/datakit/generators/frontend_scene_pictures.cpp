@@ -20,10 +20,19 @@ constexpr float kPi = 3.14159265f;
 
 using Points = std::vector<std::pair<float, float>>;
 
-// The first splash mark: a paper swallow in a ring over the studio's name, on white.
+// The splash marks fill the top-left 800 x 600 of a 1024 x 1024 picture (the device keeps
+// textures a power of two in size), on white.
+Canvas MarkCanvas()
+{
+    Canvas c(1024, 1024, kClear);
+    c.Rect(0, 0, 800, 600, kWhite);
+    return c;
+}
+
+// The first splash mark: a paper swallow in a ring over the studio's name.
 Canvas StudioMark()
 {
-    Canvas c(800, 600, kWhite);
+    Canvas c = MarkCanvas();
     const Rgba teal{20, 130, 150, 255}, deep{16, 70, 100, 255};
     c.Ring(400, 230, 150, 14, teal);
     c.Ring(400, 230, 128, 4, Rgba{20, 130, 150, 140});
@@ -41,10 +50,10 @@ Canvas StudioMark()
     return c;
 }
 
-// The second splash mark: a hexagon of three facets with the publisher's name, on white.
+// The second splash mark: a hexagon of three facets with the publisher's name.
 Canvas PublisherMark()
 {
-    Canvas c(800, 600, kWhite);
+    Canvas c = MarkCanvas();
     const float cx = 400, cy = 220, r = 140;
     Points hex;
     for (int k = 0; k < 6; ++k)
@@ -148,8 +157,8 @@ Canvas TitleStrips()
     return c;
 }
 
-// A bubble's skin, wrapped around a sphere and added to the picture: an iridescent film, bright
-// bands of two colours with dark gaps between (dark adds nothing).
+// A bubble's skin, wrapped around a sphere and added to the picture behind it: a dark film (dark
+// adds nothing) with faint swirls of two colours, so a bubble tints what is behind it.
 Canvas BubbleSkin(Rgba a, Rgba b)
 {
     Canvas c(128, 128, kClear);
@@ -157,10 +166,11 @@ Canvas BubbleSkin(Rgba a, Rgba b)
         for (int x = 0; x < 128; ++x) {
             const float u = float(x) / 128.0f, v = float(y) / 128.0f;
             const float wave = 0.5f + 0.5f * std::sin((u * 3.0f + std::sin(v * 6.2831853f) * 0.35f) * 6.2831853f);
-            const float rim = std::pow(std::fabs(v - 0.5f) * 2.0f, 3.0f);
-            const Rgba film{uint8_t(a.r + (b.r - a.r) * wave), uint8_t(a.g + (b.g - a.g) * wave),
-                            uint8_t(a.b + (b.b - a.b) * wave), uint8_t(70 + 120 * wave * (1.0f - rim) + 60 * rim)};
-            c.Plot(x, y, film, 1.0f);
+            const float glow = 0.06f + 0.34f * wave * wave * wave;
+            auto channel = [&](uint8_t p, uint8_t q) {
+                return uint8_t((float(p) + (float(q) - float(p)) * wave) * glow);
+            };
+            c.Plot(x, y, Rgba{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), 255}, 1.0f);
         }
     return c;
 }
@@ -169,10 +179,10 @@ Canvas BubbleSkin(Rgba a, Rgba b)
 Canvas BubbleShine()
 {
     Canvas c(128, 128, kClear);
-    c.Ring(64, 64, 60, 4, Rgba{220, 245, 255, 120});
-    c.Glow(46, 42, 26, Rgba{255, 255, 255, 210});
-    c.Disc(44, 40, 7, Rgba{255, 255, 255, 240});
-    c.Glow(86, 90, 10, Rgba{255, 255, 255, 110});
+    c.Ring(64, 64, 60, 4, Rgba{200, 235, 255, 90});
+    c.Glow(46, 42, 26, Rgba{255, 255, 255, 150});
+    c.Disc(44, 40, 7, Rgba{255, 255, 255, 200});
+    c.Glow(86, 90, 10, Rgba{255, 255, 255, 80});
     return c;
 }
 
@@ -270,10 +280,11 @@ DATAKIT_GENERATOR(frontend_scene_pictures)
     const char* system = "data/system.pak";
     kit.AddToArchive(system, "title_logo.dat", TitleLogo().TextureFile());
     kit.AddToArchive(system, "title_system.dat", TitleStrips().TextureFile());
-    const Rgba films[4][2] = {{{255, 120, 200, 255}, {120, 230, 255, 255}},
-                              {{120, 255, 200, 255}, {255, 240, 120, 255}},
-                              {{170, 140, 255, 255}, {255, 170, 120, 255}},
-                              {{120, 200, 255, 255}, {255, 255, 255, 255}}};
+    // Added to a light warm backdrop, so blues, greens and violets show best.
+    const Rgba films[4][2] = {{{70, 120, 255, 255}, {40, 220, 255, 255}},
+                              {{60, 230, 150, 255}, {40, 150, 255, 255}},
+                              {{150, 90, 255, 255}, {60, 190, 255, 255}},
+                              {{90, 200, 255, 255}, {200, 240, 255, 255}}};
     for (int k = 0; k < 4; ++k)
         kit.AddToArchive(system, "title_bubble" + std::to_string(k + 1) + ".dat",
                          BubbleSkin(films[k][0], films[k][1]).TextureFile());

@@ -1,0 +1,420 @@
+#include "frontend/save_select_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "database/head_anchors.h"
+#include "engine/graphics/render_states.h"
+#include "engine/graphics/texture.h"
+#include "frontend/help_line.h"
+#include "frontend/scene_frame.h"
+#include "frontend/title_header.h"
+#include "frontend/ui/menu_snowfall.h"
+#include "frontend/ui/mouse_pointer.h"
+#include "frontend/ui/shared_label_buttons.h"
+#include "profile/profile_texts_stub.h"
+#include "shell/display_state.h"
+#include "shell/game_globals.h"
+#include "shell/interface_sheets.h"
+#include "shell/menu_event_textures.h"
+#include "shell/player_records.h"
+#include "shell/save_data.h"
+#include "shell/save_file.h"
+#include "shell/scene_table.h"
+#include "shell/screen_fade.h"
+#include "sound/effect_table.h"
+#include "text/bitmap_font.h"
+#include "text/font_slots.h"
+
+SSaveSelect g_SaveSelect;
+int32_t g_SlotFigureUnits[3] = {0, 0, 0};
+
+namespace {
+
+int Cx()
+{
+    return g_ResolutionWidth / 2;
+}
+int Cy()
+{
+    return g_ResolutionHeight / 2;
+}
+
+bool Inside(int x, int y, int l, int r, int t, int b)
+{
+    return x > l && x < r && y > t && y < b;
+}
+
+void Enter(int32_t state)
+{
+    g_SaveSelect.state = state;
+    g_SaveSelect.stateCounter = 0;
+}
+
+int BackX()
+{
+    return g_ResolutionWidth - int(g_ScaleX * 10.0f);
+}
+int BackY()
+{
+    return g_ResolutionHeight - int(g_ScaleY * 10.0f) - 27;
+}
+
+void ChooseState()
+{
+    SSaveSelect& s = g_SaveSelect;
+    const int x = s.input.pointerX, y = s.input.pointerY, cx = Cx(), cy = Cy();
+    s.hovered = -1;
+    const int bands[3][2] = {{cy - 190, cy - 70}, {cy - 60, cy + 60}, {cy + 70, cy + 190}};
+    for (int i = 0; i < 3; ++i)
+        if (Inside(x, y, cx - 250, cx + 250, bands[i][0], bands[i][1]))
+            s.hovered = i;
+    const int B = BackY();
+    if (Inside(x, y, BackX() - 130, BackX() - 6, B - 25, B + 28))
+        s.hovered = kSaveSelectHoverBack;
+
+    if (s.input.leftButton == INPUT_PRESSED && s.hovered >= 0 && s.hovered < 3 &&
+        s.headers[s.hovered].Used()) {
+        s.chosenSlot = s.hovered;
+        s.hovered = -1;
+        Enter(SAVE_SELECT_CONFIRM);
+        Snd_PlayEffect(1);
+        Menu_SetHelpLine(11, -1, 0);
+    } else if ((s.input.leftButton == INPUT_PRESSED && s.hovered == kSaveSelectHoverBack) ||
+               s.input.rightButton == INPUT_PRESSED) {
+        s.hovered = -1;
+        Enter(SAVE_SELECT_LEAVING);
+        Snd_PlayEffect(2);
+        Game_StartScreenFade(0);
+        s.nextScene = SCENE_TITLE;
+    }
+}
+
+void ConfirmState()
+{
+    SSaveSelect& s = g_SaveSelect;
+    const int x = s.input.pointerX, y = s.input.pointerY, cx = Cx();
+    const int Y = Cy() + 130 * s.chosenSlot;
+    s.hovered = -1;
+    if (Inside(x, y, cx - 220, cx - 20, Y - 150, Y - 50))
+        s.hovered = 0;
+    else if (Inside(x, y, cx + 20, cx + 220, Y - 150, Y - 50))
+        s.hovered = 1;
+    if (s.input.leftButton == INPUT_PRESSED && s.hovered == 0) {
+        Enter(SAVE_SELECT_LEAVING);
+        Game_StartScreenFade(0);
+        s.nextScene = SCENE_MAIN_MENU;
+        Snd_PlayEffect(20);
+    } else if ((s.input.leftButton == INPUT_PRESSED && s.hovered == 1) ||
+               s.input.rightButton == INPUT_PRESSED) {
+        s.chosenSlot = -1;
+        s.hovered = -1;
+        Enter(SAVE_SELECT_CHOOSE);
+        Snd_PlayEffect(2);
+        Menu_SetHelpLine(10, -1, 0);
+    }
+}
+
+void ClearSlotFigures()
+{
+    for (CMenuCharacter& figure : g_SaveSelect.slotFigures)
+        figure.Clear();
+    for (int32_t& unit : g_SlotFigureUnits)
+        unit = 0;
+}
+
+int FontBase(int fontId)
+{
+    const SFontRecord* font = Text_GetFont(fontId);
+    return font ? font->base : 0;
+}
+
+uint32_t Grey(int level)
+{
+    const uint32_t c = uint32_t(std::clamp(level, 0, 255));
+    return 0xFF000000u | (c << 16) | (c << 8) | c;
+}
+
+void DrawUsedSlot(int i, int y, int d, uint32_t shade)
+{
+    SSaveSelect& s = g_SaveSelect;
+    const int cx = Cx();
+    if (g_SlotFigureUnits[i] != 0) {
+        SFigureRect source, destination;
+        Menu_GetSlotPortraitRects(i, y, source, destination);
+        s.slotFigures[i].Draw(source, destination, -1, shade, BLEND_ALPHA, 1, false);
+    }
+    if (!s.slotTexts[i].text.empty())
+        Text_DrawMidline(s.slotTexts[i], cx - 218, y - 36, 0, Grey(100 / d), 0, false, false);
+
+    STextObject labels[2] = {Profile_GetProfileAltText(434), Profile_GetProfileAltText(435)};
+    const int32_t counts[2] = {s.headers[i].Stars(), s.headers[i].OwnedCount()};
+    STextObject numbers[2];
+    int widestLabel = 0, widestNumber = 0;
+    for (int k = 0; k < 2; ++k) {
+        numbers[k] = Text_SetTextObject(g_FontSystemLarge, std::to_string(counts[k]), 200, 40);
+        widestLabel = std::max(widestLabel, labels[k].width);
+        widestNumber = std::max(widestNumber, numbers[k].width);
+    }
+    const int base = FontBase(g_FontSystemLarge);
+    for (int k = 0; k < 2; ++k) {
+        const int top = y - int(labels[k].topOffset + float(base) / 2.0f) + 24 * k;
+        if (!labels[k].text.empty())
+            Text_Draw(labels[k], cx - 170, top, 0.0f, 0xFF606060u, false, false);
+        const int numberTop = y - int(numbers[k].topOffset + float(base) / 2.0f) + 24 * k;
+        Text_DrawRightAligned(numbers[k], cx - 170 + widestLabel + widestNumber + 10, numberTop,
+                              0.0f, 0xFF606060u, false, false);
+    }
+}
+
+void DrawLoadError()
+{
+    const int cx = Cx(), cy = Cy();
+    Eng_Begin2DDraw(BLEND_ALPHA);
+    Eng_FillRect(0, 0, g_ResolutionWidth, g_ResolutionHeight, 0x80000000u);
+    Eng_End2DDraw();
+    if (CTexture* dialog = g_PrepareSheets[1])
+        dialog->DrawRectInclusive(cx - 210, cy - 100, cx + 210, cy + 100, 0.0f, 0, 0, 419, 199,
+                                  0xFFFFFFFFu, BLEND_ALPHA);
+    if (CTexture* strips = g_LobbyMenuSheet) {
+        strips->DrawRectInclusive(cx - 200, cy - 25, cx + 200, cy + 5, 0.0f, 0, 500, 399, 529,
+                                  0xFFFFFFFFu, BLEND_ALPHA);
+        strips->DrawRectInclusive(cx - 200, cy + 5, cx + 200, cy + 35, 0.0f, 0, 530, 399, 559,
+                                  0xFFFFFFFFu, BLEND_ALPHA);
+    }
+}
+
+} // namespace
+
+void Menu_BuildSlotFigures()
+{
+    SSaveSelect& s = g_SaveSelect;
+    ClearSlotFigures();
+    SSaveFileSlots slots;
+    // A damaged file, or one of a newer release, shows three empty slots (without ending the
+    // program the way loading such a file does).
+    if (!Game_ReadSaveSlotsRaw(slots)) {
+        for (SSaveSlotHeader& h : s.headers)
+            h = SSaveSlotHeader();
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const SSaveSlotData& slot = slots.slots[i];
+        if (!s.headers[i].Used() || !slot.header.Used())
+            continue;
+        int32_t unit = 0;
+        std::vector<SUnitLookEntry> looks;
+        if (slot.header.Version() >= 1700) {
+            unit = slot.profile[1];
+            const SUnitLook first = slot.looks.size() > 0 ? slot.looks[0] : SUnitLook();
+            const SUnitLook second = slot.looks.size() > 1 ? slot.looks[1] : SUnitLook();
+            looks = Match_MakeUnitLookList(unit, first, second);
+        } else {
+            unit = slot.header.StartingUnit();
+            looks = Match_MakeUnitLookList(unit, SUnitLook(), SUnitLook());
+        }
+        s.slotFigures[i].SetLooks(looks, 1);
+        // A unit that no table knows loads no graphics and gives the slot no figure.
+        const bool shown = s.slotFigures[i].GetGraphics(0).loaded || s.slotFigures[i].GetGraphics(1).loaded;
+        g_SlotFigureUnits[i] = shown ? unit : 0;
+    }
+}
+
+void Menu_InitSaveSelect()
+{
+    SSaveSelect& s = g_SaveSelect;
+    s.state = SAVE_SELECT_INTRO;
+    s.stateCounter = 0;
+    s.hovered = -1;
+    s.panelAlpha = 0.0f;
+    s.chosenSlot = 0;
+    s.globalCounter = 0;
+    s.input = SInputState();
+    s.nextScene = SCENE_MAIN_MENU;
+    Game_ReadSaveSlotHeaders(s.headers);
+    g_MainMenuCharacter.Clear();
+    Menu_BuildSlotFigures();
+    for (int i = 0; i < 3; ++i) {
+        if (s.headers[i].Used())
+            Game_MakePlayerNameText(s.slotTexts[i], s.headers[i].Name(), 1.0f);
+        else
+            Text_ResetTextObject(s.slotTexts[i]);
+    }
+    Game_StartScreenFade(2);
+    Menu_SetHelpLine(10, -1, 0);
+    Menu_SetMenuTitle(-1);
+    Menu_SetMenuTitle(3);
+    g_Game.sceneInit = 0;
+}
+
+void Menu_UpdateSaveSelect()
+{
+    SSaveSelect& s = g_SaveSelect;
+    if (g_Game.sceneInit)
+        Menu_InitSaveSelect();
+    Game_ReadMouseState(s.input);
+    Game_ReadKeyboardState(s.input);
+    Menu_UpdatePointer(s.input);
+
+    bool finished = false;
+    switch (s.state) {
+    case SAVE_SELECT_INTRO:
+        if (!g_ScreenFade.active)
+            Enter(SAVE_SELECT_CHOOSE);
+        break;
+    case SAVE_SELECT_CHOOSE: ChooseState(); break;
+    case SAVE_SELECT_CONFIRM: ConfirmState(); break;
+    case SAVE_SELECT_LOAD_ERROR:
+        if (s.globalCounter >= 200)
+            Enter(SAVE_SELECT_CHOOSE);
+        break;
+    case SAVE_SELECT_LEAVING: finished = !g_ScreenFade.active; break;
+    default: break;
+    }
+
+    const bool brighten = s.state == SAVE_SELECT_INTRO || s.state == SAVE_SELECT_CHOOSE ||
+                          s.state == SAVE_SELECT_CONFIRM;
+    s.panelAlpha = brighten ? std::min(1.0f, s.panelAlpha + 0.05f) : std::max(0.0f, s.panelAlpha - 0.05f);
+
+    ++s.stateCounter;
+    if (++s.globalCounter > 10000)
+        s.globalCounter -= 10000;
+    if (finished)
+        Menu_LeaveSaveSelect();
+    else if (Menu_IsDrawingUpdate())
+        Menu_DrawSaveSelect();
+    Game_UpdateScreenFade();
+    Menu_UpdateSnowfall(g_Snowfall);
+}
+
+void Menu_LeaveSaveSelect()
+{
+    SSaveSelect& s = g_SaveSelect;
+    if (s.nextScene == SCENE_MAIN_MENU) {
+        if (Game_LoadSaveSlot(s.chosenSlot)) {
+            g_SaveData.LastSlot = int8_t(s.chosenSlot);
+            Game_FinishSaveSlotLoad();
+            ClearSlotFigures();
+            g_Game.sceneSubState = 2;
+            Game_SwitchScene(SCENE_MAIN_MENU);
+            return;
+        }
+        // The scene stays, the figures stay in their slots and the load error shows.
+        g_ProfileUnitLooks[0] = SUnitLook();
+        g_ProfileUnitLooks[1] = SUnitLook();
+        g_ProfileDiceSkin = g_SaveData.SelectedDice;
+        Enter(SAVE_SELECT_LOAD_ERROR);
+        s.globalCounter = 0;
+        Snd_PlayEffect(2);
+        return;
+    }
+    ClearSlotFigures();
+    g_Game.sceneSubState = 2;
+    Game_SwitchScene(s.nextScene);
+}
+
+void Menu_GetSlotPortraitRects(int slot, int y, SFigureRect& source, SFigureRect& destination)
+{
+    const SSaveSelect& s = g_SaveSelect;
+    const int cx = Cx();
+    const std::vector<SUnitLookEntry>& looks = s.slotFigures[slot].GetLooks();
+    const int32_t unit = g_SlotFigureUnits[slot];
+    const SUnitLook look = looks.empty() ? SUnitLook() : looks[0].look;
+    const bool wide = unit == 20034;
+    const SHeadRect head = Db_GetUnitHeadRect(unit, look, wide ? 166 : 128, wide ? 127 : 98);
+    source = {head.x0, head.y0, head.x1, head.y1};
+    destination = {cx + 113, y - 52, cx + 241, y + 46};
+    const int32_t pose = look.pose;
+    auto moveDestX = [&](int dx) {
+        destination.x0 += dx;
+        destination.x1 += dx;
+    };
+    auto moveSourceX = [&](int dx) {
+        source.x0 += dx;
+        source.x1 += dx;
+    };
+    if (unit == 20018) {
+        if (pose == 0 || pose == 1)
+            moveDestX(-13);
+        else if (pose == 2)
+            moveDestX(3);
+        else if (pose == 4)
+            moveDestX(-20);
+        else if (pose == 5)
+            moveDestX(-4);
+    } else if (unit == 20027) {
+        if (pose == 1)
+            moveSourceX(4);
+        else if (pose == 3)
+            moveSourceX(-16);
+    } else if (unit == 20029) {
+        if (pose == 0)
+            moveSourceX(-10);
+        else if (pose == 4) {
+            destination.y0 += 4;
+            destination.y1 += 4;
+        }
+    } else if (unit == 20034 && pose == 5) {
+        moveSourceX(-15);
+    }
+    source.x0 = std::max(source.x0, 0);
+    source.y0 = std::max(source.y0, 0);
+}
+
+void Menu_DrawSaveSelect()
+{
+    SSaveSelect& s = g_SaveSelect;
+    if (!Menu_BeginSceneFrame(0xFF5599DDu))
+        return;
+    const int W = g_ResolutionWidth, H = g_ResolutionHeight, cx = Cx(), cy = Cy();
+    Eng_Begin2DDraw(BLEND_ALPHA);
+    Eng_DrawGradientRect(0, 0, W, H, 0xFFFFFFFFu, 0xFFFFE6C8u, 0xFFFFC896u, 0xFFFFE1C8u);
+    Eng_End2DDraw();
+    Menu_DrawSnowfallBack(g_Snowfall, 60.0f, H);
+    Menu_DrawSnowfallFront(g_Snowfall, 60.0f, H);
+    Menu_LayoutHeaderEmblem();
+    Menu_DrawTitleHeader(true);
+
+    CTexture* plates = g_NameEntrySheets[2];
+    for (int i = 0; i < 3; ++i) {
+        const int y = cy - 130 + 130 * i;
+        const bool lit = (s.state == SAVE_SELECT_CHOOSE && s.hovered == i) ||
+                         (s.state == SAVE_SELECT_CONFIRM && s.chosenSlot == i);
+        const int d = lit ? 1 : 2;
+        const uint32_t shade = Grey(255 / d);
+        const bool used = s.headers[i].Used();
+        if (plates)
+            plates->DrawRectInclusive(cx - 250, y - 60, cx + 250, y + 60, 0.0f, 0, used ? 0 : 120,
+                                      499, used ? 119 : 239, shade, BLEND_ALPHA);
+        if (used) {
+            DrawUsedSlot(i, y, d, shade);
+        } else {
+            STextObject empty = Profile_GetProfileText(436);
+            if (!empty.text.empty())
+                Text_DrawCentered(empty, cx,
+                                  y - int(empty.topOffset + float(FontBase(g_FontSystemLarger)) / 2.0f),
+                                  0.0f, 0xFF606060u, false, false);
+        }
+    }
+
+    if (s.state == SAVE_SELECT_CONFIRM) {
+        for (int k = 0; k < 2; ++k) {
+            CQZALabelButton* b = Menu_GetSharedLabelButton(53 + k);
+            b->SetPosition(float(cx - 120 + 240 * k), float(cy + 130 * s.chosenSlot - 100));
+            b->SetColor(s.hovered == k ? 0xFFFFFFFFu : 0xFF7F7F7Fu);
+            b->Draw();
+        }
+    }
+    if (s.state == SAVE_SELECT_LOAD_ERROR)
+        DrawLoadError();
+
+    CQZALabelButton* back = Menu_GetSharedLabelButton(58);
+    back->SetPosition(float(BackX() - 70), float(BackY()));
+    back->SetColor(s.hovered == kSaveSelectHoverBack ? 0xFFFFFFFFu : 0xFF7F7F7Fu);
+    back->Draw();
+
+    Menu_DrawHelpLine();
+    Game_DrawScreenFade();
+    Menu_DrawPointer();
+    Menu_EndSceneFrame();
+}

@@ -1,0 +1,3 @@
+#include "sound/sound_requests.h"
+
+SoundRequestHook g_SoundRequestHook = nullptr;
