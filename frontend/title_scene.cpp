@@ -176,9 +176,15 @@ void Menu_UpdateTitle()
 
 void Menu_DrawTitle()
 {
-    const STitleState& t = g_Title;
     if (!Menu_BeginSceneFrame(0xFF55DD99u))
         return;
+    Menu_DrawTitlePicture();
+    Menu_EndSceneFrame();
+}
+
+void Menu_DrawTitlePicture()
+{
+    const STitleState& t = g_Title;
     const int W = g_ResolutionWidth, H = g_ResolutionHeight;
     Eng_Begin2DDraw(BLEND_ALPHA);
     Eng_DrawGradientRect(0, 0, W, H, 0xFFFFFFFFu, 0xFFFFE6C8u, 0xFFFFC896u, 0xFFFFE1C8u);
@@ -195,5 +201,4 @@ void Menu_DrawTitle()
     }
     Game_DrawScreenFade();
     Menu_DrawPointer();
-    Menu_EndSceneFrame();
 }

@@ -35,6 +35,9 @@ extern const int32_t kTitleStripScenes[4];
 void Menu_EnterTitle();
 void Menu_UpdateTitle();
 void Menu_DrawTitle();
+// The frame's picture between the begin of the scene and its end (the backdrop, the logo and
+// the click line or the strips, bars and corner badge, the fade and the pointer).
+void Menu_DrawTitlePicture();
 // The strip under the point (strict bounds), -1 for none; whether the corner badge is.
 int Menu_TitleStripAt(int x, int y);
 bool Menu_TitleCornerAt(int x, int y);

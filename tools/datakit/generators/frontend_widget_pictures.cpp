@@ -273,7 +273,9 @@ Canvas CommentBox()
             const float cov = RoundedCoverage(x, y, -40.0f, 1.0f, 251.0f, 40.0f, 19.5f);
             c.Plot(x, y, kWhite, cov);
         }
-    c.Rect(0, 41, 256, 80, kWhite);
+    // Rows 0, 40 and 79 stay clear, so that filtering at a piece's edge never reads its
+    // neighbour.
+    c.Rect(0, 41, 256, 79, kWhite);
 
     const Rgba bandTop{36, 62, 112, 205}, bandBottom{22, 40, 78, 215};
     const Rgba gold{250, 212, 110, 255};
@@ -296,7 +298,7 @@ Canvas CommentBox()
     // Head: the band ending in a round cap with a gold ring, where the emblem turns.
     for (int y = 80; y < 160; ++y)
         for (int x = 0; x < 256; ++x) {
-            const float cov = RoundedCoverage(x, y, -60.0f, 80.0f + 6.0f, 250.0f, 160.0f - 6.0f, 34.0f);
+            const float cov = RoundedCoverage(x, y, -60.0f, 80.0f + 12.0f, 250.0f, 80.0f + 68.0f, 28.0f);
             c.Plot(x, y, bandRow(y, 80), cov);
         }
     c.Rect(0, 80 + 14, 200, 80 + 16, gold);

@@ -1,0 +1,144 @@
+// One frame of the title's menu on the OpenGL device (llvmpipe under Xvfb in CI) with the kit's
+// pictures: the bubble backdrop (H x 100 / 600 bubbles: 120 at 1280 x 720, 180 at 1920 x 1080),
+// the logo, the four strips, the bars, the corner badge, the 540-flake menu snowfall and the
+// pointer, with the bubbles' and the snowfall's update. The time per frame is wall time; the CPU
+// column is the main thread's.
+#include <benchmark/benchmark.h>
+
+#include "engine/app_shell.h"
+#include "engine/archive/qza_file_op.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/resource_list.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/texture.h"
+#include "engine/math_utils.h"
+#include "engine/random.h"
+#include "frontend/scene_frame.h"
+#include "frontend/title_backdrop.h"
+#include "frontend/title_scene.h"
+#include "frontend/ui/menu_snowfall.h"
+#include "frontend/ui/mouse_pointer.h"
+#include "platform/d3d9/d3d9_test_hooks.h"
+#include "shell/display_state.h"
+#include "shell/interface_sheets.h"
+#include "shell/menu_event_textures.h"
+#include "shell/screen_fade.h"
+#include "shell/texture_registry.h"
+#include "tests/support/test_paths.h"
+#include "text/bitmap_font.h"
+#include "text/font_slots.h"
+#include "text/language.h"
+
+namespace {
+
+struct STitleDevice {
+    STitleDevice(int w, int h)
+    {
+        window = D3D9_CreateTestWindow(w, h);
+        D3D9_SetFallbackWindow(window);
+        g_ClientWidth = w;
+        g_ClientHeight = h;
+        g_Windowed = 1;
+        g_WindowActive = 1;
+        Eng_InitMathTables();
+        ok = window && Eng_InitGraphics();
+        if (!ok)
+            return;
+        Eng_InitModels();
+        QZAFileOp files;
+        files.Init();
+        const std::string data = testsupport::GameDir() + "/data/";
+        files.Mount(data + "system.pak", "system", false);
+        files.Mount(data + "qzaadd.pak", "qzaadd", false);
+        files.Mount(data + "font.pak", "fonts", false);
+        files.Mount(data + "define.pak", "define", false);
+        files.Mount(data + "shader.pak", "shaders", false);
+        g_CurrentLanguage = LANGUAGE_ENGLISH;
+        g_ResolutionWidth = w;
+        g_ResolutionHeight = h;
+        g_ScaleX = float(w) / 800.0f;
+        g_ScaleY = float(h) / 600.0f;
+        g_Fonts.clear();
+        Text_LoadFonts();
+        Eng_LoadVertexShaders();
+        Eng_SetAmbientLight(1.0f);
+        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+        SVector3 down{{0.0f, -1.0f, 0.0f}};
+        Eng_SetLightDirection(0, down);
+        Game_LoadInterfaceSheets();
+        g_CrossoverBanner = Game_LoadRegistryTexture("qzaadd/event_kestrevane2");
+        g_TitleCamera = CCamera::Create();
+        Menu_LoadPointerTextures();
+        Menu_InitSnowfall(g_Snowfall, 2.0f, 1.0f, 8);
+        for (int i = 0; i < 2000; ++i)
+            Menu_UpdateSnowfall(g_Snowfall); // a snowfall that has been falling a while
+        g_Random.Seed(11);
+        Menu_InitTitleBubbles();
+        g_ScreenFade = SFadeLayer();
+        g_Title.state = TITLE_MENU;
+        g_Title.menuTimer = 100;
+        g_Title.hoveredStrip = 1;
+        g_PointerX = w / 2;
+        g_PointerY = h / 2;
+    }
+    ~STitleDevice()
+    {
+        g_TitleBubbleList.clear();
+        if (ok) {
+            Menu_ReleasePointerTextures();
+            Menu_ReleaseSnowfall(g_Snowfall);
+            Game_ReleaseRegistrySlot(g_CrossoverBanner);
+            Game_ReleaseRegistrySlot(g_TitleCamera);
+            Game_ReleaseCampaignAndOptionsSheets();
+            Game_ReleaseHudSheets();
+            Game_ReleasePrepareSheets();
+            Game_ReleaseGameModeIcons();
+            Game_ReleaseLoginAndMenuSheets();
+            Game_ReleaseResultSheet();
+            Game_ReleaseShopAndTitleSheets();
+            Game_ReleaseTitleBubbles();
+            Game_ReleaseNameEntryAndWindowSheets();
+        }
+        Eng_DestroyModels();
+        Eng_ReleaseResourceList(&g_VertexShaderList);
+        Eng_ReleaseResourceList(&g_TextureList);
+        g_CurrentVertexShader = -1;
+        Eng_DestroyGraphics();
+        QZAFileOp().Deinit();
+        D3D9_DestroyTestWindow(window);
+        g_Fonts.clear();
+    }
+    SWindowHandle* window = nullptr;
+    bool ok = false;
+};
+
+void BM_TitleFrame(benchmark::State& state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    STitleDevice device(w, h);
+    if (!device.ok) {
+        state.SkipWithError("no OpenGL device");
+        return;
+    }
+    for (auto _ : state) {
+        Menu_UpdateTitleBubbles();
+        Menu_UpdateSnowfall(g_Snowfall);
+        if (!Menu_BeginSceneFrame(0xFF55DD99u))
+            continue;
+        Menu_DrawSnowfallBack(g_Snowfall, 60.0f, h);
+        Menu_DrawTitlePicture();
+        Menu_DrawSnowfallFront(g_Snowfall, 60.0f, h);
+        Menu_EndSceneFrame();
+        ++g_Title.introTimer;
+    }
+    state.counters["bubbles"] = double(g_TitleBubbleList.size());
+}
+
+BENCHMARK(BM_TitleFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
