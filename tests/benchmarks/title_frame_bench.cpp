@@ -27,6 +27,7 @@
 #include "shell/menu_event_textures.h"
 #include "shell/screen_fade.h"
 #include "shell/texture_registry.h"
+#include "tests/support/frontend_pictures.h"
 #include "tests/support/test_paths.h"
 #include "text/bitmap_font.h"
 #include "text/font_slots.h"
@@ -63,16 +64,7 @@ struct STitleDevice {
         g_ScaleY = float(h) / 600.0f;
         g_Fonts.clear();
         Text_LoadFonts();
-        Eng_LoadVertexShaders();
-        Eng_SetAmbientLight(1.0f);
-        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
-        SVector3 down{{0.0f, -1.0f, 0.0f}};
-        Eng_SetLightDirection(0, down);
-        Game_LoadInterfaceSheets();
-        g_CrossoverBanner = Game_LoadRegistryTexture("qzaadd/event_kestrevane2");
-        g_TitleCamera = CCamera::Create();
-        Menu_LoadPointerTextures();
-        Menu_InitSnowfall(g_Snowfall, 2.0f, 1.0f, 8);
+        testsupport::LoadFrontendPictures();
         for (int i = 0; i < 2000; ++i)
             Menu_UpdateSnowfall(g_Snowfall); // a snowfall that has been falling a while
         g_Random.Seed(11);
@@ -87,25 +79,10 @@ struct STitleDevice {
     ~STitleDevice()
     {
         g_TitleBubbleList.clear();
-        if (ok) {
-            Menu_ReleasePointerTextures();
-            Menu_ReleaseSnowfall(g_Snowfall);
-            Game_ReleaseRegistrySlot(g_CrossoverBanner);
-            Game_ReleaseRegistrySlot(g_TitleCamera);
-            Game_ReleaseCampaignAndOptionsSheets();
-            Game_ReleaseHudSheets();
-            Game_ReleasePrepareSheets();
-            Game_ReleaseGameModeIcons();
-            Game_ReleaseLoginAndMenuSheets();
-            Game_ReleaseResultSheet();
-            Game_ReleaseShopAndTitleSheets();
-            Game_ReleaseTitleBubbles();
-            Game_ReleaseNameEntryAndWindowSheets();
-        }
+        if (ok)
+            testsupport::ReleaseFrontendPictures();
         Eng_DestroyModels();
-        Eng_ReleaseResourceList(&g_VertexShaderList);
         Eng_ReleaseResourceList(&g_TextureList);
-        g_CurrentVertexShader = -1;
         Eng_DestroyGraphics();
         QZAFileOp().Deinit();
         D3D9_DestroyTestWindow(window);

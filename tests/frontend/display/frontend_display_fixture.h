@@ -24,6 +24,7 @@
 #include "shell/screen_fade.h"
 #include "shell/texture_registry.h"
 #include "tests/engine/display/display_fixture.h"
+#include "tests/support/frontend_pictures.h"
 #include "text/bitmap_font.h"
 #include "text/font_slots.h"
 #include "text/language.h"
@@ -59,51 +60,19 @@ protected:
         Db_BuildOutfitTables();
         Db_BuildUnitTable();
         Db_BuildHeadAnchorTable();
-        Eng_LoadVertexShaders();
         View_LoadUnitShaders();
-        g_UiButtonsTexture = Game_LoadRegistryTexture("system/ui_buttons");
         g_SharedLabelButtons.clear();
-        Menu_LoadTitleHeader();
-        Menu_LoadHelpTexts();
-        Menu_LoadPointerTextures();
-        Menu_InitSnowfall(g_Snowfall, 2.0f, 1.0f, 8);
-        // As the system start-up does before the models are built and lit.
-        Eng_SetAmbientLight(1.0f);
-        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
-        SVector3 down{{0.0f, -1.0f, 0.0f}};
-        Eng_SetLightDirection(0, down);
-        Game_LoadInterfaceSheets();
-        g_LobbyMenuSheet = Game_LoadRegistryTexture("qzaadd/ostrel_menu");
-        g_CrossoverBanner = Game_LoadRegistryTexture("qzaadd/event_kestrevane2");
-        g_TitleCamera = CCamera::Create();
+        testsupport::LoadFrontendPictures();
     }
     // Everything Open made, so that a test can open another screen size after it.
     void Close()
     {
         if (started) {
-            Menu_ReleaseTitleHeader();
-            Menu_ReleasePointerTextures();
-            Menu_ReleaseSnowfall(g_Snowfall);
-            Game_ReleaseRegistrySlot(g_UiButtonsTexture);
-            Game_ReleaseRegistrySlot(g_LobbyMenuSheet);
-            Game_ReleaseRegistrySlot(g_CrossoverBanner);
-            Game_ReleaseCampaignAndOptionsSheets();
-            Game_ReleaseHudSheets();
-            Game_ReleasePrepareSheets();
-            Game_ReleaseGameModeIcons();
-            Game_ReleaseLoginAndMenuSheets();
-            Game_ReleaseResultSheet();
-            Game_ReleaseShopAndTitleSheets();
-            Game_ReleaseTitleBubbles();
-            Game_ReleaseNameEntryAndWindowSheets();
-            Game_ReleaseRegistrySlot(g_TitleCamera);
+            testsupport::ReleaseFrontendPictures();
             g_SharedLabelButtons.clear();
-            g_TitleCamera = nullptr;
             View_ReleaseUnitShaders();
             Eng_DestroyModels();
             Eng_ReleaseResourceList(&g_PixelShaderList);
-            Eng_ReleaseResourceList(&g_VertexShaderList);
-            g_CurrentVertexShader = -1;
         }
         g_Fonts.clear();
         DisplayGraphics::TearDown();

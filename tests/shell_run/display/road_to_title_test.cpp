@@ -97,6 +97,28 @@ protected:
         const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
         return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
     }
+    // From the title's logo: a click shows the menu, a second click chooses the strip at y.
+    void ChooseStrip(int y)
+    {
+        Click(640, 600);
+        std::this_thread::sleep_for(500ms);
+        Click(640, y);
+    }
+    // Past the splash's opening fade, a click skips the logos.
+    void SkipSplash()
+    {
+        std::this_thread::sleep_for(1500ms);
+        Click(640, 360);
+    }
+    static bool Near(uint32_t rgb, uint32_t expected, int tolerance)
+    {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int a = int((rgb >> shift) & 0xFF), b = int((expected >> shift) & 0xFF);
+            if (a - b > tolerance || b - a > tolerance)
+                return false;
+        }
+        return true;
+    }
     void Stop(SGameRun& run)
     {
         run.process.Signal(SIGTERM);
@@ -125,15 +147,15 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
 
     SGameRun first;
     Start(first);
-    std::this_thread::sleep_for(1500ms); // past the opening fade: the first logo
-    Capture("splash");
+    std::this_thread::sleep_for(1500ms); // past the opening fade: the first logo on white
+    EXPECT_TRUE(Near(Capture("splash", 5, 5), 0xFFFFFF, 4));
     Click(640, 360); // skips
     ASSERT_TRUE(WaitForScene(1)) << testsupport::ReadTextFile(log);
     std::this_thread::sleep_for(1000ms);
     Capture("title_logo");
     Click(640, 600); // the menu shows
     std::this_thread::sleep_for(700ms);
-    Capture("title_menu");
+    EXPECT_TRUE(Near(Capture("title_menu", 200, 30), 0xFFBE64, 4)); // the top bar
     Click(640, 410); // settings
     ASSERT_TRUE(WaitForScene(3));
     std::this_thread::sleep_for(800ms);
@@ -141,18 +163,15 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     Click(640 + 280, 360 + 266); // back
     ASSERT_TRUE(WaitForScene(1, 2));
     std::this_thread::sleep_for(800ms);
-    Click(640, 600);
-    std::this_thread::sleep_for(500ms);
-    Click(640, 310); // load game
+    ChooseStrip(310); // load game
     ASSERT_TRUE(WaitForScene(2));
     std::this_thread::sleep_for(800ms);
-    Capture("save_slots");
+    // The first slot's used plate: cream, not the backdrop's gradient.
+    EXPECT_FALSE(Near(Capture("save_slots", 640 - 150, 230 + 50), Capture("save_slots", 100, 230 + 50), 10));
     Click(1280 - 16 - 70, 720 - 12 - 27); // BACK
     ASSERT_TRUE(WaitForScene(1, 3));
     std::this_thread::sleep_for(800ms);
-    Click(640, 600);
-    std::this_thread::sleep_for(500ms);
-    Click(640, 310);
+    ChooseStrip(310);
     ASSERT_TRUE(WaitForScene(2, 2));
     std::this_thread::sleep_for(800ms);
     Click(640, 230); // slot 0
@@ -161,32 +180,28 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     Click(640 - 120, 360 - 100); // OK, above the middle row for slot 0
     ASSERT_TRUE(WaitForScene(5)) << testsupport::ReadTextFile(log);
     std::this_thread::sleep_for(500ms);
-    Capture("main_menu");
+    EXPECT_TRUE(Near(Capture("main_menu", 5, 5), 0x283858, 4)); // the main menu's stand-in
     Stop(first);
 
     // The slot used last is remembered: the splash goes straight to the main menu.
     SGameRun second;
     Start(second);
-    std::this_thread::sleep_for(1500ms);
-    Click(640, 360);
+    SkipSplash();
     ASSERT_TRUE(WaitForScene(5)) << testsupport::ReadTextFile(log);
     EXPECT_EQ(0u, Count(testsupport::ReadTextFile(log), "Scene 1\n"));
     std::this_thread::sleep_for(500ms);
     Capture("main_menu_again");
     Stop(second);
 
-    // Splash, title, exit: the program ends by itself with code 0.
+    // Without the slot used last the splash leads to the title; its exit ends the program with
+    // code 0.
+    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, -1));
     SGameRun third;
     Start(third);
-    std::this_thread::sleep_for(1500ms);
-    // Without the slot the splash leads to the title.
-    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, -1));
-    Click(640, 360);
+    SkipSplash();
     ASSERT_TRUE(WaitForScene(1));
     std::this_thread::sleep_for(1000ms);
-    Click(640, 600);
-    std::this_thread::sleep_for(500ms);
-    Click(640, 510); // exit
+    ChooseStrip(510); // exit
     ASSERT_TRUE(third.process.Wait(20000)) << testsupport::ReadTextFile(log);
     EXPECT_EQ(0, third.process.ExitCode()) << testsupport::ReadTextFile(third.stderrFile);
     EXPECT_TRUE(WaitForScene(14, 1, 100));
