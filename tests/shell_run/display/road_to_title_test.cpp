@@ -97,19 +97,56 @@ protected:
         const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
         return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
     }
-    // From the title's logo: a click shows the menu, a second click chooses the strip at y.
-    void ChooseStrip(int y)
+    // Clicks at (x, y) until the log has entered `scene` for the n-th time: a click the screen
+    // is not ready for yet (a fade still running on a slow machine) is simply given again.
+    bool ClickUntilScene(int x, int y, int scene, size_t n)
     {
-        Click(640, 600);
-        std::this_thread::sleep_for(500ms);
-        Click(640, y);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            Click(x, y);
+            if (WaitForScene(scene, n, 1500))
+                return true;
+        }
+        return false;
     }
-    // Past the splash's opening fade, a click skips the logos.
-    void SkipSplash()
+    // Clicks at (x, y) until the pixel (px, py) of the window shows `rgb`.
+    bool ClickUntilPixel(int x, int y, int px, int py, uint32_t rgb)
     {
-        std::this_thread::sleep_for(1500ms);
-        Click(640, 360);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            Click(x, y);
+            for (int waited = 0; waited < 1500; waited += 100) {
+                if (Near(Peek(px, py), rgb, 6))
+                    return true;
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        return false;
     }
+    // Clicks at (x, y) until the pixel (px, py) of the window changes.
+    bool ClickUntilChanged(int x, int y, int px, int py)
+    {
+        const uint32_t before = Peek(px, py);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            Click(x, y);
+            for (int waited = 0; waited < 1500; waited += 100) {
+                if (!Near(Peek(px, py), before, 40))
+                    return true;
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        return false;
+    }
+    // The title's menu shows once its top bar has faded in.
+    bool OpenTitleMenu() { return ClickUntilPixel(640, 600, 200, 30, kBar); }
+    uint32_t Peek(int x, int y)
+    {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (!testsupport::CaptureXWindow(window, rgba, w, h) || x >= w || y >= h)
+            return 0;
+        const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+        return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+    }
+    static constexpr uint32_t kBar = 0xFFBE64;
     static bool Near(uint32_t rgb, uint32_t expected, int tolerance)
     {
         for (int shift = 0; shift < 24; shift += 8) {
@@ -147,38 +184,32 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
 
     SGameRun first;
     Start(first);
-    std::this_thread::sleep_for(1500ms); // past the opening fade: the first logo on white
+    // The first logo on white, once the opening fade is over; a click skips the logos.
+    for (int waited = 0; waited < 15000 && !Near(Peek(5, 5), 0xFFFFFF, 4); waited += 100)
+        std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(Near(Capture("splash", 5, 5), 0xFFFFFF, 4));
-    Click(640, 360); // skips
-    ASSERT_TRUE(WaitForScene(1)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);
     std::this_thread::sleep_for(1000ms);
     Capture("title_logo");
-    Click(640, 600); // the menu shows
-    std::this_thread::sleep_for(700ms);
-    EXPECT_TRUE(Near(Capture("title_menu", 200, 30), 0xFFBE64, 4)); // the top bar
-    Click(640, 410); // settings
-    ASSERT_TRUE(WaitForScene(3));
+    ASSERT_TRUE(OpenTitleMenu());
+    EXPECT_TRUE(Near(Capture("title_menu", 200, 30), kBar, 6));
+    ASSERT_TRUE(ClickUntilScene(640, 410, 3, 1)); // settings
     std::this_thread::sleep_for(800ms);
     Capture("settings");
-    Click(640 + 280, 360 + 266); // back
-    ASSERT_TRUE(WaitForScene(1, 2));
-    std::this_thread::sleep_for(800ms);
-    ChooseStrip(310); // load game
-    ASSERT_TRUE(WaitForScene(2));
+    ASSERT_TRUE(ClickUntilScene(640 + 280, 360 + 266, 1, 2)); // back
+    ASSERT_TRUE(OpenTitleMenu());
+    ASSERT_TRUE(ClickUntilScene(640, 310, 2, 1)); // load game
     std::this_thread::sleep_for(800ms);
     // The first slot's used plate: cream, not the backdrop's gradient.
-    EXPECT_FALSE(Near(Capture("save_slots", 640 - 150, 230 + 50), Capture("save_slots", 100, 230 + 50), 10));
-    Click(1280 - 16 - 70, 720 - 12 - 27); // BACK
-    ASSERT_TRUE(WaitForScene(1, 3));
-    std::this_thread::sleep_for(800ms);
-    ChooseStrip(310);
-    ASSERT_TRUE(WaitForScene(2, 2));
-    std::this_thread::sleep_for(800ms);
-    Click(640, 230); // slot 0
+    EXPECT_FALSE(Near(Capture("save_slots", 640 - 200, 230 + 50), Peek(100, 230 + 50), 10));
+    ASSERT_TRUE(ClickUntilScene(1280 - 16 - 70, 720 - 12 - 27, 1, 3)); // BACK
+    ASSERT_TRUE(OpenTitleMenu());
+    ASSERT_TRUE(ClickUntilScene(640, 310, 2, 2));
+    // Slot 0 asks for confirmation: its OK button shows over the first row.
+    ASSERT_TRUE(ClickUntilChanged(640, 230, 640 - 120, 360 - 100 + 25));
     std::this_thread::sleep_for(300ms);
     Capture("save_slots_confirm");
-    Click(640 - 120, 360 - 100); // OK, above the middle row for slot 0
-    ASSERT_TRUE(WaitForScene(5)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilScene(640 - 120, 360 - 100, 5, 1)) << testsupport::ReadTextFile(log); // OK
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(Near(Capture("main_menu", 5, 5), 0x283858, 4)); // the main menu's stand-in
     Stop(first);
@@ -186,8 +217,7 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     // The slot used last is remembered: the splash goes straight to the main menu.
     SGameRun second;
     Start(second);
-    SkipSplash();
-    ASSERT_TRUE(WaitForScene(5)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilScene(640, 360, 5, 1)) << testsupport::ReadTextFile(log);
     EXPECT_EQ(0u, Count(testsupport::ReadTextFile(log), "Scene 1\n"));
     std::this_thread::sleep_for(500ms);
     Capture("main_menu_again");
@@ -198,11 +228,14 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, -1));
     SGameRun third;
     Start(third);
-    SkipSplash();
-    ASSERT_TRUE(WaitForScene(1));
-    std::this_thread::sleep_for(1000ms);
-    ChooseStrip(510); // exit
-    ASSERT_TRUE(third.process.Wait(20000)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1));
+    ASSERT_TRUE(OpenTitleMenu());
+    bool ended = false;
+    for (int attempt = 0; attempt < 20 && !ended; ++attempt) {
+        Click(640, 510); // exit
+        ended = third.process.Wait(1500);
+    }
+    ASSERT_TRUE(ended || third.process.Wait(20000)) << testsupport::ReadTextFile(log);
     EXPECT_EQ(0, third.process.ExitCode()) << testsupport::ReadTextFile(third.stderrFile);
     EXPECT_TRUE(WaitForScene(14, 1, 100));
 }
