@@ -14,7 +14,7 @@
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/shared_label_buttons.h"
-#include "matchview/unit_shaders_stub.h"
+#include "matchview/effect_assets.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
@@ -60,7 +60,7 @@ protected:
         Db_BuildOutfitTables();
         Db_BuildUnitTable();
         Db_BuildHeadAnchorTable();
-        View_LoadUnitShaders();
+        View_LoadEffectShaders();
         g_SharedLabelButtons.clear();
         testsupport::LoadFrontendPictures();
     }
@@ -70,7 +70,7 @@ protected:
         if (started) {
             testsupport::ReleaseFrontendPictures();
             g_SharedLabelButtons.clear();
-            View_ReleaseUnitShaders();
+            View_ReleaseEffectShaders();
             Eng_DestroyModels();
             Eng_ReleaseResourceList(&g_PixelShaderList);
         }
