@@ -84,6 +84,7 @@ const TextKeyTable& Menu_GetHelpTextKeys()
         {"COM_LOBBY_KICKNOTREADY", 77},
         {"COM_LOBBY_MIDGAME_JOINED", 78},
         {"COM_LOBBY_SPECTATOR_WAITINGDECKS", 79},
+        {"COM_NEWGAME_SAVEFAILED", 80},
     };
     return keys;
 }

@@ -7,6 +7,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/help_line.h"
+#include "frontend/menu_interactable_character.h"
 #include "frontend/scene_frame.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/menu_snowfall.h"
@@ -33,16 +34,16 @@ namespace {
 
 int Cx()
 {
-    return g_ResolutionWidth / 2;
+    return Menu_CentreX();
 }
 int Cy()
 {
-    return g_ResolutionHeight / 2;
+    return Menu_CentreY();
 }
 
 bool Inside(int x, int y, int l, int r, int t, int b)
 {
-    return x > l && x < r && y > t && y < b;
+    return Menu_IsInsideOpen(x, y, l, r, t, b);
 }
 
 void Enter(int32_t state)
@@ -131,40 +132,7 @@ int FontBase(int fontId)
 
 uint32_t Grey(int level)
 {
-    const uint32_t c = uint32_t(std::clamp(level, 0, 255));
-    return 0xFF000000u | (c << 16) | (c << 8) | c;
-}
-
-void DrawUsedSlot(int i, int y, int d, uint32_t shade)
-{
-    SSaveSelect& s = g_SaveSelect;
-    const int cx = Cx();
-    if (g_SlotFigureUnits[i] != 0) {
-        SFigureRect source, destination;
-        Menu_GetSlotPortraitRects(i, y, source, destination);
-        s.slotFigures[i].Draw(source, destination, -1, shade, BLEND_ALPHA, 1, false);
-    }
-    if (!s.slotTexts[i].text.empty())
-        Text_DrawMidline(s.slotTexts[i], cx - 218, y - 36, 0, Grey(100 / d), 0, false, false);
-
-    STextObject labels[2] = {Profile_GetProfileAltText(434), Profile_GetProfileAltText(435)};
-    const int32_t counts[2] = {s.headers[i].Stars(), s.headers[i].OwnedCount()};
-    STextObject numbers[2];
-    int widestLabel = 0, widestNumber = 0;
-    for (int k = 0; k < 2; ++k) {
-        numbers[k] = Text_SetTextObject(g_FontSystemLarge, std::to_string(counts[k]), 200, 40);
-        widestLabel = std::max(widestLabel, labels[k].width);
-        widestNumber = std::max(widestNumber, numbers[k].width);
-    }
-    const int base = FontBase(g_FontSystemLarge);
-    for (int k = 0; k < 2; ++k) {
-        const int top = y - int(labels[k].topOffset + float(base) / 2.0f) + 24 * k;
-        if (!labels[k].text.empty())
-            Text_Draw(labels[k], cx - 170, top, 0.0f, 0xFF606060u, false, false);
-        const int numberTop = y - int(numbers[k].topOffset + float(base) / 2.0f) + 24 * k;
-        Text_DrawRightAligned(numbers[k], cx - 170 + widestLabel + widestNumber + 10, numberTop,
-                              0.0f, 0xFF606060u, false, false);
-    }
+    return Menu_GreyColour(level);
 }
 
 void DrawLoadError()
@@ -186,21 +154,24 @@ void DrawLoadError()
 
 } // namespace
 
-void Menu_BuildSlotFigures()
+bool Menu_ReadSlotFigures(SSaveSlotHeader (&headers)[3], CMenuCharacter (&figures)[3],
+                          int32_t (&units)[3])
 {
-    SSaveSelect& s = g_SaveSelect;
-    ClearSlotFigures();
+    for (int i = 0; i < 3; ++i) {
+        figures[i].Clear();
+        units[i] = 0;
+    }
     SSaveFileSlots slots;
     // A damaged file, or one of a newer release, shows three empty slots (without ending the
     // program the way loading such a file does).
     if (!Game_ReadSaveSlotsRaw(slots)) {
-        for (SSaveSlotHeader& h : s.headers)
+        for (SSaveSlotHeader& h : headers)
             h = SSaveSlotHeader();
-        return;
+        return false;
     }
     for (int i = 0; i < 3; ++i) {
         const SSaveSlotData& slot = slots.slots[i];
-        if (!s.headers[i].Used() || !slot.header.Used())
+        if (!headers[i].Used() || !slot.header.Used())
             continue;
         int32_t unit = 0;
         std::vector<SUnitLookEntry> looks;
@@ -213,11 +184,18 @@ void Menu_BuildSlotFigures()
             unit = slot.header.StartingUnit();
             looks = Match_MakeUnitLookList(unit, SUnitLook(), SUnitLook());
         }
-        s.slotFigures[i].SetLooks(looks, 1);
+        figures[i].SetLooks(looks, 1);
         // A unit that no table knows loads no graphics and gives the slot no figure.
-        const bool shown = s.slotFigures[i].GetGraphics(0).loaded || s.slotFigures[i].GetGraphics(1).loaded;
-        g_SlotFigureUnits[i] = shown ? unit : 0;
+        const bool shown = figures[i].GetGraphics(0).loaded || figures[i].GetGraphics(1).loaded;
+        units[i] = shown ? unit : 0;
     }
+    return true;
+}
+
+void Menu_BuildSlotFigures()
+{
+    SSaveSelect& s = g_SaveSelect;
+    Menu_ReadSlotFigures(s.headers, s.slotFigures, g_SlotFigureUnits);
 }
 
 void Menu_InitSaveSelect()
@@ -315,10 +293,15 @@ void Menu_LeaveSaveSelect()
 
 void Menu_GetSlotPortraitRects(int slot, int y, SFigureRect& source, SFigureRect& destination)
 {
-    const SSaveSelect& s = g_SaveSelect;
+    Menu_GetPortraitRects(g_SaveSelect.slotFigures[slot], g_SlotFigureUnits[slot], y, source,
+                          destination);
+}
+
+void Menu_GetPortraitRects(const CMenuCharacter& figure, int32_t unit, int y, SFigureRect& source,
+                           SFigureRect& destination)
+{
     const int cx = Cx();
-    const std::vector<SUnitLookEntry>& looks = s.slotFigures[slot].GetLooks();
-    const int32_t unit = g_SlotFigureUnits[slot];
+    const std::vector<SUnitLookEntry>& looks = figure.GetLooks();
     const SUnitLook look = looks.empty() ? SUnitLook() : looks[0].look;
     const bool wide = unit == 20034;
     const SHeadRect head = Db_GetUnitHeadRect(unit, look, wide ? 166 : 128, wide ? 127 : 98);
@@ -361,6 +344,56 @@ void Menu_GetSlotPortraitRects(int slot, int y, SFigureRect& source, SFigureRect
     source.y0 = std::max(source.y0, 0);
 }
 
+void Menu_DrawSaveSlotPlate(int y, const SSaveSlotHeader& header, STextObject& name,
+                            CMenuCharacter& figure, int32_t unit, bool lit, float alpha)
+{
+    const int cx = Cx();
+    const int d = lit ? 1 : 2;
+    auto faded = [alpha](uint32_t colour) {
+        const uint32_t a = uint32_t(float(colour >> 24) * std::clamp(alpha, 0.0f, 1.0f));
+        return (a << 24) | (colour & 0x00FFFFFFu);
+    };
+    const uint32_t shade = faded(Grey(255 / d));
+    const bool used = header.Used();
+    if (CTexture* plates = g_NameEntrySheets[2])
+        plates->DrawRectInclusive(cx - 250, y - 60, cx + 250, y + 60, 0.0f, 0, used ? 0 : 120, 499,
+                                  used ? 119 : 239, shade, BLEND_ALPHA);
+    if (!used) {
+        STextObject empty = Profile_GetProfileText(436);
+        if (!empty.text.empty())
+            Text_DrawCentered(empty, cx,
+                              y - int(empty.topOffset + float(FontBase(g_FontSystemLarger)) / 2.0f),
+                              0.0f, faded(0xFF606060u), false, false);
+        return;
+    }
+    if (unit != 0) {
+        SFigureRect source, destination;
+        Menu_GetPortraitRects(figure, unit, y, source, destination);
+        figure.Draw(source, destination, -1, shade, BLEND_ALPHA, 1, false);
+    }
+    if (!name.text.empty())
+        Text_DrawMidline(name, cx - 218, y - 36, 0, faded(Grey(100 / d)), 0, false, false);
+
+    STextObject labels[2] = {Profile_GetProfileAltText(434), Profile_GetProfileAltText(435)};
+    const int32_t counts[2] = {header.Stars(), header.OwnedCount()};
+    STextObject numbers[2];
+    int widestLabel = 0, widestNumber = 0;
+    for (int k = 0; k < 2; ++k) {
+        numbers[k] = Text_SetTextObject(g_FontSystemLarge, std::to_string(counts[k]), 200, 40);
+        widestLabel = std::max(widestLabel, labels[k].width);
+        widestNumber = std::max(widestNumber, numbers[k].width);
+    }
+    const int base = FontBase(g_FontSystemLarge);
+    for (int k = 0; k < 2; ++k) {
+        const int top = y - int(labels[k].topOffset + float(base) / 2.0f) + 24 * k;
+        if (!labels[k].text.empty())
+            Text_Draw(labels[k], cx - 170, top, 0.0f, faded(0xFF606060u), false, false);
+        const int numberTop = y - int(numbers[k].topOffset + float(base) / 2.0f) + 24 * k;
+        Text_DrawRightAligned(numbers[k], cx - 170 + widestLabel + widestNumber + 10, numberTop,
+                              0.0f, faded(0xFF606060u), false, false);
+    }
+}
+
 void Menu_DrawSaveSelect()
 {
     SSaveSelect& s = g_SaveSelect;
@@ -375,26 +408,11 @@ void Menu_DrawSaveSelect()
     Menu_LayoutHeaderEmblem();
     Menu_DrawTitleHeader(true);
 
-    CTexture* plates = g_NameEntrySheets[2];
     for (int i = 0; i < 3; ++i) {
-        const int y = cy - 130 + 130 * i;
         const bool lit = (s.state == SAVE_SELECT_CHOOSE && s.hovered == i) ||
                          (s.state == SAVE_SELECT_CONFIRM && s.chosenSlot == i);
-        const int d = lit ? 1 : 2;
-        const uint32_t shade = Grey(255 / d);
-        const bool used = s.headers[i].Used();
-        if (plates)
-            plates->DrawRectInclusive(cx - 250, y - 60, cx + 250, y + 60, 0.0f, 0, used ? 0 : 120,
-                                      499, used ? 119 : 239, shade, BLEND_ALPHA);
-        if (used) {
-            DrawUsedSlot(i, y, d, shade);
-        } else {
-            STextObject empty = Profile_GetProfileText(436);
-            if (!empty.text.empty())
-                Text_DrawCentered(empty, cx,
-                                  y - int(empty.topOffset + float(FontBase(g_FontSystemLarger)) / 2.0f),
-                                  0.0f, 0xFF606060u, false, false);
-        }
+        Menu_DrawSaveSlotPlate(cy - 130 + 130 * i, s.headers[i], s.slotTexts[i], s.slotFigures[i],
+                               g_SlotFigureUnits[i], lit, 1.0f);
     }
 
     if (s.state == SAVE_SELECT_CONFIRM) {

@@ -38,6 +38,10 @@ void Menu_InitSaveSelect();
 // The figure of every used slot from its save data (an older slot: the unit of its header in two
 // default looks); a file that cannot be read gives no figures and empty slots.
 void Menu_BuildSlotFigures();
+// The same for other screens' records: the headers as read (emptied when the file cannot be
+// shown), each used slot's figure and the unit it shows (0 none). False for an unreadable file.
+bool Menu_ReadSlotFigures(SSaveSlotHeader (&headers)[3], CMenuCharacter (&figures)[3],
+                          int32_t (&units)[3]);
 void Menu_UpdateSaveSelect();
 void Menu_DrawSaveSelect();
 // Hands over to the next scene; the main menu only when the chosen slot loads, else the load
@@ -45,3 +49,9 @@ void Menu_DrawSaveSelect();
 void Menu_LeaveSaveSelect();
 // The portrait's source and destination for slot figure `slot` drawn at row centre y.
 void Menu_GetSlotPortraitRects(int slot, int y, SFigureRect& source, SFigureRect& destination);
+void Menu_GetPortraitRects(const CMenuCharacter& figure, int32_t unit, int y, SFigureRect& source,
+                           SFigureRect& destination);
+// One slot's plate centred on row y: a used slot with its portrait, name and two counts, an empty
+// one with the empty text; full brightness when lit, half otherwise, everything at the alpha.
+void Menu_DrawSaveSlotPlate(int y, const SSaveSlotHeader& header, STextObject& name,
+                            CMenuCharacter& figure, int32_t unit, bool lit, float alpha);

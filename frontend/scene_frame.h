@@ -11,3 +11,11 @@ bool Menu_IsDrawingUpdate();
 // Begins the scene and clears it to the colour and depth 1; false when the scene cannot begin.
 bool Menu_BeginSceneFrame(uint32_t clearColour);
 void Menu_EndSceneFrame();
+
+// The screen's centre (integer halves of the drawing resolution).
+int Menu_CentreX();
+int Menu_CentreY();
+// Whether (x, y) lies strictly inside left..right x top..bottom (a point on the border misses).
+bool Menu_IsInsideOpen(int x, int y, int left, int right, int top, int bottom);
+// Grey of the level (0..255) at the alpha (0..255).
+uint32_t Menu_GreyColour(int level, int alpha = 255);

@@ -3,6 +3,7 @@
 // game's key table.
 #include "frontend/help_line.h"
 #include "frontend/menu_texts.h"
+#include "frontend/character_select_texts.h"
 #include "profile/profile_texts_stub.h"
 #include "text/language.h"
 #include "tools/datakit/text_table_writer.h"
@@ -263,12 +264,20 @@ const std::vector<datakit::TextEntry> kHelpTexts = {
     {"COM_LOBBY_KICKNOTREADY", "Remove the players who are not ready?"},
     {"COM_LOBBY_MIDGAME_JOINED", "A player joined the match."},
     {"COM_LOBBY_SPECTATOR_WAITINGDECKS", "Waiting for the players' decks."},
+    {"COM_NEWGAME_SAVEFAILED", "The new game could not be saved. Check the game folder, then try again."},
 };
 
 const std::vector<datakit::TextEntry> kProfileTexts = {
     {"PROFILE_STARS", "Stars"},
     {"PROFILE_CARDS", "Cards"},
     {"PROFILE_NODATA", "Empty slot"},
+};
+
+const std::vector<datakit::TextEntry> kCharacterSelectTexts = {
+    {"CHARACTERSELECT_ZIB", "Zib charges in first and hits hard. A good start for a bold player."},
+    {"CHARACTERSELECT_PELLIRA", "Pellira keeps at a distance and waits for the right moment. Patient and sure."},
+    {"CHARACTERSELECT_ODILE", "Odile heals and shields. Slow to fall, hard to beat in a long game."},
+    {"CHARACTERSELECT_TOREN", "Toren moves fast and slips out of trouble. Quick and lucky."},
 };
 
 } // namespace
@@ -281,4 +290,6 @@ DATAKIT_GENERATOR(frontend_texts)
     datakit::AddStringTable(kit, "comment", LANGUAGE_ENGLISH, kHelpTexts);
     datakit::RequireSameKeys("profile", Profile_GetProfileTextKeys(), kProfileTexts);
     datakit::AddStringTable(kit, "profile", LANGUAGE_ENGLISH, kProfileTexts);
+    datakit::RequireSameKeys("characterselect", Menu_GetCharacterSelectTextKeys(), kCharacterSelectTexts);
+    datakit::AddStringTable(kit, "characterselect", LANGUAGE_ENGLISH, kCharacterSelectTexts);
 }
