@@ -1,5 +1,7 @@
 #include "frontend/menu_character.h"
 
+#include "frontend/menu_interactable_character.h"
+
 #include <algorithm>
 #include <set>
 
@@ -11,7 +13,6 @@
 #include "frontend/menu_pet_stub.h"
 #include "shell/unit_availability.h"
 
-CMenuCharacter g_MainMenuCharacter;
 CMenuCharacter g_SharedCharacterFigures[5];
 
 namespace {

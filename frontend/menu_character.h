@@ -46,9 +46,8 @@ protected:
     std::vector<SUnitLookEntry> m_Looks;
 };
 
-// The main menu's profile figure and the five figures shared by the look editor, the room and the
-// profile screens.
-extern CMenuCharacter g_MainMenuCharacter;
+// The five figures shared by the look editor, the room and the profile screens (the main menu's
+// profile figure is g_MainMenuCharacter, frontend/menu_interactable_character.h).
 extern CMenuCharacter g_SharedCharacterFigures[5];
 
 // Clear on the main menu's figure, then on each shared figure.

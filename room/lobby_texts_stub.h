@@ -1,15 +1,12 @@
-// The lobby text table of the online screens (section "multiplayer", 60 keys with the ids 144 to
-// 203 in their order), until the room and lobby screens are built (docs/stubs.md): the table is
-// loaded on first use and the dialog texts (ids 148 to 185) are laid out in the large system font
-// within 326 pixels, as the lobby pages draw them centred.
+// The lobby texts of the room screens (section "multiplayer"), until the room screens are built
+// (docs/stubs.md): the section's 60 keys, the texts of the current language, and the dialog
+// texts 148..185 laid out for drawing centred. The main menu's Steam notice draws text 151, the
+// match's network-wait panel the player and spectator notices.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "text/text_object.h"
+#include "text/text_table.h"
 
-struct STextObject;
-
-constexpr int kFirstLobbyTextId = 144;
 constexpr int kLobbyNoSteam = 151;
 constexpr int kLobbyPlayerLeft = 169;
 constexpr int kLobbyPlayerConnectionLost = 172;
@@ -21,10 +18,11 @@ constexpr int kLobbySpectatorNoSlots = 181;
 constexpr int kLobbySpectatorJoin1 = 182;
 constexpr int kLobbySpectatorJoin2 = 183;
 
-// The section's keys in id order (the first is 144).
-const std::vector<std::string>& Room_GetLobbyTextKeys();
+extern TextStringTable g_LobbyTexts;      // id -> text
+extern TextObjectMap g_LobbyDialogTexts;  // 148..185 -> laid-out text
 
-// The laid-out dialog text of the id; null for an id the table does not hold.
+const TextKeyTable& LobbyTexts_GetKeys();
+// Loads the section and lays the dialog texts out again (registered with the text subsystem).
+void LobbyTexts_Load();
+// The lobby text of the id; null for an id the dialog table does not hold.
 STextObject* Room_GetLobbyText(int textId);
-// Forgets the loaded table (a language change, tests).
-void Room_ReleaseLobbyTexts();

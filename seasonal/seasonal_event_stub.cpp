@@ -257,3 +257,8 @@ void Season_ResetCurrentEvent()
 {
     g_CurrentEventId = 0;
 }
+
+void Season_SetStubCurrentEventId(int32_t eventId)
+{
+    g_CurrentEventId = eventId;
+}

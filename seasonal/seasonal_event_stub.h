@@ -26,6 +26,12 @@ public:
     // current one; older layouts are written by the tests).
     virtual void Save(CSaveWriter& file, int32_t version = 2226) const;
     virtual void Load(CSaveReader& file, int32_t version);
+    // The story the main menu starts next (scenario -1: none); the stand-in has none.
+    virtual void GetCurrentGoal(int32_t& scenario, int32_t& value) const
+    {
+        scenario = -1;
+        value = 0;
+    }
 
     int32_t progress = -1;
     int32_t completed = 0;
@@ -62,3 +68,5 @@ void Season_ResetCoopController();
 
 // Makes no seasonal event the current one (id 0).
 void Season_ResetCurrentEvent();
+// Makes the event of an id the current one (for tests).
+void Season_SetStubCurrentEventId(int32_t eventId);

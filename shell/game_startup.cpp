@@ -12,7 +12,6 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/texture_decode_ahead.h"
-#include "frontend/menu_scenes_stub.h"
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/mouse_pointer.h"

@@ -10,7 +10,7 @@
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "frontend/menu_character.h"
+#include "frontend/menu_interactable_character.h"
 #include "online/steam_services.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/save_backup.h"

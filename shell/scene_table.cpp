@@ -2,7 +2,8 @@
 
 #include "campaign/campaign_scenes_stub.h"
 #include "engine/app_shell.h"
-#include "frontend/menu_scenes_stub.h"
+#include "frontend/character_select_scene.h"
+#include "frontend/main_menu_scene.h"
 #include "frontend/save_select_scene.h"
 #include "frontend/splash_scene.h"
 #include "frontend/title_scene.h"

@@ -20,6 +20,7 @@
 #include "board/field_info.h"
 #include "database/unit_graphics.h"
 #include "frontend/menu_character.h"
+#include "frontend/menu_interactable_character.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/unlock_popup_stub.h"
 #include "match/unit_look.h"

@@ -2,6 +2,7 @@
 // clicks, the load and its error path, and files that cannot be shown.
 #include <fstream>
 
+#include "frontend/menu_interactable_character.h"
 #include "frontend/save_select_scene.h"
 #include "tests/frontend/scene_fixture.h"
 
@@ -98,10 +99,9 @@ TEST_F(SaveSelect, OkLoadsTheSlotAndEntersTheMainMenu)
     EXPECT_EQ(2, g_SaveData.LastSlot);
     EXPECT_EQ(20018, g_ProfileUnitId);
     EXPECT_EQ(2, g_Game.sceneSubState);
-    // The loaded state kept as the backup, then the slot written by the main menu.
-    ASSERT_EQ(2u, run.saves.size());
+    // The loaded state kept as the backup (the main menu writes the slot when it is left).
+    ASSERT_EQ(1u, run.saves.size());
     EXPECT_EQ("user.bak", run.saves[0].file);
-    EXPECT_EQ("user.dat", run.saves[1].file);
     for (int unit : g_SlotFigureUnits)
         EXPECT_EQ(0, unit);
     ASSERT_EQ(2u, g_MainMenuCharacter.GetLooks().size()); // the pair, for the menu's figure

@@ -17,6 +17,7 @@
 #include "tests/support/save_fixture.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/window_capture.h"
+#include "text/text_format.h"
 
 namespace {
 
@@ -52,10 +53,10 @@ protected:
     }
 
     // Starts the program in the folder `road` (made on the first start) and finds its window.
-    void Start(SGameRun& run)
+    void Start(SGameRun& run, const std::vector<std::string>& args = {})
     {
         std::remove((dir + "/road.log").c_str()); // each start writes a log of its own
-        ASSERT_TRUE(StartGame(run, dir, "road", {}));
+        ASSERT_TRUE(StartGame(run, dir, "road", args));
         ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
             << testsupport::ReadTextFile(run.stderrFile);
         const std::string id = Command("xdotool search --sync --onlyvisible --pid " +
@@ -121,17 +122,40 @@ protected:
         }
         return false;
     }
+    // Clicks at (x, y) until the log holds `text` n times.
+    bool ClickUntilLog(int x, int y, const std::string& text, size_t n)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            Click(x, y);
+            for (int waited = 0; waited < 1500; waited += 100) {
+                if (Count(testsupport::ReadTextFile(log), text) >= n)
+                    return true;
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        return false;
+    }
     // Clicks at (x, y) until the pixel (px, py) of the window changes.
-    bool ClickUntilChanged(int x, int y, int px, int py)
+    bool ClickUntilChanged(int x, int y, int px, int py, int tolerance = 40)
     {
         const uint32_t before = Peek(px, py);
         for (int attempt = 0; attempt < 20; ++attempt) {
             Click(x, y);
             for (int waited = 0; waited < 1500; waited += 100) {
-                if (!Near(Peek(px, py), before, 40))
+                if (!Near(Peek(px, py), before, tolerance))
                     return true;
                 std::this_thread::sleep_for(100ms);
             }
+        }
+        return false;
+    }
+    // Waits until the pixel (x, y) of the window shows `rgb`.
+    bool WaitForPixel(int x, int y, uint32_t rgb, int timeoutMs = 15000)
+    {
+        for (int waited = 0; waited < timeoutMs; waited += 100) {
+            if (Near(Peek(x, y), rgb, 6))
+                return true;
+            std::this_thread::sleep_for(100ms);
         }
         return false;
     }
@@ -210,8 +234,10 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     std::this_thread::sleep_for(300ms);
     Capture("save_slots_confirm");
     ASSERT_TRUE(ClickUntilScene(640 - 120, 360 - 100, 5, 1)) << testsupport::ReadTextFile(log); // OK
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(Near(Capture("main_menu", 5, 5), 0x283858, 4)); // the main menu's stand-in
+    EXPECT_TRUE(WaitForPixel(640, 5, kBar)) << "the main menu's top bar";
+    Capture("main_menu");
+    // Back to the title: leaving the menu writes the slot, so the next start remembers it.
+    ASSERT_TRUE(ClickUntilScene(640 - 12, 360 + 67, 1, 4)) << testsupport::ReadTextFile(log);
     Stop(first);
 
     // The slot used last is remembered: the splash goes straight to the main menu.
@@ -238,6 +264,80 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     ASSERT_TRUE(ended || third.process.Wait(20000)) << testsupport::ReadTextFile(log);
     EXPECT_EQ(0, third.process.ExitCode()) << testsupport::ReadTextFile(third.stderrFile);
     EXPECT_TRUE(WaitForScene(14, 1, 100));
+}
+
+// 1280 x 720, a new game: the title's first strip at y 210; the character select's slots at y 230,
+// 360, 490 with their yes button at (520, slot y - 100), the keys of 'A' and 'B' at (620, 260) and
+// (660, 260), its done button at (920, 560), character 2 at x 700 with yes at (520, 510). The main
+// menu's figure at (863, 439), free battle at (448, 224), back to the title at (628, 427).
+TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
+{
+    std::vector<testsupport::SFixtureSlot> slots(3);
+    slots[0].used = true;
+    slots[0].name = "Anna";
+    slots[0].unit = 100;
+    ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
+    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, -1));
+
+    SGameRun run;
+    Start(run, {"--steam=off"});
+    ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(OpenTitleMenu());
+    ASSERT_TRUE(ClickUntilScene(640, 210, 4, 1)) << testsupport::ReadTextFile(log); // new game
+    std::this_thread::sleep_for(2500ms); // the fades and the page's own fade
+    Capture("new_game_slots");
+    // The empty slot 1, then yes: the name page's keyboard panel.
+    const bool asked = ClickUntilChanged(640, 360, 760, 410, 15); // the dimmed no button
+    Capture("new_game_overwrite");
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(ClickUntilChanged(520, 390, 275, 540));
+    std::this_thread::sleep_for(2500ms); // the tile wipe and the page's fade before it takes keys
+    Click(620, 260);
+    Click(660, 260);
+    std::this_thread::sleep_for(300ms);
+    Capture("new_game_name");
+    // Done: the characters' light-green band; character 2, yes: the main menu.
+    ASSERT_TRUE(ClickUntilPixel(920, 560, 8, 270, 0xC0FFC0));
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(ClickUntilChanged(700, 360, 520, 510));
+    Capture("new_game_character");
+    ASSERT_TRUE(ClickUntilScene(520, 510, 5, 1)) << testsupport::ReadTextFile(log);
+
+    // The file holds the new game in slot 1.
+    g_SaveFolder = dir + "/road";
+    SSaveSlotHeader headers[3];
+    ASSERT_TRUE(Game_ReadSaveSlotHeaders(headers));
+    g_SaveFolder.clear();
+    ASSERT_TRUE(headers[1].Used());
+    EXPECT_EQ(102, headers[1].StartingUnit());
+    EXPECT_EQ("AB", Text_DecodePlayerName(headers[1].Name()));
+    EXPECT_TRUE(headers[0].Used());
+
+    // The figure slides in and greets, then speaks a line of its own when clicked, with its
+    // subtitle bubble beside it.
+    const std::string speaks = "Menu figure speaks: unit 102";
+    for (int waited = 0; waited < 15000 && Count(testsupport::ReadTextFile(log), speaks) < 1; waited += 100)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(1u, Count(testsupport::ReadTextFile(log), speaks + ", category 41")) << testsupport::ReadTextFile(log);
+    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(ClickUntilLog(863, 440, speaks, 2)) << testsupport::ReadTextFile(log);
+    std::this_thread::sleep_for(600ms);
+    Capture("main_menu_speaking");
+
+    // Free battle without Steam: the notice; its OK button closes it.
+    const uint32_t backdrop = Peek(20, 360);
+    ASSERT_TRUE(ClickUntilChanged(448, 224, 20, 360));
+    Capture("main_menu_steam_notice");
+    ASSERT_TRUE(ClickUntilPixel(640, 496, 20, 360, backdrop));
+    // Back to the title, load game, the new slot: the main menu again.
+    ASSERT_TRUE(ClickUntilScene(628, 427, 1, 2)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(OpenTitleMenu());
+    ASSERT_TRUE(ClickUntilScene(640, 310, 2, 1));
+    ASSERT_TRUE(ClickUntilChanged(640, 360, 760, 410, 15));
+    ASSERT_TRUE(ClickUntilScene(520, 390, 5, 2)) << testsupport::ReadTextFile(log);
+    EXPECT_TRUE(WaitForPixel(640, 5, kBar));
+    Capture("main_menu_loaded");
+    Stop(run);
 }
 
 } // namespace

@@ -209,11 +209,12 @@ const std::set<std::string> kMadeElsewhere = {
     "system/title_bubble2",       "system/title_bubble3",         "system/title_bubble4",
     "system/title_logo",          "system/title_system",          "system/entry_pic2",
     "system/prepar_pic",          "qzaadd/ostrel_menu",           "qzaadd/event_kestrevane2",
-    "system/game_sys_info",       "system/prepar_pic5",         "cards/evilspyexec128",
-    "cards/back_hyper",           "system/game_sys_menu",       "system/game_sys_ply",
-    "system/game_sys_ply2",       "system/game_sys_fld",        "system/prepar_sys",
-    "system/prepar_pic2",         "system/noselect",            "system/card_switch",
-    "qzaadd/star",                "system/battle_pic",
+    "system/game_sys_info",       "system/prepar_pic5",           "cards/evilspyexec128",
+    "cards/back_hyper",           "system/game_sys_menu",         "system/game_sys_ply",
+    "system/game_sys_ply2",       "system/game_sys_fld",          "system/prepar_sys",
+    "system/prepar_pic2",         "system/noselect",              "system/card_switch",
+    "qzaadd/star",                "system/battle_pic",            "system/entry_pic",
+    "system/word_input",          "system/letterB",               "system/menu_system",
 };
 
 // The board's pieces: panels, arrows, bombs, chests, home marks, rings, the centre ornament and
