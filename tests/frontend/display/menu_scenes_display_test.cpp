@@ -189,6 +189,7 @@ TEST_P(MenuScenesDisplay, MainMenu)
     g_Now += 600;
     g_MainMenu.hover = -1;
     Menu_DrawMainMenu();
+    Capture("_rest" + Size());
     const int x0 = W2_(w) - T(160), y0 = H2_(h) - T(114);
     const int resting = Light(x0 + T(60), y0 + T(20));
     g_MainMenu.hover = 0;
@@ -243,6 +244,7 @@ TEST_P(MenuScenesDisplay, MainMenuNotice)
     g_MainMenu.state = MAIN_MENU_ITEMS;
     g_MainMenu.hover = -1;
     Menu_DrawMainMenu();
+    Capture("_before" + Size());
     const int before = Light(20, cy);
     g_MainMenu.state = MAIN_MENU_STEAM_NOTICE;
     g_MainMenu.hover = kMainMenuHoverNoticeOk;
