@@ -72,24 +72,29 @@ TEST_F(ScenesDisplay, SplashShowsTheFirstLogoCentredOnWhite)
 
 TEST_F(ScenesDisplay, TitleLogoAndClickLineBeforeTheClick)
 {
-    Open(1280, 720);
-    g_Random.Seed(5);
-    Menu_InitTitleBubbles();
-    ASSERT_EQ(120u, g_TitleBubbleList.size());
-    g_Title.state = TITLE_LOGO;
-    g_Title.introTimer = 250; // the logo at its half-size 350, the click line showing
-    Menu_DrawTitle();
-    Capture();
-    // The logo square (290, -40)-(990, 660), 700/1024 of the picture: the ribbon across it at
-    // picture y 560..720, its lettering above.
-    EXPECT_TRUE(At(400, 440).r > 130 && At(400, 440).g < 90) << std::hex << Rgb(400, 440);
-    EXPECT_GT(Differing(350, 200, 930, 330, Rgb(640, 690), 40), 5000);
-    // The click line centred at (640, 510): grey letters with a white rim.
-    int inked = 0;
-    for (int y = 495; y < 530; ++y)
-        for (int x = 540; x < 740; ++x)
-            inked += Light(x, y) < 130;
-    EXPECT_GT(inked, 80);
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        Open(w, h);
+        g_Random.Seed(5);
+        Menu_InitTitleBubbles();
+        ASSERT_EQ(size_t(h * 100 / 600), g_TitleBubbleList.size()) << w;
+        g_Title.state = TITLE_LOGO;
+        g_Title.introTimer = 250; // the logo at its half-size 350, the click line showing
+        Menu_DrawTitle();
+        Capture(std::to_string(w));
+        // The logo square of 700 px about (w / 2, h / 2 - 50), 700/1024 of the picture: the
+        // ribbon across it at picture y 560..720, its lettering above.
+        const int cx = w / 2, cy = h / 2 - 50;
+        EXPECT_TRUE(At(cx - 240, cy + 130).r > 130 && At(cx - 240, cy + 130).g < 90)
+            << w << " " << std::hex << Rgb(cx - 240, cy + 130);
+        EXPECT_GT(Differing(cx - 290, cy - 110, cx + 290, cy + 20, Rgb(cx, h - 30), 40), 5000) << w;
+        // The click line centred at (w / 2, h / 2 + 150): grey letters with a white rim.
+        int inked = 0;
+        for (int y = h / 2 + 135; y < h / 2 + 170; ++y)
+            for (int x = cx - 100; x < cx + 100; ++x)
+                inked += Light(x, y) < 130;
+        EXPECT_GT(inked, 80) << w;
+        Close();
+    }
 }
 
 TEST_F(ScenesDisplay, TitleMenuWithTheSecondStripHovered)

@@ -100,45 +100,50 @@ TEST_F(WidgetsDisplay, MenuFigures)
 
 TEST_F(WidgetsDisplay, HeaderSwingingInAndAHalfTypedHelpLine)
 {
-    Open(1280, 720);
-    Menu_SetMenuTitle(-1);
-    Menu_SetMenuTitle(14);
-    for (int frame = 0; frame < 10; ++frame)
-        Menu_UpdateTitleHeader(); // fade 0.5
-    ASSERT_NEAR(0.5f, g_TitleHeader.currentFade, 0.01f);
-    Menu_SetHelpLine(1, -1, 0);
-    const std::string& full = g_HelpLine.fullText;
-    ASSERT_FALSE(full.empty());
-    for (size_t i = 0; i < full.size() / 2; ++i)
-        Menu_RevealHelpLine();
-    Clear();
-    Menu_DrawTitleHeader(true);
-    Menu_DrawHelpLine();
-    Capture();
-    Eng_EndScene();
-    // Half-way: the title (light letters) about its centre (x0 + 800 - W - trunc(300 cos a),
-    // y0 + trunc(300 sin a)) with a = 0.125 and the head at x0 = W + 20 - trunc(245 cos a),
-    // y0 = 40 + trunc(245 sin a); the emblem in the corner; nothing above the tilted band's left.
-    const float a = 0.125f;
-    const int x0 = 1300 - int(245.0f * std::cos(a)), y0 = 40 + int(245.0f * std::sin(a));
-    const int tx = x0 + 800 - 1280 - int(300.0f * std::cos(a)), ty = y0 + int(300.0f * std::sin(a));
-    int title = 0;
-    for (int y = ty - 25; y < ty + 25; ++y)
-        for (int x = tx - 250; x < tx - 50; ++x)
-            title += Light(x, y) > 140;
-    EXPECT_GT(title, 200);
-    EXPECT_TRUE(Near(Rgb(200, 20), kBackground, 6));
-    EXPECT_GT(At(1270, 60).r, 200); // the emblem's gold
-    // The help strip: 40 high above the bottom margin, ending 32 right of the half-typed text.
-    const int w = Text_GetAdvanceWidth(g_HelpLine.shownText);
-    const int c = 720 - 12 - 20;
-    EXPECT_LT(Light(w + 20, c), Light(w + 60, c) - 10);
-    EXPECT_TRUE(Near(Rgb(w + 60, c), kBackground, 6));
-    int letters = 0;
-    for (int y = c - 12; y < c + 12; ++y)
-        for (int x = 10; x < std::max(11, w); ++x)
-            letters += Light(x, y) > 200;
-    EXPECT_GT(letters, 40);
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        Open(W, H);
+        Menu_SetMenuTitle(-1);
+        Menu_SetMenuTitle(14);
+        for (int frame = 0; frame < 10; ++frame)
+            Menu_UpdateTitleHeader(); // fade 0.5
+        ASSERT_NEAR(0.5f, g_TitleHeader.currentFade, 0.01f);
+        Menu_SetHelpLine(1, -1, 0);
+        const std::string& full = g_HelpLine.fullText;
+        ASSERT_FALSE(full.empty());
+        for (size_t i = 0; i < full.size() / 2; ++i)
+            Menu_RevealHelpLine();
+        Clear();
+        Menu_DrawTitleHeader(true);
+        Menu_DrawHelpLine();
+        Capture(std::to_string(W));
+        Eng_EndScene();
+        // Half-way: the title (light letters) about its centre (x0 + 800 - W - trunc(300 cos a),
+        // y0 + trunc(300 sin a)) with a = 0.125 and the head at x0 = W + 20 - trunc(245 cos a),
+        // y0 = 40 + trunc(245 sin a); the emblem in the corner; nothing above the tilted band's
+        // left.
+        const float a = 0.125f;
+        const int x0 = W + 20 - int(245.0f * std::cos(a)), y0 = 40 + int(245.0f * std::sin(a));
+        const int tx = x0 + 800 - W - int(300.0f * std::cos(a)), ty = y0 + int(300.0f * std::sin(a));
+        int title = 0;
+        for (int y = ty - 25; y < ty + 25; ++y)
+            for (int x = tx - 250; x < tx - 50; ++x)
+                title += Light(x, y) > 140;
+        EXPECT_GT(title, 200) << W;
+        EXPECT_TRUE(Near(Rgb(200, 20), kBackground, 6)) << W;
+        EXPECT_GT(At(W - 10, 60).r, 200) << W; // the emblem's gold
+        // The help strip: 40 high above the bottom margin, ending 32 right of the half-typed
+        // text.
+        const int w = Text_GetAdvanceWidth(g_HelpLine.shownText);
+        const int c = H - int(10.0f * float(H) / 600.0f) - 20;
+        EXPECT_LT(Light(w + 20, c), Light(w + 60, c) - 10) << W;
+        EXPECT_TRUE(Near(Rgb(w + 60, c), kBackground, 6)) << W;
+        int letters = 0;
+        for (int y = c - 12; y < c + 12; ++y)
+            for (int x = 10; x < std::max(11, w); ++x)
+                letters += Light(x, y) > 200;
+        EXPECT_GT(letters, 40) << W;
+        Close();
+    }
 }
 
 } // namespace
