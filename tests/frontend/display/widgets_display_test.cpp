@@ -24,7 +24,10 @@ protected:
 
 TEST_F(WidgetsDisplay, LabelButtons)
 {
-    Open(1280, 720);
+  for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+    Open(W, H);
+    g_SharedLabelButtons.clear();
+    const float k = float(W) / 1280.0f; // the sheet's layout scaled to the screen
     Clear();
     // Ten across, eight down, each at 0.45 with the pulse at rest (clock 0).
     int clock = 0;
@@ -34,9 +37,9 @@ TEST_F(WidgetsDisplay, LabelButtons)
     } placed[kSharedLabelButtonCount];
     for (int i = 0; i < kSharedLabelButtonCount; ++i) {
         CQZALabelButton* b = Menu_GetSharedLabelButton(i);
-        const int x = 64 + 128 * (i % 10), y = 45 + 90 * (i / 10);
+        const int x = int(k * float(64 + 128 * (i % 10))), y = int(float(H) / 720.0f * float(45 + 90 * (i / 10)));
         b->SetPosition(float(x), float(y));
-        b->SetScale(0.45f * b->GetScaleX(), 0.45f * b->GetScaleY(), 0.0f);
+        b->SetScale(0.45f * k * b->GetScaleX(), 0.45f * k * b->GetScaleY(), 0.0f);
         b->SetPulseClock(&clock, 1.0f);
         b->SetColor(0xFFFFFFFFu);
         b->SetHoverHighlight(false);
@@ -45,24 +48,26 @@ TEST_F(WidgetsDisplay, LabelButtons)
         placed[i] = {x, y, b->GetWidth() * b->GetScaleX(), b->GetHeight() * b->GetScaleY()};
         b->Draw();
     }
-    Capture();
+    Capture(std::to_string(W));
     Eng_EndScene();
     for (int i = 0; i < kSharedLabelButtonCount; ++i) {
         const SPlaced& p = placed[i];
         // The skin fills the button's middle, the background shows just outside it.
-        EXPECT_FALSE(Near(Rgb(p.x, p.y + int(p.h / 2) - 5), kBackground, 20)) << i;
-        EXPECT_TRUE(Near(Rgb(p.x, p.y + int(p.h / 2) + 6), kBackground, 6)) << i;
+        EXPECT_FALSE(Near(Rgb(p.x, p.y + int(p.h / 2) - 5), kBackground, 20)) << W << " " << i;
+        EXPECT_TRUE(Near(Rgb(p.x, p.y + int(p.h / 2) + 6), kBackground, 6)) << W << " " << i;
     }
     // The disabled button (63's twin, skin 3) is darker than 63.
-    EXPECT_LT(Light(placed[70].x, placed[70].y - 10), Light(placed[63].x, placed[63].y - 10) - 40);
+    EXPECT_LT(Light(placed[70].x, placed[70].y - 10), Light(placed[63].x, placed[63].y - 10) - 40) << W;
     // Button 3's shadow shows 3 pixels beyond its bottom right, button 4's not.
-    EXPECT_LT(Light(placed[3].x + 10, placed[3].y + int(placed[3].h / 2) + 2), Light(placed[4].x + 10, placed[4].y + int(placed[4].h / 2) + 2) - 8);
+    EXPECT_LT(Light(placed[3].x + 10, placed[3].y + int(placed[3].h / 2) + 2), Light(placed[4].x + 10, placed[4].y + int(placed[4].h / 2) + 2) - 8) << W;
     // Captions: dark letters in the middle of button 0 ("Refresh").
     int inked = 0;
     for (int y = placed[0].y - 8; y < placed[0].y + 10; ++y)
-        for (int x = placed[0].x - 28; x < placed[0].x + 28; ++x)
+        for (int x = placed[0].x - int(28 * k); x < placed[0].x + int(28 * k); ++x)
             inked += Light(x, y) < 120;
-    EXPECT_GT(inked, 20);
+    EXPECT_GT(inked, int(20 * k)) << W;
+    Close();
+  }
 }
 
 TEST_F(WidgetsDisplay, MenuFigures)
