@@ -20,7 +20,7 @@
 #include "frontend/ui/tooltip.h"
 #include "match/match_globals.h"
 #include "match/unit_look.h"
-#include "matchview/match_feedback_stub.h"
+#include "matchview/star_confetti.h"
 #include "online/steam_services.h"
 #include "room/room_flags_stub.h"
 #include "seasonal/event_banner_strip_stub.h"
