@@ -7,6 +7,9 @@
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/turn_prompts.h"
 #include "match/match_scene.h"
+#include "match/board_prompts.h"
+#include "engine/graphics/model.h"
+#include "shell/texture_registry.h"
 #include "rules/dice_roll.h"
 #include "tests/matchview/hud_fixture.h"
 
@@ -22,6 +25,7 @@ protected:
         g_HandDiscardPrompt = SHandDiscardPrompt();
         g_HomeStopPrompt = SHomeStopPrompt();
         g_BattleChallengePrompt = SBattleChallengePrompt();
+        g_TargetPlayerPrompt = STargetPrompt();
         HudBench::TearDown();
     }
     static float CentreX(const SPiece& p) { return 0.5f * float(p.l + p.r); }
@@ -224,6 +228,63 @@ TEST_F(TurnPromptDraws, TheDiceOverlayShowsItsCaptionTheTotalAndTheDice)
     d = SDiceRoll();
     g_DiceRollSheet = nullptr;
     g_DiceTextures[0] = nullptr;
+}
+
+TEST_F(TurnPromptDraws, TheTargetPromptRingsTheCornersAndCrossesOutWhoMayNotBeChosen)
+{
+    for (int i = 0; i < 4; ++i)
+        P(i).turnSlot = i;
+    Match_OpenTargetPrompt(0);
+    g_TargetPlayerPrompt.target = 2;
+    g_TargetPlayerPrompt.selectable[3] = 0;
+    g_TargetPlayerPrompt.counter = 0; // the ring breathes out by 4 pixels
+    auto quads = Record(Match_DrawTargetPrompt);
+    const auto rings = From(quads, g_HudPlayerSheet);
+    ASSERT_EQ(rings.size(), 4u);
+    // Slot 0's ring sits up and left of its corner (150, 200), along -150 degrees.
+    EXPECT_NEAR(CentreX(rings[0]), 147.0f, 2.0f);
+    EXPECT_NEAR(CentreY(rings[0]), 199.0f, 2.0f);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(rings[size_t(slot)].colour, slot == 2 ? 0xFFFFFFFFu : 0xFF7F7F7Fu) << slot;
+    const auto crosses = From(quads, g_NoSelectMark);
+    ASSERT_EQ(crosses.size(), 1u);
+    EXPECT_NEAR(CentreX(crosses[0]), 1133.0f, 1.0f);
+    EXPECT_NEAR(CentreY(crosses[0]), 522.0f, 1.0f);
+    // List mode: a medallion on every candidate's button, nothing in the corners.
+    Match_OpenTargetPlayerPrompt({1, 3}, false);
+    quads = Record(Match_DrawTargetPrompt);
+    const auto discs = From(quads, g_HudMenuSheet);
+    ASSERT_EQ(discs.size(), 2u);
+    EXPECT_NEAR(CentreX(discs[0]), 500.0f, 1.0f);
+    EXPECT_NEAR(CentreX(discs[1]), 640.0f, 1.0f);
+    EXPECT_TRUE(From(quads, g_NoSelectMark).empty());
+    g_TargetPlayerPrompt.active = 0;
+    EXPECT_TRUE(Record(Match_DrawTargetPrompt).empty());
+}
+
+TEST_F(TurnPromptDraws, TheDestinationPromptPutsAnArrowOnEveryCandidate)
+{
+    CTexture* arrow = CTexture::CreateRenderTarget(64, 64, true);
+    g_BoardArrowModel = Game_BuildTexturePlane(arrow, 64.0f, 64.0f, kRegistryLightingFlat, REGISTRY_PLANE);
+    ASSERT_NE(g_BoardArrowModel, nullptr);
+    P(0).panel = 12;
+    Match_OpenDestinationPrompt(0, {7, 13});
+    // The arrow is placed on each candidate in turn: the last on panel 13, just above the board.
+    Match_DrawDestinationPrompt();
+    SVector3 at, expected;
+    g_BoardArrowModel->GetPosition(at);
+    ASSERT_TRUE(Match_GetPanelPos(13, expected));
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.y, expected.y);
+    EXPECT_FLOAT_EQ(at.z, 2.0f);
+    // Closed: the arrow stays where it was.
+    g_BoardArrowModel->SetPosition(0.0f, 0.0f, 0.0f);
+    g_DestinationPrompt.active = 0;
+    Match_DrawDestinationPrompt();
+    g_BoardArrowModel->GetPosition(at);
+    EXPECT_FLOAT_EQ(at.x, 0.0f);
+    g_DestinationPrompt = SDestinationPrompt();
+    Game_ReleaseRegistrySlot(g_BoardArrowModel);
 }
 
 } // namespace
