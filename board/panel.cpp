@@ -253,8 +253,11 @@ void CPanel::OnPlayerEnter(int player)
 
 void CPanel::StartColourOverlay(int group, const SHighlightColour& colour)
 {
-    if (group >= 0 && group < int(colourOverlays.size()))
+    if (group >= 0 && group < int(colourOverlays.size())) {
         colourOverlays[size_t(group)].Start(colour);
+        if (group < 32)
+            startedOverlays |= 1u << group;
+    }
 }
 
 void CPanel::StopColourOverlay(int group)
@@ -312,13 +315,23 @@ void CPanel::Update()
             SetPosition(p);
         }
     }
-    grass.Update();
-    snow.Update();
+    if (grass.IsActive())
+        grass.Update();
+    if (snow.IsActive())
+        snow.Update();
     for (CPanelCardObject& object : cardObjects)
         object.Update();
-    for (CPanelColorOverlay& overlay : colourOverlays)
-        if (overlay.IsActive())
-            overlay.Update();
+    if (startedOverlays != 0) {
+        uint32_t stillActive = 0;
+        for (size_t group = 0; group < colourOverlays.size() && group < 32; ++group) {
+            CPanelColorOverlay& overlay = colourOverlays[group];
+            if ((startedOverlays >> group & 1u) && overlay.IsActive()) {
+                overlay.Update();
+                stillActive |= 1u << group;
+            }
+        }
+        startedOverlays = stillActive;
+    }
     if (!pins.empty() && IsFrameUpdate()) {
         if (shownPin < 0 || shownPin >= int(pins.size()))
             shownPin = 0;

@@ -64,7 +64,7 @@ bool Board_IsPanelKind(int32_t kind);
 // The kinds a field file may hold: 0..11, 18, 20..31.
 bool Board_IsFileKind(int32_t kind);
 
-class CPanel : public CQZAGameObject {
+class CPanel final : public CQZAGameObject {
 public:
     CPanel();
 
@@ -111,24 +111,29 @@ public:
     void StopHop();
     bool IsHopping() const { return hopActive != 0; }
 
+    // What the update reads of every panel first, side by side: most panels are idle.
+    uint8_t hopActive = 0;
+    // The groups whose overlay was started since an update last found it stopped, one bit each:
+    // the update looks at those only (a board has hundreds of panels and fifteen groups).
+    uint32_t startedOverlays = 0;
+    std::vector<CPanelCardObject> cardObjects;
+    std::vector<SPanelPin> pins;
+    CPanelGrass grass;
+    CPanelSnow snow;
+
     int32_t arrows = 0;
     int32_t modelVariant = 0;
     SPanelCard card;
     SPanelBomb bomb;
     SPanelPlacement placement;
     std::vector<CQZAGameObject_ChocolateChip> chips;
-    CPanelGrass grass;
-    CPanelSnow snow;
     uint8_t visited = 0;
     int32_t turnsSinceVisit = -1;
-    std::vector<SPanelPin> pins;
     int32_t shownPin = -1;
     int32_t baseKind = 0;
     int32_t currentKind = 0;
     std::vector<SPanelKindChange> kindChanges;
-    std::vector<CPanelCardObject> cardObjects;
     std::vector<CPanelColorOverlay> colourOverlays;
-    uint8_t hopActive = 0;
     float hopSpeed = 0.0f;
     float hopDelay = 0.0f;
     int32_t hopMode = 0;

@@ -1,5 +1,6 @@
 #include "matchview/effect_sequences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -115,14 +116,25 @@ const SEffectSequenceKind kKinds[] = {
 #undef NO_ARGS
 #undef PLAYER
 
+// The scene asks for every kind each update: the table's first entry of each kind by number.
+std::vector<const SEffectSequenceKind*> IndexKinds()
+{
+    int32_t highest = 0;
+    for (const SEffectSequenceKind& k : kKinds)
+        highest = std::max(highest, k.kind);
+    std::vector<const SEffectSequenceKind*> index(size_t(highest) + 1, nullptr);
+    for (const SEffectSequenceKind& k : kKinds)
+        if (k.kind >= 0 && !index[size_t(k.kind)])
+            index[size_t(k.kind)] = &k;
+    return index;
+}
+const std::vector<const SEffectSequenceKind*> kKindIndex = IndexKinds();
+
 } // namespace
 
 const SEffectSequenceKind* View_FindEffectSequence(int32_t kind)
 {
-    for (const SEffectSequenceKind& k : kKinds)
-        if (k.kind == kind)
-            return &k;
-    return nullptr;
+    return kind >= 0 && size_t(kind) < kKindIndex.size() ? kKindIndex[size_t(kind)] : nullptr;
 }
 
 bool View_StartEffectSequence(const SPlayerEvent& event)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "database/card_def.h"
 #include "engine/random.h"
@@ -22,13 +23,22 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-int WantedCount(int player, int32_t cardId, bool gift)
+constexpr size_t kOrbitCards = std::size(g_OrbitCardIds);
+
+// The position of a card in g_OrbitCardIds, or -1 (a table by card id: every status and hand
+// card of every player is looked up each update).
+int OrbitSlotOf(int32_t cardId)
 {
-    if (gift) {
-        const auto& hand = g_Players[size_t(player)].hand;
-        return int(std::count_if(hand.begin(), hand.end(), [cardId](const SHandCard& c) { return c.cardId == cardId; }));
-    }
-    return std::max(Rule_SumStatusStacks(player, cardId), 0);
+    static const std::vector<int8_t> slots = [] {
+        int32_t highest = 0;
+        for (int32_t id : g_OrbitCardIds)
+            highest = std::max(highest, id);
+        std::vector<int8_t> table(size_t(highest) + 1, int8_t(-1));
+        for (size_t k = kOrbitCards; k-- > 0;)
+            table[size_t(g_OrbitCardIds[k])] = int8_t(k);
+        return table;
+    }();
+    return cardId >= 0 && size_t(cardId) < slots.size() ? slots[size_t(cardId)] : -1;
 }
 
 } // namespace
@@ -54,22 +64,38 @@ void Rule_RemoveOrbitIcon(int player, int32_t cardId)
 void Rule_UpdateOrbitIcons()
 {
     const float factor = Text_GetFrameStepFactor();
-    // Held gift cards count from the hand, the others from the statuses (looked up once an update).
-    bool gift[std::size(g_OrbitCardIds)];
-    for (size_t k = 0; k < std::size(g_OrbitCardIds); ++k) {
-        const SCardDef* def = Db_FindCard(g_OrbitCardIds[k]);
-        gift[k] = def && def->kind == CARD_KIND_GIFT;
-    }
+    // Held gift cards count from the hand, the others from the statuses: a card's kind is looked
+    // up once an update, and only when a player holds the card or has its status.
+    int8_t giftKind[kOrbitCards];
+    std::fill(std::begin(giftKind), std::end(giftKind), int8_t(-1));
+    const auto gift = [&giftKind](int k) {
+        if (giftKind[k] < 0) {
+            const SCardDef* def = Db_FindCard(g_OrbitCardIds[k]);
+            giftKind[k] = def && def->kind == CARD_KIND_GIFT ? 1 : 0;
+        }
+        return giftKind[k] == 1;
+    };
     for (size_t n = 0; n < g_Players.size(); ++n) {
         const int player = int(n);
         const SVector3 anchor = Match_GetPlayerBoardPos(player);
         auto& icons = g_Players[n].orbitIcons;
+        // How many icons each card wants (held gift cards from the hand, the others from the
+        // statuses' stacks) and has, counted in one pass over each list.
+        int wanted[kOrbitCards] = {}, present[kOrbitCards] = {};
+        for (const SStatusEffect& e : g_Players[n].statusEffects)
+            if (const int k = OrbitSlotOf(e.cardId); k >= 0 && !gift(k))
+                wanted[k] += e.stacks;
+        for (const SHandCard& c : g_Players[n].hand)
+            if (const int k = OrbitSlotOf(c.cardId); k >= 0 && gift(k))
+                ++wanted[k];
+        for (const SOrbitIcon& icon : icons)
+            if (const int k = OrbitSlotOf(icon.cardId); k >= 0)
+                ++present[k];
         bool changed = false;
-        for (size_t k = 0; k < std::size(g_OrbitCardIds); ++k) {
+        for (size_t k = 0; k < kOrbitCards; ++k) {
             const int32_t card = g_OrbitCardIds[k];
-            const int wanted = WantedCount(player, card, gift[k]);
-            int present = Rule_CountOrbitIcons(player, card);
-            for (; present < wanted; ++present) {
+            const int want = std::max(wanted[k], 0);
+            for (int have = present[k]; have < want; ++have) {
                 SOrbitIcon icon;
                 icon.zStep = 0.0f;
                 icon.scale = 0.0f;
@@ -77,7 +103,7 @@ void Rule_UpdateOrbitIcons()
                 icons.push_back(icon);
                 changed = true;
             }
-            for (; present > wanted; --present) {
+            for (int have = present[k]; have > want; --have) {
                 Rule_RemoveOrbitIcon(player, card);
                 changed = true;
             }

@@ -230,6 +230,27 @@ TEST_F(BoardTest, ColourOverlaysIgnoreGroupsOutOfRange)
     EXPECT_FALSE(p.colourOverlays[14].IsActive());
 }
 
+// The update advances the running overlays only; a restarted overlay goes on from its frames.
+TEST_F(BoardTest, ThePanelUpdateAdvancesTheRunningOverlaysOnly)
+{
+    CPanel p;
+    p.StartColourOverlay(0, SHighlightColour());
+    p.StartColourOverlay(14, SHighlightColour());
+    p.Update();
+    p.StopColourOverlay(0);
+    p.Update();
+    p.Update();
+    EXPECT_EQ(p.colourOverlays[0].frames, 1);
+    EXPECT_EQ(p.colourOverlays[14].frames, 3);
+    EXPECT_EQ(p.colourOverlays[7].frames, 0);
+    p.StopColourOverlay(14);
+    p.Update();
+    p.StartColourOverlay(0, SHighlightColour());
+    p.Update();
+    EXPECT_EQ(p.colourOverlays[0].frames, 2);
+    EXPECT_EQ(p.colourOverlays[14].frames, 3);
+}
+
 TEST(PanelCards, OnlyEmptyOrReplaceableCardsMayBeReplaced)
 {
     CPanel p;
