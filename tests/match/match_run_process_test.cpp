@@ -55,6 +55,16 @@ std::vector<std::string> LinesStarting(const SRunOutput& r, const std::string& p
     return found;
 }
 
+// The value of `key=` in a line ("" without it).
+std::string Field(const std::string& line, const std::string& key)
+{
+    const size_t at = line.find(" " + key + "=");
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + key.size() + 2;
+    return line.substr(from, line.find(' ', from) - from);
+}
+
 // A thousand chapter lines in order, every decided match named with its winner, and the last line
 // with the hash.
 void ExpectThousandChapters(const SRunOutput& r)
@@ -64,8 +74,15 @@ void ExpectThousandChapters(const SRunOutput& r)
     ASSERT_EQ(chapters.size(), 1000u);
     for (size_t i = 0; i < chapters.size(); i += 111)
         EXPECT_EQ(chapters[i].rfind("chapter=" + std::to_string(i + 1) + " ", 0), 0u) << chapters[i];
-    for (const std::string& decided : LinesStarting(r, "match="))
-        EXPECT_NE(decided.find(" winner="), std::string::npos) << decided;
+    // Every decided match played its winner sequence: the winner placed first, a game and (the
+    // auto seats are this machine's) a win counted.
+    for (const std::string& decided : LinesStarting(r, "match=")) {
+        const std::string winner = Field(decided, "winner"), placings = Field(decided, "placings");
+        ASSERT_EQ(winner.size(), 1u) << decided;
+        ASSERT_EQ(placings.size(), 7u) << decided;
+        EXPECT_EQ(placings[size_t(2 * (winner[0] - '0'))], '0') << decided;
+        EXPECT_EQ(Field(decided, "stats"), "1,1,0") << decided;
+    }
     const std::string& last = r.lines.back();
     EXPECT_EQ(last.rfind("hash=", 0), 0u) << last;
     EXPECT_EQ(last.find(' '), std::string("hash=0123456789abcdef").size()) << last;
@@ -98,16 +115,6 @@ TEST(MatchRun, AnotherSeedPlaysAnotherMatchAndAFieldOutOfRangeIsRefused)
     ASSERT_EQ(LinesStarting(a, "chapter=").size(), 3u);
     EXPECT_NE(a.lines.back(), b.lines.back());
     EXPECT_EQ(RunMatch("refused", 999, 1, 3).exitCode, 2);
-}
-
-// The value of `key=` in a line ("" without it).
-std::string Field(const std::string& line, const std::string& key)
-{
-    const size_t at = line.find(" " + key + "=");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + key.size() + 2;
-    return line.substr(from, line.find(' ', from) - from);
 }
 
 // The battles a chapter line names: battle1="..." battle2="..."
