@@ -34,9 +34,14 @@
 #include "matchview/star_confetti.h"
 #include "matchview/message_bubble.h"
 #include "online/online_match_stub.h"
+#include "online/snapshot_board_block.h"
+#include "online/snapshot_panel_state.h"
+#include "online/snapshot_player_block.h"
+#include "online/state_snapshot.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "room/room_match_setup_stub.h"
+#include "shell/screen_records.h"
 #include "rules/field_effects.h"
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
@@ -257,14 +262,16 @@ void SetUpOnlineBookkeeping()
 void ApplyResumeSnapshot()
 {
     g_MatchState.tallies.matchStartLinesPlayed = 1;
-    Net_ApplySnapshotMatch();
+    // The snapshot and the panel state the room received from the host.
+    const SStateSnapshot& snapshot = g_RoomState.snapshot;
+    Net_ApplyBoardBlock(snapshot.BoardBlock());
     for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
-        Net_ApplySnapshotPlayer(int(i));
-    Net_ReceiveExtraState();
+        Net_ApplyPlayerBlock(snapshot.PlayerBlock(int(i)), int(i));
+    Net_ReadExtraPlayers();
     if (g_GameMode == GameModeCoopBoss || g_GameMode == GameModeSnowCastle) {
         // The co-op state and the snow-castle part come with their own subsystems.
     }
-    Net_ApplySnapshotBoard();
+    Net_ApplyPanelState(g_SnapshotPanelState);
     Net_SendLoadedMessage();
     if (Match_IsValidPlayerIndex(g_MatchState.tallies.localSlot) &&
         size_t(g_MatchState.tallies.localSlot) < g_LobbyMembers.size()) {

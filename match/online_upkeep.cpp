@@ -16,6 +16,7 @@
 #include "online/online_match_stub.h"
 #include "online/seat_messages.h"
 #include "online/session_packets.h"
+#include "online/state_snapshot.h"
 #include "online/steam_services.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"

@@ -5,7 +5,6 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "online/game_packet_transport.h"
-#include "online/state_snapshot_stub.h"
 
 std::vector<SLobbyMember> g_LobbyMembers;
 int32_t g_HostMemberIndex = -1;
@@ -29,21 +28,8 @@ void Net_ApplySeatTakeover(int memberIndex, int player)
     g_Players[size_t(player)].steamId = g_LobbyMembers[size_t(memberIndex)].steamId;
 }
 
-bool Net_ApplySnapshotMatch() { return false; }
-bool Net_ApplySnapshotPlayer(int) { return false; }
-bool Net_ReceiveExtraState() { return false; }
-bool Net_ApplySnapshotBoard() { return false; }
-bool Net_SendLoadedMessage() { return false; }
+bool Net_ReadExtraPlayers() { return false; }
 void Net_HandleJoinRequests(int) {}
-
-bool Net_SendStateSnapshot(uint64_t member)
-{
-    SStateSnapshot snapshot;
-    Net_InitStateSnapshot(snapshot);
-    snapshot.bytes[0] = uint8_t(g_SessionId & 0xFF);
-    snapshot.bytes[1] = uint8_t(g_SessionId >> 8);
-    return member != 0 && Net_SendGamePacket(member, snapshot.bytes, uint32_t(kStateSnapshotBytes), 25);
-}
 void Net_RelayoutChat(int) {}
 int Net_CountChatLines() { return 0; }
 void Net_OpenChat(int) {}

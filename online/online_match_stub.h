@@ -57,19 +57,11 @@ void Net_OnLobbyMembersChanged(int memberCount);
 // The member takes over the computer seat: the record becomes a remote human.
 void Net_ApplySeatTakeover(int memberIndex, int player);
 
-// The parts of a stored snapshot (the stand-in has none to apply: false).
-bool Net_ApplySnapshotMatch();
-bool Net_ApplySnapshotPlayer(int player);
-bool Net_ReceiveExtraState();
-bool Net_ApplySnapshotBoard();
-// The 592-byte load message (kind 4) to the host on channel 28; false when nothing was sent.
-bool Net_SendLoadedMessage();
+// The extra players' records of a snapshot (channel 80, co-op bosses; the stand-in reads none).
+bool Net_ReadExtraPlayers();
 
 // The host's answers to join requests during a match (mode 2; the stand-in answers none).
 void Net_HandleJoinRequests(int mode);
-// The full-state snapshot to a member: the stand-in sends the initial 8760-byte snapshot with the
-// session id (channel 25) and nothing of the match; true when sent.
-bool Net_SendStateSnapshot(uint64_t member);
 
 void Net_RelayoutChat(int mode);
 int Net_CountChatLines();

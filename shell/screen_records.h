@@ -24,7 +24,7 @@
 #include "frontend/title_backdrop.h"
 #include "frontend/unlock_popup_stub.h"
 #include "match/unit_look.h"
-#include "online/state_snapshot_stub.h"
+#include "online/state_snapshot.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "shell/save_file.h"
 #include "text/text_object.h"

@@ -2,7 +2,8 @@
 // speaks: the host drops it after 30 s of silence and hands the seat to a computer.
 // A scripted spectator joins at the first chapter (snapshot, load confirmation, heartbeats) and
 // keeps every packet the host sends it, with its time. Then the same process becomes that
-// spectator's machine: the same match set up as a client, fed the recorded packets at the times
+// spectator's machine: it reads the host's snapshot and panel state, sets up a match from another
+// seed (other decks, homes and pile) resumed from them, and, fed the recorded packets at the times
 // they were sent (plus the link's delay), computes its own chapters. Every chapter start has the
 // same state hash on both machines, with and without loss and delay on the link.
 #include <gtest/gtest.h>
@@ -19,12 +20,15 @@
 #include "match/winner_sequence.h"
 #include "online/match_members.h"
 #include "online/online_match_stub.h"
+#include "online/snapshot_panel_state.h"
+#include "online/state_snapshot.h"
 #include "online/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/match_state.h"
+#include "shell/screen_records.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/test_steam.h"
 
@@ -37,6 +41,7 @@ constexpr uint32_t kSilentAccount = 3103;
 constexpr int kChapters = 10;
 constexpr long kFrameLimit = 200000;
 constexpr int32_t kSnapshotChannel = 25;
+constexpr int32_t kPanelStateChannel = 27;
 
 struct SRecordedPacket {
     uint64_t at = 0;
@@ -47,6 +52,7 @@ struct SRecordedPacket {
 struct SRun {
     std::map<int, uint64_t> chapterHashes;
     std::vector<SRecordedPacket> received; // by the spectator, host run only
+    std::vector<uint8_t> snapshot, panelState; // what the host sent the spectator to join with
     int32_t seat3Kind = -1;
     uint64_t seat3TakenOverAfterMs = 0; // host run: from the start to the computer taking seat 3
     long frames = 0;
@@ -165,7 +171,12 @@ protected:
             spectator.Pump();
             for (const int32_t c : channels)
                 for (std::vector<uint8_t> bytes; spectator.Receive(c, &bytes);) {
+                    if (c == kPanelStateChannel) {
+                        run.panelState = bytes;
+                        continue;
+                    }
                     if (c == kSnapshotChannel) {
+                        run.snapshot = bytes;
                         SGamePacket loaded = Match_MakeGameMessage(4);
                         Match_StampGameMessage(loaded, kSession, 0);
                         spectator.Send(Net_GetSteamServices()->GetUserId(), std::vector<uint8_t>(loaded.begin(), loaded.end()),
@@ -187,14 +198,41 @@ protected:
         return run;
     }
 
-    SRun ClientRun(uint32_t seed, const std::vector<SRecordedPacket>& packets, const SLinkConditions& link)
+    // The spectator's room before the match: the host's snapshot and panel state, read as they
+    // arrive over the link.
+    void ReceiveSnapshot(CScriptedPeer& host, const SRun& hostRun)
     {
+        g_IsMatchHost = 0;
+        g_SessionId = kSession;
+        g_HostSteamId = host.Id();
+        g_HostMemberIndex = 0;
+        const uint64_t self = Net_GetSteamServices()->GetUserId();
+        ASSERT_TRUE(host.Send(self, hostRun.snapshot, kSnapshotChannel));
+        ASSERT_TRUE(host.Send(self, hostRun.panelState, kPanelStateChannel));
+        bool snapshot = false, panels = false;
+        for (int ms = 0; ms < 20000 && !(snapshot && panels); ms += 50) {
+            SteamTest_Advance(50);
+            g_FrameTickCount += 50;
+            host.Pump();
+            snapshot = snapshot || Net_ReadStateSnapshot(g_RoomState.snapshot);
+            panels = panels || Net_ReadPanelState(g_SnapshotPanelState);
+        }
+        ASSERT_TRUE(snapshot && panels);
+    }
+
+    SRun ClientRun(uint32_t seed, const SRun& hostRun, const SLinkConditions& link)
+    {
+        const std::vector<SRecordedPacket>& packets = hostRun.received;
         SRun run;
         g_FrameTickCount = 1000000;
         testsupport::StartTestSteam(kSpectatorAccount);
         CScriptedPeer& host = AddPeer(kHostAccount);
         SteamTest_Core()->SetLinkConditions(host.Id(), Net_GetSteamServices()->GetUserId(), link);
-        testsupport::SetUpMatch(Description(seed));
+        ReceiveSnapshot(host, hostRun);
+        g_FrameTickCount = 1000000;
+        testsupport::SMatchDescription resumed = Description(seed + 100);
+        resumed.resume = true;
+        testsupport::SetUpMatch(resumed);
         const uint64_t silentId = CScriptedPeer(*SteamTest_Core(), kSilentAccount, "Silent").Id();
         Online(false, host.Id(), silentId, Net_GetSteamServices()->GetUserId());
         size_t next = 0;
@@ -227,7 +265,7 @@ void ExpectSameChapters(const SRun& host, const SRun& client)
 TEST_F(ScriptedClientMatch, EveryChapterStartsAlikeOnTheHostAndTheClient)
 {
     const SRun host = HostRun(7, SLinkConditions());
-    const SRun client = ClientRun(7, host.received, SLinkConditions());
+    const SRun client = ClientRun(7, host, SLinkConditions());
     ExpectSameChapters(host, client);
     // Heard last when the spectator's load ended the first notice, a few updates in.
     EXPECT_GE(host.seat3TakenOverAfterMs, 30000u);
@@ -242,7 +280,7 @@ TEST_F(ScriptedClientMatch, LossAndDelayOnTheLinkNeitherHangNorDivergeTheMatch)
     bad.jitterMs = 150;
     bad.resendMs = 200;
     const SRun host = HostRun(11, bad);
-    const SRun client = ClientRun(11, host.received, bad);
+    const SRun client = ClientRun(11, host, bad);
     ExpectSameChapters(host, client);
     EXPECT_GT(client.frames, host.frames / 2);
 }

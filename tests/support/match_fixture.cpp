@@ -165,7 +165,7 @@ void SetUpMatch(const SMatchDescription& d)
     const int poolSize = d.gameMode == 1 ? 54 : 48;
     const std::vector<uint8_t> order = DrawCardOrder(d.seed, poolSize);
     std::copy(order.begin(), order.end(), g_MatchCardOrder);
-    g_ResumeMatch = 0;
+    g_ResumeMatch = d.resume ? 1 : 0;
 
     g_Game.sceneId = SCENE_MATCH;
     g_Game.sceneInit = 1;

@@ -45,6 +45,8 @@ struct SMatchDescription {
     // Given orders replace the ones the seed draws (-1: drawn).
     std::vector<int32_t> turnSlots;
     std::vector<int32_t> homeSlots;
+    // The match is resumed from the snapshot the room holds (g_RoomState.snapshot).
+    bool resume = false;
 };
 
 // A 7 x 7 ring of plain panels (a clockwise loop one cell in) with the four homes on its corners.

@@ -1,0 +1,91 @@
+#include "online/state_snapshot.h"
+
+#include <vector>
+
+#include "engine/debug_log.h"
+#include "match/byte_order.h"
+#include "match/game_messages.h"
+#include "match/match_globals.h"
+#include "online/game_packet_transport.h"
+#include "online/match_members.h"
+#include "online/online_match_stub.h"
+#include "online/session_packets.h"
+#include "online/snapshot_board_block.h"
+#include "online/snapshot_panel_state.h"
+#include "online/snapshot_player_block.h"
+
+namespace {
+
+constexpr int32_t kSnapshotChannel = 25;
+constexpr int32_t kPanelStateChannel = 27;
+constexpr int32_t kLoadedMessageKind = 4;
+
+} // namespace
+
+uint8_t* SStateSnapshot::PlayerBlock(int player)
+{
+    return bytes + kSnapshotPlayerBlocksAt + kPlayerBlockBytes * std::size_t(player);
+}
+
+const uint8_t* SStateSnapshot::PlayerBlock(int player) const
+{
+    return bytes + kSnapshotPlayerBlocksAt + kPlayerBlockBytes * std::size_t(player);
+}
+
+void Net_InitStateSnapshot(SStateSnapshot& snapshot)
+{
+    for (uint8_t& b : snapshot.bytes)
+        b = 0;
+    Net_InitBoardBlock(snapshot.BoardBlock());
+    for (int i = 0; i < 4; ++i)
+        Net_InitPlayerBlock(snapshot.PlayerBlock(i));
+}
+
+void Net_BuildStateSnapshot(SStateSnapshot& snapshot)
+{
+    Net_InitStateSnapshot(snapshot);
+    Match_PutLe16(snapshot.bytes, g_SessionId);
+    Net_PackBoardBlock(snapshot.BoardBlock());
+    for (std::size_t i = 0; i < g_Players.size() && i < 4; ++i)
+        Net_PackPlayerBlock(snapshot.PlayerBlock(int(i)), g_Players[i]);
+    // The snow-castle mode's state comes with that mode's event.
+}
+
+bool Net_SendStateSnapshot(uint64_t member)
+{
+    if (member == 0)
+        return false;
+    SStateSnapshot snapshot;
+    Net_BuildStateSnapshot(snapshot);
+    if (!Net_SendGamePacket(member, snapshot.bytes, uint32_t(kStateSnapshotBytes), kSnapshotChannel))
+        return false;
+    const std::vector<uint8_t> panels = Net_BuildPanelState();
+    return panels.size() <= 0xFFFF &&
+           Net_SendGamePacket(member, panels.data(), uint32_t(panels.size()), kPanelStateChannel);
+    // The co-op bosses' state and the extra players' records come with the co-op bosses.
+}
+
+bool Net_SendLoadedMessage()
+{
+    if (g_HostSteamId == 0)
+        return false;
+    SGamePacket loaded = Match_MakeGameMessage(kLoadedMessageKind);
+    Match_StampGameMessage(loaded, g_SessionId, 0);
+    return Net_SendGamePacket(g_HostSteamId, loaded.data(), uint32_t(loaded.size()), kLoadedChannel);
+}
+
+bool Net_ReadStateSnapshot(SStateSnapshot& snapshot)
+{
+    std::vector<uint8_t> packet(kStateSnapshotBytes + 1);
+    uint32_t size = 0;
+    uint64_t sender = 0;
+    if (!Net_ReadGamePacket(packet.data(), uint32_t(packet.size()), &size, &sender, kSnapshotChannel))
+        return false;
+    if (size != kStateSnapshotBytes || sender != g_HostSteamId ||
+        !Net_IsValidSessionPacket(sender, g_HostMemberIndex, Match_GetLeU16(packet.data()))) {
+        Eng_DebugLog("Snapshot of %u bytes from %llu dropped\n", size, (unsigned long long)sender);
+        return false;
+    }
+    std::copy(packet.begin(), packet.begin() + std::ptrdiff_t(kStateSnapshotBytes), snapshot.bytes);
+    return true;
+}
