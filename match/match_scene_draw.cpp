@@ -18,6 +18,7 @@
 #include "match/winner_sequence.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/effect_sequences.h"
+#include "matchview/network_wait.h"
 #include "matchview/turn_prompts.h"
 #include "rules/dice_roll.h"
 #include "shell/match_state.h"
@@ -110,10 +111,11 @@ void DrawHudPass()
     if (!View_IsEffectSequenceActive(40))
         View_DrawBattleChallenge();
     // TODO(hud28): pickup sprites, the message bubble, the large HUD panel, the player windows,
-    // the rest of the HUD; the events that draw over the HUD; the winner darkening; the
-    // network-wait overlay.
+    // the rest of the HUD; the events that draw over the HUD; the winner darkening.
     if (WinnerSequenceRunning())
         Match_DrawWinnerFade();
+    // The pending online notice's panel, over everything of the HUD.
+    View_DrawNetworkWait();
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "matchview/effect_sequences.h"
 #include "matchview/match_camera.h"
 #include "matchview/message_bubble.h"
+#include "online/match_host_change.h"
 #include "online/online_match_stub.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"

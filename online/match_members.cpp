@@ -9,6 +9,7 @@
 #include "match/player_queries.h"
 #include "match/winner_sequence.h"
 #include "online/game_packet_transport.h"
+#include "online/match_host_change.h"
 #include "online/session_packets.h"
 #include "online/steam_services.h"
 #include "shell/frame_globals.h"
@@ -31,6 +32,18 @@ std::string MemberName(const SLobbyMember& m)
 {
     const std::string decoded = Text_DecodePlayerName(m.nameCode);
     return decoded.empty() ? m.name : decoded;
+}
+
+// The lobby's owner is someone else than the host: the host has left it (the lobby moves its
+// ownership on by itself).
+bool HostLeftLobby(uint64_t host)
+{
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    const uint64_t lobby = Net_GetCurrentLobbyId();
+    if (!s || lobby == 0)
+        return false;
+    const uint64_t owner = s->GetLobbyOwner(lobby);
+    return owner != 0 && owner != host;
 }
 
 } // namespace
@@ -224,9 +237,16 @@ void Net_UpdateMatchHeartbeat()
         SLobbyMember& host = g_LobbyMembers[size_t(g_HostMemberIndex)];
         if (host.steamId != 0 && now - host.lastHeardTime >= kMemberSilenceLimitMs && g_OnlineMatchNotice.kind != 2) {
             Snd_PlayEffect(11);
-            Net_DropMember(g_HostMemberIndex, kDropLostConnection);
-            // No other machine takes the match over yet: the match is left once the notice shows.
-            g_MatchState.tallies.leaveRequested = 1;
+            if (HostLeftLobby(host.steamId)) {
+                Net_DropMember(g_HostMemberIndex, kDropLostConnection); // moves the match to a new host
+            } else {
+                // The silent host still owns the lobby: it may come back to it, not to this match.
+                g_OnlineMatchNotice.kind = 2;
+                g_OnlineMatchNotice.updatesSinceRaised = 0;
+                Snd_PlayEffect(5);
+                Snd_PlayEffectWithAnnouncerFallback(149);
+                g_MatchState.tallies.leaveRequested = 1;
+            }
         }
     }
     if (g_IsMatchHost && !g_WinnerSequence.active) {
@@ -290,7 +310,7 @@ void Net_DropMember(int slot, int16_t kind)
         if (g_OnlineMatchNotice.kind == 12 && Net_MemberRecordOfSlot(g_OnlineMatchNotice.member) == record)
             Net_ClearOnlineMatchNotice(g_OnlineMatchNotice);
     } else if (record == g_HostMemberIndex) {
-        // Moving the match to a new host is not built yet: the notice shows, the match waits.
+        Net_MigrateMatchHost();
         g_OnlineMatchNotice.kind = kind == kDropLostConnection ? 2 : 1;
         g_OnlineMatchNotice.updatesSinceRaised = 0;
         Snd_PlayEffect(5);

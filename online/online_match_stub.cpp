@@ -20,14 +20,6 @@ void Net_ClearOnlineMatchNotice(SOnlineMatchNotice& notice)
     notice = SOnlineMatchNotice();
 }
 
-void Net_ApplySeatTakeover(int memberIndex, int player)
-{
-    if (!Match_IsValidPlayerIndex(player) || memberIndex < 0 || size_t(memberIndex) >= g_LobbyMembers.size())
-        return;
-    g_Players[size_t(player)].controllerKind = kControllerRemoteHuman;
-    g_Players[size_t(player)].steamId = g_LobbyMembers[size_t(memberIndex)].steamId;
-}
-
 bool Net_ReadExtraPlayers() { return false; }
 void Net_HandleJoinRequests(int) {}
 void Net_RelayoutChat(int) {}

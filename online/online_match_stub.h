@@ -54,9 +54,6 @@ void Net_OnRoomMemberCountChanged(int memberCount);
 // Compares the session's playing members with the lobby's (nothing in the stand-in).
 void Net_OnLobbyMembersChanged(int memberCount);
 
-// The member takes over the computer seat: the record becomes a remote human.
-void Net_ApplySeatTakeover(int memberIndex, int player);
-
 // The extra players' records of a snapshot (channel 80, co-op bosses; the stand-in reads none).
 bool Net_ReadExtraPlayers();
 

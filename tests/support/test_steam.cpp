@@ -1,5 +1,8 @@
 #include "tests/support/test_steam.h"
 
+#include <memory>
+
+#include "online/steam_network.h"
 #include "online/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/steam/steam_test_hooks.h"
@@ -27,6 +30,26 @@ void StopTestSteam()
 {
     Net_ShutdownSteam();
     SteamTest_Reset();
+}
+
+namespace {
+std::unique_ptr<QZASteamNetwork> s_TestNetwork;
+}
+
+void JoinTestLobby(uint64_t lobby)
+{
+    LeaveTestLobby();
+    s_TestNetwork = std::make_unique<QZASteamNetwork>();
+    g_SteamNetwork = s_TestNetwork.get();
+    s_TestNetwork->JoinLobby(lobby);
+    Net_RunSteamCallbacks();
+}
+
+void LeaveTestLobby()
+{
+    if (g_SteamNetwork == s_TestNetwork.get())
+        g_SteamNetwork = nullptr;
+    s_TestNetwork.reset();
 }
 
 void SetTestStat(int32_t n, int32_t value)

@@ -18,6 +18,10 @@ void StopTestSteam();
 void SetTestStat(int32_t n, int32_t value);
 // Sets global statistic n (0..29) in the community's values and fetches them again.
 void SetTestGlobalStat(int32_t n, int64_t value);
+// This machine's transport object (g_SteamNetwork) made and put into the lobby, as the room would
+// have done; LeaveTestLobby takes it out again and removes the object.
+void JoinTestLobby(uint64_t lobby);
+void LeaveTestLobby();
 // The achievements unlocked now, and clearing them.
 std::set<int32_t> TestAchievements();
 void ClearTestAchievements();
