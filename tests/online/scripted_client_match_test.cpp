@@ -55,6 +55,7 @@ struct SRun {
     std::vector<uint8_t> snapshot, panelState; // what the host sent the spectator to join with
     int32_t seat3Kind = -1;
     uint64_t seat3TakenOverAfterMs = 0; // host run: from the start to the computer taking seat 3
+    long loadNoticeFrames = 0;          // frames with the notice of a member still loading (kind 10)
     long frames = 0;
 };
 
@@ -141,6 +142,7 @@ protected:
         g_UpdatesPerFrame = 1;
         if (!run.chapterHashes.count(g_ChapterCounter))
             run.chapterHashes[g_ChapterCounter] = Match_ComputeSharedStateHash();
+        run.loadNoticeFrames += g_OnlineMatchNotice.kind == 10 ? 1 : 0;
         Match_UpdateMatchScene();
         g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
         Net_RunSteamCallbacks();
@@ -283,6 +285,10 @@ TEST_F(ScriptedClientMatch, LossAndDelayOnTheLinkNeitherHangNorDivergeTheMatch)
     const SRun client = ClientRun(11, host, bad);
     ExpectSameChapters(host, client);
     EXPECT_GT(client.frames, host.frames / 2);
+    // The host waited for the spectator's load behind the notice, longer than on a clean link.
+    const SRun clean = HostRun(11, SLinkConditions());
+    EXPECT_GT(host.loadNoticeFrames, clean.loadNoticeFrames);
+    EXPECT_GT(clean.loadNoticeFrames, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "board/field_flyers.h"
@@ -61,10 +62,10 @@ TEST(ScreenRecords, StartValues)
         EXPECT_EQ(look, defaultLook);
     for (const SUnitLook& look : g_ProfileState.looks)
         EXPECT_EQ(look, defaultLook);
-    int nonZero = 0;
-    for (uint8_t b : g_RoomState.snapshot.bytes)
-        nonZero += b != 0;
-    EXPECT_EQ(nonZero, 0);
+    SStateSnapshot initial;
+    Net_InitStateSnapshot(initial);
+    EXPECT_TRUE(std::equal(std::begin(initial.bytes), std::end(initial.bytes), g_RoomState.snapshot.bytes))
+        << "the snapshot starts with its initial values";
 
     for (const SUnitGraphics& graphics : g_CampaignSelectState.unitGraphics)
         EXPECT_FALSE(graphics.loaded);
