@@ -21,7 +21,7 @@
 #include "match/player_resources.h"
 #include "match/turn_bookkeeping.h"
 #include "match/unit_motions.h"
-#include "matchview/chapter_board_event_stub.h"
+#include "matchview/chapter_board_event_draw.h"
 #include "matchview/message_bubble.h"
 #include "room/room_match_setup_stub.h"
 #include "rules/status_effects.h"
@@ -102,8 +102,9 @@ bool Synchronise(int c)
         Match_PutMessageShort(message, 8 + 96, int16_t(count));
         int16_t forced = -1;
         if (c % 5 == 0 && Enabled(14)) {
-            g_ChapterBoardEvent = View_PickForcedBoardEvent();
-            forced = int16_t(g_ChapterBoardEvent);
+            g_ChapterBoardEvent = Match_DrawChapterBoardEvent();
+            if (g_ChapterBoardEvent > 0) // 0: the pool was empty, no event this chapter
+                forced = int16_t(g_ChapterBoardEvent);
         }
         Match_PutMessageShort(message, 8 + 112, forced);
         Match_SendGameMessage(-1, message, kChapterStartChannel);
@@ -277,7 +278,7 @@ void Match_QueueChapterBoardEvents(int c)
     Row(c % 9 == 0, 12, 25, true);
     Row(c % 2 == 0, 13, 26, true);
     const int panels = int(g_Board.panels.size());
-    Row(View_CountGiftBoxPanels() < std::max(1, (panels - 100) / 50 + 2), 16, 29, true);
+    Row(View_CountGiftBoxPanels() < Match_ChestLimit(panels), 16, 29, true);
     if (SpecialEventFires(c))
         Queue(31, 0);
     Row(c % 6 == 0, 17, 32, true);

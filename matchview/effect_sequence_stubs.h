@@ -12,22 +12,6 @@
 // The active test of every stand-in: false.
 bool View_StandInSequenceActive();
 
-// Field events 22 .. 28.
-void View_StartHandShuffleEvent();
-void View_UpdateHandShuffleEvent();
-void View_StartTimedBoardEvent10();
-void View_UpdateTimedBoardEvent10();
-void View_StartTimedBoardEvent11();
-void View_UpdateTimedBoardEvent11();
-void View_StartHomeShuffle();
-void View_UpdateHomeShuffle();
-void View_StartBombDrop();
-void View_UpdateBombDrop();
-void View_StartBombExplosions();
-void View_UpdateBombExplosions();
-void View_StartCardObjectScatter();
-void View_UpdateCardObjectScatter();
-
 // Presents and treasure chests: chest placement (29, 31), chest opening (30), the present box of
 // turn action 37.
 void View_StartChestPlacement(int32_t chestKind);
@@ -69,42 +53,7 @@ void View_StartCandyExchange(int player, int other);
 void View_UpdateCandyExchange();
 void View_DrawCandyExchange();
 
-// Panel scatters 50, 51, 53.
-void View_StartTrapCardScatter(int player);
-void View_UpdateTrapCardScatter();
-void View_StartPanelKindSpread(int player);
-void View_UpdatePanelKindSpread();
-void View_StartBombOrbit(int player);
-void View_UpdateBombOrbit();
-void View_DrawBombOrbit();
-
-// Player strikes and the camera sweep: 54, 52, 55, 58.
-void View_StartPanelCountdownBlast(int player);
-void View_UpdatePanelCountdownBlast();
-void View_StartBoardCameraSweep(int32_t duration, uint8_t recentre, float zoomStep,
-                                const std::vector<SVector3>& points, const SVector3& target);
-void View_UpdateBoardCameraSweep();
-void View_StartShockRing(int player);
-void View_UpdateShockRing();
-void View_QueueJumpAttack(int jumper, int target);
-void View_UpdateJumpAttacks();
-
-// Card flights 56, 57, 59, 60.
-void View_StartCardDelivery(int source, int32_t slot, int target);
-void View_UpdateCardDelivery();
-void View_DrawCardDelivery();
-void View_StartHandReturn(int player);
-void View_UpdateHandReturn();
-// The card-136 scatter: the giver, five receivers (-1 none), five card ids, five hand flags.
-void View_StartCardGifts(int giver, const int16_t receivers[5], const int32_t cards[5], const uint8_t flags[5]);
-void View_UpdateCardGifts();
-void View_DrawCardGifts();
-void View_StartBombCardToss(int player);
-void View_UpdateBombCardToss();
-void View_DrawBombCardToss();
-
-// Hyper-card strikes 61, 62, 63, 65, 68; flower bloom 66; heals and gifts 69, 70; trap laying 64,
-// 67, 73.
+// Hyper-card strikes 61, 62, 63, 65, 68; flower bloom 66; heals and gifts 69, 70.
 void View_StartScalpelStrike(int user);
 void View_UpdateScalpelStrike();
 void View_StartHairWall(int user, int target);
@@ -121,9 +70,3 @@ void View_StartCookingTime(int user, uint8_t unitIs20029);
 void View_UpdateCookingTime();
 void View_StartWonderRover(int user, int32_t count);
 void View_UpdateWonderRover();
-void View_StartTrapSpree(int user);
-void View_UpdateTrapSpree();
-void View_StartFlyingPirates(int user);
-void View_UpdateFlyingPirates();
-void View_StartBossTrapDrop(int boss, int32_t cardId);
-void View_UpdateBossTrapDrop();

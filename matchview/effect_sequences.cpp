@@ -9,6 +9,12 @@
 #include "match/match_globals.h"
 #include "match/player_accessors.h"
 #include "matchview/effect_sequence_stubs.h"
+#include "matchview/field_event_sequences.h"
+#include "matchview/trap_laying_sequences.h"
+#include "matchview/card_flight_sequences.h"
+#include "matchview/player_strike_sequences.h"
+#include "matchview/board_camera_sweep.h"
+#include "matchview/panel_scatter_sequences.h"
 #include "shell/match_state.h"
 
 namespace {
@@ -60,6 +66,7 @@ void StartCoopAnnouncement(const SPlayerEvent& e)
 
 #define NO_ARGS(fn) [](const SPlayerEvent&) { fn(); }
 #define PLAYER(fn) [](const SPlayerEvent& e) { fn(e.player); }
+#define ACTIVE(record) [] { return record.active != 0; }
 
 void UpdateAnnouncementsEveryUpdate()
 {
@@ -68,13 +75,13 @@ void UpdateAnnouncementsEveryUpdate()
 
 const SEffectSequenceKind kKinds[] = {
     // kind, start, update, draw, active, blocks, built
-    {22, NO_ARGS(View_StartHandShuffleEvent), View_UpdateHandShuffleEvent, nullptr, View_StandInSequenceActive, true, false},
-    {23, NO_ARGS(View_StartTimedBoardEvent10), View_UpdateTimedBoardEvent10, nullptr, View_StandInSequenceActive, true, false},
-    {24, NO_ARGS(View_StartTimedBoardEvent11), View_UpdateTimedBoardEvent11, nullptr, View_StandInSequenceActive, true, false},
-    {25, NO_ARGS(View_StartHomeShuffle), View_UpdateHomeShuffle, nullptr, View_StandInSequenceActive, true, false},
-    {26, NO_ARGS(View_StartBombDrop), View_UpdateBombDrop, nullptr, View_StandInSequenceActive, true, false},
-    {27, NO_ARGS(View_StartBombExplosions), View_UpdateBombExplosions, nullptr, View_StandInSequenceActive, true, false},
-    {28, NO_ARGS(View_StartCardObjectScatter), View_UpdateCardObjectScatter, nullptr, View_StandInSequenceActive, true, false},
+    {22, NO_ARGS(View_StartHandShuffleEvent), View_UpdateHandShuffleEvent, nullptr, ACTIVE(g_HandShuffleEvent), true, true},
+    {23, NO_ARGS(View_StartTimedBoardEvent10), View_UpdateTimedBoardEvent10, nullptr, ACTIVE(g_TimedBoardEvent10), true, true},
+    {24, NO_ARGS(View_StartTimedBoardEvent11), View_UpdateTimedBoardEvent11, nullptr, ACTIVE(g_TimedBoardEvent11), true, true},
+    {25, NO_ARGS(View_StartHomeShuffle), View_UpdateHomeShuffle, nullptr, ACTIVE(g_HomeShuffleEvent), true, true},
+    {26, NO_ARGS(View_StartBombDrop), View_UpdateBombDrop, nullptr, ACTIVE(g_BombDropEvent), true, true},
+    {27, NO_ARGS(View_StartBombExplosions), View_UpdateBombExplosions, nullptr, ACTIVE(g_BombExplosionEvent), true, true},
+    {28, NO_ARGS(View_StartCardObjectScatter), View_UpdateCardObjectScatter, nullptr, ACTIVE(g_CardScatterEvent), true, true},
     {29, [](const SPlayerEvent&) { View_StartChestPlacement(-1); }, View_UpdateChestPlacement, nullptr, View_StandInSequenceActive, true, false},
     {30, [](const SPlayerEvent& e) { View_StartChestOpening(e.player, e.param[0]); }, View_UpdateChestOpening, View_DrawChestOpening, View_StandInSequenceActive, true, false},
     {31, [](const SPlayerEvent&) { View_StartChestPlacement(2); }, View_UpdateChestPlacement, nullptr, View_StandInSequenceActive, true, false},
@@ -86,35 +93,36 @@ const SEffectSequenceKind kKinds[] = {
     {38, StartCoopAnnouncement, UpdateAnnouncementsEveryUpdate, nullptr, View_AnyCoopAnnouncement, false, false},
     {39, NO_ARGS(View_StartCandyEvent), View_UpdateCandyEvent, nullptr, View_StandInSequenceActive, false, false},
     {40, [](const SPlayerEvent& e) { View_StartCandyExchange(e.player, e.param[0]); }, View_UpdateCandyExchange, View_DrawCandyExchange, View_StandInSequenceActive, false, false},
-    {50, PLAYER(View_StartTrapCardScatter), View_UpdateTrapCardScatter, nullptr, View_StandInSequenceActive, false, false},
-    {51, PLAYER(View_StartPanelKindSpread), View_UpdatePanelKindSpread, nullptr, View_StandInSequenceActive, false, false},
-    {52, StartSweep, View_UpdateBoardCameraSweep, nullptr, View_StandInSequenceActive, false, false},
-    {53, PLAYER(View_StartBombOrbit), View_UpdateBombOrbit, View_DrawBombOrbit, View_StandInSequenceActive, false, false},
-    {54, PLAYER(View_StartPanelCountdownBlast), View_UpdatePanelCountdownBlast, nullptr, View_StandInSequenceActive, true, false},
-    {55, PLAYER(View_StartShockRing), View_UpdateShockRing, nullptr, View_StandInSequenceActive, false, false},
-    {56, [](const SPlayerEvent& e) { View_StartCardDelivery(e.player, e.param[0], e.param[1]); }, View_UpdateCardDelivery, View_DrawCardDelivery, View_StandInSequenceActive, false, false},
-    {57, PLAYER(View_StartHandReturn), View_UpdateHandReturn, nullptr, View_StandInSequenceActive, false, false},
-    {58, [](const SPlayerEvent& e) { View_QueueJumpAttack(e.player, e.param[0]); }, View_UpdateJumpAttacks, nullptr, View_StandInSequenceActive, false, false},
-    {59, StartGifts, View_UpdateCardGifts, View_DrawCardGifts, View_StandInSequenceActive, false, false},
-    {60, PLAYER(View_StartBombCardToss), View_UpdateBombCardToss, View_DrawBombCardToss, View_StandInSequenceActive, false, false},
+    {50, PLAYER(View_StartTrapCardScatter), View_UpdateTrapCardScatter, nullptr, ACTIVE(g_TrapCardScatter), false, true},
+    {51, PLAYER(View_StartPanelKindSpread), View_UpdatePanelKindSpread, nullptr, ACTIVE(g_PanelKindSpread), false, true},
+    {52, StartSweep, View_UpdateBoardCameraSweep, nullptr, ACTIVE(g_BoardCameraSweep), false, true},
+    {53, PLAYER(View_StartBombOrbit), View_UpdateBombOrbit, View_DrawBombOrbit, ACTIVE(g_BombOrbit), false, true},
+    {54, PLAYER(View_StartPanelCountdownBlast), View_UpdatePanelCountdownBlast, nullptr, ACTIVE(g_PanelCountdownBlast), true, true},
+    {55, PLAYER(View_StartShockRing), View_UpdateShockRing, nullptr, ACTIVE(g_ShockRing), false, true},
+    {56, [](const SPlayerEvent& e) { View_StartCardDelivery(e.player, e.param[0], e.param[1]); }, View_UpdateCardDelivery, View_DrawCardDelivery, ACTIVE(g_CardDelivery), false, true},
+    {57, PLAYER(View_StartHandReturn), View_UpdateHandReturn, nullptr, ACTIVE(g_HandReturn), false, true},
+    {58, [](const SPlayerEvent& e) { View_QueueJumpAttack(e.player, e.param[0]); }, View_UpdateJumpAttacks, nullptr, ACTIVE(g_JumpAttacks), false, true},
+    {59, StartGifts, View_UpdateCardGifts, View_DrawCardGifts, ACTIVE(g_CardGifts), false, true},
+    {60, PLAYER(View_StartBombCardToss), View_UpdateBombCardToss, View_DrawBombCardToss, ACTIVE(g_BombCardToss), false, true},
     {61, PLAYER(View_StartScalpelStrike), View_UpdateScalpelStrike, nullptr, View_StandInSequenceActive, false, false},
     {62, [](const SPlayerEvent& e) { View_StartHairWall(e.player, e.param[0]); }, View_UpdateHairWall, nullptr, View_StandInSequenceActive, false, false},
     {63, PLAYER(View_StartHairWallBreak), View_UpdateHairWallBreak, nullptr, View_StandInSequenceActive, false, false},
-    {64, PLAYER(View_StartTrapSpree), View_UpdateTrapSpree, nullptr, View_StandInSequenceActive, false, false},
+    {64, PLAYER(View_StartTrapSpree), View_UpdateTrapSpree, nullptr, ACTIVE(g_TrapSpree), false, true},
     {65, PLAYER(View_StartRevengeStrike), View_UpdateRevengeStrike, nullptr, View_StandInSequenceActive, false, false},
     {66, PLAYER(View_StartFlowerBloom), View_UpdateFlowerBloom, nullptr, View_StandInSequenceActive, false, false},
-    {67, PLAYER(View_StartFlyingPirates), View_UpdateFlyingPirates, nullptr, View_StandInSequenceActive, false, false},
+    {67, PLAYER(View_StartFlyingPirates), View_UpdateFlyingPirates, nullptr, ACTIVE(g_FlyingPirates), false, true},
     {68, [](const SPlayerEvent& e) { View_StartChristsmasher(e.player, uint8_t(e.param[0] & 0xFF), e.param[1]); }, View_UpdateChristsmasher, nullptr, View_StandInSequenceActive, false, false},
     {69, [](const SPlayerEvent& e) { View_StartCookingTime(e.player, uint8_t(e.param[0] & 0xFF)); }, View_UpdateCookingTime, nullptr, View_StandInSequenceActive, false, false},
     {70, [](const SPlayerEvent& e) { View_StartWonderRover(e.player, e.param[0]); }, View_UpdateWonderRover, nullptr, View_StandInSequenceActive, false, false},
     {71, [](const SPlayerEvent& e) { View_StartCoopBossStrike(e.player, 3); }, View_UpdateCoopBossStrike, nullptr, View_StandInSequenceActive, false, false},
     {72, [](const SPlayerEvent& e) { View_StartMinionBattles(e.player, 2); }, View_UpdateMinionBattles, nullptr, View_StandInSequenceActive, false, false},
-    {73, [](const SPlayerEvent& e) { View_StartBossTrapDrop(e.player, e.extra); }, View_UpdateBossTrapDrop, nullptr, View_StandInSequenceActive, false, false},
+    {73, [](const SPlayerEvent& e) { View_StartBossTrapDrop(e.player, e.extra); }, View_UpdateBossTrapDrop, nullptr, ACTIVE(g_BossTrapDrop), false, true},
     {kGiftSequenceKind, PLAYER(View_StartGiftSequence), View_UpdateGiftSequence, View_DrawGiftSequence, View_StandInSequenceActive, false, false},
 };
 
 #undef NO_ARGS
 #undef PLAYER
+#undef ACTIVE
 
 // The scene asks for every kind each update: the table's first entry of each kind by number.
 std::vector<const SEffectSequenceKind*> IndexKinds()
@@ -131,6 +139,8 @@ std::vector<const SEffectSequenceKind*> IndexKinds()
 const std::vector<const SEffectSequenceKind*> kKindIndex = IndexKinds();
 
 } // namespace
+
+void (*g_HostChoiceResyncHook)(int32_t, int32_t) = nullptr;
 
 const SEffectSequenceKind* View_FindEffectSequence(int32_t kind)
 {
@@ -178,7 +188,12 @@ bool View_IsAnyBlockingSequenceActive()
 
 void View_ResetEffectSequences()
 {
-    // The stand-ins hold no state; a built sequence clears its record here.
+    View_ResetFieldEventSequences();
+    View_ResetTrapLayingSequences();
+    View_ResetCardFlightSequences();
+    View_ResetPlayerStrikeSequences();
+    View_ResetBoardCameraSweep();
+    View_ResetPanelScatterSequences();
 }
 
 int View_ScalePanelCount(int base, int max, int count)
@@ -207,9 +222,12 @@ bool View_ExchangeHostChoice(SEffectSequenceRecord& record, int32_t channel, int
     // no time limit (the session's own timeouts cover a lost host), but a long wait is logged once.
     SGamePacket message{};
     if (!Match_ReceiveGameMessage(-1, message, channel) || Match_GetMessageWord(message, 0) != messageType) {
-        if (record.frames == kHostChoiceWaitLogUpdates)
+        if (record.frames == kHostChoiceWaitLogUpdates) {
             Eng_DebugLog("  A sequence has waited %d updates for the host's choice (type %d, channel %d)\n",
                          kHostChoiceWaitLogUpdates, messageType, channel);
+            if (g_HostChoiceResyncHook)
+                g_HostChoiceResyncHook(channel, messageType);
+        }
         return false;
     }
     if (read)

@@ -54,6 +54,10 @@ int View_ScalePanelCount(int base, int max, int count);
 // A machine still waiting for the host's choice after this many updates of the first state logs it.
 constexpr int32_t kHostChoiceWaitLogUpdates = 600;
 
+// Called once, with the channel and type, when a machine has waited that long for the host's
+// choice, so that the online layer can ask for the whole match state again. Null: the log only.
+extern void (*g_HostChoiceResyncHook)(int32_t channel, int32_t messageType);
+
 // The host's choices, in the first state of a sequence: while not ready, the host fills a message
 // of the sequence's type (fill), sends it on the channel and sets ready; every other machine polls
 // the channel and a message of the type fills the record (read) and sets ready. True once ready.

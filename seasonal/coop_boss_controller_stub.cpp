@@ -91,3 +91,11 @@ int32_t Season_GetCoopBossScore()
 }
 
 void Season_ReportCoopResultAchievements() {}
+
+int32_t Season_PickCoopBossTarget(int32_t, int32_t)
+{
+    for (size_t i = 0; i < 4 && i < g_Players.size(); ++i)
+        if (g_Players[i].hp > 0)
+            return int32_t(i);
+    return -1;
+}

@@ -50,6 +50,9 @@ bool Season_IsEventStageReached(const CQZAEvent* event);
 // boss.
 void Season_DefeatCoopBoss(int32_t bossIndex);
 void Season_ClearCoopPendingTargets();
+// A standing player (0..3) for the boss to strike next; -1 when none stands (the stand-in: the
+// first standing player in index order; the flag is not read).
+int32_t Season_PickCoopBossTarget(int32_t boss, int32_t flag);
 // The boss drops its queued actions (the stand-in's bosses queue none).
 void Season_FlushCoopBossActions(int32_t bossIndex);
 int32_t Season_GetCoopBossScore();
