@@ -394,8 +394,7 @@ void View_UpdateCardGifts()
             fx::Motion(who, 4);
             Db_GiveCardToPlayer(who, Rule_InitCardEntry(r.cards[i], r.flags[i], 1), -1);
             if (g_GameMode != GameModeCoopBoss) {
-                while (Rule_RemoveStatusEffect(who, 137)) {
-                }
+                Rule_RemoveStatusEffect(who, 137); // every entry of it
                 Rule_ApplyStatusEffect(Rule_MakeStatusEffect(137, 99, r.player, -1, 1), who, false, 999);
             }
             View_AddMessagePopup(3, -1, who, r.items[i].destination, 1, 200, false);
