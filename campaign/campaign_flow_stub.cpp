@@ -9,3 +9,5 @@ void Story_BuildScenarioScript(int32_t scenario)
 }
 
 void Story_PrepareStoryScene() {}
+
+void Story_AdvanceCampaignFlow() {}

@@ -18,3 +18,6 @@ extern SCampaignFlow g_CampaignFlow;
 extern int32_t g_StubStoryScenario;
 void Story_BuildScenarioScript(int32_t scenario);
 void Story_PrepareStoryScene();
+
+// After a match: no campaign runs yet, so the scene the match chose stays.
+void Story_AdvanceCampaignFlow();

@@ -1,0 +1,121 @@
+#include "matchview/leave_match_scene.h"
+
+#include "campaign/campaign_flow_stub.h"
+#include "database/unit_graphics.h"
+#include "frontend/ui/mouse_pointer.h"
+#include "match/field_npc.h"
+#include "match/match_globals.h"
+#include "match/pause_menu.h"
+#include "match/player_queries.h"
+#include "matchview/effect_graphics.h"
+#include "matchview/effect_particles.h"
+#include "matchview/match_camera.h"
+#include "matchview/message_bubble.h"
+#include "matchview/message_popups.h"
+#include "matchview/pickup_sprites.h"
+#include "matchview/star_confetti.h"
+#include "online/match_session_stub.h"
+#include "online/online_match_stub.h"
+#include "online/steam_services.h"
+#include "profile/results_prepare_stub.h"
+#include "room/room_members_stub.h"
+#include "rules/field_effects.h"
+#include "shell/board_setup_utils.h"
+#include "shell/game_globals.h"
+#include "shell/match_state.h"
+#include "shell/player_records.h"
+#include "shell/scene_table.h"
+#include "shell/settings_screen.h"
+
+uint8_t g_MatchEndedFlag = 0;
+
+namespace {
+
+constexpr int kOutOfMatchTurns = 3;
+
+void ChooseScene(int32_t scene, bool init)
+{
+    g_Game.sceneId = scene;
+    g_Game.sceneInit = init ? 1 : 0;
+}
+
+} // namespace
+
+void Match_LeaveMatchScene()
+{
+    if (g_SettingsMenuOpen)
+        Game_CloseSettingsMenu();
+
+    const bool validLocal = Match_IsValidPlayerIndex(g_LocalPlayer);
+    bool droppedOut = false;
+    if (validLocal && g_Players[size_t(g_LocalPlayer)].autoTurns >= kOutOfMatchTurns) {
+        g_MatchAbandoned = 1;
+        droppedOut = true;
+    }
+    g_SavedWheelZoom = g_MatchCamera.wheelZoom;
+    const bool online = g_OnlineSession;
+    const bool left = g_MatchAbandoned != 0;
+    const bool keepRecords = online && !left;
+
+    for (CInGamePlayer& p : g_Players)
+        if (p.unitId == 20017)
+            p.unitId = 20018;
+    if (validLocal && !left)
+        Results_PrepareMatchResults(g_LocalPlayer);
+
+    View_ClearPickupSprites();
+    View_ClearStarConfetti();
+    View_ClearMessagePopups();
+    View_ClearEffectParticles();
+    View_HideMessageBubble();
+    View_ReleaseInMatchEffects();
+
+    if (!left && online && g_OnlineMatchCount > 0 && Net_IsSteamAvailable() && g_LocalPlayer < 4 &&
+        g_GameMode != GameModeSnowCastle)
+        Match_ReportOnlineMatchStats();
+
+    for (SFieldNpc& npc : g_FieldNpcs)
+        Db_ReleaseUnitGraphics(npc.graphics);
+    g_FieldNpcs.clear();
+    g_DrawPile.clear();
+    g_DiscardPile.clear();
+    g_FieldEffects.clear();
+    g_ActiveBoardEvents.clear();
+
+    g_Game.previousSceneId = 12;
+    if (online && g_PendingSessionId != 0)
+        g_SessionId = g_PendingSessionId;
+    Game_ReleasePlayerRecords(g_Players, !keepRecords);
+
+    if (!left) {
+        if (online)
+            Net_RestoreRoomSetup();
+        if (g_LocalPlayer < 4) {
+            ChooseScene(SCENE_RESULTS, true);
+        } else {
+            Room_UpdateMembers();
+            ChooseScene(SCENE_ROOM, false);
+        }
+    } else if (!online) {
+        ChooseScene(SCENE_ROOM, true);
+    } else if (!g_MatchEndedFlag) {
+        if (!droppedOut) {
+            Net_EndMatchSession(g_IsMatchHost != 0, 1, 4);
+            ChooseScene(SCENE_ROOM, true);
+        } else {
+            Room_UpdateMembers();
+            Net_EndMatchSession(g_IsMatchHost != 0, 1, 5);
+            ChooseScene(SCENE_ROOM, false);
+        }
+    } else {
+        Room_UpdateMembers();
+        Net_EndMatchSession(g_IsMatchHost != 0, 1, 3);
+        ChooseScene(SCENE_ROOM, false);
+    }
+
+    g_PointerAlpha = 255;
+    g_MatchAbandoned = 0;
+    g_MatchEndedFlag = 0;
+    Game_ReloadProfileUnitVoices(true, true);
+    Story_AdvanceCampaignFlow();
+}

@@ -1,0 +1,18 @@
+// Stand-ins for the online match's session services that leaving the match calls, until online
+// play provides them (docs/stubs.md): the room's count of online matches, the session id waiting
+// to be taken, the end of the match session with its reason, the room's restored setup and the
+// match statistics report. Each call is counted and its last reason kept.
+#pragma once
+
+#include <cstdint>
+
+extern int32_t g_OnlineMatchCount;   // matches played in the online room
+extern uint16_t g_PendingSessionId;  // 0: none
+extern int32_t g_EndMatchSessionReason; // the last reason given, -1 none
+extern int32_t g_RoomSetupRestores;
+extern int32_t g_OnlineStatsReports;
+
+// Leaves an online match for the room with the reason dialog (reasons 3, 4 and 5).
+void Net_EndMatchSession(bool host, int32_t flag, int32_t reason);
+void Net_RestoreRoomSetup();
+void Match_ReportOnlineMatchStats();

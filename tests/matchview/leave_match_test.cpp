@@ -1,0 +1,93 @@
+// Leaving the match scene: the next scene for local and online rooms by leave, normal end and
+// drop-out, the records kept online, the wheel zoom kept and every presentation list emptied.
+#include <gtest/gtest.h>
+
+#include "match/pause_menu.h"
+#include "matchview/effect_particles.h"
+#include "matchview/leave_match_scene.h"
+#include "matchview/match_camera.h"
+#include "matchview/message_bubble.h"
+#include "matchview/message_popups.h"
+#include "matchview/pickup_sprites.h"
+#include "matchview/star_confetti.h"
+#include "online/match_session_stub.h"
+#include "profile/results_prepare_stub.h"
+#include "shell/game_globals.h"
+#include "shell/scene_table.h"
+#include "tests/match/match_test_support.h"
+
+namespace {
+
+class LeaveMatch : public matchtest::MatchTest {
+protected:
+    void TearDown() override
+    {
+        g_OnlineSession = false;
+        g_OnlineMatchCount = 0;
+        g_MatchAbandoned = 0;
+        g_MatchEndedFlag = 0;
+        g_LocalPlayer = 0;
+        MatchTest::TearDown();
+    }
+};
+
+TEST_F(LeaveMatch, TheNextSceneByRoomAndWayOfLeaving)
+{
+    struct SCase {
+        const char* what;
+        bool online, leave, ended;
+        int autoTurns, local;
+        int scene;
+        bool init;
+        int reason;       // of the ended session, -1 none
+        bool recordsKept; // the player records survive
+        int prepared;     // the results prepared for, -1 none
+    } cases[] = {
+        {"local, normal end", false, false, true, 0, 0, SCENE_RESULTS, true, -1, false, 0},
+        {"local, pause menu quit", false, true, false, 0, 0, SCENE_ROOM, true, -1, false, -1},
+        {"online, normal end", true, false, true, 0, 1, SCENE_RESULTS, true, -1, true, 1},
+        {"online, spectator's normal end", true, false, true, 0, 4, SCENE_ROOM, false, -1, true, -1},
+        {"online, quit", true, true, false, 0, 2, SCENE_ROOM, true, 4, false, -1},
+        {"online, dropped out", true, false, false, 3, 2, SCENE_ROOM, false, 5, false, -1},
+        {"online, quit after the end", true, true, true, 0, 2, SCENE_ROOM, false, 3, false, -1},
+    };
+    for (const SCase& c : cases) {
+        SetUp();
+        g_OnlineSession = c.online;
+        g_MatchAbandoned = c.leave ? 1 : 0;
+        g_MatchEndedFlag = c.ended ? 1 : 0;
+        g_LocalPlayer = c.local;
+        if (c.local < 4)
+            P(c.local).autoTurns = c.autoTurns;
+        g_EndMatchSessionReason = -1;
+        g_PreparedResultsPlayer = -1;
+        g_Game.sceneId = SCENE_MATCH;
+        Match_LeaveMatchScene();
+        EXPECT_EQ(g_Game.sceneId, c.scene) << c.what;
+        EXPECT_EQ(g_Game.sceneInit != 0, c.init) << c.what;
+        EXPECT_EQ(g_Game.previousSceneId, SCENE_MATCH) << c.what;
+        EXPECT_EQ(g_EndMatchSessionReason, c.reason) << c.what;
+        EXPECT_EQ(!g_Players.empty(), c.recordsKept) << c.what;
+        EXPECT_EQ(g_PreparedResultsPlayer, c.prepared) << c.what;
+        EXPECT_EQ(g_MatchAbandoned, 0) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(LeaveMatch, ThePresentationIsEmptiedAndTheWheelZoomKept)
+{
+    View_AddMessagePopup(0, 3, 0, Board_Vector(0.0f, 0.0f, 0.0f), 1, 200, false);
+    View_SpawnPickupSprite(100, 0, 10.0f, 10.0f, 0);
+    View_SpawnStarConfetti(20);
+    View_ShowGameMessage(313, 100, 100, 0, true);
+    g_MatchCamera.wheelZoom = 0.37f;
+    Match_LeaveMatchScene();
+    EXPECT_TRUE(g_MessagePopups.empty());
+    EXPECT_TRUE(g_PickupSprites.empty());
+    EXPECT_TRUE(g_StarConfetti.empty());
+    EXPECT_FALSE(g_MessageBubble.visible);
+    EXPECT_FLOAT_EQ(g_SavedWheelZoom, 0.37f);
+    EXPECT_TRUE(g_DrawPile.empty() && g_DiscardPile.empty());
+}
+
+} // namespace
