@@ -28,6 +28,7 @@
 #include "matchview/pickup_sprites.h"
 #include "matchview/star_confetti.h"
 #include "matchview/message_popups.h"
+#include "matchview/leave_match_scene.h"
 #include "matchview/message_bubble.h"
 #include "rules/orbit_icons.h"
 #include "shell/frame_globals.h"
@@ -137,8 +138,7 @@ bool UpdatePause()
 // Leaving the match: the results, or the room after giving up.
 void LeaveMatch()
 {
-    // TODO(presentation): View_LeaveMatchScene() once leaving the match scene lands.
-    Game_SwitchScene(g_MatchAbandoned ? SCENE_ROOM : SCENE_RESULTS);
+    Match_LeaveMatchScene();
 }
 
 // Step 15: the top in-match event, else the sub-state chain, else the phase handler.
@@ -283,8 +283,10 @@ void Match_UpdateMatchScene()
             // 13. The event queue.
             DispatchQueuedEvents();
             // 14. The winner sequence.
-            if (g_WinnerSequence.active && Match_UpdateWinnerSequence())
+            if (g_WinnerSequence.active && Match_UpdateWinnerSequence()) {
+                g_MatchEndedFlag = 1;
                 leave = true;
+            }
             if (!leave) {
                 // 15. One actor.
                 RunOneActor(firstUpdate);
