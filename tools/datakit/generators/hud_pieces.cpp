@@ -114,6 +114,48 @@ Canvas PrepareSheet2()
     return c;
 }
 
+// The battle screen's pieces: the plus, minus and zero signs of the stat rows, the five box
+// labels, the two result banners, the thought balloon of a defender choosing and its dot.
+void BattleSheetPieces(Canvas& c)
+{
+    const Rgba plusInk{40, 170, 70, 255}, minusInk{210, 50, 50, 255}, zeroInk{120, 120, 130, 255};
+    // Signs at (360 + 36 i, 50), 36 x 36.
+    cardart::Line(c, 366, 68, 390, 68, 7, plusInk);
+    cardart::Line(c, 378, 56, 378, 80, 7, plusInk);
+    cardart::Line(c, 402, 68, 426, 68, 7, minusInk);
+    c.Ring(450, 68, 10, 5, zeroInk);
+    // Labels 180 x 40 at (0, 90 + 40 i).
+    struct SLabel {
+        const char* text;
+        Rgba top, bottom, plate;
+    } labels[5] = {{"ATTACK", {255, 230, 200, 255}, {240, 120, 60, 255}, {120, 40, 20, 220}},
+                   {"DEFEND", {220, 240, 255, 255}, {90, 150, 240, 255}, {30, 50, 120, 220}},
+                   {"EVADE", {220, 255, 230, 255}, {80, 200, 120, 255}, {20, 90, 50, 220}},
+                   {"DAMAGE", {255, 210, 210, 255}, {230, 50, 50, 255}, {110, 20, 20, 220}},
+                   {"MISS", {240, 240, 245, 255}, {150, 150, 170, 255}, {60, 60, 80, 220}}};
+    for (int i = 0; i < 5; ++i) {
+        const SLabel& l = labels[i];
+        cardart::RoundedRect(c, 2, float(92 + 40 * i), 178, float(128 + 40 * i), 14, l.plate);
+        Lettered(c, l.text, SBox::Cell(10, 94 + 40 * i, 160, 32), l.top, l.bottom, Shade(l.plate, 0.5f));
+    }
+    // Result banners 250 x 50 at (260, 90) and (260, 140).
+    cardart::RoundedRect(c, 262, 92, 508, 138, 20, Rgba{250, 200, 60, 240});
+    cardart::RoundedFrame(c, 262, 92, 508, 138, 20, 3, Rgba{150, 90, 10, 255});
+    Lettered(c, "WIN!", SBox::Cell(290, 95, 190, 40), kWhite, Rgba{255, 240, 160, 255}, Rgba{160, 80, 10, 255});
+    cardart::RoundedRect(c, 262, 142, 508, 188, 20, Rgba{90, 90, 110, 240});
+    cardart::RoundedFrame(c, 262, 142, 508, 188, 20, 3, Rgba{40, 40, 50, 255});
+    Lettered(c, "KNOCKED OUT", SBox::Cell(278, 147, 214, 36), kWhite, Rgba{200, 200, 215, 255}, Rgba{30, 30, 40, 255});
+    // The thought balloon (140, 290)-(269, 389) with its trail of small puffs, and the dot.
+    const Rgba cloud{255, 255, 255, 250}, rim{90, 90, 110, 255};
+    c.Ellipse(208, 330, 58, 36, rim);
+    c.Ellipse(208, 330, 54, 32, cloud);
+    c.Disc(172, 372, 9, rim);
+    c.Disc(172, 372, 7, cloud);
+    c.Disc(156, 384, 5, rim);
+    c.Disc(156, 384, 3.5f, cloud);
+    c.Disc(205, 272, 3.6f, Rgba{60, 60, 80, 255});
+}
+
 Canvas BattleSheet()
 {
     Canvas c(512, 512, kClear);
@@ -122,6 +164,7 @@ Canvas BattleSheet()
     // The chapter counter's label over the board's centre.
     cardart::RoundedRect(c, 340, 196, 438, 216, 9, Rgba{40, 36, 60, 210});
     Lettered(c, "CHAPTER", SBox::Cell(346, 198, 86, 16), kWhite, Rgba{255, 220, 140, 255}, Rgba{0, 0, 0, 0});
+    BattleSheetPieces(c);
     return c;
 }
 

@@ -16,6 +16,7 @@
 
 #include "shell/texture_registry.h"
 #include "tools/datakit/generators/board_picture_art.h"
+#include "tools/datakit/generators/frontend_art.h"
 #include "tools/datakit/generators/registry_art.h"
 #include "tools/datakit/kit.h"
 
@@ -103,22 +104,96 @@ Canvas Banner(const std::string& path, int w, int h)
     return c;
 }
 
-// Six faces of a die with pips, 3 x 2 on a 128 x 128 sheet, with the skin's name below.
+// A die skin: 64-pixel cells, four roll frames (columns, the die turned a little further in each)
+// by the six faces (rows), each face with its pips. The skin's colours come from its name, its
+// pattern (plain, striped, spotted or two-tone) from the name's length.
 Canvas DiceSkin(const std::string& path)
 {
-    Canvas c(128, 128, kClear);
-    const Rgba face = datakit::Mix(datakit::ColourFromName(path), kWhite, 0.45f);
-    const Rgba pip = kInk;
-    for (int f = 0; f < 6; ++f) {
-        const int x = 2 + (f % 3) * 42, y = 2 + (f / 3) * 42;
-        c.Rect(x, y, x + 40, y + 40, face);
-        c.Frame(x, y, x + 40, y + 40, 2, datakit::Mix(face, kInk, 0.5f));
-        for (int p = 0; p <= f; ++p)
-            c.Disc(float(x + 8 + datakit::kDiePips[f][p][0] * 12),
-                   float(y + 8 + datakit::kDiePips[f][p][1] * 12), 3.5f, pip);
+    Canvas c(256, 384, kClear);
+    const Rgba body = datakit::Mix(datakit::ColourFromName(path), kWhite, 0.35f);
+    const Rgba rim = datakit::Mix(body, kInk, 0.55f);
+    const Rgba accent = datakit::Mix(datakit::ColourFromName(path + "#"), kWhite, 0.15f);
+    const bool dark = int(body.r) + body.g + body.b < 330;
+    const Rgba pip = dark ? kWhite : kInk;
+    const int pattern = int(path.size()) % 4;
+    for (int face = 0; face < 6; ++face)
+        for (int frame = 0; frame < 4; ++frame) {
+            const float cx = 64.0f * float(frame) + 32.0f, cy = 64.0f * float(face) + 32.0f;
+            const float turn = 0.2f * float(frame), co = std::cos(turn), si = std::sin(turn);
+            auto at = [&](float dx, float dy) { return std::make_pair(cx + dx * co - dy * si, cy + dx * si + dy * co); };
+            const float h = 25.0f;
+            datakit::Polygon(c, {at(-h - 3, -h - 3), at(h + 3, -h - 3), at(h + 3, h + 3), at(-h - 3, h + 3)}, rim);
+            datakit::Polygon(c, {at(-h, -h), at(h, -h), at(h, h), at(-h, h)}, body);
+            if (pattern == 1)
+                for (float y = -h + 4.0f; y < h; y += 12.0f)
+                    datakit::Polygon(c, {at(-h, y), at(h, y), at(h, y + 4.0f), at(-h, y + 4.0f)}, accent);
+            else if (pattern == 2)
+                for (float dx : {-h + 5.0f, h - 5.0f})
+                    for (float dy : {-h + 5.0f, h - 5.0f}) {
+                        const auto p = at(dx, dy);
+                        c.Disc(p.first, p.second, 3.0f, accent);
+                    }
+            else if (pattern == 3)
+                datakit::Polygon(c, {at(-h, 0), at(h, 0), at(h, h), at(-h, h)}, accent);
+            for (int p = 0; p <= face; ++p) {
+                const auto q = at(float(datakit::kDiePips[face][p][0] - 1) * 14.0f,
+                                  float(datakit::kDiePips[face][p][1] - 1) * 14.0f);
+                c.Disc(q.first, q.second, face == 0 ? 7.0f : 5.0f, pip);
+            }
+        }
+    return c;
+}
+
+// A burst: a ragged orange star over a yellow-white core, soft smoke puffs around it.
+Canvas Explosion()
+{
+    Canvas c(256, 256, kClear);
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(i) * 0.785f + 0.3f;
+        c.Disc(128.0f + 78.0f * std::cos(a), 128.0f + 78.0f * std::sin(a), 34.0f, Rgba{110, 100, 100, 150});
     }
-    c.Rect(0, 90, 128, 128, Rgba{0, 0, 0, 150});
-    Labelled(c, LabelOf(path), 109, kWhite, 2);
+    c.Star(128, 128, 118, 62, 12, Rgba{230, 70, 20, 255});
+    c.Star(128, 128, 92, 50, 12, Rgba{255, 150, 30, 255});
+    c.Glow(128, 128, 70, Rgba{255, 240, 150, 255});
+    c.Disc(128, 128, 30, Rgba{255, 255, 230, 255});
+    return c;
+}
+
+// A wrapped present: a red box with a yellow ribbon and a bow.
+Canvas PresentBox()
+{
+    Canvas c(256, 256, kClear);
+    const Rgba box{220, 50, 60, 255}, lid{240, 80, 90, 255}, ribbon{255, 215, 70, 255}, ink{110, 20, 30, 255};
+    c.Rect(44, 110, 212, 236, ink);
+    c.Rect(48, 114, 208, 232, box);
+    c.Rect(34, 84, 222, 116, ink);
+    c.Rect(38, 88, 218, 112, lid);
+    c.Rect(116, 88, 140, 232, ribbon);
+    c.Ellipse(100, 68, 30, 18, ribbon);
+    c.Ellipse(156, 68, 30, 18, ribbon);
+    c.Disc(128, 76, 13, Rgba{230, 170, 30, 255});
+    return c;
+}
+
+// The dice-roll sheet: two chevron strips (0, 300)-(339, 349) and (0, 350)-(339, 399) in warm and
+// cool colours that scroll beside the battle band, and the diagonal stripes (0, 50)-(259, 99).
+Canvas DiceRollSheet()
+{
+    Canvas c(512, 512, kClear);
+    const Rgba strips[2][2] = {{{255, 170, 80, 255}, {255, 230, 170, 255}}, {{90, 160, 255, 255}, {190, 225, 255, 255}}};
+    for (int m = 0; m < 2; ++m) {
+        const int top = 300 + 50 * m;
+        c.Rect(0, top, 340, top + 50, strips[m][1]);
+        for (int x = -50; x < 340; x += 34)
+            datakit::Polygon(c, {{float(x), float(top)}, {float(x + 14), float(top)}, {float(x + 39), float(top + 25)},
+                                 {float(x + 14), float(top + 50)}, {float(x), float(top + 50)}, {float(x + 25), float(top + 25)}},
+                             strips[m][0]);
+        c.Rect(0, top, 340, top + 3, kWhite);
+        c.Rect(0, top + 47, 340, top + 50, kWhite);
+    }
+    for (int x = -50; x < 260; x += 20)
+        datakit::Polygon(c, {{float(x), 100.0f}, {float(x + 10), 100.0f}, {float(x + 60), 50.0f}, {float(x + 50), 50.0f}},
+                         Rgba{255, 255, 255, 200});
     return c;
 }
 
@@ -156,6 +231,12 @@ Canvas Picture(const std::string& path)
         return Sheet(path, 256, 256);
     if (StartsWith(path, "system/dice_"))
         return DiceSkin(path);
+    if (path == "system/game_diceroll")
+        return DiceRollSheet();
+    if (path == "qzaadd/explosion")
+        return Explosion();
+    if (path == "qzaadd/presentbox")
+        return PresentBox();
     if (path == "system/whitemask")
         return Canvas(256, 256, kWhite);
     if (path == "cards/back_hyper")
