@@ -17,8 +17,12 @@
 #include "match/player_voice_lists.h"
 #include "match/winner_sequence.h"
 #include "matchview/battle_challenge_prompt.h"
+#include "matchview/battle_screen.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/network_wait.h"
+#include "matchview/message_bubble.h"
+#include "matchview/message_popups.h"
+#include "matchview/pickup_sprites.h"
 #include "matchview/turn_prompts.h"
 #include "rules/dice_roll.h"
 #include "shell/match_state.h"
@@ -86,7 +90,8 @@ void DrawForegroundPass()
 
 void DrawHudPass()
 {
-    // TODO(hud28): front fireworks, the chapter counter, popups of layer 1.
+    // TODO(hud28): front fireworks, the chapter counter.
+    View_DrawMessagePopups(1);
     Match_DrawDestinationPrompt();
     // TODO(in-match events): the events on the stack with draw flag 0, bottom to top.
     // TODO(hud28): the side panel, the status panels, the spectator count; by phase while the
@@ -104,14 +109,17 @@ void DrawHudPass()
         View_DrawEffectSequence(kind);
     for (size_t i = 0; i < g_Players.size(); ++i)
         Match_DrawCarriedObjects(int(i), 2);
-    // TODO(battle22): the battle screen. TODO(in-match events): the running minigame.
+    View_DrawBattleScreen();
+    // TODO(in-match events): the running minigame.
     View_DrawEffectSequence(40);
-    // TODO(hud28): popups of layer 2.
+    View_DrawMessagePopups(2);
     Rule_DrawDiceRoll();
     if (!View_IsEffectSequenceActive(40))
         View_DrawBattleChallenge();
-    // TODO(hud28): pickup sprites, the message bubble, the large HUD panel, the player windows,
-    // the rest of the HUD; the events that draw over the HUD; the winner darkening.
+    View_DrawPickupSprites();
+    View_DrawMessageBubble();
+    // TODO(hud28): the large HUD panel, the player windows, the rest of the HUD; the events that
+    // draw over the HUD; the winner darkening.
     if (WinnerSequenceRunning())
         Match_DrawWinnerFade();
     // The pending online notice's panel, over everything of the HUD.

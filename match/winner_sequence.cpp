@@ -327,6 +327,10 @@ void Match_DrawWinnerSequence()
     const SWinnerSequence& w = g_WinnerSequence;
     if (!w.active || g_GameMode == GameModeCoopBoss || g_GameMode == GameModeSnowCastle)
         return;
+    // The confetti under the match camera (the board units around the winner wait for the
+    // board view's plain unit draw).
+    View_ApplyCamera();
+    View_DrawStarConfetti();
     // The bands in the colour of the winner's turn slot.
     static const uint32_t kBandColours[4] = {0xFFC595, 0xBBE0FF, 0xB5FFB3, 0xFFF29B};
     const CInGamePlayer* winner = Match_GetPlayer(w.winnerSlot);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "database/card_def.h"
 #include "engine/debug_log.h"
@@ -67,6 +68,12 @@ void PieceTurned(CTexture* t, const SRect& src, int l, int t0, int r, int b, flo
     if (t)
         t->DrawRectRotatedInclusive(l, t0, r, b, 0.0f, src.l, src.t, src.r, src.b,
                                     Eng_RadiansToAngle(degrees * kPi / 180.0f), colour, 1, 0, 0.5f, 0.5f);
+}
+
+// |v| without overflow: the values come from the battle record, and so from peers.
+int Magnitude(int v)
+{
+    return v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(v);
 }
 
 uint32_t Alpha(int a)
@@ -234,10 +241,10 @@ void DrawDice(const SBattleCombatant& c, int k, int x, int y0)
         const SBattleDieAnimation& d = B().dice[k][i];
         if (!d.active)
             continue;
-        const int n = (std::abs(d.flicker) / 5) % 4, row = std::clamp(d.shownFace, 0, 5);
+        const int n = (Magnitude(d.flicker) / 5) % 4, row = std::clamp(d.shownFace, 0, 5);
         const int dx = int(d.position), cx = k == 0 ? x + dx : x - dx, cy = y0 + 80 - int(d.height);
         PieceTurned(skin, {64 * n, 64 * row, 64 * n + 63, 64 * row + 63}, cx - 32, cy - 32, cx + 32, cy + 32,
-                    -float((std::abs(d.flicker) * 20) % 360), kWhite);
+                    -float((Magnitude(d.flicker) % 18) * 20), kWhite);
     }
 }
 
@@ -263,7 +270,7 @@ void DrawCombatants(const SFrame& f)
 template <class Src, class Cell>
 void Digits(int n, Src src, Cell cell, uint32_t colour)
 {
-    n = std::abs(n);
+    n = Magnitude(n);
     const int count = Game_CountDigits(n);
     for (int j = 1; j <= count; ++j) {
         const SRect s = src(Game_GetDigit(n, j));
@@ -303,7 +310,7 @@ void DrawStatPanels(const SFrame& f)
             const SRect sign = v > 0 ? SRect{360, 50, 395, 85} : v < 0 ? SRect{396, 50, 431, 85} : SRect{432, 50, 467, 85};
             // Two or more digits would overprint one cell: they go right to left 20 pixels apart,
             // the units digit in the row's cell, and the sign moves left with them.
-            const int shift = kStatDigitStep * (Game_CountDigits(std::abs(v)) - 1);
+            const int shift = kStatDigitStep * (Game_CountDigits(Magnitude(v)) - 1);
             Piece(g_BattleSheet, sign, X - 85 - shift, cy + 150, X - 65 - shift, cy + 170);
             Digits(v, SmallDigit, [&](int j, int) {
                 const int l = X - 65 - kStatDigitStep * (j - 1);
@@ -535,7 +542,7 @@ void DrawRollButtons(const SFrame& f)
 
 int View_BattleSlideAlpha(int counter)
 {
-    return (51 - std::abs(counter)) * 5;
+    return counter < -51 || counter > 51 ? 0 : (51 - std::abs(counter)) * 5;
 }
 
 void View_DrawBattleScreen()
@@ -551,7 +558,7 @@ void View_DrawBattleScreen()
     const float a = 2.0f * kPi * float(g_MatchState.matchUpdateCounter % 200) / 200.0f;
     f.b = 4.0f * std::sin(a) + 4.0f;
     f.ib = 4 + int(4.0f * std::sin(a));
-    const int exchange = std::abs(b.exchange);
+    const int exchange = Magnitude(b.exchange);
     f.s0 = exchange % 2;
     f.s1 = (exchange + 1) % 2;
     f.x[0] = f.W / 2 - 250;

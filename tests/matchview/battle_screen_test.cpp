@@ -4,6 +4,8 @@
 // place by screen size, the reveal's scale and the damage box's side.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "match/field_npc.h"
 #include "matchview/battle_screen.h"
 #include "matchview/card_textures.h"
@@ -229,6 +231,27 @@ TEST_F(BattleScreen, TheRevealedCardGrowsFromAQuarterToThreeQuarters)
         EXPECT_NEAR(backs[0].b - backs[0].t, c.height, 1) << c.timer;
         EXPECT_NEAR((backs[0].t + backs[0].b) / 2, c.centreY, 1) << c.timer;
     }
+}
+
+TEST_F(BattleScreen, ValuesOutOfRangeAreBoundedBeforeTheyIndex)
+{
+    const int lowest = std::numeric_limits<int>::min();
+    g_Battle.exchange = lowest;
+    g_Battle.diceCount[0] = 1000;
+    for (SBattleDieAnimation& d : g_Battle.dice[0]) {
+        d.active = 1;
+        d.flicker = lowest;
+        d.shownFace = 99;
+    }
+    g_BattleCombatants[0].attack = lowest;
+    g_BattleCombatants[0].shownHp = std::numeric_limits<int>::max();
+    g_Battle.attackTextFade = lowest;
+    P(0).diceSkin = 0;
+    const auto dice = Battle(g_DiceTextures[0]);
+    ASSERT_EQ(dice.size(), size_t(kBattleMaxDice)) << "at most ten dice a side";
+    for (const SPiece& d : dice)
+        EXPECT_EQ(d.st, 5 * 64) << "the face row held to the sixth";
+    EXPECT_EQ(View_BattleSlideAlpha(lowest), 0);
 }
 
 } // namespace
