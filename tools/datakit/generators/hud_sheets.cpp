@@ -248,9 +248,14 @@ Canvas MenuSheet()
     for (int y = 814; y < 886; y += 25) // the rows of the two-band panel's numbers
         c.Rect(410, y, 690, y + 1, Rgba{150, 156, 176, 160});
     inner(700, 790, 1000, 930);
-    // The battle's stat panels.
-    for (int i = 0; i < 2; ++i)
-        datakit::Plate(c, 760, 450 + 140 * i, 1000, 590 + 140 * i, panel);
+    // The battle's stat panel, 140 pixels square: its face at (760, 450) and, drawn 4 pixels
+    // lower behind it, its shadow at (760, 590).
+    datakit::Plate(c, 760, 450, 900, 590, panel);
+    auto shadow = panel;
+    shadow.top = shadow.bottom = Rgba{40, 44, 60, 200};
+    shadow.border = Rgba{40, 44, 60, 220};
+    shadow.gloss = 0.0f;
+    datakit::Plate(c, 760, 590, 900, 730, shadow);
     // The message box: its left cap and its middle slice.
     cardart::RoundedRect(c, 2, 147, 60, 203, 18, kWhite);
     cardart::RoundedFrame(c, 2, 147, 60, 203, 18, 3, Rgba{70, 80, 95, 255});
