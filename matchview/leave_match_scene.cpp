@@ -2,6 +2,7 @@
 
 #include "campaign/campaign_flow_stub.h"
 #include "database/unit_graphics.h"
+#include "engine/debug_log.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "match/field_npc.h"
 #include "match/match_globals.h"
@@ -19,6 +20,7 @@
 #include "online/steam_services.h"
 #include "profile/results_prepare_stub.h"
 #include "room/room_members_stub.h"
+#include "rules/battle_state.h"
 #include "rules/field_effects.h"
 #include "shell/board_setup_utils.h"
 #include "shell/game_globals.h"
@@ -68,6 +70,8 @@ void Match_LeaveMatchScene()
     View_ClearMessagePopups();
     View_ClearEffectParticles();
     View_HideMessageBubble();
+    for (SBattleCombatant& c : g_BattleCombatants)
+        c.voiceList.reset(); // the last battle's subtitles
     View_ReleaseInMatchEffects();
 
     if (!left && online && g_OnlineMatchCount > 0 && Net_IsSteamAvailable() && g_LocalPlayer < 4 &&
@@ -113,6 +117,8 @@ void Match_LeaveMatchScene()
         ChooseScene(SCENE_ROOM, false);
     }
 
+    Eng_DebugLog("  Leaving the match: scene 12 to scene %d (%s)\n", g_Game.sceneId,
+                 left ? (droppedOut ? "dropped out" : "given up") : "ended");
     g_PointerAlpha = 255;
     g_MatchAbandoned = 0;
     g_MatchEndedFlag = 0;

@@ -24,6 +24,7 @@
 #include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
 #include "profile/profile_scenes_stub.h"
+#include "rules/battle_state.h"
 #include "shell/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/texture_registry.h"
@@ -302,8 +303,11 @@ void Game_EndMainLoop()
     Menu_ReleaseTitleHeader();
     Menu_ClearHelpLine();
     View_ReleaseCardGraphics();
-    // A match left by closing the window still holds its subtitle lists; they go before the device.
+    // A match left by closing the window still holds its subtitle lists, and the last battle its
+    // sides'; they go before the device.
     g_PlayerVoiceLists.clear();
+    for (SBattleCombatant& c : g_BattleCombatants)
+        c.voiceList.reset();
     Snd_ReleaseAllVoices();
     Snd_ShutdownEffects();
     Snd_ShutdownMusic();
