@@ -185,10 +185,12 @@ void Match_DrawPauseMenu()
     if (!m.open)
         return;
     const int w = g_ResolutionWidth, cx = CentreX(), cy = CentreY();
+    Eng_Begin2DDraw(BLEND_ALPHA);
     Eng_FillRect(0, 0, w, g_ResolutionHeight, 0x80000000u);
     Eng_FillRect(0, cy - 275, w, cy - 215, 0xFFFFBE64u);
     Eng_FillRect(0, cy - 277, w, cy - 273, 0xFF646464u);
     Eng_FillRect(0, cy - 217, w, cy - 213, 0xFF646464u);
+    Eng_End2DDraw();
     if (Game_IsSettingsMenuOpen())
         return;
     const float pulse = 1.0f + 0.05f * std::sin(0.15f * m.clock);

@@ -319,7 +319,9 @@ void Match_DrawWinnerFade()
         return;
     const int32_t alpha = std::max(0, g_GameMode == GameModeSnowCastle ? std::min(64, w.bannerTimer / 2)
                                                                          : std::min(128, w.bannerTimer * 2));
+    Eng_Begin2DDraw(1);
     Eng_FillRect(0, 0, g_ResolutionWidth, g_ResolutionHeight, uint32_t(alpha) << 24);
+    Eng_End2DDraw();
 }
 
 void Match_DrawWinnerSequence()
@@ -337,8 +339,11 @@ void Match_DrawWinnerSequence()
     const int slot = winner ? std::clamp(winner->turnSlot, 0, 3) : 0;
     const uint32_t alpha = uint32_t(std::min(2 * w.bannerTimer, 255));
     const uint32_t colour = (alpha << 24) | kBandColours[slot];
+    // Untextured, whatever the confetti left bound.
+    Eng_Begin2DDraw(1);
     Eng_FillRect(0, 0, g_ResolutionWidth, 100, colour);
     Eng_FillRect(0, g_ResolutionHeight - 100, g_ResolutionWidth, g_ResolutionHeight, colour);
+    Eng_End2DDraw();
 }
 
 void Match_BroadcastMatchResult()
