@@ -1,8 +1,10 @@
 #include "shell/match_run.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "board/field_info.h"
 #include "engine/app_shell.h"
@@ -11,6 +13,7 @@
 #include "database/roster.h"
 #include "match/match_globals.h"
 #include "match/match_state_hash.h"
+#include "match/winner_sequence.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/program_options.h"
@@ -78,6 +81,14 @@ void Print(const std::string& line)
     std::fflush(stdout);
 }
 
+// The frames the run stays in the scene its last match left to, so that it can be seen.
+constexpr int kFramesAfterMatch = 180;
+
+bool LastMatchDecided()
+{
+    return g_MatchRun.matches > 0 && g_MatchRun.matchesDone >= g_MatchRun.matches;
+}
+
 void Finish()
 {
     if (g_MatchRun.finished)
@@ -102,6 +113,8 @@ bool Game_RequestMatchRunFromOptions()
     g_MatchRun.seats = o.seats.size() == 4 ? o.seats : std::vector<std::string>(4, "auto");
     g_MatchRun.chapters = o.chapters;
     g_MatchRun.updates = o.updates;
+    g_MatchRun.matches = o.matches;
+    g_MatchRun.speed = std::clamp(o.speed, 1, 60);
     return true;
 }
 
@@ -117,6 +130,7 @@ bool Game_StartMatchRun()
     const uint32_t seed = r.seed + uint32_t(r.matchesDone);
     r.chapterBase = r.chaptersDone;
     r.lastWinner = -1;
+    r.battlesThisMatch = 0;
     g_Random.Seed(seed);
     std::srand(seed);
     SMersenneTwister rng(seed);
@@ -157,9 +171,11 @@ bool Game_StartMatchRun()
     g_ResumeMatch = 0;
     g_IsMatchHost = 1;
     g_OnlineSession = false;
-    // Unpaced without a window; with one the frames are paced as always.
-    if (Win32_IsHeadless())
+    // Unpaced without a window or at a speed above 1; otherwise the frames are paced as always.
+    if ((Win32_IsHeadless() || r.speed > 1) && g_FrameRate != 0) {
+        r.pacedFrameRate = g_FrameRate;
         g_FrameRate = 0;
+    }
     for (int k = 0; k < 3; ++k)
         r.statsAtStart[k] = Net_GetStat(k);
     Game_SwitchScene(SCENE_MATCH);
@@ -177,7 +193,9 @@ void Game_PrepareMatchRunFrame()
     g_FrameDeltaMs = 1000.0f / 60.0f;
     g_FrameTickCount = r.frames * 1000 / 60;
     g_ForcedUpdatesActive = 1;
-    g_ForcedUpdates = 1;
+    const bool match = g_Game.sceneId == SCENE_MATCH && !g_Game.sceneInit;
+    const bool shownAsPlayed = (Rule_IsBattleActive() && r.battlesThisMatch <= 1) || g_WinnerSequence.active;
+    g_ForcedUpdates = match && !shownAsPlayed ? r.speed : 1;
     if (g_Game.sceneId == SCENE_MATCH)
         for (size_t i = 0; i < g_Players.size() && i < r.seats.size(); ++i)
             if (r.seats[i] == "auto")
@@ -193,6 +211,12 @@ void Game_FinishMatchRunFrame()
         return (r.chapters > 0 && r.chaptersDone >= r.chapters) || (r.updates > 0 && r.updatesRun >= r.updates);
     };
     if (g_Game.sceneId != SCENE_MATCH) {
+        // The run's last match has left: the run stays a while in the scene it left to.
+        if (r.sceneAfterMatch >= 0) {
+            if (++r.framesAfterMatch >= kFramesAfterMatch)
+                Finish();
+            return;
+        }
         // The winner sequence has played and the match has left for its results.
         if (r.lastWinner < 0) {
             Finish();
@@ -200,8 +224,16 @@ void Game_FinishMatchRunFrame()
         }
         Print(Game_FormatMatchRunDecidedLine(r.lastWinner));
         ++r.matchesDone;
+        if (LastMatchDecided()) {
+            r.sceneAfterMatch = g_Game.sceneId;
+            Print("scene=" + std::to_string(r.sceneAfterMatch));
+            // Seen at the pace of a player from here on.
+            if (r.pacedFrameRate >= 0 && !Win32_IsHeadless())
+                g_FrameRate = r.pacedFrameRate;
+            return;
+        }
         // Without a limit the run is one whole match.
-        if (r.chapters > 0 || r.updates > 0) {
+        if (r.chapters > 0 || r.updates > 0 || r.matches > 0) {
             if (!limitReached()) {
                 Game_StartMatchRun();
                 return;
@@ -215,9 +247,18 @@ void Game_FinishMatchRunFrame()
         ++r.chaptersDone;
         Print(Game_FormatMatchRunChapterLine(r.chaptersDone - r.chapterBase));
     }
+    const bool battle = Rule_IsBattleActive();
+    if (battle && !r.battleShown) {
+        ++r.battlesThisMatch;
+        Print(Game_FormatMatchRunBattleLine());
+    }
+    r.battleShown = battle;
     // A decided match plays its winner sequence on until it leaves the match scene.
-    if (r.lastWinner < 0)
+    if (r.lastWinner < 0) {
         r.lastWinner = Game_GetMatchRunWinner();
+        if (r.lastWinner >= 0)
+            Print("decided winner=" + std::to_string(r.lastWinner) + " chapter=" + std::to_string(g_ChapterCounter));
+    }
     if (limitReached())
         Finish();
 }
@@ -246,6 +287,14 @@ std::string Game_FormatMatchRunBattles(int chapter)
         if (e.chapter == chapter)
             text += " battle" + std::to_string(++n) + "=\"" + Rule_DescribeBattle(e) + "\"";
     return text;
+}
+
+std::string Game_FormatMatchRunBattleLine()
+{
+    char line[96];
+    std::snprintf(line, sizeof line, "battle chapter=%d match=%d updates=%ld", g_ChapterCounter,
+                  g_MatchRun.matchesDone + 1, g_MatchRun.updatesRun);
+    return line;
 }
 
 std::string Game_FormatMatchRunChapterLine(int chapter)

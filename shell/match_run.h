@@ -1,13 +1,15 @@
 // The match run of the program options (--seed, --field, --seats, --chapters, --updates): the game
 // starts up as always, then plays matches of four seats on an official field, with or without a
 // window, and prints one line per chapter and a last line with the state hash on standard output.
-// Each chapter line names the battles fought in it (sides, damage, knock-outs, stars won and lost).
-// A decided match plays its winner sequence to the end (ranking, statistics, the hand-over to the
-// results) and then prints its winner and placings, and the next match starts at once (its seed
-// one higher), so a run may cycle any number of chapters; a run without a chapter or update limit
-// ends with its first decided match. The run is
-// deterministic: its frame clock is simulated (60 frames a second, one update each), so the same
-// options give the same lines.
+// Each chapter line names the battles fought in it (sides, damage, knock-outs, stars won and lost),
+// and a line names each battle as it begins. A decided match (a line names its winner) plays its
+// winner sequence to the end (ranking, statistics, the hand-over to the results) and then prints
+// its winner and placings, and the next match starts at once (its seed one higher), so a run may
+// cycle any number of chapters; a run without a chapter, update or match limit ends with its first
+// decided match. With a number of matches the run stays 180 frames in the scene its last match
+// left to, then ends. The run is deterministic: its frame clock is simulated (60 frames a second,
+// one update each, or the run's speed outside a match's first battle and its winner sequence), so
+// the same options give the same lines.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,8 @@ struct SMatchRun {
     std::vector<std::string> seats; // "auto" or "cpu"
     int chapters = -1;              // stop once this many chapters are done (-1: no limit)
     long updates = -1;              // stop after this many updates (-1: no limit)
+    int matches = -1;               // the decided match that ends the run (-1: no limit)
+    int speed = 1;                  // updates a frame outside the first battle and the winner sequence
     long updatesRun = 0;
     int chaptersDone = 0;   // over all matches of the run
     int chapterBase = 0;    // chapters done before the current match
@@ -28,6 +32,11 @@ struct SMatchRun {
     int lastWinner = -1;    // of the match now running (-1 while undecided)
     int32_t statsAtStart[3] = {0, 0, 0}; // games, wins and losses when the match began
     uint64_t frames = 0;
+    bool battleShown = false;   // a battle was active after the last frame
+    int battlesThisMatch = 0;
+    int sceneAfterMatch = -1;   // the scene the last match left to (-1: still in it)
+    int framesAfterMatch = 0;
+    int pacedFrameRate = -1;    // the frame rate before the run unpaced it (-1: not unpaced)
     bool finished = false;
 };
 extern SMatchRun g_MatchRun;
@@ -51,5 +60,6 @@ std::string Game_FormatMatchRunDecidedLine(int winner);
 // ` battle1="P0 (unit 106) vs P2 (unit 104): 3 and 1 damage, ..." battle2=...` for the battles
 // of the match's chapter, empty without one.
 std::string Game_FormatMatchRunBattles(int chapter);
+std::string Game_FormatMatchRunBattleLine();
 // The winner of a decided match (the lowest record index at the goal level), -1 while undecided.
 int Game_GetMatchRunWinner();

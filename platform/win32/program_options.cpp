@@ -55,7 +55,8 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
         long long low, high;
     };
     static const SNumberOption kNumbers[] = {
-        {"--seed", 0, 4294967295LL}, {"--field", 0, 1000}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40}};
+        {"--seed", 0, 4294967295LL}, {"--field", 0, 1000}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40},
+        {"--matches", 1, 1000000}, {"--speed", 1, 60}};
     taken = false;
     const char* arg = argv[i];
     for (const SNumberOption& o : kNumbers) {
@@ -75,6 +76,10 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
             options.field = int(v);
         else if (std::strcmp(o.name, "--chapters") == 0)
             options.chapters = int(v);
+        else if (std::strcmp(o.name, "--matches") == 0)
+            options.matches = int(v);
+        else if (std::strcmp(o.name, "--speed") == 0)
+            options.speed = int(v);
         else
             options.updates = long(v);
         return true;
@@ -178,6 +183,10 @@ const char* Win32_ProgramOptionsHelp()
            "                 play one match on official field K (seats auto or cpu) with\n"
            "                 the seed N until C chapters or U updates; print a line per\n"
            "                 chapter and the state hash\n"
+           "  --matches=M    end the run with its M-th decided match, played on to its\n"
+           "                 end and the results\n"
+           "  --speed=N      N updates a frame (1 to 60) but in a match's first battle\n"
+           "                 and its winner sequence, frames unpaced\n"
            "  --help         print these options and end\n";
 }
 

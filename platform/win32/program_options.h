@@ -11,6 +11,10 @@
 //                   a match run: a match of four seats (auto: auto-play; cpu: computer) on
 //                   official field K with the seed N, until C chapters are done or U updates have
 //                   run; a line per chapter and the final state hash on standard output
+//   --matches=M     the run ends with its M-th decided match, which plays on to its end: the winner
+//                   sequence, then the scene the match leaves to (the results)
+//   --speed=N       N updates a frame (1 to 60) but in a match's first battle and its winner
+//                   sequence; frames unpaced
 #pragma once
 
 #include <cstdint>
@@ -31,6 +35,8 @@ struct SProgramOptions {
     std::vector<std::string> seats;   // "auto" or "cpu", four of them
     int chapters = -1;                // -1: not limited
     long updates = -1;                // -1: not limited
+    int matches = -1;                 // -1: not limited
+    int speed = 1;                    // updates a frame outside battles and the winner sequence
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of

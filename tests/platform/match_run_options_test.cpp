@@ -18,7 +18,7 @@ TEST(MatchRunOptions, ReadTheSeedFieldSeatsAndLimits)
     SProgramOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--video=null", "--seed=4294967295", "--field", "12", "--seats=auto,cpu,auto,cpu",
-                       "--chapters=1000", "--updates=5"},
+                       "--chapters=1000", "--updates=5", "--matches=1", "--speed", "60"},
                       o, error))
         << error;
     EXPECT_TRUE(o.matchRun);
@@ -27,6 +27,8 @@ TEST(MatchRunOptions, ReadTheSeedFieldSeatsAndLimits)
     EXPECT_EQ(o.seats, (std::vector<std::string>{"auto", "cpu", "auto", "cpu"}));
     EXPECT_EQ(o.chapters, 1000);
     EXPECT_EQ(o.updates, 5);
+    EXPECT_EQ(o.matches, 1);
+    EXPECT_EQ(o.speed, 60);
 
     SProgramOptions plain;
     ASSERT_TRUE(Parse({"--video=null"}, plain, error));
@@ -38,7 +40,7 @@ TEST(MatchRunOptions, RefuseBadValues)
     const std::vector<std::vector<const char*>> bad = {
         {"--seed=-1"},      {"--seed=12x"},        {"--field=1001"},       {"--chapters=0"},
         {"--updates="},     {"--seats=auto,auto"}, {"--seats=auto,auto,auto,human"},
-        {"--seats=auto,,auto,auto"}, {"--seats"},
+        {"--seats=auto,,auto,auto"}, {"--seats"}, {"--matches=0"}, {"--speed=0"}, {"--speed=61"},
     };
     for (const std::vector<const char*>& args : bad) {
         SProgramOptions o;
