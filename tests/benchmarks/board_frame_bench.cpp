@@ -12,6 +12,9 @@
 //   bare textured quad of the same screen box, texture size and blend mode by a bare OpenGL
 //   program (platform/d3d9's bare renderer). BoardFrame/1 reports its wall time as a multiple of
 //   this floor ("x_floor", the target is 1.3 at most).
+// - BattleFrame/0, /2, /1: the same board with a battle across it: the band with its scrolling
+//   strips, both combatants with their rings and three rolling dice each, the stat panels and the
+//   attack and defence boxes (phase 400), drawn in a 2-D scene after the board's.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -41,6 +44,7 @@
 #include "engine/math_utils.h"
 #include "match/match_globals.h"
 #include "match/player_accessors.h"
+#include "matchview/battle_screen.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
@@ -50,6 +54,7 @@
 #include "matchview/unit_sprites.h"
 #include "platform/d3d9/d3d9_bare_quads.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
+#include "rules/battle_state.h"
 #include "rules/card_entry_packing.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
@@ -109,6 +114,7 @@ struct SBoardFrame {
     std::vector<SEffectParticle> particles; // the chain's particles, put back before every frame
 };
 SBoardFrame* s_Frame = nullptr;
+bool s_Battle = false; // the frames draw the battle screen over the board
 
 // The floor: the frame's draws as bare quads, with pictures of the sizes they read.
 struct SFloor {
@@ -264,7 +270,42 @@ void Frame()
     View_UpdateMatchObjects();
     View_UpdateBoardUnits();
     testsupport::DrawMatchViewFrame();
+    if (s_Battle && Eng_BeginScene()) {
+        View_DrawBattleScreen();
+        Eng_EndScene();
+    }
     Eng_Present();
+}
+
+// A battle in phase 400 between the first two players: every piece of the screen that stays up
+// through a battle, and three dice a side in the air.
+void SetUpBattle()
+{
+    g_Battle = SBattleState();
+    g_Battle.active = 1;
+    g_Battle.state = 400;
+    g_Battle.exchange = 0;
+    g_Battle.attackTotal = 9;
+    g_Battle.defenceTotal = 4;
+    g_Battle.introFade = g_Battle.attackTextFade = g_Battle.defenceTextFade = 0;
+    for (int k = 0; k < 2; ++k) {
+        SBattleCombatant& c = g_BattleCombatants[k];
+        c.participant = k;
+        c.unitId = g_Players[size_t(k)].unitId;
+        c.shownHp = 10;
+        c.attack = 2 - k;
+        c.defence = 1;
+        c.evasion = 12;
+        g_Battle.diceCount[k] = 3;
+        for (int i = 0; i < 3; ++i) {
+            SBattleDieAnimation& d = g_Battle.dice[k][i];
+            d.active = 1;
+            d.flicker = 7 * i;
+            d.shownFace = i + 2 * k;
+            d.position = 30.0f + 45.0f * float(i);
+            d.height = 25.0f;
+        }
+    }
 }
 
 
@@ -400,8 +441,12 @@ void FloorFrames(benchmark::State& state)
     state.counters["gl_draws/frame"] = double(D3D9_BareQuadDrawCount(s_Bare) - drawsBefore) / double(t.frames);
 }
 
-void BoardFrame(benchmark::State& state)
+// The frames of one benchmark: the floor (argument 2), the null device (0, which captures the
+// floor's quads) or the window (1); with or without the battle over the board.
+void RunFrames(benchmark::State& state, bool battle)
 {
+    s_Battle = false;
+    g_Battle = SBattleState();
     if (state.range(0) == 2) {
         FloorFrames(state);
         return;
@@ -415,21 +460,39 @@ void BoardFrame(benchmark::State& state)
         state.SkipWithError(window ? "no OpenGL device or data" : "no data");
         return;
     }
+    if (battle)
+        SetUpBattle();
+    s_Battle = battle;
     const uint64_t drawsBefore = D3D9_GetBackendDrawCount(g_Device);
     SFrameTimes t;
-    if (!TimeFrames(state, Frame, t))
-        return;
-    state.counters["particles"] = double(s_Frame->particles.size());
-    if (window) {
-        state.counters["gl_draws/frame"] = double(D3D9_GetBackendDrawCount(g_Device) - drawsBefore) / double(t.frames);
-        if (s_Floor.wallMs > 0.0)
-            state.counters["x_floor"] = t.wallMs / s_Floor.wallMs;
-    } else {
-        CaptureFloor();
+    if (TimeFrames(state, Frame, t)) {
+        state.counters["particles"] = double(s_Frame->particles.size());
+        if (window) {
+            state.counters["gl_draws/frame"] =
+                double(D3D9_GetBackendDrawCount(g_Device) - drawsBefore) / double(t.frames);
+            if (s_Floor.wallMs > 0.0)
+                state.counters["x_floor"] = t.wallMs / s_Floor.wallMs;
+        } else {
+            CaptureFloor();
+        }
     }
+    s_Battle = false;
+    g_Battle = SBattleState();
 }
+
+void BoardFrame(benchmark::State& state)
+{
+    RunFrames(state, false);
+}
+
+void BattleFrame(benchmark::State& state)
+{
+    RunFrames(state, true);
+}
+
 // The null device first (it captures the floor's quads), then the floor, then the window.
 BENCHMARK(BoardFrame)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BattleFrame)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
