@@ -24,26 +24,15 @@ namespace {
 
 constexpr int kW = 1280, kH = 720;
 
-// The game's window: the viewable top-level window of the game's size.
+// The game's window: the viewable top-level window of the game's size, and its place.
 Window FindGameWindow(testsupport::CXServer& server, int& left, int& top)
 {
-    Display* d = server.Connection();
-    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (!XQueryTree(d, root, &root, &parent, &children, &count))
-        return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && a.width == kW &&
-            a.height == kH) {
-            Window child = 0;
-            XTranslateCoordinates(d, children[i], root, 0, 0, &left, &top, &child);
-            found = children[i];
-        }
-    }
-    if (children)
-        XFree(children);
+    const Window found = server.FindWindowWhere(
+        [](Window, const XWindowAttributes& a) { return a.width == kW && a.height == kH; });
+    Window child = 0;
+    if (found)
+        XTranslateCoordinates(server.Connection(), found, DefaultRootWindow(server.Connection()), 0, 0, &left,
+                              &top, &child);
     return found;
 }
 
@@ -90,12 +79,12 @@ int AcrossRow(const SFrame& f, int y, uint32_t colour)
     return n;
 }
 
-// The battle band: the flat strip above the middle, the grey rules on its edges, the light
-// gradient below.
+// The battle band: the flat strip above the middle and the grey rules on its edges (subtitles
+// and the stat panels cover some of them).
 bool ShowsBattleBand(const SFrame& f)
 {
     return AcrossRow(f, kH / 2 - 110, 0xFFCF8A) >= 5 && AcrossRow(f, kH / 2 - 121, 0x646464) >= 5 &&
-           AcrossRow(f, kH / 2 + 121, 0x646464) >= 5;
+           AcrossRow(f, kH / 2 + 121, 0x646464) >= 2;
 }
 
 // The winner bands over the top and bottom 100 rows, in one of the four seat colours.
@@ -105,6 +94,28 @@ bool ShowsWinnerBands(const SFrame& f)
         if (AcrossRow(f, 50, band) >= 8 && AcrossRow(f, kH - 50, band) >= 8)
             return true;
     return false;
+}
+
+// Screenshots until one shows what `shows` looks for, `tries` times `ms` apart; the last one
+// stays in `frame`.
+bool GrabUntil(testsupport::CXServer& server, SFrame& frame, int tries, int ms, bool (*shows)(const SFrame&))
+{
+    for (int i = 0; i < tries; ++i) {
+        if (Grab(server, frame) && shows(frame))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    return false;
+}
+
+// The results scene's placeholder: its colour, with its name written on it.
+bool ShowsResultsPlaceholder(const SFrame& f)
+{
+    int ink = 0;
+    for (int y = 0; y < kH; y += 4)
+        for (int x = 0; x < kW; x += 4)
+            ink += Distance(f.Rgb(x, y), 0x403820) > 60 ? 1 : 0;
+    return Distance(f.Rgb(4, 4), 0x403820) <= 8 && ink > 20;
 }
 
 class CStdout {
@@ -148,45 +159,19 @@ TEST(MatchResultsRun, AMatchPlaysToItsWinnerWithItsBattlesShownAndHandsOverToThe
     // The first battle, at one update a frame: the band drawn across the window.
     ASSERT_TRUE(out.WaitFor("battle ", run, 240, line)) << testsupport::ReadTextFile(run.stderrFile);
     SFrame frame;
-    bool band = false;
-    for (int tries = 0; tries < 40 && !band; ++tries) {
-        ASSERT_TRUE(Grab(server, frame)) << "no game window";
-        band = ShowsBattleBand(frame);
-        if (!band)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
+    EXPECT_TRUE(GrabUntil(server, frame, 40, 25, ShowsBattleBand)) << line;
     testsupport::SaveFramePng("MatchResultsRun_battle", kW, kH, frame.rgba);
-    EXPECT_TRUE(band) << line;
 
     // The match decided in its last chapter: the winner bands fade in.
     ASSERT_TRUE(out.WaitFor("decided winner=", run, 240, line)) << testsupport::ReadTextFile(run.stderrFile);
-    bool bands = false;
-    for (int tries = 0; tries < 200 && !bands; ++tries) {
-        ASSERT_TRUE(Grab(server, frame)) << "no game window";
-        bands = ShowsWinnerBands(frame);
-        if (!bands)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    EXPECT_TRUE(GrabUntil(server, frame, 200, 50, ShowsWinnerBands)) << line;
     testsupport::SaveFramePng("MatchResultsRun_last_chapter", kW, kH, frame.rgba);
-    EXPECT_TRUE(bands) << line;
 
     // The results scene's placeholder: its colour, and its name written on it.
     ASSERT_TRUE(out.WaitFor("scene=", run, 120, line)) << testsupport::ReadTextFile(run.stderrFile);
     EXPECT_EQ(line, "scene=11");
-    bool results = false;
-    int ink = 0;
-    for (int tries = 0; tries < 40 && !results; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!Grab(server, frame))
-            continue;
-        ink = 0;
-        for (int y = 0; y < kH; y += 4)
-            for (int x = 0; x < kW; x += 4)
-                ink += Distance(frame.Rgb(x, y), 0x403820) > 60 ? 1 : 0;
-        results = Distance(frame.Rgb(4, 4), 0x403820) <= 8 && ink > 20;
-    }
+    EXPECT_TRUE(GrabUntil(server, frame, 40, 50, ShowsResultsPlaceholder));
     testsupport::SaveFramePng("MatchResultsRun_results", kW, kH, frame.rgba);
-    EXPECT_TRUE(results) << "ink " << ink;
 
     ASSERT_TRUE(run.process.Wait(60000)) << "the run did not end in the results scene";
     EXPECT_EQ(run.process.ExitCode(), 0);

@@ -62,6 +62,13 @@ public:
     // A mapped top-level window with this title (0 when none).
     Window FindWindow(const std::string& title)
     {
+        return FindWindowWhere([&](Window w, const XWindowAttributes&) { return Title(w) == title; });
+    }
+
+    // The first mapped top-level window for which wanted(window, attributes) holds (0 when none).
+    template <typename Wanted>
+    Window FindWindowWhere(Wanted wanted)
+    {
         Window root = DefaultRootWindow(m_Display), parent = 0, *children = nullptr;
         unsigned count = 0;
         Window found = 0;
@@ -70,7 +77,7 @@ public:
         for (unsigned i = 0; i < count && !found; ++i) {
             XWindowAttributes attributes;
             if (XGetWindowAttributes(m_Display, children[i], &attributes) &&
-                attributes.map_state == IsViewable && Title(children[i]) == title)
+                attributes.map_state == IsViewable && wanted(children[i], attributes))
                 found = children[i];
         }
         if (children)
