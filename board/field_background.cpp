@@ -74,8 +74,8 @@ void DrawBackdrop(CModel* model, float scrollU, float scrollV)
 // The aspect of the preview band: half the screen wide, a sixth of it high (integer divisions).
 float BandAspect()
 {
-    int h = g_ScreenHeight / 6;
-    return h > 0 ? float(g_ScreenWidth / 2) / float(h) : 1.0f;
+    int h = g_ResolutionHeight / 6;
+    return h > 0 ? float(g_ResolutionWidth / 2) / float(h) : 1.0f;
 }
 
 SFieldInfo* ListEntry(int n)
@@ -197,7 +197,7 @@ void Board_ApplyFieldCamera(CCamera& camera, const SFieldLayer& layer)
     SVector3 target = Board_Vector(c.target[0], c.target[1], c.target[2]);
     SVector3 up = Board_Vector(c.up[0], c.up[1], c.up[2]);
     if (c.kind == 1)
-        camera.SetOrthographic(float(g_ScreenWidth), float(g_ScreenHeight / 3), 1.0f, 5000.0f);
+        camera.SetOrthographic(float(g_ResolutionWidth), float(g_ResolutionHeight / 3), 1.0f, 5000.0f);
     else
         camera.SetPerspective(c.fieldOfView, c.nearPlane, c.farPlane, BandAspect());
     camera.Reset();
@@ -340,8 +340,8 @@ void Board_DrawFieldPreview(int n, int part, CCamera& camera, int restoreViewpor
         Eng_ClearColor(kPreviewGrey);
         return;
     }
-    int w = g_ScreenWidth;
-    int h = g_ScreenHeight;
+    int w = g_ResolutionWidth;
+    int h = g_ResolutionHeight;
     Eng_SetViewport(0, h / 2 - h / 6, w, h / 2 + h / 6);
     if (part == 1) {
         if (e->drawMode == 0)

@@ -168,8 +168,8 @@ class FieldPreviews : public OfficialFields {
 protected:
     void SetUp() override
     {
-        g_ScreenWidth = 640;
-        g_ScreenHeight = 480;
+        g_ResolutionWidth = 640;
+        g_ResolutionHeight = 480;
         g_Settings.backgroundAnimation = 10;
         camera = CCamera::Create();
         Eng_SetViewport(0, 0, 640, 480);

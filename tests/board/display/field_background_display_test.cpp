@@ -48,8 +48,8 @@ protected:
         g_ClientHeight = kHeight;
         g_Windowed = 1;
         g_WindowActive = 1;
-        g_ScreenWidth = kWidth;
-        g_ScreenHeight = kHeight;
+        g_ResolutionWidth = kWidth;
+        g_ResolutionHeight = kHeight;
         Eng_InitMathTables();
         ASSERT_TRUE(Eng_InitGraphics());
         Eng_InitModels();
