@@ -2,10 +2,6 @@
 
 SMascotSequence g_MascotSequence;
 
-void Menu_OpenUnlockPopup(SUnlockPopup) {}
-void Menu_UpdateUnlockPopup() {}
-void Menu_DrawUnlockPopup() {}
-
 void Menu_InitEventProgressButton() {}
 void Menu_UpdateEventProgressButton(SInputState&) {}
 void Menu_DrawEventProgressButton(int, int) {}

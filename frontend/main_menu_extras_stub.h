@@ -1,17 +1,11 @@
-// Stand-ins for the pieces of the main menu that later work builds (docs/stubs.md): the pop-up
-// notices open nothing, the event widgets and panels draw nothing, the reward checks and the
-// entry's inventory upkeep grant nothing, and the mascot sequence never starts.
+// Stand-ins for the pieces of the main menu that later work builds (docs/stubs.md): the event
+// widgets and panels draw nothing, the reward checks and the entry's inventory upkeep grant
+// nothing, and the mascot sequence never starts.
 #pragma once
 
 #include <cstdint>
 
-#include "frontend/unlock_popup_stub.h"
 #include "shell/input_records.h"
-
-// Pop-up notices.
-void Menu_OpenUnlockPopup(SUnlockPopup popup);
-void Menu_UpdateUnlockPopup();
-void Menu_DrawUnlockPopup();
 
 // Main-menu event widgets.
 void Menu_InitEventProgressButton();

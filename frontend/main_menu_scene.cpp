@@ -14,6 +14,7 @@
 #include "frontend/menu_texts.h"
 #include "frontend/scene_frame.h"
 #include "frontend/title_backdrop.h"
+#include "frontend/unlock_popup.h"
 #include "frontend/ui/game_mode_button_stub.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/shared_label_buttons.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/unlock_popup_stub.h"
+#include "frontend/unlock_popup_record.h"
 #include "shell/input_records.h"
 #include "shop/daily_challenge_window_stub.h"
 

@@ -30,6 +30,7 @@ CTexture* g_NolletEmblemBase = nullptr;
 CModel* g_NolletEmblemBaseModel = nullptr;
 
 CTexture* g_DiceTextures[kDiceSkinCount] = {};
+CTexture* g_NoticePictures[kHomeMarkIds] = {};
 
 CTexture* g_NoSelectMark = nullptr;
 CTexture* g_CenterCard = nullptr;
@@ -113,6 +114,18 @@ std::string Game_GetHomeMarkPath(int id, int variant)
     char path[40];
     std::snprintf(path, sizeof path, "field/homemark_%02d_%d", id, variant);
     return path;
+}
+
+std::string Game_GetNoticePicturePath(int index)
+{
+    char path[40];
+    std::snprintf(path, sizeof path, "system/homemark_notice_%02d", index);
+    return path;
+}
+
+CTexture* Game_GetNoticePicture(int index)
+{
+    return index >= 0 && index < kHomeMarkIds ? g_NoticePictures[index] : nullptr;
 }
 
 std::string Game_GetDiceSkinPath(int id)
@@ -201,6 +214,8 @@ void Game_LoadPieceTextures()
 
     for (int id = 0; id < kDiceSkinCount; ++id)
         g_DiceTextures[id] = Game_LoadRegistryTexture(Game_GetDiceSkinPath(id));
+    for (int i = 0; i < kHomeMarkIds; ++i)
+        g_NoticePictures[i] = Game_LoadRegistryTexture(Game_GetNoticePicturePath(i));
 
     g_NoSelectMark = Game_LoadRegistryTexture(kNoSelectPath);
     g_CenterCard = Game_LoadRegistryTexture(kCenterCardPath);
@@ -241,6 +256,8 @@ void Game_ListPiecePictures(std::vector<std::string>& out)
     out.push_back(kEmblemBasePath);
     for (int id = 0; id < kDiceSkinCount; ++id)
         out.push_back(Game_GetDiceSkinPath(id));
+    for (int i = 0; i < kHomeMarkIds; ++i)
+        out.push_back(Game_GetNoticePicturePath(i));
     for (const char* p : {kNoSelectPath, kCenterCardPath, kBoardArrowPath, kCardSwitchPath,
                           kSpyCardPath, kHyperCardBackPath})
         out.push_back(p);
@@ -281,6 +298,7 @@ void Game_ReleaseBoardPieces()
     Game_ReleaseRegistrySlot(g_NolletEmblemBase);
     Game_ReleaseRegistrySlot(g_NolletEmblemBaseModel);
     Game_ReleaseRegistrySlots(g_DiceTextures);
+    Game_ReleaseRegistrySlots(g_NoticePictures);
     Game_ReleaseRegistrySlot(g_NoSelectMark);
     Game_ReleaseRegistrySlot(g_CenterCard);
     Game_ReleaseRegistrySlot(g_CenterCardModel);

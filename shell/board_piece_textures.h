@@ -57,6 +57,13 @@ extern CTexture* g_DiceTextures[kDiceSkinCount];
 // The path of a dice skin id (0..48); empty outside.
 std::string Game_GetDiceSkinPath(int id);
 
+// The notice picture table: the 256 x 256 picture a pop-up notice of a won home mark shows, one
+// per home-mark id (system/homemark_notice_<id as two digits>).
+extern CTexture* g_NoticePictures[kHomeMarkIds];
+std::string Game_GetNoticePicturePath(int index);
+// The table's picture of the index, null outside the table or when it did not load.
+CTexture* Game_GetNoticePicture(int index);
+
 // Match pieces.
 extern CTexture* g_NoSelectMark;
 extern CTexture* g_CenterCard;

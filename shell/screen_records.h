@@ -22,14 +22,17 @@
 #include "frontend/menu_character.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/title_backdrop.h"
-#include "frontend/unlock_popup_stub.h"
+#include "frontend/unlock_popup_record.h"
 #include "match/unit_look.h"
 #include "online/state_snapshot.h"
 #include "seasonal/event_banner_strip_stub.h"
+#include "shell/input_records.h"
 #include "shell/save_file.h"
 #include "text/text_object.h"
 
+class CCamera;
 class CModel;
+class CShopItemWindowItem;
 class CTexture;
 struct SFieldBubble;
 struct SFieldFlyer;
@@ -77,14 +80,17 @@ struct SSaveSelectState {
 
 struct SUnlockPopupState {
     int32_t& active = g_UnlockPopupActive;
-    int32_t frameCounter = 0;
+    int32_t frameCounter = 0;           // updates since opening, back to 0 after 10000
     int32_t word = 0;
     SUnlockPopup& popup = g_UnlockPopup;
-    RecordList list;
+    std::vector<int32_t> figureUnits;   // the units the look figures were set with
     CMenuCharacter figure;              // the one figure of the dice and pet notices
     CMenuCharacter lookFigures[8];      // the figures of the look notices
-    RecordList itemRows;
+    std::vector<CShopItemWindowItem*> itemRows; // owned; a released row leaves a null
     STextObject text;
+    SInputState input;                  // read afresh each update
+    CCamera* camera = nullptr;          // the field preview's, while such a notice is open
+    SUnlockDiceToss dice;
 };
 
 // The bomb animation frames of the texture registry and the five figures shared by several

@@ -3,6 +3,8 @@
 #include <map>
 
 std::set<int32_t> g_FloatingPets;
+SPetPreviewRequest g_LastPetPreview;
+int g_PetPreviewCount = 0;
 
 namespace {
 
@@ -45,3 +47,14 @@ bool Shop_PetSlotHasGraphics(int32_t)
 }
 
 void Shop_DrawPetOnModel(int32_t, CModel*, int32_t, int32_t) {}
+
+bool Shop_IsPetIdFloating(int32_t petId)
+{
+    return g_FloatingPets.count(petId) != 0;
+}
+
+void Shop_DrawPetPreview(int32_t petId, const SFigureRect& destination, int32_t variant, uint32_t, int)
+{
+    g_LastPetPreview = {petId, destination, variant};
+    ++g_PetPreviewCount;
+}

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <set>
 
+#include "database/unit_figure_drawing.h"
+
 // True for -1 and pet 0, false for pet 287, otherwise true (the inventory is not loaded).
 bool Shop_IsPetOwned(int32_t petId);
 // Points the display slot (-2 is the local player's) at the pet; ids outside 0..286 and
@@ -23,3 +25,17 @@ void Shop_DrawPetOnModel(int32_t player, class CModel* model, int32_t pose, int3
 
 // The pets that float (none until the pet data exists; tests add some).
 extern std::set<int32_t> g_FloatingPets;
+
+// The pet's own floating flag (one of g_FloatingPets).
+bool Shop_IsPetIdFloating(int32_t petId);
+// Draws a pet into a screen rectangle (nothing yet: no pet graphics exist); the last request and
+// their count are kept for tests.
+void Shop_DrawPetPreview(int32_t petId, const SFigureRect& destination, int32_t variant, uint32_t colour,
+                         int blendMode);
+struct SPetPreviewRequest {
+    int32_t petId = -1;
+    SFigureRect destination;
+    int32_t variant = 0;
+};
+extern SPetPreviewRequest g_LastPetPreview;
+extern int g_PetPreviewCount;

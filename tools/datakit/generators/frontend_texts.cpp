@@ -11,7 +11,7 @@
 namespace {
 
 const std::vector<datakit::TextEntry> kMenuTexts = {
-    {"MENU_CLICKPROCEED", "Click to begin"},
+    {"MENU_CLICKPROCEED", "Click to continue"},
     {"MAINMENU_NEWGAME", "New Game"},
     {"MAINMENU_LOADGAME", "Load Game"},
     {"MAINMENU_CONFIGURATION", "Settings"},

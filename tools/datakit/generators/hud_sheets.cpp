@@ -5,12 +5,14 @@
 // counts, the seat-request button, the two HP plates and the battle's stat plate, with the
 // speech-bubble pieces of the menu windows), system/game_sys_menu (the rotating emblems, the info
 // panels, the battle's stat panels and the message box), system/game_sys_ply (the window rings)
-// and system/game_sys_ply2 (the level pips). The rest of each sheet is left clear.
+// and system/game_sys_ply2 (the level pips, with the pop-up notices' title strips). The rest of
+// each sheet is left clear.
 #include <cmath>
 #include <string>
 
 #include "tools/datakit/generators/card_art.h"
 #include "tools/datakit/generators/hud_art.h"
+#include "tools/datakit/generators/notice_art.h"
 #include "tools/datakit/generators/registry_art.h"
 #include "tools/datakit/generators/window_art.h"
 #include "tools/datakit/kit.h"
@@ -313,6 +315,7 @@ Canvas PlayerSheet2()
         cardart::FillPolygon(c, cardart::RegularPoints(b.Cx(), b.Cy(), 15, 6, 0, kPi / 6), kPips[k]);
         c.Disc(b.Cx() - 5, b.Cy() - 5, 5, Rgba{255, 255, 255, 170});
     }
+    datakit::PaintNoticeStrips(c);
     return c;
 }
 

@@ -296,6 +296,7 @@ const std::set<std::string> kMadeElsewhere = {
     "system/prepar_pic2",         "system/noselect",              "system/card_switch",
     "qzaadd/star",                "system/battle_pic",            "system/entry_pic",
     "system/word_input",          "system/letterB",               "system/menu_system",
+    "system/game_diceroll",       "qzaadd/summer2018_avenger_unlock", "qzaadd/5year_anniv_unlock",
 };
 
 // The board's pieces: panels, arrows, bombs, chests, home marks, rings, the centre ornament and
@@ -316,7 +317,8 @@ DATAKIT_GENERATOR(registry_textures)
     std::vector<SRegistryPicturePath> pictures;
     Game_ListRegistryPictures(pictures);
     for (const SRegistryPicturePath& p : pictures) {
-        if (!p.loaded || kMadeElsewhere.count(p.path) || MadeWithTheBoardPieces(p.path))
+        if (!p.loaded || kMadeElsewhere.count(p.path) || MadeWithTheBoardPieces(p.path) ||
+            StartsWith(p.path, "system/homemark_notice_")) // with the notices (notice_pictures.cpp)
             continue;
         const datakit::SArchivePath where = datakit::ArchiveOf(p.path);
         kit.AddToArchive(where.archive, where.entry + ".dat", Picture(p.path).TextureFile());
