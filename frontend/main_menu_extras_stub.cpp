@@ -14,9 +14,6 @@ bool Menu_IsEventCounterHovered()
     return false;
 }
 
-void Menu_CheckMainMenuRewards() {}
-void Menu_RunMainMenuEntryUpkeep() {}
-void Menu_PushStoryNotice(int32_t) {}
 
 void Menu_ResetMascotSequence()
 {

@@ -1,6 +1,5 @@
 // Stand-ins for the pieces of the main menu that later work builds (docs/stubs.md): the event
-// widgets and panels draw nothing, the reward checks and the entry's inventory upkeep grant
-// nothing, and the mascot sequence never starts.
+// widgets and panels draw nothing and the mascot sequence never starts.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +16,6 @@ void Menu_DrawBossHpBar(float x, float y);
 void Menu_DrawPumpkinCounter(float x, float y);
 // Whether the event widget under the pointer takes the event button's place.
 bool Menu_IsEventCounterHovered();
-
-// Rewards and notices: the once-per-visit checks and the entry's upkeep.
-void Menu_CheckMainMenuRewards();
-void Menu_RunMainMenuEntryUpkeep();
-void Menu_PushStoryNotice(int32_t code);
 
 // The mascot sequence: its state (7 stops the menu's hit tests) and whether its look is on.
 struct SMascotSequence {

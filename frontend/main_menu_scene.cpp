@@ -10,6 +10,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/main_menu_extras_stub.h"
+#include "frontend/main_menu_rewards.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/menu_texts.h"
 #include "frontend/scene_frame.h"

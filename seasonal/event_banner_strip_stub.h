@@ -1,6 +1,6 @@
 // Stand-in for the seasonal event banner strip until the seasonal events are built
 // (docs/stubs.md): the strip's members as it is constructed, closed and without pages; nothing
-// opens, updates or draws it yet.
+// updates or draws it yet, and a strip without pages does not open (it could not be closed).
 #pragma once
 
 #include <cstdint>
@@ -29,3 +29,10 @@ public:
     int32_t storyHover = -1;
     std::vector<CQZAEventBannerStoryButton*> storyButtons; // owned; never added either
 };
+
+// Opens the main menu's strip at page 0 (only when it holds pages: the stand-in's never do);
+// g_EventBannerOpenRequests counts the calls.
+void Season_OpenEventBanner();
+// Closing the strip waits until its last page was shown.
+void Season_RequireLastBannerPage();
+extern int32_t g_EventBannerOpenRequests;

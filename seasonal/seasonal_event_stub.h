@@ -5,7 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "frontend/unlock_popup_record.h"
+
+class CEventBannerStrip;
 class CSaveReader;
 class CSaveWriter;
 
@@ -26,6 +30,15 @@ public:
     // current one; older layouts are written by the tests).
     virtual void Save(CSaveWriter& file, int32_t version = 2226) const;
     virtual void Load(CSaveReader& file, int32_t version);
+    // Builds the event's banner pages into the strip; true when the strip opens by itself. The
+    // stand-in builds none and counts the calls.
+    virtual bool BuildBannerPages(CEventBannerStrip&)
+    {
+        ++bannerBuilds;
+        return false;
+    }
+    // Queues the notices of the event's inventory rewards (the stand-in has none).
+    virtual void GrantInventoryRewards(std::vector<SUnlockPopup>&) {}
     // The story the main menu starts next (scenario -1: none); the stand-in has none.
     virtual void GetCurrentGoal(int32_t& scenario, int32_t& value) const
     {
@@ -39,6 +52,7 @@ public:
     // The event-specific words of the record that the stand-in keeps without meaning.
     int64_t words[4] = {0, 0, 0, 0};
     int32_t eventId = 0;
+    int32_t bannerBuilds = 0;
 };
 
 class CQZAEvent_Summer2019 : public CQZAEvent {

@@ -62,6 +62,17 @@ void Shop_AddDice(const SOwnedItemEntry& entry)
     Shop_SortDiceList();
 }
 
+void Shop_AddDiceById(int32_t diceId)
+{
+    Shop_AddDice({diceId, Shop_GetDiceCheckByte(diceId), 0});
+}
+
+void Shop_AddHomeMark(int32_t homeMarkId)
+{
+    if (!Shop_IsHomeMarkOwned(homeMarkId))
+        g_OwnedHomeMarks.push_back({homeMarkId, Shop_GetHomeMarkCheckByte(homeMarkId), 0});
+}
+
 void Shop_SortDiceList()
 {
     bool hasDefault = false;

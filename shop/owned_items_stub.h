@@ -26,6 +26,9 @@ bool Shop_IsDiceOwned(int32_t diceId);
 bool Shop_IsHomeMarkOwned(int32_t homeMarkId);
 // Adds the entry unless the id is owned already, then sorts the list.
 void Shop_AddDice(const SOwnedItemEntry& entry);
+// The id with its check byte, added unless owned (dice: then sorted).
+void Shop_AddDiceById(int32_t diceId);
+void Shop_AddHomeMark(int32_t homeMarkId);
 // Makes sure dice 0 is owned, sets every entry's display-order key and sorts by it.
 void Shop_SortDiceList();
 

@@ -13,9 +13,11 @@
 #include "database/unit_def.h"
 #include "engine/app_shell.h"
 #include "frontend/help_line.h"
+#include "frontend/main_menu_scene.h"
 #include "frontend/menu_texts.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/shared_label_buttons.h"
+#include "frontend/unlock_popup.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/input_injection.h"
 #include "platform/win32/key_state.h"
@@ -49,8 +51,8 @@ inline void FillScreenTexts()
                            {435, Text_SetTextObject(g_FontSystemLarge, "Cards", 110, 40)}};
 }
 
-// The fixture's three slots: a used slot of unit 100, an empty slot, a used slot of the paired
-// unit 20018.
+// The fixture's three slots: a used slot of unit 100 (owning the anniversary's home mark), an
+// empty slot, a used slot of the paired unit 20018.
 inline std::vector<testsupport::SFixtureSlot> FixtureSlots()
 {
     testsupport::SFixtureSlot first, second;
@@ -60,6 +62,7 @@ inline std::vector<testsupport::SFixtureSlot> FixtureSlots()
     first.looks[0] = {1, 3, 5, 0, 2};
     first.stars = 120;
     first.cards = 42;
+    first.homeMarks = {18}; // the anniversary gift had: no notice over the menu
     second.used = true;
     second.name = "Bo";
     second.unit = 20018;
@@ -106,6 +109,8 @@ protected:
     }
     void TearDown() override
     {
+        Menu_CloseUnlockPopup(); // a notice a scene opened goes with the device
+        g_MainMenuPopupQueue.clear();
         g_SharedLabelButtons.clear();
         g_MenuTexts.clear();
         g_Fonts.clear();

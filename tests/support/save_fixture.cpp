@@ -7,6 +7,8 @@
 #include "shell/save_file.h"
 #include "text/text_format.h"
 
+#include "shop/owned_items_stub.h"
+
 namespace testsupport {
 
 std::string MakeSaveFile(const std::vector<SFixtureSlot>& slots, int lastSlot)
@@ -40,6 +42,9 @@ std::string MakeSaveFile(const std::vector<SFixtureSlot>& slots, int lastSlot)
     }
     g_SaveData = SSaveData();
     g_SaveData.LastSlot = int8_t(lastSlot);
+    for (const SFixtureSlot& slot : slots)
+        for (int32_t mark : slot.homeMarks)
+            Shop_AddHomeMark(mark);
     SDailyChallenge challenges[3];
     const std::string bytes = Game_EncodeSaveFile(stored, g_SaveData, challenges, 0x5C, true);
     g_SaveData = saved;

@@ -17,6 +17,7 @@ struct SFixtureSlot {
     SUnitLook looks[2];
     int32_t stars = 0;
     int32_t cards = 0;   // owned cards
+    std::vector<int32_t> homeMarks; // home marks the file owns (they are the account's, not the slot's)
 };
 
 // The bytes of a user.dat with the three slots and the last-used slot (-1 none).

@@ -200,6 +200,7 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     slots[0].unit = 100;
     slots[0].stars = 120;
     slots[0].cards = 42;
+    slots[0].homeMarks = {18}; // the anniversary gift had: the menu opens without a notice
     slots[2].used = true;
     slots[2].name = "Bo";
     slots[2].unit = 20018;
@@ -319,6 +320,12 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     for (int waited = 0; waited < 15000 && Count(testsupport::ReadTextFile(log), speaks) < 1; waited += 100)
         std::this_thread::sleep_for(100ms);
     ASSERT_EQ(1u, Count(testsupport::ReadTextFile(log), speaks + ", category 41")) << testsupport::ReadTextFile(log);
+    // A new save has not had the anniversary gift: the menu grants it and shows its notice, which
+    // a click closes once its guard of 100 updates is over.
+    std::this_thread::sleep_for(2500ms);
+    Capture("main_menu_anniversary");
+    EXPECT_FALSE(Near(Peek(640, 5), kBar, 6)) << "the notice's veil over the top bar";
+    ASSERT_TRUE(ClickUntilPixel(640, 690, 640, 5, kBar)) << testsupport::ReadTextFile(log);
     std::this_thread::sleep_for(700ms);
     ASSERT_TRUE(ClickUntilLog(863, 440, speaks, 2)) << testsupport::ReadTextFile(log);
     std::this_thread::sleep_for(600ms);
@@ -336,7 +343,9 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     ASSERT_TRUE(ClickUntilChanged(640, 360, 760, 410, 15));
     ASSERT_TRUE(ClickUntilScene(520, 390, 5, 2)) << testsupport::ReadTextFile(log);
     EXPECT_TRUE(WaitForPixel(640, 5, kBar));
-    Capture("main_menu_loaded");
+    // The gift was written to the file: no notice this time.
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_TRUE(Near(Capture("main_menu_loaded", 640, 5), kBar, 6));
     Stop(run);
 }
 

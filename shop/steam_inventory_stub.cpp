@@ -1,0 +1,67 @@
+#include "shop/steam_inventory_stub.h"
+
+#include "online/steam_services.h"
+
+bool CSteamInventory::CheckAvailable()
+{
+    return Net_IsSteamRunning();
+}
+
+void CSteamInventory::RefreshItems(void (*)())
+{
+    ++housekeepingCalls;
+}
+
+void CSteamInventory::ConsolidateItemStacks()
+{
+    ++housekeepingCalls;
+}
+
+void CSteamInventory::ConsolidatePartyItemStacks()
+{
+    ++housekeepingCalls;
+}
+
+void CSteamInventory::ConsolidateCurrencyStacks()
+{
+    ++housekeepingCalls;
+}
+
+void CSteamInventory::AddPromoItem(int32_t definition, InventoryPromoListener listener)
+{
+    promoRequests.push_back(definition);
+    if (listener)
+        lastListener = listener;
+}
+
+std::vector<SInventoryItem> CSteamInventory::GetOwnedInstances(int32_t definition) const
+{
+    std::vector<SInventoryItem> out;
+    for (const SInventoryItem& item : owned)
+        if (item.definition == definition)
+            out.push_back(item);
+    return out;
+}
+
+void CSteamInventory::RequestConsume(int32_t definition, int32_t quantity, uint64_t instanceId)
+{
+    consumeRequests.push_back({definition, quantity, instanceId});
+}
+
+CSteamInventory& Shop_GetSteamInventory()
+{
+    static CSteamInventory inventory;
+    return inventory;
+}
+
+void Shop_ConsumeDuplicateItems()
+{
+    CSteamInventory& inventory = Shop_GetSteamInventory();
+    for (int32_t definition : {8006, 8012, 8018, 8024, 8030, 8036}) {
+        const std::vector<SInventoryItem> items = inventory.GetOwnedInstances(definition);
+        for (size_t i = 1; i < items.size(); ++i)
+            inventory.RequestConsume(definition, items[i].quantity, items[i].instanceId);
+    }
+}
+
+void Shop_RefreshPets() {}

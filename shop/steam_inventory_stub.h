@@ -1,0 +1,44 @@
+// Stand-in for the Steam inventory, until the shop is built (docs/stubs.md): it is available while
+// the Steam stand-in runs; owned instances are what tests put in; promo requests, consume requests
+// and the housekeeping calls are only recorded. A promo request is not answered by itself: tests
+// call the listener with the granted items.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SInventoryItem {
+    int32_t definition = 0;
+    int32_t quantity = 0;
+    uint64_t instanceId = 0;
+};
+
+using InventoryPromoListener = void (*)(int32_t result, uint64_t handle, const std::vector<SInventoryItem>& granted);
+
+class CSteamInventory {
+public:
+    // Usable when the inventory interface exists and the user is logged on (Steam is running).
+    bool CheckAvailable();
+    void RefreshItems(void (*listener)() = nullptr);
+    void ConsolidateItemStacks();
+    void ConsolidatePartyItemStacks();
+    void ConsolidateCurrencyStacks();
+    void AddPromoItem(int32_t definition, InventoryPromoListener listener);
+    // The owned instances of a definition.
+    std::vector<SInventoryItem> GetOwnedInstances(int32_t definition) const;
+    void RequestConsume(int32_t definition, int32_t quantity, uint64_t instanceId);
+
+    // The stand-in's record.
+    std::vector<SInventoryItem> owned;
+    std::vector<SInventoryItem> consumeRequests;
+    std::vector<int32_t> promoRequests;
+    InventoryPromoListener lastListener = nullptr;
+    int housekeepingCalls = 0; // refresh and the three consolidations
+};
+
+CSteamInventory& Shop_GetSteamInventory();
+// All but one owned instance of each of the definitions 8006, 8012, 8018, 8024, 8030 and 8036 are
+// consumed (the stand-in's list is always complete, with no merges pending).
+void Shop_ConsumeDuplicateItems();
+// Every pet record refreshed and the pet lists rebuilt (nothing to refresh in the stand-in).
+void Shop_RefreshPets();

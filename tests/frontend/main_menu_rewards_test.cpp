@@ -1,0 +1,346 @@
+// The main menu's rewards and notices with chosen Steam statistics: the community goal's grants
+// in order through the menu's update, the inclusive limits of the summer countdown, Steam off
+// leaving only the anniversary gift, each grant made once and written at once, the story notice
+// codes (only the first code of the queue, code 4 a second time, code 10 leaving unit 20017 out),
+// the entry's inventory upkeep and the promo listener.
+#include <algorithm>
+
+#include "database/roster.h"
+#include "frontend/main_menu_extras_stub.h"
+#include "frontend/main_menu_rewards.h"
+#include "frontend/main_menu_scene.h"
+#include "frontend/menu_interactable_character.h"
+#include "frontend/unlock_popup.h"
+#include "platform/steam/steam_platform.h"
+#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/seasonal_event_stub.h"
+#include "shell/save_keys.h"
+#include "shell/screen_records.h"
+#include "shop/owned_items_stub.h"
+#include "tests/frontend/scene_fixture.h"
+#include "tests/support/test_steam.h"
+
+namespace {
+
+using namespace testsupport;
+
+class MainMenuRewards : public fetest::SceneTest {
+protected:
+    void SetUp() override
+    {
+        fetest::SceneTest::SetUp();
+        g_MainMenuBanner = CEventBannerStrip();
+        g_MascotSequence = SMascotSequence();
+        WriteRewardsSave();
+        ASSERT_TRUE(Game_LoadSaveSlot(0));
+        g_MainMenuPopupQueue.clear();
+        g_StoryNoticeQueue.clear();
+        Shop_GetSteamInventory() = CSteamInventory();
+    }
+    void TearDown() override
+    {
+        Menu_CloseUnlockPopup();
+        g_MainMenuPopupQueue.clear();
+        g_StoryNoticeQueue.clear();
+        StopTestSteam();
+        Steam_SwitchOff(false);
+        g_MainMenuCharacter.ResetQuotes();
+        g_MainMenuCharacter.Clear();
+        for (int id = 1; id <= 5; ++id)
+            Season_SetStubEvent(id, nullptr);
+        fetest::SceneTest::TearDown();
+    }
+    // The fixture's slots with nothing granted yet (the anniversary mark not owned either).
+    void WriteRewardsSave()
+    {
+        std::vector<testsupport::SFixtureSlot> slots = fetest::FixtureSlots();
+        slots[0].homeMarks.clear();
+        ASSERT_TRUE(testsupport::WriteSaveFile("user.dat", slots, -1));
+    }
+    void SteamWith(std::initializer_list<std::pair<int32_t, int64_t>> globals)
+    {
+        StartTestSteam();
+        for (const auto& [n, v] : globals)
+            SetTestGlobalStat(n, v);
+    }
+    static std::vector<int> Kinds()
+    {
+        std::vector<int> k;
+        for (const SUnlockPopup& p : g_MainMenuPopupQueue)
+            k.push_back(p.kind);
+        return k;
+    }
+    static bool HatForAll(int slot, int32_t except = -1)
+    {
+        for (int r = 0; r < 54; ++r)
+            if (Text_GetUnitIdForRosterIndex(r) != except && g_SaveData.HatUnlocks[r][slot] != savemark::kHat)
+                return false;
+        return true;
+    }
+    SSceneRun Run(const std::vector<SSceneStep>& script, bool enter = false)
+    {
+        SSceneRunOptions options;
+        options.enter = enter;
+        options.probe = [] { return int(g_UnlockPopupActive); };
+        return RunScene(SCENE_MAIN_MENU, script, options);
+    }
+};
+
+TEST_F(MainMenuRewards, TheCommunityGoalGrantsItsRewardsInOrderOnceAVisit)
+{
+    SteamWith({{8, 1}, {9, 55000}});
+    Shop_AddHomeMark(18); // the anniversary gift is had already
+    g_Game.previousSceneId = SCENE_SAVE_SELECT;
+    SSceneRun run = Run({Wait(40)}, true);
+    // Field 22, dice 19, home mark 5, field 23, hat 9 for every unit: the first notice is open,
+    // four wait, and the save was written at every grant.
+    EXPECT_EQ(g_UnlockPopupActive, 1);
+    EXPECT_EQ(g_UnlockPopup.kind, UNLOCK_POPUP_ITEMS);
+    EXPECT_EQ(g_UnlockPopup.fieldIndex, 22);
+    EXPECT_EQ(Kinds(), (std::vector<int>{UNLOCK_POPUP_DICE, UNLOCK_POPUP_PICTURE, UNLOCK_POPUP_ITEMS, UNLOCK_POPUP_LOOKS}));
+    EXPECT_EQ(g_MainMenuPopupQueue[0].diceId, 19);
+    EXPECT_EQ(g_MainMenuPopupQueue[1].pictureIndex, 5);
+    EXPECT_EQ(g_MainMenuPopupQueue[2].fieldIndex, 23);
+    EXPECT_EQ(g_MainMenuPopupQueue[3].firstLook.hat, 9);
+    EXPECT_TRUE(g_MainMenuPopupQueue[3].lookEntries.empty()); // the four default units
+    EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 10));         // the dice went to the store
+    EXPECT_GE(run.saves.size(), 1u);
+    EXPECT_TRUE(Menu_IsFieldUnlocked(22));
+    EXPECT_TRUE(Menu_IsFieldUnlocked(23));
+    EXPECT_TRUE(Shop_IsDiceOwned(19));
+    EXPECT_TRUE(Shop_IsHomeMarkOwned(5));
+    EXPECT_TRUE(HatForAll(9));
+    EXPECT_TRUE(Menu_HasCommunityHatGrant());
+    // The rest of the visit and the next check grant nothing more.
+    g_MainMenuPopupQueue.clear();
+    Run({Wait(5)});
+    Menu_CheckMainMenuRewards();
+    EXPECT_TRUE(g_MainMenuPopupQueue.empty());
+    // The saved file holds the grants.
+    ASSERT_TRUE(Game_LoadSaveSlot(0));
+    EXPECT_TRUE(Menu_IsFieldUnlocked(23));
+    EXPECT_TRUE(Menu_HasCommunityHatGrant());
+}
+
+TEST_F(MainMenuRewards, TheCommunityGoalsThresholds)
+{
+    const struct {
+        int64_t total;
+        size_t grants;
+    } cases[] = {{9999, 0}, {10000, 1}, {19999, 1}, {20000, 2}, {30000, 3}, {40000, 4}, {49999, 4}, {50000, 5}};
+    SteamWith({{8, 1}});
+    Shop_AddHomeMark(18);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Game_LoadSaveSlot(0)); // nothing granted yet
+        g_SaveData.OwnedHomeMarks.clear();
+        Shop_AddHomeMark(18);
+        g_SaveData.OwnedDice.clear();
+        SetTestGlobalStat(9, c.total);
+        g_MainMenuPopupQueue.clear();
+        Menu_CheckMainMenuRewards();
+        EXPECT_EQ(g_MainMenuPopupQueue.size(), c.grants) << c.total;
+        WriteRewardsSave();
+    }
+    // The switch off: nothing, whatever the total.
+    SetTestGlobalStat(8, 2);
+    SetTestGlobalStat(9, 60000);
+    ASSERT_TRUE(Game_LoadSaveSlot(0));
+    g_MainMenuPopupQueue.clear();
+    Menu_CheckMainMenuRewards();
+    EXPECT_EQ(g_MainMenuPopupQueue.size(), 1u); // the anniversary gift of the reloaded save
+}
+
+TEST_F(MainMenuRewards, TheSummerCountdownsLimitsAreInclusive)
+{
+    const int32_t full = 3002766;
+    const struct {
+        int32_t left;
+        std::vector<int32_t> marks, dice;
+        bool milestone;
+    } cases[] = {
+        {2500001, {}, {}, false},
+        {2500000, {}, {30}, false},
+        {2000000, {13}, {30}, false},
+        {1500000, {13}, {30, 31}, false},
+        {1000001, {13}, {30, 31}, false},
+        {1000000, {13, 15}, {30, 31}, false},
+        {500000, {13, 15}, {30, 31}, true},
+    };
+    SteamWith({{20, 1}});
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Game_LoadSaveSlot(0));
+        Shop_AddHomeMark(18);
+        SetTestGlobalStat(21, full - c.left);
+        g_MainMenuPopupQueue.clear();
+        Menu_CheckMainMenuRewards();
+        for (int32_t m : {13, 15})
+            EXPECT_EQ(Shop_IsHomeMarkOwned(m), std::count(c.marks.begin(), c.marks.end(), m) == 1) << c.left << " " << m;
+        for (int32_t d : {30, 31})
+            EXPECT_EQ(Shop_IsDiceOwned(d), std::count(c.dice.begin(), c.dice.end(), d) == 1) << c.left << " " << d;
+        EXPECT_EQ(g_SaveData.UnlockMark3 == 1, c.milestone) << c.left;
+        // The milestone's two notices: the message, then card 1109.
+        const size_t expected = c.marks.size() + c.dice.size() + (c.milestone ? 2 : 0);
+        ASSERT_EQ(g_MainMenuPopupQueue.size(), expected) << c.left;
+        if (c.milestone) {
+            EXPECT_EQ(g_MainMenuPopupQueue[expected - 2].kind, UNLOCK_POPUP_MESSAGE);
+            EXPECT_EQ(g_MainMenuPopupQueue[expected - 1].cardIds, (std::vector<int32_t>{1109}));
+        }
+        WriteRewardsSave();
+    }
+}
+
+TEST_F(MainMenuRewards, WithoutSteamOnlyTheAnniversaryGift)
+{
+    Steam_SwitchOff(true);
+    Menu_CheckMainMenuRewards();
+    ASSERT_EQ(g_MainMenuPopupQueue.size(), 1u);
+    const SUnlockPopup& p = g_MainMenuPopupQueue.front();
+    EXPECT_EQ(p.kind, UNLOCK_POPUP_MESSAGE);
+    EXPECT_EQ(p.pictureIndex, 18);
+    EXPECT_EQ(p.text, Menu_GetMenuString(758));
+    EXPECT_TRUE(Shop_IsHomeMarkOwned(18));
+    g_MainMenuPopupQueue.clear();
+    Menu_CheckMainMenuRewards();
+    EXPECT_TRUE(g_MainMenuPopupQueue.empty());
+}
+
+TEST_F(MainMenuRewards, TheDailyChallengeStageAndTheAchievementDice)
+{
+    const struct {
+        bool dice18, mark4;
+        int32_t stage;
+    } cases[] = {{false, false, 1}, {true, false, 50}, {true, true, 100}, {false, true, 1}};
+    SteamWith({{7, 1}});
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Game_LoadSaveSlot(0));
+        g_SaveData.ChallengeLevel = 0;
+        if (c.dice18)
+            Shop_AddDiceById(18);
+        if (c.mark4)
+            Shop_AddHomeMark(4);
+        Menu_CheckMainMenuRewards();
+        EXPECT_EQ(g_SaveData.ChallengeLevel, c.stage);
+        EXPECT_TRUE(Shop_IsDiceOwned(17)); // step 2 with the same switch
+        WriteRewardsSave();
+    }
+}
+
+TEST_F(MainMenuRewards, OnlyTheFirstStoryNoticeIsHandled)
+{
+    CQZAEvent valentine, spring;
+    Season_SetStubEvent(1, &valentine);
+    Season_SetStubEvent(2, &spring);
+    Menu_PushStoryNotice(3);
+    Menu_PushStoryNotice(5);
+    g_EventBannerOpenRequests = 0;
+    Menu_RunMainMenuEntryUpkeep();
+    EXPECT_TRUE(g_StoryNoticeQueue.empty());
+    EXPECT_EQ(valentine.bannerBuilds, 1);
+    EXPECT_EQ(spring.bannerBuilds, 0);
+    EXPECT_TRUE(g_MainMenuBanner.mustRead); // "last page"
+    EXPECT_EQ(g_EventBannerOpenRequests, 1);
+    EXPECT_FALSE(g_MainMenuBanner.open);    // the stand-in's strip has no pages to show
+}
+
+TEST_F(MainMenuRewards, TheStoryNoticeCodes)
+{
+    CQZAEvent events[6];
+    for (int id = 1; id <= 5; ++id)
+        Season_SetStubEvent(id, &events[id]);
+    const struct {
+        int32_t code;
+        int bannerOf;
+        std::vector<int> kinds;
+        bool lastPage;
+    } cases[] = {
+        {0, 5, {}, true},
+        {3, 1, {}, true},
+        {4, 1, {UNLOCK_POPUP_CARD, UNLOCK_POPUP_LOOKS}, false},
+        {5, 2, {}, true},
+        {6, 2, {UNLOCK_POPUP_LOOKS, UNLOCK_POPUP_ITEMS}, false},
+        {7, 3, {}, true},
+        {8, 3, {UNLOCK_POPUP_LOOKS}, false},
+        {9, 4, {}, true},
+        {10, 4, {UNLOCK_POPUP_LOOKS}, false},
+        {2, 0, {}, false},
+    };
+    for (const auto& c : cases) {
+        for (CQZAEvent& e : events)
+            e.bannerBuilds = 0;
+        g_MainMenuBanner = CEventBannerStrip();
+        g_MainMenuPopupQueue.clear();
+        g_EventBannerOpenRequests = 0;
+        Menu_PushStoryNotice(c.code);
+        Menu_RunMainMenuEntryUpkeep();
+        for (int id = 1; id <= 5; ++id)
+            EXPECT_EQ(events[id].bannerBuilds, id == c.bannerOf ? 1 : 0) << c.code << " " << id;
+        EXPECT_EQ(Kinds(), c.kinds) << c.code;
+        EXPECT_EQ(g_MainMenuBanner.mustRead, c.lastPage) << c.code;
+        EXPECT_EQ(g_EventBannerOpenRequests, 1) << c.code; // the common end
+    }
+    // Code 6 marked colour 18 and unlocked field 26; code 8 the summer outfit; code 10 hat 16 of
+    // every unit but 20017.
+    Menu_PushStoryNotice(6);
+    Menu_RunMainMenuEntryUpkeep();
+    EXPECT_TRUE(Menu_IsFieldUnlocked(26));
+    EXPECT_EQ(g_SaveData.ColourUnlocks[Text_GetUnitRosterIndex(110)][18], savemark::kSpecialB);
+    EXPECT_EQ(g_SaveData.ColourUnlocks[12][18], savemark::kColour);
+    Menu_PushStoryNotice(10);
+    Menu_RunMainMenuEntryUpkeep();
+    EXPECT_TRUE(HatForAll(16, 20017));
+    EXPECT_NE(g_SaveData.HatUnlocks[Text_GetUnitRosterIndex(20017)][16], savemark::kHat);
+    for (int id = 1; id <= 5; ++id)
+        Season_SetStubEvent(id, nullptr);
+}
+
+TEST_F(MainMenuRewards, Code4ASecondTimeOnlyRebuildsTheBanner)
+{
+    CQZAEvent valentine;
+    Season_SetStubEvent(1, &valentine);
+    valentine.flag = 1; // the event's rewards were given
+    Menu_PushStoryNotice(4);
+    Menu_RunMainMenuEntryUpkeep();
+    EXPECT_EQ(valentine.bannerBuilds, 1);
+    EXPECT_TRUE(g_MainMenuPopupQueue.empty());
+    EXPECT_NE(g_SaveData.HatUnlocks[Text_GetUnitRosterIndex(100)][12], savemark::kHat);
+}
+
+TEST_F(MainMenuRewards, TheEntrysInventoryUpkeep)
+{
+    CSteamInventory& inventory = Shop_GetSteamInventory();
+    inventory.owned = {{8006, 1, 1}, {8006, 1, 2}, {8006, 1, 3}, {8012, 1, 4}};
+    Menu_RunMainMenuEntryUpkeep();
+    // Duplicates of 8006 consumed but one; the promo requests with their listener.
+    ASSERT_EQ(inventory.consumeRequests.size(), 2u);
+    EXPECT_EQ(inventory.consumeRequests[0].instanceId, 2u);
+    EXPECT_EQ(inventory.consumeRequests[1].instanceId, 3u);
+    EXPECT_EQ(inventory.promoRequests, (std::vector<int32_t>{930006, 12010}));
+    EXPECT_EQ(inventory.lastListener, &Menu_OnPromoItemGranted);
+    EXPECT_EQ(inventory.housekeepingCalls, 4);
+}
+
+TEST_F(MainMenuRewards, ThePromoListenerKeepsOneInstance)
+{
+    CSteamInventory& inventory = Shop_GetSteamInventory();
+    inventory.owned = {{15000, 1, 10}, {15000, 1, 11}, {15000, 1, 20}, {15000, 1, 21}, {500, 1, 30}};
+    const struct {
+        std::vector<SInventoryItem> granted;
+        std::vector<uint64_t> consumed;
+    } cases[] = {
+        {{}, {}},
+        {{{15000, 0, 20}}, {}},                              // quantity 0: nothing
+        {{{15000, 1, 20}}, {10, 11, 21}},                    // one new item: the others go
+        {{{15000, 1, 20}, {15000, 1, 21}}, {10, 11, 20}},    // two: the newest stays, each other once
+        {{{500, 1, 30}}, {}},                                // another definition
+    };
+    for (const auto& c : cases) {
+        inventory.consumeRequests.clear();
+        Menu_OnPromoItemGranted(0, 1, c.granted);
+        std::vector<uint64_t> consumed;
+        for (const SInventoryItem& r : inventory.consumeRequests)
+            consumed.push_back(r.instanceId);
+        EXPECT_EQ(consumed, c.consumed);
+    }
+}
+
+} // namespace
