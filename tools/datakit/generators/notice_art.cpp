@@ -32,6 +32,20 @@ const SStripStyle kStrips[9] = {
     {"NEW PET!", {255, 200, 226, 255}, {230, 100, 160, 255}, {130, 40, 90, 255}},
 };
 
+// White headline letters with a coloured outline `width` wide and a soft shadow below right.
+SLettering Headline(Rgba outline, int width, uint8_t shadow)
+{
+    SLettering style;
+    style.top = Rgba{255, 255, 255, 255};
+    style.bottom = Rgba{255, 246, 225, 255};
+    style.outline = outline;
+    style.outlineWidth = width;
+    style.shadow = Rgba{0, 0, 0, shadow};
+    style.shadowDx = width - 1;
+    style.shadowDy = width;
+    return style;
+}
+
 // A ribbon: a rounded plate with swallow-tailed ends behind it, the headline in white.
 void PaintStrip(Canvas& c, int l, int t, const SStripStyle& s)
 {
@@ -51,15 +65,7 @@ void PaintStrip(Canvas& c, int l, int t, const SStripStyle& s)
         const float x = k == 0 ? float(l) + 40 : float(l + w) - 40;
         c.Star(x, float(t) + 22, 9, 3, 4, Rgba{255, 255, 255, 230});
     }
-    SLettering style;
-    style.top = Rgba{255, 255, 255, 255};
-    style.bottom = Rgba{255, 246, 220, 255};
-    style.outline = s.rim;
-    style.outlineWidth = 3;
-    style.shadow = Rgba{0, 0, 0, 90};
-    style.shadowDx = 2;
-    style.shadowDy = 3;
-    Lettering(c, s.title, l + 40, t + 18, l + w - 40, t + 80, 46, EFace::Bold, style);
+    Lettering(c, s.title, l + 40, t + 18, l + w - 40, t + 80, 46, EFace::Bold, Headline(s.rim, 3, 90));
 }
 
 } // namespace
@@ -186,15 +192,7 @@ Canvas SeasonHeader(int season)
         Pumpkin(c, 450, 178, 28);
         break;
     }
-    SLettering style;
-    style.top = Rgba{255, 255, 255, 255};
-    style.bottom = Rgba{255, 246, 230, 255};
-    style.outline = s.ink;
-    style.outlineWidth = 4;
-    style.shadow = Rgba{0, 0, 0, 80};
-    style.shadowDx = 3;
-    style.shadowDy = 4;
-    Lettering(c, s.title, 80, 80, 432, 176, 60, EFace::BoldOblique, style);
+    Lettering(c, s.title, 80, 80, 432, 176, 60, EFace::BoldOblique, Headline(s.ink, 4, 80));
     return c;
 }
 
