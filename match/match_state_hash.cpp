@@ -104,6 +104,8 @@ uint64_t ComputeHash(bool withController)
         h.Add(panel.card.counter);
         h.Add(int64_t(panel.kindChanges.size()));
         h.Add(int64_t(panel.cardObjects.size()));
+        h.Add(panel.bomb.present);
+        h.Add(panel.bomb.countdown);
     });
     for (int64_t v : {int64_t(g_GameMode), int64_t(g_ChapterCounter), int64_t(g_CurrentPlayer), int64_t(g_MatchPhase),
                       int64_t(g_MatchPhaseTimer), int64_t(g_GoalLevel), int64_t(g_MatchSeed),

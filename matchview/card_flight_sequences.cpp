@@ -22,6 +22,7 @@
 #include "match/recent_cards.h"
 #include "matchview/board_camera_sweep.h"
 #include "matchview/board_models.h"
+#include "matchview/draw_random.h"
 #include "matchview/effect_assets.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"
@@ -268,7 +269,7 @@ void View_DrawCardDelivery()
         float s[2] = {0.0f, 0.0f};
         if (g_EffectLinework && Match_ProjectToScreen(r.current, s)) {
             const int half = int(8.0f * std::cos(2.0f * kPi * float(r.frames % 100) / 100.0f) + 128.0f);
-            const int angle = int(Eng_RandomFloat(-kPi, kPi) / (2.0f * kPi) * 65536.0f);
+            const int angle = int(View_DrawRandomFloat(-kPi, kPi) / (2.0f * kPi) * 65536.0f);
             g_EffectLinework->DrawRectRotated(int(s[0]) - half, int(s[1]) - half, int(s[0]) + half, int(s[1]) + half,
                                               0.0f, 0, 0, 511, 511, angle, 0x80FFFFFFu, BLEND_ALPHA, 0, 0.5f, 0.5f);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "engine/debug_log.h"
@@ -142,6 +143,23 @@ const std::vector<const SEffectSequenceKind*> kKindIndex = IndexKinds();
 
 void (*g_HostChoiceResyncHook)(int32_t, int32_t) = nullptr;
 
+namespace {
+
+std::map<int32_t, int32_t> s_Starts;
+
+} // namespace
+
+int32_t View_CountEffectSequenceStarts(int32_t kind)
+{
+    const auto it = s_Starts.find(kind);
+    return it == s_Starts.end() ? 0 : it->second;
+}
+
+void View_ClearEffectSequenceStarts()
+{
+    s_Starts.clear();
+}
+
 const SEffectSequenceKind* View_FindEffectSequence(int32_t kind)
 {
     return kind >= 0 && size_t(kind) < kKindIndex.size() ? kKindIndex[size_t(kind)] : nullptr;
@@ -153,6 +171,8 @@ bool View_StartEffectSequence(const SPlayerEvent& event)
     if (!k)
         return false;
     k->start(event);
+    if (k->isActive())
+        ++s_Starts[event.kind];
     return true;
 }
 
@@ -221,7 +241,11 @@ bool View_ExchangeHostChoice(SEffectSequenceRecord& record, int32_t channel, int
     // One poll per update; anything but the expected type is ignored and polling goes on. There is
     // no time limit (the session's own timeouts cover a lost host), but a long wait is logged once.
     SGamePacket message{};
-    if (!Match_ReceiveGameMessage(-1, message, channel) || Match_GetMessageWord(message, 0) != messageType) {
+    const bool received = Match_ReceiveGameMessage(-1, message, channel);
+    if (received && Match_GetMessageWord(message, 0) != messageType)
+        Eng_DebugLog("  A sequence ignored a message of type %d on channel %d (waiting for type %d)\n",
+                     Match_GetMessageWord(message, 0), channel, messageType);
+    if (!received || Match_GetMessageWord(message, 0) != messageType) {
         if (record.frames == kHostChoiceWaitLogUpdates) {
             Eng_DebugLog("  A sequence has waited %d updates for the host's choice (type %d, channel %d)\n",
                          kHostChoiceWaitLogUpdates, messageType, channel);

@@ -44,6 +44,10 @@ bool View_IsEffectSequenceActive(int32_t kind);
 bool View_RunEffectSequence(int32_t kind);
 void View_DrawEffectSequence(int32_t kind);
 bool View_IsAnyBlockingSequenceActive();
+// How many times a sequence of the kind started and ran (a start that found nothing to do is not
+// counted), since the last clear; the headless runs report them.
+int32_t View_CountEffectSequenceStarts(int32_t kind);
+void View_ClearEffectSequenceStarts();
 // Clears the active flag of every sequence (the turn reset).
 void View_ResetEffectSequences();
 

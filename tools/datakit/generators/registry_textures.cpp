@@ -17,6 +17,7 @@
 #include "shell/texture_registry.h"
 #include "tools/datakit/generators/board_picture_art.h"
 #include "tools/datakit/generators/frontend_art.h"
+#include "tools/datakit/generators/piece_art.h"
 #include "tools/datakit/generators/registry_art.h"
 #include "tools/datakit/kit.h"
 
@@ -208,6 +209,36 @@ Canvas Card(const std::string& path, int w, int h)
     return c;
 }
 
+// Card 141 as the board shows it flying into the pile: a spy's bomb in dark glasses, its fuse lit,
+// on a night-blue card in a gold frame.
+Canvas SpyBombCard()
+{
+    const Rgba gold{236, 196, 80, 255}, night{28, 30, 70, 255}, black{22, 22, 28, 255};
+    Canvas c(128, 128, night);
+    c.VerticalGradient(Rgba{44, 48, 110, 255}, Rgba{16, 16, 40, 255});
+    c.Frame(0, 0, 128, 128, 7, gold);
+    c.Frame(9, 9, 119, 119, 2, datakit::Mix(gold, night, 0.5f));
+    // The fuse from the bomb's cap up to the right, with its spark.
+    datakit::ThickLine(c, {84, 44}, {94, 30}, 4.0f, Rgba{170, 130, 80, 255});
+    datakit::ThickLine(c, {94, 30}, {104, 24}, 4.0f, Rgba{170, 130, 80, 255});
+    c.Glow(105, 23, 16, Rgba{255, 200, 60, 220});
+    c.Star(105, 23, 11, 4, 8, Rgba{255, 240, 150, 255});
+    // The bomb: a shaded black ball with its cap and a highlight.
+    datakit::ShadedDisc(c, 60, 74, 36, Rgba{90, 90, 110, 255}, black);
+    c.Rect(74, 40, 90, 50, Rgba{120, 120, 130, 255});
+    c.Disc(46, 58, 7, Rgba{255, 255, 255, 150});
+    // Dark glasses with a bridge.
+    c.Ellipse(46, 76, 13, 8, Rgba{10, 10, 12, 255});
+    c.Ellipse(74, 76, 13, 8, Rgba{10, 10, 12, 255});
+    c.Rect(56, 73, 64, 76, Rgba{10, 10, 12, 255});
+    c.Ellipse(42, 73, 4, 2, Rgba{180, 200, 255, 200});
+    c.Ellipse(70, 73, 4, 2, Rgba{180, 200, 255, 200});
+    // A sly grin.
+    datakit::ThickLine(c, {50, 94}, {60, 98}, 2.5f, Rgba{235, 235, 235, 255});
+    datakit::ThickLine(c, {60, 98}, {72, 92}, 2.5f, Rgba{235, 235, 235, 255});
+    return c;
+}
+
 // A tall roll of credit lines.
 Canvas EndingRoll()
 {
@@ -242,7 +273,7 @@ Canvas Picture(const std::string& path)
     if (path == "cards/back_hyper")
         return Card(path, 128, 128);
     if (path == "cards/evilspyexec128")
-        return Card(path, 128, 128);
+        return SpyBombCard();
     if (path == "system/noselect") {
         Canvas c(64, 64, kClear);
         c.Ring(32, 32, 26, 6, Rgba{230, 40, 40, 255});
