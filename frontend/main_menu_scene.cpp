@@ -16,7 +16,7 @@
 #include "frontend/scene_frame.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/unlock_popup.h"
-#include "frontend/ui/game_mode_button_stub.h"
+#include "frontend/ui/game_mode_button.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "frontend/ui/tooltip.h"

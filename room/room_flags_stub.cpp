@@ -3,3 +3,7 @@
 uint8_t g_LocalRoomFlag = 0;
 int32_t g_RoomRememberedGameMode = 0;
 int32_t g_RoomPairedFigureSlot = -1;
+uint8_t g_OnlineRoomFlag = 0;
+uint8_t g_RoomStartFlag = 0;
+SInputState g_RoomInput;
+int32_t g_RoomUpdateCounter = 0;

@@ -1,8 +1,10 @@
 // Stand-in for the room's state that the main menu sets, until the room is built
-// (docs/stubs.md): plain values nobody else reads yet.
+// (docs/stubs.md): plain values the room stand-in and the game-mode button read.
 #pragma once
 
 #include <cstdint>
+
+#include "shell/input_records.h"
 
 // Cleared before the menu opens the room for a free battle, set when it opens the campaign.
 extern uint8_t g_LocalRoomFlag;
@@ -10,3 +12,9 @@ extern uint8_t g_LocalRoomFlag;
 extern int32_t g_RoomRememberedGameMode;
 // The room's figure slot of the paired unit's partner; the menu clears it (-1) on entry.
 extern int32_t g_RoomPairedFigureSlot;
+// An online room is open; its match is starting (the host may no longer change the match type).
+extern uint8_t g_OnlineRoomFlag;
+extern uint8_t g_RoomStartFlag;
+// The room's input record (read by its windows) and its update counter.
+extern SInputState g_RoomInput;
+extern int32_t g_RoomUpdateCounter;

@@ -1,0 +1,122 @@
+// The room's widgets on the OpenGL device with the kit's pictures: the random-pick filter window
+// with 13 characters in columns of 7 and 6 and a hovered entry's unit card beside it, and the
+// game-mode button at rest and 100 ms into its flip. Frames under build/frames/, checked at
+// points inside and outside what was drawn.
+#include "database/roster.h"
+#include "frontend/ui/game_mode_button.h"
+#include "frontend/ui/random_filter_window.h"
+#include "match/match_globals.h"
+#include "room/room_flags_stub.h"
+#include "shell/frame_globals.h"
+#include "tests/frontend/display/frontend_display_fixture.h"
+#include "tests/matchview/kit_cards.h"
+
+namespace {
+
+class RoomWidgetsDisplay : public FrontendDisplay {
+protected:
+    static constexpr uint32_t kBackground = 0x304858;
+    void Clear()
+    {
+        ASSERT_TRUE(Eng_BeginScene());
+        Eng_ClearColor(0xFF000000u | kBackground);
+        Eng_ClearDepth(1.0f);
+    }
+};
+
+TEST_F(RoomWidgetsDisplay, FilterWindow)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        Open(W, H);
+        QZAFileOp files;
+        kitcards::MountArchives(files);
+        kitcards::LoadCardWorld();
+        std::vector<SRandomFilterEntry> entries;
+        const char* names[] = {"Alder", "Brisk", "Cobalt", "Dune", "Ember", "Fable", "Gale",
+                               "Harbor", "Iris", "Juniper", "Kestrel", "Lumen", "Moss"};
+        for (int i = 0; i < 13; ++i) {
+            SRandomFilterEntry e;
+            e.id = i;
+            e.unitId = Text_GetUnitIdForRosterIndex(i);
+            e.label = names[i];
+            e.checked = i % 3 != 1;
+            entries.push_back(e);
+        }
+        RandomFilterWindow w(entries, RANDOM_FILTER_CHARACTERS, 12);
+        ASSERT_EQ((std::vector<int32_t>{7, 6}), w.GetColumns());
+        w.Show();
+        // Hover entry 1 ("Brisk", unchecked): its preview tick and its unit card.
+        int hx = 0, hy = 0;
+        w.GetEntryPosition(1, hx, hy);
+        g_RoomInput = SInputState();
+        g_RoomInput.pointerX = hx + 40;
+        g_RoomInput.pointerY = hy + 12;
+        ASSERT_EQ(0, w.Update());
+        ASSERT_EQ(1, w.GetHovered());
+        Clear();
+        w.Draw();
+        Capture(std::to_string(W));
+        Eng_EndScene();
+        const SIntRect r = w.GetRect();
+        // The frame's face inside the window, the backdrop just outside it.
+        EXPECT_FALSE(Near(Rgb(r.left + 8, r.top + 30), kBackground, 20)) << W;
+        EXPECT_TRUE(Near(Rgb(r.left - 4, r.top + 30), kBackground, 6)) << W;
+        // A checked box (entry 0) holds the tick's colour, an unchecked one not hovered (entry 4) not.
+        int x0 = 0, y0 = 0, x4 = 0, y4 = 0;
+        w.GetEntryPosition(0, x0, y0);
+        w.GetEntryPosition(4, x4, y4);
+        EXPECT_GT(Differing(x0 + 6, y0 + 4, x0 + 16, y0 + 16, Rgb(x4 + 10, y4 + 10), 30), 10) << W;
+        // The second column starts to the right of the first's labels.
+        int x7 = 0, y7 = 0;
+        w.GetEntryPosition(7, x7, y7);
+        EXPECT_EQ(y0, y7);
+        EXPECT_GT(x7, x0 + 22 + w.GetLabelWidth());
+        // The unit card of the hovered entry right of the window.
+        EXPECT_GT(Differing(r.right + 70, r.bottom - 160, r.right + 130, r.bottom - 100, kBackground), 600) << W;
+        // The confirm button below the window.
+        EXPECT_FALSE(Near(Rgb((r.left + r.right) / 2, r.bottom + 30), kBackground, 20)) << W;
+        kitcards::ReleaseCardWorld();
+        Close();
+    }
+}
+
+TEST_F(RoomWidgetsDisplay, GameModeFlip)
+{
+    Open(1280, 720);
+    g_LocalRoomFlag = 1;
+    g_GameMode = GameModeStandard;
+    g_FrameDeltaMs = 10.0f;
+    CQZAGameModeButton b;
+    b.Load();
+    b.SetPosition(400, 360);
+    CQZAGameModeButton rest;
+    rest.Load();
+    rest.SetPosition(800, 360);
+    g_PointerX = 400;
+    g_PointerY = 360;
+    SInputState input;
+    input.leftButton = INPUT_PRESSED;
+    b.Update(input);
+    input.leftButton = INPUT_HELD;
+    while (b.GetAnimationTime() < 100.0f)
+        b.Update(input);
+    ASSERT_EQ(1, b.GetFace());
+    Clear();
+    b.Draw();
+    rest.Draw();
+    Capture("100ms");
+    Eng_EndScene();
+    // Mid-flip the co-op face (red) is a narrow strip: 128 x 0.7 x 0.3 = 27 pixels across.
+    const SPixel mid = At(400, 390);
+    EXPECT_GT(int(mid.r), int(mid.b) + 40) << "the co-op face";
+    EXPECT_TRUE(Near(Rgb(400 + 24, 360), kBackground, 12));
+    EXPECT_TRUE(Near(Rgb(400 - 24, 360), kBackground, 12));
+    // At rest the standard face (blue) is 90 pixels across, with its shadow below right.
+    const SPixel calm = At(800, 330);
+    EXPECT_GT(int(calm.b), int(calm.r) + 40) << "the standard face";
+    EXPECT_FALSE(Near(Rgb(800 + 30, 360), kBackground, 20));
+    g_LocalRoomFlag = 0;
+    Close();
+}
+
+} // namespace
