@@ -1,9 +1,444 @@
 #include "room/room_scene_stub.h"
 
-#include "shell/placeholder_frame.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <numbers>
+#include <vector>
+
+#include "board/field_info.h"
+#include "database/unit_def.h"
+#include "database/unit_names.h"
+#include "engine/debug_log.h"
+#include "engine/graphics/render_states.h"
+#include "engine/random.h"
+#include "frontend/menu_character.h"
+#include "frontend/scene_frame.h"
+#include "frontend/unit_picker.h"
+#include "frontend/ui/random_filter_window.h"
+#include "frontend/ui/game_mode_button.h"
+#include "frontend/ui/mouse_pointer.h"
+#include "frontend/ui/shared_label_buttons.h"
+#include "match/field_npc.h"
+#include "match/match_globals.h"
+#include "matchview/card_drawing.h"
+#include "room/room_flags_stub.h"
+#include "room/room_match_setup_stub.h"
+#include "rules/starting_decks.h"
+#include "shell/display_state.h"
+#include "shell/game_globals.h"
+#include "shell/match_state.h"
+#include "shell/player_records.h"
+#include "shell/save_data.h"
+#include "shell/scene_table.h"
+#include "shell/screen_fade.h"
+#include "shell/save_file.h"
+#include "shell/screen_records.h"
+#include "shell/system_startup.h"
+#include "shell/unit_availability.h"
+#include "sound/effect_table.h"
+#include "sound/music_player.h"
 
 int32_t g_RoomSubState = 0;
+SRoomScene g_RoomScene;
 
-void Room_UpdateRoomScene() { Game_RunPlaceholderScene(0xFF183818); }
+namespace {
+
+constexpr int kSeats = 4;
+// The shared caption buttons of the room: BEGIN and BACK.
+constexpr int kBeginButton = 10;
+constexpr int kBackButton = 11;
+
+float S()
+{
+    return std::min(g_ScaleX, g_ScaleY);
+}
+int T(float k)
+{
+    return int(k * S());
+}
+
+int32_t ValidUnitOr(int32_t unit, int32_t fallback)
+{
+    return unit > 0 && Db_HasUnit(unit) ? unit : fallback;
+}
+
+void BuildDeck(SRoomPlayer& seat)
+{
+    Rule_BuildStartingDeck(seat.unitId, seat.deck, 10, -1);
+}
+
+// Loads the seats' figures (the look's own pose only).
+void LoadFigures()
+{
+    const std::vector<SRoomPlayer>& seats = g_RoomState.players;
+    for (int i = 0; i < kSeats; ++i) {
+        CMenuCharacter& figure = g_SharedCharacterFigures[1 + i];
+        figure.Clear();
+        if (i < int(seats.size()))
+            figure.SetLooks(Match_MakeUnitLookList(seats[size_t(i)].unitId, seats[size_t(i)].looks[0],
+                                                   seats[size_t(i)].looks[1]),
+                            0);
+    }
+}
+
+// The units the local player may pick: every unit of the picker's grid that is available.
+std::vector<int32_t> PickableUnits()
+{
+    std::vector<int32_t> out;
+    for (const SUnitPickerCell& cell : Menu_GetUnitPickerCells())
+        if (cell.unit > 0 && Db_HasUnit(cell.unit) && Game_IsUnitAvailable({cell.unit, 1, 0, 0}))
+            out.push_back(cell.unit);
+    return out;
+}
+
+// The characters' random filter, made on first use: every pickable unit, checked unless the save
+// leaves it out of random picks.
+RandomFilterWindow* CharacterFilter(const std::vector<int32_t>& units)
+{
+    std::vector<SRandomFilterEntry> entries;
+    const std::vector<uint16_t>& excluded = g_SaveData.RandomFilterUnits;
+    for (int32_t unit : units) {
+        SRandomFilterEntry e;
+        e.id = Game_GetUnitSaveIndex(unit);
+        e.unitId = unit;
+        const auto name = g_UnitNames.find(unit);
+        e.label = name != g_UnitNames.end() ? name->second : std::to_string(unit);
+        e.checked = std::find(excluded.begin(), excluded.end(), uint16_t(std::max(0, e.id))) == excluded.end();
+        entries.push_back(e);
+    }
+    if (!g_RandomFilterWindow)
+        g_RandomFilterWindow = new RandomFilterWindow(entries, RANDOM_FILTER_CHARACTERS, 12);
+    else
+        g_RandomFilterWindow->SetEntries(entries);
+    g_RandomFilterWindow->Hide();
+    return g_RandomFilterWindow;
+}
+
+void OpenUnitPicker()
+{
+    const std::vector<int32_t> units = PickableUnits();
+    Menu_BuildUnitPicker(units, false, CharacterFilter(units), false);
+    Menu_OpenUnitPicker();
+    Snd_PlayEffect(1);
+}
+
+// The local seat takes the unit in its default look, its starting deck, and the save remembers it.
+void SeatPickedUnit(int32_t unit)
+{
+    if (unit == 0) {
+        const std::vector<int32_t>& pool = g_UnitPicker.randomPool;
+        if (pool.empty())
+            return;
+        unit = g_UnitPicker.entries[size_t(pool[size_t(std::rand()) % pool.size()])].unitId;
+    }
+    if (!Db_HasUnit(unit))
+        return;
+    SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    local.unitId = unit;
+    local.looks[0] = local.looks[1] = SUnitLook();
+    BuildDeck(local);
+    g_ProfileUnitId = unit;
+    g_ProfileUnitLooks[0] = g_ProfileUnitLooks[1] = SUnitLook();
+    g_SaveData.CurrentUnit = unit;
+    g_SaveData.UnitLooks.assign(2, SUnitLook());
+    if (g_SaveData.SlotIndex >= 0 && g_SaveData.SlotIndex < kSaveSlots)
+        g_SaveData.SlotUnits[g_SaveData.SlotIndex] = unit;
+    if (!Game_WriteSaveFile(g_SaveData.SlotIndex, false))
+        Eng_DebugLog("Room: the save could not be written; unit %d is seated for this visit only.", unit);
+    Eng_DebugLog("Room: the local player picked unit %d", unit);
+    LoadFigures();
+}
+
+void MakeNameTexts()
+{
+    for (int i = 0; i < 4; ++i) {
+        if (i < int(g_RoomState.players.size()))
+            Game_MakePlayerNameText(g_RoomState.texts[i], g_RoomState.players[size_t(i)].encodedName, 1.0f);
+        else
+            Text_ResetTextObject(g_RoomState.texts[i]);
+    }
+}
+
+void PlaceGameModeButton()
+{
+    int x = 0, y = 0;
+    Room_GetGameModeButtonCentre(x, y);
+    g_GameModeButton->SetPosition(float(x), float(y));
+}
+
+void Enter()
+{
+    SRoomScene& r = g_RoomScene;
+    r.state = ROOM_FADE_IN;
+    r.hovered = -1;
+    r.timer = 0;
+    r.nextScene = SCENE_ROOM;
+    g_RoomInput = SInputState();
+    g_RoomSubState = 0;
+    if (g_Game.previousSceneId != SCENE_MATCH || g_RoomState.players.size() != size_t(kSeats))
+        Room_FillLocalRoom();
+    LoadFigures();
+    MakeNameTexts();
+    // The local room is an online room of one, hosted here: the host may change the match type
+    // until the match starts.
+    g_LocalRoomFlag = 0;
+    g_OnlineRoomFlag = 1;
+    g_IsMatchHost = 1;
+    g_RoomStartFlag = 0;
+    if (!g_GameModeButton)
+        g_GameModeButton = std::make_unique<CQZAGameModeButton>();
+    g_GameMode = g_RoomRememberedGameMode;
+    g_GameModeButton->Load();
+    g_GameModeButton->SetAnimatedFlip(1);
+    PlaceGameModeButton();
+    Menu_BuildSharedLabelButtons();
+    Game_StartScreenFade(2);
+    Snd_PlayMusic(1, true);
+    g_Game.sceneInit = 0;
+}
+
+bool Inside(int x, int y, int cx, int cy, int halfW, int halfH)
+{
+    return x > cx - halfW && x < cx + halfW && y > cy - halfH && y < cy + halfH;
+}
+
+void Choose()
+{
+    SRoomScene& r = g_RoomScene;
+    if (Menu_IsUnitPickerOpen()) {
+        const int result = Menu_UpdateUnitPicker();
+        if (result == 1)
+            SeatPickedUnit(Menu_GetPickedUnit());
+        if (result >= 1)
+            g_RoomInput.leftButton = g_RoomInput.rightButton = INPUT_HELD;
+        return;
+    }
+    PlaceGameModeButton();
+    g_GameModeButton->Update(g_RoomInput);
+    g_RoomRememberedGameMode = g_GameModeButton->GetFace() ? GameModeCoopBoss : GameModeStandard;
+    if (g_GameModeButton->ConsumeClick())
+        return;
+    r.hovered = -1;
+    {
+        int x = 0, y = 0;
+        Room_GetSeatCentre(g_RoomState.currentIndex, x, y);
+        if (Inside(g_RoomInput.pointerX, g_RoomInput.pointerY, x, y - T(110.0f), T(100.0f), T(100.0f)))
+            r.hovered = kRoomHoverLocalFigure;
+    }
+    for (int b = 0; b < 2; ++b) {
+        int x = 0, y = 0;
+        Room_GetButtonCentre(b, x, y);
+        if (Inside(g_RoomInput.pointerX, g_RoomInput.pointerY, x, y, T(110.0f), T(30.0f)))
+            r.hovered = b;
+    }
+    if (g_RoomInput.leftButton == INPUT_PRESSED && r.hovered == kRoomHoverLocalFigure) {
+        OpenUnitPicker();
+    } else if (g_RoomInput.leftButton == INPUT_PRESSED && r.hovered == kRoomHoverBegin && g_GameModeButton->GetFace() != 0) {
+        // TODO(co-op): a co-op battle starts here once the bosses' controller runs a local match.
+        Eng_DebugLog("Room: co-op battles cannot be started from the local room yet.");
+        Snd_PlayEffect(2);
+    } else if (g_RoomInput.leftButton == INPUT_PRESSED && r.hovered == kRoomHoverBegin) {
+        Snd_PlayEffect(20);
+        g_RoomStartFlag = 1;
+        r.state = ROOM_LEAVE_TO_MATCH;
+        Game_StartScreenFade(0);
+    } else if ((g_RoomInput.leftButton == INPUT_PRESSED && r.hovered == kRoomHoverBack) ||
+               g_RoomInput.rightButton == INPUT_PRESSED || g_RoomInput.keyEscape == INPUT_PRESSED) {
+        Snd_PlayEffect(2);
+        r.state = ROOM_LEAVE_TO_MENU;
+        r.nextScene = SCENE_MAIN_MENU;
+        Game_StartScreenFade(0);
+    }
+}
+
+void DrawSeat(int i)
+{
+    if (i >= int(g_RoomState.players.size()))
+        return;
+    const SRoomPlayer& seat = g_RoomState.players[size_t(i)];
+    int x = 0, y = 0;
+    Room_GetSeatCentre(i, x, y);
+    const bool local = i == g_RoomState.currentIndex;
+    Eng_Begin2DDraw(BLEND_ALPHA);
+    Eng_FillRect(x - T(120.0f), y - T(230.0f), x + T(120.0f), y + T(230.0f), local ? 0xC0FFFFFFu : 0x80FFFFFFu);
+    Eng_FillRect(x - T(120.0f), y - T(230.0f), x + T(120.0f), y - T(222.0f), local ? 0xFFFF9A3Cu : 0xFF7FA6D9u);
+    Eng_End2DDraw();
+    g_SharedCharacterFigures[1 + i].Draw({0, 0, 255, 255}, {x - T(100.0f), y - T(210.0f), x + T(100.0f), y - T(10.0f)},
+                                         -1, 0xFFFFFFFFu, BLEND_ALPHA, 0, false);
+    Text_DrawMidline(g_RoomState.texts[i], x, y + T(10.0f), 1, 0xFF404040u, 0, false, false);
+    if (const SUnitDef* unit = Db_FindUnit(seat.unitId))
+        View_DrawCard(unit->unitCard, 0, x, y + T(110.0f), 1.2f * S(), 1.2f * S(), 0.0f, 0xFFFFFFFFu, false, false);
+}
+
+void Draw()
+{
+    SRoomScene& r = g_RoomScene;
+    if (!Menu_BeginSceneFrame(0xFF3A6EA5u))
+        return;
+    const int W = g_ResolutionWidth, H = g_ResolutionHeight;
+    Eng_Begin2DDraw(BLEND_ALPHA);
+    Eng_DrawGradientRect(0, 0, W, H, 0xFF9CC8F0u, 0xFF9CC8F0u, 0xFF3A6EA5u, 0xFF3A6EA5u);
+    Eng_FillRect(0, 0, W, T(40.0f), 0xFFFFBE64u);
+    Eng_FillRect(0, H - T(40.0f), W, H, 0xFFFFBE64u);
+    Eng_End2DDraw();
+    for (int i = 0; i < kSeats; ++i)
+        DrawSeat(i);
+    for (int b = 0; b < 2; ++b) {
+        int x = 0, y = 0;
+        Room_GetButtonCentre(b, x, y);
+        CQZALabelButton* button = Menu_GetSharedLabelButton(b == kRoomHoverBegin ? kBeginButton : kBackButton);
+        button->SetPosition(float(x), float(y));
+        button->SetColor(r.hovered == b ? 0xFFFFFFFFu : 0xFFBFBFBFu);
+        button->Draw();
+    }
+    if (g_GameModeButton)
+        g_GameModeButton->Draw();
+    Menu_DrawUnitPicker();
+    Game_DrawScreenFade();
+    Menu_DrawPointer();
+    Menu_EndSceneFrame();
+}
+
+// Copies the seats into the match's player records.
+void FillPlayerRecords()
+{
+    g_Players.clear();
+    Game_CreatePlayerRecords(kSeats);
+    g_LocalPlayer = g_RoomState.currentIndex;
+    for (int i = 0; i < kSeats; ++i) {
+        const SRoomPlayer& seat = g_RoomState.players[size_t(i)];
+        CInGamePlayer& p = g_Players[size_t(i)];
+        p.controllerKind = seat.controllerKind;
+        p.unitId = seat.unitId;
+        p.looks[0] = seat.looks[0];
+        p.looks[1] = seat.looks[1];
+        p.teamId = -1;
+        std::copy(std::begin(seat.encodedName), std::end(seat.encodedName), p.encodedName);
+        for (int k = 0; k < 10; ++k)
+            p.deck[k] = seat.deck[k];
+    }
+}
+
+} // namespace
+
+void Room_GetSeatCentre(int seat, int& x, int& y)
+{
+    x = g_ResolutionWidth / 2 + int((float(seat) - 1.5f) * 270.0f * S());
+    y = g_ResolutionHeight / 2 - T(30.0f);
+}
+
+void Room_GetButtonCentre(int button, int& x, int& y)
+{
+    x = g_ResolutionWidth / 2 + (button == kRoomHoverBegin ? T(150.0f) : -T(150.0f));
+    y = g_ResolutionHeight - T(80.0f);
+}
+
+void Room_GetGameModeButtonCentre(int& x, int& y)
+{
+    x = g_ResolutionWidth - T(90.0f);
+    y = T(100.0f);
+}
+
+void Room_FillLocalRoom()
+{
+    std::vector<SRoomPlayer>& seats = g_RoomState.players;
+    seats.assign(kSeats, SRoomPlayer());
+    g_RoomState.currentIndex = 0;
+    SRoomPlayer& local = seats[0];
+    local.controllerKind = kControllerLocalHuman;
+    local.unitId = ValidUnitOr(g_ProfileUnitId, ValidUnitOr(g_SaveData.StartingUnit, 100));
+    if (local.unitId != g_ProfileUnitId)
+        Eng_DebugLog("Room: the save's unit %d is unknown; the room seats unit %d.", g_ProfileUnitId, local.unitId);
+    else {
+        local.looks[0] = g_ProfileUnitLooks[0];
+        local.looks[1] = g_ProfileUnitLooks[1];
+    }
+    std::copy(std::begin(g_SaveData.PlayerName), std::end(g_SaveData.PlayerName), local.encodedName);
+
+    std::vector<int32_t> taken = {local.unitId};
+    for (int i = 1; i < kSeats; ++i) {
+        SRoomPlayer& cpu = seats[size_t(i)];
+        cpu.controllerKind = kControllerLocalCpu;
+        cpu.unitId = Game_PickRandomCpuUnit(taken);
+        taken.push_back(cpu.unitId);
+        Game_SetCpuPlayerName(cpu.unitId, cpu.encodedName);
+    }
+    for (SRoomPlayer& seat : seats)
+        BuildDeck(seat);
+}
+
+bool Room_StartLocalMatch()
+{
+    if (g_RoomState.players.size() != size_t(kSeats))
+        Room_FillLocalRoom();
+    std::vector<int> fields;
+    for (int n = 0; n < int(g_FieldList.size()); ++n)
+        if (Board_IsFieldPlayable(n))
+            fields.push_back(n);
+    if (fields.empty()) {
+        Eng_DebugLog("Room: no field can be played.");
+        return false;
+    }
+    const uint32_t seed = uint32_t(std::time(nullptr));
+    g_Random.Seed(seed);
+    std::srand(seed);
+    g_GameMode = GameModeStandard;
+    FillPlayerRecords();
+    Game_ShufflePlayerSlots();
+    g_FieldNpcs.clear();
+    g_MatchFieldNumber = fields[size_t(std::rand()) % fields.size()];
+    g_RoomBoardEvents.on = 0;
+    g_RoomBoardEvents.first = g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
+    g_RoomNpcVariant = 0;
+    Game_MakeRandomByteOrder(g_MatchCardOrder, 48);
+    g_ResumeMatch = 0;
+    g_IsMatchHost = 1;
+    g_OnlineSession = false;
+    Eng_DebugLog("Room: a local match on field %d, units %d, %d, %d, %d", g_MatchFieldNumber, g_Players[0].unitId,
+                 g_Players[1].unitId, g_Players[2].unitId, g_Players[3].unitId);
+    Game_SwitchScene(SCENE_MATCH);
+    return true;
+}
+
+void Room_UpdateRoomScene()
+{
+    SRoomScene& r = g_RoomScene;
+    if (g_Game.sceneInit)
+        Enter();
+    Game_ReadMouseState(g_RoomInput);
+    Game_ReadKeyboardState(g_RoomInput);
+    Menu_UpdatePointer(g_RoomInput);
+    ++g_RoomUpdateCounter;
+    bool leave = false;
+    switch (r.state) {
+    case ROOM_FADE_IN:
+        if (!g_ScreenFade.active)
+            r.state = ROOM_CHOOSE;
+        break;
+    case ROOM_CHOOSE: Choose(); break;
+    case ROOM_LEAVE_TO_MATCH:
+    case ROOM_LEAVE_TO_MENU: leave = !g_ScreenFade.active; break;
+    default: break;
+    }
+    ++r.timer;
+    if (leave) {
+        if (r.state == ROOM_LEAVE_TO_MATCH) {
+            if (!Room_StartLocalMatch()) {
+                r.state = ROOM_CHOOSE;
+                g_RoomStartFlag = 0;
+                Game_StartScreenFade(2);
+            }
+        } else {
+            Game_SwitchScene(r.nextScene);
+        }
+        return;
+    }
+    if (Menu_IsDrawingUpdate())
+        Draw();
+    Game_UpdateScreenFade();
+}
+
 void Room_SelectNextListEntry() {}
 void Room_SelectPreviousListEntry() {}

@@ -106,8 +106,21 @@ struct SSharedFiguresState {
     SSharedFiguresState();
 };
 
+// One seat of the room: who plays it and with what.
+struct SRoomPlayer {
+    int32_t unitId = 100;
+    SUnitLook looks[2];
+    int32_t pet = -1;
+    int32_t controllerKind = 3;       // match/in_game_player.h's kinds
+    int32_t deck[10] = {};
+    uint8_t encodedName[10] = {};
+
+    bool operator==(const SRoomPlayer&) const = default;
+};
+
 struct SRoomState {
-    RecordList listA;
+    std::vector<SRoomPlayer> players;   // the room's seats, the local player's first
+    int32_t currentIndex = 0;           // the local player's seat
     RecordList listB;
     RecordList listC;
     STextObject texts[4];

@@ -349,4 +349,52 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     Stop(run);
 }
 
+// 1280 x 720, the road on from the main menu: free battle at (448, 224) opens the room (Steam on the
+// embedded backend); its BEGIN at (790, 640) starts the match; the match's pause menu (Escape) has
+// quit at (640, 475) and its yes at (490, 360), which come back to the room with the same seats.
+TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
+{
+    std::vector<testsupport::SFixtureSlot> slots(3);
+    slots[0].used = true;
+    slots[0].name = "Anna";
+    slots[0].unit = 101;
+    ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
+    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
+
+    SGameRun run;
+    Start(run);
+    ASSERT_TRUE(ClickUntilScene(640, 360, 5, 1)) << testsupport::ReadTextFile(log); // the slot used last
+    // From the splash the menu opens with the title's introduction; clicks take it away.
+    ASSERT_TRUE(ClickUntilPixel(640, 700, 640, 5, kBar)) << "the main menu's top bar";
+    std::this_thread::sleep_for(1000ms);
+    ASSERT_TRUE(ClickUntilScene(448, 224, 7, 1)) << testsupport::ReadTextFile(log);
+    std::this_thread::sleep_for(1500ms);
+    // The local player's seat is the brightest plate, the top bar the menus' orange.
+    EXPECT_TRUE(Near(Capture("room", 640, 5), kBar, 6));
+
+    ASSERT_TRUE(ClickUntilScene(790, 640, 12, 1)) << testsupport::ReadTextFile(log);
+    const std::string started = testsupport::ReadTextFile(log);
+    EXPECT_NE(std::string::npos, started.find("Room: a local match on field ")) << started;
+    EXPECT_NE(std::string::npos, started.find(", units 101, ")) << "the local seat plays the save's unit";
+    std::this_thread::sleep_for(6000ms);
+    Capture("match");
+
+    // Pause, quit, yes: back in the room.
+    bool back = false;
+    for (int attempt = 0; attempt < 20 && !back; ++attempt) {
+        Command("xdotool key --window " + std::to_string(window) + " Escape");
+        std::this_thread::sleep_for(800ms);
+        if (attempt == 0)
+            Capture("match_paused");
+        Click(640, 475);
+        std::this_thread::sleep_for(500ms);
+        Click(490, 360);
+        back = WaitForScene(7, 2, 3000);
+    }
+    ASSERT_TRUE(back) << testsupport::ReadTextFile(log);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(Near(Capture("room_again", 640, 5), kBar, 6));
+    Stop(run);
+}
+
 } // namespace

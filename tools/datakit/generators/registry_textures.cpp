@@ -253,6 +253,45 @@ Canvas EndingRoll()
 }
 
 // Family of a path: its size and its design.
+// A pawn: a round head over a rounded body, standing on (cx, foot).
+void Pawn(Canvas& c, float cx, float foot, float size, Rgba colour)
+{
+    c.Ellipse(cx, foot - size * 0.45f, size * 0.42f, size * 0.5f, kInk);
+    c.Ellipse(cx, foot - size * 0.45f, size * 0.36f, size * 0.44f, colour);
+    c.Disc(cx, foot - size * 1.15f, size * 0.34f, kInk);
+    c.Disc(cx, foot - size * 1.15f, size * 0.28f, colour);
+}
+
+// The game-mode button's faces: the standard match, four pawns of four colours side by side on a
+// blue badge; the co-op battle, three pawns together facing a big horned boss on a red badge.
+Canvas GameModeFace(bool coop)
+{
+    Canvas c(128, 128, kClear);
+    const Rgba rim = coop ? Rgba{120, 20, 20, 255} : Rgba{20, 50, 120, 255};
+    c.Disc(64, 64, 62, rim);
+    c.Disc(64, 64, 56, coop ? Rgba{235, 90, 70, 255} : Rgba{80, 150, 235, 255});
+    c.Disc(58, 56, 40, coop ? Rgba{250, 140, 110, 120} : Rgba{160, 210, 255, 120});
+    c.Ring(64, 64, 56, 3, kWhite);
+    if (!coop) {
+        const Rgba colours[4] = {{250, 80, 80, 255}, {250, 210, 60, 255}, {90, 210, 100, 255}, {250, 250, 250, 255}};
+        for (int i = 0; i < 4; ++i)
+            Pawn(c, 28.0f + 24.0f * float(i), 96.0f - float(i % 2) * 6.0f, 22.0f, colours[i]);
+    } else {
+        // The boss: a dark bulk with two horns and glowing eyes.
+        c.Ellipse(86, 74, 28, 34, kInk);
+        c.Ellipse(86, 74, 25, 31, Rgba{70, 30, 90, 255});
+        c.Star(70, 40, 10, 3, 3, kInk);
+        c.Star(102, 40, 10, 3, 3, kInk);
+        c.Disc(78, 66, 4, Rgba{255, 230, 80, 255});
+        c.Disc(94, 66, 4, Rgba{255, 230, 80, 255});
+        c.Rect(76, 82, 97, 86, Rgba{255, 230, 80, 255});
+        const Rgba team[3] = {{90, 210, 100, 255}, {250, 250, 250, 255}, {90, 160, 250, 255}};
+        for (int i = 0; i < 3; ++i)
+            Pawn(c, 24.0f + 15.0f * float(i), 104.0f - float(i % 2) * 8.0f, 17.0f, team[i]);
+    }
+    return c;
+}
+
 Canvas Picture(const std::string& path)
 {
     const std::string name = path.substr(path.rfind('/') + 1);
@@ -290,7 +329,7 @@ Canvas Picture(const std::string& path)
     if (path == "system/card_switch")
         return Icon(path, 128);
     if (StartsWith(path, "qzaadd/gamemode_"))
-        return Icon(path, 128);
+        return GameModeFace(Contains(name, "coop"));
     if (StartsWith(path, "qzaadd/event_"))
         return Banner(path, 256, 128);
     if (Contains(name, "logo"))
@@ -298,12 +337,8 @@ Canvas Picture(const std::string& path)
     if (StartsWith(path, "events/spring2019/b") || StartsWith(path, "events/spring2019/g") ||
         StartsWith(path, "events/spring2019/s"))
         return datakit::BossResultPicture(path, Contains(name, "_win"));
-    if (StartsWith(path, "qzaadd/CSelect")) {
-        Canvas c(128, 128, kClear);
-        c.Frame(4, 4, 124, 124, 8, Contains(name, "_a") ? Rgba{255, 240, 90, 255}
-                                                         : Rgba{200, 200, 210, 255});
-        return c;
-    }
+    if (StartsWith(path, "qzaadd/CSelect"))
+        return datakit::UnitPickerAtlas(Contains(name, "_a"));
     if (Contains(name, "unlock") || Contains(name, "candy") || StartsWith(name, "bag") ||
         name == "vorn" || name == "arcade_token" || name == "xmas2018_currency" ||
         name == "star" || StartsWith(name, "presentbox"))

@@ -1,0 +1,164 @@
+// The room of a local free battle driven by input records: the seats it fills from the loaded
+// save, BEGIN handing them to the match's records, BACK and the right button to the main menu,
+// and the seats kept when a given-up match comes back.
+#include <algorithm>
+#include <set>
+
+#include "board/field_info.h"
+#include "frontend/menu_character.h"
+#include "frontend/menu_interactable_character.h"
+#include "match/match_globals.h"
+#include "room/room_match_setup_stub.h"
+#include "room/room_scene_stub.h"
+#include "shell/match_state.h"
+#include "shell/player_records.h"
+#include "shell/screen_records.h"
+#include "tests/frontend/scene_fixture.h"
+
+namespace {
+
+using namespace testsupport;
+
+class Room : public fetest::SceneTest {
+protected:
+    void SetUp() override
+    {
+        fetest::SceneTest::SetUp();
+        WriteFixtureSave();
+        ASSERT_TRUE(Game_LoadSaveSlot(0)); // unit 100 in colour 1
+        Game_FinishSaveSlotLoad();
+        g_RoomState.players.clear();
+        // One playable field: a single panel is enough for the room's draw.
+        SFieldInfo field;
+        field.width = field.height = 1;
+        field.panels.assign(1, CPanel());
+        field.loadError = FieldLoadOk;
+        g_FieldList.assign(1, field);
+        g_Game.previousSceneId = SCENE_MAIN_MENU;
+    }
+    void TearDown() override
+    {
+        g_FieldList.clear();
+        g_Players.clear();
+        g_MainMenuCharacter.Clear();
+        Menu_ClearSharedCharacterFigures();
+        fetest::SceneTest::TearDown();
+    }
+    SSceneRun Run(const std::vector<SSceneStep>& script, bool enter)
+    {
+        SSceneRunOptions options;
+        options.enter = enter;
+        options.probe = [] { return g_RoomScene.state; };
+        return RunScene(SCENE_ROOM, script, options);
+    }
+    // Enters and waits for the opening fade.
+    void Enter()
+    {
+        const SSceneRun run = Run({Wait(60)}, true);
+        ASSERT_EQ(ROOM_CHOOSE, g_RoomScene.state);
+    }
+    // Runs the room's own update until it hands over (the driver would run the next scene).
+    void RunRoomUntilItLeaves()
+    {
+        for (int k = 0; k < 200 && g_Game.sceneId == SCENE_ROOM; ++k)
+            Room_UpdateRoomScene();
+    }
+    std::vector<SSceneStep> ClickButton(int button)
+    {
+        int x = 0, y = 0;
+        Room_GetButtonCentre(button, x, y);
+        return Click(x, y, VK_LBUTTON);
+    }
+};
+
+TEST_F(Room, SeatsTheSavesUnitAndThreeOtherComputerUnitsWithTheirStartingDecks)
+{
+    Enter();
+    const std::vector<SRoomPlayer>& seats = g_RoomState.players;
+    ASSERT_EQ(4u, seats.size());
+    EXPECT_EQ(0, g_RoomState.currentIndex);
+    EXPECT_EQ(100, seats[0].unitId);
+    EXPECT_EQ(kControllerLocalHuman, seats[0].controllerKind);
+    ASSERT_FALSE(g_SaveData.UnitLooks.empty());
+    EXPECT_TRUE(seats[0].looks[0] == g_SaveData.UnitLooks[0]);
+    EXPECT_EQ(1, seats[0].looks[0].colourVariant);
+    EXPECT_TRUE(std::equal(std::begin(seats[0].encodedName), std::end(seats[0].encodedName),
+                           std::begin(g_SaveData.PlayerName)));
+    std::set<int32_t> units;
+    for (const SRoomPlayer& seat : seats) {
+        units.insert(seat.unitId);
+        EXPECT_TRUE(Db_HasUnit(seat.unitId)) << seat.unitId;
+        EXPECT_TRUE(std::all_of(std::begin(seat.deck), std::end(seat.deck), [](int32_t c) { return c > 0; }))
+            << "unit " << seat.unitId;
+    }
+    EXPECT_EQ(4u, units.size()) << "four different units";
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(kControllerLocalCpu, seats[size_t(i)].controllerKind);
+}
+
+TEST_F(Room, AnUnknownUnitInTheSaveIsSeatedAsTheStartingUnitInTheDefaultLook)
+{
+    g_ProfileUnitId = 987654;
+    g_SaveData.StartingUnit = 101;
+    Enter();
+    ASSERT_EQ(4u, g_RoomState.players.size());
+    EXPECT_EQ(101, g_RoomState.players[0].unitId);
+    EXPECT_TRUE(g_RoomState.players[0].looks[0] == SUnitLook());
+}
+
+TEST_F(Room, BeginHandsTheSeatsToTheMatchAndSwitchesToIt)
+{
+    Enter();
+    const std::vector<SRoomPlayer> seats = g_RoomState.players;
+    const SSceneRun run = Run(ClickButton(kRoomHoverBegin), false);
+    EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 20));
+    EXPECT_EQ(ROOM_LEAVE_TO_MATCH, g_RoomScene.state);
+    RunRoomUntilItLeaves();
+    ASSERT_EQ(SCENE_MATCH, g_Game.sceneId);
+    ASSERT_EQ(4u, g_Players.size());
+    EXPECT_EQ(0, g_LocalPlayer);
+    EXPECT_EQ(0, g_MatchFieldNumber);
+    EXPECT_EQ(GameModeStandard, g_GameMode);
+    std::set<int32_t> turns, homes, order(g_MatchCardOrder, g_MatchCardOrder + 48);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(seats[i].unitId, g_Players[i].unitId);
+        EXPECT_EQ(seats[i].controllerKind, g_Players[i].controllerKind);
+        EXPECT_TRUE(g_Players[i].looks[0] == seats[i].looks[0]);
+        EXPECT_TRUE(std::equal(std::begin(seats[i].deck), std::end(seats[i].deck), std::begin(g_Players[i].deck)));
+        turns.insert(g_Players[i].turnSlot);
+        homes.insert(g_Players[i].homeSlot);
+    }
+    EXPECT_EQ((std::set<int32_t>{0, 1, 2, 3}), turns);
+    EXPECT_EQ((std::set<int32_t>{0, 1, 2, 3}), homes);
+    EXPECT_EQ(48u, order.size()) << "the card order is a permutation";
+    EXPECT_EQ(47, *order.rbegin());
+
+    // Giving the match up comes back to the same seats.
+    g_RoomState.players[0].unitId = 102;
+    g_Game.previousSceneId = SCENE_MATCH;
+    Enter();
+    EXPECT_EQ(102, g_RoomState.players[0].unitId);
+}
+
+TEST_F(Room, BeginWithoutAPlayableFieldStaysInTheRoom)
+{
+    Enter();
+    g_FieldList.clear();
+    Run(ClickButton(kRoomHoverBegin), false);
+    RunRoomUntilItLeaves();
+    EXPECT_EQ(SCENE_ROOM, g_Game.sceneId);
+    EXPECT_EQ(ROOM_CHOOSE, g_RoomScene.state);
+}
+
+TEST_F(Room, BackAndTheRightButtonLeaveForTheMainMenu)
+{
+    for (int way = 0; way < 2; ++way) {
+        Enter();
+        const SSceneRun run = Run(way == 0 ? ClickButton(kRoomHoverBack) : Click(100, 100, VK_RBUTTON), false);
+        EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 2)) << way;
+        RunRoomUntilItLeaves();
+        EXPECT_EQ(SCENE_MAIN_MENU, g_Game.sceneId) << way;
+    }
+}
+
+} // namespace
