@@ -1,0 +1,307 @@
+// The unit picker driven through its own input record: the grid's places, the lock markers, the
+// click that opened it, the nearest icon, the card's delay and placement, the random pool with
+// the filter window, and the filter window's choices written once into the save.
+#include <set>
+
+#include "frontend/ui/random_filter_window.h"
+#include "frontend/unit_picker.h"
+#include "online/steam_services.h"
+#include "platform/steam/steam_platform.h"
+#include "room/room_flags_stub.h"
+#include "shell/frame_globals.h"
+#include "tests/frontend/scene_fixture.h"
+#include "tests/support/test_steam.h"
+
+namespace {
+
+class UnitPicker : public fetest::SceneTest {
+protected:
+    void SetUp() override
+    {
+        fetest::SceneTest::SetUp();
+        Steam_SwitchOff(true);
+        g_FrameTickCount = 100000;
+    }
+    void TearDown() override
+    {
+        Win32_InjectKeyState(VK_LBUTTON, false);
+        Win32_InjectKeyState(VK_RBUTTON, false);
+        g_UnitPicker = SUnitPicker();
+        Steam_SwitchOff(false);
+        fetest::SceneTest::TearDown();
+    }
+    static int Index(int32_t unit)
+    {
+        for (int i = 0; i < int(g_UnitPicker.entries.size()); ++i)
+            if (g_UnitPicker.entries[size_t(i)].unitId == unit && g_UnitPicker.entries[size_t(i)].special == -1)
+                return i;
+        return -1;
+    }
+    static int Special(int kind)
+    {
+        for (int i = 0; i < int(g_UnitPicker.entries.size()); ++i)
+            if (g_UnitPicker.entries[size_t(i)].special == kind)
+                return i;
+        return -1;
+    }
+    static void Centre(int index, int& x, int& y) { Menu_GetUnitPickerCentre(g_UnitPicker.entries[size_t(index)], x, y); }
+    // One frame: the pointer at (x, y), the left button down or up, the clock on by `ms`.
+    static int Frame(int x, int y, bool leftDown = false, int ms = 16)
+    {
+        Win32_InjectCursorPos(x, y);
+        Win32_InjectKeyState(VK_LBUTTON, leftDown);
+        g_FrameTickCount += uint64_t(ms);
+        return Menu_UpdateUnitPicker();
+    }
+    static int ClickAt(int x, int y)
+    {
+        const int down = Frame(x, y, true);
+        if (down != 0)
+            return down;
+        return Frame(x, y, false);
+    }
+};
+
+TEST_F(UnitPicker, TheGridPlacesItsFiftyFiveIconsOnTheDiamond)
+{
+    Menu_BuildUnitPicker({100}, false, nullptr, false);
+    ASSERT_EQ(55u, g_UnitPicker.entries.size());
+    const struct {
+        int32_t unit;
+        int column, row, x, y;
+    } cases[] = {
+        {20025, 2, -1, 640 - 360, 360 - 180}, {100, 3, 0, 640 - 240, 360 - 180}, {112, 0, 2, 640 - 300, 360 + 120},
+        {20034, 8, 5, 640 + 360, 360 - 180},  {20027, 5, 8, 640 + 360, 360 + 180},
+    };
+    for (const auto& c : cases) {
+        const int i = Index(c.unit);
+        ASSERT_GE(i, 0) << c.unit;
+        const SUnitPickerEntry& e = g_UnitPicker.entries[size_t(i)];
+        EXPECT_EQ(c.column, e.column) << c.unit;
+        EXPECT_EQ(c.row, e.row) << c.unit;
+        int x = 0, y = 0;
+        Centre(i, x, y);
+        EXPECT_EQ(c.x, x) << c.unit;
+        EXPECT_EQ(c.y, y) << c.unit;
+        EXPECT_EQ((SIntRect{164 + 84 * c.column, 248 + 84 * c.row, 235 + 84 * c.column, 319 + 84 * c.row}), e.source);
+        EXPECT_EQ(36.0f, e.halfSize);
+    }
+    EXPECT_EQ(2, g_UnitPicker.entries[size_t(Special(UNIT_PICKER_RANDOM))].column);
+    EXPECT_EQ(6, g_UnitPicker.entries[size_t(Special(UNIT_PICKER_CANCEL))].row);
+    Menu_BuildUnitPicker({100}, true, nullptr, false);
+    EXPECT_GE(Index(150), 0) << "the online room's cell of 112";
+    EXPECT_LT(Index(112), 0);
+    EXPECT_FALSE(Menu_IsUnitPickerOpen());
+}
+
+TEST_F(UnitPicker, LockMarkersSayWhyAUnitCannotBePicked)
+{
+    const std::vector<int32_t> allowed = {100, 20007};
+    const struct {
+        int32_t unit;
+        int marker;
+    } offline[] = {
+        {100, 0},   {20007, 0},                          // allowed
+        {101, 2},   {112, 2},                            // below 151, the card not obtained
+        {10018, 1}, {10023, 1},                          // the milestones without Steam
+        {20002, 2}, {20001, 2},                          // always available, the card not obtained
+        {20035, 4}, {30002, 4},                          // neither
+    };
+    for (const auto& c : offline)
+        EXPECT_EQ(c.marker, Menu_GetUnitLockMarker(c.unit, allowed)) << c.unit;
+
+    // With Steam, statistics 9, 11, 13, 14, 15 and 16 at 1 mark units 10018 .. 10023 with 3.
+    Steam_SwitchOff(false);
+    testsupport::StartTestSteam();
+    const int stats[6] = {9, 11, 13, 14, 15, 16};
+    for (int k = 0; k < 6; ++k) {
+        if (k % 2 == 0)
+            Net_AddToStat(stats[k], 1, true);
+    }
+    Net_RunSteamCallbacks();
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(k % 2 == 0 ? 3 : 1, Menu_GetUnitLockMarker(10018 + k, allowed)) << 10018 + k;
+    testsupport::StopTestSteam();
+}
+
+TEST_F(UnitPicker, TheOpeningClickDoesNotPickAndTheNearestCentreWins)
+{
+    Menu_BuildUnitPicker({100, 101, 20018}, false, nullptr, false);
+    int x = 0, y = 0;
+    Centre(Index(100), x, y);
+    Win32_InjectKeyState(VK_LBUTTON, true); // the click that opened it is still down
+    Menu_OpenUnitPicker();
+    EXPECT_EQ(0, Frame(x, y, true));
+    EXPECT_TRUE(Menu_IsUnitPickerOpen());
+    EXPECT_EQ(0, Frame(x, y, false));
+    // 101 at (340, 240) comes before 100 at (400, 180): from (370, 210) both are 60 away and the
+    // earlier wins; a pixel nearer 100 takes 100.
+    ASSERT_LT(Index(101), Index(100));
+    const struct {
+        int x, y;
+        int32_t unit;
+    } hits[] = {{370, 210, 101}, {371, 209, 100}, {369, 211, 101}, {449, 180, 100}};
+    for (const auto& h : hits) {
+        EXPECT_EQ(0, Frame(h.x, h.y));
+        EXPECT_EQ(Index(h.unit), g_UnitPicker.hovered) << h.x << "," << h.y;
+    }
+    EXPECT_EQ(0, Frame(450, 180));
+    EXPECT_NE(Index(100), g_UnitPicker.hovered) << "50 px off is outside";
+    EXPECT_EQ(0, Frame(10, 10));
+    EXPECT_EQ(-1, g_UnitPicker.hovered);
+    EXPECT_EQ(1, ClickAt(x, y));
+    EXPECT_EQ(100, Menu_GetPickedUnit());
+    EXPECT_FALSE(Menu_IsUnitPickerOpen());
+    EXPECT_EQ(-1, Menu_UpdateUnitPicker());
+}
+
+TEST_F(UnitPicker, LockedUnitsKeepThePickerOpenAndCancelAndTheRightButtonClose)
+{
+    Menu_BuildUnitPicker({100}, false, nullptr, false);
+    Menu_OpenUnitPicker();
+    int x = 0, y = 0;
+    Frame(0, 0);
+    Centre(Index(101), x, y);
+    EXPECT_EQ(0, ClickAt(x, y));
+    EXPECT_TRUE(Menu_IsUnitPickerOpen());
+    Centre(Special(UNIT_PICKER_FILTER), x, y);
+    EXPECT_EQ(0, ClickAt(x, y)) << "no filter window: nothing";
+    Centre(Special(UNIT_PICKER_CANCEL), x, y);
+    EXPECT_EQ(2, ClickAt(x, y));
+    Menu_OpenUnitPicker();
+    Frame(0, 0);
+    Win32_InjectKeyState(VK_RBUTTON, true);
+    EXPECT_EQ(2, Frame(5, 5));
+    Win32_InjectKeyState(VK_RBUTTON, false);
+}
+
+TEST_F(UnitPicker, TheCardShowsAfterThreeHundredMillisecondsOfRestAndSmallJitter)
+{
+    Menu_BuildUnitPicker({100}, false, nullptr, false);
+    Menu_OpenUnitPicker();
+    int x = 0, y = 0;
+    Centre(Index(100), x, y);
+    const struct {
+        int dx, ms;
+        bool shown;
+    } steps[] = {
+        {0, 16, false},  {1, 100, false}, {0, 100, false}, {1, 99, false}, // 299 ms, 1-px jitter
+        {1, 1, true},                                                     // 300 ms
+    };
+    for (const auto& s : steps) {
+        Frame(x + s.dx, y, false, s.ms);
+        EXPECT_EQ(s.shown, g_UnitPicker.cardShown) << s.ms;
+    }
+    EXPECT_EQ(44.0f, g_UnitPicker.entries[size_t(Index(100))].halfSize) << "grown to the largest";
+    // A 2-px movement before the card restarts the wait.
+    Frame(10, 10);
+    Frame(x, y);
+    Frame(x + 2, y, false, 200);
+    Frame(x + 2, y, false, 200);
+    EXPECT_FALSE(g_UnitPicker.cardShown);
+    Frame(x + 2, y, false, 100);
+    EXPECT_TRUE(g_UnitPicker.cardShown);
+}
+
+TEST_F(UnitPicker, CardPreviewsStayOnTheScreen)
+{
+    const struct {
+        int w, h;
+        int32_t unit;
+        int iconX, iconY, x, y;
+        float scale;
+        int count;
+    } cases[] = {
+        {1280, 720, 100, 400, 180, 400 + 69 + 180, 258, 1.0f, 1},
+        {1280, 720, 20018, 300, 360, 300 + 69 + 180, 360, 1.0f, 2},
+        {1280, 720, 20018, 640, 360, 640 + 69 + 180 - 143 - 720, 360, 1.0f, 2},
+        // 800 wide: two cards at 0.8 pass the right edge by more than 100: left of the icon.
+        {800, 600, 20018, 520, 300, 520 + 69 + 144 - 143 - 576, 300, 0.8f, 2},
+        // Passing it by 100 or less: against the right edge.
+        {1280, 720, 100, 900, 400, 1280 - 180 - 8, 400, 1.0f, 1},
+        {1280, 720, 100, 400, 600, 400 + 69 + 180, 720 - 258, 1.0f, 1},
+    };
+    for (const auto& c : cases) {
+        g_ResolutionWidth = c.w;
+        g_ResolutionHeight = c.h;
+        int x = 0, y = 0, count = 0;
+        float k = 0.0f;
+        Menu_PlaceUnitPickerCards(c.unit, c.iconX, c.iconY, x, y, k, count);
+        EXPECT_EQ(c.x, x) << c.w << " " << c.unit << " " << c.iconX;
+        EXPECT_EQ(c.y, y) << c.iconY;
+        EXPECT_EQ(c.scale, k);
+        EXPECT_EQ(c.count, count);
+    }
+}
+
+TEST_F(UnitPicker, TheRandomPoolFollowsTheFilterAndItsCloseWritesTheSaveOnce)
+{
+    WriteFixtureSave();
+    ASSERT_TRUE(Game_LoadSaveSlot(0));
+    std::vector<SRandomFilterEntry> entries;
+    for (int32_t unit : {100, 101, 102}) {
+        SRandomFilterEntry e;
+        e.id = Game_GetUnitSaveIndex(unit);
+        e.unitId = unit;
+        e.label = std::to_string(unit);
+        e.checked = unit != 101;
+        entries.push_back(e);
+    }
+    RandomFilterWindow filter(entries, RANDOM_FILTER_CHARACTERS, 12);
+    Menu_BuildUnitPicker({100, 101, 102}, false, &filter, false);
+    std::set<int32_t> pool;
+    for (int32_t i : g_UnitPicker.randomPool)
+        pool.insert(g_UnitPicker.entries[size_t(i)].unitId);
+    EXPECT_EQ((std::set<int32_t>{100, 102}), pool);
+
+    // Open the filter, uncheck 102, close it on its confirm zone: written once, 101 and 102 out.
+    Menu_OpenUnitPicker();
+    Frame(0, 0);
+    int x = 0, y = 0;
+    Centre(Special(UNIT_PICKER_FILTER), x, y);
+    EXPECT_EQ(0, ClickAt(x, y));
+    ASSERT_TRUE(filter.IsVisible());
+    const auto writes = [] { return std::filesystem::last_write_time("user.dat"); };
+    const auto before = writes();
+    int shown102 = 0;
+    for (int i = 0; i < int(filter.GetShown().size()); ++i)
+        if (filter.GetEntries()[size_t(filter.GetShown()[size_t(i)])].unitId == 102)
+            shown102 = i;
+    // The window reads the room's input record; the picker runs its update.
+    filter.GetEntryPosition(shown102, x, y);
+    g_RoomInput.pointerX = x + 5;
+    g_RoomInput.pointerY = y + 12;
+    g_RoomInput.leftButton = INPUT_PRESSED;
+    EXPECT_EQ(0, Menu_UpdateUnitPicker());
+    EXPECT_EQ(before, writes()) << "a toggle writes nothing";
+    const SIntRect r = filter.GetRect();
+    g_RoomInput.pointerX = (r.left + r.right) / 2;
+    g_RoomInput.pointerY = r.bottom + 30;
+    g_RoomInput.leftButton = INPUT_PRESSED;
+    Win32_InjectKeyState(VK_LBUTTON, true);
+    EXPECT_EQ(0, Menu_UpdateUnitPicker()) << "the closing click does nothing more";
+    EXPECT_FALSE(filter.IsVisible());
+    EXPECT_TRUE(Menu_IsUnitPickerOpen());
+    std::vector<uint16_t> excluded = g_SaveData.RandomFilterUnits;
+    std::sort(excluded.begin(), excluded.end());
+    EXPECT_EQ((std::vector<uint16_t>{uint16_t(Game_GetUnitSaveIndex(101)), uint16_t(Game_GetUnitSaveIndex(102))}),
+              excluded);
+    ASSERT_TRUE(Game_LoadSaveSlot(0));
+    EXPECT_EQ(2u, g_SaveData.RandomFilterUnits.size()) << "written";
+    pool.clear();
+    for (int32_t i : g_UnitPicker.randomPool)
+        pool.insert(g_UnitPicker.entries[size_t(i)].unitId);
+    EXPECT_EQ((std::set<int32_t>{100}), pool);
+    g_RoomInput = SInputState();
+
+    // With one unit in the pool the roulette keeps landing on it.
+    Centre(Special(UNIT_PICKER_RANDOM), x, y);
+    for (int k = 0; k < 5; ++k) {
+        Frame(x, y, false, 300);
+        EXPECT_EQ(Index(100), g_UnitPicker.randomCandidate);
+    }
+    EXPECT_EQ(1, ClickAt(x, y));
+    EXPECT_EQ(0, Menu_GetPickedUnit()) << "the random icon: the caller chooses";
+}
+
+} // namespace
