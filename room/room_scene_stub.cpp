@@ -88,7 +88,7 @@ std::vector<int32_t> PickableUnits()
 {
     std::vector<int32_t> out;
     for (const SUnitPickerCell& cell : Menu_GetUnitPickerCells())
-        if (cell.unit > 0 && Db_HasUnit(cell.unit) && Game_IsUnitAvailable({cell.unit, 1, 0, 0}))
+        if (cell.unit > 0 && Db_HasUnit(cell.unit) && Game_IsUnitAvailable({cell.unit, 1, 0, 1}))
             out.push_back(cell.unit);
     return out;
 }

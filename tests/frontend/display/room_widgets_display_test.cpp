@@ -5,6 +5,9 @@
 #include "database/roster.h"
 #include "frontend/ui/game_mode_button.h"
 #include "frontend/ui/random_filter_window.h"
+#include "frontend/unit_picker.h"
+#include "shell/menu_event_textures.h"
+#include "shell/texture_registry.h"
 #include "match/match_globals.h"
 #include "room/room_flags_stub.h"
 #include "shell/frame_globals.h"
@@ -117,6 +120,60 @@ TEST_F(RoomWidgetsDisplay, GameModeFlip)
     EXPECT_FALSE(Near(Rgb(800 + 30, 360), kBackground, 20));
     g_LocalRoomFlag = 0;
     Close();
+}
+
+// The picker open over the backdrop: unit 100 hovered, grown and with its card beside it; the
+// units not allowed greyed with their markers.
+TEST_F(RoomWidgetsDisplay, UnitPicker)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        Open(W, H);
+        QZAFileOp files;
+        kitcards::MountArchives(files);
+        kitcards::LoadCardWorld();
+        g_UnitPickerCursor = Game_LoadRegistryTexture("qzaadd/CSelect");
+        g_UnitPickerCursorLit = Game_LoadRegistryTexture("qzaadd/CSelect_a");
+        ASSERT_NE(nullptr, g_UnitPickerCursor);
+        Menu_BuildUnitPicker({100, 102, 20007}, false, nullptr, false);
+        Menu_OpenUnitPicker();
+        SUnitPicker& p = g_UnitPicker;
+        int hovered = -1, locked = -1;
+        for (int i = 0; i < int(p.entries.size()); ++i) {
+            if (p.entries[size_t(i)].unitId == 100)
+                hovered = i;
+            if (p.entries[size_t(i)].unitId == 101)
+                locked = i;
+        }
+        ASSERT_GE(hovered, 0);
+        p.hovered = hovered;
+        p.cardShown = true;
+        p.entries[size_t(hovered)].halfSize = 44.0f;
+        Clear();
+        Menu_DrawUnitPicker();
+        Capture(std::to_string(W));
+        Eng_EndScene();
+        int hx = 0, hy = 0, lx = 0, ly = 0;
+        Menu_GetUnitPickerCentre(p.entries[size_t(hovered)], hx, hy);
+        Menu_GetUnitPickerCentre(p.entries[size_t(locked)], lx, ly);
+        // The veil darkens the backdrop.
+        EXPECT_LT(Light(5, H - 5), 30);
+        // The allowed face in colour, the locked one grey.
+        const SPixel face = At(hx, hy), grey = At(lx, ly);
+        EXPECT_GT(int(face.r), int(face.b) + 30) << W;
+        EXPECT_LT(std::abs(int(grey.r) - int(grey.b)), 16) << W;
+        EXPECT_GT(int(grey.r), 40) << W << " a face, not the veil";
+        // The hovered icon has grown: its tile reaches 44 px along the turned diagonal.
+        EXPECT_GT(Light(hx, hy - 40), 60) << W;
+        // The card beside the icon.
+        int cx = 0, cy = 0, count = 0;
+        float k = 0.0f;
+        Menu_PlaceUnitPickerCards(100, hx, hy, cx, cy, k, count);
+        EXPECT_GT(Differing(cx - 60, cy - 60, cx + 60, cy + 60, Rgb(5, H - 5)), 4000) << W;
+        g_UnitPickerCursor = g_UnitPickerCursorLit = nullptr;
+        g_UnitPicker = SUnitPicker();
+        kitcards::ReleaseCardWorld();
+        Close();
+    }
 }
 
 } // namespace

@@ -350,7 +350,8 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
 }
 
 // 1280 x 720, the road on from the main menu: free battle at (448, 224) opens the room (Steam on the
-// embedded backend); its BEGIN at (790, 640) starts the match; the match's pause menu (Escape) has
+// embedded backend); the player's figure at (154, 192) opens the unit picker, where unit 20007
+// sits at (700, 480); BEGIN at (790, 640) starts the match; the match's pause menu (Escape) has
 // quit at (640, 475) and its yes at (490, 360), which come back to the room with the same seats.
 TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
 {
@@ -372,10 +373,20 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     // The local player's seat is the brightest plate, the top bar the menus' orange.
     EXPECT_TRUE(Near(Capture("room", 640, 5), kBar, 6));
 
+    // The unit picker: its veil darkens the room; unit 20007 is picked.
+    const uint32_t plate = Peek(40, 400);
+    ASSERT_TRUE(ClickUntilChanged(154, 192, 40, 400));
+    Click(700, 470); // rest on the icon for its card
+    std::this_thread::sleep_for(800ms);
+    EXPECT_LT(int(Capture("unit_picker", 40, 400) & 0xFF), int(plate & 0xFF) - 60);
+    ASSERT_TRUE(ClickUntilLog(700, 480, "Room: the local player picked unit 20007", 1)) << testsupport::ReadTextFile(log);
+    std::this_thread::sleep_for(600ms);
+    Capture("room_picked");
+
     ASSERT_TRUE(ClickUntilScene(790, 640, 12, 1)) << testsupport::ReadTextFile(log);
     const std::string started = testsupport::ReadTextFile(log);
     EXPECT_NE(std::string::npos, started.find("Room: a local match on field ")) << started;
-    EXPECT_NE(std::string::npos, started.find(", units 101, ")) << "the local seat plays the save's unit";
+    EXPECT_NE(std::string::npos, started.find(", units 20007, ")) << "the local seat plays the picked unit";
     std::this_thread::sleep_for(6000ms);
     Capture("match");
 
@@ -395,6 +406,12 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     std::this_thread::sleep_for(1500ms);
     EXPECT_TRUE(Near(Capture("room_again", 640, 5), kBar, 6));
     Stop(run);
+
+    // The save remembers the picked unit.
+    g_SaveFolder = dir + "/road";
+    ASSERT_TRUE(Game_LoadSaveSlot(0));
+    g_SaveFolder.clear();
+    EXPECT_EQ(20007, g_SaveData.CurrentUnit);
 }
 
 } // namespace
