@@ -79,6 +79,13 @@ protected:
         started = false;
     }
     void TearDown() override { Close(); }
+    // Begins a frame cleared to the colour (0xRRGGBB) and depth 1.
+    void BeginClearFrame(uint32_t rgb)
+    {
+        ASSERT_TRUE(Eng_BeginScene());
+        Eng_ClearColor(0xFF000000u | rgb);
+        Eng_ClearDepth(1.0f);
+    }
     // Brightness (the mean of the channels) of a pixel.
     int Light(int x, int y) const
     {

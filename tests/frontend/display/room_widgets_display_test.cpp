@@ -19,12 +19,7 @@ namespace {
 class RoomWidgetsDisplay : public FrontendDisplay {
 protected:
     static constexpr uint32_t kBackground = 0x304858;
-    void Clear()
-    {
-        ASSERT_TRUE(Eng_BeginScene());
-        Eng_ClearColor(0xFF000000u | kBackground);
-        Eng_ClearDepth(1.0f);
-    }
+    void Clear() { BeginClearFrame(kBackground); }
 };
 
 TEST_F(RoomWidgetsDisplay, FilterWindow)
