@@ -152,11 +152,17 @@ TEST_F(RoomWidgetsDisplay, UnitPicker)
         Menu_GetUnitPickerCentre(p.entries[size_t(locked)], lx, ly);
         // The veil darkens the backdrop.
         EXPECT_LT(Light(5, H - 5), 30);
-        // The allowed face in colour, the locked one grey.
-        const SPixel face = At(hx, hy), grey = At(lx, ly);
-        EXPECT_GT(int(face.r), int(face.b) + 30) << W;
-        EXPECT_LT(std::abs(int(grey.r) - int(grey.b)), 16) << W;
-        EXPECT_GT(int(grey.r), 40) << W << " a face, not the veil";
+        // The allowed face in colour (skin), the locked one grey.
+        const auto warm = [this](int x0, int y0) {
+            int n = 0;
+            for (int y = y0 - 10; y < y0 + 10; ++y)
+                for (int x = x0 - 10; x < x0 + 10; ++x)
+                    n += int(At(x, y).r) > int(At(x, y).b) + 30;
+            return n;
+        };
+        EXPECT_GT(warm(hx, hy), 60) << W;
+        EXPECT_EQ(0, warm(lx, ly)) << W;
+        EXPECT_GT(Light(lx, ly), 40) << W << " a face, not the veil";
         // The hovered icon has grown: its tile reaches 44 px along the turned diagonal.
         EXPECT_GT(Light(hx, hy - 40), 60) << W;
         // The card beside the icon.

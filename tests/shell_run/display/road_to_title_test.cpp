@@ -376,8 +376,9 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     // The unit picker: its veil darkens the room; unit 20007 is picked.
     const uint32_t plate = Peek(40, 400);
     ASSERT_TRUE(ClickUntilChanged(154, 192, 40, 400));
-    Click(700, 470); // rest on the icon for its card
-    std::this_thread::sleep_for(800ms);
+    // Resting on the icon shows its card.
+    Command("xdotool mousemove --sync --window " + std::to_string(window) + " 700 470");
+    std::this_thread::sleep_for(1200ms);
     EXPECT_LT(int(Capture("unit_picker", 40, 400) & 0xFF), int(plate & 0xFF) - 60);
     ASSERT_TRUE(ClickUntilLog(700, 480, "Room: the local player picked unit 20007", 1)) << testsupport::ReadTextFile(log);
     std::this_thread::sleep_for(600ms);

@@ -20,7 +20,5 @@ Canvas BossResultPicture(const std::string& path, bool win);
 // The settings screen's sprite sheet system/config_system (1024 x 1024) with every element at
 // the source rectangle the screen draws it from.
 Canvas SettingsSheetPicture();
-// The unit picker's icon atlas qzaadd/CSelect, or with `locked` qzaadd/CSelect_a (unit_picker_art.cpp).
-Canvas UnitPickerAtlas(bool locked);
 
 } // namespace datakit

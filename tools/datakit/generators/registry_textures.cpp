@@ -19,6 +19,7 @@
 #include "tools/datakit/generators/frontend_art.h"
 #include "tools/datakit/generators/piece_art.h"
 #include "tools/datakit/generators/registry_art.h"
+#include "tools/datakit/generators/unit_picker_art.h"
 #include "tools/datakit/kit.h"
 
 namespace {

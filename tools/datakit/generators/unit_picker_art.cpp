@@ -2,14 +2,14 @@
 // face of its unit (the skin, the hair cap and the collar in the colours of the kit's figures of
 // the unit) on a light tile, and the random (a die), filter (a funnel) and cancel (a cross) icons;
 // in qzaadd/CSelect_a the faces are greyed and dimmed, and the five lock markers sit at
-// (80 + 84 m, 836) and (80 + 84 (m - 3), 920).
+// (80 + 84 m, 836) and (80 + 84 (m - 3), 920). Every cell is stored turned (CopyTurned).
 #include <algorithm>
 #include <cmath>
 
 #include "database/unit_def.h"
 #include "frontend/unit_picker.h"
 #include "tools/datakit/generators/card_art.h"
-#include "tools/datakit/generators/registry_art.h"
+#include "tools/datakit/generators/unit_picker_art.h"
 #include "tools/datakit/generators/unit_figure_art.h"
 
 namespace datakit {
@@ -123,6 +123,25 @@ void LockMarker(Canvas& c, int l, int t, int m)
     }
 }
 
+// The picker draws every cell turned by -45 degrees: the cell's picture is copied into the atlas
+// turned by +45 degrees about its centre, so that the faces stand upright on the screen and the
+// tiles show as diamonds. Nearest sampling; the corners that fall outside stay clear.
+void CopyTurned(Canvas& atlas, const Canvas& icon, int l, int t)
+{
+    const float c = 35.5f, k = std::sqrt(0.5f);
+    for (int y = 0; y < 72; ++y)
+        for (int x = 0; x < 72; ++x) {
+            const float dx = float(x) - c, dy = float(y) - c;
+            // The source point that turning by +45 degrees brings here.
+            const int sx = int(std::lround(c + (dx + dy) * k)), sy = int(std::lround(c + (dy - dx) * k));
+            if (sx < 0 || sy < 0 || sx >= 72 || sy >= 72)
+                continue;
+            const Rgba p = icon.At(sx, sy);
+            if (p.a)
+                atlas.Put(l + x, t + y, p);
+        }
+}
+
 } // namespace
 
 Canvas UnitPickerAtlas(bool locked)
@@ -130,18 +149,23 @@ Canvas UnitPickerAtlas(bool locked)
     Canvas c(1024, 1024, kClear);
     for (const SUnitPickerCell& cell : Menu_GetUnitPickerCells()) {
         const SIntRect r = Menu_GetUnitPickerSource(cell.column, cell.row);
+        Canvas icon(72, 72, kClear);
         if (cell.special == UNIT_PICKER_RANDOM)
-            RandomIcon(c, r.left, r.top);
+            RandomIcon(icon, 0, 0);
         else if (cell.special == UNIT_PICKER_FILTER)
-            FilterIcon(c, r.left, r.top);
+            FilterIcon(icon, 0, 0);
         else if (cell.special == UNIT_PICKER_CANCEL)
-            CancelIcon(c, r.left, r.top);
+            CancelIcon(icon, 0, 0);
         else
-            Face(c, r.left, r.top, cell.unit, locked);
+            Face(icon, 0, 0, cell.unit, locked);
+        CopyTurned(c, icon, r.left, r.top);
     }
     if (locked)
-        for (int m = 1; m <= 5; ++m)
-            LockMarker(c, 80 + 84 * ((m - 1) % 3), 836 + 84 * ((m - 1) / 3), m);
+        for (int m = 1; m <= 5; ++m) {
+            Canvas marker(72, 72, kClear);
+            LockMarker(marker, 0, 0, m);
+            CopyTurned(c, marker, 80 + 84 * ((m - 1) % 3), 836 + 84 * ((m - 1) / 3));
+        }
     return c;
 }
 
