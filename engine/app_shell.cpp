@@ -76,6 +76,12 @@ SWindowDesc CurrentWindowDesc()
 } // namespace
 
 void Eng_SetApplicationName(const char* name) { CopyName(g_AppName, name); }
+void Eng_SetWindowTitle(const char* name)
+{
+    CopyName(g_AppName, name);
+    if (g_WindowHandle)
+        Win32_SetWindowTitle(g_WindowHandle, g_AppName);
+}
 void Eng_SetClientSize(int width, int height) { g_ClientWidth = width; g_ClientHeight = height; }
 void Eng_SetWindowCaption(int on) { g_WindowHasCaption = on; }
 void Eng_SetWindowed(int on) { g_Windowed = on; }

@@ -20,6 +20,8 @@ int Game_RunMainLoop(int argc, char** argv);
 
 // Setters, called by the game before the window exists.
 void Eng_SetApplicationName(const char* name);
+// The application name, also shown at once as the caption of a window that exists.
+void Eng_SetWindowTitle(const char* name);
 void Eng_SetClientSize(int width, int height);
 void Eng_SetWindowCaption(int on);
 void Eng_SetWindowed(int on);

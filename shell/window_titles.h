@@ -6,3 +6,8 @@
 #include <string>
 
 extern std::map<int, std::string> g_WindowTitles[2];
+
+// The main window's big icon becomes icon resource `resourceId` at 48 x 48 (100 the program's
+// own, 4000 the alternative look's); the icon it replaces is released. Nothing without a window
+// or without that icon.
+void Game_SetWindowLargeIcon(int resourceId);

@@ -10,5 +10,5 @@ void Text_ApplyWindowTitle(bool alternative)
     int language = Text_GetConfiguredLanguage();
     auto it = titles.find(language > 6 ? 0 : language);
     if (it != titles.end())
-        Eng_SetApplicationName(it->second.c_str());
+        Eng_SetWindowTitle(it->second.c_str());
 }

@@ -76,6 +76,7 @@ HWND Win32_CreateMainWindow(const SWindowDesc& desc, WindowProcFn proc)
     record->proc = proc;
     record->clientWidth = desc.clientWidth;
     record->clientHeight = desc.clientHeight;
+    record->title = desc.title;
     if (!Win32_IsHeadless()) {
         D3D9_PrepareWindowAttributes(); // what the graphics device's context needs
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
@@ -139,8 +140,29 @@ void Win32_ApplyWindowStyle(HWND window, const SWindowDesc& desc)
 
 void Win32_SetWindowTitle(HWND window, const char* titleUtf8)
 {
-    if (window && window->sdl)
+    if (!window || !titleUtf8)
+        return;
+    window->title = titleUtf8;
+    if (window->sdl)
         SDL_SetWindowTitle(window->sdl, titleUtf8);
+}
+
+std::string Win32_GetWindowTitle(HWND window)
+{
+    return window ? window->title : std::string();
+}
+
+bool Win32_GetWindowIcon(HWND window, int* width, int* height, std::vector<uint32_t>* rgbaPixels)
+{
+    if (!window || window->iconPixels.empty())
+        return false;
+    if (width)
+        *width = window->iconWidth;
+    if (height)
+        *height = window->iconHeight;
+    if (rgbaPixels)
+        *rgbaPixels = window->iconPixels;
+    return true;
 }
 
 void Win32_GetClientSize(HWND window, int* width, int* height)
@@ -193,7 +215,12 @@ void Win32_GetUsableScreenSize(int* width, int* height)
 
 void Win32_SetWindowIcon(HWND window, const uint32_t* rgbaPixels, int width, int height)
 {
-    if (!window || !window->sdl || !rgbaPixels || width <= 0 || height <= 0)
+    if (!window || !rgbaPixels || width <= 0 || height <= 0)
+        return;
+    window->iconWidth = width;
+    window->iconHeight = height;
+    window->iconPixels.assign(rgbaPixels, rgbaPixels + size_t(width) * size_t(height));
+    if (!window->sdl)
         return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint32_t*>(rgbaPixels), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);

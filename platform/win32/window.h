@@ -2,7 +2,9 @@
 // window procedure calls (send, dispatch, default handling).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/win32/win_types.h"
 
@@ -32,6 +34,8 @@ bool IsWindow(HWND window);
 // Re-applies the style and size of `desc` (windowed or full screen) and centres a windowed one.
 void Win32_ApplyWindowStyle(HWND window, const SWindowDesc& desc);
 void Win32_SetWindowTitle(HWND window, const char* titleUtf8);
+// The caption last given (at creation or since), also of a headless window.
+std::string Win32_GetWindowTitle(HWND window);
 // The client size the window was created or restyled with.
 void Win32_GetClientSize(HWND window, int* width, int* height);
 // Top-left corner of the client area in screen coordinates.
@@ -43,6 +47,8 @@ void Win32_GetDesktopSize(int* width, int* height);
 void Win32_GetUsableScreenSize(int* width, int* height);
 // Sets the window icon from 32-bit RGBA pixels (row after row, top row first).
 void Win32_SetWindowIcon(HWND window, const uint32_t* rgbaPixels, int width, int height);
+// The icon last set (also on a headless window); false when none was.
+bool Win32_GetWindowIcon(HWND window, int* width, int* height, std::vector<uint32_t>* rgbaPixels);
 
 // Calls the window's procedure at once and returns its result (0 for a destroyed window).
 int32_t SendMessageW(HWND window, uint32_t message, uint32_t wParam, int32_t lParam);

@@ -1,6 +1,10 @@
 // Conversions between the window layer's handles and SDL objects (platform code only).
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include <SDL.h>
 
 #include "platform/win32/win_types.h"
@@ -14,6 +18,10 @@ struct SWindowHandle {
     int clientWidth = 0;
     int clientHeight = 0;
     struct SDialogNode* dialog = nullptr; // dialogs and their controls (platform/win32/dialog*)
+    // The caption and the big icon last given, kept in a headless run too.
+    std::string title;
+    int iconWidth = 0, iconHeight = 0;
+    std::vector<uint32_t> iconPixels;
 };
 
 // The SDL window of a handle; null for a headless window or a null handle.
