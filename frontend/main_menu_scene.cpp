@@ -9,7 +9,9 @@
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "frontend/main_menu_extras_stub.h"
+#include "frontend/main_menu_event_panels.h"
+#include "frontend/main_menu_event_widgets.h"
+#include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_rewards.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/menu_texts.h"
@@ -32,6 +34,7 @@
 #include "shell/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"
+#include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/scene_table.h"
@@ -264,6 +267,8 @@ void ItemsState()
     }
 
     Menu_UpdateEventProgressButton(m.input);
+    if (auto* event = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetCurrentEvent()); event && EventsEightOrNine())
+        event->GetCounterWidget().Update();
     if (m.hover >= 0 && Pressed(m.input.leftButton)) {
         RunItem(m.hover);
         return;
@@ -342,7 +347,7 @@ void FigureStep()
     if (m.slideIn > 0) {
         if (m.slideIn == 1) {
             const std::vector<SUnitLookEntry>& looks = g_MainMenuCharacter.GetLooks();
-            if (g_MascotSequence.lookOn) {
+            if (Menu_IsMascotModeOn()) {
                 Snd_PlayCharacterVoice(107, 41, 1, -1, -1, nullptr, -1.0f, false);
             } else {
                 SMenuQuote greeting;
@@ -448,6 +453,10 @@ void DrawFigure(int alpha)
     const int b = int(S() * 13.33f * std::sin(float(m.slideIn % 50) / 50.0f * kTwoPi));
     const int e = int(2.0f * S() * std::sin(float(m.timer % 50) / 50.0f * kTwoPi)) - int(1.33f * S());
     const int c = y - std::abs(b);
+    if (g_MascotSequence.figure >= 0 && Menu_IsMascotModeOn()) {
+        Menu_DrawMascotSequence(x, c, e);
+        return;
+    }
     g_MainMenuCharacter.Draw({0, 0, 255, 255}, {x - T(80.0f), c - T(80.0f) - e, x + T(80.0f), c + T(80.0f)}, -1,
                              Grey(255, alpha), BLEND_ALPHA, 0, false);
 }
@@ -519,7 +528,36 @@ void Menu_ChooseSeasonPictures()
     SMainMenu& m = g_MainMenu;
     m.seasonPicture = nullptr;
     m.promoPicture = nullptr;
-    // The event pictures come with the seasonal events; none until then.
+    switch (Season_GetCurrentEventId()) {
+    case 0:
+        if (Game_HasStatFlag(5, false))
+            m.seasonPicture = g_MenuBanners.halloween;
+        else if (Game_HasStatFlag(8, false))
+            m.seasonPicture = g_MenuBanners.summer;
+        break;
+    case 1: m.seasonPicture = g_MenuBanners.valentines2; break;
+    case 2: m.seasonPicture = g_MenuBanners.school; break;
+    case 3: m.seasonPicture = g_MenuBanners.summer2; break;
+    case 4: m.seasonPicture = g_SeasonLogos.halloween2018; break;
+    case 5: m.seasonPicture = g_MenuBanners.xmas; break;
+    default:
+        if (CQZAEvent* event = Season_GetCurrentEvent())
+            m.seasonPicture = event->GetData();
+        break;
+    }
+    const std::pair<int32_t, CTexture*> promos[] = {
+        {0, g_MenuBanners.xp},      {1, g_MenuBanners.units},   {2, g_MenuBanners.fields},  {4, g_MenuBanners.drop},
+        {9, g_MenuBanners.chara01}, {12, g_MenuBanners.chara02}, {14, g_MenuBanners.chara03}};
+    for (const auto& [flag, picture] : promos)
+        if (Game_HasStatFlag(flag, false)) {
+            m.promoPicture = picture;
+            break;
+        }
+    // A picture that did not load has neither a place nor a hit box.
+    if (m.seasonPicture && !m.seasonPicture->IsLoaded())
+        m.seasonPicture = nullptr;
+    if (m.promoPicture && !m.promoPicture->IsLoaded())
+        m.promoPicture = nullptr;
 }
 
 void Menu_StartStory(int32_t scenario, int32_t value)
@@ -585,7 +623,7 @@ void Menu_EnterMainMenu()
     m.slideIn = previous == SCENE_SPLASH || previous == SCENE_SAVE_SELECT || previous == SCENE_CHARACTER_SELECT
                     ? T(134.0f)
                     : 0;
-    if (Game_AreSteamStatsReady(false) && Game_HasStatusInfo4Flag(false))
+    if (Game_AreSteamStatsReady(true) && Game_HasStatusInfo4Flag(true))
         Menu_SetUpMascotLook();
     else
         Menu_UndoMascotLook();
@@ -603,6 +641,9 @@ void Menu_EnterMainMenu()
     g_RoomPairedFigureSlot = -1;
     Menu_InitEventProgressButton();
     Menu_InitBossHpBar();
+    if (auto* event = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetCurrentEvent()); event && EventsEightOrNine())
+        event->GetCounterWidget().Reset();
+    Menu_FillEventMessage(Season_GetCurrentEvent());
     if (CQZAEvent* event = Season_GetEventById(Season_GetCurrentEventId())) {
         int32_t scenario = -1, value = 0;
         event->GetCurrentGoal(scenario, value);
@@ -656,10 +697,12 @@ void Menu_UpdateMainMenu()
     const bool leave = (m.state == MAIN_MENU_LEAVE_FADE && !g_ScreenFade.active) ||
                        (m.state == MAIN_MENU_LEAVE_TRANSITION && !g_TransitionFade.active) ||
                        m.state == MAIN_MENU_LEAVE_NOW;
-    if (leave)
+    if (leave) {
         Menu_LeaveMainMenu();
-    else if (Menu_IsDrawingUpdate())
+    } else if (Menu_IsDrawingUpdate()) {
+        Menu_AdvanceMascotSequence(m.input, m.slideIn);
         Menu_DrawMainMenu();
+    }
     Game_UpdateScreenFade();
     Game_UpdateTransitionFade();
 }
@@ -698,6 +741,7 @@ void Menu_DrawMainMenu()
             }
         }
     }
+    Menu_DrawEventBackdrop();
     for (int i = 0; i < kMainMenuItems; ++i)
         DrawItem(i, alpha);
     {
@@ -706,16 +750,19 @@ void Menu_DrawMainMenu()
         Menu_DrawBossHpBar(float(x + half + 85), float(y - top + 90));
         Menu_DrawPumpkinCounter(float(x + half + 85), float(y - top + 90));
         Menu_DrawEventProgressButton(x + half + T(50.0f), y - top + T(116.0f));
+        Menu_DrawEventCounterWidget(x + half, y - top);
     }
     Menu_DrawMenuBars(alpha);
     if (Game_AreSteamStatsReady(false))
         DrawSidePictures(alpha);
     const int x0 = HalfW() - T(252.0f), y0 = HalfH() + T(114.0f) + D();
-    if (Net_IsSteamRunning() && g_MascotSequence.lookOn)
+    if (Net_IsSteamRunning() && Menu_IsMascotModeOn())
         Shop_DrawChallengeButtonIcon(x0, y0, true);
     DrawFigure(alpha);
+    Menu_DrawCommunityCounter();
+    Menu_DrawEventPanel();
     g_MainMenuCharacter.DrawSubtitles();
-    if (Net_IsSteamRunning() && !g_MascotSequence.lookOn)
+    if (Net_IsSteamRunning() && !Menu_IsMascotModeOn())
         Shop_DrawChallengeButtonIcon(x0, y0, true);
     if (g_DailyChallengeWindow && g_DailyChallengeWindow->IsVisible())
         g_DailyChallengeWindow->Draw();
@@ -742,8 +789,6 @@ void Menu_LeaveMainMenu()
     Menu_ReleaseMascotLook();
     g_MainMenuLastUnit = g_ProfileUnitId;
     Game_ReloadProfileUnitVoices(true, true);
-    if (g_MascotSequence.started)
-        View_ClearStarConfetti();
     g_DailyChallengeWindow.reset();
     g_MainMenuCharacter.ResetQuotes();
     if (g_SaveData.SaveVersion != 0 && !Game_WriteSaveFile(g_SaveData.SlotIndex, false))

@@ -1,10 +1,17 @@
 #include "seasonal/crossover_event_stub.h"
 
 #include "engine/graphics/texture.h"
+#include "shell/texture_registry.h"
 
-CTexture* CQZAEvent_Varnbrook2019::GetTexture(int32_t)
+CTexture* CQZAEvent_Varnbrook2019::GetTexture(int32_t key)
 {
-    return nullptr;
+    // Key 2, the event's big currency picture, is loaded at its first use and kept for the run.
+    static CTexture* currency = nullptr;
+    if (key != 2)
+        return nullptr;
+    if (!currency)
+        currency = Game_LoadRegistryTexture("events/vbk2019/currency_big");
+    return currency;
 }
 
 void Season_DrawCrossoverBadge(int x, int y, int alpha)

@@ -8,7 +8,8 @@ class CTexture;
 
 class CQZAEvent_Varnbrook2019 {
 public:
-    // The event's texture under a key (1 = the mark); null in the stand-in.
+    // The event's texture under a key (1 the mark, 2 the big currency picture); the stand-in has
+    // only the currency picture.
     static CTexture* GetTexture(int32_t key);
 };
 

@@ -2,13 +2,20 @@
 
 #include <map>
 
+#include <string>
+
 #include "shell/save_keys.h"
+#include "text/font_slots.h"
+#include "text/text_object.h"
 #include "shell/save_stream.h"
 
 namespace {
 
-// The stand-in objects of events 1..8; event 9 has its own class.
-CQZAEvent g_StubEvents[8];
+// The stand-in objects of events 1..9: 1, 2, 8 and 9 of their own classes.
+CQZAEvent_Valentine2018 g_StubValentine2018;
+CQZAEvent_Spring2018 g_StubSpring2018;
+CQZAEvent g_StubEvents[5]; // 3..7
+CQZAEvent_Spring2019 g_StubSpring2019;
 CQZAEvent_Summer2019 g_StubSummer2019;
 int32_t g_CurrentEventId = 0;
 
@@ -16,10 +23,13 @@ std::map<int32_t, CQZAEvent*>& Registry()
 {
     static std::map<int32_t, CQZAEvent*> events = [] {
         std::map<int32_t, CQZAEvent*> map;
-        for (int32_t id = 1; id <= 8; ++id) {
-            g_StubEvents[id - 1].eventId = id;
-            map[id] = &g_StubEvents[id - 1];
+        map[1] = &g_StubValentine2018;
+        map[2] = &g_StubSpring2018;
+        for (int32_t id = 3; id <= 7; ++id) {
+            g_StubEvents[id - 3].eventId = id;
+            map[id] = &g_StubEvents[id - 3];
         }
+        map[8] = &g_StubSpring2019;
         map[9] = &g_StubSummer2019;
         return map;
     }();
@@ -230,6 +240,22 @@ void Season_SetStubEvent(int32_t eventId, CQZAEvent* event)
 int32_t Season_GetCurrentEventId()
 {
     return g_CurrentEventId;
+}
+
+CQZAEvent* Season_GetCurrentEvent()
+{
+    return Season_GetEventById(g_CurrentEventId);
+}
+
+void CQZAEvent::GetMessage(STextObject& text) const
+{
+    text = STextObject();
+}
+
+void CQZAEvent_Valentine2018::GetMessage(STextObject& text) const
+{
+    text = Text_SetTextObject(g_FontSystemMedium, std::to_string(GetCollectedCount()) + " collected", 999, 30);
+    Text_MeasureWidth(text);
 }
 
 void Season_ReadCurrentEventId(CSaveReader& file, int32_t)

@@ -12,6 +12,8 @@
 class CEventBannerStrip;
 class CSaveReader;
 class CSaveWriter;
+class CTexture;
+struct STextObject;
 
 class CQZAEvent {
 public:
@@ -46,6 +48,13 @@ public:
         value = 0;
     }
 
+    // The event's collection counter (event 4's candies, event 5's presents held): its first word.
+    virtual int32_t GetCounter() const { return int32_t(words[0]); }
+    // The line the main menu shows with the event's panel (the stand-in: none, but event 1's).
+    virtual void GetMessage(STextObject& text) const;
+    // The event's logo picture (none in the stand-in).
+    virtual CTexture* GetData() const { return nullptr; }
+
     int32_t progress = -1;
     int32_t completed = 0;
     int32_t flag = 0;
@@ -55,15 +64,61 @@ public:
     int32_t bannerBuilds = 0;
 };
 
-class CQZAEvent_Summer2019 : public CQZAEvent {
+// Event 1: the chocolates collected (the record's first 64-bit word).
+class CQZAEvent_Valentine2018 : public CQZAEvent {
+public:
+    CQZAEvent_Valentine2018() { eventId = 1; }
+    uint64_t GetCollectedCount() const { return uint64_t(words[0]); }
+    void GetMessage(STextObject& text) const override;
+};
+
+// Event 2: the four parts found so far (bits 0..3 of the encounter word).
+class CQZAEvent_Spring2018 : public CQZAEvent {
+public:
+    CQZAEvent_Spring2018() { eventId = 2; }
+    bool IsSlotSet(int32_t slot) const { return slot >= 0 && slot < 4 && ((words[2] >> slot) & 1) != 0; }
+};
+
+// The counter widget of events 8 and 9 beside the main menu's back button. The stand-in keeps
+// what is asked of it (resets, updates, the last place drawn) and draws nothing.
+class CQZAEventCounter_Spring2019 {
+public:
+    virtual ~CQZAEventCounter_Spring2019() = default;
+    virtual void Reset() { ++resets; }
+    virtual void Update() { ++updates; }
+    virtual void Draw(int x, int y)
+    {
+        ++draws;
+        lastX = x;
+        lastY = y;
+    }
+    int32_t resets = 0, updates = 0, draws = 0, lastX = 0, lastY = 0;
+};
+class CQZAEventCounter_Summer2019 : public CQZAEventCounter_Spring2019 {};
+
+// Events 8 and 9: the events with the counter widget (GetCounterWidget, as event 9 has it too).
+class CQZAEvent_Spring2019 : public CQZAEvent {
+public:
+    CQZAEvent_Spring2019() { eventId = 8; }
+    virtual CQZAEventCounter_Spring2019& GetCounterWidget() { return m_Counter; }
+
+private:
+    CQZAEventCounter_Spring2019 m_Counter;
+};
+
+class CQZAEvent_Summer2019 : public CQZAEvent_Spring2019 {
 public:
     CQZAEvent_Summer2019() { eventId = 9; }
+    CQZAEventCounter_Spring2019& GetCounterWidget() override { return m_SummerCounter; }
     // Bit 2 of the event's reward-flag word: the reward for full progress was granted.
     bool HasOutfitReward() const { return (m_RewardFlags & 4) != 0; }
     void Reset(bool keep, int32_t value) override;
     void Save(CSaveWriter& file, int32_t version = 2226) const override;
     void Load(CSaveReader& file, int32_t version) override;
     uint32_t m_RewardFlags = 0;
+
+private:
+    CQZAEventCounter_Summer2019 m_SummerCounter;
 };
 
 // The event registered under the id; none for id 0 and for ids without an event.
@@ -71,8 +126,10 @@ CQZAEvent* Season_GetEventById(int32_t eventId);
 // Registers (or, given none, removes) the event of an id; the caller keeps ownership.
 void Season_SetStubEvent(int32_t eventId, CQZAEvent* event);
 
-// The current event id (0 none), as the save file stores it.
+// The current event id (0 none), as the save file stores it, and its event object (none for 0
+// and for an id without an event).
 int32_t Season_GetCurrentEventId();
+CQZAEvent* Season_GetCurrentEvent();
 void Season_ReadCurrentEventId(CSaveReader& file, int32_t version);
 void Season_WriteCurrentEventId(CSaveWriter& file);
 // Reset (false, -1) on every registered event, in id order.

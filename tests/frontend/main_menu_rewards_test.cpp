@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "database/roster.h"
-#include "frontend/main_menu_extras_stub.h"
+#include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_rewards.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"

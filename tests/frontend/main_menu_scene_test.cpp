@@ -3,7 +3,7 @@
 // Steam, the right button, the tooltip's delay, a story deferred past the introduction, and the
 // save written on leaving.
 #include "campaign/campaign_flow_stub.h"
-#include "frontend/main_menu_extras_stub.h"
+#include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/ui/tooltip.h"

@@ -2,7 +2,7 @@
 // toss and where it rests, the field notices' item filter and preview camera, a notice opened over
 // an open one, and notices whose parts are out of range (they show what they can and close).
 #include "board/field_info.h"
-#include "frontend/main_menu_extras_stub.h"
+#include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/unlock_popup.h"

@@ -349,6 +349,40 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     Stop(run);
 }
 
+// 1280 x 720, Steam off: a loaded slot that has not had the anniversary gift. The menu's reward
+// check grants its home mark and opens the gift's notice; a click after its guard closes it and
+// the menu takes clicks again (back to the title at (628, 427)); loading the slot again shows no
+// notice, since the grant was written to user.dat at once.
+TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
+{
+    std::vector<testsupport::SFixtureSlot> slots(3);
+    slots[0].used = true;
+    slots[0].name = "Anna";
+    slots[0].unit = 100;
+    ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
+    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, -1));
+
+    SGameRun run;
+    Start(run, {"--steam=off"});
+    auto loadSlotZero = [&](int times) {
+        ASSERT_TRUE(OpenTitleMenu());
+        ASSERT_TRUE(ClickUntilScene(640, 310, 2, times)); // load game
+        ASSERT_TRUE(ClickUntilChanged(640, 230, 640 - 120, 360 - 100 + 25));
+        ASSERT_TRUE(ClickUntilScene(640 - 120, 360 - 100, 5, times)) << testsupport::ReadTextFile(log); // OK
+    };
+    ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);
+    loadSlotZero(1);
+    std::this_thread::sleep_for(2500ms); // the fade; the check runs on the first update after it
+    EXPECT_FALSE(Near(Capture("gift_notice", 640, 5), kBar, 6)) << "the notice's veil over the top bar";
+    ASSERT_TRUE(ClickUntilPixel(640, 690, 640, 5, kBar)) << testsupport::ReadTextFile(log);
+    Capture("gift_closed");
+    ASSERT_TRUE(ClickUntilScene(628, 427, 1, 2)) << testsupport::ReadTextFile(log);
+    loadSlotZero(2);
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_TRUE(Near(Capture("gift_not_again", 640, 5), kBar, 6)) << "no notice the second time";
+    Stop(run);
+}
+
 // 1280 x 720, the road on from the main menu: free battle at (448, 224) opens the room (Steam on the
 // embedded backend); the player's figure at (154, 192) opens the unit picker, where unit 20007
 // sits at (700, 480); BEGIN at (790, 640) starts the match; the match's pause menu (Escape) has

@@ -316,6 +316,7 @@ Canvas PlayerSheet2()
         c.Disc(b.Cx() - 5, b.Cy() - 5, 5, Rgba{255, 255, 255, 170});
     }
     datakit::PaintNoticeStrips(c);
+    datakit::PaintMascotRevealStrip(c);
     return c;
 }
 

@@ -76,6 +76,11 @@ void PaintNoticeStrips(Canvas& sheet)
         PaintStrip(sheet, 718, 120 * n - 112, kStrips[n - 1]);
 }
 
+void PaintMascotRevealStrip(Canvas& sheet)
+{
+    PaintStrip(sheet, 140, 371, SStripStyle{"NEW COLOUR!", {255, 226, 130, 255}, {250, 120, 60, 255}, {140, 50, 20, 255}});
+}
+
 // The band's stripes: soft white diagonal bars on clear, 260 x 50 at (0, 50), repeating every 26
 // pixels along their length so that copies 260 pixels apart meet without a seam.
 Canvas DiceRollSheet()
@@ -233,3 +238,134 @@ Canvas AnniversaryPicture()
 
 } // namespace datakit
 
+
+namespace datakit {
+namespace {
+
+struct SBannerStyle {
+    const char* name;
+    const char* title;
+    Rgba top, bottom, rim;
+    int motif; // 0 hearts, 1 flowers, 2 beach, 3 pumpkins, 4 snow, 5 crest, 6 stars, 7 pawns, 8 tiles, 9 presents, 10 badge
+};
+
+const SBannerStyle kBanners[] = {
+    {"event_halloween", "HALLOWEEN", {110, 80, 150, 255}, {40, 28, 70, 255}, {240, 140, 40, 255}, 3},
+    {"event_summer", "SUMMER FUN", {190, 236, 255, 255}, {60, 170, 230, 255}, {20, 90, 150, 255}, 2},
+    {"event_summer_2", "SUMMER CUP", {200, 245, 230, 255}, {50, 190, 200, 255}, {20, 100, 120, 255}, 2},
+    {"event_valentines", "SWEET HEARTS", {255, 214, 226, 255}, {240, 120, 160, 255}, {150, 40, 80, 255}, 0},
+    {"event_valentines2", "SWEET HEARTS", {255, 200, 214, 255}, {220, 90, 130, 255}, {130, 30, 70, 255}, 0},
+    {"event_school", "SCHOOL DAYS", {230, 236, 255, 255}, {110, 130, 210, 255}, {40, 50, 120, 255}, 5},
+    {"event_xmas", "WINTER FEST", {210, 235, 255, 255}, {90, 140, 220, 255}, {30, 60, 130, 255}, 4},
+    {"event_xp", "DOUBLE STARS", {255, 240, 170, 255}, {240, 170, 40, 255}, {140, 90, 10, 255}, 6},
+    {"event_units", "NEW FRIENDS", {214, 250, 214, 255}, {100, 200, 110, 255}, {30, 110, 40, 255}, 7},
+    {"event_fields", "NEW FIELDS", {226, 244, 210, 255}, {130, 190, 90, 255}, {60, 110, 30, 255}, 8},
+    {"event_drop", "MORE GIFTS", {255, 220, 210, 255}, {230, 100, 90, 255}, {120, 40, 30, 255}, 9},
+    {"event_chara01", "GUEST STAR", {240, 220, 255, 255}, {160, 110, 230, 255}, {80, 40, 130, 255}, 10},
+    {"event_chara02", "GUEST STAR", {220, 240, 255, 255}, {100, 160, 230, 255}, {40, 70, 130, 255}, 10},
+    {"event_chara03", "GUEST STAR", {255, 236, 214, 255}, {230, 150, 90, 255}, {130, 70, 30, 255}, 10},
+};
+
+void BannerMotif(Canvas& c, int motif, Rgba rim)
+{
+    switch (motif) {
+    case 0:
+        for (int k = 0; k < 5; ++k)
+            Heart(c, 22.0f + 53.0f * float(k), k % 2 ? 22.0f : 106.0f, 18.0f, Rgba{230, 50, 90, 255});
+        Chocolate(c, 28, 64);
+        Chocolate(c, 228, 64);
+        break;
+    case 1:
+        for (int k = 0; k < 6; ++k)
+            Flower(c, 20.0f + 43.0f * float(k), k % 2 ? 20.0f : 108.0f, 8.0f, Rgba{255, 170, 200, 255});
+        break;
+    case 2:
+        c.Disc(222, 28, 16, Rgba{255, 220, 80, 255});
+        for (int x = 6; x < 250; ++x) {
+            const float wave = 98.0f + 4.0f * std::sin(float(x) * 0.1f);
+            for (int y = int(wave); y < 122; ++y)
+                c.Plot(x, y, y < int(wave) + 3 ? Rgba{255, 255, 255, 255} : Rgba{30, 130, 200, 255}, 1.0f);
+        }
+        Polygon(c, {{20, 100}, {36, 40}, {52, 100}}, Rgba{240, 80, 70, 255});
+        break;
+    case 3:
+        Pumpkin(c, 30, 86, 18);
+        Pumpkin(c, 226, 90, 15);
+        c.Disc(224, 26, 14, Rgba{255, 250, 210, 255});
+        c.Disc(231, 22, 12, Rgba{40, 28, 70, 255});
+        break;
+    case 4:
+        for (int k = 0; k < 9; ++k) {
+            const float x = 14.0f + 29.0f * float(k), y = k % 2 ? 18.0f : 108.0f;
+            c.Star(x, y, 9, 2, 6, Rgba{255, 255, 255, 255});
+        }
+        c.Ellipse(128, 126, 130, 12, Rgba{255, 255, 255, 230});
+        break;
+    case 5: // a crest: a shield with a book and a star
+        Polygon(c, {{14, 26}, {52, 26}, {52, 70}, {33, 100}, {14, 70}}, rim);
+        Polygon(c, {{18, 30}, {48, 30}, {48, 68}, {33, 94}, {18, 68}}, Rgba{250, 220, 90, 255});
+        c.Rect(23, 50, 43, 64, Rgba{255, 255, 255, 255});
+        c.Rect(32, 50, 34, 64, rim);
+        c.Star(33, 41, 7, 3, 5, rim);
+        break;
+    case 6:
+        for (int k = 0; k < 6; ++k)
+            c.Star(20.0f + 43.0f * float(k), k % 2 ? 18.0f : 110.0f, 11, 5, 5, Rgba{255, 250, 200, 255});
+        break;
+    case 7:
+        for (int k = 0; k < 4; ++k) {
+            const Rgba colours[4] = {{250, 80, 80, 255}, {250, 210, 60, 255}, {90, 160, 250, 255}, {250, 250, 250, 255}};
+            const float x = k < 2 ? 16.0f + 18.0f * float(k) : 204.0f + 18.0f * float(k - 2);
+            c.Disc(x, 74, 9, colours[k]);
+            c.Ellipse(x, 98, 10, 14, colours[k]);
+        }
+        break;
+    case 8:
+        for (int k = 0; k < 3; ++k) {
+            c.Rect(12 + 12 * k, 40 + 12 * k, 34 + 12 * k, 62 + 12 * k, Rgba{90, 160, 60, 255});
+            c.Rect(14 + 12 * k, 42 + 12 * k, 32 + 12 * k, 60 + 12 * k, Rgba{200, 240, 150, 255});
+        }
+        break;
+    case 9:
+        for (float x : {32.0f, 224.0f}) {
+            c.Rect(int(x) - 16, 58, int(x) + 16, 90, Rgba{220, 50, 60, 255});
+            c.Rect(int(x) - 3, 58, int(x) + 3, 90, Rgba{255, 215, 70, 255});
+            c.Rect(int(x) - 19, 50, int(x) + 19, 60, Rgba{240, 80, 90, 255});
+        }
+        break;
+    default: // a round badge with a star and a ribbon
+        c.Disc(34, 60, 26, rim);
+        c.Disc(34, 60, 22, Rgba{255, 220, 90, 255});
+        c.Star(34, 60, 14, 6, 5, rim);
+        Polygon(c, {{22, 82}, {30, 82}, {26, 110}, {18, 102}}, rim);
+        Polygon(c, {{38, 82}, {46, 82}, {50, 102}, {42, 110}}, rim);
+        break;
+    }
+}
+
+} // namespace
+
+bool IsEventBanner(const std::string& name)
+{
+    for (const SBannerStyle& b : kBanners)
+        if (name == b.name)
+            return true;
+    return false;
+}
+
+Canvas EventBanner(const std::string& name)
+{
+    const SBannerStyle* style = &kBanners[0];
+    for (const SBannerStyle& b : kBanners)
+        if (name == b.name)
+            style = &b;
+    Canvas c(256, 128, kClear);
+    Plate(c, 2, 2, 254, 126, SPlate{style->top, style->bottom, style->rim, 4.0f, 16.0f, 0.35f, kClear});
+    BannerMotif(c, style->motif, style->rim);
+    const bool wideMotif = style->motif == 5 || style->motif >= 7;
+    Lettering(c, style->title, wideMotif ? 62 : 40, 34, 246 - (wideMotif ? 0 : 24), 94, 40, EFace::BoldOblique,
+              Headline(style->rim, 3, 80));
+    return c;
+}
+
+} // namespace datakit

@@ -2,6 +2,8 @@
 // system/game_sys_ply2, the band's stripes and the home marks' notice pictures.
 #pragma once
 
+#include <string>
+
 #include "tools/datakit/generators/board_picture_art.h"
 
 namespace datakit {
@@ -9,6 +11,8 @@ namespace datakit {
 // The nine title strips, 298 x 106 each, at (718, 120n - 112) for n = 1..9: a ribbon with the
 // notice's headline ("UNLOCKED!", "NEW FIELD!", ...).
 void PaintNoticeStrips(Canvas& sheet);
+// The ribbon over the main menu mascot's new colour, at (140, 361)-(438, 479) of the same sheet.
+void PaintMascotRevealStrip(Canvas& sheet);
 // system/game_diceroll: soft white diagonal bars, 260 x 50 at (0, 50), that repeat every 26
 // pixels along their length.
 Canvas DiceRollSheet();
@@ -20,6 +24,10 @@ Canvas SeasonHeader(int season);
 // The pictures beside two message notices: the summer's new challenger (a masked figure in a
 // starburst) and the anniversary badge.
 Canvas SummerChallengerPicture();
+// The main menu's season and promo pictures (qzaadd/event_*), 256 x 128: a plate with the
+// event's motif and its title.
+bool IsEventBanner(const std::string& name);
+Canvas EventBanner(const std::string& name);
 Canvas AnniversaryPicture();
 
 } // namespace datakit

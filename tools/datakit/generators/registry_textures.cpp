@@ -17,6 +17,7 @@
 #include "shell/texture_registry.h"
 #include "tools/datakit/generators/board_picture_art.h"
 #include "tools/datakit/generators/frontend_art.h"
+#include "tools/datakit/generators/notice_art.h"
 #include "tools/datakit/generators/piece_art.h"
 #include "tools/datakit/generators/registry_art.h"
 #include "tools/datakit/generators/unit_picker_art.h"
@@ -331,6 +332,8 @@ Canvas Picture(const std::string& path)
         return Icon(path, 128);
     if (StartsWith(path, "qzaadd/gamemode_"))
         return GameModeFace(Contains(name, "coop"));
+    if (datakit::IsEventBanner(name))
+        return datakit::EventBanner(name);
     if (StartsWith(path, "qzaadd/event_"))
         return Banner(path, 256, 128);
     if (Contains(name, "logo"))
@@ -364,6 +367,7 @@ const std::set<std::string> kMadeElsewhere = {
     "qzaadd/star",                "system/battle_pic",            "system/entry_pic",
     "system/word_input",          "system/letterB",               "system/menu_system",
     "system/game_diceroll",       "qzaadd/summer2018_avenger_unlock", "qzaadd/5year_anniv_unlock",
+    "system/result_system", // with the main menu's event pictures (menu_event_pictures.cpp)
 };
 
 // The board's pieces: panels, arrows, bombs, chests, home marks, rings, the centre ornament and
