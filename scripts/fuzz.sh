@@ -1,13 +1,16 @@
 #!/bin/sh
 # Builds the fuzz targets with clang and libFuzzer into build-fuzz/ and runs each one for
 # $VESK_FUZZ_SECONDS seconds (default 10) on its seed corpus. Non-zero when one finds a crash.
+# Line tables are enough for the sanitizers' stack traces and keep the build small.
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VESK_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${VESK_FUZZ_SECONDS:-10}
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVESK_FUZZ=ON -DVESK_TESTS=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" >/dev/null
 fi
 targets=$(cd "$root/tests/fuzz" && ls *_fuzz.cpp 2>/dev/null | sed 's/\.cpp$//' | sed 's/^/fuzz_/')
 [ -z "$targets" ] && exit 0
