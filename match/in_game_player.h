@@ -50,7 +50,7 @@ public:
     CInGamePlayer& operator=(const CInGamePlayer&) = delete;
 
     int32_t controllerKind = 0;
-    uint8_t encodedName[10] = {0x28, 0x28, 0x28, 0x28, 0x28, 0x28, 0x28, 0x28, 0x28, 0x28};
+    uint8_t encodedName[10] = {0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50}; // all blank
     STextObject nameText;
     STextObject nameTextSmall;
     int32_t turnSlot = 0; // place 0..3 in the turn order; colour and HUD side follow it

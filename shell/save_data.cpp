@@ -8,6 +8,7 @@
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/profile_records.h"
 #include "shell/save_keys.h"
+#include "text/text_format.h"
 
 SSaveData::SSaveData()
 {
@@ -321,7 +322,7 @@ void Game_StartNewSave(int slot, int32_t unit, const uint8_t* name)
     SSaveData& d = g_SaveData;
     d.HeaderReserved = 0;
     for (int i = 0; i < 10; ++i)
-        d.PlayerName[i] = name ? name[i] : 0x28;
+        d.PlayerName[i] = name ? name[i] : kNameCodeBlank;
     d.StartingUnit = unit;
     d.SaveVersion = kSaveVersion;
     d.ObtainedCards.clear();

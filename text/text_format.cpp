@@ -61,19 +61,19 @@ std::string Text_FormatNumbers(const std::string& text, int first, int second)
     return ReplaceAt(ReplaceAt(text, p2, std::to_string(second)), p1, std::to_string(first));
 }
 
-// Codes 10..35 a..z, 36..39 - = / , , 40 blank, 41..66 A..Z, 67..76 0..9, 77..79 . ' &,
-// 80 pad, 81..86 ! ? # % ( ), 87 note, 88 star, 89..99 unused.
+// The layout follows the rows of the name keyboard, so that every key types a character:
+// 10..35 a..z, 40..65 A..Z, 70..79 0..9, 80 the blank (also the pad), 81..93 - = / , . ' & ! ? # % ( ),
+// 94 note, 95 star; 36..39, 66..69 and 96..99 are unused.
 const char kNameCodeAlphabet[kNameCodeGlyphCount + 1] =
     "abcdefghijklmnopqrstuvwxyz"
-    "-=/,"
-    " "
+    "    "
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    "    "
     "0123456789"
-    ".'&"
     " "
-    "!?#%()"
+    "-=/,.'&!?#%()"
     "  "
-    "           ";
+    "    ";
 
 static_assert(sizeof kNameCodeAlphabet == kNameCodeGlyphCount + 1, "one character per glyph cell");
 

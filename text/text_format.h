@@ -19,14 +19,14 @@ std::string Text_FormatStrings(const std::string& text, const std::string& first
 std::string Text_FormatNumbers(const std::string& text, int first, int second);
 
 // Name code: ten bytes, one glyph code per character. Codes 10..99 are the cells 0..89 of the
-// letter sheets (cell = code - 10); a shorter name is padded at its end with the pad code; an
-// empty name is ten blank codes. The layout of the alphabet is kNameCodeAlphabet below (also in
+// letter sheets (cell = code - 10); a shorter name is padded at its end with the pad code, which
+// is also the blank the name keyboard types; an empty name is ten of them. The layout of the alphabet is kNameCodeAlphabet below (also in
 // docs/core_utilities.md); the letter sheets must be drawn in this order.
 constexpr int kNameCodeLength = 10;
 constexpr uint8_t kNameCodePad = 0x50;
-constexpr uint8_t kNameCodeBlank = 0x28;
-constexpr uint8_t kNameCodeNote = 87; // drawn as U+266A
-constexpr uint8_t kNameCodeStar = 88; // drawn as U+2605
+constexpr uint8_t kNameCodeBlank = kNameCodePad;
+constexpr uint8_t kNameCodeNote = 94; // drawn as U+266A
+constexpr uint8_t kNameCodeStar = 95; // drawn as U+2605
 constexpr int kNameCodeFirstGlyph = 10;
 constexpr int kNameCodeGlyphCount = 90;
 // The ASCII character of each glyph code 10..99 (index code - 10); ' ' for the blank, pad, note,

@@ -69,10 +69,10 @@ TEST(TextFormat, NameCodes)
     EXPECT_EQ(Text_NameCodeToChar(100, false), ' ');
     EXPECT_EQ(Text_NameCodeToChar(255, true), ' ');
 
-    // An empty name is ten blank codes, drawn as nothing visible.
+    // An empty name is ten blank codes, drawn as nothing.
     for (uint8_t& c : code)
         c = kNameCodeBlank;
-    EXPECT_EQ(Text_DecodePlayerName(code), std::string(10, ' '));
+    EXPECT_EQ(Text_DecodePlayerName(code), "");
 
     // The alphabet: every letter, digit and punctuation mark has one code, and back.
     const std::string alphabet =
@@ -85,6 +85,23 @@ TEST(TextFormat, NameCodes)
         EXPECT_EQ(Text_NameCodeToChar(c, false), ch);
     }
     EXPECT_EQ(Text_CharToNameCode('@'), -1);
+
+    // Every key of the name keyboard's rows (10..35, 40..65, 70..95) stands for a character: the
+    // blank, a letter, a digit, a sign, the note or the star, and no two keys for the same one.
+    std::string typed;
+    for (int c = 10; c <= 95; ++c) {
+        if ((c > 35 && c < 40) || (c > 65 && c < 70))
+            continue;
+        const char ch = Text_NameCodeToChar(c, true);
+        if (c == kNameCodeBlank) {
+            EXPECT_EQ(ch, ' ');
+            continue;
+        }
+        EXPECT_NE(ch, ' ') << c;
+        EXPECT_EQ(typed.find(ch), std::string::npos) << c;
+        typed += ch;
+    }
+    EXPECT_EQ(typed.size(), alphabet.size() + 2);
 }
 
 TEST(TextFormat, SmallCodeTables)

@@ -135,6 +135,24 @@ protected:
         }
         return false;
     }
+    // Rests the pointer on (x, y) until the pixel (px, py) changes: the screen has taken the pointer
+    // (a hovered button lights up), so a click there now reaches it.
+    bool HoverUntilChanged(int x, int y, int px, int py, int tolerance = 40)
+    {
+        const std::string w = std::to_string(window);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            Command("xdotool mousemove --window " + w + " " + std::to_string(x) + " " + std::to_string(y + 60));
+            std::this_thread::sleep_for(200ms);
+            const uint32_t before = Peek(px, py);
+            Command("xdotool mousemove --window " + w + " " + std::to_string(x) + " " + std::to_string(y));
+            for (int waited = 0; waited < 1500; waited += 100) {
+                if (!Near(Peek(px, py), before, tolerance))
+                    return true;
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        return false;
+    }
     // Clicks at (x, y) until the pixel (px, py) of the window changes.
     bool ClickUntilChanged(int x, int y, int px, int py, int tolerance = 40)
     {
@@ -268,8 +286,8 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
 }
 
 // 1280 x 720, a new game: the title's first strip at y 210; the character select's slots at y 230,
-// 360, 490 with their yes button at (520, slot y - 100), the keys of 'A' and 'B' at (620, 260) and
-// (660, 260), its done button at (920, 560), character 2 at x 700 with yes at (520, 510). The main
+// 360, 490 with their yes button at (520, slot y - 100), the keys of 'A' and 'B' at (580, 260) and
+// (620, 260), its done button at (920, 560), character 2 at x 700 with yes at (520, 510). The main
 // menu's figure at (863, 439), free battle at (448, 224), back to the title at (628, 427).
 TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
 {
@@ -292,9 +310,12 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     Capture("new_game_overwrite");
     ASSERT_TRUE(asked);
     ASSERT_TRUE(ClickUntilChanged(520, 390, 275, 540));
-    std::this_thread::sleep_for(2500ms); // the tile wipe and the page's fade before it takes keys
-    Click(620, 260);
-    Click(660, 260);
+    // Each key lights up under the pointer once the tile wipe and the page's fade are over and the
+    // page takes keys; only then is it clicked (a key clicked too early would be lost).
+    for (int keyX : {580, 620}) {
+        ASSERT_TRUE(HoverUntilChanged(keyX, 260, keyX - 15, 260 - 12));
+        Click(keyX, 260);
+    }
     std::this_thread::sleep_for(300ms);
     Capture("new_game_name");
     // Done: the characters' light-green band; character 2, yes: the main menu.
