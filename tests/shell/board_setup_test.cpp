@@ -237,7 +237,7 @@ TEST_F(BoardSetup, PlayerNamesAndRecords)
     EXPECT_TRUE(Game_CreatePlayerRecords(7));
     ASSERT_EQ(g_Players.size(), 7u);
     EXPECT_EQ(g_Players[3].panel, -1);
-    EXPECT_EQ(Text_DecodePlayerName(g_Players[3].encodedName), std::string(10, ' ')); // an empty name
+    EXPECT_EQ(Text_DecodePlayerName(g_Players[3].encodedName), ""); // an empty name
     g_Players[2].turnSlot = 3;
     EXPECT_EQ(Game_FindPlayerIndexById(3), 2);
     for (CInGamePlayer& p : g_Players)

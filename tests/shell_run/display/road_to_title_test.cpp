@@ -135,18 +135,30 @@ protected:
         }
         return false;
     }
-    // Rests the pointer on (x, y) until the pixel (px, py) changes: the screen has taken the pointer
-    // (a hovered button lights up), so a click there now reaches it.
-    bool HoverUntilChanged(int x, int y, int px, int py, int tolerance = 40)
+    // Pixels of the window inside [l, r) x [t, b) darker than mid-grey.
+    int DarkPixels(int l, int t, int r, int b)
     {
-        const std::string w = std::to_string(window);
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (!testsupport::CaptureXWindow(window, rgba, w, h) || r > w || b > h)
+            return 0;
+        int n = 0;
+        for (int y = t; y < b; ++y)
+            for (int x = l; x < r; ++x) {
+                const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+                n += p[0] < 120 && p[1] < 120 && p[2] < 120;
+            }
+        return n;
+    }
+    // Clicks the name key at (x, y) until its letter shows in place `slot` of the name field: a
+    // click while the page still fades in is not taken, and is simply given again.
+    bool TypeKey(int x, int y, int slot)
+    {
+        const int l = 640 - 209 + 42 * slot, t = 360 - 192;
         for (int attempt = 0; attempt < 20; ++attempt) {
-            Command("xdotool mousemove --window " + w + " " + std::to_string(x) + " " + std::to_string(y + 60));
-            std::this_thread::sleep_for(200ms);
-            const uint32_t before = Peek(px, py);
-            Command("xdotool mousemove --window " + w + " " + std::to_string(x) + " " + std::to_string(y));
+            Click(x, y);
             for (int waited = 0; waited < 1500; waited += 100) {
-                if (!Near(Peek(px, py), before, tolerance))
+                if (DarkPixels(l, t, l + 40, t + 40) > 12)
                     return true;
                 std::this_thread::sleep_for(100ms);
             }
@@ -310,12 +322,9 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     Capture("new_game_overwrite");
     ASSERT_TRUE(asked);
     ASSERT_TRUE(ClickUntilChanged(520, 390, 275, 540));
-    // Each key lights up under the pointer once the tile wipe and the page's fade are over and the
-    // page takes keys; only then is it clicked (a key clicked too early would be lost).
-    for (int keyX : {580, 620}) {
-        ASSERT_TRUE(HoverUntilChanged(keyX, 260, keyX - 15, 260 - 12));
-        Click(keyX, 260);
-    }
+    std::this_thread::sleep_for(2500ms); // the tile wipe and the page's fade before it takes keys
+    ASSERT_TRUE(TypeKey(580, 260, 0));
+    ASSERT_TRUE(TypeKey(620, 260, 1));
     std::this_thread::sleep_for(300ms);
     Capture("new_game_name");
     // Done: the characters' light-green band; character 2, yes: the main menu.
