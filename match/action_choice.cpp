@@ -17,6 +17,7 @@
 #include "matchview/board_view_services.h"
 #include "matchview/effect_sequence_stubs.h"
 #include "matchview/message_bubble.h"
+#include "matchview/match_camera.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/dice_roll.h"
 #include "rules/card_use_rules.h"
@@ -71,7 +72,7 @@ void HighlightSnowballRing(int hovered, const CInGamePlayer& p)
 
 void LocalHumanChoice(int player, CInGamePlayer& p)
 {
-    // TODO(boardview27): View_DragCamera() once the match camera lands.
+    View_DragCamera();
     g_TurnActionSelection = -1;
     const std::vector<int32_t> actions = Match_BuildTurnActionList(player);
     const int hit = Match_HitTestTurnActions(int(actions.size()), g_MatchInput.mouseX, g_MatchInput.mouseY);

@@ -22,6 +22,7 @@
 #include "matchview/unit_draw_list.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
+#include "matchview/match_camera.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
@@ -207,7 +208,7 @@ void LocalHumanDestination()
     CInGamePlayer* p = Match_GetPlayer(d.chooser);
     if (!p)
         return;
-    // TODO(boardview27): View_DragCamera() once the match camera lands.
+    View_DragCamera();
     Match_PlaceDestinationArrows();
     d.hovered = -1;
     const float mx = float(g_MatchInput.mouseX), my = float(g_MatchInput.mouseY);

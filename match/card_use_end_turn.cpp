@@ -17,6 +17,7 @@
 #include "match/winner_check.h"
 #include "matchview/message_popups.h"
 #include "matchview/message_bubble.h"
+#include "matchview/board_pass.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/turn_prompts.h"
 #include "rules/field_effects.h"
@@ -219,8 +220,8 @@ void Match_UpdateCardUsePhase()
         }
         return;
     case 551:
-        // TODO(boardview27): View_ResolveResearchPreview() (timer 100 .. 149) once the board pass
-        // lands, so that the preview's cards are dealt without a drawn frame.
+        // The preview's cards are dealt here (timer 100 .. 149), not in its draw.
+        View_ResolveResearchPreview();
         if (g_MatchPhaseTimer > 250) {
             Rule_RemoveFieldEffect(1003);
             CameraToPlayer(p);

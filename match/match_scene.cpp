@@ -30,6 +30,9 @@
 #include "matchview/message_popups.h"
 #include "matchview/leave_match_scene.h"
 #include "matchview/message_bubble.h"
+#include "matchview/match_object_pool.h"
+#include "matchview/stage_lights.h"
+#include "matchview/unit_sprites.h"
 #include "rules/orbit_icons.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
@@ -204,7 +207,9 @@ void RunServices(bool firstUpdate)
         Match_UpdatePlayerObjects(int(i));
     for (CPanel& panel : g_Board.panels)
         panel.Update();
-    // TODO(boardview27): View_UpdateMatchObjectPool() once the object pool lands.
+    View_UpdateMatchObjects();
+    // A unit leaving an icy panel starts its slide here, not in the draw.
+    View_UpdateBoardUnits();
     Rule_UpdateStatusSparkles();
     UpdateIdleVoices(firstUpdate);
     ++g_MatchFrameCount;
@@ -247,18 +252,20 @@ void Match_UpdateMatchScene()
     if (g_Game.sceneInit)
         Match_SetupNewMatch();
     // 3. The camera and the board point under the pointer.
-    // TODO(boardview27): View_UpdateMatchCamera() once the match camera lands.
+    View_UpdateCamera();
     if (g_MatchCamera.camera)
         g_MatchState.cursorPoint =
             Match_ScreenToBoard(float(g_MatchInput.mouseX), float(g_MatchInput.mouseY), *g_MatchCamera.camera);
     // 4. Particles and the field's animation.
-    // TODO(boardview27): View_UpdateEffectParticles() (not while paused offline).
+    if (!PausedOffline())
+        View_UpdateEffectParticles();
     Board_UpdateFieldAnimation(g_MatchFieldNumber);
     // 5. Input and pointer.
     Game_ReadMouseState(g_MatchInput);
     Game_ReadKeyboardState(g_MatchInput);
     Menu_UpdatePointer(g_MatchInput);
-    // TODO(in-match events): Evt_UpdatePartyItems(); TODO(boardview27): View_UpdateStageLights().
+    // TODO(in-match events): Evt_UpdatePartyItems().
+    View_UpdateStageLights();
     // 6. The middle button.
     if (Match_IsNetworkSyncIdle() && g_MatchInput.middleButton == INPUT_PRESSED)
         Match_ResetBoardZoom();

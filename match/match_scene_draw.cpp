@@ -5,6 +5,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/mouse_pointer.h"
+#include "ingame_events/game_event_stub.h"
 #include "match/board_event_sequences.h"
 #include "match/board_prompts.h"
 #include "match/match_globals.h"
@@ -18,6 +19,12 @@
 #include "match/winner_sequence.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/battle_screen.h"
+#include "matchview/board_pass.h"
+#include "matchview/effect_particles.h"
+#include "matchview/match_camera.h"
+#include "matchview/match_object_pool.h"
+#include "matchview/stage_lights.h"
+#include "matchview/unit_sprites.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/network_wait.h"
 #include "matchview/message_bubble.h"
@@ -59,7 +66,11 @@ void DrawUnitPortraits(bool list1)
 {
     for (size_t i = 0; i < g_Players.size(); ++i) {
         Eng_SetIndexedRenderTarget(int(i), list1);
-        // TODO(boardview27): View_RenderUnitGraphic(i, pass) once the unit pass lands.
+        if (!Eng_BeginScene())
+            continue;
+        Eng_ClearColor(0x00000000u);
+        View_RenderUnitGraphic(int(i), list1 ? 1 : 0);
+        Eng_EndScene();
     }
 }
 
@@ -67,25 +78,45 @@ void DrawBoardPass()
 {
     Eng_ClearColor(0xFF55DD99);
     Eng_ClearDepth(1.0f);
-    // TODO(boardview27): the camera, backdrop pass 1, stage lights, party-item fireworks, board
-    // centre, panels, arrows, backdrop pass 2, rings, stage-light glow, panel objects and cards,
-    // chests, bombs, draw pile, Research preview, particles of layer 4, the kind-68 back layer.
+    View_ApplyCamera();
+    View_DrawBoardBackdrop(1);
+    View_DrawStageLights();
+    // TODO(in-match events): the party items' two layers.
+    View_DrawBoardCentre();
+    View_DrawPanels();
+    View_DrawPanelArrows();
+    View_DrawBoardBackdrop(2);
+    View_DrawPlayerRings();
+    View_DrawPanelLights();
+    View_DrawPanelObjects();
+    View_DrawPanelCards();
+    View_DrawTreasureChests();
+    View_DrawPanelBombs(0, 0);
+    View_DrawDrawPileStack();
+    View_DrawResearchPreview();
+    View_DrawEffectParticles(4);
+    // TODO(effect sequences): the kind-68 back layer.
 }
 
 void DrawUnitPass()
 {
-    // TODO(boardview27): the panel marks and the units in depth order.
+    View_DrawPanelMarks(1, -1, -1);
+    View_DrawBoardUnits();
     for (size_t i = 0; i < g_Players.size(); ++i)
         Match_DrawCarriedObjects(int(i), 5);
-    // TODO(boardview27): the match object pool, particles of layer 3.
+    View_DrawMatchObjects();
+    View_DrawEffectParticles(3);
     for (size_t i = 0; i < g_Players.size(); ++i)
         Match_DrawCarriedObjects(int(i), 3);
-    // TODO(boardview27): the panel highlight under every player.
+    // The triggered bombs under every player.
+    for (const CInGamePlayer& p : g_Players)
+        View_DrawPanelBombs(2, p.panel);
 }
 
 void DrawForegroundPass()
 {
-    // TODO(boardview27): particles of layer 2, backdrop pass 3.
+    View_DrawEffectParticles(2);
+    View_DrawBoardBackdrop(3);
 }
 
 void DrawHudPass()
@@ -95,7 +126,9 @@ void DrawHudPass()
     Match_DrawDestinationPrompt();
     // TODO(in-match events): the events on the stack with draw flag 0, bottom to top.
     // TODO(hud28): the side panel, the status panels, the spectator count; by phase while the
-    // event stack is empty: the chapter banner (100), the hand (200), the moving marker (310, 311).
+    // event stack is empty: the chapter banner (100), the hand (200).
+    if (g_EventStack.empty() && (g_MatchPhase == 310 || g_MatchPhase == 311))
+        View_DrawStepCounter();
     View_DrawCardUseDisplay();
     View_DrawHandDiscard();
     Match_DrawTrapPlacementSequence();

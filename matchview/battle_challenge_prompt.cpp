@@ -18,6 +18,7 @@
 #include "match/winner_check.h"
 #include "matchview/board_view_services.h"
 #include "matchview/message_bubble.h"
+#include "matchview/match_camera.h"
 #include "profile/coop_profile_stub.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "matchview/hp_plate.h"
@@ -168,7 +169,7 @@ void ApplyYes(SBattleChallengePrompt& b)
     }
     View_SetMessageBubbleDuration(10);
     b.active = 0;
-    // TODO(boardview27): View_ResetCameraPan() once the match camera lands.
+    View_ResetCameraPan();
 }
 
 } // namespace
@@ -296,7 +297,7 @@ int View_PromptButtonRowY(int dy)
 void View_HitTestPromptButtons(const SInputState& input, int& out, int dx)
 {
     out = -1;
-    // TODO(boardview27): View_DragCamera() once the match camera lands.
+    View_DragCamera();
     const int y = View_PromptButtonRowY(50);
     for (int i = 0; i < 2; ++i) {
         const int x = g_ResolutionWidth / 2 - dx + 280 * i;

@@ -19,6 +19,7 @@
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/message_popups.h"
 #include "matchview/message_bubble.h"
+#include "matchview/match_camera.h"
 #include "rules/card_use_rules.h"
 #include "rules/damage_rules.h"
 #include "shell/display_state.h"
@@ -178,7 +179,7 @@ void View_UpdateHomeStopPrompt()
     if (!h.active)
         return;
     if (h.state == 100) {
-        // TODO(boardview27): View_DragCamera() once the match camera lands.
+        View_DragCamera();
         const int32_t kind = ControllerOf(h.player);
         if (kind == kControllerLocalHuman) {
             h.choice = -1;
@@ -348,8 +349,7 @@ void View_StartCardUseDisplay(int player, int32_t cardId, uint8_t noSync)
     std::memset(c.effectParams, 0, sizeof c.effectParams);
     g_CardParamsSynced = 0;
     if (CInGamePlayer* p = Match_GetPlayer(player)) {
-        // TODO(boardview27): View_FocusCameraOnPlayers({player}, 1, 1, true) once the camera lands.
-        View_MoveCameraTo(Match_GetPlayerUnitPos(player, true), 1.0f, 1.0f);
+        View_FocusCameraOnPlayers({player}, 1.0f, 1.0f, true);
         ++p->cardsUsed;
     }
 }

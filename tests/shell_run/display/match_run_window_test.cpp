@@ -1,0 +1,136 @@
+// A seeded match of four auto-play seats shown in the built program's window, beside the same run
+// without one. Frames of the screen taken along the way (build/frames/MatchRun_<n>.png) show the
+// board, and the units on it move from frame to frame; both runs print the same chapter lines (the
+// same state hash at the same update): drawing changes no state.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/frame_capture.h"
+#include "tests/support/game_process.h"
+#include "tests/support/test_paths.h"
+
+// Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+// Enough updates for the first turns' dice and walks; the frame clock is simulated (one update a
+// frame), so the same options give the same run with a window or without.
+constexpr int kUpdates = 1200;
+
+std::vector<std::string> Args(bool window)
+{
+    std::vector<std::string> args = {"--audio=null", "--seed=7", "--field=0", "--seats=auto,auto,auto,auto",
+                                     "--updates=" + std::to_string(kUpdates)};
+    if (!window)
+        args.insert(args.begin(), "--video=null");
+    return args;
+}
+
+std::vector<std::string> Lines(const SGameRun& run)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(testsupport::ReadTextFile(run.stdoutFile));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The screen's pixels (RGBA, rows from the top); empty when it cannot be read.
+std::vector<uint8_t> Screenshot(Display* display, int& width, int& height)
+{
+    Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    width = attributes.width;
+    height = attributes.height;
+    XImage* image = XGetImage(display, root, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            uint8_t* d = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            d[0] = uint8_t(p >> 16);
+            d[1] = uint8_t(p >> 8);
+            d[2] = uint8_t(p);
+            d[3] = 255;
+        }
+    XDestroyImage(image);
+    return rgba;
+}
+
+// The share of pixels whose largest channel differs by more than 24.
+double Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return 0.0;
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); i += 4) {
+        int d = 0;
+        for (size_t c = 0; c < 3; ++c)
+            d = std::max(d, std::abs(int(a[i + c]) - int(b[i + c])));
+        n += d > 24;
+    }
+    return double(n) / double(a.size() / 4);
+}
+
+TEST(MatchRunWindow, TheShownMatchMovesItsUnitsAndEndsWhereTheHeadlessOneDoes)
+{
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    SGameRun headless;
+    ASSERT_TRUE(StartGame(headless, dir, "headless", Args(false)));
+    ASSERT_TRUE(headless.process.Wait(240000));
+    ASSERT_EQ(headless.process.ExitCode(), 0);
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    SGameRun shown;
+    ASSERT_TRUE(StartGame(shown, dir, "shown", Args(true)));
+    // A frame of the screen every second while the match runs.
+    std::vector<std::vector<uint8_t>> frames;
+    int width = 0, height = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (shown.process.Running() && std::chrono::steady_clock::now() - start < std::chrono::seconds(240)) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (!shown.process.Running())
+            break;
+        std::vector<uint8_t> frame = Screenshot(display, width, height);
+        if (!frame.empty() && frames.size() < 40)
+            frames.push_back(std::move(frame));
+    }
+    XCloseDisplay(display);
+    if (shown.process.Running()) {
+        shown.process.Signal(SIGKILL);
+        shown.process.Wait(5000);
+        FAIL() << "the shown match did not end";
+    }
+    ASSERT_EQ(shown.process.ExitCode(), 0);
+
+    const std::vector<std::string> lines = Lines(shown);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("hash=", 0), 0u) << lines.back();
+    EXPECT_EQ(lines, Lines(headless)) << "drawing changed the state";
+
+    // Frames past the start-up (the first seconds may show the black window): the board differs
+    // from frame to frame as the units walk and the camera follows them.
+    ASSERT_GE(frames.size(), 4u);
+    int saved = 0, moved = 0;
+    for (size_t i = frames.size() / 4; i < frames.size(); i += std::max<size_t>(1, frames.size() / 6)) {
+        testsupport::SaveFramePng("MatchRun_" + std::to_string(saved++), width, height, frames[i]);
+        if (i + 1 < frames.size())
+            moved += Changed(frames[i], frames[i + 1]) > 0.002;
+    }
+    EXPECT_GE(saved, 3);
+    EXPECT_GE(moved, 2);
+}
+
+} // namespace
