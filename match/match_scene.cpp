@@ -37,6 +37,7 @@
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/input_records.h"
+#include "shell/match_run.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "shell/scene_table.h"
@@ -308,7 +309,7 @@ void Match_UpdateMatchScene()
     Match_RunOnlineHeartbeat(leave);
     if (leave)
         LeaveMatch();
-    else if (firstUpdate)
+    else if (firstUpdate && !Game_MatchRunSkipsDrawing())
         Match_DrawMatchScene();
     Game_UpdateScreenFade();
 }

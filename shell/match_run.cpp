@@ -327,3 +327,8 @@ int Game_GetMatchRunWinner()
             return int(i);
     return -1;
 }
+
+bool Game_MatchRunSkipsDrawing()
+{
+    return g_MatchRun.active && Win32_IsHeadless();
+}
