@@ -78,23 +78,7 @@ void DrawBoardPass()
 {
     Eng_ClearColor(0xFF55DD99);
     Eng_ClearDepth(1.0f);
-    View_ApplyCamera();
-    View_DrawBoardBackdrop(1);
-    View_DrawStageLights();
-    // TODO(in-match events): the party items' two layers.
-    View_DrawBoardCentre();
-    View_DrawPanels();
-    View_DrawPanelArrows();
-    View_DrawBoardBackdrop(2);
-    View_DrawPlayerRings();
-    View_DrawPanelLights();
-    View_DrawPanelObjects();
-    View_DrawPanelCards();
-    View_DrawTreasureChests();
-    View_DrawPanelBombs(0, 0);
-    View_DrawDrawPileStack();
-    View_DrawResearchPreview();
-    View_DrawEffectParticles(4);
+    View_DrawBoardScene();
     // TODO(effect sequences): the kind-68 back layer.
 }
 
@@ -115,8 +99,7 @@ void DrawUnitPass()
 
 void DrawForegroundPass()
 {
-    View_DrawEffectParticles(2);
-    View_DrawBoardBackdrop(3);
+    View_DrawFrontScene();
 }
 
 void DrawHudPass()

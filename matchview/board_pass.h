@@ -18,6 +18,15 @@ class CPanel;
 // The screen point of the centre ornament, 12 pixels raised (written every frame).
 extern int32_t g_BoardCentreScreenPos[2];
 
+// The match draw's board scene after its clear, in its order: the camera, backdrop 1, the stage
+// lights, (the party items' layers), the centre, panels, arrows, backdrop 2, rings, panel lights,
+// panel objects, trap cards, chests, bombs, the draw pile, the Research preview and the particles
+// of layer 4 (left out when `particles` is false, for tests that draw the layers on their own).
+void View_DrawBoardScene(bool particles = true);
+// The match draw's front scene: the particles of layer 2 (unless `particles` is false) and
+// backdrop 3.
+void View_DrawFrontScene(bool particles = true);
+
 // Pass 1, 2 or 3.
 void View_DrawBoardBackdrop(int pass);
 void View_DrawPanels();

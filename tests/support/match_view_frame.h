@@ -1,7 +1,7 @@
 // The match view on a device, for the display tests and the benchmarks: the start-up's graphics
-// and data loaded and released again, and one frame drawn in the order of the match scene's draw
+// and data loaded and released again, and one frame drawn as the match scene's draw draws it
 // (each player's unit picture into its render target, then on the back buffer the board scene,
-// the units scene and the front scene).
+// the units scene and the front scene), without the HUD.
 #pragma once
 
 #include "database/head_anchors.h"
@@ -122,21 +122,7 @@ inline bool DrawMatchViewFrame(unsigned particleLayers = kAllParticleLayers)
         return false;
     Eng_ClearColor(0xFF000000u | kMatchViewClear);
     Eng_ClearDepth(1.0f);
-    View_ApplyCamera();
-    View_DrawBoardBackdrop(1);
-    View_DrawStageLights();
-    View_DrawBoardCentre();
-    View_DrawPanels();
-    View_DrawPanelArrows();
-    View_DrawBoardBackdrop(2);
-    View_DrawPlayerRings();
-    View_DrawPanelLights();
-    View_DrawPanelObjects();
-    View_DrawPanelCards();
-    View_DrawTreasureChests();
-    View_DrawPanelBombs(0, 0);
-    View_DrawDrawPileStack();
-    View_DrawResearchPreview();
+    View_DrawBoardScene(false);
     particles(4);
     View_DrawPanelMarks(1, -1, -1);
     View_DrawBoardUnits();
@@ -145,7 +131,7 @@ inline bool DrawMatchViewFrame(unsigned particleLayers = kAllParticleLayers)
     for (const CInGamePlayer& p : g_Players)
         View_DrawPanelBombs(2, p.panel);
     particles(2);
-    View_DrawBoardBackdrop(3);
+    View_DrawFrontScene(false);
     Eng_EndScene();
     return true;
 }
