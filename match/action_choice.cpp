@@ -18,6 +18,7 @@
 #include "matchview/effect_sequence_stubs.h"
 #include "matchview/message_bubble.h"
 #include "matchview/match_camera.h"
+#include "matchview/turn_action_layout.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/dice_roll.h"
 #include "rules/card_use_rules.h"
@@ -74,8 +75,9 @@ void LocalHumanChoice(int player, CInGamePlayer& p)
 {
     View_DragCamera();
     g_TurnActionSelection = -1;
-    const std::vector<int32_t> actions = Match_BuildTurnActionList(player);
-    const int hit = Match_HitTestTurnActions(int(actions.size()), g_MatchInput.mouseX, g_MatchInput.mouseY);
+    // The buttons the hand display draws are the buttons hit here: one list, one layout.
+    const std::vector<int32_t> actions = View_ListTurnActionButtons(player);
+    const int hit = View_HitTestTurnActionButtons(int(actions.size()), g_MatchInput.mouseX, g_MatchInput.mouseY);
     if (hit >= 0 && Match_IsNetworkSyncIdle())
         g_TurnActionSelection = hit;
     // TODO(in-match events): while the party-item picker is open nothing is hovered and highlight
@@ -179,34 +181,6 @@ void RemoteChoice(int player, CInGamePlayer& p)
 }
 
 } // namespace
-
-std::vector<int32_t> Match_BuildTurnActionList(int player)
-{
-    std::vector<int32_t> actions = {kActionRoll};
-    const CInGamePlayer* p = Match_GetPlayer(player);
-    if (p && !p->hand.empty())
-        actions.push_back(kActionCards);
-    Match_ListTurnActions(player, actions);
-    return actions;
-}
-
-int Match_HitTestTurnActions(int n, int x, int y)
-{
-    // TODO(hud28): the hand display's own layout, once it lands, gives these boxes.
-    const int w = g_ResolutionWidth, h = g_ResolutionHeight;
-    const float s = View_GetCameraScale();
-    int y0 = h / 2 + int(float(h - 720) * 0.08333f) + 50 + int(46.0f / (s > 0.0f ? s : 1.0f));
-    if (y0 > h - 220)
-        y0 = h - 220;
-    int hovered = -1;
-    for (int i = 0; i < n; ++i) {
-        const int left = w / 2 + 4 - 80 * n + 160 * i;
-        const int right = w / 2 + 156 - 80 * n + 160 * i;
-        if (left < x && x < right && y0 - 60 < y && y < y0 + 64)
-            hovered = i;
-    }
-    return hovered;
-}
 
 void Match_StartMovementRoll(int player, bool sendMessage)
 {
