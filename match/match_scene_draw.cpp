@@ -14,6 +14,7 @@
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
 #include "match/pause_menu.h"
+#include "match/player_queries.h"
 #include "match/player_objects.h"
 #include "match/player_voice_lists.h"
 #include "match/winner_sequence.h"
@@ -21,8 +22,16 @@
 #include "matchview/battle_screen.h"
 #include "matchview/board_pass.h"
 #include "matchview/effect_particles.h"
+#include "matchview/hand_display.h"
+#include "matchview/hud_overlays.h"
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"
+#include "matchview/message_bubble.h"
+#include "matchview/message_popups.h"
+#include "matchview/network_wait.h"
+#include "matchview/pickup_sprites.h"
+#include "matchview/player_info_window.h"
+#include "matchview/player_windows.h"
 #include "matchview/stage_lights.h"
 #include "matchview/unit_sprites.h"
 #include "matchview/effect_sequences.h"
@@ -104,14 +113,27 @@ void DrawForegroundPass()
 
 void DrawHudPass()
 {
-    // TODO(hud28): front fireworks, the chapter counter.
+    // TODO(in-match events): the party-item overlay.
+    View_DrawTurnCounter();
     View_DrawMessagePopups(1);
     Match_DrawDestinationPrompt();
     // TODO(in-match events): the events on the stack with draw flag 0, bottom to top.
-    // TODO(hud28): the side panel, the status panels, the spectator count; by phase while the
-    // event stack is empty: the chapter banner (100), the hand (200).
-    if (g_EventStack.empty() && (g_MatchPhase == 310 || g_MatchPhase == 311))
-        View_DrawStepCounter();
+    // The countdowns go over the windows in the collection modes, under them otherwise.
+    const bool collection = Match_IsCollectionEventMode();
+    if (!collection)
+        View_DrawActionCountdowns();
+    View_DrawPlayerWindows();
+    if (collection)
+        View_DrawActionCountdowns();
+    View_DrawSpectatorBadge();
+    if (g_EventStack.empty()) {
+        if (g_MatchPhase == 100)
+            View_DrawChapterBanner();
+        else if (g_MatchPhase == 200)
+            View_DrawHandDisplay();
+        else if (g_MatchPhase == 310 || g_MatchPhase == 311)
+            View_DrawStepCounter();
+    }
     View_DrawCardUseDisplay();
     View_DrawHandDiscard();
     Match_DrawTrapPlacementSequence();
@@ -134,8 +156,11 @@ void DrawHudPass()
         View_DrawBattleChallenge();
     View_DrawPickupSprites();
     View_DrawMessageBubble();
-    // TODO(hud28): the large HUD panel, the player windows, the rest of the HUD; the events that
-    // draw over the HUD; the winner darkening.
+    View_DrawInfoTab();
+    View_DrawRecentCards();
+    View_DrawPlayerInfoWindow();
+    View_DrawSlotRequestButton();
+    // TODO(in-match events): the events that draw over the HUD.
     if (WinnerSequenceRunning())
         Match_DrawWinnerFade();
     // The pending online notice's panel, over everything of the HUD.
