@@ -11,6 +11,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "database/roster.h"
+#include "database/unit_graphics.h"
 #include "match/match_globals.h"
 #include "match/match_state_hash.h"
 #include "match/winner_sequence.h"
@@ -135,7 +136,7 @@ bool Game_StartMatchRun()
     std::srand(seed);
     SMersenneTwister rng(seed);
     g_GameMode = GameModeStandard;
-    g_Players.clear();
+    Game_ReleasePlayerRecords(g_Players, true);
     g_FieldNpcs.clear();
     Game_CreatePlayerRecords(4);
     std::vector<int32_t> turns = {0, 1, 2, 3}, homes = {0, 1, 2, 3};
@@ -158,6 +159,11 @@ bool Game_StartMatchRun()
     }
     if (g_LocalPlayer < 0)
         g_LocalPlayer = 0;
+    // The players' figures, as the room loads them at a match start; only a run that draws needs
+    // them (the default looks are never corrected by the load, so the state is the same).
+    if (!Game_MatchRunSkipsDrawing())
+        for (CInGamePlayer& p : g_Players)
+            Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
     g_MatchFieldNumber = r.field;
     g_RoomBoardEvents.on = 0;
     g_RoomBoardEvents.first = g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
