@@ -132,12 +132,28 @@ TEST_P(MatchHudDisplay, MatchHudHover)
     const int W = GetParam().w, H = GetParam().h;
     // The pointer rests on the second player's window: the info window with the unit and hyper
     // cards; a hand card of the local player enlarged.
+    // Two running statuses fill the list's first two rows.
+    g_Players[1].statusEffects = {SStatusEffect{150, 4, 0, -1, 1}, SStatusEffect{160, 120, 0, -1, 2}};
     g_MatchState.hudInput.hoverIndex = 1;
     DrawFrame("MatchHudHover_window");
+    g_Players[1].statusEffects.clear();
     const float a = View_GetInfoWindowScale();
     const int e = int(360 * a), L = W / 2 - (2 * e + 360) / 2, cy = H / 2;
     const uint32_t panel = Rgb(L + 30, cy + 120);
     EXPECT_GT(R(panel) + G(panel) + B(panel), 3 * 200) << "the window's light panel";
+    // The dark ink of a status's name along a row of the list.
+    const auto ink = [&](int k) {
+        const SInfoRowPos at = View_GetInfoRowPos(k);
+        int dark = 0;
+        for (int dx = -60; dx <= 60; dx += 2) {
+            const uint32_t c = Rgb(at.x + dx, at.y);
+            dark += R(c) + G(c) + B(c) < 3 * 140;
+        }
+        return dark;
+    };
+    EXPECT_GT(ink(0), 0) << "the first status's name";
+    EXPECT_GT(ink(1), 0) << "the second status's name";
+    EXPECT_EQ(ink(3), 0) << "a row past the list is empty";
     const int x1 = L + 180 + 180 + e / 2;
     EXPECT_FALSE(IsClear(Rgb(x1, cy - int(60 * a)))) << "the unit card's picture";
 

@@ -62,11 +62,20 @@ Canvas FieldSheet()
     cardart::Line(c, 493, 55, 479, 81, 3, kWhite);
     Lettered(c, "CHAPTER", SBox::Cell(164, 102, 292, 46), Rgba{255, 250, 220, 255},
              Rgba{250, 190, 80, 255}, Rgba{110, 60, 20, 255});
-    // The steps balloon.
+    // The steps balloon: a sky-blue bubble whose tail points down at the walking unit, with a
+    // trail of footprints across its top; the white digits of the count sit in its middle.
+    const Rgba sky{120, 190, 250, 255};
     cardart::RoundedRect(c, 6, 104, 154, 226, 30, kNumberInk);
-    cardart::RoundedRect(c, 10, 108, 150, 222, 27, kWhite);
+    cardart::RoundedRect(c, 10, 108, 150, 222, 27, sky);
+    cardart::RoundedRect(c, 18, 114, 142, 150, 18, Mix(sky, kWhite, 0.35f));
     cardart::FillPolygon(c, {{60, 220}, {100, 220}, {80, 256}}, kNumberInk);
-    cardart::FillPolygon(c, {{65, 218}, {95, 218}, {80, 248}}, kWhite);
+    cardart::FillPolygon(c, {{65, 218}, {95, 218}, {80, 248}}, sky);
+    for (int i = 0; i < 4; ++i) {
+        const float x = 44.0f + 24.0f * float(i), y = i % 2 ? 124.0f : 134.0f;
+        c.Ellipse(x, y, 5, 7, Shade(sky, 0.55f));
+        c.Disc(x - 3, y - 9, 2, Shade(sky, 0.55f));
+        c.Disc(x + 3, y - 9, 2, Shade(sky, 0.55f));
+    }
     DigitRow(c, 0, 260, 15, 15, 20, kWhite, kNumberInk, 2);
     // The endless sign: two loops.
     c.Ring(154.5f, 270.5f, 4.5f, 2, kWhite);

@@ -227,6 +227,22 @@ void Emblem(Canvas& c, SBox b, int slot)
     }
 }
 
+// The icons beside the info window's numbers, left of where each is drawn: the level (a green
+// chevron badge left of x 463, the first row), the hit points (a heart left of 553), the stars (a
+// star left of 488, the second row), the wins (a trophy left of 653) and the goal (a flag before
+// the goal text at 473, the third row).
+void InfoPanelIcons(Canvas& c)
+{
+    const Rgba green{80, 180, 100, 255};
+    cardart::RoundedRect(c, 414, 793, 442, 810, 6, Shade(green, 0.7f));
+    cardart::FillPolygon(c, {{419, 806}, {428, 797}, {437, 806}, {433, 806}, {428, 801}, {423, 806}}, kWhite);
+    cardart::Heart(c, 515, 802, 18, Rgba{230, 50, 70, 255});
+    cardart::FillPolygon(c, cardart::RegularPoints(450, 826, 10, 5, 4.5f), Rgba{250, 200, 60, 255});
+    GoalIcon(c, SBox::Cell(600, 815, 36, 22), true, true);
+    c.Rect(451, 843, 453, 864, Rgba{90, 90, 110, 255});
+    cardart::FillPolygon(c, {{453, 844}, {467, 848}, {453, 853}}, Rgba{220, 70, 70, 255});
+}
+
 Canvas MenuSheet()
 {
     Canvas c(1024, 1024, kClear);
@@ -246,9 +262,13 @@ Canvas MenuSheet()
         cardart::RoundedRect(c, float(l), float(t), float(r), float(b), 10, Rgba{210, 214, 226, 255});
         cardart::RoundedFrame(c, float(l), float(t), float(r), float(b), 10, 2, Rgba{150, 156, 176, 255});
     };
+    // The status list's rows under the inner panel: every other row lightly banded.
+    for (int k = 0; k < 6; k += 2)
+        cardart::RoundedRect(c, 412, float(661 + 20 * k), 748, float(679 + 20 * k), 6, Rgba{70, 80, 110, 28});
     inner(400, 790, 700, 890);
     for (int y = 814; y < 886; y += 25) // the rows of the two-band panel's numbers
         c.Rect(410, y, 690, y + 1, Rgba{150, 156, 176, 160});
+    InfoPanelIcons(c);
     inner(700, 790, 1000, 930);
     // The battle's stat panel, 140 pixels square: its face at (760, 450) and, drawn 4 pixels
     // lower behind it, its shadow at (760, 590).
