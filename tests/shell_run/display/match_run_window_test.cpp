@@ -13,11 +13,8 @@
 
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
+#include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/test_paths.h"
-
-// Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -43,46 +40,6 @@ std::vector<std::string> Lines(const SGameRun& run)
     return lines;
 }
 
-// The screen's pixels (RGBA, rows from the top); empty when it cannot be read.
-std::vector<uint8_t> Screenshot(Display* display, int& width, int& height)
-{
-    Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, root, &attributes);
-    width = attributes.width;
-    height = attributes.height;
-    XImage* image = XGetImage(display, root, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
-    if (!image)
-        return {};
-    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            uint8_t* d = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
-            d[0] = uint8_t(p >> 16);
-            d[1] = uint8_t(p >> 8);
-            d[2] = uint8_t(p);
-            d[3] = 255;
-        }
-    XDestroyImage(image);
-    return rgba;
-}
-
-// The share of pixels whose largest channel differs by more than 24.
-double Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-{
-    if (a.size() != b.size() || a.empty())
-        return 0.0;
-    size_t n = 0;
-    for (size_t i = 0; i < a.size(); i += 4) {
-        int d = 0;
-        for (size_t c = 0; c < 3; ++c)
-            d = std::max(d, std::abs(int(a[i + c]) - int(b[i + c])));
-        n += d > 24;
-    }
-    return double(n) / double(a.size() / 4);
-}
-
 TEST(MatchRunWindow, TheShownMatchMovesItsUnitsAndEndsWhereTheHeadlessOneDoes)
 {
     const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
@@ -91,7 +48,7 @@ TEST(MatchRunWindow, TheShownMatchMovesItsUnitsAndEndsWhereTheHeadlessOneDoes)
     ASSERT_TRUE(headless.process.Wait(240000));
     ASSERT_EQ(headless.process.ExitCode(), 0);
 
-    Display* display = XOpenDisplay(nullptr);
+    void* display = screengrab::OpenDisplay();
     ASSERT_NE(display, nullptr);
     SGameRun shown;
     ASSERT_TRUE(StartGame(shown, dir, "shown", Args(true)));
@@ -103,11 +60,11 @@ TEST(MatchRunWindow, TheShownMatchMovesItsUnitsAndEndsWhereTheHeadlessOneDoes)
         std::this_thread::sleep_for(std::chrono::seconds(1));
         if (!shown.process.Running())
             break;
-        std::vector<uint8_t> frame = Screenshot(display, width, height);
+        std::vector<uint8_t> frame = screengrab::Grab(display, 0, width, height);
         if (!frame.empty() && frames.size() < 40)
             frames.push_back(std::move(frame));
     }
-    XCloseDisplay(display);
+    screengrab::CloseDisplay(display);
     if (shown.process.Running()) {
         shown.process.Signal(SIGKILL);
         shown.process.Wait(5000);
@@ -127,7 +84,7 @@ TEST(MatchRunWindow, TheShownMatchMovesItsUnitsAndEndsWhereTheHeadlessOneDoes)
     for (size_t i = frames.size() / 4; i < frames.size(); i += std::max<size_t>(1, frames.size() / 6)) {
         testsupport::SaveFramePng("MatchRun_" + std::to_string(saved++), width, height, frames[i]);
         if (i + 1 < frames.size())
-            moved += Changed(frames[i], frames[i + 1]) > 0.002;
+            moved += screengrab::ChangedShare(frames[i], frames[i + 1]) > 0.002;
     }
     EXPECT_GE(saved, 3);
     EXPECT_GE(moved, 2);
