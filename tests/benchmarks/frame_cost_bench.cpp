@@ -280,24 +280,6 @@ BENCHMARK(BM_SettingsScreenAllocations)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond)->Iterations(240);
 BENCHMARK(BM_TitleAllocations)->Unit(benchmark::kMillisecond)->Iterations(120);
 
-// Makes the program folder with this executable in it; false when it cannot be made.
-bool MakeOwnProgramFolder(std::string& program)
-{
-    namespace fs = std::filesystem;
-    const std::string dir = testsupport::BuildDir() + "/scratch/bench_frame_cost";
-    std::error_code error;
-    fs::remove_all(dir, error);
-    if (!MakeProgramFolder(dir, TestSettingsFile(1)))
-        return false;
-    program = dir + "/bench_frame_cost";
-    fs::create_hard_link(fs::read_symlink("/proc/self/exe", error), program, error);
-    if (error) {
-        error.clear();
-        fs::copy_file(fs::read_symlink("/proc/self/exe"), program, error);
-    }
-    return !error;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -346,19 +328,8 @@ void free(void* p)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("VESK_BENCH_PROGRAM_FOLDER")) {
-        std::string program;
-        if (!MakeOwnProgramFolder(program)) {
-            std::fprintf(stderr, "bench_frame_cost: cannot make its program folder\n");
-            return 1;
-        }
-        setenv("VESK_BENCH_PROGRAM_FOLDER", "1", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        argv[0] = program.data();
-        execv(program.c_str(), argv);
-        std::perror("bench_frame_cost");
+    if (!RunFromOwnProgramFolder("bench_frame_cost", argv))
         return 1;
-    }
     s_MainThread = pthread_self();
     s_ListSites = std::getenv("VESK_BENCH_ALLOCATION_SITES") != nullptr;
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,36 @@ bool MakeProgramFolder(const std::string& programDir, const std::string& configB
         std::ofstream(fs::path(programDir) / "config.dat", std::ios::binary | std::ios::trunc)
             << configBytes;
     return true;
+}
+
+bool RunFromOwnProgramFolder(const std::string& name, char** argv)
+{
+    if (std::getenv("VESK_BENCH_PROGRAM_FOLDER"))
+        return true;
+    const std::string dir = testsupport::BuildDir() + "/scratch/" + name;
+    std::error_code error;
+    fs::remove_all(dir, error);
+    if (!MakeProgramFolder(dir, TestSettingsFile(1))) {
+        std::fprintf(stderr, "%s: cannot make its program folder\n", name.c_str());
+        return false;
+    }
+    std::string program = dir + "/" + name;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    fs::create_hard_link(self, program, error);
+    if (error) {
+        error.clear();
+        fs::copy_file(self, program, error);
+    }
+    if (error) {
+        std::fprintf(stderr, "%s: cannot put itself into its program folder\n", name.c_str());
+        return false;
+    }
+    setenv("VESK_BENCH_PROGRAM_FOLDER", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    argv[0] = program.data();
+    execv(program.c_str(), argv);
+    std::perror(name.c_str());
+    return false;
 }
 
 bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,

@@ -25,6 +25,13 @@ std::string TestSettingsFile(int screenMode = 1);
 // config.dat when not empty. False when it cannot be made.
 bool MakeProgramFolder(const std::string& programDir, const std::string& configBytes);
 
+// For benchmarks that start the game in their own process (the game finds its data beside its
+// executable): unless $VESK_BENCH_PROGRAM_FOLDER is set, makes build/scratch/<name>/ a program
+// folder with a link to this executable and runs it again from there with the same arguments
+// (SDL_AUDIODRIVER=dummy unless set); returns only when that failed (false) or when this is the
+// run from the folder (true).
+bool RunFromOwnProgramFolder(const std::string& name, char** argv);
+
 // Starts a copy in <dir>/<name>/ (made with MakeProgramFolder) with the runtime folder `dir`.
 // Extra arguments follow the log option; extra environment entries are for the child only and
 // replace the helper's own (VESK_MESSAGE_BOX=log, SDL_AUDIODRIVER=dummy, XDG_RUNTIME_DIR), and the
