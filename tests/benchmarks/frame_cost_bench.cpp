@@ -40,6 +40,7 @@
 #include "shell/game_startup.h"
 #include "shell/main_loop.h"
 #include "shell/scene_table.h"
+#include "tests/benchmarks/in_process_game.h"
 #include "tests/support/game_process.h"
 #include "tests/support/test_paths.h"
 
@@ -180,36 +181,8 @@ void PrintSites()
 
 bool s_Started = false;
 
-bool StartGame()
-{
-    // VESK_BENCH_VIDEO=null: the same frames on the null device, the game's own cost alone.
-    const char* video = std::getenv("VESK_BENCH_VIDEO");
-    const bool headless = video && std::strcmp(video, "null") == 0;
-    const char* args[] = {"vesk", "--audio=null", "--video=null"};
-    SProgramOptions options;
-    std::string error;
-    if (!Win32_ParseProgramOptions(headless ? 3 : 2, args, options, error))
-        return false;
-    Win32_ApplyProgramOptions(options);
-    Eng_SetWorkingDirectory();
-    Game_PreInitialize();
-    if (g_QuitRequested || !Eng_CreateMainWindow() || !Eng_Initialize())
-        return false;
-    return Game_StartMainLoop();
-}
-
-void RunFrame()
-{
-    Game_RunFrame();
-    Eng_PumpMessages();
-}
-
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-}
+using benchgame::RunFrame;
+using benchgame::ThreadCpuMs;
 
 // Frames of the scene: CPU time and draw calls, or (counting, which costs time of its own) the
 // allocations.
@@ -333,7 +306,7 @@ int main(int argc, char** argv)
     s_MainThread = pthread_self();
     s_ListSites = std::getenv("VESK_BENCH_ALLOCATION_SITES") != nullptr;
     benchmark::Initialize(&argc, argv);
-    s_Started = StartGame();
+    s_Started = benchgame::Start({"vesk", "--audio=null"});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (s_Started)

@@ -8,50 +8,17 @@
 // default); VESK_BENCH_VIDEO=null runs it on the null device (no window: the game's own part).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 
-#include "engine/app_shell.h"
-#include "platform/win32/program_options.h"
-#include "shell/game_globals.h"
-#include "shell/game_startup.h"
-#include "shell/main_loop.h"
 #include "shell/scene_table.h"
+#include "tests/benchmarks/in_process_game.h"
 #include "tests/support/game_process.h"
 
 namespace {
 
 bool s_Started = false;
-
-bool StartGame()
-{
-    const char* video = std::getenv("VESK_BENCH_VIDEO");
-    const bool headless = video && std::strcmp(video, "null") == 0;
-    const char* args[] = {"vesk",        "--audio=null", "--seed=7", "--field=0", "--seats=auto,auto,auto,auto",
-                          "--updates=10000000", "--video=null"};
-    SProgramOptions options;
-    std::string error;
-    if (!Win32_ParseProgramOptions(headless ? 7 : 6, args, options, error))
-        return false;
-    Win32_ApplyProgramOptions(options);
-    Eng_SetWorkingDirectory();
-    Game_PreInitialize();
-    if (g_QuitRequested || !Eng_CreateMainWindow() || !Eng_Initialize())
-        return false;
-    return Game_StartMainLoop();
-}
-
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-}
 
 double Seconds()
 {
@@ -69,8 +36,7 @@ void BM_MatchRunInAWindow(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     // The match's set-up and first frames are not counted.
     for (int i = 0; i < 30 && g_Game.sceneId == SCENE_MATCH; ++i) {
-        Game_RunFrame();
-        Eng_PumpMessages();
+        benchgame::RunFrame();
     }
     int64_t frames = 0;
     double longestMs = 0.0, cpuMs = 0.0, wallS = 0.0;
@@ -80,10 +46,9 @@ void BM_MatchRunInAWindow(benchmark::State& state)
             start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Seconds()));
         Clock::time_point last = start;
         while (last < end && !g_QuitRequested) {
-            const double cpu = ThreadCpuMs();
-            Game_RunFrame();
-            Eng_PumpMessages();
-            cpuMs += ThreadCpuMs() - cpu;
+            const double cpu = benchgame::ThreadCpuMs();
+            benchgame::RunFrame();
+            cpuMs += benchgame::ThreadCpuMs() - cpu;
             const Clock::time_point now = Clock::now();
             longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(now - last).count());
             last = now;
@@ -108,7 +73,8 @@ int main(int argc, char** argv)
     if (!RunFromOwnProgramFolder("bench_match_run", argv))
         return 1;
     benchmark::Initialize(&argc, argv);
-    s_Started = StartGame();
+    s_Started = benchgame::Start({"vesk", "--audio=null", "--seed=7", "--field=0", "--seats=auto,auto,auto,auto",
+                                  "--updates=10000000"});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (s_Started)

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -18,18 +17,6 @@
 #include "tests/support/test_paths.h"
 
 namespace {
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
 
 struct SFrame {
     std::vector<uint8_t> rgba;
@@ -69,9 +56,8 @@ TEST(HudRun, ThePointerOnAPlayerWindowAndOnTheInfoTabOpensTheirPanels)
                           {"--audio=null", "--seed=7", "--field=0", "--seats=auto,auto,auto,auto", "--updates=1000000"}));
     ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Match run: seed", 60000))
         << testsupport::ReadTextFile(run.stderrFile);
-    const std::string windows = Output("xdotool search --sync --onlyvisible --pid " + std::to_string(run.process.Pid()));
-    ASSERT_FALSE(windows.empty());
-    const std::string window = windows.substr(0, windows.find('\n'));
+    const std::string window = screengrab::ProgramWindow(run.process.Pid());
+    ASSERT_FALSE(window.empty());
     void* display = screengrab::OpenDisplay();
     ASSERT_NE(display, nullptr);
     std::this_thread::sleep_for(std::chrono::seconds(3)); // the match's first frames

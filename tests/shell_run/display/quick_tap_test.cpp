@@ -8,23 +8,11 @@
 #include <string>
 #include <thread>
 
+#include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/game_process.h"
 #include "tests/support/test_paths.h"
 
 namespace {
-
-// Runs a command and returns what it printed (standard output).
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
 
 // A key pressed and released in one go, with nothing between the two events.
 void Tap(const std::string& key)
@@ -62,10 +50,8 @@ TEST(QuickTap, ATapSentAsDownAndUpAtOnceIsSeenByTheSettingsScreen)
     ASSERT_TRUE(StartGame(run, dir, "game", {"--audio=null"}, {}, TestSettingsFile(1)));
     ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Start-up done", 20000))
         << testsupport::ReadTextFile(run.stderrFile);
-    std::string windows =
-        Output("xdotool search --sync --onlyvisible --pid " + std::to_string(run.process.Pid()));
-    ASSERT_FALSE(windows.empty());
-    std::string window = windows.substr(0, windows.find('\n'));
+    const std::string window = screengrab::ProgramWindow(run.process.Pid());
+    ASSERT_FALSE(window.empty());
     std::system(("xdotool windowfocus --sync " + window + " mousemove --window " + window +
                  " 20 20")
                     .c_str());

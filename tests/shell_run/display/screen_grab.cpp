@@ -1,6 +1,7 @@
 #include "tests/shell_run/display/screen_grab.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include <X11/Xlib.h>
@@ -59,6 +60,24 @@ double ChangedShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
         n += d > 24;
     }
     return double(n) / double(a.size() / 4);
+}
+
+std::string CommandOutput(const std::string& command)
+{
+    std::string out;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::string ProgramWindow(int pid)
+{
+    const std::string windows = CommandOutput("xdotool search --sync --onlyvisible --pid " + std::to_string(pid));
+    return windows.substr(0, windows.find('\n'));
 }
 
 } // namespace screengrab

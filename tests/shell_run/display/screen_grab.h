@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace screengrab {
@@ -15,5 +16,11 @@ void CloseDisplay(void* display);
 std::vector<uint8_t> Grab(void* display, unsigned long window, int& width, int& height);
 // The share of pixels whose largest channel differs by more than 24 (0 for grabs of other sizes).
 double ChangedShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+
+// What a shell command printed on its standard output.
+std::string CommandOutput(const std::string& command);
+// The id (as xdotool prints it) of the first visible window of a process, waiting for it to show;
+// empty when there is none.
+std::string ProgramWindow(int pid);
 
 } // namespace screengrab

@@ -1,0 +1,57 @@
+// The game started inside a benchmark's own process, as it starts in its own: the program options,
+// the settings, the window, the engine and the game's start-up on the kit's data (the process
+// runs from a program folder, see RunFromOwnProgramFolder); and the frame and clock helpers the
+// benchmarks that drive it share.
+#pragma once
+
+#include <time.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/app_shell.h"
+#include "platform/win32/program_options.h"
+#include "shell/game_globals.h"
+#include "shell/game_startup.h"
+#include "shell/main_loop.h"
+
+namespace benchgame {
+
+// Starts the game with these options (the program's name first); with VESK_BENCH_VIDEO=null on
+// the null device (no window, no driver: the game's own part of each frame). False when it could
+// not start.
+inline bool Start(std::vector<const char*> args)
+{
+    const char* video = std::getenv("VESK_BENCH_VIDEO");
+    if (video && std::strcmp(video, "null") == 0)
+        args.push_back("--video=null");
+    SProgramOptions options;
+    std::string error;
+    if (!Win32_ParseProgramOptions(int(args.size()), args.data(), options, error))
+        return false;
+    Win32_ApplyProgramOptions(options);
+    Eng_SetWorkingDirectory();
+    Game_PreInitialize();
+    if (g_QuitRequested || !Eng_CreateMainWindow() || !Eng_Initialize())
+        return false;
+    return Game_StartMainLoop();
+}
+
+// One frame as the main loop runs it: the frame's scene and services, then the message pump.
+inline void RunFrame()
+{
+    Game_RunFrame();
+    Eng_PumpMessages();
+}
+
+// The calling thread's CPU time in milliseconds.
+inline double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+} // namespace benchgame
