@@ -374,6 +374,9 @@ void View_DrawPromptButtons(const int* owner, const int* hovered, int dx, int dy
         b->SetPosition(float(g_ResolutionWidth / 2 - dx + 280 * i), float(y));
         b->SetColor(hovered && *hovered == i ? 0xFFFFFFFFu : 0xFF7F7F7Fu);
         b->SetPulseClock(&g_MatchFrameCounter, 0.2f);
+        b->SetPulse(true);
+        // The colour of the choice stands: no hover tint of the button's own.
+        b->SetHoverHighlight(false);
         b->Draw();
     }
 }

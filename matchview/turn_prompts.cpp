@@ -235,6 +235,9 @@ void View_DrawHomeStopPrompt()
         b->SetPositionVector(float(HomeStopButtonX(i)), float(y - 5), 0.0f);
         b->SetScale(0.9f, 0.9f, 0.0f);
         b->SetPulseClock(&g_MatchFrameCounter, 0.25f);
+        b->SetPulse(true);
+        // The colour of the choice stands: no hover tint of the button's own.
+        b->SetHoverHighlight(false);
         b->SetColor(i == h.choice ? 0xFFFFFFFFu : kPromptGrey);
         b->Draw();
     }
