@@ -39,7 +39,9 @@ struct SFrame {
 // pixels.
 SFrame PointAndGrab(void* display, const std::string& window, int x, int y)
 {
-    std::system(("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y)).c_str());
+    std::system(("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " + std::to_string(x) +
+                 " " + std::to_string(y))
+                    .c_str());
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     SFrame f;
     f.rgba = screengrab::Grab(display, std::stoul(window), f.w, f.h);
