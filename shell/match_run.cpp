@@ -159,11 +159,13 @@ bool Game_StartMatchRun()
     }
     if (g_LocalPlayer < 0)
         g_LocalPlayer = 0;
-    // The players' figures, as the room loads them at a match start; only a run that draws needs
-    // them (the default looks are never corrected by the load, so the state is the same).
+    // The players' figures and name plates, as the room makes them at a match start; only a run
+    // that draws needs them (the default looks are never corrected by the load, so the state is the same).
     if (!Game_MatchRunSkipsDrawing())
-        for (CInGamePlayer& p : g_Players)
+        for (CInGamePlayer& p : g_Players) {
             Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
+            Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
+        }
     g_MatchFieldNumber = r.field;
     g_RoomBoardEvents.on = 0;
     g_RoomBoardEvents.first = g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
