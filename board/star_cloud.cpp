@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
+#include "matchview/draw_random.h"
 
 SBoardSprite g_StarCloudSprite;
 
@@ -32,14 +32,14 @@ CQZAGameObject_StarCloudStar::CQZAGameObject_StarCloudStar(const SVector3& start
                                                            float acceleration, int32_t life)
     : CQZAGameObject_Movable(start, target, speed, acceleration)
 {
-    maxScale = Eng_RandomFloat(0.5f, 1.0f);
-    scale = maxScale - Eng_RandomFloat(0.1f, 0.4f);
+    maxScale = View_DrawRandomFloat(0.5f, 1.0f);
+    scale = maxScale - View_DrawRandomFloat(0.1f, 0.4f);
     age = 0;
     lifetime = life;
     alpha = 0.0f;
-    delay = lifetime >= 400 ? Eng_RandomInt(0, 240) : 0;
-    maxAlpha = Eng_RandomFloat(0.75f, 1.0f);
-    const float* row = kStarColours[Eng_RandomInt(0, 14)];
+    delay = lifetime >= 400 ? View_DrawRandomInt(0, 240) : 0;
+    maxAlpha = View_DrawRandomFloat(0.75f, 1.0f);
+    const float* row = kStarColours[View_DrawRandomInt(0, 14)];
     std::copy(row, row + 3, colour);
 }
 
@@ -78,19 +78,19 @@ CQZAGameObject_StarCloud::CQZAGameObject_StarCloud(const SVector3& position, int
       maxStars(maxStars),
       lifetime(lifetime)
 {
-    Burst(Eng_RandomInt(minStars, maxStars));
+    Burst(View_DrawRandomInt(minStars, maxStars));
 }
 
 void CQZAGameObject_StarCloud::Burst(int count)
 {
     for (int i = 0; i < count; ++i) {
         SVector3 start = transform.position;
-        start.x += Eng_RandomFloat(-20.0f, 20.0f);
-        start.y += Eng_RandomFloat(-20.0f, 20.0f);
-        start.z += Eng_RandomFloat(-20.0f, 20.0f);
+        start.x += View_DrawRandomFloat(-20.0f, 20.0f);
+        start.y += View_DrawRandomFloat(-20.0f, 20.0f);
+        start.z += View_DrawRandomFloat(-20.0f, 20.0f);
         SVector3 target = Board_Vector(start.x, start.y, start.z + 100.0f);
-        float acceleration = Eng_RandomFloat(0.0002f, 0.0004f);
-        float speed = Eng_RandomFloat(0.0001f, 0.0002f);
+        float acceleration = View_DrawRandomFloat(0.0002f, 0.0004f);
+        float speed = View_DrawRandomFloat(0.0001f, 0.0002f);
         stars.emplace_back(start, target, speed, acceleration, std::min(lifetime, 400));
     }
 }
@@ -103,7 +103,7 @@ void CQZAGameObject_StarCloud::Update()
                                  [](const CQZAGameObject_StarCloudStar& s) { return s.IsDone(); }),
                   stars.end());
     if (frame > 0 && frame < lifetime - 400 && frame % 400 == 0)
-        Burst(Eng_RandomInt(minStars, maxStars));
+        Burst(View_DrawRandomInt(minStars, maxStars));
     if (stars.empty())
         finished = 1;
     ++frame;

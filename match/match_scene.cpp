@@ -309,7 +309,7 @@ void Match_UpdateMatchScene()
     Match_RunOnlineHeartbeat(leave);
     if (leave)
         LeaveMatch();
-    else if (firstUpdate && !Game_MatchRunSkipsDrawing())
+    else if (firstUpdate && !Game_SkipsMatchDrawing())
         Match_DrawMatchScene();
     Game_UpdateScreenFade();
 }

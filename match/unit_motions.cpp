@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/random.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
+#include "matchview/draw_random.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ void KeepPhaseInRange(float& phase)
 void Shake(CInGamePlayer& p, int32_t t)
 {
     if (t % 4 == 0) {
-        p.motionOffset[0] = Eng_RandomFloat(-2.0f, 2.0f) + float(t - 20) / 40.0f;
-        p.motionOffset[1] = Eng_RandomFloat(-6.0f, 6.0f) - float(t - 20) / 24.0f;
+        p.motionOffset[0] = View_DrawRandomFloat(-2.0f, 2.0f) + float(t - 20) / 40.0f;
+        p.motionOffset[1] = View_DrawRandomFloat(-6.0f, 6.0f) - float(t - 20) / 24.0f;
     } else {
         p.motionOffset[1] += 0.5f;
     }
@@ -71,7 +71,7 @@ void StepMotion(CInGamePlayer& p)
             p.motionActive = 0;
             return;
         }
-        p.motionOffset[0] = 0.1f * std::cos(p.motionAux) + Eng_RandomFloat(-4.0f, 4.0f);
+        p.motionOffset[0] = 0.1f * std::cos(p.motionAux) + View_DrawRandomFloat(-4.0f, 4.0f);
         p.motionOffset[1] += 0.1f * std::sin(p.motionAux);
         p.motionAux += 0.02f;
         KeepPhaseInRange(p.motionAux);

@@ -6,3 +6,8 @@ float View_DrawRandomFloat(float a, float b)
 {
     return Eng_DrawRandomFloat(g_DrawRandom, a, b);
 }
+
+int View_DrawRandomInt(int a, int b)
+{
+    return Eng_DrawRandomInt(g_DrawRandom, a, b);
+}

@@ -52,13 +52,13 @@ SEffectParticle Make(int kind, int startAge, int owner, const SVector3& point, f
 // Kind 2 (puffs of a smoke column) and kind 5 (the trail of kind 4), made by the update pass.
 void SpawnPuff(const SEffectParticle& column)
 {
-    const float a = Eng_RandomFloat(-kPi, kPi);
-    const float d = 60.0f + Eng_RandomFloat(0.0f, 60.0f);
+    const float a = View_DrawRandomFloat(-kPi, kPi);
+    const float d = 60.0f + View_DrawRandomFloat(0.0f, 60.0f);
     SEffectParticle p = Make(2, 0, -1,
                              View_Point(column.x, column.y + d * std::cos(a) / 4.0f,
                                         column.z + d * std::sin(a) / 4.0f),
                              a - kPi + kPi / 4.0f);
-    p.scale = Eng_RandomFloat(0.9f, 1.1f);
+    p.scale = View_DrawRandomFloat(0.9f, 1.1f);
     p.limit = 2.0f;
     p.alpha = 1.0f;
     g_PendingEffectParticles.push_back(p);
@@ -67,7 +67,7 @@ void SpawnPuff(const SEffectParticle& column)
 void SpawnTrail(const SEffectParticle& emitter)
 {
     SEffectParticle p =
-        Make(5, 0, -1, View_Point(emitter.x, emitter.y, emitter.z), Eng_RandomFloat(-kPi, kPi));
+        Make(5, 0, -1, View_Point(emitter.x, emitter.y, emitter.z), View_DrawRandomFloat(-kPi, kPi));
     p.scale = 0.8f;
     p.limit = 1.4f;
     p.alpha = 1.0f;
@@ -93,7 +93,7 @@ bool Step(SEffectParticle& p)
     case 1:
     case 11: {
         if (p.age < 480) {
-            p.scale += Eng_RandomFloat(0.003f, 0.012f);
+            p.scale += View_DrawRandomFloat(0.003f, 0.012f);
             if (p.scale < p.limit)
                 p.angle += (p.limit - p.scale) / 10.0f;
             else
@@ -109,9 +109,9 @@ bool Step(SEffectParticle& p)
                 }
             }
         } else {
-            p.scale -= Eng_RandomFloat(0.005f, 0.02f);
+            p.scale -= View_DrawRandomFloat(0.005f, 0.02f);
             p.angle += float(p.age - 480) * 0.001f;
-            p.alpha -= Eng_RandomFloat(0.005f, 0.02f);
+            p.alpha -= View_DrawRandomFloat(0.005f, 0.02f);
         }
         p.angle += 0.001f;
         return p.age >= 480 && p.alpha <= 0.0f;
@@ -124,7 +124,7 @@ bool Step(SEffectParticle& p)
         p.scale = std::min(p.scale, p.limit);
         if (p.age >= 51)
             p.alpha -= 0.005f;
-        p.angle = Eng_RandomFloat(-kPi, kPi);
+        p.angle = View_DrawRandomFloat(-kPi, kPi);
         return p.alpha <= 0.0f;
     case 4:
         p.x += std::cos(p.angle) * p.speed;

@@ -130,6 +130,15 @@ bool InsideRing(const float s[2], int h, const SVector3& world)
     return std::fabs(dx) < float(h) && std::fabs(dy) < float(h) && std::sqrt(dx * dx + dy * dy) < float(h + 10);
 }
 
+// Where a unit stands for the ring's hit test: its place on the board from the match's own state,
+// never the point its last drawn frame left (a match without a window draws none).
+SVector3 UnitPoint(int player)
+{
+    SVector3 at = Board_Vector(0.0f, 0.0f, 0.0f);
+    Match_ComputePlayerUnitPos(player, at);
+    return at;
+}
+
 void HitUnhit()
 {
     SShockRingRecord& r = g_ShockRing;
@@ -299,7 +308,7 @@ void View_UpdateShockRing()
             Match_ProjectToScreen(Board_Vector(e.x, e.y, e.z), s);
             const int h = int(float(int(e.scale * 95.0f)) / cameraScale) / 2;
             for (int i = 0; i < 4; ++i)
-                if (i != r.player && !r.hit[i] && fx::IsValidPlayer(i) && InsideRing(s, h, Match_GetPlayerBoardPos(i))) {
+                if (i != r.player && !r.hit[i] && fx::IsValidPlayer(i) && InsideRing(s, h, UnitPoint(i))) {
                     View_HitByShockRing(i);
                     r.hit[i] = 1;
                 }

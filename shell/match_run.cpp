@@ -161,7 +161,7 @@ bool Game_StartMatchRun()
         g_LocalPlayer = 0;
     // The players' figures and name plates, as the room makes them at a match start; only a run
     // that draws needs them (the default looks are never corrected by the load, so the state is the same).
-    if (!Game_MatchRunSkipsDrawing())
+    if (!Game_SkipsMatchDrawing())
         for (CInGamePlayer& p : g_Players) {
             Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
             Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
@@ -336,7 +336,7 @@ int Game_GetMatchRunWinner()
     return -1;
 }
 
-bool Game_MatchRunSkipsDrawing()
+bool Game_SkipsMatchDrawing()
 {
-    return g_MatchRun.active && Win32_IsHeadless();
+    return Win32_IsHeadless();
 }

@@ -51,9 +51,10 @@ bool Game_StartMatchRun();
 void Game_PrepareMatchRunFrame();
 // After a frame's updates: the chapter lines; at the end the last line and the quit message.
 void Game_FinishMatchRunFrame();
-// A match run without a window draws no frames: drawing changes no state (a shown run reaches the
-// same hashes), and the board's passes on the null device would only slow the run down.
-bool Game_MatchRunSkipsDrawing();
+// A match played without a window (a headless match run, a whole match inside a test) draws no
+// frames: drawing changes no state (a shown run reaches the same hashes), and the board's passes
+// on the null device would only slow the match down.
+bool Game_SkipsMatchDrawing();
 // The lines the run prints. The decided line follows the winner sequence: the placings the
 // results were handed, the games, wins and losses the statistics gained, and the battles of the
 // match's last chapter.

@@ -2,6 +2,8 @@
 // fade per drawn frame, the newest of a kind, removal, the particles a pass spawns, and the star
 // clouds of the green ring.
 #include "board/star_cloud.h"
+#include "engine/random.h"
+#include "match/unit_motions.h"
 #include "tests/matchview/view_test_support.h"
 
 namespace {
@@ -164,6 +166,25 @@ TEST_F(EffectParticles, ASmokeColumnShakesItsOwnerOnce)
     EXPECT_GT(std::count_if(g_EffectParticles.begin(), g_EffectParticles.end(),
                             [](const SEffectParticle& p) { return p.kind == 2; }),
               0);
+}
+
+// What the particles, their star clouds and the units' shakes draw at random is only shown: the match's generator,
+// which the rules and the computer players draw from, is left where it was.
+TEST_F(EffectParticles, TheEffectsNeverDrawFromTheMatchsGenerator)
+{
+    for (int kind = 1; kind <= 14; ++kind)
+        View_SpawnEffectParticle(kind, 0, 2, View_Point(0, 0, 0), 0.0f, 0.1f, 1.0f, 0.02f, 0);
+    for (int32_t motion : {15, 19, 21})
+        Match_SetPlayerMotion(int(motion % 4), motion, 200, 1.0f, 1.0f, 1.0f, 1.0f);
+    const SMersenneTwister before = g_Random;
+    for (int i = 0; i < 300; ++i) {
+        ++g_UpdateCounter;
+        View_UpdateEffectParticles();
+        View_UpdateMatchObjects();
+        Match_UpdatePlayerMotions();
+    }
+    SMersenneTwister expected = before;
+    EXPECT_EQ(g_Random.Next(), expected.Next());
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "matchview/turn_prompts.h"
 #include "match/board_prompts.h"
 #include "platform/d3d9/d3d9.h"
+#include "platform/win32/headless.h"
 #include "rules/card_use_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
@@ -118,6 +119,8 @@ bool LoadOfficialFieldsOnce()
         return loaded == 1;
     loaded = 0;
     BuildDatabaseOnce();
+    // Played without a window, as a headless match run is: the match scene draws no frames.
+    Win32_SetHeadless(true);
     D3D9_UseNullDevice(true);
     g_ClientWidth = 640;
     g_ClientHeight = 480;
