@@ -87,6 +87,19 @@ int GetCursorPos(POINT* point)
     if (!point)
         return 0;
     if (UseDisplayCursor()) {
+        // Over one of our windows its own pointer position is the fresh one: under X11 the global
+        // state is cached until XInput reports raw motion, which pointer moves sent through XTest
+        // (xdotool) never do, so it would stay where the pointer was first seen.
+        if (SDL_Window* focus = SDL_GetMouseFocus()) {
+            if (HWND window = Win32_WindowForSdlId(SDL_GetWindowID(focus))) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const POINT origin = Win32_GetClientOrigin(window);
+                point->x = origin.x + x;
+                point->y = origin.y + y;
+                return 1;
+            }
+        }
         SDL_GetGlobalMouseState(&point->x, &point->y);
         return 1;
     }
