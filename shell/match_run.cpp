@@ -115,7 +115,7 @@ bool Game_RequestMatchRunFromOptions()
     g_MatchRun.chapters = o.chapters;
     g_MatchRun.updates = o.updates;
     g_MatchRun.matches = o.matches;
-    g_MatchRun.speed = std::clamp(o.speed, 1, 60);
+    g_MatchRun.speed = std::clamp(o.speed, 1, 1000);
     return true;
 }
 

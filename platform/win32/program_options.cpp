@@ -56,7 +56,7 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
     };
     static const SNumberOption kNumbers[] = {
         {"--seed", 0, 4294967295LL}, {"--field", 0, 1000}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40},
-        {"--matches", 1, 1000000}, {"--speed", 1, 60}};
+        {"--matches", 1, 1000000}, {"--speed", 1, 1000}};
     taken = false;
     const char* arg = argv[i];
     for (const SNumberOption& o : kNumbers) {
@@ -185,7 +185,7 @@ const char* Win32_ProgramOptionsHelp()
            "                 chapter and the state hash\n"
            "  --matches=M    end the run with its M-th decided match, played on to its\n"
            "                 end and the results\n"
-           "  --speed=N      N updates a frame (1 to 60) but in a match's first battle\n"
+           "  --speed=N      N updates a frame (1 to 1000) but in a match's first battle\n"
            "                 and its winner sequence, frames unpaced\n"
            "  --help         print these options and end\n";
 }

@@ -40,7 +40,7 @@ TEST(MatchRunOptions, RefuseBadValues)
     const std::vector<std::vector<const char*>> bad = {
         {"--seed=-1"},      {"--seed=12x"},        {"--field=1001"},       {"--chapters=0"},
         {"--updates="},     {"--seats=auto,auto"}, {"--seats=auto,auto,auto,human"},
-        {"--seats=auto,,auto,auto"}, {"--seats"}, {"--matches=0"}, {"--speed=0"}, {"--speed=61"},
+        {"--seats=auto,,auto,auto"}, {"--seats"}, {"--matches=0"}, {"--speed=0"}, {"--speed=1001"},
     };
     for (const std::vector<const char*>& args : bad) {
         SProgramOptions o;

@@ -151,7 +151,7 @@ TEST(MatchResultsRun, AMatchPlaysToItsWinnerWithItsBattlesShownAndHandsOverToThe
     SGameRun run;
     ASSERT_TRUE(StartGame(run, dir, "match",
                           {"--audio=null", "--seed=3", "--field=0", "--seats=cpu,cpu,cpu,cpu", "--matches=1",
-                           "--speed=60"},
+                           "--speed=600"},
                           {"DISPLAY=" + server.Name()}));
     CStdout out(run.stdoutFile);
     std::string line;
