@@ -9,6 +9,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "frontend/menu_hair_layers.h"
+#include "frontend/look_editor.h"
 #include "frontend/menu_pet_stub.h"
 #include "matchview/effect_assets.h"
 #include "platform/d3dx/d3dx_shader.h"

@@ -10,6 +10,7 @@
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "frontend/menu_hair_layers.h"
+#include "frontend/look_editor.h"
 #include "frontend/menu_pet_stub.h"
 #include "shell/unit_availability.h"
 
@@ -141,7 +142,7 @@ void CMenuCharacter::LoadGraphics(std::vector<SUnitLookEntry>& list)
                 entry.look.hat = first.hat;
                 entry.look.extraValue = first.extraValue;
                 entry.look.pose = first.pose;
-                if (g_LookEditor.editedFigure != 1 && stored.size() > 1)
+                if (Menu_GetLookEditorFigure() != 1 && stored.size() > 1)
                     entry.look.hairColour = stored[1].look.hairColour;
             }
             if (entry.unitId == 0 || !Game_IsValidUnitId(entry.unitId, false)) {

@@ -1,6 +1,5 @@
 #include "frontend/menu_pet_stub.h"
 
-SLookEditor g_LookEditor;
 SPetDrawRequest g_LastPetDraw;
 int g_PetDrawCount = 0;
 

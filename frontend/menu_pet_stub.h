@@ -1,17 +1,10 @@
-// Stand-ins for the front end's pet drawer and the look editor's chosen pet and edited figure,
-// until the front end is built (docs/stubs.md): no pet graphics exist, so the drawer only records
-// what it was asked.
+// Stand-in for the front end's pet drawer until the shop's pets are built (docs/stubs.md): no pet
+// graphics exist, so the drawer only records what it was asked.
 #pragma once
 
 #include <cstdint>
 
 #include "database/unit_figure_drawing.h"
-
-struct SLookEditor {
-    int32_t petId = -1;       // the pet chosen in the editor, -1 for none
-    int32_t editedFigure = 0; // the figure of a pair being edited (1 the partner)
-};
-extern SLookEditor g_LookEditor;
 
 // Draws the pet graphics attached to the display slot into the rectangle.
 void Menu_DrawPetInRect(const SFigureRect& destination, int32_t slot, int32_t pose, uint32_t colour,

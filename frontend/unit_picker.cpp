@@ -7,6 +7,7 @@
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
+#include "frontend/look_editor.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/random_filter_window.h"
 #include "matchview/card_drawing.h"
@@ -205,7 +206,8 @@ int Click()
         p.pickedUnit = e.unitId;
         Close();
         Snd_PlayEffect(1);
-        // TODO(look editor): Menu_SetLookEditorUnit(unit, 0) when the picker serves the look editor.
+        if (p.lookEditor)
+            Menu_SetLookEditorUnit(e.unitId, false);
         Snd_PlayCharacterVoice(e.unitId, 26, 1, -1, -1, 0, -1.0f, 0);
         return 1;
     }

@@ -22,7 +22,19 @@ STextObject Find(const TextObjectMap& map, int id)
 const TextKeyTable& Profile_GetProfileTextKeys()
 {
     static const TextKeyTable keys = {
-        {"PROFILE_STARS", 434}, {"PROFILE_CARDS", 435}, {"PROFILE_NODATA", 436}};
+        {"PROFILE_STARS", 434},
+        {"PROFILE_CARDS", 435},
+        {"PROFILE_NODATA", 436},
+        {"PROFILE_AVATAR_CHANGECHARACTER", 462},
+        {"PROFILE_AVATAR_CHANGECOSMETICS", 463},
+        {"PROFILE_AVATAR_UNITCOLOR", 464},
+        {"PROFILE_AVATAR_HAIRCOLOR", 465},
+        {"PROFILE_AVATAR_ACCESSORY", 466},
+        {"PROFILE_AVATAR_POSE", 467},
+        {"PROFILE_AVATAR_DICE", 468},
+        {"PROFILE_AVATAR_HOMEMARK", 469},
+        {"PROFILE_AVATAR_SAVE", 470},
+        {"PROFILE_AVATAR_LOAD", 471}};
     return keys;
 }
 
@@ -35,6 +47,10 @@ void Profile_LoadTexts()
     for (const auto& [id, text] : g_ProfileStrings) {
         if (id == 434 || id == 435)
             g_ProfileLabelTexts[id] = Text_SetTextObject(g_FontSystemLarge, text, 110, 40);
+        else if (id >= 462 && id <= 466)
+            g_ProfileTexts[id] = Text_SetTextObject(g_FontSystemMedium, text, id <= 463 ? 200 : 124, 26);
+        else if (id >= 467 && id <= 471)
+            g_ProfileTexts[id] = Text_SetTextObject(g_FontSystemLarge, text, id <= 469 ? 192 : 60, 40);
         else
             g_ProfileTexts[id] = Text_SetTextObject(g_FontSystemLarger, text, 400, 50);
     }

@@ -1,5 +1,6 @@
-// Stand-in for the profile's texts until the profile is built (docs/stubs.md): the three texts of
-// the section "profile" that the save-slot select draws, laid out in their fonts and boxes.
+// Stand-in for the profile's texts until the profile is built (docs/stubs.md): the texts of the
+// section "profile" that the save-slot select and the look editor draw, laid out in their fonts
+// and boxes.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 #include "text/text_table.h"
 
 extern TextStringTable g_ProfileStrings;
-extern TextObjectMap g_ProfileTexts;      // 436 "PROFILE_NODATA"
+extern TextObjectMap g_ProfileTexts;      // 436 "PROFILE_NODATA", 462..471 the look editor's
 extern TextObjectMap g_ProfileLabelTexts; // 434 "PROFILE_STARS", 435 "PROFILE_CARDS"
 
 const TextKeyTable& Profile_GetProfileTextKeys();

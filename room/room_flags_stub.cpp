@@ -7,3 +7,5 @@ uint8_t g_OnlineRoomFlag = 0;
 uint8_t g_RoomStartFlag = 0;
 SInputState g_RoomInput;
 int32_t g_RoomUpdateCounter = 0;
+int32_t g_RoomEditedFigure = 0;
+uint8_t g_RoomUnitChangeLocked = 0;

@@ -18,3 +18,7 @@ extern uint8_t g_RoomStartFlag;
 // The room's input record (read by its windows) and its update counter.
 extern SInputState g_RoomInput;
 extern int32_t g_RoomUpdateCounter;
+// The figure of a pair that the look editor edits (0 the unit, 1 its partner), and the room's
+// rule that the local player's unit may not change now.
+extern int32_t g_RoomEditedFigure;
+extern uint8_t g_RoomUnitChangeLocked;

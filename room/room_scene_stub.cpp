@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "board/field_info.h"
+#include "database/card_def.h"
+#include "database/roster.h"
 #include "database/unit_def.h"
 #include "database/unit_names.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/random.h"
+#include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
+#include "frontend/room_deck_panel.h"
 #include "frontend/scene_frame.h"
 #include "frontend/unit_picker.h"
 #include "frontend/ui/random_filter_window.h"
@@ -23,6 +27,8 @@
 #include "match/field_npc.h"
 #include "match/match_globals.h"
 #include "matchview/card_drawing.h"
+#include "profile/coop_profile_stub.h"
+#include "profile/profile_texts_stub.h"
 #include "room/room_flags_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "rules/starting_decks.h"
@@ -58,6 +64,9 @@ int T(float k)
 {
     return int(k * S());
 }
+
+void BuildPool();
+void UpdateCoopPoints();
 
 int32_t ValidUnitOr(int32_t unit, int32_t fallback)
 {
@@ -124,6 +133,36 @@ void OpenUnitPicker()
     Snd_PlayEffect(1);
 }
 
+// The look editor over the room for the local seat; its figure label opens the unit picker, whose
+// pick the editor shows.
+void OpenLookEditor()
+{
+    const std::vector<int32_t> units = PickableUnits();
+    Menu_BuildUnitPicker(units, false, CharacterFilter(units), true);
+    g_RoomEditedFigure = 0;
+    Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
+    Menu_SetLookEditorUnit(g_RoomState.players[size_t(g_RoomState.currentIndex)].unitId, true);
+    g_LookEditor.open = 1;
+    Snd_PlayEffect(1);
+}
+
+// The local seat's looks into the profile and the save once the editor closes.
+void StoreLocalLooks()
+{
+    const SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    g_ProfileUnitLooks[0] = local.looks[0];
+    g_ProfileUnitLooks[1] = local.looks[1];
+    const std::vector<SUnitLook> before = g_SaveData.UnitLooks;
+    g_SaveData.UnitLooks = {local.looks[0], local.looks[1]};
+    if (!Game_WriteSaveFile(g_SaveData.SlotIndex, false)) {
+        Eng_DebugLog("Room: the save could not be written; the look is kept for this visit only.");
+        g_SaveData.UnitLooks = before;
+    }
+    Eng_DebugLog("Room: the local player's look is colour %d, hair %d, accessory %d, outfit %d, pose %d",
+                 local.looks[0].colourVariant, local.looks[0].hairColour, local.looks[0].hat,
+                 local.looks[0].extraValue, local.looks[0].pose);
+}
+
 // The local seat takes the unit in its default look, its starting deck, and the save remembers it.
 void SeatPickedUnit(int32_t unit)
 {
@@ -149,6 +188,9 @@ void SeatPickedUnit(int32_t unit)
         Eng_DebugLog("Room: the save could not be written; unit %d is seated for this visit only.", unit);
     Eng_DebugLog("Room: the local player picked unit %d", unit);
     LoadFigures();
+    g_RoomPanel.page = 0;
+    BuildPool();
+    UpdateCoopPoints();
 }
 
 void MakeNameTexts()
@@ -177,10 +219,17 @@ void Enter()
     r.nextScene = SCENE_ROOM;
     g_RoomInput = SInputState();
     g_RoomSubState = 0;
+    g_LookEditor.open = 0;
     if (g_Game.previousSceneId != SCENE_MATCH || g_RoomState.players.size() != size_t(kSeats))
         Room_FillLocalRoom();
     LoadFigures();
     MakeNameTexts();
+    g_RoomPanel.hover = ROOM_HOVER_NONE;
+    g_RoomPanel.selectedSlot = 0;
+    g_RoomPanel.page = 0;
+    g_RoomPanel.tab = 0;
+    BuildPool();
+    UpdateCoopPoints();
     // The local room is an online room of one, hosted here: the host may change the match type
     // until the match starts.
     g_LocalRoomFlag = 0;
@@ -204,15 +253,134 @@ bool Inside(int x, int y, int cx, int cy, int halfW, int halfH)
     return x > cx - halfW && x < cx + halfW && y > cy - halfH && y < cy + halfH;
 }
 
+// The pool of the tab: 0 the local unit's own cards, 1 every card the units' decks draw from, 2 the
+// cards the save owns.
+void BuildPool()
+{
+    std::vector<int32_t> ids;
+    const SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    auto add = [&ids](const std::vector<int32_t>& list) { ids.insert(ids.end(), list.begin(), list.end()); };
+    if (g_RoomPanel.tab == 0) {
+        add(Rule_GetFixedDeckCards(local.unitId));
+        add(Rule_GetDeckPool(local.unitId));
+    } else if (g_RoomPanel.tab == 1) {
+        for (const SUnitPickerCell& cell : Menu_GetUnitPickerCells())
+            if (cell.unit > 0) {
+                add(Rule_GetFixedDeckCards(cell.unit));
+                add(Rule_GetDeckPool(cell.unit));
+            }
+    } else {
+        add(g_SaveData.OwnedCards);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    g_RoomPanel.pool.clear();
+    for (int32_t id : ids)
+        if (Db_FindCard(id))
+            g_RoomPanel.pool.push_back({id, Profile_IsCardAllowedInCoopDeck(id) ? 1 : 0});
+    const SPoolGrid grid = Room_FitPoolGrid(g_ResolutionWidth, g_ResolutionHeight);
+    g_RoomPanel.page = std::clamp(g_RoomPanel.page, 0, Room_CountPoolPages(grid, int(g_RoomPanel.pool.size())) - 1);
+}
+
+// The co-op deck points the local deck leaves.
+void UpdateCoopPoints()
+{
+    const SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    int spent = 0;
+    for (int32_t card : local.deck)
+        spent += Profile_GetCoopDeckPointCost(card);
+    g_RoomPanel.coopPointsLeft = std::max(0, Profile_GetCoopDeckPoints(0, local.unitId) - spent);
+}
+
+// A pool card of the page into the selected deck slot (co-op: within the deck points left).
+void PlacePoolCard(int k)
+{
+    const SPoolGrid grid = Room_FitPoolGrid(g_ResolutionWidth, g_ResolutionHeight);
+    const int index = g_RoomPanel.page * grid.perPage + k;
+    if (index < 0 || index >= int(g_RoomPanel.pool.size()))
+        return;
+    const SRoomPoolCard& card = g_RoomPanel.pool[size_t(index)];
+    SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    const int slot = std::clamp(g_RoomPanel.selectedSlot, 0, 9);
+    if (g_GameModeButton && g_GameModeButton->GetFace() != 0) {
+        const int freed = Profile_GetCoopDeckPointCost(local.deck[slot]);
+        if (!card.allowed || Profile_GetCoopDeckPointCost(card.cardId) > g_RoomPanel.coopPointsLeft + freed) {
+            Snd_PlayEffect(2);
+            return;
+        }
+    }
+    local.deck[slot] = card.cardId;
+    Snd_PlayEffect(10);
+    Eng_DebugLog("Room: card %d placed in deck slot %d", card.cardId, slot);
+    g_RoomPanel.selectedSlot = (slot + 1) % 10;
+    UpdateCoopPoints();
+}
+
+void ClickPanel(int32_t hover)
+{
+    if (hover >= ROOM_HOVER_DECK_SLOT && hover < ROOM_HOVER_DECK_SLOT + 10) {
+        g_RoomPanel.selectedSlot = hover - ROOM_HOVER_DECK_SLOT;
+        Snd_PlayEffect(1);
+    } else if (hover >= ROOM_HOVER_POOL_CARD && hover < ROOM_HOVER_TAB) {
+        PlacePoolCard(hover - ROOM_HOVER_POOL_CARD);
+    } else if (hover >= ROOM_HOVER_TAB && hover < ROOM_HOVER_TAB + 3) {
+        g_RoomPanel.tab = hover - ROOM_HOVER_TAB;
+        g_RoomPanel.page = 0;
+        BuildPool();
+        Snd_PlayEffect(1);
+    } else if (hover == ROOM_HOVER_PAGE || hover == ROOM_HOVER_PAGE + 1) {
+        const SPoolGrid grid = Room_FitPoolGrid(g_ResolutionWidth, g_ResolutionHeight);
+        const int pages = Room_CountPoolPages(grid, int(g_RoomPanel.pool.size()));
+        const int next = g_RoomPanel.page + (hover == ROOM_HOVER_PAGE ? -1 : 1);
+        if (next < 0 || next >= pages) {
+            Snd_PlayEffect(2);
+        } else {
+            g_RoomPanel.page = next;
+            Snd_PlayEffect(1);
+        }
+    } else if (hover == ROOM_HOVER_UNIT_PICKER) {
+        if (g_RoomUnitChangeLocked)
+            Snd_PlayEffect(2);
+        else
+            OpenUnitPicker();
+    } else if (hover == ROOM_HOVER_LOOK_EDITOR) {
+        OpenLookEditor();
+    } else if (hover >= ROOM_HOVER_PRESET && hover < ROOM_HOVER_PRESET + 7) {
+        SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+        const int roster = Text_GetUnitRosterIndex(local.unitId);
+        if (roster < 0 || size_t(roster) >= g_SaveData.UnitLookSets.size()) {
+            Snd_PlayEffect(2);
+            return;
+        }
+        local.looks[0] = g_SaveData.UnitLookSets[size_t(roster)].looks[hover - ROOM_HOVER_PRESET];
+        Game_ValidateUnitLook(local.unitId, local.looks[0]);
+        Snd_PlayEffect(1);
+        StoreLocalLooks();
+        LoadFigures();
+    }
+}
+
 void Choose()
 {
     SRoomScene& r = g_RoomScene;
     if (Menu_IsUnitPickerOpen()) {
         const int result = Menu_UpdateUnitPicker();
-        if (result == 1)
+        if (result == 1) {
             SeatPickedUnit(Menu_GetPickedUnit());
+            if (g_LookEditor.open)
+                Menu_SetLookEditorUnit(g_RoomState.players[size_t(g_RoomState.currentIndex)].unitId, false);
+        }
         if (result >= 1)
             g_RoomInput.leftButton = g_RoomInput.rightButton = INPUT_HELD;
+        return;
+    }
+    if (g_LookEditor.open) {
+        Menu_UpdateLookEditor(Menu_GetLookEditorUnit(), g_RoomInput);
+        if (!g_LookEditor.open) {
+            g_RoomInput.leftButton = g_RoomInput.rightButton = INPUT_HELD;
+            StoreLocalLooks();
+            LoadFigures();
+        }
         return;
     }
     PlaceGameModeButton();
@@ -221,20 +389,19 @@ void Choose()
     if (g_GameModeButton->ConsumeClick())
         return;
     r.hovered = -1;
-    {
-        int x = 0, y = 0;
-        Room_GetSeatCentre(g_RoomState.currentIndex, x, y);
-        if (Inside(g_RoomInput.pointerX, g_RoomInput.pointerY, x, y - T(110.0f), T(100.0f), T(100.0f)))
-            r.hovered = kRoomHoverLocalFigure;
-    }
+    g_RoomPanel.hover = Room_FindPanelHover(g_RoomInput.pointerX, g_RoomInput.pointerY);
     for (int b = 0; b < 2; ++b) {
         int x = 0, y = 0;
         Room_GetButtonCentre(b, x, y);
-        if (Inside(g_RoomInput.pointerX, g_RoomInput.pointerY, x, y, T(110.0f), T(30.0f)))
+        if (Inside(g_RoomInput.pointerX, g_RoomInput.pointerY, x, y, T(100.0f), T(26.0f))) {
             r.hovered = b;
+            g_RoomPanel.hover = ROOM_HOVER_NONE;
+        }
     }
-    if (g_RoomInput.leftButton == INPUT_PRESSED && r.hovered == kRoomHoverLocalFigure) {
-        OpenUnitPicker();
+    const int32_t hover = g_RoomPanel.hover;
+    if (g_RoomInput.leftButton == INPUT_PRESSED && hover != ROOM_HOVER_NONE) {
+        g_RoomInput.leftButton = INPUT_HELD;
+        ClickPanel(hover);
     } else if (g_RoomInput.leftButton == INPUT_PRESSED && r.hovered == kRoomHoverBegin && g_GameModeButton->GetFace() != 0) {
         // TODO(co-op): a co-op battle starts here once the bosses' controller runs a local match.
         Eng_DebugLog("Room: co-op battles cannot be started from the local room yet.");
@@ -253,25 +420,6 @@ void Choose()
     }
 }
 
-void DrawSeat(int i)
-{
-    if (i >= int(g_RoomState.players.size()))
-        return;
-    const SRoomPlayer& seat = g_RoomState.players[size_t(i)];
-    int x = 0, y = 0;
-    Room_GetSeatCentre(i, x, y);
-    const bool local = i == g_RoomState.currentIndex;
-    Eng_Begin2DDraw(BLEND_ALPHA);
-    Eng_FillRect(x - T(120.0f), y - T(230.0f), x + T(120.0f), y + T(230.0f), local ? 0xC0FFFFFFu : 0x80FFFFFFu);
-    Eng_FillRect(x - T(120.0f), y - T(230.0f), x + T(120.0f), y - T(222.0f), local ? 0xFFFF9A3Cu : 0xFF7FA6D9u);
-    Eng_End2DDraw();
-    g_SharedCharacterFigures[1 + i].Draw({0, 0, 255, 255}, {x - T(100.0f), y - T(210.0f), x + T(100.0f), y - T(10.0f)},
-                                         -1, 0xFFFFFFFFu, BLEND_ALPHA, 0, false);
-    Text_DrawMidline(g_RoomState.texts[i], x, y + T(10.0f), 1, 0xFF404040u, 0, false, false);
-    if (const SUnitDef* unit = Db_FindUnit(seat.unitId))
-        View_DrawCard(unit->unitCard, 0, x, y + T(110.0f), 1.2f * S(), 1.2f * S(), 0.0f, 0xFFFFFFFFu, false, false);
-}
-
 void Draw()
 {
     SRoomScene& r = g_RoomScene;
@@ -283,8 +431,8 @@ void Draw()
     Eng_FillRect(0, 0, W, T(40.0f), 0xFFFFBE64u);
     Eng_FillRect(0, H - T(40.0f), W, H, 0xFFFFBE64u);
     Eng_End2DDraw();
-    for (int i = 0; i < kSeats; ++i)
-        DrawSeat(i);
+    ++g_RoomPanel.frameCounter;
+    Room_DrawDeckPanel();
     for (int b = 0; b < 2; ++b) {
         int x = 0, y = 0;
         Room_GetButtonCentre(b, x, y);
@@ -295,6 +443,8 @@ void Draw()
     }
     if (g_GameModeButton)
         g_GameModeButton->Draw();
+    if (g_LookEditor.open)
+        Menu_DrawLookEditor(Menu_GetLookEditorUnit(), g_RoomUpdateCounter);
     Menu_DrawUnitPicker();
     Game_DrawScreenFade();
     Menu_DrawPointer();
@@ -323,22 +473,19 @@ void FillPlayerRecords()
 
 } // namespace
 
-void Room_GetSeatCentre(int seat, int& x, int& y)
-{
-    x = g_ResolutionWidth / 2 + int((float(seat) - 1.5f) * 270.0f * S());
-    y = g_ResolutionHeight / 2 - T(30.0f);
-}
-
+// BEGIN and BACK on the line above the deck row, the game-mode button left of them.
 void Room_GetButtonCentre(int button, int& x, int& y)
 {
-    x = g_ResolutionWidth / 2 + (button == kRoomHoverBegin ? T(150.0f) : -T(150.0f));
-    y = g_ResolutionHeight - T(80.0f);
+    const bool low = g_ResolutionHeight < 700;
+    x = button == kRoomHoverBegin ? (low ? 624 : 710) : (low ? 474 : 560);
+    y = low ? 104 : 140;
 }
 
 void Room_GetGameModeButtonCentre(int& x, int& y)
 {
-    x = g_ResolutionWidth - T(90.0f);
-    y = T(100.0f);
+    const bool low = g_ResolutionHeight < 700;
+    x = low ? 340 : 410;
+    y = low ? 104 : 140;
 }
 
 void Room_FillLocalRoom()

@@ -18,7 +18,6 @@ enum ERoomSceneState : int32_t {
 
 constexpr int kRoomHoverBegin = 0;
 constexpr int kRoomHoverBack = 1;
-constexpr int kRoomHoverLocalFigure = 2; // opens the unit picker
 
 struct SRoomScene {
     int32_t state = ROOM_FADE_IN;
@@ -36,8 +35,8 @@ void Room_SelectPreviousListEntry();
 // computer players with other units of the computer players' candidates, each seat with its
 // unit's starting deck.
 void Room_FillLocalRoom();
-// The centre of seat i's figure and the two buttons, on this screen.
-void Room_GetSeatCentre(int seat, int& x, int& y);
+// The centre of the two buttons and of the game-mode button, on this screen (the deck panel's
+// pieces are frontend/room_deck_panel.h's).
 void Room_GetButtonCentre(int button, int& x, int& y);
 void Room_GetGameModeButtonCentre(int& x, int& y);
 // Hands the seats, a field and the game mode to the match's values and switches to the match

@@ -54,6 +54,22 @@ bool Shop_IsHomeMarkOwned(int32_t homeMarkId)
     return false;
 }
 
+bool Shop_HasExtraDice()
+{
+    for (const SOwnedItemEntry& e : g_OwnedDice)
+        if (e.id > 0 && Shop_IsDiceOwned(e.id))
+            return true;
+    return false;
+}
+
+bool Shop_HasExtraHomeMarks()
+{
+    for (const SOwnedItemEntry& e : g_OwnedHomeMarks)
+        if (e.id > 0 && Shop_IsHomeMarkOwned(e.id))
+            return true;
+    return false;
+}
+
 void Shop_AddDice(const SOwnedItemEntry& entry)
 {
     if (Shop_IsDiceOwned(entry.id))

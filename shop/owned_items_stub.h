@@ -29,6 +29,9 @@ void Shop_AddDice(const SOwnedItemEntry& entry);
 // The id with its check byte, added unless owned (dice: then sorted).
 void Shop_AddDiceById(int32_t diceId);
 void Shop_AddHomeMark(int32_t homeMarkId);
+// Whether a dice skin or home mark other than the first one (id 0) is owned.
+bool Shop_HasExtraDice();
+bool Shop_HasExtraHomeMarks();
 // Makes sure dice 0 is owned, sets every entry's display-order key and sorts by it.
 void Shop_SortDiceList();
 

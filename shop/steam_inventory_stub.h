@@ -28,6 +28,10 @@ public:
     std::vector<SInventoryItem> GetOwnedInstances(int32_t definition) const;
     void RequestConsume(int32_t definition, int32_t quantity, uint64_t instanceId);
 
+    // The item list has arrived (the look editor's pet button needs it); never in the stand-in
+    // unless a test sets it.
+    bool loaded = false;
+
     // The stand-in's record.
     std::vector<SInventoryItem> owned;
     std::vector<SInventoryItem> consumeRequests;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "database/unit_figure_drawing.h"
+#include "frontend/look_editor.h"
 #include "frontend/menu_pet_stub.h"
 #include "platform/d3dx/d3dx_shader.h"
 #include "room/room_scene_stub.h"

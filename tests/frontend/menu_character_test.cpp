@@ -1,6 +1,7 @@
 // Menu figures with the kit's unit archives on the null device: look validation, the graphics
 // sets of SetLooks, which layer LoadGraphics reloads for each change, and the draw layouts.
 #include "frontend/menu_character.h"
+#include "frontend/look_editor.h"
 #include "frontend/menu_pet_stub.h"
 #include "room/room_scene_stub.h"
 #include "shell/game_globals.h"

@@ -1,12 +1,17 @@
 // The room of a local free battle driven by input records: the seats it fills from the loaded
 // save, BEGIN handing them to the match's records, BACK and the right button to the main menu,
-// and the seats kept when a given-up match comes back.
+// the seats kept when a given-up match comes back, a pool card put into the selected deck slot,
+// and the character column's labels opening the unit picker and the look editor.
 #include <algorithm>
 #include <set>
 
 #include "board/field_info.h"
+#include "database/card_def.h"
 #include "frontend/menu_character.h"
+#include "frontend/look_editor.h"
 #include "frontend/menu_interactable_character.h"
+#include "frontend/room_deck_panel.h"
+#include "frontend/unit_picker.h"
 #include "match/match_globals.h"
 #include "room/room_match_setup_stub.h"
 #include "room/room_scene_stub.h"
@@ -159,6 +164,57 @@ TEST_F(Room, BackAndTheRightButtonLeaveForTheMainMenu)
         RunRoomUntilItLeaves();
         EXPECT_EQ(SCENE_MAIN_MENU, g_Game.sceneId) << way;
     }
+}
+
+TEST_F(Room, APoolCardGoesIntoTheSelectedDeckSlot)
+{
+    Db_BuildCardTable(); // the pool lists the cards of the table
+    Enter();
+    ASSERT_FALSE(g_RoomPanel.pool.empty());
+    int x = 0, y = 0;
+    Room_GetDeckSlotCentre(3, x, y);
+    Run(Click(x, y, VK_LBUTTON), false);
+    EXPECT_EQ(3, g_RoomPanel.selectedSlot);
+    const SPoolGrid grid = Room_FitPoolGrid(g_ResolutionWidth, g_ResolutionHeight);
+    const int k = std::min(int(g_RoomPanel.pool.size()), grid.perPage) - 1;
+    Room_GetPoolCardCentre(grid, k, x, y);
+    const SSceneRun run = Run(Click(x, y, VK_LBUTTON), false);
+    EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 10));
+    EXPECT_EQ(g_RoomPanel.pool[size_t(k)].cardId, g_RoomState.players[0].deck[3]);
+    EXPECT_EQ(4, g_RoomPanel.selectedSlot) << "the next slot is selected";
+    // The first page has no page before it.
+    int l = 0, t = 0, r = 0, b = 0;
+    Room_GetPageButtonRect(0, l, t, r, b);
+    EXPECT_TRUE(Run(Click((l + r) / 2, (t + b) / 2, VK_LBUTTON), false).Asked(SOUND_REQUEST_EFFECT, 2));
+    EXPECT_EQ(0, g_RoomPanel.page);
+    // The match gets the deck as it stands.
+    Run(ClickButton(kRoomHoverBegin), false);
+    RunRoomUntilItLeaves();
+    ASSERT_EQ(4u, g_Players.size());
+    EXPECT_EQ(g_RoomState.players[0].deck[3], g_Players[0].deck[3]);
+}
+
+TEST_F(Room, TheCharacterLabelsOpenThePickerAndTheLookEditorWhoseLookTheSaveKeeps)
+{
+    Enter();
+    int cx = 0, py = 0, pickerY = 0, editorY = 0;
+    Room_GetCharacterColumn(cx, py, pickerY, editorY);
+    Run(Click(cx, pickerY, VK_LBUTTON), false);
+    EXPECT_TRUE(Menu_IsUnitPickerOpen());
+    Run(Click(10, 10, VK_RBUTTON), false); // cancelled
+    EXPECT_FALSE(Menu_IsUnitPickerOpen());
+    EXPECT_EQ(ROOM_CHOOSE, g_RoomScene.state);
+
+    Run(Click(cx, editorY, VK_LBUTTON), false);
+    ASSERT_TRUE(g_LookEditor.open);
+    EXPECT_EQ(100, Menu_GetLookEditorUnit());
+    g_RoomState.players[0].looks[0].pose = 0; // what the editor chose
+    Run(Click(g_ResolutionWidth / 2, g_ResolutionHeight / 2 + 226, VK_LBUTTON), false); // its OK
+    EXPECT_FALSE(g_LookEditor.open);
+    ASSERT_EQ(2u, g_SaveData.UnitLooks.size());
+    EXPECT_EQ(g_RoomState.players[0].looks[0], g_SaveData.UnitLooks[0]);
+    ASSERT_TRUE(Game_LoadSaveSlot(0));
+    EXPECT_EQ(g_RoomState.players[0].looks[0], g_SaveData.UnitLooks[0]);
 }
 
 } // namespace

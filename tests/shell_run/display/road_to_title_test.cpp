@@ -11,6 +11,7 @@
 
 #include "shell/save_data.h"
 #include "shell/save_file.h"
+#include "shell/save_keys.h"
 #include "shell/user_folder.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
@@ -414,9 +415,12 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
 }
 
 // 1280 x 720, the road on from the main menu: free battle at (448, 224) opens the room (Steam on the
-// embedded backend); the player's figure at (154, 192) opens the unit picker, where unit 20007
-// sits at (700, 480); BEGIN at (790, 640) starts the match; the match's pause menu (Escape) has
-// quit at (640, 475) and its yes at (490, 360), which come back to the room with the same seats.
+// embedded backend); the character column's "Change character" opens the unit picker, where unit
+// 20007 sits at (700, 480); "Change look" opens the look editor, whose colour list's header is at
+// (803, 327) and, open, shows colour 3 at (885, 229), and whose OK is at (640, 586); the pool's
+// first card at (125, 380) goes into the selected deck slot; BEGIN at (710, 140) starts the match;
+// the match's pause menu (Escape) has quit at (640, 475) and its yes at (490, 360), which come back
+// to the room with the same seats.
 TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
 {
     std::vector<testsupport::SFixtureSlot> slots(3);
@@ -425,6 +429,12 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     slots[0].unit = 101;
     ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
     ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
+    // Unit 20007's colour 3 is unlocked in the save.
+    g_SaveFolder = dir + "/road";
+    ASSERT_TRUE(Game_LoadSaveSlot(0));
+    g_SaveData.ColourUnlocks[7][3] = savemark::kColour;
+    ASSERT_TRUE(Game_WriteSaveFile(0, false));
+    g_SaveFolder.clear();
 
     SGameRun run;
     Start(run);
@@ -434,21 +444,37 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     std::this_thread::sleep_for(1000ms);
     ASSERT_TRUE(ClickUntilScene(448, 224, 7, 1)) << testsupport::ReadTextFile(log);
     std::this_thread::sleep_for(1500ms);
-    // The local player's seat is the brightest plate, the top bar the menus' orange.
     EXPECT_TRUE(Near(Capture("room", 640, 5), kBar, 6));
 
     // The unit picker: its veil darkens the room; unit 20007 is picked.
-    const uint32_t plate = Peek(40, 400);
-    ASSERT_TRUE(ClickUntilChanged(154, 192, 40, 400));
+    const uint32_t backdrop = Peek(1270, 715);
+    ASSERT_TRUE(ClickUntilChanged(1145, 341, 1270, 715));
     // Resting on the icon shows its card.
     Command("xdotool mousemove --sync --window " + std::to_string(window) + " 700 470");
     std::this_thread::sleep_for(1200ms);
-    EXPECT_LT(int(Capture("unit_picker", 40, 400) & 0xFF), int(plate & 0xFF) - 60);
+    EXPECT_LT(int(Capture("unit_picker", 1270, 715) & 0xFF), int(backdrop & 0xFF) - 60);
     ASSERT_TRUE(ClickUntilLog(700, 480, "Room: the local player picked unit 20007", 1)) << testsupport::ReadTextFile(log);
     std::this_thread::sleep_for(600ms);
     Capture("room_picked");
 
-    ASSERT_TRUE(ClickUntilScene(790, 640, 12, 1)) << testsupport::ReadTextFile(log);
+    // The look editor: its colour list opens above the header, colour 3 is chosen, OK closes it.
+    ASSERT_TRUE(ClickUntilChanged(1145, 368, 1270, 715, 20));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(ClickUntilChanged(803, 327, 885, 229, 30));
+    std::this_thread::sleep_for(300ms);
+    Capture("look_editor_colours");
+    Click(885, 229);
+    std::this_thread::sleep_for(300ms);
+    Capture("look_editor");
+    ASSERT_TRUE(ClickUntilLog(640, 586, "Room: the local player's look is colour 3,", 1)) << testsupport::ReadTextFile(log);
+
+    // A pool card into the deck.
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(ClickUntilLog(125, 380, "placed in deck slot 0", 1)) << testsupport::ReadTextFile(log);
+    std::this_thread::sleep_for(300ms);
+    Capture("room_deck");
+
+    ASSERT_TRUE(ClickUntilScene(710, 140, 12, 1)) << testsupport::ReadTextFile(log);
     const std::string started = testsupport::ReadTextFile(log);
     EXPECT_NE(std::string::npos, started.find("Room: a local match on field ")) << started;
     EXPECT_NE(std::string::npos, started.find(", units 20007, ")) << "the local seat plays the picked unit";
@@ -477,6 +503,8 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     ASSERT_TRUE(Game_LoadSaveSlot(0));
     g_SaveFolder.clear();
     EXPECT_EQ(20007, g_SaveData.CurrentUnit);
+    ASSERT_FALSE(g_SaveData.UnitLooks.empty());
+    EXPECT_EQ(3, g_SaveData.UnitLooks[0].colourVariant);
 }
 
 } // namespace

@@ -271,6 +271,16 @@ const std::vector<datakit::TextEntry> kProfileTexts = {
     {"PROFILE_STARS", "Stars"},
     {"PROFILE_CARDS", "Cards"},
     {"PROFILE_NODATA", "Empty slot"},
+    {"PROFILE_AVATAR_CHANGECHARACTER", "Change character"},
+    {"PROFILE_AVATAR_CHANGECOSMETICS", "Change look"},
+    {"PROFILE_AVATAR_UNITCOLOR", "Colour"},
+    {"PROFILE_AVATAR_HAIRCOLOR", "Hair"},
+    {"PROFILE_AVATAR_ACCESSORY", "Accessory"},
+    {"PROFILE_AVATAR_POSE", "Pose"},
+    {"PROFILE_AVATAR_DICE", "Dice"},
+    {"PROFILE_AVATAR_HOMEMARK", "Home mark"},
+    {"PROFILE_AVATAR_SAVE", "Save"},
+    {"PROFILE_AVATAR_LOAD", "Load"},
 };
 
 const std::vector<datakit::TextEntry> kCharacterSelectTexts = {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datakit/generators/room_panel_art.h"
 #include "tools/datakit/generators/card_art.h"
 #include "tools/datakit/generators/hud_art.h"
 #include "tools/datakit/generators/registry_art.h"
@@ -90,6 +91,7 @@ Canvas PrepareSheet()
     DigitRow(c, 0, 50, 36, 36, 37, kWhite, kNumberInk, 3);
     for (int d = 0; d < 10; ++d)
         hudart::Digit(c, SBox::Cell(18 * d + 1, 494, 18, 18), d, kWhite, kNumberInk, 2);
+    datakit::PaintRoomPoolButtons(c);
     return c;
 }
 

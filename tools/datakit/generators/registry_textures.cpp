@@ -20,6 +20,7 @@
 #include "tools/datakit/generators/notice_art.h"
 #include "tools/datakit/generators/piece_art.h"
 #include "tools/datakit/generators/registry_art.h"
+#include "tools/datakit/generators/look_editor_art.h"
 #include "tools/datakit/generators/unit_picker_art.h"
 #include "tools/datakit/kit.h"
 
@@ -300,7 +301,11 @@ Canvas Picture(const std::string& path)
     if (path == g_EndingRollPath)
         return EndingRoll();
     if (StartsWith(path, "field/homemark_icons"))
-        return Sheet(path, 256, 256);
+        return datakit::HomeMarkIconSheet();
+    if (path == "qzaadd/CCustomization")
+        return datakit::LookEditorAtlas();
+    if (path == "qzaadd/prepar_pic6")
+        return datakit::RoomPanelSheet();
     if (StartsWith(path, "system/dice_"))
         return DiceSkin(path);
     if (path == "system/game_diceroll")

@@ -1,10 +1,11 @@
 // The pictures of the menu windows: the speech-bubble pieces of system/game_sys_info (a white
 // bubble with a slate outline, a soft shadow under its bottom edge and four tails; the heads-up-
 // display sheet generator puts them on that sheet) and the window-box tiles of system/prepar_pic5
-// (a paper panel in a gilded frame). Each piece sits at the source rectangle the widgets draw it
-// from; the rest of prepar_pic5 is left clear for the screens that draw from it later.
+// (a paper panel in a gilded frame), over the room panel's deck backing, pool frame and preview
+// backing (room_panel_art.cpp). Each piece sits at the source rectangle its screen draws it from.
 #include <cmath>
 
+#include "tools/datakit/generators/room_panel_art.h"
 #include "tools/datakit/generators/window_art.h"
 #include "tools/datakit/kit.h"
 #include "tools/datakit/picture_file.h"
@@ -104,7 +105,20 @@ SColour BoxBorder(float d)
 datakit::CPicture WindowBoxSheet()
 {
     datakit::CPicture sheet(1024, 1024, 0);
+    // The room panel's pieces first; the window-box tiles go over the preview backing's corner.
+    const datakit::Canvas room = datakit::RoomDeckSheetPieces();
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const datakit::Rgba p = room.At(x, y);
+            if (p.a)
+                sheet.Set(x, y, uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+        }
     constexpr int kTile = 36, kRadius = 10;
+    // The room's preview backing (0, 500)-(250, 850) is a panel of the window box's own style
+    // from (1, 506), so that the box's tiles below are slices of it.
+    datakit::PaintSampled(sheet, 1, 506, 249, 849, [](float x, float y) {
+        return BoxBorder(datakit::RoundedRectDepth(x - 1.0f, y - 506.0f, 0, 0, 248, 343, float(kRadius)));
+    });
     // Corner (1, 506): rounded on the outside.
     datakit::PaintSampled(sheet, 1, 506, 1 + kTile, 506 + kTile, [](float x, float y) {
         const float cx = x - 1.0f, cy = y - 506.0f;

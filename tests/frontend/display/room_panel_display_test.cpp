@@ -1,0 +1,165 @@
+// The room's deck panel and the look editor on the OpenGL device with the kit's pictures, at
+// 1280 x 720 and 800 x 600: the deck row, the pool page scaled to the window with its tabs and page
+// buttons, the character column; the editor over the room with its colour list open upward and a
+// hovered colour shown on the figure. Frames under build/frames/, checked at points inside and
+// outside what was drawn.
+#include "frontend/look_editor.h"
+#include "frontend/menu_character.h"
+#include "frontend/room_deck_panel.h"
+#include "profile/profile_texts_stub.h"
+#include "room/room_flags_stub.h"
+#include "rules/starting_decks.h"
+#include "shell/board_piece_textures.h"
+#include "shell/save_data.h"
+#include "shell/save_keys.h"
+#include "shell/screen_records.h"
+#include "tests/frontend/display/frontend_display_fixture.h"
+#include "tests/matchview/kit_cards.h"
+
+namespace {
+
+class RoomPanelDisplay : public FrontendDisplay {
+protected:
+    static constexpr uint32_t kBackground = 0x5A8CC0;
+    void Clear() { BeginClearFrame(kBackground); }
+    // A room of one seat of the unit with its starting deck and a pool of every card its deck
+    // draws from; the sheets the panel and the editor draw.
+    void SetUpRoom(int32_t unit)
+    {
+        kitcards::MountArchives(files);
+        kitcards::LoadCardWorld();
+        Profile_LoadTexts();
+        g_PrepareSheets[5] = Game_LoadRegistryTexture("system/prepar_pic5");
+        g_PrepareSheets[6] = Game_LoadRegistryTexture("system/prepar_sys");
+        g_PrepareSheets[7] = Game_LoadRegistryTexture("qzaadd/prepar_pic6");
+        g_UnitDetailPictures.customization = Game_LoadRegistryTexture("qzaadd/CCustomization");
+        g_UnitDetailPictures.homeMarkIcons = Game_LoadRegistryTexture("field/homemark_icons");
+        g_DiceTextures[0] = Game_LoadRegistryTexture(Game_GetDiceSkinPath(0));
+        ASSERT_NE(nullptr, g_UnitDetailPictures.customization);
+        g_SaveData = SSaveData();
+        Game_ResetSharedSaveData();
+        g_SaveData.UnitLookSets = Game_MakeDefaultLookSets();
+        g_RoomState.players.assign(1, SRoomPlayer());
+        g_RoomState.players[0].unitId = unit;
+        g_RoomState.currentIndex = 0;
+        Rule_BuildStartingDeck(unit, g_RoomState.players[0].deck, 10, -1);
+        g_RoomPanel = SRoomPanelState();
+        for (int32_t id : Rule_GetDeckPool(unit))
+            g_RoomPanel.pool.push_back({id, 1});
+        for (int32_t id : Rule_GetFixedDeckCards(unit))
+            g_RoomPanel.pool.push_back({id, 1});
+        g_SharedCharacterFigures[1].SetLooks(
+            Match_MakeUnitLookList(unit, g_RoomState.players[0].looks[0], g_RoomState.players[0].looks[1]), 0);
+    }
+    void TearDownRoom()
+    {
+        g_SharedCharacterFigures[0].Clear();
+        g_SharedCharacterFigures[1].Clear();
+        g_LookEditor = SLookEditor();
+        g_RoomState.players.clear();
+        g_RoomPanel = SRoomPanelState();
+        for (CTexture** t : {&g_PrepareSheets[5], &g_PrepareSheets[6], &g_PrepareSheets[7],
+                             &g_UnitDetailPictures.customization, &g_UnitDetailPictures.homeMarkIcons,
+                             &g_DiceTextures[0]})
+            *t = nullptr;
+        kitcards::ReleaseCardWorld();
+        Close();
+    }
+    QZAFileOp files;
+};
+
+TEST_F(RoomPanelDisplay, RoomDeckPanel)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        Open(W, H);
+        SetUpRoom(101);
+        ASSERT_GT(g_RoomPanel.pool.size(), 3u);
+        g_RoomPanel.selectedSlot = 2;
+        g_RoomPanel.hover = ROOM_HOVER_POOL_CARD + 1;
+        const SPoolGrid grid = Room_FitPoolGrid(W, H);
+        if (H == 600) {
+            EXPECT_EQ(2, grid.rows);
+            EXPECT_LT(grid.scale, 0.75f);
+        }
+        Clear();
+        Room_DrawDeckPanel();
+        Capture(std::to_string(W));
+        Eng_EndScene();
+        // The deck backing behind the row and a card of the row on it.
+        int x = 0, y = 0;
+        Room_GetDeckSlotCentre(5, x, y);
+        EXPECT_FALSE(Near(Rgb(x, y), kBackground, 30)) << W;
+        EXPECT_FALSE(Near(Rgb(x + 36, Room_GetPanelTop(H) + 20), kBackground, 30)) << W << " the backing";
+        // The hovered pool card is brighter than its neighbour at the same place of the card.
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        Room_GetPoolCardCentre(grid, 0, x0, y0);
+        Room_GetPoolCardCentre(grid, 1, x1, y1);
+        EXPECT_GT(Light(x1, y1 - int(100 * grid.scale)), Light(x0, y0 - int(100 * grid.scale)) + 20) << W;
+        // The second row of the page is filled when the pool reaches it; past the pool nothing.
+        if (int(g_RoomPanel.pool.size()) > grid.columns) {
+            Room_GetPoolCardCentre(grid, grid.columns, x, y);
+            EXPECT_GT(Differing(x - 10, y - 10, x + 10, y + 10, 0x000000, 30), 0) << W;
+        }
+        // Tabs and page buttons at their places.
+        int l = 0, t = 0, r = 0, b = 0;
+        Room_GetTabRect(0, l, t, r, b);
+        EXPECT_FALSE(Near(Rgb(l + 8, t + 20), kBackground, 30)) << W;
+        Room_GetPageButtonRect(1, l, t, r, b);
+        EXPECT_FALSE(Near(Rgb((l + r) / 2, (t + b) / 2), kBackground, 30)) << W;
+        // The character column: the backing and the figure on it.
+        int cx = 0, py = 0, pickerY = 0, editorY = 0;
+        Room_GetCharacterColumn(cx, py, pickerY, editorY);
+        EXPECT_FALSE(Near(Rgb(cx - 110, py + 150), kBackground, 30)) << W;
+        EXPECT_GT(Differing(cx - 40, py - 60, cx + 40, py + 60, Rgb(cx - 110, py + 150), 30), 400) << W;
+        TearDownRoom();
+    }
+}
+
+TEST_F(RoomPanelDisplay, LookEditor)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        Open(W, H);
+        SetUpRoom(20007);
+        for (int v = 1; v <= 8; ++v)
+            g_SaveData.ColourUnlocks[7][v] = savemark::kColour;
+        g_RoomEditedFigure = 0;
+        Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
+        Menu_SetLookEditorUnit(20007, true);
+        g_LookEditor.open = 1;
+        CLookOptionList& colours = g_LookEditor.lists[Menu_GetLookEditorListIndex(LOOK_OPTION_COLOUR)];
+        SInputState in;
+        in.pointerX = colours.headerX + 80;
+        in.pointerY = colours.headerY + 20;
+        in.leftButton = INPUT_PRESSED;
+        Menu_UpdateLookEditor(20007, in);
+        ASSERT_TRUE(colours.m_Open);
+        int ix = 0, iy = 0;
+        colours.GetIconPosition(5, ix, iy);
+        in = SInputState();
+        in.pointerX = ix + 18;
+        in.pointerY = iy + 18;
+        Menu_UpdateLookEditor(20007, in);
+        ASSERT_EQ(5, g_LookEditor.previewLooks[0].colourVariant);
+        Clear();
+        Room_DrawDeckPanel();
+        Menu_DrawLookEditor(20007, 0);
+        Capture(std::to_string(W));
+        Eng_EndScene();
+        // The popup opens above its header, inside the screen.
+        EXPECT_LT(colours.popupY + colours.popupHeight, colours.headerY);
+        EXPECT_LE(colours.popupX + colours.popupWidth, W);
+        EXPECT_GT(Differing(colours.popupX + 4, colours.popupY + 4, colours.popupX + colours.popupWidth - 4,
+                            colours.popupY + colours.popupHeight - 4, 0x000000, 30),
+                  colours.popupWidth * colours.popupHeight / 2)
+            << W;
+        // The hovered icon drawn 2 px higher; the figure in the previewed colour: the preview box
+        // holds the colour of variant 5 somewhere on the body.
+        const int px = g_LookEditor.previewX, py = g_LookEditor.previewY;
+        EXPECT_GT(Differing(px - 60, py - 100, px + 60, py + 100, Rgb(px - 300, py), 30), 2000) << W;
+        // The room behind is darkened (the backdrop's light is 140).
+        EXPECT_LT(Light(W - 4, 4), 90) << W;
+        TearDownRoom();
+    }
+}
+
+} // namespace

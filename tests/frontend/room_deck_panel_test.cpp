@@ -1,0 +1,84 @@
+// The room's deck panel: the pool grid fitted to the window (two rows below 0.75 at 600 px high,
+// at least one column and row however small), the page count, and the hover codes of the deck
+// slots, pool cards, tabs and page buttons that the room's update reads from the pointer.
+#include "frontend/room_deck_panel.h"
+#include "shell/display_state.h"
+#include "tests/frontend/scene_fixture.h"
+
+namespace {
+
+class RoomDeckPanel : public fetest::SceneTest {
+protected:
+    void TearDown() override
+    {
+        g_RoomPanel = SRoomPanelState();
+        fetest::SceneTest::TearDown();
+    }
+};
+
+TEST_F(RoomDeckPanel, ThePoolGridFitsTheWindow)
+{
+    struct Case {
+        int w, h;
+        int rows, columns;
+        float minScale, maxScale;
+    };
+    const Case cases[] = {
+        {1280, 720, 2, 7, 0.70f, 0.72f},
+        {800, 600, 2, 4, 0.50f, 0.60f},
+        {1920, 1080, 3, 8, 0.90f, 0.96f},
+        {1024, 768, 2, 4, 0.78f, 0.83f},
+    };
+    for (const Case& c : cases) {
+        const SPoolGrid g = Room_FitPoolGrid(c.w, c.h);
+        EXPECT_EQ(c.rows, g.rows) << c.w << "x" << c.h;
+        EXPECT_EQ(c.columns, g.columns) << c.w << "x" << c.h;
+        EXPECT_GE(g.scale, c.minScale) << c.w << "x" << c.h;
+        EXPECT_LE(g.scale, c.maxScale) << c.w << "x" << c.h;
+        EXPECT_EQ(g.rows * g.columns, g.perPage);
+        // The page's cards stay inside the pool area.
+        g_ResolutionWidth = c.w;
+        g_ResolutionHeight = c.h;
+        int x = 0, y = 0;
+        Room_GetPoolCardCentre(g, g.perPage - 1, x, y);
+        EXPECT_LE(x + int(90.0f * g.scale), c.w - 253 - 56) << c.w << "x" << c.h;
+        EXPECT_LE(y + int(125.0f * g.scale), c.h - 14) << c.w << "x" << c.h;
+    }
+    // A pool narrower than one card still has a column and a row.
+    const SPoolGrid narrow = Room_FitPoolGrid(300, 600);
+    EXPECT_GE(narrow.columns, 1);
+    EXPECT_GE(narrow.rows, 1);
+    EXPECT_EQ(1, Room_CountPoolPages(narrow, 0));
+    EXPECT_EQ(25, Room_CountPoolPages(Room_FitPoolGrid(800, 600), 200)); // more than nine pages
+}
+
+TEST_F(RoomDeckPanel, HoverCodesFollowThePointer)
+{
+    g_RoomPanel.pool.assign(20, SRoomPoolCard{100, 1});
+    const SPoolGrid g = Room_FitPoolGrid(1280, 720);
+    int x = 0, y = 0;
+    for (int j : {0, 9}) {
+        Room_GetDeckSlotCentre(j, x, y);
+        EXPECT_EQ(ROOM_HOVER_DECK_SLOT + j, Room_FindPanelHover(x, y));
+    }
+    for (int k : {0, 6, 13}) {
+        Room_GetPoolCardCentre(g, k, x, y);
+        EXPECT_EQ(ROOM_HOVER_POOL_CARD + k, Room_FindPanelHover(x, y)) << k;
+    }
+    // The second page holds six cards: the seventh place is empty.
+    g_RoomPanel.page = 1;
+    Room_GetPoolCardCentre(g, 6, x, y);
+    EXPECT_EQ(ROOM_HOVER_NONE, Room_FindPanelHover(x, y));
+    int l = 0, t = 0, r = 0, b = 0;
+    Room_GetTabRect(2, l, t, r, b);
+    EXPECT_EQ(ROOM_HOVER_TAB + 2, Room_FindPanelHover((l + r) / 2, (t + b) / 2));
+    Room_GetPageButtonRect(1, l, t, r, b);
+    EXPECT_EQ(ROOM_HOVER_PAGE + 1, Room_FindPanelHover((l + r) / 2, (t + b) / 2));
+    int cx = 0, py = 0, pickerY = 0, editorY = 0;
+    Room_GetCharacterColumn(cx, py, pickerY, editorY);
+    EXPECT_EQ(ROOM_HOVER_UNIT_PICKER, Room_FindPanelHover(cx, pickerY));
+    EXPECT_EQ(ROOM_HOVER_LOOK_EDITOR, Room_FindPanelHover(cx, editorY));
+    EXPECT_EQ(ROOM_HOVER_UNIT_PICKER, Room_FindPanelHover(cx, py)); // the figure itself
+}
+
+} // namespace

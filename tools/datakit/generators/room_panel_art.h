@@ -1,0 +1,18 @@
+// The room panel's pieces, drawn for the sheets that hold them: the deck backing, the pool
+// frame's strips and the preview backing of system/prepar_pic5, and the pool's tabs and page
+// buttons of system/prepar_sys.
+#pragma once
+
+#include "tools/datakit/generators/board_picture_art.h"
+
+namespace datakit {
+
+// A 1024 x 1024 canvas with the deck backing at (0, 0)-(800, 188), the pool frame (its strips
+// are the slices (0..56 | 60..500 | 508..564) x (188..202 | 250..256 | 468..484)); clear
+// elsewhere (the preview backing is the window box's panel, window_pictures.cpp).
+Canvas RoomDeckSheetPieces();
+// The three tabs (40 x 98 at x 0, 40, 80, from y 101) and the two page buttons (40 x 120 at x 300
+// and 340, from y 100) painted onto the sheet.
+void PaintRoomPoolButtons(Canvas& c);
+
+} // namespace datakit
