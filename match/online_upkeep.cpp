@@ -12,6 +12,7 @@
 #include "match/player_queries.h"
 #include "match/winner_sequence.h"
 #include "online/game_packet_transport.h"
+#include "online/join_handshake.h"
 #include "online/match_members.h"
 #include "online/online_match_stub.h"
 #include "online/seat_messages.h"
@@ -22,6 +23,7 @@
 #include "shell/frame_globals.h"
 #include "shell/input_records.h"
 #include "shell/match_state.h"
+#include "shell/settings_screen.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
 
@@ -143,6 +145,8 @@ void SeatRequestNotice()
 {
     SOnlineMatchNotice& n = g_OnlineMatchNotice;
     if (g_PauseMenu.open) {
+        if (Game_IsSettingsMenuOpen())
+            Game_CloseSettingsMenu();
         Snd_PlayEffect(2);
         g_PauseMenu.open = 0;
         g_MatchState.tallies.paused = 0;
@@ -266,8 +270,8 @@ void Match_AcceptSeatRequest()
     }
     CInGamePlayer& p = g_Players[size_t(seat)];
     if (record < 8)
-        Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERTAKEOVER " + Text_DecodePlayerName(g_LobbyMembers[size_t(record)].nameCode) +
-                                 " " + std::to_string(p.turnSlot + 1));
+        Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERTAKEOVER", Text_DecodePlayerName(g_LobbyMembers[size_t(record)].nameCode),
+                                 p.turnSlot + 1);
     p.takeoverMember = n.member;
     const SSeatAnswerMessage answer = Net_MakeSeatAnswer(n.member, uint16_t(seat), g_SessionId);
     const SLobbyMember* local = Net_GetLocalMember();

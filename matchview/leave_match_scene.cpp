@@ -87,8 +87,11 @@ void Match_LeaveMatchScene()
     g_ActiveBoardEvents.clear();
 
     g_Game.previousSceneId = 12;
-    if (online && g_PendingSessionId != 0)
+    if (online && g_PendingSessionId != 0) {
         g_SessionId = g_PendingSessionId;
+        // Taken: left pending, it would keep the host from ever timing out in the next match.
+        g_PendingSessionId = 0;
+    }
     Game_ReleasePlayerRecords(g_Players, !keepRecords);
 
     if (!left) {

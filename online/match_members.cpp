@@ -10,20 +10,20 @@
 #include "match/winner_sequence.h"
 #include "online/game_packet_transport.h"
 #include "online/match_host_change.h"
+#include "online/match_session_stub.h"
 #include "online/session_packets.h"
 #include "online/steam_services.h"
 #include "shell/frame_globals.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
+#include "shell/unit_availability.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
 
-std::vector<std::string> g_ChatSystemLines;
 uint8_t g_LocalTakingOverSeat = 0;
 
 namespace {
 
-constexpr size_t kChatLinesKept = 100;
 constexpr size_t kLargestPacket = 1u << 18;
 
 bool Connected(const SLobbyMember& m) { return m.state == 1 || m.state == 2; }
@@ -94,7 +94,10 @@ SMemberInfo Net_PackMemberInfo(int record, const SLobbyMember& member)
     b[34] = member.loadFlags[0];
     b[35] = member.loadFlags[1];
     Match_PutLe16(&b[36], uint16_t(member.unitId));
-    // Offsets 38..57 carry the member's two looks, which the match takes from its player records.
+    for (int i = 0; i < 2; ++i) {
+        const SPackedUnitLook look = Match_PackUnitLook(member.looks[i]);
+        std::copy(look.begin(), look.end(), b.begin() + 38 + 10 * i);
+    }
     Match_PutLe32(&b[60], member.petId);
     return b;
 }
@@ -123,8 +126,30 @@ bool Net_ApplyMemberInfo(const SMemberInfo& b)
     m.loadFlags[1] = b[35] ? 1 : 0;
     m.inMatch = m.loadFlags[0];
     m.unitId = Match_GetLeS16(&b[36]);
+    for (int i = 0; i < 2; ++i) {
+        SPackedUnitLook look{};
+        std::copy(b.begin() + 38 + 10 * i, b.begin() + 48 + 10 * i, look.begin());
+        m.looks[i] = Match_UnpackUnitLook(look);
+    }
     m.petId = Match_GetLe32(&b[60]);
+    Net_RepairMemberUnitAndLooks(m);
     return true;
+}
+
+void Net_RepairMemberUnitAndLooks(SLobbyMember& m)
+{
+    if (!Game_IsValidUnitId(m.unitId, false))
+        m.unitId = 100;
+    for (SUnitLook& look : m.looks) {
+        if (!Game_IsLookColourValid(m.unitId, look.colourVariant))
+            look.colourVariant = 0;
+        if (!Game_IsLookHairColourValid(m.unitId, look))
+            look.hairColour = -1;
+        if (!Game_IsLookHatValid(m.unitId, look.colourVariant, look.hat))
+            look.hat = -1;
+        if (!Game_IsLookOutfitValid(m.unitId, look))
+            look.extraValue = 0;
+    }
 }
 
 std::vector<uint8_t> Net_MakeMemberInfoMessage(int record)
@@ -230,10 +255,16 @@ void Net_UpdateMatchHeartbeat()
                 Net_DropMember(slot, kind);
             continue;
         }
+        // The host's word that the next match has a new session id; taken when the match is left.
+        if (kind == kSessionChangeKind)
+            g_PendingSessionId = Match_GetLeU16(&b[6]);
         if (g_HostMemberIndex >= 0 && size_t(g_HostMemberIndex) < g_LobbyMembers.size())
             g_LobbyMembers[size_t(g_HostMemberIndex)].lastHeardTime = now;
     }
-    if (!g_IsMatchHost && g_HostMemberIndex >= 0 && size_t(g_HostMemberIndex) < g_LobbyMembers.size()) {
+    // While a session change is pending the host is not timed out: its heartbeats carry the new
+    // id, which this machine takes only when it leaves the match.
+    if (!g_IsMatchHost && g_PendingSessionId == 0 && g_HostMemberIndex >= 0 &&
+        size_t(g_HostMemberIndex) < g_LobbyMembers.size()) {
         SLobbyMember& host = g_LobbyMembers[size_t(g_HostMemberIndex)];
         if (host.steamId != 0 && now - host.lastHeardTime >= kMemberSilenceLimitMs && g_OnlineMatchNotice.kind != 2) {
             Snd_PlayEffect(11);
@@ -302,9 +333,8 @@ void Net_DropMember(int slot, int16_t kind)
     if (record < 0)
         return;
     SLobbyMember& m = g_LobbyMembers[size_t(record)];
-    Net_AddSystemChatMessage(std::string(kind == kDropLostConnection ? "CHAT_SYSTEM_LOSTCONNECTIONTOPLAYER"
-                                                                     : "CHAT_SYSTEM_PLAYERHASLEFTGAME") +
-                             " " + MemberName(m));
+    Net_AddSystemChatMessage(kind == kDropLostConnection ? "CHAT_SYSTEM_LOSTCONNECTIONTOPLAYER" : "CHAT_SYSTEM_PLAYERHASLEFTGAME",
+                             MemberName(m));
     Eng_DebugLog("Member #%d dropped (%d).\n", record, int(kind));
     if (g_IsMatchHost) {
         if (g_OnlineMatchNotice.kind == 12 && Net_MemberRecordOfSlot(g_OnlineMatchNotice.member) == record)
@@ -389,16 +419,24 @@ void Net_SyncLobbyOwnerWithHost()
 {
     ISteamServices* s = Net_GetSteamMatchmaking();
     const uint64_t lobby = Net_GetCurrentLobbyId();
-    if (!s || lobby == 0 || g_HostSteamId == 0)
+    if (!s || lobby == 0 || s->GetLobbyOwner(lobby) != s->GetUserId())
         return;
-    const std::string host = std::to_string(g_HostSteamId);
+    const uint64_t hostId = g_HostMemberIndex >= 0 && size_t(g_HostMemberIndex) < g_LobbyMembers.size()
+                                ? g_LobbyMembers[size_t(g_HostMemberIndex)].steamId
+                                : 0;
+    if (hostId == 0)
+        return;
+    const std::string host = std::to_string(hostId);
     if (s->GetLobbyData(lobby, "hostid") != host)
         s->SetLobbyData(lobby, "hostid", host);
+    // The lobby's ownership follows the game host, when the host is still in the lobby.
+    if (g_HostSteamId == 0 || g_HostSteamId == s->GetUserId())
+        return;
+    const int32_t count = s->GetLobbyMemberCount(lobby);
+    for (int32_t i = 0; i < count; ++i)
+        if (s->GetLobbyMemberByIndex(lobby, i) == g_HostSteamId) {
+            s->SetLobbyOwner(lobby, g_HostSteamId);
+            return;
+        }
 }
 
-void Net_AddSystemChatMessage(const std::string& line)
-{
-    g_ChatSystemLines.push_back(line);
-    if (g_ChatSystemLines.size() > kChatLinesKept)
-        g_ChatSystemLines.erase(g_ChatSystemLines.begin());
-}

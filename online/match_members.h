@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "online/chat.h"
 #include "online/online_match_stub.h"
 
 constexpr int32_t kMemberJoinedChannel = 26;
@@ -25,6 +26,8 @@ constexpr uint64_t kHeartbeatIntervalMs = 5000;
 constexpr uint64_t kMemberSilenceLimitMs = 30000;
 constexpr int16_t kDropLostConnection = -1;
 constexpr int16_t kDropLeftLobby = 7;
+// Host to members: the next match's session id (tag: the old id, value: the new one).
+constexpr int16_t kSessionChangeKind = 6;
 
 using SMemberInfo = std::array<uint8_t, kMemberInfoBytes>;
 
@@ -44,8 +47,11 @@ SLobbyMember* Net_GetLocalMember();
 SMemberInfo Net_PackMemberInfo(int record, const SLobbyMember& member);
 // Applies a block from the host to the record it names. Refused (false, nothing changed): a record
 // index outside the table, a state other than 0..2, or a block that would change the Steam id
-// of this machine's own record.
+// of this machine's own record. The unit and looks are repaired as a join's are.
 bool Net_ApplyMemberInfo(const SMemberInfo& block);
+// What a peer may have sent wrong: a unit that may not be played becomes 100, look values the
+// unit may not use their defaults (colour 0, hair -1, hat -1, outfit 0).
+void Net_RepairMemberUnitAndLooks(SLobbyMember& member);
 // The 72-byte message: session id, six zero bytes, the block.
 std::vector<uint8_t> Net_MakeMemberInfoMessage(int record);
 // Sends member r's info message to every other connected member (state 1 or 2) but the local
@@ -79,12 +85,11 @@ void Net_OnLobbyMembersChanged(int memberCount);
 
 // Whether this machine's user owns the current lobby.
 bool Net_IsLobbyOwner();
-// The lobby owner's upkeep: the key "players" (connected members) and "hostid" (the host's id).
+// The lobby owner's upkeep: the key "players" (connected members), and "hostid" (the host's id)
+// with the lobby's ownership handed to the game host while it is in the lobby; the second does
+// nothing unless this machine owns the lobby.
 void Net_WriteLobbyPlayerCount();
 void Net_SyncLobbyOwnerWithHost();
 
-// The chat's system lines (the chat window itself is not built yet): at most 100 kept.
-void Net_AddSystemChatMessage(const std::string& line);
-extern std::vector<std::string> g_ChatSystemLines;
 // Set when the host gave this machine's member a seat to take over.
 extern uint8_t g_LocalTakingOverSeat;

@@ -11,9 +11,11 @@
 #include "match/online_upkeep.h"
 #include "match/pause_menu.h"
 #include "online/match_members.h"
+#include "online/match_session_stub.h"
 #include "online/seat_messages.h"
 #include "shell/frame_globals.h"
 #include "shell/input_records.h"
+#include "shell/settings_screen.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
 
@@ -450,3 +452,46 @@ TEST_F(OnlineUpkeep, TheMatchIsLeftAfterThreeAutoPlayedTurns)
 }
 
 } // namespace
+
+// A seat request while the host has the pause menu and the settings open over the match: both
+// close, and the buttons are held so the click does not go on to the match.
+TEST_F(OnlineUpkeep, ASeatRequestClosesThePauseMenuAndTheSettings)
+{
+    HostWithSpectator();
+    g_PauseMenu.open = 1;
+    g_MatchState.tallies.paused = 1;
+    g_SettingsScreen.menuOpen = 1;
+    Raise(12);
+    g_OnlineMatchNotice.member = 54;
+    Match_UpdateOnlineNotice();
+    EXPECT_FALSE(Game_IsSettingsMenuOpen());
+    EXPECT_EQ(g_PauseMenu.open, 0);
+    EXPECT_EQ(g_MatchState.tallies.paused, 0);
+    EXPECT_EQ(g_MatchInput.leftButton, INPUT_HELD);
+    EXPECT_EQ(g_OnlineMatchNotice.kind, 12) << "the request itself waits for the host's answer";
+}
+
+// The host's word of the next match's session id: taken from the host in this session only; while
+// it is pending the silent host is not timed out (its heartbeats carry the new id).
+TEST_F(OnlineUpkeep, AClientKeepsTheNextSessionIdAndDoesNotTimeTheHostOutMeanwhile)
+{
+    testsupport::CMessagePeer& host = ClientOfPeerHost();
+    testsupport::CMessagePeer& stranger = AddPeer(708);
+    g_PendingSessionId = 0;
+    ASSERT_TRUE(host.SendRaw(Self(), Bytes(Net_MakeHeartbeat(kSessionChangeKind, 0, kSession - 1, 0x7777)), kHeartbeatChannel));
+    ASSERT_TRUE(stranger.SendRaw(Self(), Bytes(Net_MakeHeartbeat(kSessionChangeKind, 0, kSession, 0x7778)), kHeartbeatChannel));
+    Net_UpdateMatchHeartbeat();
+    EXPECT_EQ(g_PendingSessionId, 0) << "another session's tag or another sender changes nothing";
+    ASSERT_TRUE(host.SendRaw(Self(), Bytes(Net_MakeHeartbeat(kSessionChangeKind, 0, kSession, 0x7777)), kHeartbeatChannel));
+    Net_UpdateMatchHeartbeat();
+    EXPECT_EQ(g_PendingSessionId, 0x7777);
+    EXPECT_EQ(g_SessionId, kSession) << "taken only when the match is left";
+
+    g_FrameTickCount += 60000;
+    Net_UpdateMatchHeartbeat();
+    EXPECT_EQ(g_OnlineMatchNotice.kind, 0);
+    EXPECT_EQ(g_MatchState.tallies.leaveRequested, 0);
+    g_PendingSessionId = 0;
+    Net_UpdateMatchHeartbeat();
+    EXPECT_EQ(g_OnlineMatchNotice.kind, 2) << "with nothing pending the silent host is lost";
+}

@@ -91,3 +91,23 @@ TEST_F(LeaveMatch, ThePresentationIsEmptiedAndTheWheelZoomKept)
 }
 
 } // namespace
+
+namespace {
+
+// A client takes the next session id the host announced when it leaves the match, once: the
+// next match starts with nothing pending, so its host can be timed out again.
+TEST_F(LeaveMatch, AClientTakesThePendingSessionIdOnce)
+{
+    g_OnlineSession = true;
+    g_IsMatchHost = 0;
+    g_LocalPlayer = 1;
+    g_MatchEndedFlag = 1;
+    g_SessionId = 0x1111;
+    g_PendingSessionId = 0x2222;
+    Match_LeaveMatchScene();
+    EXPECT_EQ(g_SessionId, 0x2222);
+    EXPECT_EQ(g_PendingSessionId, 0);
+    g_IsMatchHost = 1;
+}
+
+} // namespace
