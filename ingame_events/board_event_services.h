@@ -6,7 +6,7 @@
 
 struct SPanelBombMotion;
 class CPanel;
-class CQZAGameEvent_SnowCastle;
+class CQZAGameEvent_SnowCastle; // ingame_events/snow_castle_event_stub.h
 
 // Drift -5..5, angle 0..360, spin 0.01..0.02, scale 0.66..0.74, alpha 1.
 void Evt_InitPanelBombMotion(SPanelBombMotion& motion);

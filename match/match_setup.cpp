@@ -33,8 +33,12 @@
 #include "matchview/pickup_sprites.h"
 #include "matchview/star_confetti.h"
 #include "matchview/message_bubble.h"
+#include "online/chat.h"
 #include "online/online_match_stub.h"
+#include "ingame_events/board_event_services.h"
+#include "ingame_events/snow_castle_event_stub.h"
 #include "online/snapshot_board_block.h"
+#include "online/snapshot_extra_players.h"
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"
 #include "online/state_snapshot.h"
@@ -46,6 +50,7 @@
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_state_stub.h"
 #include "shell/board_setup_utils.h"
 #include "shell/community_flags.h"
 #include "shell/display_state.h"
@@ -268,8 +273,11 @@ void ApplyResumeSnapshot()
     for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
         Net_ApplyPlayerBlock(snapshot.PlayerBlock(int(i)), int(i));
     Net_ReadExtraPlayers();
-    if (g_GameMode == GameModeCoopBoss || g_GameMode == GameModeSnowCastle) {
-        // The co-op state and the snow-castle part come with their own subsystems.
+    if (g_GameMode == GameModeCoopBoss) {
+        Season_ReceiveCoopBossState();
+    } else if (g_GameMode == GameModeSnowCastle) {
+        if (CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent())
+            event->ReadCastles(snapshot.bytes + kSnapshotSnowStateAt);
     }
     Net_ApplyPanelState(g_SnapshotPanelState);
     Net_SendLoadedMessage();

@@ -117,13 +117,15 @@ void Net_PackPlayerBlock(uint8_t* block, const CInGamePlayer& p)
 
 bool Net_ApplyPlayerBlock(const uint8_t* block, int player)
 {
-    if (player < 0 || player > 3 || !Match_IsValidPlayerIndex(player))
+    if (player < 0 || !Match_IsValidPlayerIndex(player))
         return false;
+    // The seats' turn slots are 0..3; an extra record (a co-op boss) comes after them.
+    const int32_t lastTurnSlot = player < 4 ? 3 : int32_t(g_Players.size()) - 1;
     const int32_t panel = Match_GetLeS16(block + kPanelAt), home = Match_GetLeS16(block + kHomePanelAt);
     const std::size_t hand = block[kHandCountAt], effects = block[kEffectCountAt], ids = block[kIdCountAt];
     const int32_t homeSlot = block[kHomeSlotAt], turnSlot = block[kTurnSlotAt];
     if (hand > kMaxHand || effects > kMaxEffects || ids > kMaxIds || !Board_IsSnapshotPanelIndex(panel) ||
-        (home != -1 && !Board_IsSnapshotPanelIndex(home)) || homeSlot > 3 || turnSlot > 3) {
+        (home != -1 && !Board_IsSnapshotPanelIndex(home)) || homeSlot > 3 || turnSlot > lastTurnSlot) {
         Eng_DebugLog("Snapshot: block of player %d refused (panel %d, home %d, %zu cards, %zu effects, %zu ids, "
                      "slots %d/%d)\n",
                      player, panel, home, hand, effects, ids, turnSlot, homeSlot);

@@ -13,6 +13,10 @@
 #include "online/snapshot_board_block.h"
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"
+#include "online/snapshot_extra_players.h"
+#include "ingame_events/board_event_services.h"
+#include "ingame_events/snow_castle_event_stub.h"
+#include "seasonal/coop_boss_state_stub.h"
 
 namespace {
 
@@ -48,7 +52,9 @@ void Net_BuildStateSnapshot(SStateSnapshot& snapshot)
     Net_PackBoardBlock(snapshot.BoardBlock());
     for (std::size_t i = 0; i < g_Players.size() && i < 4; ++i)
         Net_PackPlayerBlock(snapshot.PlayerBlock(int(i)), g_Players[i]);
-    // The snow-castle mode's state comes with that mode's event.
+    if (g_GameMode == GameModeSnowCastle)
+        if (const CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent())
+            event->WriteCastles(snapshot.bytes + kSnapshotSnowStateAt);
 }
 
 bool Net_SendStateSnapshot(uint64_t member)
@@ -60,9 +66,13 @@ bool Net_SendStateSnapshot(uint64_t member)
     if (!Net_SendGamePacket(member, snapshot.bytes, uint32_t(kStateSnapshotBytes), kSnapshotChannel))
         return false;
     const std::vector<uint8_t> panels = Net_BuildPanelState();
-    return panels.size() <= 0xFFFF &&
-           Net_SendGamePacket(member, panels.data(), uint32_t(panels.size()), kPanelStateChannel);
-    // The co-op bosses' state and the extra players' records come with the co-op bosses.
+    if (panels.size() > 0xFFFF || !Net_SendGamePacket(member, panels.data(), uint32_t(panels.size()), kPanelStateChannel))
+        return false;
+    // The bosses' planning lists first; the extra players' records only when those went out.
+    if (g_GameMode == GameModeCoopBoss && !Season_SendCoopBossState(member))
+        return true;
+    Net_SendExtraPlayers(member);
+    return true;
 }
 
 bool Net_SendLoadedMessage()

@@ -1,0 +1,132 @@
+// The extra players of a snapshot (channel 80): the records after the four seats travel to a
+// joining member, who appends them with the host's values; a match of four sends nothing, and a
+// message that does not hold together, or comes from anyone but the host of this session, adds
+// nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "match/byte_order.h"
+#include "match/coop_boss_records.h"
+#include "match/unit_look.h"
+#include "online/match_members.h"
+#include "online/snapshot_extra_players.h"
+#include "tests/match/match_test_support.h"
+#include "tests/support/message_peer.h"
+
+namespace {
+
+constexpr uint16_t kSession = 0x4343;
+
+class SnapshotExtraPlayers : public matchtest::MatchTest {
+protected:
+    void SetUp() override
+    {
+        MatchTest::SetUp();
+        g_SessionId = kSession;
+        host = std::make_unique<testsupport::CMessagePeer>(901, "Host");
+        stranger = std::make_unique<testsupport::CMessagePeer>(902, "Stranger");
+        g_LobbyMembers.assign(8, SLobbyMember());
+        // This machine accepts the peers' sessions.
+        const uint8_t hello = 0;
+        for (testsupport::CMessagePeer* p : {host.get(), stranger.get()})
+            Net_GetSteamServices()->SendPacket(p->Id(), &hello, 1, 2, 1000);
+    }
+    void TearDown() override
+    {
+        stranger.reset();
+        host.reset();
+        g_LobbyMembers.clear();
+        g_IsMatchHost = 1;
+        g_HostSteamId = 0;
+        g_HostMemberIndex = -1;
+        MatchTest::TearDown();
+    }
+    uint64_t Self() const { return Net_GetSteamServices()->GetUserId(); }
+    // A boss appended after the four seats, with values of its own.
+    void AppendBoss()
+    {
+        Match_AppendPlayerRecord(102, 12, -1, Match_InitUnitLook(1, -1, -1, 0, 0));
+        CInGamePlayer& b = g_Players.back();
+        b.stars = b.shownStars = 7;
+        b.hp = 3;
+        b.teamId = 1;
+        b.coopRole = 2;
+        b.coopLevel = 3;
+        b.abilityCooldowns[4] = 2;
+        b.homeSlot = 1;
+    }
+    // This machine becomes the joining member of the peer's match.
+    void BecomeJoiningMember()
+    {
+        g_IsMatchHost = 0;
+        g_HostMemberIndex = 0;
+        g_HostSteamId = host->Id();
+        g_LobbyMembers[0].steamId = host->Id();
+        g_LobbyMembers[0].state = 1;
+    }
+    std::unique_ptr<testsupport::CMessagePeer> host, stranger;
+};
+
+TEST_F(SnapshotExtraPlayers, AJoiningMemberAppendsTheHostsExtraRecords)
+{
+    EXPECT_TRUE(Net_BuildExtraPlayers().empty()) << "four records: no message";
+    AppendBoss();
+    const std::vector<uint8_t> message = Net_BuildExtraPlayers();
+    ASSERT_EQ(message.size(), 4 + 2 + 70 + 2 + 354u);
+    g_Players.pop_back();
+
+    BecomeJoiningMember();
+    ASSERT_TRUE(host->SendRaw(Self(), message, kExtraPlayersChannel));
+    ASSERT_TRUE(Net_ReadExtraPlayers());
+    ASSERT_EQ(g_Players.size(), 5u);
+    const CInGamePlayer& b = g_Players[4];
+    EXPECT_EQ(b.unitId, 102);
+    EXPECT_EQ(b.panel, 12);
+    EXPECT_EQ(b.stars, 7);
+    EXPECT_EQ(b.hp, 3);
+    EXPECT_EQ(b.teamId, 1);
+    EXPECT_EQ(b.coopRole, 2);
+    EXPECT_EQ(b.coopLevel, 3);
+    EXPECT_EQ(b.abilityCooldowns[4], 2);
+    EXPECT_EQ(b.turnSlot, 4);
+    EXPECT_EQ(b.homeSlot, 1);
+    EXPECT_EQ(b.looks[0].colourVariant, 1);
+}
+
+TEST_F(SnapshotExtraPlayers, MessagesThatDoNotHoldTogetherAddNothing)
+{
+    AppendBoss();
+    const std::vector<uint8_t> good = Net_BuildExtraPlayers();
+    g_Players.pop_back();
+    BecomeJoiningMember();
+    const std::size_t entriesAt = 6, blocksLengthAt = 6 + 70;
+    struct Case {
+        const char* what;
+        bool fromStranger;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    } cases[] = {
+        {"another session", false, [](std::vector<uint8_t>& m) { Match_PutLe16(m.data() + 2, kSession + 1); }},
+        {"a total length that is not its size", false, [](std::vector<uint8_t>& m) { Match_PutLe16(m.data(), uint16_t(m.size() + 2)); }},
+        {"cut short", false, [](std::vector<uint8_t>& m) { m.resize(m.size() - 10); Match_PutLe16(m.data(), uint16_t(m.size())); }},
+        {"half an entry", false, [](std::vector<uint8_t>& m) { Match_PutLe16(m.data() + 4, 35); }},
+        {"more blocks than entries", false, [&](std::vector<uint8_t>& m) { Match_PutLe16(m.data() + blocksLengthAt, 708); }},
+        {"an entry past the section", false, [](std::vector<uint8_t>& m) { Match_PutLe16(m.data() + 4, 0xFFF0); }},
+        {"an unknown unit", false, [&](std::vector<uint8_t>& m) { Match_PutLe16(m.data() + entriesAt + 2, 31999); }},
+        {"a stranger's message", true, [](std::vector<uint8_t>&) {}},
+        {"only a header", false, [](std::vector<uint8_t>& m) { m.resize(4); Match_PutLe16(m.data(), 4); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> m = good;
+        c.spoil(m);
+        ASSERT_TRUE((c.fromStranger ? stranger : host)->SendRaw(Self(), m, kExtraPlayersChannel)) << c.what;
+        EXPECT_FALSE(Net_ReadExtraPlayers()) << c.what;
+        EXPECT_EQ(g_Players.size(), 4u) << c.what;
+    }
+    ASSERT_TRUE(host->SendRaw(Self(), good, kExtraPlayersChannel));
+    EXPECT_TRUE(Net_ReadExtraPlayers()) << "the channel is not left blocked";
+}
+
+} // namespace
