@@ -41,3 +41,33 @@ uint64_t Net_GetCurrentLobbyId()
 {
     return g_SteamNetwork ? g_SteamNetwork->lobbyId : 0;
 }
+
+bool Net_BeginJoinAuth(const uint8_t (&ticket)[1028], uint64_t peer, uint64_t now)
+{
+    if (!g_SteamNetwork)
+        return false;
+    const size_t before = g_SteamNetwork->peerAuths.size();
+    g_SteamNetwork->BeginPeerAuth(ticket, peer, now);
+    return g_SteamNetwork->peerAuths.size() > before;
+}
+
+bool Net_NextDecidedJoinAuth(uint64_t now, uint64_t* peer, int32_t* answer)
+{
+    const SPeerAuth* decided = g_SteamNetwork ? g_SteamNetwork->NextDecidedPeerAuth(now) : nullptr;
+    if (!decided)
+        return false;
+    *peer = decided->peer;
+    *answer = decided->authResult;
+    return true;
+}
+
+void Net_RemoveJoinAuth(uint64_t peer)
+{
+    if (g_SteamNetwork)
+        g_SteamNetwork->RemovePeerAuth(peer);
+}
+
+void Net_MarkPlayedWith(uint64_t peer)
+{
+    Net_SetPlayedWith(peer);
+}

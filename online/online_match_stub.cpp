@@ -20,10 +20,5 @@ void Net_ClearOnlineMatchNotice(SOnlineMatchNotice& notice)
     notice = SOnlineMatchNotice();
 }
 
-bool Net_ReadExtraPlayers() { return false; }
-void Net_HandleJoinRequests(int) {}
-void Net_RelayoutChat(int) {}
-int Net_CountChatLines() { return 0; }
-void Net_OpenChat(int) {}
 
 void Net_OnRoomMemberCountChanged(int) {}

@@ -5,9 +5,12 @@
 // nothing is sent and no snapshot arrives.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "match/unit_look.h"
 
 struct SLobbyMember {
     uint64_t steamId = 0;
@@ -21,7 +24,10 @@ struct SLobbyMember {
     uint8_t loadFlags[2] = {0, 0}; // snapshot sent (match messages relayed to it), load confirmed
     int32_t statValue = 0;
     int32_t unitId = 0;
+    SUnitLook looks[2];
     int32_t petId = -1;
+    // Host only: the join reply last sent to this member (its byte 4 carries the join result).
+    std::array<uint8_t, 1064> lastReply = {};
 };
 
 // The pending online notice of the match (kind 0: none), 48 bytes with the request behind it.
@@ -54,12 +60,3 @@ void Net_OnRoomMemberCountChanged(int memberCount);
 // Compares the session's playing members with the lobby's (nothing in the stand-in).
 void Net_OnLobbyMembersChanged(int memberCount);
 
-// The extra players' records of a snapshot (channel 80, co-op bosses; the stand-in reads none).
-bool Net_ReadExtraPlayers();
-
-// The host's answers to join requests during a match (mode 2; the stand-in answers none).
-void Net_HandleJoinRequests(int mode);
-
-void Net_RelayoutChat(int mode);
-int Net_CountChatLines();
-void Net_OpenChat(int mode);

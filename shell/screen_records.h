@@ -125,6 +125,7 @@ struct SRoomState {
     RecordList listC;
     STextObject texts[4];
     std::string name;
+    std::string lobbyPassword;          // the online room's password, empty for none
     SStateSnapshot snapshot;            // the full-state snapshot of a running match
     RecordList listD;
     RecordList listE;

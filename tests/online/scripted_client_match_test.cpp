@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "match/byte_order.h"
 #include "match/game_messages.h"
 #include "match/match_globals.h"
 #include "match/match_scene.h"
@@ -25,6 +26,9 @@
 #include "online/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
+#include "room/online_room_spectator_join.h"
+#include "room/room_flags_stub.h"
+#include "room/room_match_setup_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/match_state.h"
@@ -200,26 +204,43 @@ protected:
         return run;
     }
 
-    // The spectator's room before the match: the host's snapshot and panel state, read as they
-    // arrive over the link.
+    // The spectator's room page before the match: it waits for the host's snapshot and panel
+    // state as they arrive over the link, and leaves for the match once both are in.
     void ReceiveSnapshot(CScriptedPeer& host, const SRun& hostRun)
     {
         g_IsMatchHost = 0;
         g_SessionId = kSession;
         g_HostSteamId = host.Id();
         g_HostMemberIndex = 0;
+        g_LocalPlayer = 54;
+        g_LobbyMembers.assign(8, SLobbyMember());
+        g_LobbyMembers[0].steamId = host.Id();
+        g_LobbyMembers[0].state = 1;
+        g_LobbyMembers[0].lastHeardTime = g_FrameTickCount;
+        g_ResumeMatch = 0;
+        g_RoomUpdateCounter = 0;
         const uint64_t self = Net_GetSteamServices()->GetUserId();
         ASSERT_TRUE(host.Send(self, hostRun.snapshot, kSnapshotChannel));
         ASSERT_TRUE(host.Send(self, hostRun.panelState, kPanelStateChannel));
-        bool snapshot = false, panels = false;
-        for (int ms = 0; ms < 20000 && !(snapshot && panels); ms += 50) {
+        bool toMatch = false;
+        for (int ms = 0; ms < 20000 && !toMatch; ms += 50) {
             SteamTest_Advance(50);
             g_FrameTickCount += 50;
             host.Pump();
-            snapshot = snapshot || Net_ReadStateSnapshot(g_RoomState.snapshot);
-            panels = panels || Net_ReadPanelState(g_SnapshotPanelState);
+            toMatch = OnlineRoom_UpdateSpectatorJoin();
+            ++g_RoomUpdateCounter;
         }
-        ASSERT_TRUE(snapshot && panels);
+        ASSERT_TRUE(toMatch);
+        EXPECT_EQ(g_ResumeMatch, 1);
+        std::vector<uint8_t> beat;
+        bool heard = false;
+        for (int ms = 0; ms < 5000 && !heard; ms += 50) {
+            heard = host.Receive(kHeartbeatChannel, &beat);
+            SteamTest_Advance(50);
+            host.Pump();
+        }
+        ASSERT_TRUE(heard) << "the waiting spectator keeps the host hearing it";
+        EXPECT_EQ(Match_GetLeS16(beat.data()), kWaitingSpectatorBeatKind);
     }
 
     SRun ClientRun(uint32_t seed, const SRun& hostRun, const SLinkConditions& link)

@@ -1,0 +1,325 @@
+#include "online/join_handshake.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/debug_log.h"
+#include "match/byte_order.h"
+#include "match/match_globals.h"
+#include "match/unit_look.h"
+#include "match/winner_sequence.h"
+#include "online/game_packet_transport.h"
+#include "online/match_members.h"
+#include "online/online_match_stub.h"
+#include "online/session_packets.h"
+#include "online/steam_services.h"
+#include "platform/steam/steam_types.h"
+#include "room/room_match_setup_stub.h"
+#include "seasonal/coop_boss_controller_stub.h"
+#include "shell/frame_globals.h"
+#include "shell/match_state.h"
+#include "shell/screen_records.h"
+#include "sound/effect_table.h"
+#include "text/text_format.h"
+
+namespace {
+
+constexpr int kInMatchJoin = 2;
+constexpr std::size_t kReplyResultAt = 4, kReplySettingsAt = 8, kReplyPositionsAt = 1048;
+constexpr std::size_t kPasswordAt = 26, kPasswordRoom = 82, kPasswordKept = 80;
+constexpr std::size_t kTicketAt = 144, kTicketRoom = 1024, kTicketLengthAt = 1168;
+constexpr uint16_t kNewestVersion = 3000;
+
+// A joiner whose ticket is being checked: it holds no record yet, so it gets no broadcast and
+// its packets are nobody's until the check admits it.
+struct SPendingJoin {
+    uint64_t peer = 0;
+    std::vector<uint8_t> request;
+};
+std::vector<SPendingJoin> s_PendingJoins;
+
+bool IsPending(uint64_t peer)
+{
+    return std::any_of(s_PendingJoins.begin(), s_PendingJoins.end(), [peer](const SPendingJoin& p) { return p.peer == peer; });
+}
+
+std::array<uint8_t, kJoinReplyBytes> ReplyHeader(const uint8_t* request)
+{
+    std::array<uint8_t, kJoinReplyBytes> reply{};
+    Match_PutLe16(reply.data(), kJoinVersion);
+    Match_PutLe16(reply.data() + 2, Match_GetLeU16(request + 2));
+    return reply;
+}
+
+ISteamServices* Running()
+{
+    ISteamServices* s = Net_GetSteamServices();
+    return s && s->IsRunning() ? s : nullptr;
+}
+
+bool Connected(const SLobbyMember& m) { return m.state == 1 || m.state == 2; }
+
+bool SendReply(uint64_t to, const uint8_t* reply)
+{
+    return Net_SendGamePacket(to, reply, kJoinReplyBytes, kJoinReplyChannel);
+}
+
+void RefuseOutright(uint64_t to, std::array<uint8_t, kJoinReplyBytes>& reply, EJoinResult result)
+{
+    reply[kReplyResultAt] = result;
+    Eng_DebugLog("Join request of %llu refused: %d\n", (unsigned long long)to, int(result));
+    SendReply(to, reply.data());
+}
+
+// The password as typed: at most 80 bytes up to its end.
+std::string TypedPassword(const uint8_t* request)
+{
+    const uint8_t* p = request + kPasswordAt;
+    const std::size_t n = std::find(p, p + kPasswordRoom, uint8_t(0)) - p;
+    return std::string(reinterpret_cast<const char*>(p), std::min(n, kPasswordKept));
+}
+
+SUnitLook UnpackLook(const uint8_t* at)
+{
+    SPackedUnitLook packed{};
+    std::copy(at, at + kPackedUnitLookBytes, packed.begin());
+    return Match_UnpackUnitLook(packed);
+}
+
+void FillJoiner(SLobbyMember& m, const uint8_t* request, uint64_t sender)
+{
+    const uint64_t now = g_FrameTickCount;
+    m.state = 2;
+    m.steamId = sender;
+    ISteamServices* s = Running();
+    m.name = s ? s->GetPersonaNameOf(sender) : std::string();
+    m.level = Match_GetLeS16(request + 108);
+    m.onlineGames = Match_GetLeU16(request + 110);
+    m.onlineWins = Match_GetLeU16(request + 112);
+    std::memcpy(m.nameCode, request + 16, sizeof m.nameCode);
+    m.lastHeardTime = now;
+    m.lastRequestTime = now - 120;
+    m.inMatch = 0;
+    m.loadFlags[0] = m.loadFlags[1] = 0;
+    m.unitId = Match_GetLeU16(request + 116);
+    m.looks[0] = UnpackLook(request + 118);
+    m.looks[1] = UnpackLook(request + 128);
+    m.petId = Match_GetLe32(request + 140);
+    Net_RepairMemberUnitAndLooks(m);
+}
+
+// A request of another size: read whole and answered by its version when it has one.
+void AnswerMalformed(uint32_t size, int kind)
+{
+    (void)kind;
+    std::vector<uint8_t> bytes;
+    uint64_t sender = 0;
+    if (Net_ReadChannelPacket(kJoinRequestChannel, 0, bytes, sender) != ENetRead::Read || sender == 0 ||
+        sender == g_HostSteamId)
+        return;
+    std::array<uint8_t, kJoinReplyBytes> reply{};
+    Match_PutLe16(reply.data(), kJoinVersion);
+    EJoinResult result = JoinMalformed;
+    if (size >= 4 && bytes.size() >= 4) {
+        Match_PutLe16(reply.data() + 2, Match_GetLeU16(bytes.data() + 2));
+        const int32_t version = Match_GetLeS16(bytes.data());
+        if (version < kJoinVersion)
+            result = JoinVersionOlder;
+        else if (version > kJoinVersion && version <= kNewestVersion)
+            result = JoinVersionNewer;
+    }
+    RefuseOutright(sender, reply, result);
+}
+
+void ServeOneRequest(int kind)
+{
+    uint32_t size = 0;
+    if (!Net_IsGamePacketAvailable(&size, kJoinRequestChannel))
+        return;
+    if (size != kJoinRequestBytes) {
+        AnswerMalformed(size, kind);
+        return;
+    }
+    std::vector<uint8_t> request;
+    uint64_t sender = 0;
+    if (Net_ReadChannelPacket(kJoinRequestChannel, kJoinRequestBytes, request, sender) != ENetRead::Read)
+        return;
+    if (sender == 0 || sender == g_HostSteamId || sender == Net_GetLocalSteamId())
+        return;
+    std::array<uint8_t, kJoinReplyBytes> reply = ReplyHeader(request.data());
+    int record = IsPending(sender) ? -1 : Net_FindFreeSpectatorSlot(sender);
+    if (record >= 50)
+        record -= 50;
+    const uint16_t version = Match_GetLeU16(request.data());
+    const std::string& password = g_RoomState.lobbyPassword;
+    const bool lobbyMatches = Match_GetLeU64(request.data() + 8) == Net_GetCurrentLobbyId();
+    const bool passwordMatches = password.empty() || TypedPassword(request.data()) == password;
+    if (record < 0 || version != kJoinVersion || !lobbyMatches || !passwordMatches) {
+        EJoinResult result = JoinWrongLobbyOrPassword;
+        if (record == -1)
+            result = JoinAlreadyMember;
+        else if (record == -2)
+            result = JoinNoRoom;
+        else if (version < kJoinVersion)
+            result = JoinVersionOlder;
+        else if (version > kJoinVersion)
+            result = JoinVersionNewer;
+        RefuseOutright(sender, reply, result);
+        return;
+    }
+    const uint32_t ticketLength = uint32_t(Match_GetLe32(request.data() + kTicketLengthAt));
+    if (ticketLength == 0 || ticketLength > kTicketRoom) {
+        RefuseOutright(sender, reply, JoinBadTicket);
+        return;
+    }
+    // The transport checks the ticket; the reply waits for its answer. A ticket that cannot even
+    // be checked is refused at once.
+    uint8_t ticket[1028] = {};
+    std::memcpy(ticket, request.data() + kTicketAt, kTicketRoom);
+    std::memcpy(ticket + kTicketRoom, request.data() + kTicketLengthAt, 4);
+    if (!Net_BeginJoinAuth(ticket, sender, g_FrameTickCount)) {
+        RefuseOutright(sender, reply, JoinBadTicket);
+        return;
+    }
+    Eng_DebugLog("Join request of %llu: waiting for its ticket's check\n", (unsigned long long)sender);
+    s_PendingJoins.push_back({sender, std::move(request)});
+}
+
+} // namespace
+
+int Net_FindFreeSpectatorSlot(uint64_t steamId)
+{
+    for (const SLobbyMember& m : g_LobbyMembers)
+        if (steamId != 0 && m.steamId == steamId && Connected(m))
+            return -1;
+    for (std::size_t i = 4; i < g_LobbyMembers.size(); ++i)
+        if (g_LobbyMembers[i].state != 2)
+            return int(i);
+    return -2;
+}
+
+std::array<int32_t, 4> Net_GetPlayerDisplayPositions()
+{
+    std::array<int32_t, 4> positions{};
+    for (std::size_t i = 0; i < g_Players.size() && i < 4; ++i)
+        positions[i] = g_Players[i].turnSlot;
+    return positions;
+}
+
+std::array<uint8_t, kRoomSettingsBytes> Net_BuildRoomSettings(int record, bool inMatch)
+{
+    std::array<uint8_t, kRoomSettingsBytes> b{};
+    const int slot = record < 0 ? -1 : (record < 4 ? record : record + 50);
+    Match_PutLe16(b.data(), slot);
+    Match_PutLe16(b.data() + 2, g_MatchFieldNumber);
+    b[4] = g_RoomBoardEvents.on;
+    Match_PutLe16(b.data() + 6, g_RoomBoardEvents.first);
+    Match_PutLe16(b.data() + 8, g_RoomBoardEvents.second);
+    Match_PutLe16(b.data() + 10, g_RoomBoardEvents.third);
+    Match_PutLe16(b.data() + 12, int32_t(std::min<std::size_t>(g_Players.size(), 4)));
+    Match_PutLe16(b.data() + 20, g_HostMemberIndex);
+    b[22] = inMatch ? 1 : 0;
+    Match_PutLe16(b.data() + 24, g_SessionId);
+    // The room's field and field-event choice lists: none here, so every entry is past the end.
+    for (std::size_t n = 0; n < 49 + 21; ++n)
+        b[26 + 6 * n] = b[26 + 6 * n + 1] = 255;
+    b[446] = uint8_t(g_GameMode);
+    b[447] = uint8_t(g_CoopBossController.bossType);
+    b[448] = uint8_t(g_CoopBossController.bossLevel);
+    return b;
+}
+
+void Net_HandleJoinRequests(int kind)
+{
+    Net_FinishJoinAuthentications(kind);
+    // The room's joins are served by the room's page.
+    if (!g_IsMatchHost || kind != kInMatchJoin)
+        return;
+    ServeOneRequest(kind);
+}
+
+void Net_FinishJoinAuthentications(int kind)
+{
+    uint64_t peer = 0;
+    int32_t answer = -1;
+    if (!Net_NextDecidedJoinAuth(g_FrameTickCount, &peer, &answer))
+        return;
+    Net_RemoveJoinAuth(peer);
+    const auto pending = std::find_if(s_PendingJoins.begin(), s_PendingJoins.end(),
+                                      [peer](const SPendingJoin& p) { return p.peer == peer; });
+    if (pending == s_PendingJoins.end())
+        return;
+    const std::vector<uint8_t> request = std::move(pending->request);
+    s_PendingJoins.erase(pending);
+    // Only a ticket the services accepted admits the joiner: no answer in 5 s, a ticket in use
+    // elsewhere or cancelled are refused like an invalid one.
+    uint8_t result = JoinBadTicket;
+    if (answer == SteamAuthOk)
+        result = JoinAccepted;
+    else if (answer == SteamAuthVacBanned || answer == SteamAuthPublisherBanned)
+        result = JoinBanned;
+    // A banned host admits only the banned.
+    if (ISteamServices* s = Running(); s && s->IsVacBanned())
+        result = result == JoinBanned ? JoinAccepted : JoinHostBanned;
+    std::array<uint8_t, kJoinReplyBytes> reply = ReplyHeader(request.data());
+    int record = result == JoinAccepted ? Net_FindFreeSpectatorSlot(peer) : -3;
+    if (record < 0) {
+        RefuseOutright(peer, reply, record == -3 ? EJoinResult(result) : record == -1 ? JoinAlreadyMember : JoinNoRoom);
+        return;
+    }
+    SLobbyMember& m = g_LobbyMembers[std::size_t(record)];
+    m = SLobbyMember();
+    FillJoiner(m, request.data(), peer);
+    m.lastReply = reply;
+    Net_SendJoinReply(record, kind);
+}
+
+void Net_SendJoinReply(int record, int kind)
+{
+    if (record < 0 || std::size_t(record) >= g_LobbyMembers.size())
+        return;
+    SLobbyMember& m = g_LobbyMembers[std::size_t(record)];
+    const int slot = Net_SlotOfMemberRecord(record);
+    const bool inMatch = kind == kInMatchJoin;
+    const auto settings = Net_BuildRoomSettings(record, inMatch);
+    std::copy(settings.begin(), settings.end(), m.lastReply.begin() + kReplySettingsAt);
+    // The player-slot block (offset 464) is the room's; it goes as zeros.
+    if (inMatch) {
+        const auto positions = Net_GetPlayerDisplayPositions();
+        for (std::size_t i = 0; i < 4; ++i)
+            Match_PutLe32(m.lastReply.data() + kReplyPositionsAt + 4 * i, positions[i]);
+    }
+    const uint64_t joiner = m.steamId;
+    if (m.lastReply[kReplyResultAt] != JoinAccepted) {
+        Eng_DebugLog("Join of %llu refused after its authentication: %d\n", (unsigned long long)joiner,
+                     int(m.lastReply[kReplyResultAt]));
+        SendReply(joiner, m.lastReply.data());
+        Room_FreeMemberSlot(slot);
+        return;
+    }
+    if (!SendReply(joiner, m.lastReply.data())) {
+        Room_FreeMemberSlot(slot);
+        return;
+    }
+    Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERJOINEDLOBBY", Text_DecodePlayerName(m.nameCode));
+    Snd_PlayEffectWithAnnouncerFallback(150);
+    Net_WriteLobbyPlayerCount();
+    Net_MarkPlayedWith(joiner);
+    Snd_PlayEffect(10);
+    if (!inMatch)
+        return;
+    // A member who joins after the match ended follows the next one.
+    if (g_WinnerSequence.active) {
+        const auto change = Net_MakeHeartbeat(kSessionChangeKind, int16_t(g_LocalPlayer), g_PrevSessionId, g_SessionId);
+        Net_SendGamePacket(joiner, change.data(), kHeartbeatBytes, kHeartbeatChannel);
+    }
+    const std::vector<uint8_t> joined = Net_MakeMemberInfoMessage(record);
+    const SLobbyMember* local = Net_GetLocalMember();
+    for (std::size_t i = 0; i < g_LobbyMembers.size(); ++i) {
+        const SLobbyMember& other = g_LobbyMembers[i];
+        if (int(i) != record && &other != local && other.steamId != 0 && Connected(other))
+            Net_SendGamePacket(other.steamId, joined.data(), kMemberInfoMessageBytes, kMemberJoinedChannel);
+    }
+}
