@@ -13,6 +13,7 @@
 #include "match/event_dispatch.h"
 #include "match/match_setup.h"
 #include "match/online_upkeep.h"
+#include "online/chat.h"
 #include "match/pause_menu.h"
 #include "match/player_accessors.h"
 #include "match/player_objects.h"
@@ -43,6 +44,7 @@
 #include "shell/scene_table.h"
 #include "shell/screen_fade.h"
 #include "sound/character_voices.h"
+#include "sound/effect_table.h"
 #include "sound/voice_subtitles.h"
 
 int32_t& g_MatchFrameCounter = g_MatchState.matchUpdateCounter;
@@ -130,7 +132,12 @@ void DispatchQueuedEvents()
 bool UpdatePause()
 {
     if (!g_PauseMenu.open) {
-        // TODO(online): an Esc taken by the chat's typing line does not open the menu.
+        // An Esc while the chat's line is typed clears the line and does nothing more.
+        if (g_MatchInput.keyEscape == INPUT_PRESSED && g_Chat.typing) {
+            Net_ClearChatInput();
+            Snd_PlayEffect(2);
+            return false;
+        }
         if (g_MatchInput.keyPause == INPUT_PRESSED || g_MatchInput.keyEscape == INPUT_PRESSED)
             Match_OpenPauseMenu();
         return false;
@@ -185,7 +192,10 @@ void RunServices(bool firstUpdate)
 {
     Match_UpdateHudHover();
     Match_UpdateSeatRequestButton();
-    // TODO(online): the chat update on the first update of a frame online, else closed.
+    if (g_OnlineSession && firstUpdate)
+        Net_UpdateChat(1, false);
+    else if (!g_OnlineSession)
+        Net_CloseChat();
     Match_UpdateUnitFacing();
     Match_UpdatePlayerMotions();
     // TODO(board): Board_UpdateFieldAmbience() once the field ambience lands.

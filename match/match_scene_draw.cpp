@@ -41,6 +41,7 @@
 #include "matchview/pickup_sprites.h"
 #include "matchview/turn_prompts.h"
 #include "rules/dice_roll.h"
+#include "online/chat.h"
 #include "shell/match_state.h"
 #include "shell/screen_fade.h"
 #include "shell/window_frames.h"
@@ -183,7 +184,8 @@ void Match_DrawMatchScene()
     Pass([] {
         if (WinnerSequenceRunning())
             Match_DrawWinnerSequence();
-        // TODO(online): the chat.
+        if (g_OnlineSession)
+            Net_DrawChat(1);
         for (const std::unique_ptr<CQZACharacterVoiceList>& list : g_PlayerVoiceLists)
             if (list)
                 list->Draw();

@@ -14,6 +14,7 @@
 #include "rules/field_effects.h"
 #include "shell/board_setup_utils.h"
 #include "shell/display_state.h"
+#include "online/chat.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "match/turn_bookkeeping.h"
@@ -334,15 +335,26 @@ int Match_GetPanelUnderCursor()
     return -1;
 }
 
+bool Match_IsPointerOverChat()
+{
+    return g_OnlineSession && !g_Chat.hidden && Net_IsMouseInChatRect(g_MatchInput, ChatRectText);
+}
+
 void Match_ResetBoardZoom()
 {
-    // TODO(online): over the open chat's log the middle button scrolls the chat to its end.
+    if (Match_IsPointerOverChat()) {
+        Net_ScrollChatToNewest();
+        return;
+    }
     View_ResetCameraZoom();
 }
 
 void Match_HandleMouseWheel(int16_t delta)
 {
-    // TODO(online): over the open chat's log the wheel scrolls the chat.
+    if (Match_IsPointerOverChat()) {
+        Net_ScrollChatByWheel(delta, 1);
+        return;
+    }
     View_ZoomCameraByWheel(delta);
 }
 

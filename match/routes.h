@@ -51,6 +51,8 @@ int Match_PanelExit(int panel, int direction, bool reversed);
 // The reversed flag of the current mover: its own reversal differs from board event 10.
 bool Match_MoverIsReversed(int player);
 
+// Over the shown chat log of an online match (the wheel and the middle button are the chat's).
+bool Match_IsPointerOverChat();
 void Match_ResetBoardZoom();
 void Match_HandleMouseWheel(int16_t delta);
 

@@ -74,9 +74,8 @@ void ReceiveAnswers()
             Eng_DebugLog("Seat answer refused: seat %u for member %d.\n", unsigned(seat), member);
             continue;
         }
-        Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERTAKEOVER " +
-                                 Text_DecodePlayerName(g_LobbyMembers[size_t(record)].nameCode) + " " +
-                                 std::to_string(g_Players[seat].turnSlot + 1));
+        Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERTAKEOVER", Text_DecodePlayerName(g_LobbyMembers[size_t(record)].nameCode),
+                                 g_Players[seat].turnSlot + 1);
         g_Players[seat].takeoverMember = member;
         Net_ClearOnlineMatchNotice(g_OnlineMatchNotice);
         if (member == g_LocalPlayer)

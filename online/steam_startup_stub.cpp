@@ -2,6 +2,3 @@
 
 uint8_t g_RoomStatsRead = 0;
 
-void Net_InitChat() {}
-void Net_ReleaseChat() {}
-void Net_ScrollChatByWheel(int, int) {}

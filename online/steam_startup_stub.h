@@ -1,16 +1,13 @@
-// Stand-ins for the online code's chat and room flags, until online play is built
-// (docs/stubs.md): the chat has no window. The transport object is online/steam_network.h, the
-// Steam services' start-up and per-frame run online/steam_services.h.
+// Stand-ins for the online code's room flags, until the room is built (docs/stubs.md). The
+// transport object is online/steam_network.h, the Steam services' start-up and per-frame run
+// online/steam_services.h, the chat online/chat.h.
 #pragma once
 
 #include <cstdint>
 
+#include "online/chat.h"
 #include "online/steam_network.h"
 #include "online/steam_services.h"
 
 // The player's Steam statistics for room requests have been read.
 extern uint8_t g_RoomStatsRead;
-
-void Net_InitChat();
-void Net_ReleaseChat();
-void Net_ScrollChatByWheel(int delta, int flag);

@@ -61,7 +61,7 @@ const std::vector<datakit::TextEntry> kLobbyTexts = {
     {"CHAT_SYSTEM_REQUESTEDSPECTATORSLOT", "You asked to watch."},
     {"CHAT_SYSTEM_PLAYERSLOTREQUESTTIMEOUT", "Nobody answered your request for a seat."},
     {"CHAT_SYSTEM_SPECTATORSLOTREQUESTTIMEOUT", "Nobody answered your request to watch."},
-    {"CHAT_SYSTEM_PLAYERTAKEOVER", "%s takes over a seat."},
+    {"CHAT_SYSTEM_PLAYERTAKEOVER", "%s takes over seat %d."},
     {"CHAT_SYSTEM_SWITCHEDTOPLAYER", "You are playing now."},
     {"CHAT_SYSTEM_SWITCHEDTOSPECTATOR", "You are watching now."},
     {"CHAT_SYSTEM_PLAYERSWITCHEDTOSPECTATOR", "%s is watching now."},

@@ -1,0 +1,210 @@
+// The chat: the log keeps 100 lines, lines fade and the log hides itself, typing is limited to
+// 150 characters, a match line of a spectator carries its slot id, the wheel scrolls by whole
+// notches; on the wire a client takes lines only from the host, and the host takes them from
+// members, adds them under the sender's own slot (whatever slot it wrote) and relays them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/byte_order.h"
+#include "online/chat.h"
+#include "online/match_members.h"
+#include "shell/display_state.h"
+#include "shell/frame_globals.h"
+#include "shell/game_globals.h"
+#include "tests/match/match_test_support.h"
+#include "tests/support/message_peer.h"
+
+namespace {
+
+class Chat : public matchtest::MatchTest {
+protected:
+    void SetUp() override
+    {
+        MatchTest::SetUp();
+        g_ResolutionWidth = 1280;
+        g_ResolutionHeight = 720;
+        g_FrameTickCount = 10000;
+        Net_InitChat();
+        Net_RelayoutChat(1);
+        g_LobbyMembers.assign(8, SLobbyMember());
+        g_SessionId = 0x1717;
+    }
+    void TearDown() override
+    {
+        Net_ClearChatInput();
+        Net_ReleaseChat();
+        peers.clear();
+        g_LobbyMembers.clear();
+        g_IsMatchHost = 1;
+        g_HostSteamId = 0;
+        g_HostMemberIndex = -1;
+        MatchTest::TearDown();
+    }
+    uint64_t Self() const { return Net_GetSteamServices()->GetUserId(); }
+    testsupport::CMessagePeer& AddPeer(uint32_t account, int record, int state)
+    {
+        peers.push_back(std::make_unique<testsupport::CMessagePeer>(account, "Peer"));
+        const uint8_t hello = 0;
+        Net_GetSteamServices()->SendPacket(peers.back()->Id(), &hello, 1, 2, 1000);
+        g_LobbyMembers[size_t(record)].steamId = peers.back()->Id();
+        g_LobbyMembers[size_t(record)].state = state;
+        return *peers.back();
+    }
+    void Press(int32_t SInputState::*key)
+    {
+        g_Chat.inputRecord = SInputState();
+        g_Chat.inputRecord.*key = INPUT_PRESSED;
+        Net_StepChat(1, false);
+        g_Chat.inputRecord.*key = INPUT_UP;
+    }
+    void Type(const std::string& ascii)
+    {
+        for (char ch : ascii)
+            g_CharHandler(uint32_t(uint8_t(ch)), 0);
+    }
+    SChatMessage Said(int32_t slot, const std::string& text, int32_t kind = 1)
+    {
+        SChatMessage m;
+        m.text = text;
+        m.slot = slot;
+        m.kind = kind;
+        return m;
+    }
+    std::vector<std::unique_ptr<testsupport::CMessagePeer>> peers;
+};
+
+TEST_F(Chat, TheLogKeepsAHundredLinesAndFollowsTheNewest)
+{
+    for (int i = 0; i < 101; ++i)
+        Net_AddSystemChatMessage("CHAT_SYSTEM_GAMEENDED");
+    Net_AddChatLine(Said(54, "last"), false);
+    EXPECT_EQ(g_ChatLines.size(), kChatLinesKept);
+    EXPECT_EQ(g_ChatLines.back().message, "last");
+    EXPECT_EQ(g_Chat.scroll, int32_t(kChatLinesKept)) << "the newest line is shown";
+    EXPECT_EQ(g_ChatLines.back().speakerSlot, 54);
+    EXPECT_FALSE(Net_AddChatLine(Said(59, "nobody"), false)) << "a speaker outside the table";
+    EXPECT_FALSE(Net_AddChatLine(Said(54, ""), false));
+    EXPECT_FALSE(Net_AddChatLine(Said(54, std::string(151, 'a')), false));
+    EXPECT_TRUE(Net_AddChatLine(Said(54, std::string(150, 'a')), false));
+}
+
+TEST_F(Chat, LinesFadeAfterFortySecondsAndTheLogHidesWithTheNewest)
+{
+    Net_AddChatLine(Said(54, "hello"), false);
+    g_FrameTickCount += 40000;
+    Net_DrawChat(1);
+    EXPECT_EQ(g_ChatLines[0].alpha, 255);
+    g_FrameTickCount += 2000;
+    Net_DrawChat(1);
+    EXPECT_EQ(g_ChatLines[0].alpha, 155);
+    g_FrameTickCount += 3100;
+    Net_DrawChat(1);
+    EXPECT_FALSE(g_ChatLines[0].visible);
+    EXPECT_TRUE(g_Chat.hidden);
+    EXPECT_EQ(g_Chat.hideMode, 2);
+    // A new line shows the log again.
+    Net_AddChatLine(Said(54, "again"), false);
+    EXPECT_FALSE(g_Chat.hidden);
+    // While a line is typed the log stays; Enter on an empty line once everything faded sends
+    // nothing and hides it again.
+    Press(&SInputState::keyEnter);
+    ASSERT_TRUE(g_Chat.typing);
+    g_FrameTickCount += 46000;
+    Net_DrawChat(1);
+    EXPECT_FALSE(g_Chat.hidden);
+    Press(&SInputState::keyEnter);
+    EXPECT_FALSE(g_Chat.typing);
+    EXPECT_EQ(g_ChatLines.size(), 2u);
+    EXPECT_TRUE(g_Chat.hidden);
+    EXPECT_EQ(g_Chat.hideMode, 2);
+}
+
+TEST_F(Chat, ASpectatorTypesAtMostAHundredAndFiftyCharactersAndSpeaksWithItsSlot)
+{
+    testsupport::CMessagePeer& host = AddPeer(951, 0, 1);
+    g_IsMatchHost = 0;
+    g_HostSteamId = host.Id();
+    g_HostMemberIndex = 0;
+    g_LocalPlayer = 54;
+    g_LobbyMembers[4].steamId = Self();
+    g_LobbyMembers[4].state = 2;
+    Press(&SInputState::keyEnter);
+    ASSERT_TRUE(g_Chat.typing);
+    Type(std::string(151, 'x'));
+    EXPECT_EQ(g_Chat.input.size(), kChatMaxCodePoints) << "the 151st character is refused";
+    g_CharHandler(8, 0);
+    Type("y");
+    Press(&SInputState::keyEnter);
+    std::vector<uint8_t> sent;
+    ASSERT_TRUE(host.ReceiveRaw(kChatChannel, sent));
+    SChatMessage m;
+    ASSERT_TRUE(Net_ReadChatPacket(sent.data(), sent.size(), m));
+    EXPECT_EQ(m.text, std::string(149, 'x') + "y");
+    EXPECT_EQ(m.slot, 54);
+    EXPECT_EQ(m.kind, 1);
+    ASSERT_FALSE(g_ChatLines.empty());
+    EXPECT_EQ(g_ChatLines.back().speakerSlot, 54) << "shown in the spectators' grey";
+}
+
+TEST_F(Chat, TheWheelScrollsTwoLinesAWholeNotch)
+{
+    for (int i = 0; i < 40; ++i)
+        Net_AddChatLine(Said(54, "line " + std::to_string(i)), false);
+    Net_StepChat(1, true);
+    Net_ScrollChatByWheel(119, 1);
+    EXPECT_EQ(g_Chat.scroll, 40);
+    Net_ScrollChatByWheel(240, 1);
+    EXPECT_EQ(g_Chat.scroll, 36);
+    Net_ScrollChatByWheel(-120 * 10, 1);
+    EXPECT_EQ(g_Chat.scroll, 40) << "not past the newest";
+    Net_ScrollChatByWheel(120 * 50, 1);
+    EXPECT_EQ(g_Chat.scroll, Net_GetFirstChatScroll()) << "not above the first full window";
+    Net_CloseChat();
+    Net_ScrollChatByWheel(-240, 1);
+    EXPECT_EQ(g_Chat.scroll, Net_GetFirstChatScroll()) << "a closed chat ignores the wheel";
+}
+
+// The host speaks for its members: a client's line goes in under the client's own slot and is
+// relayed to everyone else; a client takes lines only from the host.
+TEST_F(Chat, TheHostRelaysAMembersLineUnderTheMembersOwnSlot)
+{
+    g_IsMatchHost = 1;
+    g_LocalPlayer = 0;
+    g_HostSteamId = Self();
+    g_LobbyMembers[0].steamId = Self();
+    g_LobbyMembers[0].state = 1;
+    testsupport::CMessagePeer& client = AddPeer(952, 1, 1);
+    testsupport::CMessagePeer& spectator = AddPeer(953, 5, 2);
+    testsupport::CMessagePeer& stranger = AddPeer(954, 7, 0);
+    g_Players[1].turnSlot = 2;
+    ASSERT_TRUE(client.SendRaw(Self(), Net_MakeChatPacket(Said(0, "as the host")), kChatChannel));
+    Net_StepChat(1, true);
+    ASSERT_EQ(g_ChatLines.size(), 1u);
+    EXPECT_EQ(g_ChatLines[0].speakerSlot, 2) << "the client's own display position";
+    EXPECT_EQ(g_ChatLines[0].speakerId, client.Id());
+    std::vector<uint8_t> relayed;
+    ASSERT_TRUE(spectator.ReceiveRaw(kChatChannel, relayed));
+    SChatMessage m;
+    ASSERT_TRUE(Net_ReadChatPacket(relayed.data(), relayed.size(), m));
+    EXPECT_EQ(m.slot, 2);
+    EXPECT_EQ(m.text, "as the host");
+    EXPECT_FALSE(client.ReceiveRaw(kChatChannel, relayed)) << "not back to the sender";
+    ASSERT_TRUE(stranger.SendRaw(Self(), Net_MakeChatPacket(Said(54, "hi")), kChatChannel));
+    Net_StepChat(1, true);
+    EXPECT_EQ(g_ChatLines.size(), 1u) << "a record that is not connected speaks for nobody";
+
+    g_IsMatchHost = 0;
+    g_HostSteamId = client.Id();
+    ASSERT_TRUE(spectator.SendRaw(Self(), Net_MakeChatPacket(Said(1, "not the host")), kChatChannel));
+    Net_StepChat(1, true);
+    EXPECT_EQ(g_ChatLines.size(), 1u);
+    ASSERT_TRUE(client.SendRaw(Self(), Net_MakeChatPacket(Said(55, "from the host")), kChatChannel));
+    Net_StepChat(1, true);
+    ASSERT_EQ(g_ChatLines.size(), 2u);
+    EXPECT_EQ(g_ChatLines[1].speakerSlot, 55);
+}
+
+} // namespace
