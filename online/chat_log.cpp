@@ -66,6 +66,14 @@ void LayOutLine(SChatLine& line, int layout)
     line.lineCount = int32_t(line.messageLines.size());
 }
 
+// The prompt of the empty input line, fitted to the input box (made again with each layout, so it
+// follows the language's texts).
+void MakePrompt()
+{
+    const SChatRect& input = g_Chat.rects[g_Chat.layout][ChatRectInput];
+    g_Chat.prompt = Text_SetTextObject(g_FontChat, LobbyText("CHAT_TYPEPROMPT"), (input.right - input.left) - 25, 28);
+}
+
 bool NewestFaded()
 {
     return !g_ChatLines.empty() && (!g_ChatLines.back().visible || g_ChatLines.back().alpha <= 0);
@@ -102,8 +110,7 @@ void Net_InitChat()
     g_Chat.frameTexture = texture;
     Net_ComputeChatLayouts();
     g_Chat.separator = Net_MakeChatText(": ");
-    const SChatRect& input = g_Chat.rects[0][ChatRectInput];
-    g_Chat.prompt = Text_SetTextObject(g_FontChat, LobbyText("CHAT_TYPEPROMPT"), (input.right - input.left) - 25, 28);
+    MakePrompt();
     if (!g_Chat.frameTexture)
         g_Chat.frameTexture = CTexture::LoadFromArchive(STextureLoadOptions("qzaadd/newfont"));
 }
@@ -126,6 +133,7 @@ void Net_RelayoutChat(int layout)
 {
     g_Chat.layout = layout == 1 ? 1 : 0;
     Net_ComputeChatLayouts();
+    MakePrompt();
     for (SChatLine& line : g_ChatLines)
         LayOutLine(line, g_Chat.layout);
     Net_ReviveChatLines();

@@ -123,25 +123,14 @@ TEST_F(MatchHostChange, AnotherClientBecomesHostAndThisOneFollowsIt)
     EXPECT_EQ(g_Players[0].controllerKind, kControllerRemoteCpu) << "the old host's seat is the new host's computer";
     EXPECT_EQ(g_Players[3].controllerKind, kControllerRemoteCpu);
     EXPECT_EQ(g_MatchState.tallies.remotePlayerCounters[0], 1);
-}
 
-// The lobby's owner hands the lobby to the game host at its next upkeep; a machine that does not
-// own the lobby changes nothing.
-TEST_F(MatchHostChange, TheLobbysOwnerHandsTheLobbyToTheNewHost)
-{
-    g_LocalPlayer = 2;
-    Member(1, other->Id(), 1);
-    Member(2, Self(), 1);
-    g_Players[1].controllerKind = kControllerRemoteHuman;
-    g_Players[2].controllerKind = kControllerLocalHuman;
-    LoseTheHost(true);
+    // This machine owns the lobby now and hands it to the game host at its next upkeep; once
+    // another machine owns it, this one changes nothing.
     ASSERT_EQ(Net_GetSteamMatchmaking()->GetLobbyOwner(lobby), Self());
-    ASSERT_EQ(g_HostSteamId, other->Id());
     Net_SyncLobbyOwnerWithHost();
     EXPECT_EQ(Net_GetSteamMatchmaking()->GetLobbyOwner(lobby), other->Id());
     EXPECT_EQ(LobbyHostId(), std::to_string(other->Id()));
 
-    // Now another machine owns it: the stale key stays as that owner leaves it.
     other->Services().SetLobbyData(lobby, "hostid", "1");
     Net_SyncLobbyOwnerWithHost();
     EXPECT_EQ(LobbyHostId(), "1");
