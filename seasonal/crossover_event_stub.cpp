@@ -3,15 +3,15 @@
 #include "engine/graphics/texture.h"
 #include "shell/texture_registry.h"
 
+CTexture* g_CrossoverCurrencyPicture = nullptr;
+
 CTexture* CQZAEvent_Varnbrook2019::GetTexture(int32_t key)
 {
-    // Key 2, the event's big currency picture, is loaded at its first use and kept for the run.
-    static CTexture* currency = nullptr;
     if (key != 2)
         return nullptr;
-    if (!currency)
-        currency = Game_LoadRegistryTexture("events/vbk2019/currency_big");
-    return currency;
+    if (!g_CrossoverCurrencyPicture)
+        g_CrossoverCurrencyPicture = Game_LoadRegistryTexture("events/vbk2019/currency_big");
+    return g_CrossoverCurrencyPicture;
 }
 
 void Season_DrawCrossoverBadge(int x, int y, int alpha)

@@ -6,6 +6,9 @@
 
 class CTexture;
 
+// Key 2's picture, loaded at its first use and kept for the run (tests may put one in).
+extern CTexture* g_CrossoverCurrencyPicture;
+
 class CQZAEvent_Varnbrook2019 {
 public:
     // The event's texture under a key (1 the mark, 2 the big currency picture); the stand-in has

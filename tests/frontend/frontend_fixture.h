@@ -96,6 +96,18 @@ inline std::vector<SQuad> Quads(const std::vector<SDrawRecord>& draws)
     return quads;
 }
 
+// The quads the null device draws for `draw`.
+template <typename F>
+std::vector<SQuad> RecordQuads(F&& draw)
+{
+    D3D9_StartDrawLog(g_Device);
+    draw();
+    std::vector<SDrawRecord> log;
+    D3D9_GetDrawLog(g_Device, log);
+    D3D9_StopDrawLog(g_Device);
+    return Quads(log);
+}
+
 inline IDirect3DTexture9* Device(const CTexture* t)
 {
     return t ? t->GetDeviceTexture() : nullptr;
@@ -119,11 +131,7 @@ protected:
     template <typename F>
     std::vector<SQuad> Record(F&& draw)
     {
-        D3D9_StartDrawLog(g_Device);
-        draw();
-        std::vector<SDrawRecord> log;
-        D3D9_GetDrawLog(g_Device, log);
-        return Quads(log);
+        return RecordQuads(std::forward<F>(draw));
     }
     // A loaded texture of the size (a render target, which reports itself loaded).
     static CTexture* Texture(int w, int h) { return CTexture::CreateRenderTarget(w, h, true); }

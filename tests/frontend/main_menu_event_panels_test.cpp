@@ -8,6 +8,7 @@
 #include "frontend/main_menu_event_panels.h"
 #include "frontend/main_menu_scene.h"
 #include "platform/steam/steam_platform.h"
+#include "seasonal/crossover_event_stub.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
@@ -41,17 +42,20 @@ protected:
         for (CTexture*& t : g_SpringPartPictures)
             t = nullptr;
         Season_SetStubCurrentEventId(0);
-        Season_SetStubEvent(1, m_Saved[0]);
-        Season_SetStubEvent(2, m_Saved[1]);
-        Season_SetStubEvent(5, m_Saved[2]);
+        const int ids[4] = {1, 2, 5, 7};
+        for (int i = 0; i < 4; ++i)
+            if (m_Touched[i])
+                Season_SetStubEvent(ids[i], m_Saved[i]);
         testsupport::StopTestSteam();
         fetest::NullScreenTest::TearDown();
     }
     void Current(int id, CQZAEvent* event)
     {
-        const int slot = id == 1 ? 0 : id == 2 ? 1 : 2;
-        if (!m_Saved[slot])
+        const int slot = id == 1 ? 0 : id == 2 ? 1 : id == 5 ? 2 : 3;
+        if (!m_Touched[slot]) {
             m_Saved[slot] = Season_GetEventById(id);
+            m_Touched[slot] = true;
+        }
         Season_SetStubEvent(id, event);
         Season_SetStubCurrentEventId(id);
     }
@@ -75,7 +79,8 @@ protected:
     }
 
     CTexture* m_Digits = nullptr;
-    CQZAEvent* m_Saved[3] = {};
+    CQZAEvent* m_Saved[4] = {};
+    bool m_Touched[4] = {};
 };
 
 TEST_F(EventPanels, TheChocolateHeapGrowsAtItsThresholds)
@@ -228,7 +233,39 @@ TEST_F(EventPanels, EventSevenGrowsWithTheUnitsRewarded)
     EXPECT_FLOAT_EQ(Menu_GetCrossoverRewardShare(), 1.0f);
     g_SaveData.HatUnlocks[0][18] = 0;
     EXPECT_FLOAT_EQ(Menu_GetCrossoverRewardShare(), 52.0f / 53.0f);
+
+    // Every unit rewarded: the coin at 0.9 of its size (breathing by 1 %) over its silhouette,
+    // which is drawn at 0.9 in black at half the alpha.
+    g_SaveData.HatUnlocks[0][18] = savemark::kHat;
+    CQZAEvent crossover;
+    crossover.eventId = 7;
+    crossover.progress = 0;
+    Current(7, &crossover);
+    g_CrossoverCurrencyPicture = Texture(256, 256);
+    const std::vector<SQuad> quads = With(Record([] { Menu_DrawEventPanel(); }), g_CrossoverCurrencyPicture);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_FLOAT_EQ(quads[0].Right() - quads[0].Left(), 0.9f * 256.0f);
+    EXPECT_EQ(quads[0].colour, 0x7F000000u);
+    EXPECT_NEAR(quads[1].Right() - quads[1].Left(), 0.9f * 256.0f, 0.011f * 256.0f);
+    EXPECT_EQ(quads[1].colour, 0xFFFFFFFFu);
+    EXPECT_FLOAT_EQ((quads[1].Left() + quads[1].Right()) / 2.0f, 640.0f + 110.0f);
+    g_CrossoverCurrencyPicture = nullptr;
     g_SaveData = SSaveData();
+}
+
+TEST_F(EventPanels, TheCounterOfEventsEightAndNineStandsRightOfTheBackButton)
+{
+    CQZAEvent_Summer2019& summer = *dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9));
+    CQZAEventCounter_Spring2019& counter = summer.GetCounterWidget();
+    Season_SetStubCurrentEventId(9);
+    Menu_DrawEventCounterWidget(700, 400);
+    EXPECT_EQ(counter.draws, 1);
+    EXPECT_EQ(counter.lastX, 700 + int(2 * 1.2f));
+    EXPECT_EQ(counter.lastY, 400 + int(28 * 1.2f));
+    // Another event's id: the widget is not asked.
+    Season_SetStubCurrentEventId(5);
+    Menu_DrawEventCounterWidget(700, 400);
+    EXPECT_EQ(counter.draws, 1);
 }
 
 } // namespace

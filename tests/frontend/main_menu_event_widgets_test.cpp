@@ -38,6 +38,7 @@ protected:
         g_BossHpBar.bossPictureTried = 1; // no archive here: the bar draws without its plate
         g_CoopBossController = CCoopBossController();
         m_SavedMode = g_GameMode;
+        m_SavedCandy = Season_GetEventById(4);
     }
     void TearDown() override
     {
@@ -46,7 +47,7 @@ protected:
         g_BattleSheet = nullptr;
         g_EventCounter = SEventCounter();
         g_BossHpBar = SBossHpBar();
-        Season_SetStubEvent(4, nullptr);
+        Season_SetStubEvent(4, m_SavedCandy);
         StopTestSteam();
         Steam_SwitchOff(false);
         g_MainMenuCharacter.ResetQuotes();
@@ -63,12 +64,7 @@ protected:
     template <typename F>
     std::vector<fetest::SQuad> Record(F&& draw)
     {
-        D3D9_StartDrawLog(g_Device);
-        draw();
-        std::vector<SDrawRecord> log;
-        D3D9_GetDrawLog(g_Device, log);
-        D3D9_StopDrawLog(g_Device);
-        return fetest::Quads(log);
+        return fetest::RecordQuads(std::forward<F>(draw));
     }
     static int CountColour(const std::vector<fetest::SQuad>& quads, uint32_t colour)
     {
@@ -82,6 +78,7 @@ protected:
     }
 
     int32_t m_SavedMode = 0;
+    CQZAEvent* m_SavedCandy = nullptr;
 };
 
 TEST_F(EventWidgets, TheBossMilestoneIsTheLargestStrictlyBelowItsHitPoints)

@@ -11,6 +11,8 @@
 #include "platform/steam/steam_platform.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "seasonal/seasonal_event_stub.h"
+#include "shell/community_flags.h"
+#include "shell/menu_event_textures.h"
 #include "shell/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 #include "room/room_flags_stub.h"
@@ -299,6 +301,50 @@ TEST_F(MainMenu, TheFigureGreetsOnceItHasSlidInAndSpeaksWhenClicked)
     ASSERT_EQ(1u, categories.size());
     EXPECT_EQ(41, categories[0]);
     g_VoiceRequestObserver = nullptr;
+}
+
+TEST_F(MainMenu, TheSeasonAndPromoPicturesFollowTheSwitchesAndTheEvent)
+{
+    SMenuBanners saved = g_MenuBanners;
+    CTexture* halloween = CTexture::CreateRenderTarget(256, 128, true);
+    CTexture* summer = CTexture::CreateRenderTarget(256, 128, true);
+    CTexture* valentines = CTexture::CreateRenderTarget(256, 128, true);
+    CTexture* fields = CTexture::CreateRenderTarget(256, 128, true);
+    CTexture* chara = CTexture::CreateRenderTarget(256, 128, true);
+    g_MenuBanners.halloween = halloween;
+    g_MenuBanners.summer = summer;
+    g_MenuBanners.valentines2 = valentines;
+    g_MenuBanners.fields = fields;
+    g_MenuBanners.chara01 = chara;
+    g_MenuBanners.school = nullptr; // not loaded: no picture and no hit box
+    Steam_SwitchOff(false);
+    StartTestSteam();
+    const struct {
+        int event;
+        std::vector<int32_t> switchesOn;
+        CTexture* season;
+        CTexture* promo;
+    } cases[] = {
+        {0, {}, nullptr, nullptr},
+        {0, {8}, summer, nullptr},
+        {0, {5, 8}, halloween, nullptr},   // the first switch wins
+        {1, {5}, valentines, nullptr},     // an event's own picture
+        {2, {}, nullptr, nullptr},
+        {0, {9, 2}, nullptr, fields},      // promos in their order: switch 2 before 9
+        {0, {9}, nullptr, chara},
+    };
+    for (const auto& c : cases) {
+        for (int32_t stat : {2, 5, 8, 10})
+            SetTestGlobalStat(stat, 0);
+        for (int32_t flag : c.switchesOn)
+            SetTestGlobalStat(Game_GetStatFlagIndex(flag), 1);
+        Season_SetStubCurrentEventId(c.event);
+        Menu_ChooseSeasonPictures();
+        EXPECT_EQ(g_MainMenu.seasonPicture, c.season) << c.event << " " << c.switchesOn.size();
+        EXPECT_EQ(g_MainMenu.promoPicture, c.promo) << c.event << " " << c.switchesOn.size();
+    }
+    Season_SetStubCurrentEventId(0);
+    g_MenuBanners = saved;
 }
 
 } // namespace

@@ -211,6 +211,18 @@ protected:
         }
         return true;
     }
+    // A program folder whose user.dat holds one used slot (Anna, unit 100, no home marks), started
+    // with Steam off.
+    void StartWithOneSlotWithoutSteam(SGameRun& run)
+    {
+        std::vector<testsupport::SFixtureSlot> slots(3);
+        slots[0].used = true;
+        slots[0].name = "Anna";
+        slots[0].unit = 100;
+        ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
+        ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, -1));
+        Start(run, {"--steam=off"});
+    }
     void Stop(SGameRun& run)
     {
         run.process.Signal(SIGTERM);
@@ -304,15 +316,8 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
 // menu's figure at (863, 439), free battle at (448, 224), back to the title at (628, 427).
 TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
 {
-    std::vector<testsupport::SFixtureSlot> slots(3);
-    slots[0].used = true;
-    slots[0].name = "Anna";
-    slots[0].unit = 100;
-    ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
-    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, -1));
-
     SGameRun run;
-    Start(run, {"--steam=off"});
+    StartWithOneSlotWithoutSteam(run);
     ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 210, 4, 1)) << testsupport::ReadTextFile(log); // new game
@@ -386,15 +391,8 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
 // notice, since the grant was written to user.dat at once.
 TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
 {
-    std::vector<testsupport::SFixtureSlot> slots(3);
-    slots[0].used = true;
-    slots[0].name = "Anna";
-    slots[0].unit = 100;
-    ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
-    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, -1));
-
     SGameRun run;
-    Start(run, {"--steam=off"});
+    StartWithOneSlotWithoutSteam(run);
     auto loadSlotZero = [&](int times) {
         ASSERT_TRUE(OpenTitleMenu());
         ASSERT_TRUE(ClickUntilScene(640, 310, 2, times)); // load game
