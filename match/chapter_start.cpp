@@ -26,6 +26,7 @@
 #include "room/room_match_setup_stub.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_script_stub.h"
 #include "shell/community_flags.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
@@ -312,9 +313,9 @@ void Match_UpdateChapterStartPhase()
     // 6. The co-op bosses plan the chapter.
     if (g_GameMode == GameModeCoopBoss && g_MatchPhaseTimer >= 100 && t.chapterEventsDone && seedKnown &&
         !g_CoopBossController.roundFlag) {
-        // TODO(seasonal): Season_PlanCoopChapter(c) and Season_IsCoopChapterPlanned once the co-op
-        // bosses land; until then the round flag (cleared by every new chapter) stands for it.
-        g_CoopBossController.roundFlag = 1;
+        // The bosses announce what they will do this round; the round flag (cleared by every new
+        // chapter) says it is done.
+        Season_StartCoopBossRound(c);
         if (c % 2 == 0 || c >= 40)
             Queue(37, 20);
         return;

@@ -17,6 +17,7 @@
 #include "match/revival_trap_phases.h"
 #include "match/routes.h"
 #include "matchview/battle_challenge_prompt.h"
+#include "matchview/coop_boss_sequences.h"
 #include "matchview/effect_sequence_stubs.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/message_popups.h"

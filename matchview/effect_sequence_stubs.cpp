@@ -19,13 +19,6 @@ void View_StartPlaygroundPanels() {}
 void View_UpdatePlaygroundPanels() {}
 void View_StartTerrorEvent() {}
 void View_UpdateTerrorEvent() {}
-void View_StartCoopAnnouncement(int32_t, int32_t, int, int32_t, int32_t, int32_t) {}
-void View_UpdateCoopAnnouncements(bool) {}
-bool View_AnyCoopAnnouncement() { return false; }
-void View_StartCoopBossStrike(int, int) {}
-void View_UpdateCoopBossStrike() {}
-void View_StartMinionBattles(int, int) {}
-void View_UpdateMinionBattles() {}
 void View_StartCandyEvent() {}
 void View_UpdateCandyEvent() {}
 void View_StartCandyExchange(int, int) {}

@@ -36,16 +36,6 @@ void View_UpdatePlaygroundPanels();
 void View_StartTerrorEvent();
 void View_UpdateTerrorEvent();
 
-// Co-op boss sequences: the announcement records (38), the boss strike (71), minion battles (72).
-void View_StartCoopAnnouncement(int32_t kind, int32_t action, int bossPlayer, int32_t bossIndex,
-                                int32_t finishValue, int32_t secondAction);
-void View_UpdateCoopAnnouncements(bool firstUpdateOfFrame);
-bool View_AnyCoopAnnouncement();
-void View_StartCoopBossStrike(int boss, int strikes);
-void View_UpdateCoopBossStrike();
-void View_StartMinionBattles(int user, int battles);
-void View_UpdateMinionBattles();
-
 // The candy mode: the candy event (39) and the candy exchange (40).
 void View_StartCandyEvent();
 void View_UpdateCandyEvent();

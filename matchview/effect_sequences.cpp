@@ -9,6 +9,7 @@
 #include "engine/debug_log.h"
 #include "match/match_globals.h"
 #include "match/player_accessors.h"
+#include "matchview/coop_boss_sequences.h"
 #include "matchview/effect_sequence_stubs.h"
 #include "matchview/field_event_sequences.h"
 #include "matchview/trap_laying_sequences.h"
@@ -91,7 +92,7 @@ const SEffectSequenceKind kKinds[] = {
     {34, PLAYER(View_StartChocolateStore), View_UpdateChocolateStore, nullptr, View_StandInSequenceActive, true, false},
     {35, NO_ARGS(View_StartPlaygroundPanels), View_UpdatePlaygroundPanels, nullptr, View_StandInSequenceActive, true, false},
     {37, NO_ARGS(View_StartTerrorEvent), View_UpdateTerrorEvent, nullptr, View_StandInSequenceActive, false, false},
-    {38, StartCoopAnnouncement, UpdateAnnouncementsEveryUpdate, nullptr, View_AnyCoopAnnouncement, false, false},
+    {38, StartCoopAnnouncement, UpdateAnnouncementsEveryUpdate, nullptr, View_AnyCoopAnnouncement, false, true},
     {39, NO_ARGS(View_StartCandyEvent), View_UpdateCandyEvent, nullptr, View_StandInSequenceActive, false, false},
     {40, [](const SPlayerEvent& e) { View_StartCandyExchange(e.player, e.param[0]); }, View_UpdateCandyExchange, View_DrawCandyExchange, View_StandInSequenceActive, false, false},
     {50, PLAYER(View_StartTrapCardScatter), View_UpdateTrapCardScatter, nullptr, ACTIVE(g_TrapCardScatter), false, true},
@@ -115,8 +116,8 @@ const SEffectSequenceKind kKinds[] = {
     {68, [](const SPlayerEvent& e) { View_StartChristsmasher(e.player, uint8_t(e.param[0] & 0xFF), e.param[1]); }, View_UpdateChristsmasher, nullptr, View_StandInSequenceActive, false, false},
     {69, [](const SPlayerEvent& e) { View_StartCookingTime(e.player, uint8_t(e.param[0] & 0xFF)); }, View_UpdateCookingTime, nullptr, View_StandInSequenceActive, false, false},
     {70, [](const SPlayerEvent& e) { View_StartWonderRover(e.player, e.param[0]); }, View_UpdateWonderRover, nullptr, View_StandInSequenceActive, false, false},
-    {71, [](const SPlayerEvent& e) { View_StartCoopBossStrike(e.player, 3); }, View_UpdateCoopBossStrike, nullptr, View_StandInSequenceActive, false, false},
-    {72, [](const SPlayerEvent& e) { View_StartMinionBattles(e.player, 2); }, View_UpdateMinionBattles, nullptr, View_StandInSequenceActive, false, false},
+    {71, [](const SPlayerEvent& e) { View_StartCoopBossStrike(e.player, 3); }, View_UpdateCoopBossStrike, nullptr, ACTIVE(g_CoopBossStrike), false, true},
+    {72, [](const SPlayerEvent& e) { View_StartMinionBattles(e.player, 2); }, View_UpdateMinionBattles, nullptr, ACTIVE(g_MinionBattles), false, true},
     {73, [](const SPlayerEvent& e) { View_StartBossTrapDrop(e.player, e.extra); }, View_UpdateBossTrapDrop, nullptr, ACTIVE(g_BossTrapDrop), false, true},
     {kGiftSequenceKind, PLAYER(View_StartGiftSequence), View_UpdateGiftSequence, View_DrawGiftSequence, View_StandInSequenceActive, false, false},
 };
@@ -214,6 +215,7 @@ void View_ResetEffectSequences()
     View_ResetPlayerStrikeSequences();
     View_ResetBoardCameraSweep();
     View_ResetPanelScatterSequences();
+    View_ResetCoopBossSequences();
 }
 
 int View_ScalePanelCount(int base, int max, int count)

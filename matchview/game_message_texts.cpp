@@ -4,10 +4,9 @@
 #include "text/screen_sections.h"
 
 std::map<int, STextObject> g_GameMessageTexts;
+TextStringTable g_GameMessageStrings;
 
 namespace {
-
-TextStringTable g_GameMessageStrings;
 
 constexpr int kBoxWidth = 340, kBoxHeight = 26;
 

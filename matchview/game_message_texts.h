@@ -18,6 +18,8 @@ constexpr int kGameMessageEventPrefix = 337;
 constexpr int kGameMessageEventSuffix = 338;
 
 extern std::map<int, STextObject> g_GameMessageTexts;
+// The raw texts by id, as loaded (the texts with their placeholders).
+extern TextStringTable g_GameMessageStrings;
 
 // The 48 keys with their ids, in registration order.
 const std::vector<std::pair<std::string, int>>& View_GetGameMessageKeyList();

@@ -1,8 +1,8 @@
 #include "seasonal/coop_boss_cards_stub.h"
 
-__attribute__((weak)) std::vector<int32_t> Season_GetCoopBossPendingCards(const CCoopBossController&)
+__attribute__((weak)) std::vector<int32_t> Season_GetCoopBossPendingCards(const CCoopBossController& controller)
 {
-    return {};
+    return controller.announcedCards;
 }
 
 __attribute__((weak)) int32_t Season_GetCoopBossHyperCard(const CCoopBossController& controller)

@@ -1,6 +1,6 @@
 // The co-op bosses' cards that the player info window shows, until the co-op bosses are built
-// (docs/stubs.md): the actions announced for the coming turn (none: no boss announces) and the
-// boss's hyper card by boss type and level.
+// (docs/stubs.md): the cards of the actions announced for the coming turns and the boss's hyper
+// card by boss type and level.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,9 @@
 #include "seasonal/coop_boss_controller_stub.h"
 
+#include "engine/random.h"
 #include "match/match_globals.h"
+#include "match/player_queries.h"
+#include "shell/match_state.h"
 #include "seasonal/seasonal_event_stub.h"
 
 CCoopBossController g_CoopBossController;
@@ -44,8 +47,6 @@ void Season_ResetCoopTurnPlan()
     g_CoopBossController.planned = 0;
 }
 
-void Season_CreateCoopBosses(bool) {}
-
 int32_t Season_GetCoopBossCard()
 {
     switch (g_CoopBossController.bossType) {
@@ -54,11 +55,6 @@ int32_t Season_GetCoopBossCard()
     case 3: return 2571;
     default: return g_CoopBossController.bossVariant == 3 ? 2501 : 2500;
     }
-}
-
-CCoopBoss* Season_GetCoopBossUnit(int32_t)
-{
-    return nullptr;
 }
 
 bool Season_IsEventStageReached(const CQZAEvent* event)
@@ -83,8 +79,6 @@ void Season_ClearCoopPendingTargets()
     g_CoopBossController.pendingTargets.clear();
 }
 
-void Season_FlushCoopBossActions(int32_t) {}
-
 int32_t Season_GetCoopBossScore()
 {
     return g_CoopBossController.score;
@@ -92,10 +86,17 @@ int32_t Season_GetCoopBossScore()
 
 void Season_ReportCoopResultAchievements() {}
 
-int32_t Season_PickCoopBossTarget(int32_t, int32_t)
+int32_t Season_PickCoopBossTarget(int32_t seedOffset, int32_t anyLiving)
 {
-    for (size_t i = 0; i < 4 && i < g_Players.size(); ++i)
-        if (g_Players[i].hp > 0)
-            return int32_t(i);
-    return -1;
+    std::vector<int32_t> candidates;
+    for (size_t i = 0; i < 4 && i < g_Players.size(); ++i) {
+        const CInGamePlayer& p = g_Players[i];
+        if (p.hp > 0 && (anyLiving || Match_IsPlayerTargetable(p)))
+            candidates.push_back(int32_t(i));
+    }
+    if (candidates.empty())
+        return -1;
+    SRandomGenerator rng;
+    Eng_SeedRandomGenerator(rng, int((uint32_t(seedOffset) + g_MatchSeed + uint32_t(g_ChapterCounter)) % 65535u));
+    return candidates[size_t(Eng_RandomGeneratorInt(rng, 0, int(candidates.size()) - 1))];
 }

@@ -1,7 +1,8 @@
 // Stand-in for the co-op boss controller and the co-op services the match calls, until the co-op
-// bosses are built (docs/stubs.md): the controller's boss type, level, chapter plan and the
-// player indices of its bosses; no boss is ever created, so outside a test the list is empty and
-// the co-op battle never ends through the bosses.
+// bosses are built (docs/stubs.md): the controller's boss type, level, chapter plan, the player
+// indices of its bosses and the cards of the actions they announced. The bosses are scripted
+// (seasonal/coop_boss_script_stub.h): one boss of the chosen type joins the match behind the four
+// players and works through a fixed list of actions.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +22,12 @@ struct CCoopBossController {
     std::vector<int32_t> pendingTargets;
     int32_t knockedOutTeamMembers = 0; // read by a co-op result achievement
     int32_t score = 0;
+    std::vector<int32_t> announcedCards; // shown cards of the actions announced for coming turns
 };
 
 extern CCoopBossController g_CoopBossController;
 
-// A boss of the controller, whose turn-start runs its queued actions (nothing in the stand-in).
+// A boss of the controller, whose turn-start runs its queued actions.
 class CCoopBoss {
 public:
     virtual ~CCoopBoss() = default;
@@ -39,7 +41,8 @@ std::vector<int32_t> Season_ListCoopBossPlayers();
 int32_t Season_GetCoopBattleOutcome();
 void Season_ClearCoopBossRoundFlag();
 void Season_ResetCoopTurnPlan();
-// Creates the co-op bosses behind the players (none in the stand-in).
+// Creates the boss of the chosen type behind the players (resuming: registers the boss record the
+// snapshot brought, when there is one).
 void Season_CreateCoopBosses(bool resume);
 int32_t Season_GetCoopBossCard();
 CCoopBoss* Season_GetCoopBossUnit(int32_t bossIndex);
@@ -50,10 +53,11 @@ bool Season_IsEventStageReached(const CQZAEvent* event);
 // boss.
 void Season_DefeatCoopBoss(int32_t bossIndex);
 void Season_ClearCoopPendingTargets();
-// A standing player (0..3) for the boss to strike next; -1 when none stands (the stand-in: the
-// first standing player in index order; the flag is not read).
-int32_t Season_PickCoopBossTarget(int32_t boss, int32_t flag);
-// The boss drops its queued actions (the stand-in's bosses queue none).
+// A standing, targetable player among 0..3 (any standing one with the flag set) drawn with a
+// generator seeded from the offset, the match seed and the chapter, the same on every machine;
+// -1 when none stands.
+int32_t Season_PickCoopBossTarget(int32_t seedOffset, int32_t anyLiving);
+// The boss drops the action it announced for its next turn.
 void Season_FlushCoopBossActions(int32_t bossIndex);
 int32_t Season_GetCoopBossScore();
 // The co-op result achievements at the end of a co-op match (none in the stand-in).

@@ -13,6 +13,7 @@
 #include "database/roster.h"
 #include "database/unit_graphics.h"
 #include "match/match_globals.h"
+#include "match/player_queries.h"
 #include "match/match_state_hash.h"
 #include "match/winner_sequence.h"
 #include "platform/win32/headless.h"
@@ -23,6 +24,8 @@
 #include "room/room_match_setup_stub.h"
 #include "rules/battle_state.h"
 #include "rules/starting_decks.h"
+#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_script_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/match_state.h"
@@ -116,6 +119,8 @@ bool Game_RequestMatchRunFromOptions()
     g_MatchRun.updates = o.updates;
     g_MatchRun.matches = o.matches;
     g_MatchRun.speed = std::clamp(o.speed, 1, 1000);
+    g_MatchRun.gameMode = o.gameMode;
+    g_MatchRun.bossType = o.bossType;
     return true;
 }
 
@@ -135,7 +140,11 @@ bool Game_StartMatchRun()
     g_Random.Seed(seed);
     std::srand(seed);
     SMersenneTwister rng(seed);
-    g_GameMode = GameModeStandard;
+    // The room's set-up path: the game mode, and in a co-op battle the boss the match set-up creates
+    // behind the four players.
+    g_GameMode = r.gameMode;
+    if (g_GameMode == GameModeCoopBoss)
+        Season_SetCoopBossSelection(r.bossType, 1);
     Game_ReleasePlayerRecords(g_Players, true);
     g_FieldNpcs.clear();
     Game_CreatePlayerRecords(4);
@@ -187,8 +196,8 @@ bool Game_StartMatchRun()
     for (int k = 0; k < 3; ++k)
         r.statsAtStart[k] = Net_GetStat(k);
     Game_SwitchScene(SCENE_MATCH);
-    Eng_DebugLog("  Match run: seed %u, field %d, seats %s,%s,%s,%s\n", seed, r.field, r.seats[0].c_str(),
-                 r.seats[1].c_str(), r.seats[2].c_str(), r.seats[3].c_str());
+    Eng_DebugLog("  Match run: seed %u, field %d, seats %s,%s,%s,%s, game mode %d\n", seed, r.field,
+                 r.seats[0].c_str(), r.seats[1].c_str(), r.seats[2].c_str(), r.seats[3].c_str(), r.gameMode);
     return true;
 }
 
@@ -315,7 +324,12 @@ std::string Game_FormatMatchRunChapterLine(int chapter)
                   g_MatchRun.chaptersDone, g_MatchRun.matchesDone + 1, g_MatchRun.updatesRun, JoinPlayers([](const CInGamePlayer& p) { return int(p.stars); }).c_str(),
                   JoinPlayers([](const CInGamePlayer& p) { return int(p.level); }).c_str(), battles,
                   Match_ComputeStateHash());
-    return line + Game_FormatMatchRunBattles(chapter);
+    std::string boss;
+    if (g_GameMode == GameModeCoopBoss)
+        for (int32_t b : Season_ListCoopBossPlayers())
+            if (const CInGamePlayer* p = Match_GetPlayer(b))
+                boss += " boss=" + std::to_string(p->hp) + "hp," + std::to_string(p->stars) + "stars";
+    return line + boss + Game_FormatMatchRunBattles(chapter);
 }
 
 std::string Game_FormatMatchRunResultLine()
@@ -330,6 +344,13 @@ int Game_GetMatchRunWinner()
 {
     if (g_MatchPhase != 1100)
         return -1;
+    if (g_GameMode == GameModeCoopBoss) {
+        const int32_t outcome = Season_GetCoopBattleOutcome();
+        const std::vector<int32_t> bosses = Season_ListCoopBossPlayers();
+        if (outcome == 1)
+            return bosses.empty() ? 4 : bosses[0];
+        return outcome == 0 ? 0 : -1;
+    }
     for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
         if (g_Players[i].level >= g_GoalLevel)
             return int(i);

@@ -25,6 +25,8 @@ struct SMatchRun {
     long updates = -1;              // stop after this many updates (-1: no limit)
     int matches = -1;               // the decided match that ends the run (-1: no limit)
     int speed = 1;                  // updates a frame outside the first battle and the winner sequence
+    int gameMode = 0;               // 3: a co-op boss battle against boss type bossType
+    int bossType = 0;
     long updatesRun = 0;
     int chaptersDone = 0;   // over all matches of the run
     int chapterBase = 0;    // chapters done before the current match
@@ -65,5 +67,6 @@ std::string Game_FormatMatchRunDecidedLine(int winner);
 // of the match's chapter, empty without one.
 std::string Game_FormatMatchRunBattles(int chapter);
 std::string Game_FormatMatchRunBattleLine();
-// The winner of a decided match (the lowest record index at the goal level), -1 while undecided.
+// The winner of a decided match (the lowest record index at the goal level; in a co-op battle 0
+// when the players won and the boss's record when it won), -1 while undecided.
 int Game_GetMatchRunWinner();

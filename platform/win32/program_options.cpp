@@ -56,7 +56,7 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
     };
     static const SNumberOption kNumbers[] = {
         {"--seed", 0, 4294967295LL}, {"--field", 0, 1000}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40},
-        {"--matches", 1, 1000000}, {"--speed", 1, 1000}};
+        {"--matches", 1, 1000000}, {"--speed", 1, 1000}, {"--mode", 0, 5}, {"--boss", 0, 3}};
     taken = false;
     const char* arg = argv[i];
     for (const SNumberOption& o : kNumbers) {
@@ -80,6 +80,10 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
             options.matches = int(v);
         else if (std::strcmp(o.name, "--speed") == 0)
             options.speed = int(v);
+        else if (std::strcmp(o.name, "--mode") == 0)
+            options.gameMode = int(v);
+        else if (std::strcmp(o.name, "--boss") == 0)
+            options.bossType = int(v);
         else
             options.updates = long(v);
         return true;
@@ -187,6 +191,8 @@ const char* Win32_ProgramOptionsHelp()
            "                 end and the results\n"
            "  --speed=N      N updates a frame (1 to 1000) but in a match's first battle\n"
            "                 and its winner sequence, frames unpaced\n"
+           "  --mode=N       the match run's game mode (0 .. 5; 3 a co-op boss battle)\n"
+           "  --boss=T       the boss of a co-op match run (0 .. 3)\n"
            "  --help         print these options and end\n";
 }
 

@@ -15,6 +15,8 @@
 //                   sequence, then the scene the match leaves to (the results)
 //   --speed=N       N updates a frame (1 to 60) but in a match's first battle and its winner
 //                   sequence; frames unpaced
+//   --mode=N        the run's game mode (0 standard .. 5; 3 the co-op boss battle)
+//   --boss=T        the boss type of a co-op run (0 .. 3)
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,8 @@ struct SProgramOptions {
     long updates = -1;                // -1: not limited
     int matches = -1;                 // -1: not limited
     int speed = 1;                    // updates a frame outside battles and the winner sequence
+    int gameMode = 0;
+    int bossType = 0;
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of

@@ -23,7 +23,7 @@ struct SRunOutput {
 
 // chapters < 0: no limit (one whole match).
 SRunOutput RunMatch(const std::string& name, int field, uint32_t seed, int chapters,
-                    const std::string& seats = "auto,auto,auto,auto")
+                    const std::string& seats = "auto,auto,auto,auto", const std::vector<std::string>& extra = {})
 {
     SRunOutput out;
     const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
@@ -32,6 +32,7 @@ SRunOutput RunMatch(const std::string& name, int field, uint32_t seed, int chapt
                                      "--field=" + std::to_string(field), "--seats=" + seats};
     if (chapters >= 0)
         args.push_back("--chapters=" + std::to_string(chapters));
+    args.insert(args.end(), extra.begin(), extra.end());
     if (!StartGame(run, dir, name, args))
         return out;
     if (!run.process.Wait(280000)) {
@@ -174,6 +175,30 @@ TEST(MatchRun, FourComputersPlayOneMatchToItsWinnerTwiceAlike)
 
     const SRunOutput second = RunMatch("second", 7, 5, -1, "cpu,cpu,cpu,cpu");
     EXPECT_EQ(second.lines, first.lines) << "the same seed gives the same match";
+}
+
+// A co-op boss battle of four computers against the scripted boss, set up as the room sets one up
+// (the game mode, the boss's type), played to its end: the boss down (winner 0, the players' side)
+// or every player down (the boss's record, 4).
+TEST(MatchRun, ACoopBossBattleRunsToItsEndTwiceAlike)
+{
+    const std::vector<std::string> coop = {"--mode=3", "--boss=0"};
+    const SRunOutput first = RunMatch("first", 0, 3, -1, "cpu,cpu,cpu,cpu", coop);
+    ASSERT_EQ(first.exitCode, 0);
+    const std::vector<std::string> decided = LinesStarting(first, "match=");
+    ASSERT_EQ(decided.size(), 1u);
+    const std::string winner = Field(" " + decided[0], "winner");
+    EXPECT_TRUE(winner == "0" || winner == "4") << decided[0];
+    const std::vector<std::string> chapters = LinesStarting(first, "chapter=");
+    ASSERT_GT(chapters.size(), 2u);
+    EXPECT_EQ(Field(chapters[0], "boss"), "50hp,100stars") << "boss 0 at level 1: " << chapters[0];
+    int bossBattles = 0;
+    for (const std::string& line : chapters)
+        for (const std::string& b : Battles(line))
+            bossBattles += b.find("(unit 10026)") != std::string::npos;
+    EXPECT_GT(bossBattles, 0) << "the players fight the boss";
+    const SRunOutput second = RunMatch("second", 0, 3, -1, "cpu,cpu,cpu,cpu", coop);
+    EXPECT_EQ(second.lines, first.lines);
 }
 
 } // namespace

@@ -141,7 +141,7 @@ bool LoadOfficialFieldsOnce()
     return loaded == 1;
 }
 
-void StartCpuMatch(int field, uint32_t seed)
+void StartCpuMatch(int field, uint32_t seed, int gameMode)
 {
     // Four different units of the roster, drawn by the seed.
     std::vector<int32_t> roster;
@@ -157,6 +157,7 @@ void StartCpuMatch(int field, uint32_t seed)
         d.seats[i].unitId = i < roster.size() ? roster[i] : 100;
     d.fieldNumber = field;
     d.seed = seed;
+    d.gameMode = gameMode;
     SetUpMatch(d);
     g_IsMatchHost = 1; // offline: this machine decides the chapters
     g_UpdatesPerFrame = 1;

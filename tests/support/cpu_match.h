@@ -37,8 +37,9 @@ struct SCpuMatchResult {
     double decisionSeconds = 0.0;
 };
 
-// Sets up a match of four computer players on official field `field` with the seed.
-void StartCpuMatch(int field, uint32_t seed);
+// Sets up a match of four computer players on official field `field` with the seed, in the game
+// mode (3: against the co-op boss the match set-up creates).
+void StartCpuMatch(int field, uint32_t seed, int gameMode = 0);
 // One update of the match scene (the frame's counters advanced as the shell does); true while
 // the match is undecided.
 bool UpdateCpuMatch();
