@@ -23,16 +23,7 @@ protected:
     void SetUp() override
     {
         MatchViewDisplay::SetUp();
-        g_Board = SFieldInfo();
-        g_Board.width = g_Board.height = 6;
-        g_Board.panels.assign(36, CPanel());
-        for (CPanel& panel : g_Board.panels)
-            panel.SetBaseKind(1);
-        Board_InitBoard();
-        AddPlayers({20001, 20002, 20003, 20004});
-        const int stands[4] = {7, 10, 25, 28};
-        for (int i = 0; i < 4; ++i)
-            g_Players[size_t(i)].panel = g_Players[size_t(i)].nextPanel = stands[i];
+        SetUpSixBySixBoard();
         g_DrawPile = {102, 103, 104, 105, 106, 107};
         g_IsMatchHost = 1;
         g_MatchSeed = 5;

@@ -93,6 +93,21 @@ protected:
         window = nullptr;
     }
 
+    // A 6 x 6 board of plain panels with four players (units 20001 .. 20004) on panels 7, 10, 25
+    // and 28.
+    void SetUpSixBySixBoard()
+    {
+        g_Board = SFieldInfo();
+        g_Board.width = g_Board.height = 6;
+        g_Board.panels.assign(36, CPanel());
+        for (CPanel& panel : g_Board.panels)
+            panel.SetBaseKind(1);
+        Board_InitBoard();
+        AddPlayers({20001, 20002, 20003, 20004});
+        const int stands[4] = {7, 10, 25, 28};
+        for (int i = 0; i < 4; ++i)
+            g_Players[size_t(i)].panel = g_Players[size_t(i)].nextPanel = stands[i];
+    }
     // Four records of the given units, each on a panel, with their figures loaded.
     void AddPlayers(const std::vector<int32_t>& units)
     {
