@@ -67,8 +67,14 @@ void CQZAGameObject_ChocolateChip::Draw()
 {
     if (variant < 0 || variant >= kChipVariants)
         return;
+    // Facing the board's camera (its planes turn -45 degrees about z, then 135 about x): the
+    // board's own 45-degree tilt shows a chip's plane edge on.
     SSpriteDraw draw;
     draw.position = position;
+    draw.tilt = false;
+    draw.rotateXZ = true;
+    draw.rotationX = 135.0f * 3.14159265f / 180.0f;
+    draw.rotationZ = -45.0f * 3.14159265f / 180.0f;
     Board_DrawSprite(g_ChipSprites[variant], draw);
 }
 

@@ -99,15 +99,7 @@ void FieldLayers(datakit::KitContext& kit)
 
 void PanelObjects(datakit::KitContext& kit)
 {
-    for (int n = 0; n < 6; ++n) {
-        Canvas c(64, 64, kClear);
-        c.Disc(32, 32, 27, Rgba{110, 62, 30, 255});
-        c.Disc(24, 22, 5, Rgba{60, 30, 12, 255});
-        c.Disc(40, 30, 4, Rgba{60, 30, 12, 255});
-        c.Disc(28, 42, 4, Rgba{60, 30, 12, 255});
-        c.Label(std::to_string(n), 44, 46, 2, Rgba{255, 230, 200, 255});
-        Add(kit, "data/qzaadd.pak", "val2018_choco0" + std::to_string(n), c);
-    }
+    // The chocolates are the treat pictures' (treat_pictures.cpp).
     const Rgba petals[4] = {{255, 120, 170, 255}, {255, 220, 80, 255}, {150, 170, 255, 255},
                             {255, 255, 255, 255}};
     for (int n = 0; n < 4; ++n) {
