@@ -15,7 +15,7 @@
 #include "match/turn_actions.h"
 #include "match/turn_bookkeeping.h"
 #include "matchview/board_view_services.h"
-#include "matchview/effect_sequence_stubs.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "matchview/message_bubble.h"
 #include "matchview/match_camera.h"
 #include "matchview/turn_action_layout.h"

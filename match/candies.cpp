@@ -6,7 +6,7 @@
 #include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "matchview/candy_icons_stub.h"
+#include "matchview/candy_icons.h"
 #include "matchview/message_popups.h"
 #include "rules/battle_state.h"
 #include "shell/display_state.h"
@@ -72,9 +72,7 @@ void Match_GiveCandy(int player, int32_t kind)
     while (HeldCount(p->candies) > 3)
         Match_ReleaseCandy(player, false, -1);
     auto icon = std::make_unique<SCandyIcon>();
-    icon->player = player;
-    icon->kind = kind;
-    icon->texture = View_GetCandyTexture(kind);
+    View_InitCandyIcon(*icon, kind, player, 0xFFFFFFFFu, View_GetCandyTexture(kind));
     p->candies.push_back(std::move(icon));
     const int side = Rule_GetBattleSideOf(player);
     if (Rule_IsBattleActive()) {

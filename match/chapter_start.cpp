@@ -9,6 +9,7 @@
 #include "database/card_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
+#include "ingame_events/candy_services_stub.h"
 #include "match/card_play.h"
 #include "match/field_npc.h"
 #include "match/game_messages.h"
@@ -23,6 +24,7 @@
 #include "match/unit_motions.h"
 #include "matchview/chapter_board_event_draw.h"
 #include "matchview/message_bubble.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "room/room_match_setup_stub.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
@@ -193,8 +195,7 @@ void RunChapterEvents(int c)
         }
     }
     Match_QueueChapterBoardEvents(c);
-    if (g_GameMode == GameModeCandy && (c == 1 || c % 3 == 0))
-        Queue(39, 0);
+    Evt_QueueCandyHandout(c);
     if (c > 1 && c % 3 == 0)
         for (size_t i = 0; i < g_Players.size(); ++i) {
             CInGamePlayer& p = g_Players[i];
@@ -279,7 +280,7 @@ void Match_QueueChapterBoardEvents(int c)
     Row(c % 9 == 0, 12, 25, true);
     Row(c % 2 == 0, 13, 26, true);
     const int panels = int(g_Board.panels.size());
-    Row(View_CountGiftBoxPanels() < Match_ChestLimit(panels), 16, 29, true);
+    Row(View_CountTreasureChests() < Match_ChestLimit(panels), 16, 29, true);
     if (SpecialEventFires(c))
         Queue(31, 0);
     Row(c % 6 == 0, 17, 32, true);

@@ -26,6 +26,7 @@ void Match_ResetPlayerRecord(CInGamePlayer& r)
     r.objectEventFlag = 0;
     r.icySlides = r.presentsReceived = 0;
     r.gavePresent = 0;
+    r.resultsBonus = 0;
     r.autoPlay = 0;
     r.autoTurns = 0;
     r.steamId = 0;

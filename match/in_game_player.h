@@ -17,7 +17,7 @@
 #include "match/hand_card.h"
 #include "match/player_companions.h"
 #include "match/unit_look.h"
-#include "matchview/candy_icons_stub.h"
+#include "matchview/candy_icons.h"
 #include "matchview/unit_draw_record.h"
 #include "rules/orbit_icon.h"
 #include "rules/status_effect.h"
@@ -126,6 +126,7 @@ public:
     int32_t icySlides = 0;
     int32_t presentsReceived = 0;
     uint8_t gavePresent = 0;
+    uint8_t resultsBonus = 0; // a results-bonus chest was opened (the results scene grants it)
     std::vector<int32_t> knockedOutBy;
     int32_t chipsBanked = 0;
     int32_t chipsCarried = 0;

@@ -73,11 +73,17 @@ bool RunFirstOf(std::initializer_list<int32_t> kinds)
 }
 
 // Entry 15: the camera sweep shares its update with the first active of 55, the present box and
-// the flower bloom (each of the first two followed by the popups' update).
+// the flower bloom (each of the first two followed by the popups' update). The present box has a
+// slot of its own while the sweep is not active: a shock ring ending the sweep would otherwise
+// leave the boxes in the air and the presents never counted.
 bool RunCameraSweep()
 {
-    if (!View_RunEffectSequence(52))
-        return false;
+    if (!View_RunEffectSequence(52)) {
+        if (!View_RunEffectSequence(kGiftSequenceKind))
+            return false;
+        View_UpdateMessagePopups();
+        return true;
+    }
     if (View_RunEffectSequence(55)) {
         View_UpdateMessagePopups();
     } else if (View_RunEffectSequence(kGiftSequenceKind)) {

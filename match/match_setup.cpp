@@ -23,7 +23,8 @@
 #include "match/player_voice_lists.h"
 #include "match/recent_cards.h"
 #include "match/turn_bookkeeping.h"
-#include "matchview/candy_icons_stub.h"
+#include "matchview/candy_exchange.h"
+#include "matchview/candy_icons.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
 #include "matchview/match_camera.h"
@@ -194,6 +195,7 @@ void ResetRecordForMatch(size_t index, bool resume)
     p.objectEventFlag = 0;
     p.icySlides = p.presentsReceived = 0;
     p.gavePresent = 0;
+    p.resultsBonus = 0;
     p.knockedOutBy.clear();
     p.chipsBanked = p.chipsCarried = p.chipsShown = 0;
     p.candies.clear();
@@ -444,6 +446,8 @@ void Match_SetupNewMatch()
     g_DiscardPile.clear();
     for (size_t i = 0; i < g_Players.size(); ++i)
         ResetRecordForMatch(i, resume);
+    if (g_GameMode == GameModeCandy)
+        View_BuildCandySlots();
     // 20..23
     if (g_GameMode == GameModeCoopBoss) {
         Season_ResetCoopTurnPlan();

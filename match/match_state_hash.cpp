@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/field_info.h"
+#include "matchview/candy_icons.h"
 #include "rules/battle_state.h"
 #include "shell/match_state.h"
 
@@ -70,6 +71,15 @@ void AddPlayer(CStateHasher& h, const CInGamePlayer& p, bool withController)
     h.AddList(p.movePlan, [&](int32_t v) { h.Add(v); });
     h.AddList(p.koAgainst, [&](int32_t v) { h.Add(v); });
     h.AddList(p.knockedOutBy, [&](int32_t v) { h.Add(v); });
+    for (int64_t v : {int64_t(p.presentsReceived), int64_t(p.gavePresent), int64_t(p.resultsBonus),
+                      int64_t(p.favouriteCandy), int64_t(p.candyExchanged)})
+        h.Add(v);
+    // The candies held (the ones flying away go at each machine's own pace).
+    std::vector<int32_t> held;
+    for (const std::unique_ptr<SCandyIcon>& c : p.candies)
+        if (c && !View_IsCandyIconLeaving(*c))
+            held.push_back(c->kind);
+    h.AddList(held, [&](int32_t kind) { h.Add(kind); });
 }
 
 } // namespace
@@ -106,6 +116,10 @@ uint64_t ComputeHash(bool withController)
         h.Add(int64_t(panel.cardObjects.size()));
         h.Add(panel.bomb.present);
         h.Add(panel.bomb.countdown);
+        h.Add(panel.placement.present);
+        h.Add(panel.placement.owner);
+        h.Add(panel.placement.value);
+        h.Add(panel.ChipCount());
     });
     for (int64_t v : {int64_t(g_GameMode), int64_t(g_ChapterCounter), int64_t(g_CurrentPlayer), int64_t(g_MatchPhase),
                       int64_t(g_MatchPhaseTimer), int64_t(g_GoalLevel), int64_t(g_MatchSeed),

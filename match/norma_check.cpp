@@ -15,7 +15,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/turn_hooks.h"
-#include "matchview/candy_icons_stub.h"
+#include "matchview/candy_icons.h"
 #include "matchview/message_bubble.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"

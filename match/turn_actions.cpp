@@ -4,7 +4,7 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "matchview/message_bubble.h"
-#include "matchview/effect_sequence_stubs.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "matchview/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"

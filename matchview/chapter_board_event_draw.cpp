@@ -7,6 +7,8 @@
 #include "engine/random.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
+#include "matchview/board_event_modules.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "rules/status_effects.h"
 #include "shell/match_state.h"
 #include "shell/plain_shuffle.h"
@@ -20,29 +22,11 @@ bool OffSchedule(int32_t event, int period)
     return !(g_ChapterCounter % period == 0 && Match_IsBoardEventEnabled(event));
 }
 
-bool AnyHoldsShieldStatus()
-{
-    for (size_t i = 0; i < g_Players.size(); ++i)
-        for (int32_t status : {3002, 3003, 3004})
-            if (Rule_HasStatusEffect(int(i), status))
-                return true;
-    return false;
-}
-
 } // namespace
 
 int Match_ChestLimit(int panels)
 {
     return std::max(1, (panels - 100) / 50 + 2);
-}
-
-int View_CountGiftBoxPanels()
-{
-    int n = 0;
-    for (const CPanel& p : g_Board.panels)
-        if (p.placement.present)
-            ++n;
-    return n;
 }
 
 void Match_BuildChapterBoardEventPool(int32_t pool[20], int& count)
@@ -66,9 +50,9 @@ void Match_BuildChapterBoardEventPool(int32_t pool[20], int& count)
     add(OffSchedule(13, 3), 13);
     add(OffSchedule(15, 5), 15);
     add(!Match_IsBoardEventEnabled(16) &&
-            View_CountGiftBoxPanels() < Match_ChestLimit(int(g_Board.panels.size())),
+            View_CountTreasureChests() < Match_ChestLimit(int(g_Board.panels.size())),
         16);
-    add(OffSchedule(17, 6) && !AnyHoldsShieldStatus(), 17);
+    add(OffSchedule(17, 6) && !View_AnyPlayerHasAmp(), 17);
     add(g_GameMode == GameModeChocolate && g_ChapterCounter < 1, 18);
     add(OffSchedule(19, 5), 19);
 }

@@ -9,7 +9,5 @@
 int32_t Match_DrawChapterBoardEvent();
 // The events of the pool in the order they were tested (before the shuffle).
 void Match_BuildChapterBoardEventPool(int32_t pool[20], int& count);
-// How many panels carry a gift box or chest (the placement the chest drawing reads).
-int View_CountGiftBoxPanels();
 // The most chests the board holds: (panels - 100) / 50 + 2, at least 1.
 int Match_ChestLimit(int panels);

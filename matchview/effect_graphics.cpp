@@ -9,6 +9,7 @@
 #include "match/match_globals.h"
 #include "match/unit_look.h"
 #include "matchview/board_models.h"
+#include "matchview/candy_icons.h"
 #include "matchview/effect_assets.h"
 #include "matchview/stage_lights.h"
 #include "shell/texture_registry.h"
@@ -132,6 +133,8 @@ void View_LoadEffectGraphics()
             g_CoopReflectModel = View_MakeEffectPlane(g_EffectPerfectReflective, kSmall);
             g_CoopReflectModel->SetMaterialTexture(1, g_EffectReflectiveMask, -1, -1);
         }
+    } else if (g_GameMode == GameModeCandy) {
+        View_LoadCandyTextures();
     } else if (g_GameMode == GameModeSnowCastle) {
         Evt_LoadXmas2018Graphics();
     }
@@ -175,6 +178,7 @@ void View_ReleaseInMatchEffects()
     ReleasePlane(g_CoopProtectPlane);
     Game_ReleaseRegistrySlot(g_CoopReflectModel);
     Evt_ReleaseXmas2018Graphics();
+    View_ReleaseCandyTextures();
     View_ReleaseStatusIconModels();
     ReleasePlane(g_WallPlane);
     ReleasePlanes(g_ScalpelPlanes);

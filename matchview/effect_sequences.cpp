@@ -13,10 +13,13 @@
 #include "matchview/effect_sequence_stubs.h"
 #include "matchview/field_event_sequences.h"
 #include "matchview/trap_laying_sequences.h"
+#include "matchview/candy_exchange.h"
 #include "matchview/card_flight_sequences.h"
 #include "matchview/player_strike_sequences.h"
 #include "matchview/board_camera_sweep.h"
+#include "matchview/board_event_modules.h"
 #include "matchview/panel_scatter_sequences.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "shell/match_state.h"
 
 namespace {
@@ -84,17 +87,17 @@ const SEffectSequenceKind kKinds[] = {
     {26, NO_ARGS(View_StartBombDrop), View_UpdateBombDrop, nullptr, ACTIVE(g_BombDropEvent), true, true},
     {27, NO_ARGS(View_StartBombExplosions), View_UpdateBombExplosions, nullptr, ACTIVE(g_BombExplosionEvent), true, true},
     {28, NO_ARGS(View_StartCardObjectScatter), View_UpdateCardObjectScatter, nullptr, ACTIVE(g_CardScatterEvent), true, true},
-    {29, [](const SPlayerEvent&) { View_StartChestPlacement(-1); }, View_UpdateChestPlacement, nullptr, View_StandInSequenceActive, true, false},
-    {30, [](const SPlayerEvent& e) { View_StartChestOpening(e.player, e.param[0]); }, View_UpdateChestOpening, View_DrawChestOpening, View_StandInSequenceActive, true, false},
-    {31, [](const SPlayerEvent&) { View_StartChestPlacement(2); }, View_UpdateChestPlacement, nullptr, View_StandInSequenceActive, true, false},
-    {32, NO_ARGS(View_StartAmpEvent), View_UpdateAmpEvent, nullptr, View_StandInSequenceActive, true, false},
-    {33, NO_ARGS(View_StartChocolateFrenzy), View_UpdateChocolateFrenzy, nullptr, View_StandInSequenceActive, true, false},
-    {34, PLAYER(View_StartChocolateStore), View_UpdateChocolateStore, nullptr, View_StandInSequenceActive, true, false},
-    {35, NO_ARGS(View_StartPlaygroundPanels), View_UpdatePlaygroundPanels, nullptr, View_StandInSequenceActive, true, false},
-    {37, NO_ARGS(View_StartTerrorEvent), View_UpdateTerrorEvent, nullptr, View_StandInSequenceActive, false, false},
+    {29, [](const SPlayerEvent&) { View_StartChestPlacement(-1); }, View_UpdateChestPlacement, nullptr, ACTIVE(g_ChestPlacement), true, true},
+    {30, [](const SPlayerEvent& e) { View_StartChestOpening(e.player, e.param[0]); }, View_UpdateChestOpening, View_DrawChestOpening, ACTIVE(g_ChestOpening), true, true},
+    {31, [](const SPlayerEvent&) { View_StartChestPlacement(ChestResultsBonus); }, View_UpdateChestPlacement, nullptr, ACTIVE(g_ChestPlacement), true, true},
+    {32, NO_ARGS(View_StartAmpEvent), View_UpdateAmpEvent, nullptr, ACTIVE(g_AmpEvent), true, true},
+    {33, NO_ARGS(View_StartChocolateFrenzy), View_UpdateChocolateFrenzy, nullptr, ACTIVE(g_ChocolateFrenzy), true, true},
+    {34, PLAYER(View_StartChocolateStore), View_UpdateChocolateStore, nullptr, ACTIVE(g_ChocolateStore), true, true},
+    {35, NO_ARGS(View_StartPlaygroundPanels), View_UpdatePlaygroundPanels, nullptr, ACTIVE(g_PlaygroundPanels), true, true},
+    {37, NO_ARGS(View_StartTerrorEvent), View_UpdateTerrorEvent, nullptr, ACTIVE(g_TerrorEvent), false, true},
     {38, StartCoopAnnouncement, UpdateAnnouncementsEveryUpdate, nullptr, View_AnyCoopAnnouncement, false, true},
-    {39, NO_ARGS(View_StartCandyEvent), View_UpdateCandyEvent, nullptr, View_StandInSequenceActive, false, false},
-    {40, [](const SPlayerEvent& e) { View_StartCandyExchange(e.player, e.param[0]); }, View_UpdateCandyExchange, View_DrawCandyExchange, View_StandInSequenceActive, false, false},
+    {39, NO_ARGS(Evt_StartCandyHandout), Evt_UpdateCandyHandout, nullptr, ACTIVE(g_CandyHandout), false, true},
+    {40, [](const SPlayerEvent& e) { Evt_StartCandyExchange(e.player, e.param[0]); }, Evt_UpdateCandyExchange, View_DrawCandyExchange, ACTIVE(g_CandyExchange), false, true},
     {50, PLAYER(View_StartTrapCardScatter), View_UpdateTrapCardScatter, nullptr, ACTIVE(g_TrapCardScatter), false, true},
     {51, PLAYER(View_StartPanelKindSpread), View_UpdatePanelKindSpread, nullptr, ACTIVE(g_PanelKindSpread), false, true},
     {52, StartSweep, View_UpdateBoardCameraSweep, nullptr, ACTIVE(g_BoardCameraSweep), false, true},
@@ -119,7 +122,7 @@ const SEffectSequenceKind kKinds[] = {
     {71, [](const SPlayerEvent& e) { View_StartCoopBossStrike(e.player, 3); }, View_UpdateCoopBossStrike, nullptr, ACTIVE(g_CoopBossStrike), false, true},
     {72, [](const SPlayerEvent& e) { View_StartMinionBattles(e.player, 2); }, View_UpdateMinionBattles, nullptr, ACTIVE(g_MinionBattles), false, true},
     {73, [](const SPlayerEvent& e) { View_StartBossTrapDrop(e.player, e.extra); }, View_UpdateBossTrapDrop, nullptr, ACTIVE(g_BossTrapDrop), false, true},
-    {kGiftSequenceKind, PLAYER(View_StartGiftSequence), View_UpdateGiftSequence, View_DrawGiftSequence, View_StandInSequenceActive, false, false},
+    {kGiftSequenceKind, PLAYER(View_StartGiftSequence), View_UpdateGiftSequence, View_DrawGiftSequence, ACTIVE(g_PresentSequence), false, true},
 };
 
 #undef NO_ARGS
@@ -216,6 +219,9 @@ void View_ResetEffectSequences()
     View_ResetBoardCameraSweep();
     View_ResetPanelScatterSequences();
     View_ResetCoopBossSequences();
+    View_ResetPresentAndChestSequences();
+    View_ResetBoardEventModules();
+    View_ResetCandyExchange();
 }
 
 int View_ScalePanelCount(int base, int max, int count)

@@ -10,7 +10,7 @@
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "matchview/candy_icons_stub.h"
+#include "matchview/candy_icons.h"
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
 #include "matchview/player_portrait.h"

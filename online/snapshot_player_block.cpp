@@ -12,7 +12,7 @@
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "matchview/candy_icons_stub.h"
+#include "matchview/candy_icons.h"
 #include "online/online_match_stub.h"
 #include "rules/card_entry_packing.h"
 #include "rules/status_effect.h"

@@ -4,7 +4,8 @@
 
 #include "board/panel_objects.h"
 #include "match/player_resources.h"
-#include "matchview/candy_icons_stub.h"
+#include "matchview/candy_icons.h"
+#include "shell/frame_globals.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
@@ -66,7 +67,10 @@ TEST_F(SeasonalCounters, AtMostFourCandiesOldestGoesFirst)
         Match_GiveCandy(0, kind);
     EXPECT_EQ(Match_CountCandies(0), 4);
     EXPECT_TRUE(View_IsCandyIconLeaving(*P(0).candies[0])) << "candy 1 was released for candy 5";
-    Match_UpdateCandies(0);
+    g_FrameDeltaMs = 25.0f;
+    for (int i = 0; i < 200; ++i) // past the 3 s of the fly-away
+        Match_UpdateCandies(0);
+    g_FrameDeltaMs = 0.0f;
     Match_DropLeavingCandies(0);
     ASSERT_EQ(P(0).candies.size(), 4u);
     EXPECT_EQ(P(0).candies[0]->kind, 2);
