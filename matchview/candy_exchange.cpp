@@ -490,6 +490,7 @@ void Evt_ApplyCandyTrick()
                 Match_PassCandy(b, a, x.pickedCandy);
             x.pickedSlot = -1;
             x.answer = -1;
+            x.pickedCandy = -1; // given already: a battle after it takes nothing more
         }
         popup = 1;
     } else if (r == 2) {

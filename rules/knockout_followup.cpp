@@ -8,6 +8,7 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
+#include "matchview/candy_exchange.h"
 #include "online/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/battle_state.h"
@@ -107,7 +108,17 @@ void Rule_OnBattleKnockOut(const SBattleCombatant& w, const SBattleCombatant& l)
     }
     if (Rule_IsPlayerParticipant(l.participant) && Rule_HasStatusEffect(l.participant, 2592))
         Rule_ConsumeStatusStacks(l.participant, 2600, 2);
-    // TODO(events15): the candy hand-over of the candy mode once the candy exchange is built.
+    // The candy mode: a battle won by the tricked player of the last candy exchange against the
+    // player who tricked it takes the candy that was picked.
+    SCandyExchange& x = g_CandyExchange;
+    CInGamePlayer* wp = Match_GetPlayer(w.participant);
+    if (g_GameMode == GameModeCandy && wp && x.playerA >= 0 && x.playerB >= 0 && w.participant == x.playerA &&
+        l.participant == x.playerB && wp->candyExchanged && (!Rule_IsCombatantShielded(l) || l.revenge > 0)) {
+        wp->candyExchanged = 0;
+        x.playerA = x.playerB = -1;
+        if (x.pickedCandy >= 0)
+            Match_PassCandy(l.participant, w.participant, x.pickedCandy);
+    }
 }
 
 void Rule_CountPlayerKnockOut(const SBattleCombatant& w, const SBattleCombatant& l)

@@ -6,6 +6,8 @@
 #include "match/player_resources.h"
 #include "matchview/candy_exchange.h"
 #include "matchview/candy_icons.h"
+#include "rules/battle_state.h"
+#include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
@@ -238,6 +240,31 @@ TEST_F(CandyMode, AFavouriteIsPickedFirstAndDefendedByTheTrickChance)
     const bool tricked = P(1).hp < hp || P(1).hand.size() < hand || Rule_HasStatusEffect(1, 1102) ||
                          Rule_HasStatusEffect(1, 1105);
     EXPECT_TRUE(tricked);
+}
+
+TEST_F(CandyMode, ABattleWonByTheTrickedPlayerTakesThePickedCandy)
+{
+    GiveKinds(1, {2, 3});
+    g_CandyExchange = SCandyExchange();
+    g_CandyExchange.playerA = 0;
+    g_CandyExchange.playerB = 1;
+    g_CandyExchange.pickedCandy = 1;
+    SBattleCombatant w, l;
+    w.participant = 0;
+    l.participant = 1;
+    struct SCase {
+        int winner, loser;
+        uint8_t tricked;
+        std::vector<int32_t> taken;
+    };
+    // Only the tricked first player beating the second takes it, and only once.
+    for (const SCase& c : {SCase{1, 0, 1, {}}, SCase{0, 1, 0, {}}, SCase{0, 1, 1, {3}}, SCase{0, 1, 1, {3}}}) {
+        w.participant = c.winner;
+        l.participant = c.loser;
+        P(c.winner).candyExchanged = c.tricked;
+        Rule_OnBattleKnockOut(w, l);
+        EXPECT_EQ(Kinds(0), c.taken) << c.winner << " beat " << c.loser << ", tricked " << int(c.tricked);
+    }
 }
 
 TEST_F(CandyMode, TheTrickChanceStaysWithinZeroAndOneHundred)

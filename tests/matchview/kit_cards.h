@@ -22,6 +22,15 @@
 namespace kitcards {
 
 // Mounts the archives at the game's mount points (the caller's file layer stays up).
+// The first hyper card of the card table (0 when it has none).
+inline int32_t FirstHyperCard()
+{
+    for (int32_t id = 700; id < 3000; ++id)
+        if (const SCardDef* d = Db_FindCard(id); d && d->cardClass == CARD_CLASS_HYPER)
+            return id;
+    return 0;
+}
+
 inline void MountArchives(QZAFileOp& files)
 {
     const std::string data = testsupport::GameDir() + "/data/";

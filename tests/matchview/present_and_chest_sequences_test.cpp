@@ -13,6 +13,7 @@
 #include "seasonal/present_event_stub.h"
 #include "shell/match_state.h"
 #include "tests/matchview/effect_board_fixture.h"
+#include "tests/matchview/kit_cards.h"
 
 namespace {
 
@@ -55,13 +56,6 @@ protected:
         chest.present = 1;
         chest.owner = kind;
         chest.value = content;
-    }
-    int32_t AHyperCard()
-    {
-        for (int32_t id = 700; id < 3000; ++id)
-            if (const SCardDef* d = Db_FindCard(id); d && d->cardClass == CARD_CLASS_HYPER)
-                return id;
-        return 0;
     }
 };
 
@@ -124,7 +118,7 @@ TEST_F(PresentsAndChests, ALocalHumanGivingAPresentCountsForThePresentEvent)
 
 TEST_F(PresentsAndChests, WhatEachChestPays)
 {
-    const int32_t hyper = AHyperCard();
+    const int32_t hyper = kitcards::FirstHyperCard();
     ASSERT_NE(hyper, 0);
     struct SCase {
         int32_t kind, content;
@@ -163,7 +157,7 @@ TEST_F(PresentsAndChests, WhatEachChestPays)
 
 TEST_F(PresentsAndChests, AViewerWhoMayNotSeeTheCardSeesOnlyItsBack)
 {
-    const int32_t hyper = AHyperCard();
+    const int32_t hyper = kitcards::FirstHyperCard();
     PutChest(P(1).panel, ChestCard, hyper);
     View_StartChestOpening(1, P(1).panel);
     Run(30, 1);
@@ -238,19 +232,20 @@ TEST_F(PresentsAndChests, KindThirtyOneIsAResultsBonusChestAndNoPanelMeansNoChes
 
 TEST_F(PresentsAndChests, TheBoardEventStopsQueueingChestsAtTheLimit)
 {
-    // 36 cells: the limit is max(1, (36 - 100) / 50 + 2) = 1.
+    // 64 panels: the limit is max(1, (64 - 100) / 50 + 2) = 2 (the division towards zero).
+    matchtest::MakeBoard(std::vector<std::string>(8, "oooooooo"));
     g_MatchState.boardEventSettingA = 16;
-    for (int chests : {0, 1}) {
+    for (int chests : {1, 2}) {
         for (CPanel& p : g_Board.panels)
             p.placement.present = 0;
-        if (chests)
-            PutChest(3, ChestStars, 0);
+        for (int k = 0; k < chests; ++k)
+            PutChest(3 + k, ChestStars, 0);
         g_PlayerEventQueue.clear();
         Match_QueueChapterBoardEvents(7);
         int queued = 0;
         for (const SPlayerEvent& e : g_PlayerEventQueue)
             queued += e.kind == 29;
-        EXPECT_EQ(queued, chests ? 0 : 1) << chests << " chest(s)";
+        EXPECT_EQ(queued, chests == 2 ? 0 : 1) << chests << " chest(s)";
     }
     g_MatchState.boardEventSettingA = 0;
 }
@@ -263,7 +258,7 @@ TEST_F(PresentsAndChests, AClientRefusesABadPlacement)
         int32_t content;
         const char* refused;
     };
-    const int32_t hyper = AHyperCard();
+    const int32_t hyper = kitcards::FirstHyperCard();
     const SCase cases[] = {
         {36, ChestStars, 0, "(panel 36)"},
         {25, ChestStars, 0, "(panel 25)"}, // the hole

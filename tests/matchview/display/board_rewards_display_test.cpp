@@ -30,12 +30,7 @@ protected:
     void SetUp() override
     {
         MatchViewDisplay::SetUp();
-        g_Board = SFieldInfo();
-        g_Board.width = g_Board.height = 6;
-        g_Board.panels.assign(36, CPanel());
-        for (CPanel& panel : g_Board.panels)
-            panel.SetBaseKind(1);
-        Board_InitBoard();
+        MakePlainBoard(6);
         AddPlayers({20001, 20002, 20003, 20004});
         const int stands[4] = {7, 10, 25, 28};
         for (int i = 0; i < 4; ++i)
@@ -134,13 +129,6 @@ protected:
             }
         return n;
     }
-    int32_t AHyperCard()
-    {
-        for (int32_t id = 700; id < 3000; ++id)
-            if (const SCardDef* d = Db_FindCard(id); d && d->cardClass == CARD_CLASS_HYPER)
-                return id;
-        return 0;
-    }
 };
 
 TEST_P(BoardRewards, ChestPlaced)
@@ -165,7 +153,7 @@ TEST_P(BoardRewards, ChestPlaced)
 TEST_P(BoardRewards, ChestOpened)
 {
     StartView();
-    const int32_t hyper = AHyperCard();
+    const int32_t hyper = kitcards::FirstHyperCard();
     ASSERT_NE(hyper, 0);
     SPanelPlacement& chest = g_Board.panels[7].placement;
     chest.present = 1;
@@ -297,6 +285,10 @@ TEST_P(BoardRewards, CandyIcons)
 
 TEST_P(BoardRewards, CandyExchange)
 {
+    // The kit's texts of the modules' messages are there.
+    for (int id : {339, 340, 341, 342, 350, 351})
+        EXPECT_FALSE(View_GetGameMessageString(id).empty()) << id;
+    EXPECT_NE(View_GetGameMessageString(342).find("%s"), std::string::npos) << "the boss's name goes in";
     StartView(GameModeCandy);
     for (int i = 0; i < 4; ++i) {
         Match_SetFavouriteCandy(i, i);

@@ -25,12 +25,7 @@ protected:
     void SetUp() override
     {
         MatchViewDisplay::SetUp();
-        g_Board = SFieldInfo();
-        g_Board.width = g_Board.height = 6;
-        g_Board.panels.assign(36, CPanel());
-        for (CPanel& panel : g_Board.panels)
-            panel.SetBaseKind(1);
-        Board_InitBoard();
+        MakePlainBoard(6);
         AddPlayers({});
         StartMatchView();
     }

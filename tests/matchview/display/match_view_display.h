@@ -97,12 +97,7 @@ protected:
     // and 28.
     void SetUpSixBySixBoard()
     {
-        g_Board = SFieldInfo();
-        g_Board.width = g_Board.height = 6;
-        g_Board.panels.assign(36, CPanel());
-        for (CPanel& panel : g_Board.panels)
-            panel.SetBaseKind(1);
-        Board_InitBoard();
+        MakePlainBoard(6);
         AddPlayers({20001, 20002, 20003, 20004});
         const int stands[4] = {7, 10, 25, 28};
         for (int i = 0; i < 4; ++i)
@@ -125,6 +120,16 @@ protected:
         }
         g_LocalPlayer = 0;
         g_CurrentPlayer = -1;
+    }
+    // A size x size board of plain panels.
+    static void MakePlainBoard(int size)
+    {
+        g_Board = SFieldInfo();
+        g_Board.width = g_Board.height = size;
+        g_Board.panels.assign(size_t(size * size), CPanel());
+        for (CPanel& panel : g_Board.panels)
+            panel.SetBaseKind(1);
+        Board_InitBoard();
     }
     void StartMatchView()
     {
