@@ -29,7 +29,8 @@ bool Net_ReadChatPacket(const uint8_t* bytes, std::size_t size, SChatMessage& ou
 {
     if (size != kChatPacketBytes)
         return false;
-    const uint8_t* end = std::find(bytes, bytes + kChatTextBytes, uint8_t(0));
+    // The text up to its zero byte, at most 599 bytes of it (an unterminated one is cut there).
+    const uint8_t* end = std::find(bytes, bytes + kChatTextBytes - 1, uint8_t(0));
     out.text = Eng_Utf8StripInvalid(std::string(reinterpret_cast<const char*>(bytes), std::size_t(end - bytes)));
     out.slot = Match_GetLe32(bytes + kChatTextBytes);
     out.kind = Match_GetLe32(bytes + kChatTextBytes + 4) == 1 ? 1 : 0;
