@@ -19,6 +19,7 @@
 #include "matchview/hp_plate.h"
 #include "matchview/hud_draw.h"
 #include "matchview/player_portrait.h"
+#include "matchview/portrait_button.h"
 #include "matchview/unit_draw_list.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
@@ -400,9 +401,18 @@ void Match_DrawTargetPrompt()
     if (!t.active)
         return;
     if (t.listMode) {
+        // Each candidate through one portrait button of the presentation's, reused: white while
+        // hovered or chosen, dimmed otherwise.
+        static CPlayerPortraitButton s_Button;
+        s_Button.SetPortraitSize(40.0f, 40.0f, 0.0f);
+        s_Button.SetHoverHighlight(false);
         for (const STargetPortraitButton& b : t.buttons) {
-            const uint32_t frame = b.selected || b.hovered ? 0xFFFFFFFFu : kPromptGrey;
-            View_DrawUnitPortrait(b.player, b.x, b.y, 0, 40, 40, 0xFFFFFFFFu, frame);
+            s_Button.SetPlayerIndex(b.player);
+            if (s_Button.GetPlayerIndex() != b.player)
+                continue;
+            s_Button.SetPosition(float(b.x), float(b.y));
+            s_Button.SetEnabled(b.selected || b.hovered);
+            s_Button.Draw();
             // A co-op boss shows its hit points under its button.
             if (t.extraRow && b.player > 3)
                 Profile_DrawPlayerHpPlate(b.player, float(b.x), float(b.y + 50), 0.0f, 0.8f, 0.8f, 1.0f,

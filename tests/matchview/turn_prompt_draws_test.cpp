@@ -258,6 +258,13 @@ TEST_F(TurnPromptDraws, TheTargetPromptRingsTheCornersAndCrossesOutWhoMayNotBeCh
     EXPECT_NEAR(CentreX(discs[0]), 500.0f, 1.0f);
     EXPECT_NEAR(CentreX(discs[1]), 640.0f, 1.0f);
     EXPECT_TRUE(From(quads, g_NoSelectMark).empty());
+    // The portrait buttons dim every candidate but the chosen one.
+    EXPECT_EQ(discs[0].colour, 0xB4B4B4B4u);
+    g_TargetPlayerPrompt.buttons[1].selected = 1;
+    const auto chosen = From(Record(Match_DrawTargetPrompt), g_HudMenuSheet);
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen[0].colour, 0xB4B4B4B4u);
+    EXPECT_EQ(chosen[1].colour, 0xFFFFFFFFu);
     g_TargetPlayerPrompt.active = 0;
     EXPECT_TRUE(Record(Match_DrawTargetPrompt).empty());
 }
