@@ -5,7 +5,13 @@
 #include <cstdlib>
 
 #include "board/field_info.h"
+#include "database/head_anchors.h"
 #include "engine/debug_log.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/render_states.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/surface.h"
+#include "engine/graphics/texture.h"
 #include "match/game_messages.h"
 #include "match/match_globals.h"
 #include "match/match_scene.h"
@@ -17,8 +23,10 @@
 #include "match/unit_motions.h"
 #include "match/winner_check.h"
 #include "matchview/board_view_services.h"
+#include "matchview/effect_assets.h"
 #include "matchview/message_bubble.h"
 #include "matchview/match_camera.h"
+#include "platform/d3dx/d3dx_shader.h"
 #include "profile/coop_profile_stub.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "matchview/hp_plate.h"
@@ -27,6 +35,7 @@
 #include "matchview/unit_draw_list.h"
 #include "shell/interface_sheets.h"
 #include "rules/status_effects.h"
+#include "shell/board_piece_textures.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
@@ -170,6 +179,35 @@ void ApplyYes(SBattleChallengePrompt& b)
     View_SetMessageBubbleDuration(10);
     b.active = 0;
     View_ResetCameraPan();
+}
+
+constexpr int kRingMaskSlot = 5; // g_PlayerRings: the ring mask
+
+// The face of a medallion: the head rectangle of the look in the given pose, taken from the
+// player's second unit render through the ring mask, drawn mirrored into (x + a, y - b)-(x - a,
+// y + b). Nothing without the render or the mask shader.
+void DrawPortraitFace(int player, int x, int y, int a, int b, int expression, uint32_t colour)
+{
+    const CInGamePlayer& p = g_Players[size_t(player)];
+    CTexture* render = Eng_GetIndexedRenderTarget(player, true);
+    CPixelShader* shader = g_AlphaMaskCoordsShader;
+    ID3DXConstantTable* table = shader ? shader->GetConstantTable() : nullptr;
+    if (!render || !table)
+        return;
+    SUnitLook posed = p.looks[p.activeLook == 1 ? 1 : 0];
+    posed.pose = expression;
+    if ((p.unitId == 20020 && Rule_HasStatusEffect(player, 3001)) ||
+        (p.unitId == 20024 && Rule_HasStatusEffect(player, 3005)))
+        posed.pose += 6;
+    const SHeadRect s = Db_GetUnitHeadRect(p.unitId, posed, 120, 120);
+    Eng_SetPixelShader(shader);
+    Eng_SetTexture(g_PlayerRings[kRingMaskSlot], 1);
+    const float coords[4] = {float(s.x0) / 256.0f, float(s.y0) / 256.0f, float(s.x1 - s.x0) / 256.0f,
+                             float(s.y1 - s.y0) / 256.0f};
+    table->SetFloatArray(Eng_GetDevice(), "SamplerTexCoords", coords, 4);
+    render->DrawRectInclusive(x + a, y - b, x - a, y + b, 0.0f, s.x0, s.y0, s.x1, s.y1, colour, 1);
+    Eng_SetPixelShader(nullptr);
+    Eng_SetTexture(nullptr, 1);
 }
 
 } // namespace
@@ -324,9 +362,6 @@ void View_DrawBattleChallenge()
 void View_DrawUnitPortrait(int player, int x, int y, int expression, int widthSize, int heightSize,
                            uint32_t faceColour, uint32_t frameColour)
 {
-    (void)expression;
-    (void)heightSize;
-    (void)faceColour;
     if (!Match_IsValidPlayerIndex(player))
         return;
     constexpr float kTau = 6.28318531f;
@@ -346,8 +381,8 @@ void View_DrawUnitPortrait(int player, int x, int y, int expression, int widthSi
         else
             View_HudDrawTurned(g_HudMenuSheet, disc, x + r, y - r, x - r, y + r, -degrees, frameColour);
     }
-    // TODO(boardview27): the face from the unit's render target of list 1 through the ring mask,
-    // once the match draw renders the units' portraits into them.
+    DrawPortraitFace(player, x, y, int(1.3f * float(widthSize)), int(1.3f * float(heightSize)), expression,
+                     faceColour);
     // The frame, on a grey backing when it is drawn opaque.
     const SCardSheetRect frame =
         ci >= 4 ? SCardSheetRect{360, 0, 539, 179} : SCardSheetRect{180 * col, 180 * row, 180 * col + 179, 180 * row + 179};

@@ -8,10 +8,15 @@
 #include "matchview/turn_prompts.h"
 #include "match/match_scene.h"
 #include "match/board_prompts.h"
+#include "engine/archive/qza_file_op.h"
 #include "engine/graphics/model.h"
+#include "engine/graphics/surface.h"
+#include "matchview/effect_assets.h"
 #include "shell/texture_registry.h"
 #include "rules/dice_roll.h"
 #include "tests/matchview/hud_fixture.h"
+#include "tests/shell/startup_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -167,6 +172,36 @@ TEST_F(TurnPromptDraws, TheBattleChallengeShowsTheMedallionThePlateAndTheButtons
     EXPECT_EQ(no->GetColor(), 0xFF7F7F7Fu);
     g_BattleChallengePrompt.active = 0;
     EXPECT_TRUE(Record(View_DrawBattleChallenge).empty());
+}
+
+// The medallion's face is the target's second unit render, mirrored, through the ring mask; without
+// the mask's shader (or the render) the medallion keeps its disc and frame and shows no face.
+TEST_F(TurnPromptDraws, TheMedallionShowsTheTargetsSecondRenderThroughTheRingMask)
+{
+    QZAFileOp files;
+    files.Init();
+    for (const auto& [point, source] : StartupMounts())
+        files.Mount(testsupport::GameDir() + "/" + source, point, false);
+    Eng_EnsureIndexedRenderTarget(1, true);
+    CTexture* render = Eng_GetIndexedRenderTarget(1, true);
+    ASSERT_NE(render, nullptr);
+    g_PlayerRings[5] = CTexture::CreateRenderTarget(128, 128, true);
+    View_StartBattleChallenge(0, 1);
+
+    View_LoadEffectShaders();
+    ASSERT_NE(g_AlphaMaskCoordsShader, nullptr);
+    auto face = From(Record(View_DrawBattleChallenge), render);
+    ASSERT_EQ(face.size(), 1u);
+    EXPECT_TRUE(face[0].mirrored);
+    EXPECT_NEAR(CentreX(face[0]), 640.0f, 1.0f);
+    // 1.3 times the medallion's 60-pixel size either way of its centre.
+    EXPECT_NEAR(float(face[0].r - face[0].l), 156.0f, 1.5f);
+
+    View_ReleaseEffectShaders();
+    EXPECT_TRUE(From(Record(View_DrawBattleChallenge), render).empty());
+    EXPECT_EQ(From(Record(View_DrawBattleChallenge), g_HudMenuSheet).size(), 1u);
+    g_PlayerRings[5] = nullptr;
+    files.Deinit();
 }
 
 TEST_F(TurnPromptDraws, TheDiceOverlayShowsItsCaptionTheTotalAndTheDice)

@@ -2,8 +2,12 @@
 // every panel kind, arrows at the two junctions, two units sharing a panel with their rings spread,
 // a chest, an idle and a triggered bomb, the draw pile and the centre ornament. The checks: the
 // projection of a board point (a mirrored board fails), each panel's colour at a point of its face,
-// and the ring colour under each unit.
+// and the ring colour under each unit. Over the same board the destination prompt's arrows
+// (build/frames/MatchDestinationArrows_<size>.png), drawn in the 2-D scene after the board's as
+// the match draw draws them, stand on the candidate panels.
 #include "ingame_events/board_event_services.h"
+#include "match/board_prompts.h"
+#include "matchview/hud_overlays.h"
 #include "matchview/unit_draw_list.h"
 #include "tests/matchview/display/match_view_display.h"
 
@@ -173,6 +177,25 @@ TEST_P(MatchBoard, EveryPanelKindStandsInItsPlaceUnderTheDiagonalCamera)
         }
         EXPECT_GE(matches, 3) << "ring of player " << e.id;
     }
+}
+
+TEST_P(MatchBoard, TheDestinationPromptsArrowsStandOnTheCandidatesOfTheDrawnBoard)
+{
+    Redraw();
+    const std::vector<uint8_t> before = frame;
+    // Player 2 on the right column chooses between the panels above and below it.
+    const int32_t up = 2 * 8 + 7, down = 4 * 8 + 7, away = 6 * 8 + 3;
+    Match_OpenDestinationPrompt(2, {up, down});
+    DrawFrame();
+    ASSERT_TRUE(Eng_BeginScene());
+    View_DrawTurnCounter();
+    Match_DrawDestinationPrompt();
+    Eng_EndScene();
+    Capture("MatchDestinationArrows");
+    for (int32_t panel : {up, down})
+        EXPECT_GT(Changed(before, Panel(panel).GetPosition(), 6).count, 40) << "no arrow on panel " << panel;
+    EXPECT_LT(Changed(before, Panel(away).GetPosition(), 6).count, 5) << "an arrow off the candidates";
+    g_DestinationPrompt = SDestinationPrompt();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MatchBoard,

@@ -1,9 +1,11 @@
-// A seeded match of four auto-play seats shown in the built program's window, beside the same run
-// without one. Frames of the screen taken along the way (build/frames/MatchRun_<n>.png) show the
-// board, and the units on it move from frame to frame; both runs print the same chapter lines (the
-// same state hash at the same update): drawing changes no state.
+// A seeded match of four auto-play seats shown in the built program's window for two chapters,
+// beside the same run without one. Frames of the screen taken along the way
+// (build/frames/MatchRun_<n>.png) show the board, and the units on it move from frame to frame;
+// both runs print the same chapter lines (the same state hash at the same update): drawing changes
+// no state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <sstream>
@@ -18,14 +20,12 @@
 
 namespace {
 
-// Enough updates for the first turns' dice and walks; the frame clock is simulated (one update a
-// frame), so the same options give the same run with a window or without.
-constexpr int kUpdates = 1200;
-
+// Two whole chapters, eight updates a frame (but the first battle at one a frame); the frame
+// clock is simulated, so the same options give the same run with a window or without.
 std::vector<std::string> Args(bool window)
 {
     std::vector<std::string> args = {"--audio=null", "--seed=7", "--field=0", "--seats=auto,auto,auto,auto",
-                                     "--updates=" + std::to_string(kUpdates)};
+                                     "--chapters=2", "--speed=8"};
     if (!window)
         args.insert(args.begin(), "--video=null");
     return args;
@@ -74,6 +74,9 @@ TEST(MatchRunWindow, TheShownMatchMovesItsUnitsAndEndsWhereTheHeadlessOneDoes)
 
     const std::vector<std::string> lines = Lines(shown);
     ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("chapter=", 0) == 0; }),
+              2)
+        << "the chapters' lines";
     EXPECT_EQ(lines.back().rfind("hash=", 0), 0u) << lines.back();
     EXPECT_EQ(lines, Lines(headless)) << "drawing changed the state";
 
