@@ -557,6 +557,9 @@ void Eng_DestroyGraphics()
         Eng_DebugLog("      * D3D object released [%u]\n", left);
         g_Direct3D = nullptr;
     }
+    // What still holds a texture (a speech bubble's cache in a global record) must not release it
+    // after this.
+    g_GraphicsShutDown = 1;
     Eng_DebugLog("----------------------------------------\n");
     Eng_DebugLog("  >>> Video memory peak [%.3lf MB]\n", Megabytes(g_VideoMemoryPeak));
     Eng_DebugLog("----------------------------------------\n");

@@ -107,6 +107,16 @@ TEST_F(DeviceStartup, LogTexts)
 
 namespace {
 
+// A record destroyed at exit after the device (a speech bubble in a global) asks first.
+TEST_F(DeviceStartup, TheGraphicsCountAsShutDownFromTheirDestructionToTheNextStart)
+{
+    EXPECT_FALSE(Eng_IsGraphicsShutDown());
+    Eng_DestroyGraphics();
+    EXPECT_TRUE(Eng_IsGraphicsShutDown());
+    ASSERT_TRUE(Eng_InitGraphics());
+    EXPECT_FALSE(Eng_IsGraphicsShutDown());
+}
+
 TEST_F(DeviceStartup, TheSceneStartUpMakesTheDefaultShader)
 {
     Eng_InitScene();

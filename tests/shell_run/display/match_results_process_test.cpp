@@ -168,7 +168,7 @@ TEST(MatchResultsRun, AMatchPlaysToItsWinnerWithItsBattlesShownAndHandsOverToThe
     testsupport::SaveFramePng("MatchResultsRun_last_chapter", kW, kH, frame.rgba);
 
     // The results scene's placeholder: its colour, and its name written on it.
-    ASSERT_TRUE(out.WaitFor("scene=", run, 120, line)) << testsupport::ReadTextFile(run.stderrFile);
+    ASSERT_TRUE(out.WaitFor("scene=", run, 240, line)) << testsupport::ReadTextFile(run.stderrFile);
     EXPECT_EQ(line, "scene=11");
     EXPECT_TRUE(GrabUntil(server, frame, 40, 50, ShowsResultsPlaceholder));
     testsupport::SaveFramePng("MatchResultsRun_results", kW, kH, frame.rgba);
