@@ -146,8 +146,9 @@ void Menu_DrawLookEditor(int32_t unit, int32_t frameCounter)
     }
     if (atlas) {
         DrawOutfits(e, atlas, unit);
+        // The ring marks the caller's value; the disabled icons follow it too.
         const int fig = Menu_GetLookEditorFigure();
-        const SUnitLook look = e.looks ? e.previewLooks[fig] : SUnitLook();
+        const SUnitLook look = e.looks ? e.looks[fig] : SUnitLook();
         for (int i = 0; i < kLookEditorLists; ++i)
             if (i != e.openList)
                 e.lists[i].Draw(look);

@@ -12,6 +12,7 @@
 #include "engine/graphics/texture.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
+#include "frontend/unit_picker.h"
 #include "matchview/card_drawing.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/profile_texts_stub.h"
@@ -214,6 +215,11 @@ int Room_CountPoolPages(const SPoolGrid& grid, int poolSize)
     return std::max(1, (poolSize + grid.perPage - 1) / std::max(1, grid.perPage));
 }
 
+std::string Room_FormatPageIndicator(int page, int pages)
+{
+    return std::to_string(page + 1) + "/" + std::to_string(pages);
+}
+
 void Room_GetDeckSlotCentre(int j, int& x, int& y)
 {
     x = 96 + 70 * j;
@@ -359,8 +365,12 @@ void Room_DrawDeckPanel()
                               s.hover == ROOM_HOVER_PAGE + p ? kWhite : kHalf, BLEND_ALPHA);
         }
     }
-    DrawNumber(std::to_string(page + 1) + "/" + std::to_string(pages), R - 36, PoolMiddle(), 0xFF404040u);
+    DrawNumber(Room_FormatPageIndicator(page, pages), R - 36, PoolMiddle(), 0xFF404040u);
     DrawCharacterColumn(s, *local);
+    if (H >= 700)
+        Menu_DrawChoiceCountdown(610, 140);
+    else
+        Menu_DrawChoiceCountdown(524, 104);
     // The unit's card, large, while its code is hovered.
     if (s.hover == ROOM_HOVER_UNIT_CARD) {
         Eng_Begin2DDraw(BLEND_ALPHA);

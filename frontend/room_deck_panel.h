@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Hover codes of the room that the panel highlights.
@@ -49,6 +50,8 @@ struct SPoolGrid {
 SPoolGrid Room_FitPoolGrid(int width, int height);
 int Room_GetPanelTop(int height);
 int Room_CountPoolPages(const SPoolGrid& grid, int poolSize);
+// The page indicator right of the pool: "page/pages", page counted from 1, any number of digits.
+std::string Room_FormatPageIndicator(int page, int pages);
 
 // Where the pieces are, for the room's hover codes and the drawing.
 void Room_GetDeckSlotCentre(int slot, int& x, int& y);

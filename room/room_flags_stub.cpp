@@ -9,3 +9,6 @@ SInputState g_RoomInput;
 int32_t g_RoomUpdateCounter = 0;
 int32_t g_RoomEditedFigure = 0;
 uint8_t g_RoomUnitChangeLocked = 0;
+uint8_t g_RoomChoiceTimerRunning = 0;
+uint64_t g_RoomChoiceTimerStart = 0;
+uint64_t g_RoomChoiceTimerLength = 0;

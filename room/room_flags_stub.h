@@ -22,3 +22,8 @@ extern int32_t g_RoomUpdateCounter;
 // rule that the local player's unit may not change now.
 extern int32_t g_RoomEditedFigure;
 extern uint8_t g_RoomUnitChangeLocked;
+// An online room's choice timer: running, and its start and length in milliseconds of the frame
+// tick (the unit picker draws its countdown).
+extern uint8_t g_RoomChoiceTimerRunning;
+extern uint64_t g_RoomChoiceTimerStart;
+extern uint64_t g_RoomChoiceTimerLength;

@@ -29,6 +29,7 @@
 #include "matchview/card_drawing.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/profile_texts_stub.h"
+#include "room/room_filter_windows_stub.h"
 #include "room/room_flags_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "rules/starting_decks.h"
@@ -383,6 +384,10 @@ void Choose()
         }
         return;
     }
+    if (Room_UpdateFilterWindows()) {
+        r.hovered = -1;
+        return;
+    }
     PlaceGameModeButton();
     g_GameModeButton->Update(g_RoomInput);
     g_RoomRememberedGameMode = g_GameModeButton->GetFace() ? GameModeCoopBoss : GameModeStandard;
@@ -398,8 +403,16 @@ void Choose()
             g_RoomPanel.hover = ROOM_HOVER_NONE;
         }
     }
+    if (const int f = Room_FindFilterButton(g_RoomInput.pointerX, g_RoomInput.pointerY); f >= 0) {
+        r.hovered = kRoomHoverFieldEventFilter + f;
+        g_RoomPanel.hover = ROOM_HOVER_NONE;
+    }
     const int32_t hover = g_RoomPanel.hover;
-    if (g_RoomInput.leftButton == INPUT_PRESSED && hover != ROOM_HOVER_NONE) {
+    if (g_RoomInput.leftButton == INPUT_PRESSED &&
+        (r.hovered == kRoomHoverFieldEventFilter || r.hovered == kRoomHoverFieldFilter)) {
+        g_RoomInput.leftButton = INPUT_HELD;
+        Room_OpenFilterWindow(r.hovered - kRoomHoverFieldEventFilter);
+    } else if (g_RoomInput.leftButton == INPUT_PRESSED && hover != ROOM_HOVER_NONE) {
         g_RoomInput.leftButton = INPUT_HELD;
         ClickPanel(hover);
     } else if (g_RoomInput.leftButton == INPUT_PRESSED && r.hovered == kRoomHoverBegin && g_GameModeButton->GetFace() != 0) {
@@ -432,6 +445,7 @@ void Draw()
     Eng_FillRect(0, H - T(40.0f), W, H, 0xFFFFBE64u);
     Eng_End2DDraw();
     ++g_RoomPanel.frameCounter;
+    Room_DrawFilterButtons(r.hovered - kRoomHoverFieldEventFilter);
     Room_DrawDeckPanel();
     for (int b = 0; b < 2; ++b) {
         int x = 0, y = 0;
@@ -443,6 +457,7 @@ void Draw()
     }
     if (g_GameModeButton)
         g_GameModeButton->Draw();
+    Room_DrawFilterWindows();
     if (g_LookEditor.open)
         Menu_DrawLookEditor(Menu_GetLookEditorUnit(), g_RoomUpdateCounter);
     Menu_DrawUnitPicker();
@@ -528,6 +543,7 @@ bool Room_StartLocalMatch()
         Eng_DebugLog("Room: no field can be played.");
         return false;
     }
+    fields = Room_ListFilteredFields(fields);
     const uint32_t seed = uint32_t(std::time(nullptr));
     g_Random.Seed(seed);
     std::srand(seed);
@@ -571,6 +587,7 @@ void Room_UpdateRoomScene()
     }
     ++r.timer;
     if (leave) {
+        Room_ReleaseFilterWindows();
         if (r.state == ROOM_LEAVE_TO_MATCH) {
             if (!Room_StartLocalMatch()) {
                 r.state = ROOM_CHOOSE;

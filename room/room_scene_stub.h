@@ -18,6 +18,8 @@ enum ERoomSceneState : int32_t {
 
 constexpr int kRoomHoverBegin = 0;
 constexpr int kRoomHoverBack = 1;
+constexpr int kRoomHoverFieldEventFilter = 4; // the top bar's two filter buttons
+constexpr int kRoomHoverFieldFilter = 5;
 
 struct SRoomScene {
     int32_t state = ROOM_FADE_IN;

@@ -50,6 +50,8 @@ TEST_F(RoomDeckPanel, ThePoolGridFitsTheWindow)
     EXPECT_GE(narrow.rows, 1);
     EXPECT_EQ(1, Room_CountPoolPages(narrow, 0));
     EXPECT_EQ(25, Room_CountPoolPages(Room_FitPoolGrid(800, 600), 200)); // more than nine pages
+    EXPECT_EQ("12/25", Room_FormatPageIndicator(11, 25));
+    EXPECT_EQ("1/1", Room_FormatPageIndicator(0, 1));
 }
 
 TEST_F(RoomDeckPanel, HoverCodesFollowThePointer)

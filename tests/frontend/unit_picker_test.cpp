@@ -8,6 +8,7 @@
 #include "online/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "room/room_flags_stub.h"
+#include "room/room_scene_stub.h"
 #include "shell/frame_globals.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
@@ -302,6 +303,42 @@ TEST_F(UnitPicker, TheRandomPoolFollowsTheFilterAndItsCloseWritesTheSaveOnce)
     }
     EXPECT_EQ(1, ClickAt(x, y));
     EXPECT_EQ(0, Menu_GetPickedUnit()) << "the random icon: the caller chooses";
+}
+
+TEST_F(UnitPicker, TheChoiceCountdownShowsWholeSecondsReddeningOverTheLastNine)
+{
+    g_OnlineRoomFlag = 1;
+    g_RoomChoiceTimerRunning = 1;
+    g_RoomChoiceTimerStart = g_FrameTickCount;
+    g_RoomChoiceTimerLength = 12500;
+    struct Case {
+        uint64_t elapsed;
+        int seconds;
+        uint32_t tint;
+    };
+    const Case cases[] = {
+        {0, 12, 0xFFFFFFFFu},     {2600, 9, 0xFFFFF1F1u}, // v = 14 x 9 + 115 = 241
+        {11400, 1, 0xFFFF8181u},  {11600, 0, 0xFFFFFFFFu}, // under a second: nothing shown
+        {20000, 0, 0xFFFFFFFFu},
+    };
+    for (const Case& c : cases) {
+        g_FrameTickCount = g_RoomChoiceTimerStart + c.elapsed;
+        EXPECT_EQ(c.seconds, Menu_GetChoiceCountdownSeconds()) << c.elapsed;
+        EXPECT_EQ(c.tint, Menu_GetChoiceCountdownTint(c.seconds)) << c.elapsed;
+    }
+    // Not in sub-states 505 and 606, nor in a room that is not online, nor with the timer stopped.
+    g_FrameTickCount = g_RoomChoiceTimerStart;
+    for (int32_t sub : {505, 606}) {
+        g_RoomSubState = sub;
+        EXPECT_EQ(0, Menu_GetChoiceCountdownSeconds()) << sub;
+    }
+    g_RoomSubState = 0;
+    g_OnlineRoomFlag = 0;
+    EXPECT_EQ(0, Menu_GetChoiceCountdownSeconds());
+    g_OnlineRoomFlag = 1;
+    g_RoomChoiceTimerRunning = 0;
+    EXPECT_EQ(0, Menu_GetChoiceCountdownSeconds());
+    g_OnlineRoomFlag = 0;
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "frontend/room_deck_panel.h"
 #include "frontend/unit_picker.h"
 #include "match/match_globals.h"
+#include "frontend/ui/random_filter_window.h"
+#include "room/room_filter_windows_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "room/room_scene_stub.h"
 #include "shell/match_state.h"
@@ -215,6 +217,38 @@ TEST_F(Room, TheCharacterLabelsOpenThePickerAndTheLookEditorWhoseLookTheSaveKeep
     EXPECT_EQ(g_RoomState.players[0].looks[0], g_SaveData.UnitLooks[0]);
     ASSERT_TRUE(Game_LoadSaveSlot(0));
     EXPECT_EQ(g_RoomState.players[0].looks[0], g_SaveData.UnitLooks[0]);
+}
+
+TEST_F(Room, TheFieldFilterKeepsItsChoiceInTheSaveAndBeginDrawsWithinIt)
+{
+    g_FieldList.assign(3, g_FieldList[0]); // three playable fields
+    Enter();
+    int x = 0, y = 0;
+    Room_GetFilterButtonCentre(ROOM_FILTER_FIELDS, x, y);
+    Run(Click(x, y, VK_LBUTTON), false);
+    RandomFilterWindow* w = Room_GetFilterWindow(ROOM_FILTER_FIELDS);
+    ASSERT_TRUE(w && w->IsVisible());
+    ASSERT_EQ(3u, w->GetShown().size());
+    // Fields 1 and 3 unchecked, then the right button closes the window: the save keeps them.
+    for (int i : {0, 2}) {
+        w->GetEntryPosition(i, x, y);
+        Run(Click(x + 10, y + 10, VK_LBUTTON), false);
+    }
+    Run(Click(10, 700, VK_RBUTTON), false);
+    EXPECT_FALSE(w->IsVisible());
+    EXPECT_EQ(ROOM_CHOOSE, g_RoomScene.state) << "the closing click does not leave the room";
+    EXPECT_EQ((std::vector<uint16_t>{0, 2}), g_SaveData.RandomFilterFields);
+    ASSERT_TRUE(Game_LoadSaveSlot(0));
+    EXPECT_EQ((std::vector<uint16_t>{0, 2}), g_SaveData.RandomFilterFields);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        g_Game.previousSceneId = SCENE_MATCH;
+        Enter();
+        Run(ClickButton(kRoomHoverBegin), false);
+        RunRoomUntilItLeaves();
+        ASSERT_EQ(SCENE_MATCH, g_Game.sceneId);
+        EXPECT_EQ(1, g_MatchFieldNumber);
+        g_Game.sceneId = SCENE_ROOM;
+    }
 }
 
 } // namespace

@@ -1,0 +1,150 @@
+// The room's frame before a match at 1280 x 720: the backdrop, the deck panel with its ten deck
+// cards and a full pool page (two rows of seven), the tabs and page buttons, the character column
+// with the local figure and the preset row. As main-thread CPU per frame on the null device (the
+// game's own work) and as wall and main-thread CPU time on the OpenGL device (llvmpipe under
+// Xvfb), with the look editor open over it as a third frame.
+#include <benchmark/benchmark.h>
+
+#include "database/card_def.h"
+#include "engine/app_shell.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/render_states.h"
+#include "engine/graphics/resource_list.h"
+#include "engine/graphics/surface.h"
+#include "engine/graphics/texture.h"
+#include "engine/math_utils.h"
+#include "frontend/look_editor.h"
+#include "frontend/menu_character.h"
+#include "frontend/room_deck_panel.h"
+#include "platform/d3d9/d3d9_test_hooks.h"
+#include "profile/profile_texts_stub.h"
+#include "rules/starting_decks.h"
+#include "shell/display_state.h"
+#include "shell/interface_sheets.h"
+#include "shell/menu_event_textures.h"
+#include "shell/save_data.h"
+#include "shell/screen_records.h"
+#include "shell/texture_registry.h"
+#include "tests/matchview/kit_cards.h"
+#include "tests/support/null_graphics.h"
+
+namespace {
+
+struct SRoomBench {
+    explicit SRoomBench(bool openGl)
+    {
+        g_ResolutionWidth = 1280;
+        g_ResolutionHeight = 720;
+        if (openGl) {
+            D3D9_UseNullDevice(false);
+            window = D3D9_CreateTestWindow(1280, 720);
+            D3D9_SetFallbackWindow(window);
+            g_ClientWidth = 1280;
+            g_ClientHeight = 720;
+            g_Windowed = 1;
+            Eng_InitMathTables();
+            ok = window && Eng_InitGraphics();
+        } else {
+            ok = testsupport::StartNullGraphics(1280, 720);
+        }
+        if (!ok)
+            return;
+        kitcards::MountArchives(files);
+        kitcards::LoadCardWorld();
+        Profile_LoadTexts();
+        g_PrepareSheets[5] = Game_LoadRegistryTexture("system/prepar_pic5");
+        g_PrepareSheets[6] = Game_LoadRegistryTexture("system/prepar_sys");
+        g_PrepareSheets[7] = Game_LoadRegistryTexture("qzaadd/prepar_pic6");
+        g_UnitDetailPictures.customization = Game_LoadRegistryTexture("qzaadd/CCustomization");
+        g_SaveData = SSaveData();
+        g_SaveData.UnitLookSets = Game_MakeDefaultLookSets();
+        g_RoomState.players.assign(1, SRoomPlayer());
+        g_RoomState.players[0].unitId = 101;
+        g_RoomState.currentIndex = 0;
+        Rule_BuildStartingDeck(101, g_RoomState.players[0].deck, 10, -1);
+        // A full page: the first fourteen cards of the table that have a face.
+        g_RoomPanel = SRoomPanelState();
+        for (const auto& [id, card] : g_CardDefs)
+            if (card.kind != CARD_KIND_NONE && g_RoomPanel.pool.size() < 14)
+                g_RoomPanel.pool.push_back({id, 1});
+        g_SharedCharacterFigures[1].SetLooks(
+            Match_MakeUnitLookList(101, g_RoomState.players[0].looks[0], g_RoomState.players[0].looks[1]), 0);
+    }
+    ~SRoomBench()
+    {
+        g_LookEditor = SLookEditor();
+        g_SharedCharacterFigures[0].Clear();
+        g_SharedCharacterFigures[1].Clear();
+        g_RoomState.players.clear();
+        g_RoomPanel = SRoomPanelState();
+        if (ok)
+            kitcards::ReleaseCardWorld();
+        for (CTexture** t : {&g_PrepareSheets[5], &g_PrepareSheets[6], &g_PrepareSheets[7],
+                             &g_UnitDetailPictures.customization})
+            *t = nullptr;
+        Eng_ReleaseRenderTargets();
+        Eng_ReleaseResourceList(&g_SurfaceList);
+        Eng_ReleaseResourceList(&g_TextureList);
+        Eng_DestroyGraphics();
+        files.Deinit();
+        if (window)
+            D3D9_DestroyTestWindow(window);
+        D3D9_UseNullDevice(false);
+    }
+    QZAFileOp files;
+    SWindowHandle* window = nullptr;
+    bool ok = false;
+};
+
+void RoomFrame(benchmark::State& state, bool openGl, bool editor)
+{
+    SRoomBench bench(openGl);
+    if (!bench.ok) {
+        state.SkipWithError("no device");
+        return;
+    }
+    if (editor) {
+        Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
+        Menu_SetLookEditorUnit(101, true);
+        g_LookEditor.open = 1;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        Eng_BeginScene();
+        Eng_ClearColor(0xFF3A6EA5u);
+        Eng_Begin2DDraw(BLEND_ALPHA);
+        Eng_DrawGradientRect(0, 0, 1280, 720, 0xFF9CC8F0u, 0xFF9CC8F0u, 0xFF3A6EA5u, 0xFF3A6EA5u);
+        Eng_End2DDraw();
+        g_RoomPanel.hover = ROOM_HOVER_POOL_CARD + frame % 14;
+        ++g_RoomPanel.frameCounter;
+        Room_DrawDeckPanel();
+        if (editor)
+            Menu_DrawLookEditor(101, frame);
+        Eng_EndScene();
+        Eng_Present();
+        ++frame;
+    }
+    state.counters["pool_cards"] = double(g_RoomPanel.pool.size());
+}
+
+void BM_RoomFrameNullDevice(benchmark::State& state)
+{
+    RoomFrame(state, false, false);
+}
+BENCHMARK(BM_RoomFrameNullDevice)->Unit(benchmark::kMicrosecond);
+
+void BM_RoomFrameOpenGl(benchmark::State& state)
+{
+    RoomFrame(state, true, false);
+}
+BENCHMARK(BM_RoomFrameOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RoomFrameWithLookEditorOpenGl(benchmark::State& state)
+{
+    RoomFrame(state, true, true);
+}
+BENCHMARK(BM_RoomFrameWithLookEditorOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
