@@ -18,7 +18,6 @@
 #include "match/routes.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/coop_boss_sequences.h"
-#include "matchview/effect_sequence_stubs.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/message_popups.h"
 #include "matchview/turn_prompts.h"

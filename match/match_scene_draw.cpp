@@ -35,6 +35,7 @@
 #include "matchview/stage_lights.h"
 #include "matchview/unit_sprites.h"
 #include "matchview/effect_sequences.h"
+#include "matchview/hyper_card_strikes.h"
 #include "matchview/network_wait.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
@@ -89,7 +90,7 @@ void DrawBoardPass()
     Eng_ClearColor(0xFF55DD99);
     Eng_ClearDepth(1.0f);
     View_DrawBoardScene();
-    // TODO(effect sequences): the kind-68 back layer.
+    View_DrawChristsmasher(1);
 }
 
 void DrawUnitPass()
@@ -144,7 +145,9 @@ void DrawHudPass()
     Match_DrawCardDrawSequence();
     Match_DrawNormaCheckSequence();
     Match_DrawMineLayerEvent();
-    for (int32_t kind : {30, kGiftSequenceKind, 53, 56, 59, 60})
+    // The hyper-card effects follow the card gifts and the bomb toss: scalpels, hair wall and its
+    // break, the snowflakes, the healing meal, the present box.
+    for (int32_t kind : {30, kGiftSequenceKind, 53, 56, 59, 60, 61, 62, 63, 68, 69, 70})
         View_DrawEffectSequence(kind);
     for (size_t i = 0; i < g_Players.size(); ++i)
         Match_DrawCarriedObjects(int(i), 2);

@@ -1,5 +1,7 @@
 #include "matchview/effect_sequence_helpers.h"
 
+#include <cmath>
+
 #include "board/field_info.h"
 #include "engine/debug_log.h"
 #include "match/match_globals.h"
@@ -85,6 +87,15 @@ int CountScatterPanels(std::vector<int32_t>* candidates)
             candidates->push_back(int32_t(i));
     }
     return count;
+}
+
+bool InsideRing(const float centre[2], int reach, const SVector3& world)
+{
+    float q[2] = {0.0f, 0.0f};
+    Match_ProjectToScreen(world, q);
+    const float dx = q[0] - centre[0], dy = q[1] - centre[1];
+    return std::fabs(dx) < float(reach) && std::fabs(dy) < float(reach) &&
+           std::sqrt(dx * dx + dy * dy) < float(reach + 10);
 }
 
 void LogRefused(const char* sequence, const char* what, int value)

@@ -31,6 +31,10 @@ bool IsLocalHuman(int player);
 // of those the ones without a card (the candidates), in index order.
 int CountScatterPanels(std::vector<int32_t>* candidates);
 
+// A ring's reach in screen pixels: the board point projects inside the square of half-size
+// `reach` around the centre (strictly) and closer to it than reach + 10.
+bool InsideRing(const float centre[2], int reach, const SVector3& world);
+
 // A host's message refused: logs what and why; the sequence then ends as a no-op.
 void LogRefused(const char* sequence, const char* what, int value);
 

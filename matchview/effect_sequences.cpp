@@ -10,7 +10,6 @@
 #include "match/match_globals.h"
 #include "match/player_accessors.h"
 #include "matchview/coop_boss_sequences.h"
-#include "matchview/effect_sequence_stubs.h"
 #include "matchview/field_event_sequences.h"
 #include "matchview/trap_laying_sequences.h"
 #include "matchview/candy_exchange.h"
@@ -20,6 +19,9 @@
 #include "matchview/board_event_modules.h"
 #include "matchview/panel_scatter_sequences.h"
 #include "matchview/present_and_chest_sequences.h"
+#include "matchview/flower_bloom.h"
+#include "matchview/hyper_card_gifts.h"
+#include "matchview/hyper_card_strikes.h"
 #include "shell/match_state.h"
 
 namespace {
@@ -109,16 +111,16 @@ const SEffectSequenceKind kKinds[] = {
     {58, [](const SPlayerEvent& e) { View_QueueJumpAttack(e.player, e.param[0]); }, View_UpdateJumpAttacks, nullptr, ACTIVE(g_JumpAttacks), false, true},
     {59, StartGifts, View_UpdateCardGifts, View_DrawCardGifts, ACTIVE(g_CardGifts), false, true},
     {60, PLAYER(View_StartBombCardToss), View_UpdateBombCardToss, View_DrawBombCardToss, ACTIVE(g_BombCardToss), false, true},
-    {61, PLAYER(View_StartScalpelStrike), View_UpdateScalpelStrike, nullptr, View_StandInSequenceActive, false, false},
-    {62, [](const SPlayerEvent& e) { View_StartHairWall(e.player, e.param[0]); }, View_UpdateHairWall, nullptr, View_StandInSequenceActive, false, false},
-    {63, PLAYER(View_StartHairWallBreak), View_UpdateHairWallBreak, nullptr, View_StandInSequenceActive, false, false},
+    {61, PLAYER(View_StartScalpelStrike), View_UpdateScalpelStrike, View_DrawScalpels, ACTIVE(g_ScalpelStrike), false, true},
+    {62, [](const SPlayerEvent& e) { View_StartHairWall(e.player, e.param[0]); }, View_UpdateHairWall, View_DrawHairWall, ACTIVE(g_HairWall), false, true},
+    {63, PLAYER(View_StartHairWallBreak), View_UpdateHairWallBreak, View_DrawHairWallBreak, ACTIVE(g_HairWallBreak), false, true},
     {64, PLAYER(View_StartTrapSpree), View_UpdateTrapSpree, nullptr, ACTIVE(g_TrapSpree), false, true},
-    {65, PLAYER(View_StartRevengeStrike), View_UpdateRevengeStrike, nullptr, View_StandInSequenceActive, false, false},
-    {66, PLAYER(View_StartFlowerBloom), View_UpdateFlowerBloom, nullptr, View_StandInSequenceActive, false, false},
+    {65, PLAYER(View_StartRevengeStrike), View_UpdateRevengeStrike, nullptr, ACTIVE(g_RevengeStrike), false, true},
+    {66, PLAYER(View_StartFlowerBloom), View_UpdateFlowerBloom, nullptr, ACTIVE(g_FlowerBloom), false, true},
     {67, PLAYER(View_StartFlyingPirates), View_UpdateFlyingPirates, nullptr, ACTIVE(g_FlyingPirates), false, true},
-    {68, [](const SPlayerEvent& e) { View_StartChristsmasher(e.player, uint8_t(e.param[0] & 0xFF), e.param[1]); }, View_UpdateChristsmasher, nullptr, View_StandInSequenceActive, false, false},
-    {69, [](const SPlayerEvent& e) { View_StartCookingTime(e.player, uint8_t(e.param[0] & 0xFF)); }, View_UpdateCookingTime, nullptr, View_StandInSequenceActive, false, false},
-    {70, [](const SPlayerEvent& e) { View_StartWonderRover(e.player, e.param[0]); }, View_UpdateWonderRover, nullptr, View_StandInSequenceActive, false, false},
+    {68, [](const SPlayerEvent& e) { View_StartChristsmasher(e.player, uint8_t(e.param[0] & 0xFF), e.param[1]); }, View_UpdateChristsmasher, [] { View_DrawChristsmasher(0); }, ACTIVE(g_Christsmasher), false, true},
+    {69, [](const SPlayerEvent& e) { View_StartCookingTime(e.player, uint8_t(e.param[0] & 0xFF)); }, View_UpdateCookingTime, View_DrawCookingTime, ACTIVE(g_CookingTime), false, true},
+    {70, [](const SPlayerEvent& e) { View_StartWonderRover(e.player, e.param[0]); }, View_UpdateWonderRover, View_DrawWonderRover, ACTIVE(g_WonderRover), false, true},
     {71, [](const SPlayerEvent& e) { View_StartCoopBossStrike(e.player, 3); }, View_UpdateCoopBossStrike, nullptr, ACTIVE(g_CoopBossStrike), false, true},
     {72, [](const SPlayerEvent& e) { View_StartMinionBattles(e.player, 2); }, View_UpdateMinionBattles, nullptr, ACTIVE(g_MinionBattles), false, true},
     {73, [](const SPlayerEvent& e) { View_StartBossTrapDrop(e.player, e.extra); }, View_UpdateBossTrapDrop, nullptr, ACTIVE(g_BossTrapDrop), false, true},
@@ -222,6 +224,9 @@ void View_ResetEffectSequences()
     View_ResetPresentAndChestSequences();
     View_ResetBoardEventModules();
     View_ResetCandyExchange();
+    View_ResetHyperCardStrikes();
+    View_ResetFlowerBloom();
+    View_ResetHyperCardGifts();
 }
 
 int View_ScalePanelCount(int base, int max, int count)

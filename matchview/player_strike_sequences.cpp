@@ -121,15 +121,6 @@ void ReadShockRing(const SGamePacket& m)
     }
 }
 
-// Inside the ring's square and circle around S with half-size h.
-bool InsideRing(const float s[2], int h, const SVector3& world)
-{
-    float q[2] = {0.0f, 0.0f};
-    Match_ProjectToScreen(world, q);
-    const float dx = q[0] - s[0], dy = q[1] - s[1];
-    return std::fabs(dx) < float(h) && std::fabs(dy) < float(h) && std::sqrt(dx * dx + dy * dy) < float(h + 10);
-}
-
 // Where a unit stands for the ring's hit test: its place on the board from the match's own state,
 // never the point its last drawn frame left (a match without a window draws none).
 SVector3 UnitPoint(int player)
@@ -308,13 +299,13 @@ void View_UpdateShockRing()
             Match_ProjectToScreen(Board_Vector(e.x, e.y, e.z), s);
             const int h = int(float(int(e.scale * 95.0f)) / cameraScale) / 2;
             for (int i = 0; i < 4; ++i)
-                if (i != r.player && !r.hit[i] && fx::IsValidPlayer(i) && InsideRing(s, h, UnitPoint(i))) {
+                if (i != r.player && !r.hit[i] && fx::IsValidPlayer(i) && fx::InsideRing(s, h, UnitPoint(i))) {
                     View_HitByShockRing(i);
                     r.hit[i] = 1;
                 }
             for (CPanel& p : g_Board.panels)
                 if (p.GetBaseKind() != PanelNone && p.GetBaseKind() != PanelSpecial && !p.IsHopping() &&
-                    InsideRing(s, h, p.GetPosition()))
+                    fx::InsideRing(s, h, p.GetPosition()))
                     p.StartHop(1, -0.25f, 0.0f);
         }
     } else {

@@ -158,6 +158,11 @@ void StartCpuMatch(int field, uint32_t seed, int gameMode)
     d.fieldNumber = field;
     d.seed = seed;
     d.gameMode = gameMode;
+    StartCpuMatchWith(d);
+}
+
+void StartCpuMatchWith(const SMatchDescription& d)
+{
     SetUpMatch(d);
     g_IsMatchHost = 1; // offline: this machine decides the chapters
     g_UpdatesPerFrame = 1;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/match_fixture.h"
+
 namespace testsupport {
 
 // Mounts the kit's archives and builds the official field list and the game tables, once per
@@ -40,6 +42,8 @@ struct SCpuMatchResult {
 // Sets up a match of four computer players on official field `field` with the seed, in the game
 // mode (3: against the co-op boss the match set-up creates).
 void StartCpuMatch(int field, uint32_t seed, int gameMode = 0);
+// The same with the seats, field and seed of the description (the seats' controllers as given).
+void StartCpuMatchWith(const SMatchDescription& description);
 // One update of the match scene (the frame's counters advanced as the shell does); true while
 // the match is undecided.
 bool UpdateCpuMatch();

@@ -1,7 +1,6 @@
 // The pictures the match's effect graphics load: the status icons over units (the carried card
-// effects and the three stat boosts), and the planes of the card-effect modules (the wall and the
-// hair walls, scalpels, snow dust and flakes, slashes and vegetables, hearts and the present, the
-// co-op protection).
+// effects and the three stat boosts), the wall and the co-op protection plane. The hyper-card
+// effects' pictures are in hyper_effect_pictures.cpp.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -217,93 +216,6 @@ void EffectPlanes(datakit::KitContext& kit)
             datakit::Paste(wall, brick, float(x) + 19.0f, float(y) + 8.5f, 0.0f, 1.0f);
         }
     Add(kit, "qzaadd/wall", wall);
-    // The hair wall grows over five frames.
-    for (int f = 0; f < 5; ++f) {
-        Canvas c(128, 128, kClear);
-        const float height = 30.0f + float(f) * 20.0f;
-        for (int s = 0; s < 22; ++s) {
-            const float x = 10.0f + float(s) * 5.0f;
-            const float sway = std::sin(float(s) * 1.3f + float(f)) * 6.0f;
-            datakit::ThickLine(c, {x, 124}, {x + sway, 124 - height}, 5,
-                               Rgba{uint8_t(120 + (s % 3) * 25), 70, 150, 255});
-        }
-        Add(kit, "qzaadd/hairWall0" + std::to_string(f), c);
-    }
-    for (int f = 0; f < 2; ++f) {
-        Canvas c(128, 128, kClear);
-        const float a = f ? -0.6f : 0.6f;
-        const Pt tip{64 + 54 * std::cos(a - 1.57f), 64 + 54 * std::sin(a - 1.57f)};
-        const Pt end{64 - 40 * std::cos(a - 1.57f), 64 - 40 * std::sin(a - 1.57f)};
-        datakit::ThickLine(c, {64, 64}, tip, 8, Rgba{230, 235, 245, 255});
-        datakit::ThickLine(c, {64, 64}, end, 10, Rgba{90, 150, 200, 255});
-        Add(kit, "qzaadd/scalpel_0" + std::to_string(f), c);
-    }
-    Canvas dust(128, 128, kClear);
-    for (int i = 0; i < 20; ++i)
-        dust.Glow(float(30 + (i * 37) % 70), float(30 + (i * 53) % 70), 16, Rgba{255, 255, 255, 110});
-    Add(kit, "qzaadd/christsmasherdust", dust);
-    Canvas flake(64, 64, kClear);
-    for (int k = 0; k < 6; ++k) {
-        const float a = float(k) * kPi / 3.0f;
-        datakit::ThickLine(flake, {32, 32}, {32 + 26 * std::cos(a), 32 + 26 * std::sin(a)}, 4, kWhite);
-    }
-    Add(kit, "qzaadd/christsmashersnowflake", flake);
-    for (int s = 1; s <= 2; ++s) {
-        Canvas c(128, 128, kClear);
-        for (int i = 0; i < 40; ++i) {
-            const float t = float(i) / 40.0f;
-            const float a = (s == 1 ? 0.6f : 2.4f) + t * 2.2f;
-            const float r = 48.0f;
-            c.Disc(64 + r * std::cos(a), 64 + r * std::sin(a) * (s == 1 ? 1.0f : 0.8f),
-                   1.0f + 5.0f * std::sin(t * kPi), Rgba{255, 255, 255, 230});
-        }
-        Add(kit, "qzaadd/cookingtimeslash" + std::to_string(s), c);
-    }
-    // Vegetables: carrot, tomato and aubergine, whole (1 to 3) and cut (4 to 6).
-    for (int v = 1; v <= 6; ++v) {
-        Canvas c(64, 64, kClear);
-        const int kind = (v - 1) % 3;
-        const bool cut = v > 3;
-        if (kind == 0) {
-            datakit::FillPolygon(c, {{20, 18}, {44, 18}, {32, 60}}, Rgba{250, 140, 40, 255});
-            datakit::ThickLine(c, {32, 18}, {28, 4}, 4, Rgba{80, 180, 60, 255});
-            datakit::ThickLine(c, {32, 18}, {38, 5}, 4, Rgba{80, 180, 60, 255});
-        } else if (kind == 1) {
-            c.Disc(32, 36, 22, Rgba{230, 50, 40, 255});
-            datakit::FillPolygon(c, datakit::StarPoints(32, 16, 8, 3, 5), Rgba{80, 180, 60, 255});
-        } else {
-            c.Ellipse(32, 38, 16, 22, Rgba{110, 50, 140, 255});
-            c.Ellipse(32, 14, 8, 5, Rgba{80, 180, 60, 255});
-        }
-        if (cut) {
-            // Cut in two halves, drawn apart.
-            for (int y = 0; y < 64; ++y)
-                for (int x = 30; x < 35; ++x)
-                    c.Plot(x, y, Rgba{0, 0, 0, 0}, 0.0f);
-            Canvas halves(64, 64, kClear);
-            datakit::Paste(halves, c, 28, 34, -14, 0.8f);
-            datakit::Paste(halves, c, 38, 30, 14, 0.8f);
-            c = halves;
-        }
-        Add(kit, "qzaadd/cookingtimeveggie" + std::to_string(v), c);
-    }
-    for (int h = 0; h < 2; ++h) {
-        Canvas c(64, 64, kClear);
-        c.Glow(32, 32, 30, Rgba{255, 170, 210, 120});
-        datakit::Heart(c, 32, 33, 44, h ? Rgba{255, 120, 180, 255} : Rgba{230, 60, 110, 255});
-        Add(kit, "qzaadd/wonderrover_heart" + std::to_string(h), c);
-    }
-    Canvas box(128, 128, kClear);
-    datakit::BevelTile(box, Rgba{230, 90, 140, 255}, 16, 8, 6.0f);
-    box.Rect(58, 16, 70, 112, Rgba{255, 230, 120, 255});
-    box.Rect(16, 58, 112, 70, Rgba{255, 230, 120, 255});
-    Add(kit, "qzaadd/wonderrover_presentbox", box);
-    Canvas lid(128, 64, kClear);
-    datakit::BevelTile(lid, Rgba{240, 110, 160, 255}, 6, 6, 6.0f);
-    lid.Rect(58, 6, 70, 58, Rgba{255, 230, 120, 255});
-    lid.Ellipse(50, 10, 12, 8, Rgba{255, 230, 120, 255});
-    lid.Ellipse(78, 10, 12, 8, Rgba{255, 230, 120, 255});
-    Add(kit, "qzaadd/wonderrover_presentlid", lid);
     Canvas protect(128, 128, kClear);
     protect.Glow(64, 64, 63, Rgba{120, 255, 200, 160});
     protect.Ring(64, 64, 56, 8, Rgba{200, 255, 230, 220});
