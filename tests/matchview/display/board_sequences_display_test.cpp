@@ -23,27 +23,12 @@ protected:
     void SetUp() override
     {
         MatchViewDisplay::SetUp();
-        SetUpSixBySixBoard();
-        g_DrawPile = {102, 103, 104, 105, 106, 107};
-        g_IsMatchHost = 1;
-        g_MatchSeed = 5;
-        g_Random.Seed(99);
-        std::srand(99);
-        View_ResetEffectSequences();
-        StartMatchView();
-        // The camera where the sequences send it is tested elsewhere: here it shows the board.
-        View_MoveCameraTo(Board_Vector(0.0f, 0.0f, 0.0f), 2.0f, 1.0f);
-        SettleCamera();
+        StartSequenceBoard();
     }
     void TearDown() override
     {
         View_ResetEffectSequences();
         MatchViewDisplay::TearDown();
-    }
-    void SettleCamera()
-    {
-        for (int i = 0; i < 3; ++i)
-            View_UpdateCamera();
     }
     // n match updates of the sequence with the particles; the camera shows the whole board unless
     // it is to follow the sequence.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
+#include "engine/random.h"
 #include "match/board_view_queries_stub.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
@@ -35,6 +37,7 @@
 #include "matchview/effect_assets.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
+#include "matchview/effect_sequences.h"
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/stage_lights.h"
@@ -137,6 +140,28 @@ protected:
         g_SavedWheelZoom = View_DefaultWheelZoom();
         View_InitMatchCamera();
         View_UpdateCamera();
+    }
+    // The board the sequences' screenshots share: 6 x 6 plain panels, four players on 7, 10, 25
+    // and 28, this machine the host with seeded generators, the effect graphics loaded and the
+    // camera showing the whole board.
+    void StartSequenceBoard()
+    {
+        SetUpSixBySixBoard();
+        g_DrawPile = {102, 103, 104, 105, 106, 107};
+        g_IsMatchHost = 1;
+        g_MatchSeed = 5;
+        g_Random.Seed(99);
+        std::srand(99);
+        View_ResetEffectSequences();
+        StartMatchView();
+        // The camera where the sequences send it is tested elsewhere: here it shows the board.
+        View_MoveCameraTo(Board_Vector(0.0f, 0.0f, 0.0f), 2.0f, 1.0f);
+        SettleCamera();
+    }
+    void SettleCamera()
+    {
+        for (int i = 0; i < 3; ++i)
+            View_UpdateCamera();
     }
     // One frame as the match scene draws it; the effect particles of the layers in the mask only
     // (bit 1 << layer).
