@@ -103,11 +103,15 @@ void PanelObjects(datakit::KitContext& kit)
     const Rgba petals[4] = {{255, 120, 170, 255}, {255, 220, 80, 255}, {150, 170, 255, 255},
                             {255, 255, 255, 255}};
     for (int n = 0; n < 4; ++n) {
+        // Bold petals with a dark rim, so that the flower still reads at a few pixels across.
         Canvas c(64, 64, kClear);
-        for (int k = 0; k < 5; ++k) {
-            float a = float(k) * 1.2566371f;
-            c.Disc(32 + 14 * std::cos(a), 32 + 14 * std::sin(a), 10, petals[n]);
-        }
+        const Rgba rim{70, 40, 60, 255};
+        for (int pass = 0; pass < 2; ++pass)
+            for (int k = 0; k < 5; ++k) {
+                float a = float(k) * 1.2566371f - 1.5707963f;
+                c.Disc(32 + 16 * std::cos(a), 32 + 16 * std::sin(a), pass ? 11.0f : 13.5f, pass ? petals[n] : rim);
+            }
+        c.Disc(32, 32, 10, rim);
         c.Disc(32, 32, 8, Rgba{250, 200, 40, 255});
         Add(kit, "data/qzaadd.pak", "flower0" + std::to_string(n), c);
     }
