@@ -32,6 +32,7 @@
 #include "room/room_filter_windows_stub.h"
 #include "room/room_flags_stub.h"
 #include "room/room_match_setup_stub.h"
+#include "seasonal/coop_boss_script_stub.h"
 #include "rules/starting_decks.h"
 #include "shell/display_state.h"
 #include "shell/game_globals.h"
@@ -415,10 +416,6 @@ void Choose()
     } else if (g_RoomInput.leftButton == INPUT_PRESSED && hover != ROOM_HOVER_NONE) {
         g_RoomInput.leftButton = INPUT_HELD;
         ClickPanel(hover);
-    } else if (g_RoomInput.leftButton == INPUT_PRESSED && r.hovered == kRoomHoverBegin && g_GameModeButton->GetFace() != 0) {
-        // TODO(co-op): a co-op battle starts here once the bosses' controller runs a local match.
-        Eng_DebugLog("Room: co-op battles cannot be started from the local room yet.");
-        Snd_PlayEffect(2);
     } else if (g_RoomInput.leftButton == INPUT_PRESSED && r.hovered == kRoomHoverBegin) {
         Snd_PlayEffect(20);
         g_RoomStartFlag = 1;
@@ -547,7 +544,11 @@ bool Room_StartLocalMatch()
     const uint32_t seed = uint32_t(std::time(nullptr));
     g_Random.Seed(seed);
     std::srand(seed);
-    g_GameMode = GameModeStandard;
+    // The game-mode button's choice; a co-op battle gets the boss the match set-up creates behind the
+    // four players (the first boss, at level 1).
+    g_GameMode = g_RoomRememberedGameMode == GameModeCoopBoss ? GameModeCoopBoss : GameModeStandard;
+    if (g_GameMode == GameModeCoopBoss)
+        Season_SetCoopBossSelection(0, 1);
     FillPlayerRecords();
     Game_ShufflePlayerSlots();
     g_FieldNpcs.clear();
@@ -559,7 +560,8 @@ bool Room_StartLocalMatch()
     g_ResumeMatch = 0;
     g_IsMatchHost = 1;
     g_OnlineSession = false;
-    Eng_DebugLog("Room: a local match on field %d, units %d, %d, %d, %d", g_MatchFieldNumber, g_Players[0].unitId,
+    Eng_DebugLog("Room: a local %s on field %d, units %d, %d, %d, %d",
+                 g_GameMode == GameModeCoopBoss ? "co-op battle" : "match", g_MatchFieldNumber, g_Players[0].unitId,
                  g_Players[1].unitId, g_Players[2].unitId, g_Players[3].unitId);
     Game_SwitchScene(SCENE_MATCH);
     return true;

@@ -17,6 +17,8 @@
 #include "room/room_filter_windows_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "room/room_scene_stub.h"
+#include "room/room_flags_stub.h"
+#include "frontend/ui/game_mode_button.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "shell/screen_records.h"
@@ -145,6 +147,20 @@ TEST_F(Room, BeginHandsTheSeatsToTheMatchAndSwitchesToIt)
     g_Game.previousSceneId = SCENE_MATCH;
     Enter();
     EXPECT_EQ(102, g_RoomState.players[0].unitId);
+}
+
+TEST_F(Room, BeginWithTheCoopFaceStartsACoopBattle)
+{
+    g_RoomRememberedGameMode = GameModeCoopBoss;
+    Enter();
+    ASSERT_NE(0, g_GameModeButton->GetFace());
+    const SSceneRun run = Run(ClickButton(kRoomHoverBegin), false);
+    EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 20));
+    RunRoomUntilItLeaves();
+    ASSERT_EQ(SCENE_MATCH, g_Game.sceneId);
+    EXPECT_EQ(GameModeCoopBoss, g_GameMode);
+    EXPECT_EQ(4u, g_Players.size());
+    g_RoomRememberedGameMode = GameModeStandard;
 }
 
 TEST_F(Room, BeginWithoutAPlayableFieldStaysInTheRoom)
