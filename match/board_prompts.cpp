@@ -523,14 +523,14 @@ void Match_DrawDestinationPrompt()
     if (!p || !g_BoardArrowModel || !Match_GetPanelPos(p->panel, from))
         return;
     // An arrow on every candidate, pointing away from the mover's panel; the hovered one larger.
-    // The arrow's picture points up the board (towards -y).
+    // The arrow's picture points down the board (towards +y: the board's planes are not flipped).
     constexpr float kQuarterTurn = 1.57079633f;
     for (size_t i = 0; i < d.candidates.size(); ++i) {
         SVector3 at;
         if (!Match_GetPanelPos(d.candidates[i], at))
             continue;
         const float size = int(i) == d.hovered ? 20.0f : 10.0f;
-        const float angle = std::atan2(at.y - from.y, at.x - from.x) + kQuarterTurn;
+        const float angle = std::atan2(at.y - from.y, at.x - from.x) - kQuarterTurn;
         CModel* m = g_BoardArrowModel;
         m->ResetTransform();
         m->SetScale(size / 32.0f, size / 32.0f, 1.0f);

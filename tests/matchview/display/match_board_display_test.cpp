@@ -193,7 +193,13 @@ TEST_P(MatchBoard, TheDestinationPromptsArrowsStandOnTheCandidatesOfTheDrawnBoar
     Eng_EndScene();
     Capture("MatchDestinationArrows");
     for (int32_t panel : {up, down})
-        EXPECT_GT(Changed(before, Panel(panel).GetPosition(), 6).count, 40) << "no arrow on panel " << panel;
+        EXPECT_GT(Changed(before, Panel(panel).GetPosition(), 12).count, 40) << "no arrow on panel " << panel;
+    // The arrow points away from the mover: below it, the arrow's head (the wider half of the
+    // picture) lies left of the panel's centre on the screen. (The panel above has yellow arrows of
+    // its own under the prompt's.)
+    float s[2] = {0.0f, 0.0f};
+    Match_ProjectToScreen(Panel(down).GetPosition(), s);
+    EXPECT_LT(Changed(before, Panel(down).GetPosition(), 12).meanX, s[0]) << "the arrow points back at the mover";
     EXPECT_LT(Changed(before, Panel(away).GetPosition(), 6).count, 5) << "an arrow off the candidates";
     g_DestinationPrompt = SDestinationPrompt();
 }
