@@ -363,7 +363,8 @@ void Evt_UpdateCandyHandout()
                 std::reverse(kinds.begin(), kinds.end());
             }
             for (size_t i = 0; i < n; ++i)
-                Match_GiveCandy(int(i), kinds[i]);
+                if (kinds[i] >= 0 && kinds[i] < kCandyKinds) // a player without a favourite gets none
+                    Match_GiveCandy(int(i), kinds[i]);
         } else {
             for (size_t i = 0; i < n; ++i)
                 Match_GiveCandy(int(i), Eng_RandomGeneratorInt(rng, 0, kCandyKinds - 1));

@@ -16,7 +16,10 @@
 #include "engine/graphics/model.h"
 #include "engine/math_utils.h"
 #include "engine/random.h"
+#include "match/match_globals.h"
 #include "match/match_scene.h"
+#include "match/player_resources.h"
+#include "matchview/candy_icons.h"
 #include "match/match_state_hash.h"
 #include "matchview/turn_prompts.h"
 #include "match/board_prompts.h"
@@ -164,6 +167,11 @@ void StartCpuMatch(int field, uint32_t seed, int gameMode)
 void StartCpuMatchWith(const SMatchDescription& d)
 {
     SetUpMatch(d);
+    if (gameMode == GameModeCandy) {
+        for (int i = 0; i < 4; ++i)
+            Match_SetFavouriteCandy(i, i);
+        View_BuildCandySlots();
+    }
     g_IsMatchHost = 1; // offline: this machine decides the chapters
     g_UpdatesPerFrame = 1;
     g_UpdateCounter = 0;

@@ -40,7 +40,8 @@ struct SCpuMatchResult {
 };
 
 // Sets up a match of four computer players on official field `field` with the seed, in the game
-// mode (3: against the co-op boss the match set-up creates).
+// mode (3: against the co-op boss the match set-up creates; 4: the favourite candy kinds dealt
+// 0..3 in seat order, as the room deals them).
 void StartCpuMatch(int field, uint32_t seed, int gameMode = 0);
 // The same with the seats, field and seed of the description (the seats' controllers as given).
 void StartCpuMatchWith(const SMatchDescription& description);
