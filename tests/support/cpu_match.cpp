@@ -167,7 +167,7 @@ void StartCpuMatch(int field, uint32_t seed, int gameMode)
 void StartCpuMatchWith(const SMatchDescription& d)
 {
     SetUpMatch(d);
-    if (gameMode == GameModeCandy) {
+    if (d.gameMode == GameModeCandy) {
         for (int i = 0; i < 4; ++i)
             Match_SetFavouriteCandy(i, i);
         View_BuildCandySlots();
