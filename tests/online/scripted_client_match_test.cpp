@@ -26,7 +26,7 @@
 #include "online/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
-#include "room/online_room_spectator_join.h"
+#include "room/online_room_join_wait.h"
 #include "room/room_flags_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "shell/frame_globals.h"

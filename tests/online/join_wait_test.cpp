@@ -11,7 +11,7 @@
 #include "online/match_session_stub.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
-#include "room/online_room_spectator_join.h"
+#include "room/online_room_join_wait.h"
 #include "room/room_flags_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "shell/frame_globals.h"

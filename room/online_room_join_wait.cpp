@@ -1,4 +1,4 @@
-#include "room/online_room_spectator_join.h"
+#include "room/online_room_join_wait.h"
 
 #include <vector>
 
