@@ -1,6 +1,7 @@
 #include "frontend/main_menu_event_panels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -212,7 +213,9 @@ float Menu_GetCrossoverRewardShare()
 
 int32_t Menu_GetCommunityCounterValue()
 {
-    return std::max(0, 50000 - Net_GetGlobalStat(9));
+    // In 64 bits: a statistic near the bottom of its range must not wrap the difference around.
+    const int64_t missing = int64_t(50000) - int64_t(Net_GetGlobalStat(9));
+    return int32_t(std::clamp(missing, int64_t(0), int64_t(INT32_MAX)));
 }
 
 void Menu_DrawEventBackdrop()

@@ -233,8 +233,10 @@ void Menu_RefreshBossHp()
     SBossHpBar& bar = g_BossHpBar;
     if (!bar.shown)
         return;
-    // A statistic that could not be read (-1) or one past the goal never makes the bar overflow.
-    bar.remaining = std::clamp(kEventBossFullHp - Net_GetGlobalStat(21), 0, kEventBossFullHp);
+    // A statistic that could not be read (-1) or one past the goal never makes the bar overflow;
+    // the difference is taken in 64 bits, so that no value of the statistic wraps it around.
+    bar.remaining = int32_t(std::clamp(int64_t(kEventBossFullHp) - int64_t(Net_GetGlobalStat(21)), int64_t(0),
+                                       int64_t(kEventBossFullHp)));
     g_EventCounter.hpString = std::to_string(bar.remaining);
     std::string label = Menu_GetMenuString(664);
     label += " " + std::to_string(Menu_GetBossMilestone(bar.remaining));

@@ -164,7 +164,9 @@ int32_t Menu_MeasureMascotStage(int32_t stage)
     case 1: v = Net_GetStat(kPointsStat); break;
     case 2: v = d.UnlockWord1 <= 0 ? 0 : (d.UnlockWord1 < 9 ? 22 * d.UnlockWord1 : 200); break;
     case 3: v = d.UnlockMark8 == savemark::kUnit107 ? 200 : 0; break;
-    case 4: v = d.KnockoutCount > 10 ? 200 : 20 * d.KnockoutCount; break;
+    // A counter of 0 or below measures an empty gauge (and 20 times a large negative one would
+    // not fit).
+    case 4: v = d.KnockoutCount <= 0 ? 0 : (d.KnockoutCount > 10 ? 200 : 20 * d.KnockoutCount); break;
     default: break;
     }
     return std::min(v, 200);

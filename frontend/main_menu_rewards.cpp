@@ -277,7 +277,9 @@ void Menu_CheckMainMenuRewards()
 {
     const SSeasonLogos& logos = g_SeasonLogos;
     const int32_t community = Net_GetGlobalStat(9);
-    const int32_t summerLeft = kSummerHitPoints - Net_GetGlobalStat(21);
+    // In 64 bits: a statistic near the bottom of its range must not wrap the countdown below
+    // every limit.
+    const int64_t summerLeft = int64_t(kSummerHitPoints) - int64_t(Net_GetGlobalStat(21));
 
     // 1. The daily challenges' reward stage.
     if (Switch(7) && g_SaveData.ChallengeLevel == 0) {

@@ -3,6 +3,7 @@
 // under the box, event 7's share of rewarded units, nothing for an event not started, and the
 // chest staying opaque while the introduction hides every other panel.
 #include <algorithm>
+#include <cstdint>
 
 #include "database/roster.h"
 #include "frontend/main_menu_event_panels.h"
@@ -137,6 +138,12 @@ TEST_F(EventPanels, TheCommunityChestCountsWhatIsMissing)
         EXPECT_EQ(chest[0].Left(), 640.0f - 18.0f);
         EXPECT_EQ(chest[0].Right(), 640.0f + 238.0f);
     }
+    // A statistic that reads -1, or one at the bottom of its range, counts up from 50000 without
+    // wrapping around to nothing missing.
+    testsupport::SetTestGlobalStat(STAT_EVT_9G, -1);
+    EXPECT_EQ(Menu_GetCommunityCounterValue(), 50001);
+    testsupport::SetTestGlobalStat(STAT_EVT_9G, INT32_MIN);
+    EXPECT_EQ(Menu_GetCommunityCounterValue(), INT32_MAX);
     // The introduction does not fade the chest or its digits.
     g_MainMenu.introOpacity = 255;
     for (const SQuad& q : Record([] { Menu_DrawCommunityCounter(); }))

@@ -95,6 +95,7 @@ TEST_F(EventWidgets, TheBossMilestoneIsTheLargestStrictlyBelowItsHitPoints)
         {3002766, 0, 0},             // beaten
         {9000000, 0, 0},             // past the goal: never negative
         {-5, 3002766, 2500000},      // a bad value never lifts it above full
+        {-2147483648LL, 3002766, 2500000}, // nor one at the bottom of the range (no wrap-around)
     };
     for (const auto& c : cases) {
         BossSteam(c.damage);

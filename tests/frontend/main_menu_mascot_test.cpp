@@ -3,6 +3,8 @@
 // chained in one visit (the leap, the reveal in the new colour, its 2000 ms guard and the right
 // button held during it), the marks written without a frame being drawn, and the window's title
 // and icon swapped on entry and given back when the mode is off.
+#include <cstdint>
+
 #include "engine/app_shell.h"
 #include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_scene.h"
@@ -109,6 +111,27 @@ TEST_F(Mascot, TheStageComesFromTheSavedMarksAndTheStatistic)
     MascotSteam(0, 1);
     Enter(30);
     EXPECT_EQ(g_MascotSequence.state, MASCOT_REST);
+}
+
+TEST_F(Mascot, EachStageMeasuresItsOwnCounterOrMark)
+{
+    const struct {
+        int32_t stage;
+        int16_t colour9;
+        int8_t colour14;
+        int32_t knockouts, measured;
+    } cases[] = {
+        {2, -3, 0, 0, 0},   {2, 4, 0, 0, 88},   {2, 8, 0, 0, 176},  {2, 9, 0, 0, 200},   {2, 300, 0, 0, 200},
+        {3, 0, 5, 0, 0},    {3, 0, kMark, 0, 200},
+        {4, 0, 0, -1, 0},   {4, 0, 0, INT32_MIN, 0}, {4, 0, 0, 3, 60}, {4, 0, 0, 10, 200}, {4, 0, 0, INT32_MAX, 200},
+    };
+    for (const auto& c : cases) {
+        g_SaveData.UnlockWord1 = c.colour9;
+        g_SaveData.UnlockMark8 = c.colour14;
+        g_SaveData.KnockoutCount = c.knockouts;
+        EXPECT_EQ(Menu_MeasureMascotStage(c.stage), c.measured)
+            << c.stage << " " << c.colour9 << " " << int(c.colour14) << " " << c.knockouts;
+    }
 }
 
 TEST_F(Mascot, StageOneFillsItsGaugeByThePoints)

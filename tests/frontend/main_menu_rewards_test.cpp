@@ -152,9 +152,9 @@ TEST_F(MainMenuRewards, TheCommunityGoalsThresholds)
 
 TEST_F(MainMenuRewards, TheSummerCountdownsLimitsAreInclusive)
 {
-    const int32_t full = 3002766;
+    const int64_t full = 3002766;
     const struct {
-        int32_t left;
+        int64_t left;
         std::vector<int32_t> marks, dice;
         bool milestone;
     } cases[] = {
@@ -165,6 +165,7 @@ TEST_F(MainMenuRewards, TheSummerCountdownsLimitsAreInclusive)
         {1000001, {13}, {30, 31}, false},
         {1000000, {13, 15}, {30, 31}, false},
         {500000, {13, 15}, {30, 31}, true},
+        {full + 2147483648LL, {}, {}, false}, // a statistic at the bottom of its range: not a wrap past every limit
     };
     SteamWith({{20, 1}});
     for (const auto& c : cases) {
