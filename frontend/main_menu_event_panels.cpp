@@ -25,6 +25,7 @@
 #include "shell/unit_availability.h"
 
 STextObject g_MainMenuEventMessage;
+CTexture* g_EventChocolatePicture = nullptr;
 
 namespace {
 
@@ -70,13 +71,11 @@ CQZAEvent* StartedEvent(int32_t id)
     return event && event->GetProgress() >= 0 ? event : nullptr;
 }
 
-// The chocolate beside event 1's message, loaded at its first use and kept for the run.
 CTexture* ChocolatePicture()
 {
-    static CTexture* picture = nullptr;
-    if (!picture)
-        picture = Game_LoadRegistryTexture("qzaadd/val2018_choco00");
-    return picture;
+    if (!g_EventChocolatePicture)
+        g_EventChocolatePicture = Game_LoadRegistryTexture("qzaadd/val2018_choco00");
+    return g_EventChocolatePicture;
 }
 
 void DrawHeap()

@@ -11,10 +11,14 @@
 #include "text/text_object.h"
 
 class CQZAEvent;
+class CTexture;
 
 // The event's line (event 1's message), filled once on each entry of the menu.
 extern STextObject g_MainMenuEventMessage;
 void Menu_FillEventMessage(CQZAEvent* event);
+// The chocolate beside event 1's message, loaded at its first use and kept while the graphics
+// run (the engine's shutdown frees it with every texture).
+extern CTexture* g_EventChocolatePicture;
 
 // The heap of chocolates for a collected count: 0..4, or -1 for none (10 or fewer).
 int32_t Menu_GetChocolateHeapStage(uint64_t collected);

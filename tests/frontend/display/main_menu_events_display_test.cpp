@@ -16,6 +16,7 @@
 #include "matchview/star_confetti.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/crossover_event_stub.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
@@ -71,6 +72,10 @@ protected:
         g_CoopBossController = CCoopBossController();
         g_EventProgressButton = SEventProgressButton();
         g_EventCounter = SEventCounter();
+        // Pictures loaded at their first use: the engine's shutdown below frees them.
+        g_BossHpBar = SBossHpBar();
+        g_EventChocolatePicture = nullptr;
+        g_CrossoverCurrencyPicture = nullptr;
         Season_SetStubCurrentEventId(0);
         testsupport::StopTestSteam();
         View_ClearStarConfetti();
