@@ -144,7 +144,8 @@ void CWonderRoverPresent::Update()
     } else if (state == kOpening) {
         if (lidShift < 0.25f)
             lidShift += 0.025f;
-        else if (lidAngle < 45.0f)
+        // The lid starts to tip in the update its shift reaches the full quarter.
+        if (lidShift >= 0.25f && lidAngle < 45.0f)
             lidAngle += 0.5f;
         lid->SetPosition(lid->GetX() + lidShift, lid->GetY());
         lid->SetRotation(Rotation(lidAngle));

@@ -39,6 +39,13 @@ TEST_F(HyperObjects, APresentOfCountMinusTwoLetsOutSixHeartsAndFinishesWhenTheLa
     EXPECT_EQ(present.state, CWonderRoverPresent::kWaiting);
     EXPECT_LT(present.Sprite()->GetY(), 300.0f - 80.0f) << "rose faster and faster";
     present.Open();
+    // The lid slides aside for ten updates and tips from the tenth on, 0.5 degrees an update.
+    int opening = 0;
+    while (present.state == CWonderRoverPresent::kOpening && opening < 1000) {
+        present.Update();
+        ++opening;
+    }
+    EXPECT_EQ(opening, 99);
     int released = 0, lastRelease = -1, finishedAt = -1;
     for (int u = 0; u < 5000 && !present.IsFinished(); ++u) {
         const int before = present.heartsLeft;
