@@ -139,6 +139,13 @@ void ReadChestPlacement(const SGamePacket& m)
     r.active = 0;
 }
 
+// What a chest opens as: a card chest without a card of the table (not placed by this game) pays
+// and shows as a star chest.
+int32_t OpenedChestKind(const SPanelPlacement& chest)
+{
+    return chest.owner == ChestCard && (chest.value <= 0 || !Db_FindCard(chest.value)) ? ChestStars : chest.owner;
+}
+
 } // namespace
 
 void View_StartGiftSequence(int user)
@@ -294,8 +301,7 @@ void View_UpdateChestOpening()
     SPanelPlacement& chest = g_Board.panels[size_t(r.panel)].placement;
     if (r.state == 100) {
         int16_t next = 300;
-        // A card chest without a card (not placed by this game) pays as a star chest.
-        const int32_t kind = chest.owner == ChestCard && (chest.value <= 0 || !Db_FindCard(chest.value)) ? ChestStars : chest.owner;
+        const int32_t kind = OpenedChestKind(chest);
         if (kind == ChestStars) {
             Match_AddStars(p, g_ChapterCounter, 2, -1, true, true);
             Voice(p, 36);
@@ -331,7 +337,7 @@ int32_t View_GetChestOpeningShownCard()
     if (!r.active || !fx::IsPanelIndex(r.panel) || !fx::IsValidPlayer(r.opener) || (r.state != 200 && r.state != 300))
         return -1;
     const SPanelPlacement& chest = g_Board.panels[size_t(r.panel)].placement;
-    if (chest.owner != ChestCard)
+    if (OpenedChestKind(chest) != ChestCard)
         return -1;
     const int handSize = int(g_Players[size_t(r.opener)].hand.size());
     const bool visible = Match_IsHandCardVisible(g_LocalPlayer, r.opener, handSize - 1);

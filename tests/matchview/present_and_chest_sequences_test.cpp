@@ -143,7 +143,14 @@ TEST_F(PresentsAndChests, WhatEachChestPays)
         e.param[0] = P(0).panel;
         ASSERT_TRUE(View_StartEffectSequence(e));
         EXPECT_TRUE(View_IsAnyBlockingSequenceActive());
-        EXPECT_EQ(RunToEnd(30), c.updates);
+        int updates = 0;
+        bool cardShown = false;
+        while (updates < 5000 && View_RunEffectSequence(30)) {
+            ++updates;
+            cardShown = cardShown || View_GetChestOpeningShownCard() >= 0;
+        }
+        EXPECT_EQ(updates, c.updates);
+        EXPECT_EQ(cardShown, c.handGrowth == 1) << "only a card that went into the hand is shown";
         EXPECT_EQ(P(0).stars, c.stars) << "as many stars as the chapter";
         EXPECT_EQ(int(P(0).hand.size()), c.handGrowth);
         if (c.handGrowth) {

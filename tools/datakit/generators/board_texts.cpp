@@ -91,9 +91,9 @@ const std::vector<datakit::NameDescrEntry> kFieldEvents = {
     {"FIELDEVENT_MYSTERY", "Mystery", "Panels hide what they are."},
     {"FIELDEVENT_FREEZE", "Freeze", "Ice spreads over the field."},
     {"FIELDEVENT_TREASURE", "Treasure", "Treasure chests appear on the field."},
-    {"FIELDEVENT_AMP", "Amp", "Cards hit harder."},
+    {"FIELDEVENT_AMP", "Amp", "Every unit gets an attack, defence or evasion boost."},
     {"FIELDEVENT_PLAYGROUND", "Playground", "Minigame panels appear on the field."},
-    {"FIELDEVENT_TERROR", "Terror", "The boss strikes the whole field."},
+    {"FIELDEVENT_TERROR", "Terror", "Panels turn into boss panels for a turn."},
 };
 
 } // namespace

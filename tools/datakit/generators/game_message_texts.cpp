@@ -37,7 +37,7 @@ const std::vector<datakit::TextEntry> kGameMessages = {
     {"GAME_MESSAGE_EVENTSUFFIX", "] begins!"},
     {"GAME_MESSAGE_VALENTINE2018_CHOCOLATEFRENZY", "Chocolate rain!"},
     {"GAME_MESSAGE_VALENTINE2018_CHOCOLATESTORE_SUCCESS", "Chocolate stored safely!"},
-    {"GAME_MESSAGE_VALENTINE2018_CHOCOLATESTORE_FAIL", "Nothing to store."},
+    {"GAME_MESSAGE_VALENTINE2018_CHOCOLATESTORE_FAIL", "Bring 500 chocolates home to store them."},
     {"GAME_MESSAGE_COOP_TERROR_EVENT", "%s spreads terror across the board!"},
     {"GAME_MESSAGE_RAIDBOSS_UNLOCK", "The boss gains a new power!"},
     {"GAME_MESSAGE_RAIDBOSS_REMOVE", "The boss loses a power."},
