@@ -217,6 +217,26 @@ TEST_F(PresentsAndChests, TheHostPlacesAChestOnAFreePanelAndSaysWhere)
     EXPECT_EQ(RunToEnd(29), 151);
 }
 
+TEST_F(PresentsAndChests, WithNoHyperCardToDrawTheHostPlacesStarChests)
+{
+    const CardTable saved = g_CardDefs;
+    for (auto it = g_CardDefs.begin(); it != g_CardDefs.end();)
+        it = it->second.cardClass == CARD_CLASS_HYPER ? g_CardDefs.erase(it) : std::next(it);
+    // One draw in five would make a card chest: over these seeds some do, and none may go out
+    // as a card chest without a card.
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        for (CPanel& p : g_Board.panels)
+            p.placement.present = 0;
+        std::srand(seed);
+        View_StartChestPlacement(-1);
+        Run(29, 1);
+        EXPECT_EQ(SentByte(10), ChestStars) << seed;
+        EXPECT_EQ(Match_GetMessageWord(Sent(), 12), 0) << seed;
+        RunToEnd(29);
+    }
+    g_CardDefs = saved;
+}
+
 TEST_F(PresentsAndChests, KindThirtyOneIsAResultsBonusChestAndNoPanelMeansNoChest)
 {
     View_StartEffectSequence(Event(31));
