@@ -129,6 +129,11 @@ void DrawWindow(int slot)
     if (p->takeoverMember >= 0)
         alpha = 163 + int(92.0f * std::sin(float(t % 500) / 500.0f * 2.0f * kPi));
     const uint32_t colour = WithAlpha(0xFFFFFFu, alpha);
+    // The held candies pulse with their window (a leaving one keeps fading on its own).
+    if (g_GameMode == GameModeCandy)
+        for (const auto& icon : p->candies)
+            if (icon && !View_IsCandyIconLeaving(*icon))
+                View_SetCandyIconAlpha(*icon, alpha);
 
     // 2. Name and stat plates.
     const bool raw = player == g_LocalPlayer;

@@ -1,10 +1,12 @@
 // The player windows in the draw log: each slot's corner, the right column mirrored, the emblem
 // on the outer side, hit points in red above the maximum, the face of a transformed unit, the
-// level pips and the mini hand.
+// level pips, the mini hand and the held candies pulsing with their window.
 #include <gtest/gtest.h>
 
 #include <tuple>
 
+#include "match/player_resources.h"
+#include "matchview/candy_icons.h"
 #include "matchview/player_windows.h"
 #include "tests/matchview/hud_fixture.h"
 
@@ -106,6 +108,24 @@ TEST_F(PlayerWindows, FacesLevelPipsAndTheMiniHand)
     // The hand: a shadow and a card (the local player sees backs of others' cards) per card.
     const auto backs = From(quads, g_CardBackTextures[1]);
     EXPECT_EQ(backs.size(), 4u);
+}
+
+TEST_F(PlayerWindows, HeldCandiesPulseWithTheWindowOfAComputerStandingInForAHuman)
+{
+    g_GameMode = GameModeCandy;
+    for (int i = 0; i < 2; ++i) {
+        Match_GiveCandy(i, 0);
+        Match_GiveCandy(i, 1);
+        View_ReleaseCandyIcon(*P(i).candies[0]);
+        P(i).candies[0]->alpha = 200;
+    }
+    P(1).takeoverMember = 0;
+    g_MatchState.matchUpdateCounter = 375; // three quarters of the 500-update pulse: its lowest
+    Record(View_DrawPlayerWindows);
+    EXPECT_NEAR(P(1).candies[1]->alpha, 163 - 92, 1) << "a held candy takes the window's alpha";
+    EXPECT_EQ(P(1).candies[0]->alpha, 200) << "a leaving one fades on its own";
+    EXPECT_EQ(P(0).candies[1]->alpha, 255) << "a window that does not pulse";
+    g_GameMode = GameModeStandard;
 }
 
 TEST_F(PlayerWindows, AWindowWithoutItsPlayerDrawsNothing)
