@@ -6,6 +6,7 @@
 #include "database/roster.h"
 #include "engine/debug_log.h"
 #include "frontend/menu_character.h"
+#include "frontend/ui/label_button.h"
 #include "frontend/ui/tooltip_item_select.h"
 #include "frontend/unit_picker.h"
 #include "room/room_flags_stub.h"
@@ -416,7 +417,8 @@ void SavePreset(int k)
                                        ? g_SaveData.UnitLookSets[size_t(petRoster)]
                                        : SUnitLookSet();
     g_SaveData.UnitLookSets[size_t(r)].looks[k] = *look;
-    const int32_t pet = e.mode == LOOK_EDITOR_ROOM ? e.petId : g_SaveData.SelectedPet;
+    // The room's pet (room mode) or the save's pet choice (profile mode).
+    const int32_t pet = e.mode == LOOK_EDITOR_ROOM ? (e.callerPet ? *e.callerPet : -1) : g_SaveData.SelectedPet;
     if (petRoster >= 0 && size_t(petRoster) < g_SaveData.UnitLookSets.size())
         g_SaveData.UnitLookSets[size_t(petRoster)].pets[k] = pet;
     e.saveMode = 0;
@@ -609,6 +611,10 @@ void Menu_OpenLookEditor(uint8_t mode)
     if (e.petId != -1 && !Shop_IsPetOwned(e.petId))
         e.petId = -1;
     Shop_ValidateSelectedPets();
+    e.petButton = std::make_unique<CQZALabelButton>();
+    e.petButton->SetSkin(23);
+    e.petButton->SetColor(0xFF505050u);
+    e.petButton->SetCaption("Pet", 1.0f, 1.0f, 1.0f);
     const int cx = g_ResolutionWidth / 2, cy = g_ResolutionHeight / 2;
     static int32_t s_ProfileIndex = 0;
     static int32_t s_ProfileFigure = 0;
@@ -640,6 +646,7 @@ void Menu_OpenLookEditor(uint8_t mode)
         e.homeMark = &g_ProfileHomeMark;
         e.editedFigure = &s_ProfileFigure;
     }
+    e.petButton->SetPosition(float(e.petX), float(e.petY));
     e.lastSeenIndex = e.currentIndex ? *e.currentIndex : -1;
     const int32_t unit = Menu_GetLookEditorUnit();
     for (int f = 0; f < 2; ++f)
@@ -750,6 +757,10 @@ uint8_t Menu_UpdateLookEditor(int32_t unit, SInputState& input)
     e.petButtonEnabled = Shop_GetSteamInventory().loaded ? 1 : 0;
     if (!e.petButtonEnabled)
         e.petId = -1;
+    if (e.petButton) {
+        e.petButton->SetEnabled(e.petButtonEnabled != 0);
+        e.petButton->Update(input);
+    }
     UpdateLists(input);
     Hints(input);
     UpdateTooltips(input);

@@ -15,6 +15,7 @@
 #include "shell/input_records.h"
 
 class CQZAItemSelectTooltip;
+class CQZALabelButton;
 class CTexture;
 
 enum ELookEditorMode : uint8_t {
@@ -49,6 +50,8 @@ struct SLookEditor {
     CLookOptionList lists[kLookEditorLists];
     std::unique_ptr<CQZAItemSelectTooltip> diceTooltip;
     std::unique_ptr<CQZAItemSelectTooltip> homeMarkTooltip;
+    // "Pet": on only with the inventory's items; it would open the shop's pet panel.
+    std::unique_ptr<CQZALabelButton> petButton;
     int32_t hint = LOOK_HINT_NONE;
     int32_t openList = -1; // -2: closed in this frame
     uint8_t mode = LOOK_EDITOR_ROOM;

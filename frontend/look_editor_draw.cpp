@@ -10,6 +10,7 @@
 #include "database/outfits.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
+#include "frontend/ui/label_button.h"
 #include "frontend/ui/tooltip_item_select.h"
 #include "profile/profile_texts_stub.h"
 #include "shell/board_piece_textures.h"
@@ -144,6 +145,8 @@ void Menu_DrawLookEditor(int32_t unit, int32_t frameCounter)
                                                      e.homeMarkY + 32, 0.0f, sx, sy, sx + 64, sy + 64, kWhite,
                                                      BLEND_ALPHA);
     }
+    if (e.petButton)
+        e.petButton->Draw();
     if (atlas) {
         DrawOutfits(e, atlas, unit);
         // The ring marks the caller's value; the disabled icons follow it too.

@@ -53,8 +53,11 @@ bool HatUnlocked(int r, int v)
 bool ColourUnlocked(int32_t u, int r, int v)
 {
     const SSaveData& d = g_SaveData;
+    if (v == 0)
+        return true;
+    if (r < 0)
+        return false; // a unit without a roster place: every other colour counts as locked
     switch (v) {
-    case 0: return true;
     case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
         if (u >= 20000) {
             const int rec = u - 20000;

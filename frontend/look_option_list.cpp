@@ -64,29 +64,38 @@ int LabelId(int32_t kind)
     }
 }
 
-// The popup's nine-slice frame from the atlas's 8-px pieces.
+// The popup's nine-slice frame from the atlas: 18-px corners at (258, 228), (288, 228),
+// (258, 258) and (288, 258), the edges and the middle tiled from the 8-px pieces between them.
 void DrawFrame(CTexture* atlas, int l, int t, int r, int b, uint32_t colour)
 {
-    const int sx[3] = {258, 266, 288}, sy[3] = {228, 236, 258};
+    constexpr int kCorner = 18, kPiece = 8;
+    // Source columns and rows: the left or top corner, the piece after it, the right or bottom one.
+    const int sx[3] = {258, 258 + kCorner, 288}, sy[3] = {228, 228 + kCorner, 258};
+    const int sw[3] = {kCorner, kPiece, kCorner};
     auto piece = [&](int dl, int dt, int dr, int db, int col, int row) {
-        atlas->DrawRect(dl, dt, dr, db, 0.0f, sx[col], sy[row], sx[col] + 8, sy[row] + 8, colour, BLEND_ALPHA);
+        if (dr <= dl || db <= dt)
+            return;
+        // A piece cut short at the far edge takes only as much of its source.
+        const int w = std::min(sw[col], dr - dl), h = std::min(sw[row], db - dt);
+        atlas->DrawRect(dl, dt, dr, db, 0.0f, sx[col], sy[row], sx[col] + w, sy[row] + h, colour, BLEND_ALPHA);
     };
-    for (int y = t + 8; y < b - 8; y += 8) {
-        const int yb = std::min(y + 8, b - 8);
-        piece(l, y, l + 8, yb, 0, 1);
-        piece(r - 8, y, r, yb, 2, 1);
-        for (int x = l + 8; x < r - 8; x += 8)
-            piece(x, y, std::min(x + 8, r - 8), yb, 1, 1);
+    const int il = l + kCorner, it = t + kCorner, ir = std::max(il, r - kCorner), ib = std::max(it, b - kCorner);
+    for (int y = it; y < ib; y += kPiece) {
+        const int yb = std::min(y + kPiece, ib);
+        piece(l, y, il, yb, 0, 1);
+        piece(ir, y, r, yb, 2, 1);
+        for (int x = il; x < ir; x += kPiece)
+            piece(x, y, std::min(x + kPiece, ir), yb, 1, 1);
     }
-    for (int x = l + 8; x < r - 8; x += 8) {
-        const int xr = std::min(x + 8, r - 8);
-        piece(x, t, xr, t + 8, 1, 0);
-        piece(x, b - 8, xr, b, 1, 2);
+    for (int x = il; x < ir; x += kPiece) {
+        const int xr = std::min(x + kPiece, ir);
+        piece(x, t, xr, it, 1, 0);
+        piece(x, ib, xr, b, 1, 2);
     }
-    piece(l, t, l + 8, t + 8, 0, 0);
-    piece(r - 8, t, r, t + 8, 2, 0);
-    piece(l, b - 8, l + 8, b, 0, 2);
-    piece(r - 8, b - 8, r, b, 2, 2);
+    piece(l, t, il, it, 0, 0);
+    piece(ir, t, r, it, 2, 0);
+    piece(l, ib, il, b, 0, 2);
+    piece(ir, ib, r, b, 2, 2);
 }
 
 } // namespace

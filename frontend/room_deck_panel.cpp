@@ -23,6 +23,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"
 #include "shell/menu_event_textures.h"
+#include "shell/player_records.h"
 #include "shell/save_data.h"
 #include "shell/screen_records.h"
 #include "shop/owned_items_stub.h"
@@ -108,6 +109,26 @@ void DrawNumber(const std::string& text, int x, int y, uint32_t colour)
     Text_DrawMidline(t, x, y, 1, colour, 0, false, false);
 }
 
+// Digits and slashes from a letter sheet (glyph codes 70..79 the digits, 83 the slash), `size`
+// pixels square and `advance` apart, the group centred on (x, y).
+void DrawGlyphs(const std::string& text, bool large, int x, int y, int size, int advance, uint32_t colour)
+{
+    const int cell = large ? 48 : 24; // the sheets' cells, ten to a row
+    int left = x - (advance * (int(text.size()) - 1) + size) / 2;
+    for (char ch : text) {
+        const int code = ch == '/' ? 83 : 70 + (ch - '0');
+        CTexture* sheet = nullptr;
+        int n = 0;
+        const bool found = large ? Game_GetLetterGlyph(code, &sheet, &n) : Game_GetSmallLetterGlyph(code, &sheet, &n);
+        if (found && sheet && (ch == '/' || (ch >= '0' && ch <= '9'))) {
+            const int sx = cell * (n % 10), sy = cell * (n / 10);
+            sheet->DrawRectInclusive(left, y - size / 2, left + size, y - size / 2 + size, 0.0f, sx, sy, sx + cell - 1,
+                                     sy + cell - 1, colour, BLEND_ALPHA);
+        }
+        left += advance;
+    }
+}
+
 void DrawLabel(int id, int x, int y, bool hovered)
 {
     STextObject t = Profile_GetProfileText(id);
@@ -158,7 +179,8 @@ void DrawCharacterColumn(const SRoomPanelState& s, const SRoomPlayer& local)
             const int x = Right() + 12 + 15 + 30 * k, y = editorY + 20;
             bool same = false;
             if (r >= 0 && size_t(r) < g_SaveData.UnitLookSets.size())
-                same = g_SaveData.UnitLookSets[size_t(r)].looks[k] == local.looks[0];
+                same = g_SaveData.UnitLookSets[size_t(r)].looks[k] == local.looks[0] &&
+                       g_SaveData.UnitLookSets[size_t(r)].pets[k] == -1;
             const int sl = same ? 444 : 478;
             atlas->DrawRect(x, y, x + 31, y + 31, 0.0f, sl, 353, sl + 31, 384, kWhite, BLEND_ALPHA);
             DrawNumber(std::to_string(k + 1), x + 15, y + 15, s.hover == ROOM_HOVER_PRESET + k ? kWhite : 0xFF606060u);
@@ -258,7 +280,7 @@ void Room_GetCharacterColumn(int& x, int& previewY, int& pickerY, int& editorY)
     x = Right() + 118;
     previewY = top + 120;
     pickerY = top + 235;
-    editorY = top + 262;
+    editorY = pickerY + 30;
 }
 
 int32_t Room_FindPanelHover(int mx, int my)
@@ -320,9 +342,10 @@ void Room_DrawDeckPanel()
         PoolFrame(sheet, 0, y0 + 185, R, H - 14);
     }
     // The co-op deck points left.
-    if (Coop() && sheet) {
-        Shadowed(sheet, 740, y0 + 10, 788, y0 + 56, 501, 439, 549, 485);
-        DrawNumber(std::to_string(std::clamp(s.coopPointsLeft, 0, 999)), 764, y0 + 33, 0xFFF9C287u);
+    if (Coop()) {
+        if (sheet)
+            Shadowed(sheet, 740, y0 + 10, 788, y0 + 56, 501, 439, 549, 485);
+        DrawGlyphs(std::to_string(std::clamp(s.coopPointsLeft, 0, 999)), true, 764, y0 + 33, 24, 15, 0xFFF9C287u);
     }
     // The deck row; the selected slot bobs.
     const double bobPhase = 2.0 * std::numbers::pi * double(s.frameCounter % 50) / 50.0;
@@ -365,7 +388,7 @@ void Room_DrawDeckPanel()
                               s.hover == ROOM_HOVER_PAGE + p ? kWhite : kHalf, BLEND_ALPHA);
         }
     }
-    DrawNumber(Room_FormatPageIndicator(page, pages), R - 36, PoolMiddle(), 0xFF404040u);
+    DrawGlyphs(Room_FormatPageIndicator(page, pages), false, R - 36, PoolMiddle(), 24, 14, 0xFF404040u);
     DrawCharacterColumn(s, *local);
     if (H >= 700)
         Menu_DrawChoiceCountdown(610, 140);

@@ -250,6 +250,23 @@ int32_t Menu_GetUnitLockMarker(int32_t unit, const std::vector<int32_t>& allowed
     }
 }
 
+void Menu_GetUnitPickerBadgeCell(int group, int& x, int& y)
+{
+    static const int kCells[6][2] = {{164, 920}, {164, 836}, {80, 836}, {80, 920}, {248, 920}, {332, 920}};
+    const int g = std::clamp(group, 1, 6) - 1;
+    x = kCells[g][0];
+    y = kCells[g][1];
+}
+
+bool Menu_GetUnitPickerBadge(int32_t unit, int& x, int& y)
+{
+    const SUnitDef* def = unit > 0 ? Db_FindUnit(unit) : nullptr;
+    if (!def || def->colourClass < 1 || def->colourClass > 6)
+        return false;
+    Menu_GetUnitPickerBadgeCell(def->colourClass, x, y);
+    return true;
+}
+
 void Menu_GetUnitPickerCentre(const SUnitPickerEntry& e, int& x, int& y)
 {
     x = g_ResolutionWidth / 2 + (e.column + e.row - 7) * 60;
@@ -383,6 +400,12 @@ void Menu_DrawUnitPicker()
         if (atlas)
             atlas->DrawRectRotated(x - s, y - s, x + s, y + s, 0.0f, e.source.left, e.source.top, e.source.right,
                                    e.source.bottom, kAngle, colour, BLEND_ALPHA, 0, 0.5f, 0.5f);
+        // The hovered unit's badge, by its frame group, dimmed on a unit that cannot be picked.
+        int badgeX = 0, badgeY = 0;
+        if (i == p.hovered && g_UnitPickerCursor && Menu_GetUnitPickerBadge(e.unitId, badgeX, badgeY))
+            g_UnitPickerCursor->DrawRectRotated(x - s, y - s, x + s, y + s, 0.0f, badgeX, badgeY, badgeX + 71,
+                                                badgeY + 71, kAngle, e.lockMarker > 0 ? 0xC0C0C0C0u : 0xFFFFFFFFu,
+                                                BLEND_ALPHA, 0, 0.5f, 0.5f);
         if (e.lockMarker > 0 && g_UnitPickerCursorLit) {
             const int m = e.lockMarker - 1;
             const int l = 80 + 84 * (m % 3), t = 836 + 84 * (m / 3);

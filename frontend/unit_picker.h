@@ -81,6 +81,11 @@ void Menu_DrawUnitPicker();
 
 // The lock marker of a unit that is not among the allowed ones (0 when it is).
 int32_t Menu_GetUnitLockMarker(int32_t unitId, const std::vector<int32_t>& allowedUnits);
+// The atlas cell (left, top) of the badge drawn on a hovered unit's icon: one per frame group
+// 1..6 of the unit record; false for a unit without one.
+bool Menu_GetUnitPickerBadge(int32_t unitId, int& x, int& y);
+// The badge cell of frame group 1..6 (groups outside count as the nearest).
+void Menu_GetUnitPickerBadgeCell(int group, int& x, int& y);
 // The screen centre of an entry.
 void Menu_GetUnitPickerCentre(const SUnitPickerEntry& entry, int& x, int& y);
 // Rebuilds the random pool from the entries and the filter window's excluded units.

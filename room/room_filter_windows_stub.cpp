@@ -9,7 +9,9 @@
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "frontend/ui/random_filter_window.h"
+#include "frontend/ui/tooltip.h"
 #include "shell/display_state.h"
+#include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "sound/effect_table.h"
@@ -96,8 +98,10 @@ RandomFilterWindow* Room_GetFilterWindow(int filter)
     if (filter < 0 || filter > 1)
         return nullptr;
     if (!s_Windows[filter]) {
+        // Field events in columns of at most 8, fields of at most 12.
+        const bool fields = filter == ROOM_FILTER_FIELDS;
         s_Windows[filter] = std::make_unique<RandomFilterWindow>(
-            Entries(filter), filter == ROOM_FILTER_FIELDS ? RANDOM_FILTER_FIELDS : RANDOM_FILTER_EVENTS, 12);
+            Entries(filter), fields ? RANDOM_FILTER_FIELDS : RANDOM_FILTER_EVENTS, fields ? 12 : 8);
         s_Windows[filter]->Hide();
     }
     return s_Windows[filter].get();
@@ -128,9 +132,15 @@ bool Room_UpdateFilterWindows()
 
 void Room_DrawFilterWindows()
 {
+    // The field events' window shows the shared tooltip over its hovered entry; drawn on top.
+    CQZATooltip* tip = g_Game.sharedTooltip;
+    if (tip)
+        tip->Hide();
     for (const auto& w : s_Windows)
         if (w && w->IsVisible())
             w->Draw();
+    if (tip && tip->IsVisible())
+        tip->Draw();
 }
 
 void Room_GetFilterButtonCentre(int filter, int& x, int& y)

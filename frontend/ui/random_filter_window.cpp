@@ -222,6 +222,7 @@ void RandomFilterWindow::Draw()
         if (m_Mode == RANDOM_FILTER_EVENTS) {
             if (CQZATooltip* tip = g_Game.sharedTooltip) {
                 tip->SetText(e.description, 4, W - 120, H - 120);
+                tip->SetPosition(g_RoomInput.pointerX, g_RoomInput.pointerY);
                 tip->SetOffset(10, 20);
                 tip->Show();
             }

@@ -8,6 +8,7 @@
 #include "database/roster.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
+#include "frontend/ui/label_button.h"
 #include "room/room_flags_stub.h"
 #include "shell/save_keys.h"
 #include "shell/screen_records.h"
@@ -203,9 +204,18 @@ TEST_F(LookEditor, APresetKeepsTheLookAndItsPet)
     g_SaveData.PoseUnlocks[r][4] = savemark::kPose;
     SUnitLook look;
     look.pose = 4;
-    Shop_GetSteamInventory().loaded = true; // the pet button is on with the inventory
     Open(101, look);
-    g_LookEditor.petId = 7;
+    // The pet button ("Pet", skin 23) is on only with the inventory's items.
+    ASSERT_TRUE(g_LookEditor.petButton);
+    EXPECT_EQ(23, g_LookEditor.petButton->GetStyle());
+    EXPECT_EQ("Pet", g_LookEditor.petButton->GetCaptionString());
+    Frame(5, 5);
+    EXPECT_FALSE(g_LookEditor.petButton->IsEnabled());
+    Shop_GetSteamInventory().loaded = true;
+    Frame(5, 5);
+    EXPECT_TRUE(g_LookEditor.petButton->IsEnabled());
+    // The room's pet goes into the preset with the look.
+    g_RoomState.players[0].pet = 7;
     int x = 0, y = 0;
     Frame(g_LookEditor.presetX - 40, g_LookEditor.presetY + 15, INPUT_PRESSED); // save mode on
     EXPECT_TRUE(g_LookEditor.saveMode);
@@ -219,6 +229,7 @@ TEST_F(LookEditor, APresetKeepsTheLookAndItsPet)
 
     // Another look and pet, then loading the preset brings both back.
     Caller().pose = 0;
+    g_RoomState.players[0].pet = -1;
     g_LookEditor.petId = -1;
     Frame(x, y, INPUT_PRESSED);
     EXPECT_EQ(4, Caller().pose);

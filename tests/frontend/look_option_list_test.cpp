@@ -6,6 +6,8 @@
 
 #include "database/roster.h"
 #include "frontend/look_option_list.h"
+#include "engine/graphics/texture.h"
+#include "shell/menu_event_textures.h"
 #include "shell/save_keys.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
@@ -154,13 +156,22 @@ TEST_F(LookOptions, ColoursUnlockByStatisticsTablesAndSingleRecords)
 TEST_F(LookOptions, AnUnknownUnitHasEveryTableValueLocked)
 {
     ASSERT_EQ(-1, Text_GetUnitRosterIndex(99999));
+    ASSERT_EQ(-1, Text_GetUnitRosterIndex(151));
     for (auto& row : g_SaveData.PoseUnlocks)
         std::fill(std::begin(row), std::end(row), savemark::kPose);
     g_SaveData.UnitExtraUnlocks[0] = savemark::kExtra;
-    for (int32_t kind : {LOOK_OPTION_POSE, LOOK_OPTION_COLOUR, LOOK_OPTION_HAIR, LOOK_OPTION_ACCESSORY})
-        for (const SLookOptionEntry& e : Menu_BuildLookOptions(kind, 99999))
-            EXPECT_EQ(e.value == -1 || (kind == LOOK_OPTION_COLOUR && e.value == 0), e.unlocked != 0)
-                << kind << " " << e.value;
+    // The single records and the statistics that unlock a colour for every unit do not count.
+    g_SaveData.UnlockMark2 = savemark::kMark2;
+    g_SaveData.UnlockMark5 = g_SaveData.UnlockMark6 = savemark::kMark56;
+    testsupport::StartTestSteam();
+    testsupport::SetTestStat(129, 1);
+    testsupport::SetTestStat(130, 1);
+    for (int32_t unit : {99999, 151})
+        for (int32_t kind : {LOOK_OPTION_POSE, LOOK_OPTION_COLOUR, LOOK_OPTION_HAIR, LOOK_OPTION_ACCESSORY})
+            for (const SLookOptionEntry& e : Menu_BuildLookOptions(kind, unit))
+                EXPECT_EQ(e.value == -1 || (kind == LOOK_OPTION_COLOUR && e.value == 0), e.unlocked != 0)
+                    << unit << ": " << kind << " " << e.value;
+    testsupport::StopTestSteam();
 }
 
 TEST_F(LookOptions, AOneEntryListNeverOpens)
@@ -247,6 +258,56 @@ TEST_F(LookOptions, DisabledIconsFollowTheOutfitAndColours13And15)
         }
         EXPECT_FALSE(Menu_IsLookOptionDisabled(LOOK_OPTION_COLOUR, 100, 0, dressed));
     }
+}
+
+// The open popup's frame: 18-px corners from the atlas's four corner cells at the popup's corners,
+// the edges and the middle filled inside it.
+TEST_F(LookOptions, ThePopupFrameHasEighteenPixelCornersInsideThePopup)
+{
+    CTexture* atlas = CTexture::CreateRenderTarget(1024, 1024, true);
+    g_UnitDetailPictures.customization = atlas;
+    CLookOptionList list(LOOK_OPTION_HAIR, 100, 400, 500);
+    ASSERT_EQ(LOOK_OPTION_OPENED, Run(list, At(450, 520, INPUT_PRESSED)));
+    const int l = list.popupX, t = list.popupY, r = l + list.popupWidth, b = t + list.popupHeight;
+    struct Piece {
+        int dl, dt, sl, st;
+    };
+    const Piece corners[] = {{l, t, 258, 228}, {r - 18, t, 288, 228}, {l, b - 18, 258, 258}, {r - 18, b - 18, 288, 258}};
+    const std::vector<fetest::SQuad> quads = fetest::RecordQuads([&] { list.Draw(SUnitLook()); });
+    // A quad's source rectangle in atlas pixels (the device samples half a texel inside it).
+    auto source = [](const fetest::SQuad& q, float& sl, float& st, float& sr, float& sb) {
+        sl = std::min(std::min(q.u[0], q.u[1]), std::min(q.u[2], q.u[3])) * 1024.0f - 0.5f;
+        sr = std::max(std::max(q.u[0], q.u[1]), std::max(q.u[2], q.u[3])) * 1024.0f + 0.5f;
+        st = std::min(std::min(q.v[0], q.v[1]), std::min(q.v[2], q.v[3])) * 1024.0f - 0.5f;
+        sb = std::max(std::max(q.v[0], q.v[1]), std::max(q.v[2], q.v[3])) * 1024.0f + 0.5f;
+    };
+    int covered = 0;
+    for (const Piece& c : corners) {
+        int found = 0;
+        for (const fetest::SQuad& q : quads) {
+            float sl = 0, st = 0, sr = 0, sb = 0;
+            source(q, sl, st, sr, sb);
+            if (q.texture == fetest::Device(atlas) && int(q.Left()) == c.dl && int(q.Top()) == c.dt &&
+                int(q.Right()) == c.dl + 18 && int(q.Bottom()) == c.dt + 18 && std::abs(sl - float(c.sl)) < 0.6f &&
+                std::abs(st - float(c.st)) < 0.6f && std::abs(sr - sl - 18.0f) < 0.6f && std::abs(sb - st - 18.0f) < 0.6f)
+                ++found;
+        }
+        EXPECT_EQ(1, found) << c.sl << "," << c.st;
+    }
+    // The frame pieces (atlas from (258, 228)) stay inside the popup and cover it.
+    for (const fetest::SQuad& q : quads) {
+        float sl = 0, st = 0, sr = 0, sb = 0;
+        source(q, sl, st, sr, sb);
+        if (q.texture != fetest::Device(atlas) || sl < 257.5f || sr > 306.5f || st < 227.5f || sb > 276.5f)
+            continue;
+        EXPECT_GE(int(q.Left()), l);
+        EXPECT_LE(int(q.Right()), r);
+        EXPECT_GE(int(q.Top()), t);
+        EXPECT_LE(int(q.Bottom()), b);
+        covered += int(q.Right() - q.Left()) * int(q.Bottom() - q.Top());
+    }
+    EXPECT_EQ(list.popupWidth * list.popupHeight, covered);
+    g_UnitDetailPictures.customization = nullptr;
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // and its update driven by the room's input record (toggling, the last checked entry, the preview
 // tick, closing).
 #include "frontend/ui/random_filter_window.h"
+#include "frontend/ui/tooltip.h"
 #include "room/room_flags_stub.h"
+#include "shell/game_globals.h"
 #include "shell/input_records.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/frontend_fixture.h"
@@ -181,6 +183,37 @@ TEST_F(FilterWindow, TheConfirmZoneAndTheRightButtonClose)
     w.Show();
     AtPoint(w, cx, r.bottom + 30);
     EXPECT_EQ(kRandomFilterConfirmHover, w.GetHovered());
+}
+
+TEST_F(FilterWindow, AHoveredFieldEventShowsItsDescriptionInTheSharedTooltipAtThePointer)
+{
+    CQZATooltip tip;
+    g_SharedTooltip = &tip;
+    std::vector<SRandomFilterEntry> entries = Entries(3);
+    for (int i = 0; i < 3; ++i)
+        entries[size_t(i)].description = "What event " + std::to_string(i) + " does";
+    RandomFilterWindow w(entries, RANDOM_FILTER_EVENTS, 8);
+    w.Show();
+    int x = 0, y = 0;
+    w.GetEntryPosition(1, x, y);
+    AtPoint(w, x + 10, y + 12);
+    w.Draw();
+    EXPECT_TRUE(tip.IsVisible());
+    EXPECT_EQ(w.GetEntries()[1].description, tip.GetText().text);
+    EXPECT_EQ(4, tip.GetPlacement());
+    EXPECT_EQ(10, tip.GetOffset().x);
+    EXPECT_EQ(20, tip.GetOffset().y);
+    EXPECT_EQ(x + 10, tip.GetRect().left) << "placed at the pointer";
+    EXPECT_EQ(y + 12, tip.GetRect().top);
+    // A fields window shows no description.
+    tip.Hide();
+    RandomFilterWindow fields(entries, RANDOM_FILTER_FIELDS, 12);
+    fields.Show();
+    fields.GetEntryPosition(1, x, y);
+    AtPoint(fields, x + 10, y + 12);
+    fields.Draw();
+    EXPECT_FALSE(tip.IsVisible());
+    g_SharedTooltip = nullptr;
 }
 
 } // namespace

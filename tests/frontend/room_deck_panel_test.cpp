@@ -1,8 +1,13 @@
 // The room's deck panel: the pool grid fitted to the window (two rows below 0.75 at 600 px high,
 // at least one column and row however small), the page count, and the hover codes of the deck
 // slots, pool cards, tabs and page buttons that the room's update reads from the pointer.
+#include "engine/graphics/texture.h"
 #include "frontend/room_deck_panel.h"
+#include "match/match_globals.h"
 #include "shell/display_state.h"
+#include "shell/match_state.h"
+#include "shell/player_records.h"
+#include "shell/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 
 namespace {
@@ -12,6 +17,9 @@ protected:
     void TearDown() override
     {
         g_RoomPanel = SRoomPanelState();
+        g_RoomState.players.clear();
+        g_LetterTexture = g_SmallLetterTexture = nullptr;
+        g_GameMode = GameModeStandard;
         fetest::SceneTest::TearDown();
     }
 };
@@ -81,6 +89,36 @@ TEST_F(RoomDeckPanel, HoverCodesFollowThePointer)
     EXPECT_EQ(ROOM_HOVER_UNIT_PICKER, Room_FindPanelHover(cx, pickerY));
     EXPECT_EQ(ROOM_HOVER_LOOK_EDITOR, Room_FindPanelHover(cx, editorY));
     EXPECT_EQ(ROOM_HOVER_UNIT_PICKER, Room_FindPanelHover(cx, py)); // the figure itself
+    EXPECT_EQ(30, editorY - pickerY) << "the look label 30 px below the character label";
+}
+
+// The page indicator in the small letter glyphs and the co-op deck points in the large ones
+// (glyph codes 70..79 the digits, 83 the slash; ten 24- or 48-px cells to a row).
+TEST_F(RoomDeckPanel, ThePageIndicatorAndTheCoopPointsAreDrawnInLetterGlyphs)
+{
+    g_LetterTexture = CTexture::CreateRenderTarget(512, 512, true);
+    g_SmallLetterTexture = CTexture::CreateRenderTarget(256, 256, true);
+    g_RoomState.players.assign(1, SRoomPlayer());
+    g_RoomState.players[0].unitId = 100;
+    g_RoomState.currentIndex = 0;
+    g_RoomPanel.pool.assign(30, SRoomPoolCard{100, 1}); // three pages of fourteen
+    g_RoomPanel.page = 1;
+    g_RoomPanel.coopPointsLeft = 12;
+    g_GameMode = GameModeCoopBoss;
+    // The cells (left, top) each sheet's quads were cut from, in drawing order.
+    auto cells = [](CTexture* sheet, int size) {
+        std::vector<std::pair<int, int>> out;
+        for (const fetest::SQuad& q : fetest::RecordQuads([] { Room_DrawDeckPanel(); }))
+            if (q.texture == fetest::Device(sheet)) {
+                const float u = std::min(std::min(q.u[0], q.u[1]), std::min(q.u[2], q.u[3]));
+                const float v = std::min(std::min(q.v[0], q.v[1]), std::min(q.v[2], q.v[3]));
+                out.push_back({int(u * float(size) + 0.5f), int(v * float(size) + 0.5f)});
+            }
+        return out;
+    };
+    using Cells = std::vector<std::pair<int, int>>;
+    EXPECT_EQ((Cells{{48, 144}, {72, 168}, {72, 144}}), cells(g_SmallLetterTexture, 256)) << "2/3";
+    EXPECT_EQ((Cells{{48, 288}, {96, 288}}), cells(g_LetterTexture, 512)) << "12";
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "platform/steam/steam_platform.h"
 #include "room/room_flags_stub.h"
 #include "room/room_scene_stub.h"
+#include "database/unit_def.h"
+#include "engine/graphics/texture.h"
+#include "shell/menu_event_textures.h"
 #include "shell/frame_globals.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
@@ -339,6 +342,49 @@ TEST_F(UnitPicker, TheChoiceCountdownShowsWholeSecondsReddeningOverTheLastNine)
     g_RoomChoiceTimerRunning = 0;
     EXPECT_EQ(0, Menu_GetChoiceCountdownSeconds());
     g_OnlineRoomFlag = 0;
+}
+
+// The hovered unit's icon wears the badge of its frame group from the pickable atlas, dimmed on a
+// unit that cannot be picked; no other icon has one.
+TEST_F(UnitPicker, TheHoveredUnitWearsTheBadgeOfItsFrameGroup)
+{
+    const struct {
+        int group, x, y;
+    } cells[] = {{1, 164, 920}, {2, 164, 836}, {3, 80, 836}, {4, 80, 920}, {5, 248, 920}, {6, 332, 920}};
+    for (const auto& c : cells) {
+        int x = 0, y = 0;
+        Menu_GetUnitPickerBadgeCell(c.group, x, y);
+        EXPECT_EQ(c.x, x) << c.group;
+        EXPECT_EQ(c.y, y) << c.group;
+    }
+    g_UnitPickerCursor = CTexture::CreateRenderTarget(1024, 1024, true);
+    g_UnitPickerCursorLit = CTexture::CreateRenderTarget(1024, 1024, true);
+    Menu_BuildUnitPicker({100}, false, nullptr, false);
+    Menu_OpenUnitPicker();
+    // The badge quads drawn from the pickable atlas's badge cells, by their colour.
+    auto badges = [] {
+        std::vector<uint32_t> out;
+        for (const fetest::SQuad& q : fetest::RecordQuads([] { Menu_DrawUnitPicker(); })) {
+            if (q.texture != fetest::Device(g_UnitPickerCursor))
+                continue;
+            const float u = std::min(std::min(q.u[0], q.u[1]), std::min(q.u[2], q.u[3])) * 1024.0f;
+            const float v = std::min(std::min(q.v[0], q.v[1]), std::min(q.v[2], q.v[3])) * 1024.0f;
+            for (const auto& c : {std::pair{164, 920}, {164, 836}, {80, 836}, {80, 920}, {248, 920}, {332, 920}})
+                if (std::abs(u - float(c.first)) < 1.0f && std::abs(v - float(c.second)) < 1.0f)
+                    out.push_back(q.colour);
+        }
+        return out;
+    };
+    Frame(5, 5);
+    EXPECT_TRUE(badges().empty()) << "nothing hovered";
+    for (const auto& [unit, colour] : {std::pair<int32_t, uint32_t>{100, 0xFFFFFFFFu}, {101, 0xC0C0C0C0u}}) {
+        ASSERT_GE(Db_FindUnit(unit)->colourClass, 1);
+        int x = 0, y = 0;
+        Centre(Index(unit), x, y);
+        Frame(x, y);
+        EXPECT_EQ(std::vector<uint32_t>{colour}, badges()) << unit;
+    }
+    g_UnitPickerCursor = g_UnitPickerCursorLit = nullptr;
 }
 
 } // namespace

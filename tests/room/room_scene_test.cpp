@@ -6,6 +6,7 @@
 #include <set>
 
 #include "board/field_info.h"
+#include "board/field_names.h"
 #include "database/card_def.h"
 #include "frontend/menu_character.h"
 #include "frontend/look_editor.h"
@@ -14,6 +15,7 @@
 #include "frontend/unit_picker.h"
 #include "match/match_globals.h"
 #include "frontend/ui/random_filter_window.h"
+#include "frontend/ui/tooltip.h"
 #include "room/room_filter_windows_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "room/room_scene_stub.h"
@@ -265,6 +267,44 @@ TEST_F(Room, TheFieldFilterKeepsItsChoiceInTheSaveAndBeginDrawsWithinIt)
         EXPECT_EQ(1, g_MatchFieldNumber);
         g_Game.sceneId = SCENE_ROOM;
     }
+}
+
+// The field events' window: columns of at most eight, and the hovered event's description in the
+// shared tooltip, drawn over the window.
+TEST_F(Room, TheFieldEventFilterListsEightARowAndShowsTheHoveredDescription)
+{
+    const std::vector<SFieldEventListEntry> saved = g_FieldEventList;
+    g_FieldEventList.clear();
+    for (int n = 1; n <= 10; ++n) {
+        SFieldEventListEntry e;
+        e.number = n;
+        e.selectable = 1;
+        e.name = "Event " + std::string(1, char('A' + n));
+        e.description = "What event " + std::to_string(n) + " does";
+        g_FieldEventList.push_back(e);
+    }
+    CQZATooltip tip;
+    g_SharedTooltip = &tip;
+    Enter();
+    int x = 0, y = 0;
+    Room_GetFilterButtonCentre(ROOM_FILTER_FIELD_EVENTS, x, y);
+    Run(Click(x, y, VK_LBUTTON), false);
+    RandomFilterWindow* w = Room_GetFilterWindow(ROOM_FILTER_FIELD_EVENTS);
+    ASSERT_TRUE(w && w->IsVisible());
+    EXPECT_EQ((std::vector<int32_t>{5, 5}), w->GetColumns());
+    w->GetEntryPosition(0, x, y);
+    Run({Move(x + 10, y + 12), Wait(2)}, false);
+    ASSERT_EQ(0, w->GetHovered());
+    Room_DrawFilterWindows();
+    EXPECT_TRUE(tip.IsVisible());
+    EXPECT_EQ("What event 1 does", tip.GetText().text);
+    // Moving off the entries takes the tooltip away at the next draw.
+    Run({Move(5, 700), Wait(2)}, false);
+    Room_DrawFilterWindows();
+    EXPECT_FALSE(tip.IsVisible());
+    g_SharedTooltip = nullptr;
+    Room_ReleaseFilterWindows();
+    g_FieldEventList = saved;
 }
 
 } // namespace

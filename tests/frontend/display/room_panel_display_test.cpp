@@ -10,6 +10,7 @@
 #include "room/room_flags_stub.h"
 #include "rules/starting_decks.h"
 #include "shell/board_piece_textures.h"
+#include "shell/player_records.h"
 #include "shell/save_data.h"
 #include "shell/save_keys.h"
 #include "shell/screen_records.h"
@@ -35,6 +36,9 @@ protected:
         g_UnitDetailPictures.customization = Game_LoadRegistryTexture("qzaadd/CCustomization");
         g_UnitDetailPictures.homeMarkIcons = Game_LoadRegistryTexture("field/homemark_icons");
         g_DiceTextures[0] = Game_LoadRegistryTexture(Game_GetDiceSkinPath(0));
+        g_LetterTexture = Game_LoadRegistryTexture("system/letter");
+        g_SmallLetterTexture = Game_LoadRegistryTexture("system/letterS");
+        ASSERT_NE(nullptr, g_SmallLetterTexture);
         ASSERT_NE(nullptr, g_UnitDetailPictures.customization);
         g_SaveData = SSaveData();
         Game_ResetSharedSaveData();
@@ -60,7 +64,7 @@ protected:
         g_RoomPanel = SRoomPanelState();
         for (CTexture** t : {&g_PrepareSheets[5], &g_PrepareSheets[6], &g_PrepareSheets[7],
                              &g_UnitDetailPictures.customization, &g_UnitDetailPictures.homeMarkIcons,
-                             &g_DiceTextures[0]})
+                             &g_DiceTextures[0], &g_LetterTexture, &g_SmallLetterTexture})
             *t = nullptr;
         kitcards::ReleaseCardWorld();
         Close();
@@ -106,6 +110,9 @@ TEST_F(RoomPanelDisplay, RoomDeckPanel)
         EXPECT_FALSE(Near(Rgb(l + 8, t + 20), kBackground, 30)) << W;
         Room_GetPageButtonRect(1, l, t, r, b);
         EXPECT_FALSE(Near(Rgb((l + r) / 2, (t + b) / 2), kBackground, 30)) << W;
+        // The page indicator's glyphs between the page buttons, on the frame's strip.
+        const int ix = (l + r) / 2, iy = (t + b) / 2 - 180 / 2;
+        EXPECT_GT(Differing(ix - 26, iy - 12, ix + 26, iy + 12, Rgb(ix, iy + 26), 40), 30) << W;
         // The character column: the backing and the figure on it.
         int cx = 0, py = 0, pickerY = 0, editorY = 0;
         Room_GetCharacterColumn(cx, py, pickerY, editorY);

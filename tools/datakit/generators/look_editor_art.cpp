@@ -133,12 +133,15 @@ void Padlock(Canvas& c, int x, int y)
     c.Disc(float(x) + 10, float(y) + 11, 1.6f, kInk);
 }
 
+// The popup's frame, cut by the list into 18-px corners and the 8-px pieces between them: a
+// 48-px rounded card with a dark rim.
 void PopupFrame(Canvas& c)
 {
-    const int l = 258, t = 228;
-    c.Rect(l, t, l + 38, t + 38, kClear);
-    cardart::RoundedRect(c, float(l), float(t), float(l + 38), float(t + 38), 7, Rgba{90, 70, 50, 235});
-    cardart::RoundedRect(c, float(l + 2), float(t + 2), float(l + 36), float(t + 36), 6, Rgba{255, 250, 240, 240});
+    const int l = 258, t = 228, size = 48;
+    c.Rect(l, t, l + size, t + size, kClear);
+    cardart::RoundedRect(c, float(l), float(t), float(l + size), float(t + size), 8, Rgba{90, 70, 50, 235});
+    cardart::RoundedRect(c, float(l + 2), float(t + 2), float(l + size - 2), float(t + size - 2), 7,
+                         Rgba{255, 250, 240, 240});
 }
 
 void OutfitIcon(Canvas& c, int x, int y, int unit, int outfit)

@@ -1,8 +1,9 @@
 // The unit picker's two icon atlases (1024 x 1024): in qzaadd/CSelect every grid cell holds the
 // face of its unit (the skin, the hair cap and the collar in the colours of the kit's figures of
 // the unit) on a light tile, and the random (a die), filter (a funnel) and cancel (a cross) icons;
-// in qzaadd/CSelect_a the faces are greyed and dimmed, and the five lock markers sit at
-// (80 + 84 m, 836) and (80 + 84 (m - 3), 920). Every cell is stored turned (CopyTurned).
+// in qzaadd/CSelect the six badges of the units' frame groups sit in the free cells of the two
+// lowest rows; in qzaadd/CSelect_a the faces are greyed and dimmed, and the five lock markers sit
+// at (80 + 84 m, 836) and (80 + 84 (m - 3), 920). Every cell is stored turned (CopyTurned).
 #include <algorithm>
 #include <cmath>
 
@@ -123,6 +124,40 @@ void LockMarker(Canvas& c, int l, int t, int m)
     }
 }
 
+// The badge of a unit's frame group, shown on the hovered icon: a small medallion at the upper
+// left of the face, its colour and sign by group (1 a red star, 2 a blue shield, 3 a green leaf,
+// 4 a violet moon, 5 an orange flame, 6 a gold crown).
+void Badge(Canvas& c, int group)
+{
+    static const Rgba kColours[6] = {{220, 60, 60, 255},  {60, 110, 220, 255}, {60, 170, 80, 255},
+                                     {150, 80, 200, 255}, {240, 140, 40, 255}, {220, 180, 40, 255}};
+    const Rgba colour = kColours[(group - 1) % 6];
+    const float x = 17.0f, y = 18.0f;
+    c.Disc(x, y, 12, kInk);
+    c.Disc(x, y, 10.5f, colour);
+    c.Ring(x, y, 8.5f, 1.2f, Mix(colour, kWhite, 0.5f));
+    switch (group) {
+    case 1: c.Star(x, y, 6.5f, 2.8f, 5, kWhite); break;
+    case 2:
+        cardart::FillPolygon(c, {{x - 5, y - 5}, {x + 5, y - 5}, {x + 5, y + 1}, {x, y + 6}, {x - 5, y + 1}}, kWhite);
+        break;
+    case 3:
+        c.Ellipse(x, y, 3.5f, 6.5f, kWhite);
+        cardart::Line(c, x, y - 5, x, y + 6, 1.2f, colour);
+        break;
+    case 4:
+        c.Disc(x - 1.0f, y, 6, kWhite);
+        c.Disc(x + 2.0f, y - 1.5f, 5, colour);
+        break;
+    case 5: cardart::FillPolygon(c, {{x, y - 7}, {x + 5, y + 5}, {x - 5, y + 5}}, kWhite); break;
+    default:
+        cardart::FillPolygon(c, {{x - 6, y + 4}, {x - 6, y - 4}, {x - 3, y}, {x, y - 6}, {x + 3, y}, {x + 6, y - 4},
+                                 {x + 6, y + 4}},
+                             kWhite);
+        break;
+    }
+}
+
 // The picker draws every cell turned by -45 degrees: the cell's picture is copied into the atlas
 // turned by +45 degrees about its centre, so that the faces stand upright on the screen and the
 // tiles show as diamonds. Nearest sampling; the corners that fall outside stay clear.
@@ -160,6 +195,14 @@ Canvas UnitPickerAtlas(bool locked)
             Face(icon, 0, 0, cell.unit, locked);
         CopyTurned(c, icon, r.left, r.top);
     }
+    if (!locked)
+        for (int group = 1; group <= 6; ++group) {
+            int x = 0, y = 0;
+            Menu_GetUnitPickerBadgeCell(group, x, y);
+            Canvas badge(72, 72, kClear);
+            Badge(badge, group);
+            CopyTurned(c, badge, x, y);
+        }
     if (locked)
         for (int m = 1; m <= 5; ++m) {
             Canvas marker(72, 72, kClear);
