@@ -15,6 +15,11 @@
 // - BattleFrame/0, /2, /1: the same board with a battle across it: the band with its scrolling
 //   strips, both combatants with their rings and three rolling dice each, the stat panels and the
 //   attack and defence boxes (phase 400), drawn in a 2-D scene after the board's.
+// - BusiestFrame/0, /2, /1: the busiest frame of the whole presentation, drawn by the match
+//   scene's own draw: the board with the chain and the stage lights, the battle across it, and
+//   the HUD over it all: the four player windows, a full hand of ten cards with its buttons, the
+//   recent cards and the player info window, word popups over every unit and on the screen, a
+//   burst of stars flying to each player's corner and the message bubble.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -42,28 +47,42 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
+#include "frontend/menu_texts.h"
+#include "frontend/ui/shared_label_buttons.h"
 #include "match/match_globals.h"
+#include "match/match_scene.h"
 #include "match/player_accessors.h"
+#include "match/player_objects.h"
+#include "match/recent_cards.h"
 #include "matchview/battle_screen.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
+#include "matchview/game_message_texts.h"
 #include "matchview/match_camera.h"
+#include "matchview/message_bubble.h"
+#include "matchview/message_popups.h"
+#include "matchview/pickup_sprites.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/stage_lights.h"
 #include "matchview/unit_sprites.h"
 #include "platform/d3d9/d3d9_bare_quads.h"
+#include "profile/coop_panel_stub.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
 #include "rules/battle_state.h"
 #include "rules/card_entry_packing.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/match_state.h"
+#include "shell/player_records.h"
 #include "shell/texture_registry.h"
+#include "tests/matchview/kit_cards.h"
 #include "tests/shell/startup_fixture.h"
+#include "tests/support/frame_capture.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_view_frame.h"
 #include "tests/support/test_paths.h"
+#include "text/text_format.h"
 
 namespace {
 
@@ -112,9 +131,16 @@ struct SBoardFrame {
     QZAFileOp files;
     bool ok = false;
     std::vector<SEffectParticle> particles; // the chain's particles, put back before every frame
+    bool hud = false;                       // the card world and the HUD's texts are loaded
+    std::vector<SPickupSprite> pickups;     // put back before every frame, as the particles
+    std::vector<SMessagePopup> popups;
 };
 SBoardFrame* s_Frame = nullptr;
-bool s_Battle = false; // the frames draw the battle screen over the board
+
+// What the frames draw: the board, the board with the battle screen over it (both through the
+// match view's passes), or the whole match draw with the HUD.
+enum class EFrame { Board, Battle, Busiest };
+EFrame s_Kind = EFrame::Board;
 
 // The floor: the frame's draws as bare quads, with pictures of the sizes they read.
 struct SFloor {
@@ -130,6 +156,16 @@ void Stop()
 {
     if (!s_Frame)
         return;
+    if (s_Frame->hud) {
+        View_ClearPickupSprites();
+        View_ClearMessagePopups();
+        View_HideMessageBubble();
+        g_MatchState.hudInput.hoverIndex = -1;
+        // What the HUD's draw cached on this device.
+        Profile_ReleaseCoopIconTextures();
+        g_SharedLabelButtons.clear();
+        kitcards::ReleaseCardWorld();
+    }
     Board_ReleaseFieldList();
     testsupport::StopMatchViewGraphics(s_Frame->started, s_Frame->files);
     if (s_Frame->handle)
@@ -248,6 +284,8 @@ bool Start(bool window)
     if (!testsupport::StartMatchViewGraphics(kWidth, kHeight, s_Frame->files))
         return false;
     s_Frame->started = true;
+    g_ScaleX = float(kWidth) / 800.0f; // as the start-up sets them
+    g_ScaleY = float(kHeight) / 600.0f;
     Board_LoadFieldNameTable();
     Board_CreateFieldList();
     SetUpMatch();
@@ -269,8 +307,17 @@ void Frame()
     View_UpdateStageLights();
     View_UpdateMatchObjects();
     View_UpdateBoardUnits();
+    if (s_Kind == EFrame::Busiest) {
+        g_PickupSprites = s_Frame->pickups;
+        g_MessagePopups = s_Frame->popups;
+        View_UpdatePickupSprites();
+        View_UpdateMessagePopups();
+        View_UpdateMessageBubble();
+        Match_DrawMatchScene(); // presents
+        return;
+    }
     testsupport::DrawMatchViewFrame();
-    if (s_Battle && Eng_BeginScene()) {
+    if (s_Kind == EFrame::Battle && Eng_BeginScene()) {
         View_DrawBattleScreen();
         Eng_EndScene();
     }
@@ -308,6 +355,67 @@ void SetUpBattle()
     }
 }
 
+// The HUD of the local player's turn over the board and the battle: names, a full hand of ten
+// cards (the others hold two to four), levels, stars and wins, two recent cards, the info window
+// over the second player's window; a popup over every unit and two on the screen; six stars
+// flying from the top middle to each player's corner; the message bubble over the first unit.
+void SetUpHud()
+{
+    if (!s_Frame->hud) {
+        kitcards::LoadCardWorld();
+        Menu_LoadMenuTexts();
+        View_LoadGameMessageTexts();
+        s_Frame->hud = true;
+    }
+    const char* const names[4] = {"Ada", "Bram", "Cyra", "Doran"};
+    const int32_t cards[10] = {150, 160, 200, 250, 756, 151, 162, 201, 252, 153};
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        CInGamePlayer& p = g_Players[i];
+        const size_t length = std::strlen(names[i]);
+        for (int k = 0; k < kNameCodeLength; ++k) {
+            const int code = size_t(k) < length ? Text_CharToNameCode(names[i][k]) : -1;
+            p.encodedName[k] = code > 0 ? uint8_t(code) : kNameCodePad;
+        }
+        Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
+        p.hand.clear();
+        const int n = i == 0 ? 10 : int(i) + 1;
+        for (int k = 0; k < n; ++k)
+            p.hand.push_back(SHandCard{cards[k], 0, 1});
+        p.level = int32_t(i) + 1;
+        p.stars = p.shownStars = 12 + 31 * int32_t(i);
+        p.wins = int32_t(i);
+    }
+    g_MatchPhase = 200;
+    g_CurrentPlayer = g_Players[size_t(g_LocalPlayer)].turnSlot;
+    g_ChapterCounter = 12;
+    Match_ResetRecentCards(g_ResolutionWidth);
+    Match_LogUsedCard(160, 1);
+    Match_LogUsedCard(200, 2);
+    g_MatchState.hudInput.hoverIndex = 1;
+
+    View_ClearMessagePopups();
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        Match_AddPopupAtUnit(int(i), 3 + int32_t(i), i % 2 ? 25 : -1);
+    View_AddMessagePopup(8, -1, 0, SVector3{1225.0f, 330.0f, 0.0f}, 2, 100000, false);
+    View_AddMessagePopup(4, 12, 1, SVector3{1225.0f, 430.0f, 0.0f}, 2, 100000, false);
+    for (SMessagePopup& p : g_MessagePopups) {
+        p.lifetime = 100000; // they stay for the benchmark
+        p.height = 60.0f;
+        p.verticalSpeed = 0.0f;
+    }
+    s_Frame->popups = g_MessagePopups;
+
+    View_ClearPickupSprites();
+    for (int owner = 0; owner < int(g_Players.size()); ++owner)
+        for (int k = 0; k < 6; ++k)
+            View_SpawnPickupSprite(kPickupToCorner, owner, float(kWidth) / 2.0f, 100.0f, 0);
+    for (int u = 0; u < 60; ++u)
+        View_UpdatePickupSprites(); // out of their burst, on their way
+    s_Frame->pickups = g_PickupSprites;
+
+    View_ShowGameMessage(313, float(kWidth) / 2.0f, 60.0f, 0, true);
+    View_UpdateMessageBubble();
+}
 
 // The engine's blend mode of a draw's blend states (3 for the subtracting one).
 int BlendModeOf(const SDrawRecord& r)
@@ -442,10 +550,10 @@ void FloorFrames(benchmark::State& state)
 }
 
 // The frames of one benchmark: the floor (argument 2), the null device (0, which captures the
-// floor's quads) or the window (1); with or without the battle over the board.
-void RunFrames(benchmark::State& state, bool battle)
+// floor's quads) or the window (1); of the board, the battle over it or the whole match draw.
+void RunFrames(benchmark::State& state, EFrame kind)
 {
-    s_Battle = false;
+    s_Kind = EFrame::Board;
     g_Battle = SBattleState();
     if (state.range(0) == 2) {
         FloorFrames(state);
@@ -460,39 +568,62 @@ void RunFrames(benchmark::State& state, bool battle)
         state.SkipWithError(window ? "no OpenGL device or data" : "no data");
         return;
     }
-    if (battle)
+    if (kind != EFrame::Board)
         SetUpBattle();
-    s_Battle = battle;
+    if (kind == EFrame::Busiest)
+        SetUpHud();
+    s_Kind = kind;
+    // Two frames outside the timing: the HUD's first draw caches its card pictures and labels.
+    for (int f = 0; f < 2; ++f)
+        Frame();
     const uint64_t drawsBefore = D3D9_GetBackendDrawCount(g_Device);
     SFrameTimes t;
     if (TimeFrames(state, Frame, t)) {
         state.counters["particles"] = double(s_Frame->particles.size());
+        if (kind == EFrame::Busiest) {
+            state.counters["pickups"] = double(s_Frame->pickups.size());
+            state.counters["popups"] = double(s_Frame->popups.size());
+        }
         if (window) {
             state.counters["gl_draws/frame"] =
                 double(D3D9_GetBackendDrawCount(g_Device) - drawsBefore) / double(t.frames);
             if (s_Floor.wallMs > 0.0)
                 state.counters["x_floor"] = t.wallMs / s_Floor.wallMs;
+            // The last frame, for a look: build/frames/<benchmark>.png.
+            std::vector<uint8_t> rgba;
+            int w = 0, h = 0;
+            if (D3D9_ReadPixels(g_Device, nullptr, rgba, w, h))
+                testsupport::SaveFramePng(kind == EFrame::Board    ? "BoardFrame"
+                                          : kind == EFrame::Battle ? "BattleFrame"
+                                                                   : "BusiestFrame",
+                                          w, h, rgba);
         } else {
             CaptureFloor();
         }
     }
-    s_Battle = false;
+    s_Kind = EFrame::Board;
     g_Battle = SBattleState();
 }
 
 void BoardFrame(benchmark::State& state)
 {
-    RunFrames(state, false);
+    RunFrames(state, EFrame::Board);
 }
 
 void BattleFrame(benchmark::State& state)
 {
-    RunFrames(state, true);
+    RunFrames(state, EFrame::Battle);
+}
+
+void BusiestFrame(benchmark::State& state)
+{
+    RunFrames(state, EFrame::Busiest);
 }
 
 // The null device first (it captures the floor's quads), then the floor, then the window.
 BENCHMARK(BoardFrame)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BattleFrame)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BusiestFrame)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,13 @@
 #include "shell/game_globals.h"
 #include "shell/game_startup.h"
 #include "shell/main_loop.h"
+#include "shell/match_run.h"
 
 namespace benchgame {
 
-// Starts the game with these options (the program's name first); with VESK_BENCH_VIDEO=null on
-// the null device (no window, no driver: the game's own part of each frame). False when it could
-// not start.
+// Starts the game with these options (the program's name first), and the match run when they ask
+// for one; with VESK_BENCH_VIDEO=null on the null device (no window, no driver: the game's own
+// part of each frame). False when it could not start.
 inline bool Start(std::vector<const char*> args)
 {
     const char* video = std::getenv("VESK_BENCH_VIDEO");
@@ -36,7 +38,10 @@ inline bool Start(std::vector<const char*> args)
     Game_PreInitialize();
     if (g_QuitRequested || !Eng_CreateMainWindow() || !Eng_Initialize())
         return false;
-    return Game_StartMainLoop();
+    if (!Game_StartMainLoop())
+        return false;
+    // The match run of the options (--seed, --field, --seats, ...), as the main loop begins it.
+    return !Game_RequestMatchRunFromOptions() || Game_StartMatchRun();
 }
 
 // One frame as the main loop runs it: the frame's scene and services, then the message pump.
@@ -52,6 +57,18 @@ inline double ThreadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// A field of /proc/self/status given in kB ("VmHWM": the peak resident memory, "VmRSS": the
+// resident memory now) in megabytes of 2^20 bytes; 0 when it cannot be read.
+inline double StatusMegabytes(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    const std::string key = std::string(field) + ":";
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, key.size(), key) == 0)
+            return std::atof(line.c_str() + key.size()) / 1024.0;
+    return 0.0;
 }
 
 } // namespace benchgame
