@@ -6,9 +6,11 @@
 // - BM_PresentedComputerMatch: the frames drawn on the null device.
 // - BM_UndrawnComputerMatch: the same run with the draw skipped (as `--video=null` plays), for the
 //   presentation's share.
-// Each iteration is one match from its set-up to its switch to the results (the next seed each
-// time, on field VESK_BENCH_FIELD, 0 by default). Counters: turns, chapters and updates a second,
-// and the main thread's CPU per update. The run's own lines are kept off the report.
+// Each iteration runs 10,000 frames of the run (about two and a half chapters), one match after
+// another (the next seed each time, on field VESK_BENCH_FIELD, 0 by default); the frames of the
+// results between two matches are run but not counted. Counters: turns, chapters and updates a
+// second of the match scene, the main thread's CPU per update and the process's peak resident
+// memory. The run's own lines are kept off the report.
 //
 // The game starts in this process as it does in its own, from a program folder of its own under
 // build/scratch/ (see RunFromOwnProgramFolder).
@@ -34,6 +36,17 @@
 namespace {
 
 bool s_Started = false;
+
+// A match run set up without a window loads no figures and name plates (the room's part): the
+// first match was, at start-up.
+void LoadFigures()
+{
+    for (CInGamePlayer& p : g_Players) {
+        if (!p.unitGraphics[0].loaded)
+            Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
+        Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
+    }
+}
 
 // Standard output goes to /dev/null while it lives (the run prints a line per chapter).
 class CQuietOutput {
@@ -63,6 +76,9 @@ private:
     int m_Saved = -1;
 };
 
+// Frames of the run an iteration: about two and a half chapters.
+constexpr long kFramesPerIteration = 10000;
+
 void ComputerMatches(benchmark::State& state, bool drawn)
 {
     if (!s_Started) {
@@ -74,32 +90,25 @@ void ComputerMatches(benchmark::State& state, bool drawn)
     double turns = 0, chapters = 0, updates = 0, seconds = 0, cpuMs = 0;
     for (auto _ : state) {
         CQuietOutput quiet;
-        // To the next match's first update (the last one has left for its results).
-        for (int n = 0; n < 100000 && !g_QuitRequested && (g_Game.sceneId != SCENE_MATCH || g_Game.sceneInit); ++n)
-            benchgame::RunFrame();
-        if (drawn) {
-            // A match run set up without a window loads no figures and name plates: the room's.
-            for (CInGamePlayer& p : g_Players) {
-                if (!p.unitGraphics[0].loaded)
-                    Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
-                Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
-            }
-        }
         const auto start = std::chrono::steady_clock::now();
         const double cpuBefore = benchgame::ThreadCpuMs();
-        int32_t current = g_CurrentPlayer;
-        long frames = 0;
-        while (!g_QuitRequested && g_Game.sceneId == SCENE_MATCH) {
+        int32_t current = g_CurrentPlayer, chapter = g_ChapterCounter;
+        for (long n = 0; n < kFramesPerIteration && !g_QuitRequested; ++n) {
+            if (drawn && g_Game.sceneId == SCENE_MATCH && g_Game.sceneInit)
+                LoadFigures();
             benchgame::RunFrame();
-            ++frames;
+            if (g_Game.sceneId != SCENE_MATCH)
+                continue;
+            ++updates;
             if (g_CurrentPlayer >= 0 && g_CurrentPlayer != current)
                 ++turns;
             current = g_CurrentPlayer;
+            if (g_ChapterCounter > chapter)
+                chapters += g_ChapterCounter - chapter;
+            chapter = g_ChapterCounter;
         }
         cpuMs += benchgame::ThreadCpuMs() - cpuBefore;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        chapters += g_ChapterCounter;
-        updates += double(frames);
     }
     if (seconds <= 0 || turns <= 0) {
         state.SkipWithError("no turn was played");
@@ -110,6 +119,7 @@ void ComputerMatches(benchmark::State& state, bool drawn)
     state.counters["updates_per_s"] = updates / seconds;
     state.counters["updates_per_turn"] = updates / turns;
     state.counters["main_thread_cpu_us/update"] = cpuMs * 1000.0 / updates;
+    state.counters["peak_resident_MB"] = benchgame::StatusMegabytes("VmHWM");
 }
 
 void BM_PresentedComputerMatch(benchmark::State& state)
