@@ -14,7 +14,7 @@
 #include "matchview/message_bubble.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "seasonal/coop_boss_names_stub.h"
+#include "seasonal/coop_boss_actions_stub.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
 #include "sound/effect_table.h"
