@@ -35,7 +35,7 @@ void Menu_DrawChoiceCountdown(int x, int y)
     if (n < 1)
         return;
     if (g_HudInfoSheet)
-        g_HudInfoSheet->DrawRect(x - 33, y - 37, x + 33, y + 37, 0.0f, 375, 99, 440, 172, 0xFFFFFFFFu, BLEND_ALPHA);
+        g_HudInfoSheet->DrawRect(x - 33, y - 37, x + 33, y + 37, 0.0f, 375, 99, 441, 173, 0xFFFFFFFFu, BLEND_ALPHA);
     CTexture* digits = g_HudFieldSheet;
     if (!digits)
         return;

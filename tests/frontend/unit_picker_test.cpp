@@ -13,6 +13,7 @@
 #include "engine/graphics/texture.h"
 #include "shell/menu_event_textures.h"
 #include "shell/frame_globals.h"
+#include "shell/interface_sheets.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
 
@@ -341,6 +342,40 @@ TEST_F(UnitPicker, TheChoiceCountdownShowsWholeSecondsReddeningOverTheLastNine)
     g_OnlineRoomFlag = 1;
     g_RoomChoiceTimerRunning = 0;
     EXPECT_EQ(0, Menu_GetChoiceCountdownSeconds());
+
+    // Drawn at 12 s: the stopwatch (375, 99 to 440, 172) around the point, the two digits 24 px
+    // square, 20 px apart, the pair centred on it.
+    g_RoomChoiceTimerRunning = 1;
+    g_HudInfoSheet = CTexture::CreateRenderTarget(1024, 1024, true);
+    g_HudFieldSheet = CTexture::CreateRenderTarget(1024, 1024, true);
+    struct Piece {
+        CTexture* sheet;
+        int l, t, r, b, sl, st, sr, sb;
+    };
+    const int x = 600, y = 140;
+    const Piece pieces[] = {{g_HudInfoSheet, x - 33, y - 37, x + 33, y + 37, 375, 99, 441, 173},
+                            {g_HudFieldSheet, x - 2, y - 12, x + 22, y + 12, 72, 50, 108, 86},
+                            {g_HudFieldSheet, x - 22, y - 12, x + 2, y + 12, 36, 50, 72, 86}};
+    const std::vector<fetest::SQuad> quads = fetest::RecordQuads([] { Menu_DrawChoiceCountdown(600, 140); });
+    ASSERT_EQ(3u, quads.size());
+    for (size_t i = 0; i < 3; ++i) {
+        const Piece& p = pieces[i];
+        const fetest::SQuad& q = quads[i];
+        EXPECT_EQ(fetest::Device(p.sheet), q.texture) << i;
+        EXPECT_EQ(p.l, int(q.Left())) << i;
+        EXPECT_EQ(p.t, int(q.Top())) << i;
+        EXPECT_EQ(p.r, int(q.Right())) << i;
+        EXPECT_EQ(p.b, int(q.Bottom())) << i;
+        // The device samples half a texel inside the source rectangle.
+        const float sl = std::min(q.u[0], q.u[2]) * 1024.0f - 0.5f, sr = std::max(q.u[0], q.u[2]) * 1024.0f + 0.5f;
+        const float st = std::min(q.v[0], q.v[2]) * 1024.0f - 0.5f, sb = std::max(q.v[0], q.v[2]) * 1024.0f + 0.5f;
+        EXPECT_NEAR(float(p.sl), sl, 0.01f) << i;
+        EXPECT_NEAR(float(p.sr), sr, 0.01f) << i;
+        EXPECT_NEAR(float(p.st), st, 0.01f) << i;
+        EXPECT_NEAR(float(p.sb), sb, 0.01f) << i;
+    }
+    g_HudInfoSheet = g_HudFieldSheet = nullptr;
+    g_RoomChoiceTimerRunning = 0;
     g_OnlineRoomFlag = 0;
 }
 
