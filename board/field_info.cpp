@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/awake_panels.h"
 #include "board/board_sprites.h"
 #include "board/field_flyers.h"
 #include "board/field_names.h"
@@ -255,5 +256,6 @@ bool Board_AssignMatchField(int n)
     if (!Board_IsFieldPlayable(n))
         return false;
     g_Board = g_FieldList[size_t(n)];
+    Board_ForgetAwakePanels();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/awake_panels.h"
 #include "engine/random.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/snow_currency.h"
@@ -92,6 +93,17 @@ void CPanel::SetPosition(const SVector3& position)
     CQZAGameObject::SetPosition(position);
     for (CPanelCardObject& object : cardObjects)
         object.SetDepth(position);
+}
+
+void CPanel::Wake() const
+{
+    Board_WakePanel(*this);
+}
+
+void CPanel::AddObject(const CPanelCardObject& object)
+{
+    cardObjects.push_back(object);
+    Wake();
 }
 
 void CPanel::SetBaseKind(int32_t kind)
@@ -207,6 +219,7 @@ void CPanel::CollectSnow(int player)
         }
     }
     snow.ChangeLevel(false);
+    Wake();
 }
 
 void CPanel::AddPin(int player)
@@ -218,6 +231,7 @@ void CPanel::AddPin(int player)
     pins.push_back({player, 0.0f});
     if (wasEmpty)
         shownPin = 0;
+    Wake();
 }
 
 void CPanel::RemovePin(int player)
@@ -257,6 +271,7 @@ void CPanel::StartColourOverlay(int group, const SHighlightColour& colour)
         colourOverlays[size_t(group)].Start(colour);
         if (group < 32)
             startedOverlays |= 1u << group;
+        Wake();
     }
 }
 
@@ -279,6 +294,7 @@ void CPanel::StartHop(int32_t mode, float speed, float delay)
     SVector3 p = position;
     p.z = 0.0f;
     SetPosition(p);
+    Wake();
 }
 
 void CPanel::StopHop()

@@ -82,7 +82,7 @@ public:
     void ClearKindChanges();
 
     // Objects lying on the panel.
-    void AddObject(const CPanelCardObject& object) { cardObjects.push_back(object); }
+    void AddObject(const CPanelCardObject& object);
     const std::vector<CPanelCardObject>& GetCardObjects() const { return cardObjects; }
     int CountObjectsWithCard(int32_t cardId) const;
     void ClearCardObjects() { cardObjects.clear(); }
@@ -110,6 +110,16 @@ public:
     void StartHop(int32_t mode, float speed, float delay);
     void StopHop();
     bool IsHopping() const { return hopActive != 0; }
+
+    // Nothing to animate: an update would do nothing.
+    bool IsIdle() const
+    {
+        return !hopActive && startedOverlays == 0 && !grass.IsActive() && !snow.IsActive() &&
+               cardObjects.empty() && pins.empty();
+    }
+    // Puts a panel of the match board on the list of the per-update pass (board/awake_panels.h):
+    // for whoever starts its grass or snow directly.
+    void Wake() const;
 
     // What the update reads of every panel first, side by side: most panels are idle.
     uint8_t hopActive = 0;

@@ -37,4 +37,5 @@ void Evt_SnowModePanelStep(CPanel& panel)
         panel.snow.ChangeLevel(true);
     if ((panel.turnsSinceVisit + 1) % players == 0)
         panel.snow.PrepareNextLevel();
+    panel.Wake();
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "board/awake_panels.h"
 #include "board/field_info.h"
 #include "engine/random.h"
 #include "frontend/ui/mouse_pointer.h"
@@ -216,8 +217,7 @@ void RunServices(bool firstUpdate)
                 list->Update();
     for (size_t i = 0; i < g_Players.size(); ++i)
         Match_UpdatePlayerObjects(int(i));
-    for (CPanel& panel : g_Board.panels)
-        panel.Update();
+    Board_UpdateAwakePanels();
     View_UpdateMatchObjects();
     // A unit leaving an icy panel starts its slide here, not in the draw.
     View_UpdateBoardUnits();

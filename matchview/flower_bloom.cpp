@@ -154,6 +154,7 @@ bool View_BloomPanel(int32_t kind, int panel)
     if (!View_FlowerPanelKind(kind) || !fx::IsPanelIndex(panel))
         return false;
     g_Board.panels[size_t(panel)].grass.Start();
+    g_Board.panels[size_t(panel)].Wake();
     View_MakeBigStarCloud(CellCentre(panel), 160);
     return true;
 }

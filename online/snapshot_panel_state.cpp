@@ -106,6 +106,7 @@ void ApplyRecord(ESection section, CPanel& panel, const uint8_t* r)
     case Snow:
         panel.snow.SetLevel(int8_t(r[2]));
         panel.snow.SetNextLevel(int8_t(r[3]));
+        panel.Wake();
         break;
     case Visits:
         panel.turnsSinceVisit = std::max(-1, Match_GetLe32(r + 2));

@@ -21,6 +21,7 @@ void BM_FourComputerMatch(benchmark::State& state)
         state.SkipWithError("the kit's fields are missing");
         return;
     }
+    testsupport::ObserveCpuMatches(false);
     int field = 0;
     uint32_t seed = 1;
     double chapters = 0, turns = 0, updates = 0, decisionSeconds = 0, decisions = 0, seconds = 0;

@@ -65,6 +65,7 @@ SResult Play(int field, uint32_t seed, int updatesPerFrame)
         // The longest of them, the flower bloom, lasts some 1,200 updates.
         r.stuck = r.stuck || running > 5000;
     }
+    EXPECT_EQ(testsupport::CurrentCpuMatch().unlistedBusyPanelAt, -1) << "a panel missed the update pass";
     r.chapters = g_ChapterCounter;
     r.hash = Match_ComputeStateHash();
     for (int32_t kind : kKinds)

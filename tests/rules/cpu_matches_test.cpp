@@ -39,6 +39,7 @@ TEST_P(CpuMatchOnField, EndsWithAWinnerAndCardsPlayed)
     EXPECT_GE(r.turns, 4 * (r.chapters - 1));
     EXPECT_FALSE(r.plays.empty()) << "field " << field;
     ExpectCostsPaidAndTargetsReal(r);
+    EXPECT_EQ(r.unlistedBusyPanelAt, -1) << "field " << field << ": a panel missed the update pass";
 }
 
 INSTANTIATE_TEST_SUITE_P(OfficialFields, CpuMatchOnField, ::testing::Range(0, 49));

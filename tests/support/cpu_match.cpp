@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/awake_panels.h"
 #include "board/field_info.h"
 #include "board/field_names.h"
 #include "board/official_field_list.h"
@@ -61,8 +62,14 @@ struct SRunning {
     SCpuMatchResult result;
 } s_Run;
 
+bool s_Observe = true;
+
 void Remember(SBefore& b)
 {
+    b.phase = g_MatchPhase;
+    b.currentPlayer = g_CurrentPlayer;
+    if (!s_Observe)
+        return;
     b.seats.resize(g_Players.size());
     for (size_t i = 0; i < g_Players.size(); ++i) {
         const CInGamePlayer& p = g_Players[i];
@@ -76,14 +83,14 @@ void Remember(SBefore& b)
                 s.costs.emplace_back(h.cardId, Rule_GetCardStarCost(h.cardId, int(i)));
     }
     b.displayActive = g_CardUseDisplay.active;
-    b.phase = g_MatchPhase;
-    b.currentPlayer = g_CurrentPlayer;
 }
 
 void Observe(const SBefore& b, SCpuMatchResult& r)
 {
     if (g_CurrentPlayer >= 0 && g_CurrentPlayer != b.currentPlayer)
         ++r.turns;
+    if (!s_Observe)
+        return;
     const int u = g_CardUseDisplay.player;
     if (g_CardUseDisplay.active && !b.displayActive && u >= 0 && size_t(u) < b.seats.size() &&
         size_t(u) < g_Players.size()) {
@@ -144,6 +151,11 @@ bool LoadOfficialFieldsOnce()
     return loaded == 1;
 }
 
+void ObserveCpuMatches(bool on)
+{
+    s_Observe = on;
+}
+
 void StartCpuMatch(int field, uint32_t seed, int gameMode)
 {
     // Four different units of the roster, drawn by the seed.
@@ -197,7 +209,18 @@ bool UpdateCpuMatch()
     }
     Observe(s_Run.before, s_Run.result);
     Remember(s_Run.before);
+    if (s_Observe) {
+        SCpuMatchResult& r = s_Run.result;
+        if (r.unlistedBusyPanelAt < 0 && Board_FindUnlistedBusyPanel() >= 0)
+            r.unlistedBusyPanelAt = r.updates;
+        r.updatesWithAwakePanels += Board_CountAwakePanels() > 0 ? 1 : 0;
+    }
     return Game_GetMatchRunWinner() < 0;
+}
+
+const SCpuMatchResult& CurrentCpuMatch()
+{
+    return s_Run.result;
 }
 
 SCpuMatchResult FinishCpuMatch(long maxUpdates)

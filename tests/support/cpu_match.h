@@ -37,7 +37,16 @@ struct SCpuMatchResult {
     // a card's target, the destination of a move with its route search), and the time they took.
     int decisionUpdates = 0;
     double decisionSeconds = 0.0;
+    // The first update after which a panel with something to animate was missing from the
+    // board's update list (-1: never), and the updates that had a panel on it.
+    long unlistedBusyPanelAt = -1;
+    long updatesWithAwakePanels = 0;
 };
+
+// Whether the matches are watched after each update (on by default): their card plays recorded
+// and the board's list of panels to update checked. The benchmark turns it off, so that it times
+// the match alone.
+void ObserveCpuMatches(bool on);
 
 // Sets up a match of four computer players on official field `field` with the seed, in the game
 // mode (3: against the co-op boss the match set-up creates; 4: the favourite candy kinds dealt
@@ -48,6 +57,8 @@ void StartCpuMatchWith(const SMatchDescription& description);
 // One update of the match scene (the frame's counters advanced as the shell does); true while
 // the match is undecided.
 bool UpdateCpuMatch();
+// What the match set up last has counted so far.
+const SCpuMatchResult& CurrentCpuMatch();
 // Plays the match set up by StartCpuMatch to its winner, at most `maxUpdates` updates.
 SCpuMatchResult FinishCpuMatch(long maxUpdates);
 // Both at once.
