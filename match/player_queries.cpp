@@ -37,16 +37,6 @@ int Row(int panel)
 
 } // namespace
 
-bool Match_IsValidPlayerIndex(int n)
-{
-    return n >= 0 && size_t(n) < g_Players.size();
-}
-
-CInGamePlayer* Match_GetPlayer(int n)
-{
-    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
-}
-
 int Match_IndexOfRecord(const CInGamePlayer& record)
 {
     if (g_Players.empty() || &record < g_Players.data() || &record >= g_Players.data() + g_Players.size())

@@ -9,12 +9,20 @@
 
 #include "board/game_object.h"
 #include "match/in_game_player.h"
+#include "match/match_globals.h"
 
 class CCamera;
 
-bool Match_IsValidPlayerIndex(int n);
+// Asked many times an update, so inline.
+inline bool Match_IsValidPlayerIndex(int n)
+{
+    return n >= 0 && size_t(n) < g_Players.size();
+}
 // The record of a valid player index; null for any other.
-CInGamePlayer* Match_GetPlayer(int n);
+inline CInGamePlayer* Match_GetPlayer(int n)
+{
+    return Match_IsValidPlayerIndex(n) ? &g_Players[size_t(n)] : nullptr;
+}
 // The record's index in g_Players, -1 for a record that is not one of them.
 int Match_IndexOfRecord(const CInGamePlayer& record);
 bool Match_IsCoopMode();

@@ -1,6 +1,7 @@
 #include "match/turn_bookkeeping.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
@@ -328,7 +329,25 @@ void Match_SetAllPlayersMoveReady()
         p.moveReady = 1;
 }
 
-SVector3 Match_ScreenToBoard(float x, float y, const CCamera& camera)
+namespace {
+
+// The last point found and what it was found from: the pointer and the camera stay put through
+// most updates, and the inverse is the costly part.
+struct SScreenToBoardMemo {
+    bool valid = false;
+    float x = 0.0f, y = 0.0f;
+    D3DXMATRIX view, projection;
+    D3DVIEWPORT9 viewport;
+    SVector3 point;
+};
+SScreenToBoardMemo s_ScreenToBoard;
+
+bool SameBytes(const void* a, const void* b, size_t size)
+{
+    return std::memcmp(a, b, size) == 0;
+}
+
+SVector3 ComputeScreenToBoard(float x, float y, const CCamera& camera)
 {
     D3DXMATRIX viewProjection, inverse;
     D3DXMatrixMultiply(&viewProjection, &camera.m_View, &camera.m_Projection);
@@ -344,4 +363,25 @@ SVector3 Match_ScreenToBoard(float x, float y, const CCamera& camera)
         return Board_Vector(a.x, a.y, 0.0f);
     const float t = (0.0f - a.z) / (b.z - a.z);
     return Board_Vector(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0.0f);
+}
+
+} // namespace
+
+SVector3 Match_ScreenToBoard(float x, float y, const CCamera& camera)
+{
+    SScreenToBoardMemo& m = s_ScreenToBoard;
+    // Compared bit for bit, so the same inputs give the very point computed before.
+    if (!m.valid || !SameBytes(&m.x, &x, sizeof x) || !SameBytes(&m.y, &y, sizeof y) ||
+        !SameBytes(&m.view, &camera.m_View, sizeof m.view) ||
+        !SameBytes(&m.projection, &camera.m_Projection, sizeof m.projection) ||
+        !SameBytes(&m.viewport, &g_Viewport, sizeof m.viewport)) {
+        m.x = x;
+        m.y = y;
+        m.view = camera.m_View;
+        m.projection = camera.m_Projection;
+        m.viewport = g_Viewport;
+        m.point = ComputeScreenToBoard(x, y, camera);
+        m.valid = true;
+    }
+    return m.point;
 }

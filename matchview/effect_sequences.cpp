@@ -73,7 +73,7 @@ void StartCoopAnnouncement(const SPlayerEvent& e)
 
 #define NO_ARGS(fn) [](const SPlayerEvent&) { fn(); }
 #define PLAYER(fn) [](const SPlayerEvent& e) { fn(e.player); }
-#define ACTIVE(record) [] { return record.active != 0; }
+#define ACTIVE(record) nullptr, &record.active
 
 void UpdateAnnouncementsEveryUpdate()
 {
@@ -81,7 +81,7 @@ void UpdateAnnouncementsEveryUpdate()
 }
 
 const SEffectSequenceKind kKinds[] = {
-    // kind, start, update, draw, active, blocks, built
+    // kind, start, update, draw, active (a test or the record's flag), blocks, built
     {22, NO_ARGS(View_StartHandShuffleEvent), View_UpdateHandShuffleEvent, nullptr, ACTIVE(g_HandShuffleEvent), true, true},
     {23, NO_ARGS(View_StartTimedBoardEvent10), View_UpdateTimedBoardEvent10, nullptr, ACTIVE(g_TimedBoardEvent10), true, true},
     {24, NO_ARGS(View_StartTimedBoardEvent11), View_UpdateTimedBoardEvent11, nullptr, ACTIVE(g_TimedBoardEvent11), true, true},
@@ -97,7 +97,7 @@ const SEffectSequenceKind kKinds[] = {
     {34, PLAYER(View_StartChocolateStore), View_UpdateChocolateStore, nullptr, ACTIVE(g_ChocolateStore), true, true},
     {35, NO_ARGS(View_StartPlaygroundPanels), View_UpdatePlaygroundPanels, nullptr, ACTIVE(g_PlaygroundPanels), true, true},
     {37, NO_ARGS(View_StartTerrorEvent), View_UpdateTerrorEvent, nullptr, ACTIVE(g_TerrorEvent), false, true},
-    {38, StartCoopAnnouncement, UpdateAnnouncementsEveryUpdate, nullptr, View_AnyCoopAnnouncement, false, true},
+    {38, StartCoopAnnouncement, UpdateAnnouncementsEveryUpdate, nullptr, View_AnyCoopAnnouncement, nullptr, false, true},
     {39, NO_ARGS(Evt_StartCandyHandout), Evt_UpdateCandyHandout, nullptr, ACTIVE(g_CandyHandout), false, true},
     {40, [](const SPlayerEvent& e) { Evt_StartCandyExchange(e.player, e.param[0]); }, Evt_UpdateCandyExchange, View_DrawCandyExchange, ACTIVE(g_CandyExchange), false, true},
     {50, PLAYER(View_StartTrapCardScatter), View_UpdateTrapCardScatter, nullptr, ACTIVE(g_TrapCardScatter), false, true},
@@ -177,7 +177,7 @@ bool View_StartEffectSequence(const SPlayerEvent& event)
     if (!k)
         return false;
     k->start(event);
-    if (k->isActive())
+    if (k->IsActive())
         ++s_Starts[event.kind];
     return true;
 }
@@ -185,13 +185,13 @@ bool View_StartEffectSequence(const SPlayerEvent& event)
 bool View_IsEffectSequenceActive(int32_t kind)
 {
     const SEffectSequenceKind* k = View_FindEffectSequence(kind);
-    return k && k->isActive();
+    return k && k->IsActive();
 }
 
 bool View_RunEffectSequence(int32_t kind)
 {
     const SEffectSequenceKind* k = View_FindEffectSequence(kind);
-    if (!k || !k->isActive())
+    if (!k || !k->IsActive())
         return false;
     k->update();
     return true;
@@ -200,14 +200,14 @@ bool View_RunEffectSequence(int32_t kind)
 void View_DrawEffectSequence(int32_t kind)
 {
     const SEffectSequenceKind* k = View_FindEffectSequence(kind);
-    if (k && k->draw && k->isActive())
+    if (k && k->draw && k->IsActive())
         k->draw();
 }
 
 bool View_IsAnyBlockingSequenceActive()
 {
     for (const SEffectSequenceKind& k : kKinds)
-        if (k.blocksDispatch && k.isActive())
+        if (k.blocksDispatch && k.IsActive())
             return true;
     return false;
 }

@@ -29,9 +29,12 @@ struct SEffectSequenceKind {
     void (*start)(const SPlayerEvent& event); // takes the event's fields apart as the kind reads them
     void (*update)();
     void (*draw)();     // null: draws nothing of its own
-    bool (*isActive)();
+    bool (*isActive)();         // asked when there is no flag
+    const uint8_t* activeFlag; // the record's active flag, read directly (the scene asks each update)
     bool blocksDispatch; // held in the test that holds back the event queue
     bool built;          // false: a stand-in that starts and ends at once (docs/stubs.md)
+
+    bool IsActive() const { return activeFlag ? *activeFlag != 0 : isActive(); }
 };
 
 // The entry of a kind (22..40, 50..73, kGiftSequenceKind); null for any other.

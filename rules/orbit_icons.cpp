@@ -25,20 +25,35 @@ constexpr float kPi = 3.14159265358979323846f;
 
 constexpr size_t kOrbitCards = std::size(g_OrbitCardIds);
 
-// The position of a card in g_OrbitCardIds, or -1 (a table by card id: every status and hand
-// card of every player is looked up each update).
+// The position of each card in g_OrbitCardIds by card id, -1 for the others: every status and
+// hand card of every player is looked up each update.
+std::vector<int8_t> MakeOrbitSlots()
+{
+    int32_t highest = 0;
+    for (int32_t id : g_OrbitCardIds)
+        highest = std::max(highest, id);
+    std::vector<int8_t> table(size_t(highest) + 1, int8_t(-1));
+    for (size_t k = kOrbitCards; k-- > 0;)
+        table[size_t(g_OrbitCardIds[k])] = int8_t(k);
+    return table;
+}
+const std::vector<int8_t> s_OrbitSlots = MakeOrbitSlots();
+
 int OrbitSlotOf(int32_t cardId)
 {
-    static const std::vector<int8_t> slots = [] {
-        int32_t highest = 0;
-        for (int32_t id : g_OrbitCardIds)
-            highest = std::max(highest, id);
-        std::vector<int8_t> table(size_t(highest) + 1, int8_t(-1));
-        for (size_t k = kOrbitCards; k-- > 0;)
-            table[size_t(g_OrbitCardIds[k])] = int8_t(k);
-        return table;
-    }();
-    return cardId >= 0 && size_t(cardId) < slots.size() ? slots[size_t(cardId)] : -1;
+    return cardId >= 0 && size_t(cardId) < s_OrbitSlots.size() ? s_OrbitSlots[size_t(cardId)] : -1;
+}
+
+// Whether any of the player's statuses or hand cards is one that circles (a gift card or not).
+bool HoldsOrbitCard(const CInGamePlayer& p)
+{
+    for (const SStatusEffect& e : p.statusEffects)
+        if (OrbitSlotOf(e.cardId) >= 0)
+            return true;
+    for (const SHandCard& c : p.hand)
+        if (OrbitSlotOf(c.cardId) >= 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -77,8 +92,11 @@ void Rule_UpdateOrbitIcons()
     };
     for (size_t n = 0; n < g_Players.size(); ++n) {
         const int player = int(n);
-        const SVector3 anchor = Match_GetPlayerBoardPos(player);
         auto& icons = g_Players[n].orbitIcons;
+        // Most of the time a player has no icon and wants none: nothing to count or move.
+        if (icons.empty() && !HoldsOrbitCard(g_Players[n]))
+            continue;
+        const SVector3 anchor = Match_GetPlayerBoardPos(player);
         // How many icons each card wants (held gift cards from the hand, the others from the
         // statuses' stacks) and has, counted in one pass over each list.
         int wanted[kOrbitCards] = {}, present[kOrbitCards] = {};

@@ -77,7 +77,7 @@ void Game_ReadMouseState(SInputState& input)
         uint64_t since = g_FrameTickCount - g_MouseActivateTime;
         if ((since >> 32) != 0 || (since & 0xFFFFFFFFu) > 200)
             g_MouseActivated = 0;
-    } else {
+    } else if (Win32_IsAnyKeyDownOrPressed()) {
         left = IsButtonDown(VK_LBUTTON);
         right = IsButtonDown(VK_RBUTTON);
         middle = IsButtonDown(VK_MBUTTON);
@@ -112,7 +112,8 @@ void Game_ReadMouseState(SInputState& input)
 
 void Game_ReadKeyboardState(SInputState& input)
 {
-    bool active = Eng_IsWindowActive() != 0;
+    // With nothing down or pressed every key reads up: no need to ask for each.
+    const bool active = Eng_IsWindowActive() != 0 && Win32_IsAnyKeyDownOrPressed();
     auto key = [&](int vk) { return active && IsDown(vk); };
     bool up = key(VK_UP), down = key(VK_DOWN), left = key(VK_LEFT), right = key(VK_RIGHT);
     bool pause = key(VK_PAUSE), shift = key(VK_SHIFT), ctrl = key(VK_CONTROL);

@@ -13,6 +13,8 @@ namespace {
 
 bool s_Down[256] = {};
 bool s_PressedSince[256] = {}; // went down since the last Win32_ClearKeyPresses
+int s_DownCount = 0;           // the entries of s_Down that are set
+bool s_AnyPressedSince = false;
 POINT s_TrackedCursor; // screen coordinates, headless runs
 int s_CursorCount = 0;
 
@@ -34,6 +36,19 @@ bool IsDown(int vk)
     return Lookup(s_Down, vk);
 }
 
+void SetDown(int vk, bool down)
+{
+    if (s_Down[vk] != down)
+        s_DownCount += down ? 1 : -1;
+    s_Down[vk] = down;
+}
+
+void SetPressed(int vk)
+{
+    s_PressedSince[vk] = true;
+    s_AnyPressedSince = true;
+}
+
 // The pointer comes from the display while there is one; headless runs follow the events.
 bool UseDisplayCursor()
 {
@@ -45,8 +60,8 @@ bool UseDisplayCursor()
 void Win32_SetKeyDown(uint8_t virtualKey, bool down)
 {
     if (down && !s_Down[virtualKey])
-        s_PressedSince[virtualKey] = true;
-    s_Down[virtualKey] = down;
+        SetPressed(virtualKey);
+    SetDown(virtualKey, down);
 }
 
 bool Win32_WasKeyPressed(int virtualKey)
@@ -56,8 +71,16 @@ bool Win32_WasKeyPressed(int virtualKey)
 
 void Win32_ClearKeyPresses()
 {
+    if (!s_AnyPressedSince)
+        return;
     for (bool& p : s_PressedSince)
         p = false;
+    s_AnyPressedSince = false;
+}
+
+bool Win32_IsAnyKeyDownOrPressed()
+{
+    return s_DownCount > 0 || s_AnyPressedSince;
 }
 
 bool Win32_IsKeyDown(uint8_t virtualKey)
@@ -134,6 +157,7 @@ void Win32_ResetKeyState()
 {
     for (bool& d : s_Down)
         d = false;
+    s_DownCount = 0;
     Win32_ClearKeyPresses();
     s_TrackedCursor = POINT{};
     s_CursorCount = 0;
@@ -161,7 +185,7 @@ void Win32_InjectKeyState(int virtualKey, bool down)
 {
     int vk = InjectedKey(virtualKey);
     if (vk >= 0)
-        s_Down[vk] = down;
+        SetDown(vk, down);
 }
 
 void Win32_InjectKeyTap(int virtualKey)
@@ -169,8 +193,8 @@ void Win32_InjectKeyTap(int virtualKey)
     int vk = InjectedKey(virtualKey);
     if (vk < 0)
         return;
-    s_Down[vk] = false;
-    s_PressedSince[vk] = true;
+    SetDown(vk, false);
+    SetPressed(vk);
 }
 
 void Win32_InjectCursorPos(int x, int y)

@@ -28,3 +28,6 @@ void Win32_ResetKeyState();
 bool Win32_WasKeyPressed(int virtualKey);
 // Forgets the presses seen so far (the main loop does so after each scene update).
 void Win32_ClearKeyPresses();
+// False while no key or button is down and none went down since the last Win32_ClearKeyPresses:
+// then every key reads as up, and a reader of many keys may skip asking for each.
+bool Win32_IsAnyKeyDownOrPressed();

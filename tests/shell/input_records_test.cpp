@@ -112,6 +112,37 @@ TEST_F(InputRecords, ATapBetweenTwoUpdatesIsAPressThenARelease)
     EXPECT_EQ(button, (std::vector<int32_t>{3, 1, 0}));
 }
 
+// The readers skip asking for each key while none is down or pressed: what goes up or down
+// again, or twice, leaves the others as they are.
+TEST_F(InputRecords, AKeyReadsTheSameWhateverTheOthersDo)
+{
+    SInputState in;
+    Win32_InjectKeyState(VK_UP, true);
+    Win32_InjectKeyState(VK_UP, true); // down again: still one key
+    Win32_InjectKeyState(VK_TAB, true);
+    Win32_InjectKeyState(VK_TAB, false);
+    Update(in);
+    EXPECT_EQ(in.keyUp, INPUT_PRESSED);
+    EXPECT_EQ(in.keyTab, INPUT_UP);
+    Win32_InjectKeyState(VK_RBUTTON, true);
+    Win32_InjectKeyState(VK_UP, false);
+    Update(in);
+    EXPECT_EQ(in.keyUp, INPUT_RELEASED);
+    EXPECT_EQ(in.rightButton, INPUT_PRESSED);
+    Win32_InjectKeyState(VK_RBUTTON, false);
+    Update(in);
+    EXPECT_EQ(in.rightButton, INPUT_RELEASED);
+    EXPECT_FALSE(Win32_IsAnyKeyDownOrPressed());
+
+    Win32_InjectKeyState(VK_DOWN, true);
+    Win32_ResetKeyState();
+    EXPECT_FALSE(Win32_IsAnyKeyDownOrPressed());
+    Win32_InjectKeyTap(VK_PAUSE);
+    EXPECT_TRUE(Win32_IsAnyKeyDownOrPressed());
+    Win32_ClearKeyPresses();
+    EXPECT_FALSE(Win32_IsAnyKeyDownOrPressed());
+}
+
 TEST_F(InputRecords, EveryKeyAndButtonHasItsField)
 {
     const int keys[] = {VK_RIGHT, VK_LEFT, VK_UP, VK_DOWN, VK_SHIFT, VK_CONTROL,
