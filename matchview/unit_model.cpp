@@ -92,7 +92,9 @@ void View_DrawUnitModel(int player, const SUnitDrawRecord& record)
             model->SetRotationZ(d.rotationZ);
             model->SetRotationX(d.rotationX);
             model->SetRotationY(d.rotationY);
-            model->SetRoll(View_AngleFromRadians(record.roll));
+            // The unit's turn (its facing, the motions' turns) is about the figure's own upright
+            // axis: a figure facing the other way shows its mirror, never its head down.
+            model->SetRotationY(View_AngleFromRadians(record.roll));
             model->SetPosition(at.x, at.y, at.z);
             model->UpdateTransform(0.0f);
             model->Draw();
@@ -124,7 +126,7 @@ void View_DrawUnitModel(int player, const SUnitDrawRecord& record)
             model->SetRotationZ(how.rotationZ);
             model->SetRotationX(how.rotationX);
             model->SetRotationY(how.rotationY);
-            model->SetRoll(View_AngleFromRadians(record.roll));
+            model->SetRotationY(View_AngleFromRadians(record.roll));
             model->SetPosition(p.petPos.x + 5.0f, p.petPos.y, z);
             model->UpdateTransform(0.0f);
             Shop_DrawPetOnModel(player, model, record.pose, -1);

@@ -163,6 +163,49 @@ TEST_P(MatchUnits, UnitsStandSpreadWithTheirTrailAuraShieldAndIcons)
     EXPECT_GE(Changed(withIcons, View_Point(carried.x, carried.y, carried.z), 4).count, 10) << "carried card";
 }
 
+// A unit turned the other way (facing pi, as after a step to the right) and one halfway through
+// its turn: the figure stays upright, its head's skin above its middle as when it faces the
+// camera; facing pi shows the same figure mirrored, not turned on its head.
+TEST_P(MatchUnits, AUnitFacingTheOtherWayStaysUpright)
+{
+    P(2).nextPanel = P(2).panel;
+    struct SSkin {
+        int count = 0;
+        float meanX = 0.0f, meanY = 0.0f;
+    };
+    const auto skin = [this] {
+        float s[2];
+        Match_ProjectToScreen(Body(Match_GetPlayerBoardPos(2)), s);
+        SSkin k;
+        for (int y = int(s[1]) - 60; y <= int(s[1]) + 60; ++y)
+            for (int x = int(s[0]) - 60; x <= int(s[0]) + 60; ++x)
+                if (Distance(Rgb(x, y), 0xF1D3B3) <= 24) {
+                    ++k.count;
+                    k.meanX += float(x) - s[0];
+                    k.meanY += float(y) - s[1];
+                }
+        if (k.count > 0) {
+            k.meanX /= float(k.count);
+            k.meanY /= float(k.count);
+        }
+        return k;
+    };
+    const auto facing = [&](float angle) {
+        P(2).facingAngle = angle;
+        Redraw();
+        return skin();
+    };
+    const SSkin front = facing(0.0f), back = facing(3.14159265f), turning = facing(1.2f);
+    ASSERT_GE(front.count, 40) << "the figure's head";
+    EXPECT_LT(front.meanY, -5.0f) << "the head above the figure's middle";
+    for (const SSkin& k : {back, turning}) {
+        EXPECT_GE(k.count, front.count / 4);
+        EXPECT_LT(std::abs(k.meanY - front.meanY), 6.0f) << "the head stays up";
+    }
+    EXPECT_NEAR(back.count, front.count, front.count / 5 + 4) << "the whole figure, mirrored";
+    EXPECT_NEAR(back.meanX, -front.meanX, 4.0f) << "mirrored about its middle";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MatchUnits,
                          ::testing::Values(viewdisplay::SScreen{1280, 720}, viewdisplay::SScreen{800, 600}),
                          [](const auto& info) { return viewdisplay::SizeName(info.param); });
