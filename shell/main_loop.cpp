@@ -90,6 +90,10 @@ void Game_RunFrame()
         Game_RunSceneUpdate(g_Game.sceneId); // read afresh: a switch acts at the next update
         Win32_ClearKeyPresses();              // a quick tap counted in this update only
         g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
+        if (Game_MatchRunEndsFrameEarly()) {
+            g_UpdatesPerFrame = i + 1;
+            break;
+        }
     }
     if (!g_MatchRun.active)
         g_FrameTickCount = GetTickCount();

@@ -13,6 +13,9 @@
 #include "database/roster.h"
 #include "database/unit_graphics.h"
 #include "match/match_globals.h"
+#include "match/match_scene.h"
+#include "match/player_event.h"
+#include "match/turn_bookkeeping.h"
 #include "match/player_queries.h"
 #include "match/match_state_hash.h"
 #include "match/winner_sequence.h"
@@ -26,8 +29,10 @@
 #include "rules/starting_decks.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
+#include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
+#include "shell/main_loop.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "shell/scene_table.h"
@@ -87,6 +92,57 @@ void Print(const std::string& line)
 
 // The frames the run stays in the scene its last match left to, so that it can be seen.
 constexpr int kFramesAfterMatch = 180;
+// How long a shown chapter's frame stays still on the screen. The match does not move meanwhile,
+// so the hold's length (in real time) changes nothing of the run.
+constexpr double kHoldMs = 3000.0;
+// The updates a frame of a shown chapter up to its held frame: its start's sequences are seen
+// (the banner, the board events, the chips or candies handed out), at the game's fast pace.
+constexpr int kShownChapterSpeed = 4;
+
+// The current chapter of the match is one to be shown and has not been yet; chapters passed
+// meanwhile (a match decided early, a run started later) are dropped.
+bool ShowPending()
+{
+    SMatchRun& r = g_MatchRun;
+    while (r.nextShown < r.showChapters.size() && r.showChapters[r.nextShown] < g_ChapterCounter)
+        ++r.nextShown;
+    return r.nextShown < r.showChapters.size() && r.showChapters[r.nextShown] == g_ChapterCounter &&
+           g_Game.sceneId == SCENE_MATCH && !g_Game.sceneInit;
+}
+
+// The first action choice of the chapter with nothing else under way: no sequence, prompt, roll
+// or battle, no event waiting.
+bool AtQuietActionChoice()
+{
+    return g_MatchPhase == 200 && !Match_IsAnySequenceActive() && Match_IsEventStackEmpty() &&
+           g_PlayerEventQueue.empty();
+}
+
+// Frames at the pace of a player (a hold, the scene after the last match), or unpaced again.
+void PaceFrames(bool paced)
+{
+    if (g_MatchRun.pacedFrameRate >= 0 && !Win32_IsHeadless())
+        g_FrameRate = paced ? g_MatchRun.pacedFrameRate : 0;
+}
+
+// One frame of a hold: no update ran; the match is drawn as it stands (drawing changes no state),
+// and its units' places are printed once it has been drawn. Without a window there is nothing to
+// hold.
+void HoldFrame()
+{
+    SMatchRun& r = g_MatchRun;
+    if (g_Game.sceneId == SCENE_MATCH && !Game_SkipsMatchDrawing())
+        Match_DrawMatchScene();
+    const double now = Game_ReadFrameClock();
+    if (r.holdEndMs < 0.0) {
+        Print(Game_FormatMatchRunShownLine());
+        r.holdEndMs = Win32_IsHeadless() ? now : now + kHoldMs;
+    }
+    if (now >= r.holdEndMs) {
+        r.holding = false;
+        PaceFrames(false);
+    }
+}
 
 bool LastMatchDecided()
 {
@@ -121,6 +177,8 @@ bool Game_RequestMatchRunFromOptions()
     g_MatchRun.speed = std::clamp(o.speed, 1, 1000);
     g_MatchRun.gameMode = o.gameMode;
     g_MatchRun.bossType = o.bossType;
+    g_MatchRun.randomBoardEvents = o.randomBoardEvents;
+    g_MatchRun.showChapters = o.showChapters;
     return true;
 }
 
@@ -137,6 +195,8 @@ bool Game_StartMatchRun()
     r.chapterBase = r.chaptersDone;
     r.lastWinner = -1;
     r.battlesThisMatch = 0;
+    r.nextShown = 0;
+    r.holding = false;
     g_Random.Seed(seed);
     std::srand(seed);
     SMersenneTwister rng(seed);
@@ -176,8 +236,9 @@ bool Game_StartMatchRun()
             Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
         }
     g_MatchFieldNumber = r.field;
-    g_RoomBoardEvents.on = 0;
-    g_RoomBoardEvents.first = g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
+    g_RoomBoardEvents.on = r.randomBoardEvents ? 1 : 0;
+    g_RoomBoardEvents.first = int16_t(r.randomBoardEvents ? 14 : 0);
+    g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
     g_RoomNpcVariant = 0;
     std::vector<uint8_t> order(48);
     for (size_t i = 0; i < order.size(); ++i)
@@ -206,13 +267,20 @@ void Game_PrepareMatchRunFrame()
     SMatchRun& r = g_MatchRun;
     if (!r.active)
         return;
+    g_ForcedUpdatesActive = 1;
+    if (r.holding) {
+        // A held frame: no update, and the simulated clock stands still.
+        g_ForcedUpdates = 0;
+        return;
+    }
     ++r.frames;
     g_FrameDeltaMs = 1000.0f / 60.0f;
     g_FrameTickCount = r.frames * 1000 / 60;
-    g_ForcedUpdatesActive = 1;
     const bool match = g_Game.sceneId == SCENE_MATCH && !g_Game.sceneInit;
     const bool shownAsPlayed = (Rule_IsBattleActive() && r.battlesThisMatch <= 1) || g_WinnerSequence.active;
     g_ForcedUpdates = match && !shownAsPlayed ? r.speed : 1;
+    if (match && !shownAsPlayed && ShowPending())
+        g_ForcedUpdates = std::min(r.speed, kShownChapterSpeed);
     if (g_Game.sceneId == SCENE_MATCH)
         for (size_t i = 0; i < g_Players.size() && i < r.seats.size(); ++i)
             if (r.seats[i] == "auto")
@@ -224,6 +292,10 @@ void Game_FinishMatchRunFrame()
     SMatchRun& r = g_MatchRun;
     if (!r.active || r.finished || g_Game.sceneInit)
         return;
+    if (r.holding) {
+        HoldFrame();
+        return;
+    }
     const auto limitReached = [&r] {
         return (r.chapters > 0 && r.chaptersDone >= r.chapters) || (r.updates > 0 && r.updatesRun >= r.updates);
     };
@@ -245,8 +317,7 @@ void Game_FinishMatchRunFrame()
             r.sceneAfterMatch = g_Game.sceneId;
             Print("scene=" + std::to_string(r.sceneAfterMatch));
             // Seen at the pace of a player from here on.
-            if (r.pacedFrameRate >= 0 && !Win32_IsHeadless())
-                g_FrameRate = r.pacedFrameRate;
+            PaceFrames(true);
             return;
         }
         // Without a limit the run is one whole match.
@@ -270,6 +341,13 @@ void Game_FinishMatchRunFrame()
         Print(Game_FormatMatchRunBattleLine());
     }
     r.battleShown = battle;
+    // A chapter to be shown: its frame held still at its first quiet action choice.
+    if (ShowPending() && AtQuietActionChoice()) {
+        ++r.nextShown;
+        r.holding = true;
+        r.holdEndMs = -1.0;
+        PaceFrames(true);
+    }
     // A decided match plays its winner sequence on until it leaves the match scene.
     if (r.lastWinner < 0) {
         r.lastWinner = Game_GetMatchRunWinner();
@@ -278,6 +356,34 @@ void Game_FinishMatchRunFrame()
     }
     if (limitReached())
         Finish();
+}
+
+bool Game_MatchRunEndsFrameEarly()
+{
+    if (!g_MatchRun.active || g_UpdatesPerFrame <= 1 || !ShowPending())
+        return false;
+    return g_UpdatesPerFrame > kShownChapterSpeed || AtQuietActionChoice();
+}
+
+std::string Game_FormatMatchRunShownLine()
+{
+    std::string line = "shown chapter=" + std::to_string(g_ChapterCounter) + " match=" +
+                       std::to_string(g_MatchRun.matchesDone + 1) + " updates=" + std::to_string(g_MatchRun.updatesRun);
+    const auto point = [](const SVector3& at) {
+        float s[2] = {-1.0f, -1.0f};
+        const bool seen = Match_ProjectToScreen(at, s) && s[0] >= 0.0f && s[1] >= 0.0f &&
+                          s[0] < float(g_ResolutionWidth) && s[1] < float(g_ResolutionHeight);
+        return seen ? std::to_string(int(s[0])) + "," + std::to_string(int(s[1])) : std::string("-1,-1");
+    };
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i) {
+        const CInGamePlayer& p = g_Players[i];
+        // The figure stands on its board point; its middle lies 20 below it.
+        SVector3 figure = p.boardPos;
+        figure.z -= 20.0f;
+        line += " unit" + std::to_string(i) + "=" + point(figure) + " panel" + std::to_string(i) + "=" +
+                point(Board_CellPosition(p.panel, g_Board.width, g_Board.height));
+    }
+    return line;
 }
 
 std::string Game_FormatMatchRunDecidedLine(int winner)

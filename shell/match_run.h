@@ -9,7 +9,9 @@
 // decided match. With a number of matches the run stays 180 frames in the scene its last match
 // left to, then ends. The run is deterministic: its frame clock is simulated (60 frames a second,
 // one update each, or the run's speed outside a match's first battle and its winner sequence), so
-// the same options give the same lines.
+// the same options give the same lines. Chapters to be shown are played at four updates a frame up
+// to their first action choice, whose frame the run then holds still for a while (no update, the
+// clock still) and prints where the units stand on the screen.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,11 @@ struct SMatchRun {
     int speed = 1;                  // updates a frame outside the first battle and the winner sequence
     int gameMode = 0;               // 3: a co-op boss battle against boss type bossType
     int bossType = 0;
+    bool randomBoardEvents = false; // board event 14: an event drawn at random every fifth chapter
+    std::vector<int> showChapters;  // chapters of each match held on the screen (ascending)
+    size_t nextShown = 0;           // the first of them not yet shown in the current match
+    bool holding = false;           // the shown chapter's frame is held still
+    double holdEndMs = -1.0;        // on the frame clock (-1 before the held frame is drawn)
     long updatesRun = 0;
     int chaptersDone = 0;   // over all matches of the run
     int chapterBase = 0;    // chapters done before the current match
@@ -53,6 +60,13 @@ bool Game_StartMatchRun();
 void Game_PrepareMatchRunFrame();
 // After a frame's updates: the chapter lines; at the end the last line and the quit message.
 void Game_FinishMatchRunFrame();
+// After each update of a frame: true when the frame's updates end here, because a chapter to be
+// shown has begun (it is played at four updates a frame) or has come to the first action choice
+// whose frame is held.
+bool Game_MatchRunEndsFrameEarly();
+// The line a shown chapter's held frame prints: each unit's screen point (the middle of its
+// figure, -1,-1 when the unit is not on the screen) and its panel's.
+std::string Game_FormatMatchRunShownLine();
 // A match played without a window (a headless match run, a whole match inside a test) draws no
 // frames: drawing changes no state (a shown run reaches the same hashes), and the board's passes
 // on the null device would only slow the match down.

@@ -1,5 +1,6 @@
 #include "platform/win32/program_options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,36 @@ bool ReadNumber(const char* text, long long low, long long high, long long& out)
     return true;
 }
 
+// "C,C,...": chapters from 1 on, at most 64 of them, kept ascending without repeats.
+bool ParseChapterList(const char* value, SProgramOptions& options, std::string& error)
+{
+    std::vector<int> chapters;
+    std::string item;
+    bool good = value != nullptr;
+    for (const char* c = value ? value : ""; good; ++c) {
+        if (*c != ',' && *c != '\0') {
+            item += *c;
+            continue;
+        }
+        long long v = 0;
+        good = ReadNumber(item.c_str(), 1, 1000000, v) && chapters.size() < 64;
+        if (good)
+            chapters.push_back(int(v));
+        item.clear();
+        if (*c == '\0')
+            break;
+    }
+    if (!good) {
+        error = "--show-chapters needs up to 64 chapter numbers from 1 to 1000000, separated by commas";
+        return false;
+    }
+    std::sort(chapters.begin(), chapters.end());
+    chapters.erase(std::unique(chapters.begin(), chapters.end()), chapters.end());
+    options.showChapters = chapters;
+    options.matchRun = true;
+    return true;
+}
+
 // The options of a match run. `taken` says whether the argument was one of them; false (with the
 // error set) for a bad value.
 bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOptions& options, std::string& error,
@@ -87,6 +118,16 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
         else
             options.updates = long(v);
         return true;
+    }
+    if (std::strcmp(arg, "--random-events") == 0) {
+        taken = true;
+        options.randomBoardEvents = true;
+        options.matchRun = true;
+        return true;
+    }
+    if (Is(arg, "--show-chapters")) {
+        taken = true;
+        return ParseChapterList(OptionValue(argc, argv, i, "--show-chapters"), options, error);
     }
     if (!Is(arg, "--seats"))
         return true;
@@ -193,6 +234,10 @@ const char* Win32_ProgramOptionsHelp()
            "                 and its winner sequence, frames unpaced\n"
            "  --mode=N       the match run's game mode (0 .. 5; 3 a co-op boss battle)\n"
            "  --boss=T       the boss of a co-op match run (0 .. 3)\n"
+           "  --random-events  a board event drawn at random every fifth chapter\n"
+           "  --show-chapters=C,C,...\n"
+           "                 play these chapters of a match at four updates a frame up to\n"
+           "                 their first action choice, and hold that frame a while\n"
            "  --help         print these options and end\n";
 }
 

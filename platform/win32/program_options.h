@@ -17,6 +17,10 @@
 //                   sequence; frames unpaced
 //   --mode=N        the run's game mode (0 standard .. 5; 3 the co-op boss battle)
 //   --boss=T        the boss type of a co-op run (0 .. 3)
+//   --random-events a board event drawn at random every fifth chapter of the run's matches
+//   --show-chapters=C,C,...
+//                   the run plays each of these chapters of a match at four updates a frame up
+//                   to its first action choice and holds that frame still on the screen a while
 #pragma once
 
 #include <cstdint>
@@ -41,6 +45,8 @@ struct SProgramOptions {
     int speed = 1;                    // updates a frame outside battles and the winner sequence
     int gameMode = 0;
     int bossType = 0;
+    bool randomBoardEvents = false;
+    std::vector<int> showChapters;    // ascending, no repeats
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of

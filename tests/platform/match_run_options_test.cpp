@@ -18,7 +18,8 @@ TEST(MatchRunOptions, ReadTheSeedFieldSeatsAndLimits)
     SProgramOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--video=null", "--seed=4294967295", "--field", "12", "--seats=auto,cpu,auto,cpu",
-                       "--chapters=1000", "--updates=5", "--matches=1", "--speed", "60", "--mode=3", "--boss", "2"},
+                       "--chapters=1000", "--updates=5", "--matches=1", "--speed", "60", "--mode=3", "--boss", "2",
+                       "--random-events", "--show-chapters=10,1,5,10"},
                       o, error))
         << error;
     EXPECT_TRUE(o.matchRun);
@@ -31,6 +32,8 @@ TEST(MatchRunOptions, ReadTheSeedFieldSeatsAndLimits)
     EXPECT_EQ(o.speed, 60);
     EXPECT_EQ(o.gameMode, 3);
     EXPECT_EQ(o.bossType, 2);
+    EXPECT_TRUE(o.randomBoardEvents);
+    EXPECT_EQ(o.showChapters, (std::vector<int>{1, 5, 10})) << "sorted, without repeats";
 
     SProgramOptions plain;
     ASSERT_TRUE(Parse({"--video=null"}, plain, error));
@@ -43,7 +46,9 @@ TEST(MatchRunOptions, RefuseBadValues)
         {"--seed=-1"},      {"--seed=12x"},        {"--field=1001"},       {"--chapters=0"},
         {"--updates="},     {"--seats=auto,auto"}, {"--seats=auto,auto,auto,human"},
         {"--seats=auto,,auto,auto"}, {"--seats"}, {"--matches=0"}, {"--speed=0"}, {"--speed=1001"},
-        {"--mode=6"}, {"--mode=-1"}, {"--boss=4"},
+        {"--mode=6"}, {"--mode=-1"}, {"--boss=4"}, {"--random-events=1"}, {"--show-chapters"},
+        {"--show-chapters="}, {"--show-chapters=0"}, {"--show-chapters=1,,2"}, {"--show-chapters=3,x"},
+        {"--show-chapters=1,"},
     };
     for (const std::vector<const char*>& args : bad) {
         SProgramOptions o;
