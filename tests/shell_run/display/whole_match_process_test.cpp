@@ -61,15 +61,16 @@ bool SeatColourNear(const SFrame& f, int x, int y, int slot)
     return false;
 }
 
-// Which of the four corner windows show their name plate's ribbon and their emblem in their
-// seat colour (window k of turn slot k at x 100 or W - 100, its top at 0 or H - 180, the right
-// column mirrored).
+// Which of the four corner windows show their emblem and their name plate's rim in their seat
+// colour (window k of turn slot k at x 100 or W - 100, its top at 0 or H - 180, the right column
+// mirrored): the rim at the plate's top or at its bottom, as a subtitle bubble over the window
+// may hide one of them.
 std::string WindowsMissing(const SFrame& f)
 {
     std::string missing;
     for (int k = 0; k < 4; ++k) {
         const int x = 100 + (k % 2) * (kW - 200), top = (k / 2) * (kH - 180), inward = k % 2 ? -1 : 1;
-        if (!SeatColourNear(f, x + inward * 100, top + 8, k))
+        if (!SeatColourNear(f, x + inward * 100, top + 8, k) && !SeatColourNear(f, x + inward * 100, top + 147, k))
             missing += " plate" + std::to_string(k);
         if (!SeatColourNear(f, x - inward * 19, top + 90, k))
             missing += " emblem" + std::to_string(k);
@@ -126,13 +127,14 @@ bool ShowsFigure(const SFrame& f, SPoint unit, SPoint panel)
     return skin >= 60;
 }
 
-// Where the HUD covers the board: the four corner windows (the lower right one with the recent
-// cards above it), the info tab on the right and the hand row along the bottom.
+// Where the HUD covers the board: the four corner windows with the subtitle bubbles beside them
+// (and the recent cards above the lower right one), the info tab on the right and the hand row
+// along the bottom.
 bool UnderHud(int x, int y)
 {
-    const bool left = x < 330, right = x >= kW - 330;
-    return (left && y < 200) || (right && y < 200) || (left && y >= kH - 220) || (right && y >= kH - 250) ||
-           (x >= kW - 60 && y >= 170 && y < 310) || y >= kH - 170;
+    const bool window = (x < 330 || x >= kW - 330) && (y < 200 || y >= kH - 220);
+    const bool bubbles = (x < 250 || x >= kW - 250) && (y < 320 || y >= kH - 290);
+    return window || bubbles || (x >= kW - 60 && y >= 170 && y < 310) || y >= kH - 170;
 }
 
 struct SUnitOnScreen {
@@ -146,8 +148,9 @@ std::vector<SUnitOnScreen> UnitsInView(const std::string& line)
     std::vector<SUnitOnScreen> units;
     for (int i = 0; i < 4; ++i) {
         const SPoint unit = PointIn(line, "unit" + std::to_string(i)), panel = PointIn(line, "panel" + std::to_string(i));
-        if (unit.Seen() && panel.Seen() && unit.x >= 60 && unit.x < kW - 60 && unit.y >= 90 && !UnderHud(unit.x, unit.y) &&
-            !UnderHud(unit.x, unit.y - 40))
+        const int head = unit.y - std::max(12, panel.y - unit.y);
+        if (unit.Seen() && panel.Seen() && unit.x >= 60 && unit.x < kW - 60 && head >= 0 && !UnderHud(unit.x, unit.y) &&
+            !UnderHud(unit.x, head) && !UnderHud(panel.x, panel.y))
             units.push_back({i, unit, panel});
     }
     return units;
