@@ -307,10 +307,5 @@ int main(int argc, char** argv)
     s_ListSites = std::getenv("VESK_BENCH_ALLOCATION_SITES") != nullptr;
     benchmark::Initialize(&argc, argv);
     s_Started = benchgame::Start({"vesk", "--audio=null"});
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (s_Started)
-        Game_EndMainLoop();
-    Eng_Shutdown();
-    return 0;
+    return benchgame::RunBenchmarksAndStop(s_Started);
 }

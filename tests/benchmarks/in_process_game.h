@@ -4,6 +4,8 @@
 // benchmarks that drive it share.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <time.h>
 
 #include <cstdlib>
@@ -49,6 +51,18 @@ inline void RunFrame()
 {
     Game_RunFrame();
     Eng_PumpMessages();
+}
+
+// Runs the benchmarks of the command line, then ends the game's main loop (when it started) and
+// the engine; the benchmark program's exit code.
+inline int RunBenchmarksAndStop(bool started)
+{
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (started)
+        Game_EndMainLoop();
+    Eng_Shutdown();
+    return 0;
 }
 
 // The calling thread's CPU time in milliseconds.

@@ -101,10 +101,5 @@ int main(int argc, char** argv)
         args.push_back("--updates=10000000");
     s_Started = benchgame::Start(args);
     s_PeakAfterStartMb = benchgame::StatusMegabytes("VmHWM");
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (s_Started)
-        Game_EndMainLoop();
-    Eng_Shutdown();
-    return 0;
+    return benchgame::RunBenchmarksAndStop(s_Started);
 }

@@ -147,10 +147,5 @@ int main(int argc, char** argv)
     // run never ends inside the benchmarks.
     s_Started = benchgame::Start({"vesk", "--audio=null", "--video=null", "--seed=1", field.c_str(),
                                   "--seats=cpu,cpu,cpu,cpu", "--matches=100000"});
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (s_Started)
-        Game_EndMainLoop();
-    Eng_Shutdown();
-    return 0;
+    return benchgame::RunBenchmarksAndStop(s_Started);
 }
