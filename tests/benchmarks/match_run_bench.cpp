@@ -8,7 +8,9 @@
 // build/scratch/ (see RunFromOwnProgramFolder). VESK_BENCH_SECONDS sets the time shown (5 s by
 // default); VESK_BENCH_SECONDS=0 shows the whole match, from its start to its winner's sequence
 // and the switch to the results. VESK_BENCH_SEED and VESK_BENCH_FIELD choose the match (7 and 0
-// by default); VESK_BENCH_VIDEO=null runs it on the null device (no window: the game's own part).
+// by default); VESK_BENCH_SPEED=N fast-forwards it as the run's --speed does (N updates a frame
+// but for the first battle and the winner's sequence: a whole match in a few minutes, for its
+// memory); VESK_BENCH_VIDEO=null runs it on the null device (no window: the game's own part).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,7 +98,9 @@ int main(int argc, char** argv)
     const std::string seed = "--seed=" + EnvOr("VESK_BENCH_SEED", "7");
     const std::string field = "--field=" + EnvOr("VESK_BENCH_FIELD", "0");
     // Without a limit the run is one whole match: it leaves for the results after its winner.
-    std::vector<const char*> args = {"vesk", "--audio=null", seed.c_str(), field.c_str(), "--seats=auto,auto,auto,auto"};
+    const std::string speed = "--speed=" + EnvOr("VESK_BENCH_SPEED", "1");
+    std::vector<const char*> args = {"vesk", "--audio=null", seed.c_str(), field.c_str(), "--seats=auto,auto,auto,auto",
+                                     speed.c_str()};
     if (Seconds() > 0.0)
         args.push_back("--updates=10000000");
     s_Started = benchgame::Start(args);
