@@ -72,9 +72,10 @@ void HostLoadWait()
     std::vector<uint8_t> b;
     uint64_t sender = 0;
     for (ENetRead r; (r = Net_ReadChannelPacket(kLoadedChannel, 0, b, sender)) != ENetRead::None;) {
-        if (r != ENetRead::Read)
+        // Only a whole in-match message of the loaded kind confirms.
+        if (r != ENetRead::Read || b.size() != size_t(kGamePacketBytes) || Match_GetLe32(&b[0]) != kLoadedMessageKind)
             continue;
-        const uint16_t session = b.size() >= 6 ? Match_GetLeU16(&b[4]) : 0;
+        const uint16_t session = Match_GetLeU16(&b[4]);
         for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
             SLobbyMember& m = g_LobbyMembers[i];
             if (m.steamId == 0 || m.steamId != sender || m.state != 2)
@@ -117,7 +118,7 @@ void ClientLoadWait()
         SMemberInfo block{};
         std::copy(b.begin() + 8, b.end(), block.begin());
         if (Net_ApplyMemberInfo(block)) {
-            SLobbyMember& m = g_LobbyMembers[block[0]];
+            SLobbyMember& m = g_LobbyMembers[size_t(Net_MemberRecordOfSlot(block[0]))];
             if (m.state == 2)
                 m.loadFlags[0] = m.loadFlags[1] = m.inMatch = 1;
         }
@@ -155,7 +156,10 @@ void SeatRequestNotice()
     int held = 0;
     for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
         held += SeatHeld(g_Players[i]) ? 1 : 0;
-    if (held >= 4) {
+    // A requester whose record was freed meanwhile gets no seat, nor a refusal it could not read.
+    const int record = Net_MemberRecordOfSlot(n.member);
+    const bool requesterGone = record < 0 || g_LobbyMembers[size_t(record)].state != 2 || g_LobbyMembers[size_t(record)].steamId == 0;
+    if (held >= 4 || requesterGone) {
         Match_EndOnlineNotice();
         return;
     }

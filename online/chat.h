@@ -59,6 +59,7 @@ struct SChatWindowState {
     int32_t hideMode = 0; // 0 shown, 1 hidden by the player, 2 hidden as the newest line faded
     bool newMessage = false;
     bool expanded[2] = {false, false};
+    bool shrunk[2] = {false, false}; // expanded once and made small again (the match's log then ends 4 px higher)
     bool typing = false;
     std::string input;          // UTF-8
     std::size_t cursor = 0;     // byte offset into input

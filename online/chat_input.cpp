@@ -190,6 +190,7 @@ void Buttons(const SInputState& in)
     }
     if (!c.hidden && InBox(in, log.right - 60, log.top + 6, log.right - 32, log.top + 32)) {
         c.expanded[c.layout] = !c.expanded[c.layout];
+        c.shrunk[c.layout] = !c.expanded[c.layout];
         Net_ComputeChatLayouts();
         Snd_PlayEffect(1);
         return;

@@ -91,7 +91,7 @@ void Net_ComputeChatLayouts()
     const int w = g_ResolutionWidth, h = g_ResolutionHeight;
     SChatRect room{w / 2 - 377, 8, w / 2 + 377, g_Chat.expanded[0] ? h / 2 : h / 2 - 220};
     const int x = w >= 900 ? 340 : 222;
-    SChatRect match{x, 12, w - x, g_Chat.expanded[1] ? h / 2 : h / 2 - 216};
+    SChatRect match{x, 12, w - x, g_Chat.expanded[1] ? h / 2 : g_Chat.shrunk[1] ? h / 2 - 220 : h / 2 - 216};
     const SChatRect logs[2] = {room, match};
     for (int l = 0; l < 2; ++l) {
         SChatRect* r = g_Chat.rects[l];

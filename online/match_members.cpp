@@ -104,14 +104,15 @@ SMemberInfo Net_PackMemberInfo(int record, const SLobbyMember& member)
 
 bool Net_ApplyMemberInfo(const SMemberInfo& b)
 {
-    const size_t record = b[0];
+    // The index may name a spectator by its slot id (50 up).
+    const int record = Net_MemberRecordOfSlot(b[0]);
     const uint64_t id = Match_GetLeU64(&b[8]);
     const int32_t state = b[16];
-    if (record >= g_LobbyMembers.size() || state > 2) {
-        Eng_DebugLog("Member info refused: record %u, state %d.\n", unsigned(record), state);
+    if (record < 0 || state > 2) {
+        Eng_DebugLog("Member info refused: record %u, state %d.\n", unsigned(b[0]), state);
         return false;
     }
-    SLobbyMember& m = g_LobbyMembers[record];
+    SLobbyMember& m = g_LobbyMembers[size_t(record)];
     if (&m == Net_GetLocalMember() && id != m.steamId) {
         Eng_DebugLog("Member info refused: it names this machine's record with another id.\n");
         return false;
@@ -133,6 +134,10 @@ bool Net_ApplyMemberInfo(const SMemberInfo& b)
     }
     m.petId = Match_GetLe32(&b[60]);
     Net_RepairMemberUnitAndLooks(m);
+    ISteamServices* s = Net_GetSteamServices();
+    m.name = s && s->IsRunning() && id != 0 ? s->GetPersonaNameOf(id) : std::string();
+    m.lastHeardTime = g_FrameTickCount;
+    m.lastRequestTime = g_FrameTickCount - 120;
     return true;
 }
 
@@ -180,6 +185,8 @@ bool Net_SendMemberInfoToMembers(int record)
 
 void Net_ReceiveMemberJoined()
 {
+    if (g_IsMatchHost)
+        return;
     std::vector<uint8_t> b;
     uint64_t sender = 0;
     for (ENetRead r; (r = Net_ReadChannelPacket(kMemberJoinedChannel, kMemberInfoMessageBytes, b, sender)) != ENetRead::None;) {
@@ -187,7 +194,13 @@ void Net_ReceiveMemberJoined()
             continue;
         SMemberInfo block{};
         std::copy(b.begin() + 8, b.end(), block.begin());
-        Net_ApplyMemberInfo(block);
+        // A block the table cannot take announces nobody.
+        if (!Net_ApplyMemberInfo(block))
+            continue;
+        const SLobbyMember& joined = g_LobbyMembers[size_t(Net_MemberRecordOfSlot(block[0]))];
+        Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERJOINEDLOBBY", Text_DecodePlayerName(joined.nameCode));
+        Net_MarkPlayedWith(joined.steamId);
+        Snd_PlayEffectWithAnnouncerFallback(150);
     }
 }
 

@@ -60,22 +60,27 @@ void ReceiveAnswers()
             Eng_DebugLog("Seat answer refused: not from the host of this session.\n");
             continue;
         }
-        if (seat == kSeatRefused) {
+        // Any seat past the four players means the request was not granted (the host sends 0xFFFF).
+        if (seat > 3) {
             if (member != g_LocalPlayer)
                 continue;
             g_OnlineMatchNotice.kind = 4;
+            g_OnlineMatchNotice.member = 0;
             g_OnlineMatchNotice.updatesSinceRaised = 0;
             if (SLobbyMember* local = Net_GetLocalMember())
                 local->lastRequestTime = g_FrameTickCount;
+            Snd_PlayEffect(2);
             continue;
         }
         const int record = Net_MemberRecordOfSlot(member);
-        if (seat > 3 || !Match_IsValidPlayerIndex(seat) || record < 0) {
+        if (!Match_IsValidPlayerIndex(seat) || record < 0) {
             Eng_DebugLog("Seat answer refused: seat %u for member %d.\n", unsigned(seat), member);
             continue;
         }
-        Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERTAKEOVER", Text_DecodePlayerName(g_LobbyMembers[size_t(record)].nameCode),
-                                 g_Players[seat].turnSlot + 1);
+        // The chat names only the members of the first eight records.
+        if (record <= 7)
+            Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERTAKEOVER",
+                                     Text_DecodePlayerName(g_LobbyMembers[size_t(record)].nameCode), g_Players[seat].turnSlot + 1);
         g_Players[seat].takeoverMember = member;
         Net_ClearOnlineMatchNotice(g_OnlineMatchNotice);
         if (member == g_LocalPlayer)

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int32_t kSnapshotChannel = 25;
 constexpr int32_t kPanelStateChannel = 27;
-constexpr int32_t kLoadedMessageKind = 4;
 
 } // namespace
 

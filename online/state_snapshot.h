@@ -40,6 +40,7 @@ bool Net_SendStateSnapshot(uint64_t member);
 // its full size and with this session's id; anything else is read and dropped (false, the
 // snapshot unchanged).
 bool Net_ReadStateSnapshot(SStateSnapshot& snapshot);
+constexpr int32_t kLoadedMessageKind = 4;
 // A member whose match was set up from a snapshot: the 592-byte in-match message of kind 4 to the
 // host (channel 28), with this session's id; false when it was not sent.
 bool Net_SendLoadedMessage();

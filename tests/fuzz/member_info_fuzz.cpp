@@ -1,5 +1,5 @@
 // A member-info block from the host, whatever its bytes: it is refused whole (the table
-// unchanged) or it changes only the record it names, inside the table, with a state of 0..2, and
+// unchanged) or it changes only the record it names (by index or slot id), inside the table, with a state of 0..2, and
 // never this machine's own Steam id.
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (m.state < 0 || m.state > 2)
             std::abort();
         const bool changed = m.steamId != before[i].steamId || m.state != before[i].state || m.unitId != before[i].unitId;
-        if (changed && (!applied || i != block[0]))
+        if (changed && (!applied || int(i) != Net_MemberRecordOfSlot(block[0])))
             std::abort();
     }
     return 0;

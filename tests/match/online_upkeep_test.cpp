@@ -5,9 +5,12 @@
 // hands its seat to a computer, and leaving after three auto-played turns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "match/byte_order.h"
 #include "match/online_upkeep.h"
 #include "match/pause_menu.h"
 #include "online/match_members.h"
@@ -259,6 +262,21 @@ TEST_F(OnlineUpkeep, TheHostAcceptsOrRefusesASeatRequestWithTheNoticeButtons)
     EXPECT_EQ(Bytes(Net_MakeSeatAnswer(54, kSeatRefused, kSession)), ReadRaw(spectator, kSeatAnswerChannel));
     EXPECT_TRUE(ReadRaw(client, kSeatAnswerChannel).empty()) << "the refusal goes to the requester only";
 
+    // The requester's record freed while the notice waits: the notice ends and seats nobody.
+    Raise(12);
+    g_OnlineMatchNotice.member = 54;
+    g_OnlineMatchNotice.updatesSinceRaised = kSeatButtonsDelayUpdates;
+    const SLobbyMember requester = g_LobbyMembers[4];
+    g_LobbyMembers[4] = SLobbyMember();
+    g_Players[3].takeoverMember = -1;
+    ClickAt(cx - 100, cy + 100);
+    Match_UpdateOnlineNotice();
+    EXPECT_EQ(g_OnlineMatchNotice.kind, 0);
+    for (const CInGamePlayer& p : g_Players)
+        EXPECT_EQ(p.takeoverMember, -1) << "no seat for a member who is gone";
+    EXPECT_TRUE(ReadRaw(client, kSeatAnswerChannel).empty());
+    g_LobbyMembers[4] = requester;
+
     for (CInGamePlayer& p : g_Players)
         p.controllerKind = kControllerRemoteHuman;
     Raise(12);
@@ -304,6 +322,8 @@ TEST_F(OnlineUpkeep, AClientTakesSeatAnswersOnlyFromTheHost)
     poll();
     for (const CInGamePlayer& p : g_Players)
         EXPECT_EQ(p.takeoverMember, -1);
+    EXPECT_EQ(g_OnlineMatchNotice.kind, 4) << "a seat past the four players is a refusal";
+    EXPECT_TRUE(g_ChatSystemLines.empty());
 
     Raise(11);
     ASSERT_TRUE(host.SendRaw(Self(), Bytes(Net_MakeSeatAnswer(54, kSeatRefused, kSession)), kSeatAnswerChannel));
@@ -316,6 +336,16 @@ TEST_F(OnlineUpkeep, AClientTakesSeatAnswersOnlyFromTheHost)
     EXPECT_EQ(g_Players[2].takeoverMember, 54);
     EXPECT_EQ(g_OnlineMatchNotice.kind, 0);
     EXPECT_EQ(g_LocalTakingOverSeat, 1);
+    ASSERT_EQ(g_ChatSystemLines.size(), 1u);
+    EXPECT_NE(g_ChatSystemLines.back().find("CHAT_SYSTEM_PLAYERTAKEOVER"), std::string::npos);
+
+    // Member 9 (slot 59) takes a seat too, but the chat names only the first eight records.
+    g_LobbyMembers.resize(10);
+    g_LobbyMembers[9].state = 2;
+    ASSERT_TRUE(host.SendRaw(Self(), Bytes(Net_MakeSeatAnswer(59, 3, kSession)), kSeatAnswerChannel));
+    poll();
+    EXPECT_EQ(g_Players[3].takeoverMember, 59);
+    EXPECT_EQ(g_ChatSystemLines.size(), 1u);
 }
 
 TEST_F(OnlineUpkeep, MemberInfoBlocksRoundTripAndBadOnesAreRefused)
@@ -342,6 +372,12 @@ TEST_F(OnlineUpkeep, MemberInfoBlocksRoundTripAndBadOnesAreRefused)
     EXPECT_EQ(got.unitId, 20034);
     EXPECT_EQ(got.petId, -1);
 
+    EXPECT_EQ(got.lastHeardTime, g_FrameTickCount);
+    g_LobbyMembers[5] = SLobbyMember();
+    block[0] = 55; // the same record by its slot id
+    ASSERT_TRUE(Net_ApplyMemberInfo(block));
+    EXPECT_EQ(g_LobbyMembers[5].steamId, m.steamId);
+
     block[0] = 8; // past the table
     EXPECT_FALSE(Net_ApplyMemberInfo(block));
     block = Net_PackMemberInfo(5, m);
@@ -350,6 +386,40 @@ TEST_F(OnlineUpkeep, MemberInfoBlocksRoundTripAndBadOnesAreRefused)
     block = Net_PackMemberInfo(1, m); // this machine's own record under another id
     EXPECT_FALSE(Net_ApplyMemberInfo(block));
     EXPECT_EQ(g_LobbyMembers[1].steamId, Self());
+}
+
+// A client hears of a member who joined the running match only from the host of its session: the
+// record is filled, the member announced in the chat; a short message is read and has no effect.
+TEST_F(OnlineUpkeep, AClientTakesTheHostsWordOfAJoinedMember)
+{
+    testsupport::CMessagePeer& host = ClientOfPeerHost();
+    testsupport::CMessagePeer& stranger = AddPeer(707);
+    SLobbyMember joiner;
+    joiner.steamId = 0x0110000100ABCDEFull;
+    joiner.state = 2;
+    joiner.unitId = 100;
+    std::vector<uint8_t> message(kMemberInfoMessageBytes, 0);
+    Match_PutLe16(message.data(), kSession);
+    const SMemberInfo block = Net_PackMemberInfo(6, joiner);
+    std::copy(block.begin(), block.end(), message.begin() + 8);
+    std::vector<uint8_t> stale = message;
+    Match_PutLe16(stale.data(), kSession - 1);
+    const std::vector<uint8_t> shortened(message.begin(), message.end() - 1);
+    ASSERT_TRUE(stranger.SendRaw(Self(), message, kMemberJoinedChannel));
+    ASSERT_TRUE(host.SendRaw(Self(), stale, kMemberJoinedChannel));
+    ASSERT_TRUE(host.SendRaw(Self(), shortened, kMemberJoinedChannel));
+    g_FrameTickCount += 100;
+    Match_PollOnlineSession();
+    EXPECT_EQ(g_LobbyMembers[6].steamId, 0u);
+    EXPECT_TRUE(g_ChatSystemLines.empty());
+
+    ASSERT_TRUE(host.SendRaw(Self(), message, kMemberJoinedChannel));
+    g_FrameTickCount += 100;
+    Match_PollOnlineSession();
+    EXPECT_EQ(g_LobbyMembers[6].steamId, joiner.steamId);
+    EXPECT_EQ(g_LobbyMembers[6].state, 2);
+    ASSERT_EQ(g_ChatSystemLines.size(), 1u);
+    EXPECT_EQ(g_ChatSystemLines.back().rfind("CHAT_SYSTEM_PLAYERJOINEDLOBBY", 0), 0u);
 }
 
 // The host drops a member silent for 30 s: its seat goes to a computer and the others hear of it;
@@ -428,6 +498,12 @@ TEST_F(OnlineUpkeep, AJoiningMemberGetsTheSnapshotAndTheNoticeWaitsForItsLoad)
     Match_UpdateOnlineNotice();
     EXPECT_EQ(g_OnlineMatchNotice.kind, 10) << "a confirmation of another session counts for nothing";
     Match_StampGameMessage(loaded, kSession, 0);
+    SGamePacket otherKind = Match_MakeGameMessage(5);
+    Match_StampGameMessage(otherKind, kSession, 0);
+    ASSERT_TRUE(spectator.SendRaw(Self(), std::vector<uint8_t>(otherKind.begin(), otherKind.end()), kLoadedChannel));
+    ASSERT_TRUE(spectator.SendRaw(Self(), std::vector<uint8_t>(loaded.begin(), loaded.begin() + 8), kLoadedChannel));
+    Match_UpdateOnlineNotice();
+    EXPECT_EQ(g_OnlineMatchNotice.kind, 10) << "only a whole message of the loaded kind confirms";
     ASSERT_TRUE(spectator.SendRaw(Self(), std::vector<uint8_t>(loaded.begin(), loaded.end()), kLoadedChannel));
     Match_UpdateOnlineNotice();
     EXPECT_EQ(g_OnlineMatchNotice.kind, 0);

@@ -167,6 +167,36 @@ TEST_F(Chat, TheWheelScrollsTwoLinesAWholeNotch)
     EXPECT_EQ(g_Chat.scroll, Net_GetFirstChatScroll()) << "a closed chat ignores the wheel";
 }
 
+// The size button makes the match's log reach the screen's middle and, pressed again, small
+// again: 4 px shorter than it started (H/2 - 220 against H/2 - 216); the hide button hides it.
+TEST_F(Chat, TheSizeAndHideButtonsOfTheMatchLog)
+{
+    const SChatRect& log = g_Chat.rects[1][ChatRectLog];
+    ASSERT_EQ(log.bottom, 720 / 2 - 216);
+    const auto click = [&](int x, int y) {
+        g_Chat.inputRecord = SInputState();
+        g_Chat.inputRecord.mouseX = x;
+        g_Chat.inputRecord.mouseY = y;
+        g_Chat.inputRecord.leftButton = INPUT_PRESSED;
+        Net_StepChat(1, false);
+    };
+    const int sizeX = log.right - 46, hideX = log.right - 20, y = log.top + 19;
+    click(sizeX, y);
+    EXPECT_EQ(log.bottom, 720 / 2);
+    EXPECT_EQ(g_Chat.rects[1][ChatRectInput].top, 720 / 2) << "the input box follows the log";
+    click(sizeX, y);
+    EXPECT_EQ(log.bottom, 720 / 2 - 220);
+    click(hideX, y);
+    EXPECT_TRUE(g_Chat.hidden);
+    EXPECT_EQ(g_Chat.hideMode, 1);
+    click(sizeX, y);
+    EXPECT_EQ(log.bottom, 720 / 2 - 220) << "no size button while the log is hidden";
+    click(hideX, y);
+    EXPECT_FALSE(g_Chat.hidden);
+    Net_InitChat();
+    EXPECT_EQ(g_Chat.rects[1][ChatRectLog].bottom, 720 / 2 - 216);
+}
+
 // The host speaks for its members: a client's line goes in under the client's own slot and is
 // relayed to everyone else; a client takes lines only from the host.
 TEST_F(Chat, TheHostRelaysAMembersLineUnderTheMembersOwnSlot)
