@@ -46,15 +46,20 @@ Canvas FieldLayer(const std::string& name)
     Rgba light = datakit::Mix(base, kWhite, 0.55f);
     std::string label = Upper(field);
     if (layer == 'l') {
-        // The ground: a checker of the field's colour with a grid and the field's name.
+        // The ground: a checker of the field's colour with a grid and scattered pebbles.
         Canvas c(512, 512, base);
         c.Checker(64, base, datakit::Mix(base, dark, 0.35f));
         for (int i = 0; i < 512; i += 128) {
             c.Rect(i, 0, i + 3, 512, dark);
             c.Rect(0, i, 512, i + 3, dark);
         }
-        c.Label(label, 256, 192, label.size() > 10 ? 4 : 6, kWhite);
-        c.Label("GROUND", 256, 320, 5, light);
+        // Pebbles and tufts in the field's light colour, scattered by the field's name.
+        const uint32_t seed = uint32_t(label.size()) * 131u + uint32_t(uint8_t(label[0]));
+        for (uint32_t i = 0; i < 24; ++i) {
+            const uint32_t h = (i + 1) * 2654435761u ^ seed * 40503u;
+            const float x = float(h % 512u), y = float((h >> 9) % 512u);
+            c.Disc(x, y, 5.0f + float((h >> 18) % 7u), Rgba{light.r, light.g, light.b, 150});
+        }
         return c;
     }
     if (layer == 'h') {
@@ -74,7 +79,6 @@ Canvas FieldLayer(const std::string& name)
         uint8_t alpha = layer == 'e' ? 200 : 110;
         c.Stripes(24, kClear, Rgba{light.r, light.g, light.b, alpha});
         c.Frame(0, 0, 256, 256, 4, Rgba{dark.r, dark.g, dark.b, alpha});
-        c.Label(layer == 'e' ? "EFFECT" : "OVERLAY", 128, 128, 3, Rgba{255, 255, 255, 220});
         return c;
     }
     // Nothing else is a field layer (the snow and aurora planes are board_piece_pictures.cpp's).
@@ -84,7 +88,7 @@ Canvas FieldLayer(const std::string& name)
 void FieldLayers(datakit::KitContext& kit)
 {
     // Flat and sphere layers face away from the board's camera, which sees them from behind:
-    // their pictures are stored upside down so that the labels read the right way round.
+    // their pictures are stored upside down so that they show the right way round.
     std::map<std::string, bool> names = {{"wonderland_h", false}, {"practice_l", true}};
     for (const SOfficialFieldRow& row : kOfficialFields)
         for (int i = 0; i < row.layerCount; ++i)
