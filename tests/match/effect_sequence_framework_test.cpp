@@ -12,6 +12,7 @@
 #include "online/steam_services.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
+#include "tests/support/online_session.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -61,15 +62,12 @@ protected:
         peer = std::make_unique<testsupport::CMessagePeer>(612, "Host");
         g_SessionId = kSession;
         s_ReadValue = 0;
-        const uint8_t hello = 0;
-        Net_GetSteamServices()->SendPacket(peer->Id(), &hello, 1, 2, 1000);
+        testsupport::AcceptPeerSession(peer->Id());
     }
     void TearDown() override
     {
         peer.reset();
-        g_LobbyMembers.clear();
-        g_HostMemberIndex = -1;
-        g_IsMatchHost = 1;
+        testsupport::EndOnlineSession();
         g_LogFilePath.clear();
         MatchTest::TearDown();
     }

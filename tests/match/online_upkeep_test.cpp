@@ -21,6 +21,7 @@
 #include "shell/settings_screen.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
+#include "tests/support/online_session.h"
 
 namespace {
 
@@ -32,12 +33,8 @@ protected:
     void SetUp() override
     {
         MatchTest::SetUp();
-        g_OnlineSession = true;
-        g_SessionId = kSession;
-        g_FrameTickCount = 100000;
+        testsupport::StartOnlineSession(kSession);
         g_OnlineUpkeep = SOnlineUpkeep();
-        g_OnlineMatchNotice = SOnlineMatchNotice();
-        g_ChatSystemLines.clear();
         g_LocalTakingOverSeat = 0;
         g_MatchState.tallies = SMatchTallies();
         g_ResolutionWidth = 1280;
@@ -49,11 +46,7 @@ protected:
     void TearDown() override
     {
         peers.clear();
-        g_LobbyMembers.clear();
-        g_OnlineSession = false;
-        g_IsMatchHost = 1;
-        g_HostMemberIndex = -1;
-        g_HostSteamId = 0;
+        testsupport::EndOnlineSession();
         g_PauseMenu = SPauseMenu();
         MatchTest::TearDown();
     }
@@ -61,8 +54,7 @@ protected:
     testsupport::CMessagePeer& AddPeer(uint32_t account)
     {
         peers.push_back(std::make_unique<testsupport::CMessagePeer>(account, "Peer"));
-        const uint8_t hello = 0; // accepts the peer's session
-        Net_GetSteamServices()->SendPacket(peers.back()->Id(), &hello, 1, 2, 1000);
+        testsupport::AcceptPeerSession(peers.back()->Id());
         return *peers.back();
     }
     // This machine hosts from seat 0; a spectator waits in record 4 (slot 54).
@@ -73,11 +65,9 @@ protected:
         g_HostMemberIndex = 0;
         g_HostSteamId = Self();
         g_Players[0].controllerKind = kControllerLocalHuman;
-        g_LobbyMembers[0].steamId = Self();
-        g_LobbyMembers[0].state = 1;
+        testsupport::SetLobbyMember(0, Self(), 1);
         testsupport::CMessagePeer& s = AddPeer(701);
-        g_LobbyMembers[4].steamId = s.Id();
-        g_LobbyMembers[4].state = 2;
+        testsupport::SetLobbyMember(4, s.Id(), 2);
         for (SLobbyMember& m : g_LobbyMembers)
             m.lastHeardTime = g_FrameTickCount;
         return s;
@@ -90,10 +80,8 @@ protected:
         g_LocalPlayer = 1;
         g_HostMemberIndex = 0;
         g_HostSteamId = host.Id();
-        g_LobbyMembers[0].steamId = host.Id();
-        g_LobbyMembers[0].state = 1;
-        g_LobbyMembers[1].steamId = Self();
-        g_LobbyMembers[1].state = 1;
+        testsupport::SetLobbyMember(0, host.Id(), 1);
+        testsupport::SetLobbyMember(1, Self(), 1);
         g_Players[0].controllerKind = kControllerRemoteHuman;
         g_Players[1].controllerKind = kControllerLocalHuman;
         for (int i = 2; i < 4; ++i)

@@ -23,6 +23,7 @@
 #include "tests/match/board_sketch.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
+#include "tests/support/online_session.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -43,8 +44,7 @@ protected:
         g_LobbyMembers.resize(2);
         g_LobbyMembers[0].steamId = Net_GetSteamServices()->GetUserId();
         g_LobbyMembers[1].steamId = peer->Id();
-        const uint8_t hello = 0;
-        Net_GetSteamServices()->SendPacket(peer->Id(), &hello, 1, 2, 1000);
+        testsupport::AcceptPeerSession(peer->Id());
         P(1).controllerKind = kControllerRemoteHuman; // player 1 plays on the peer's machine
     }
     void TearDown() override

@@ -20,6 +20,7 @@
 #include "tests/match/board_sketch.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
+#include "tests/support/online_session.h"
 #include "tests/support/test_paths.h"
 
 namespace fxtest {
@@ -62,9 +63,7 @@ protected:
     void TearDown() override
     {
         peer.reset();
-        g_LobbyMembers.clear();
-        g_HostMemberIndex = -1;
-        g_IsMatchHost = 1;
+        testsupport::EndOnlineSession();
         g_LogFilePath.clear();
         View_ResetEffectSequences();
         MatchTest::TearDown();
@@ -113,8 +112,7 @@ protected:
     {
         peer = std::make_unique<testsupport::CMessagePeer>(613, "Host");
         g_SessionId = kSession;
-        const uint8_t hello = 0;
-        Net_GetSteamServices()->SendPacket(peer->Id(), &hello, 1, 2, 1000);
+        testsupport::AcceptPeerSession(peer->Id());
         g_IsMatchHost = 0;
         g_HostMemberIndex = 0;
         g_HostSteamId = peer->Id();

@@ -31,6 +31,7 @@
 #include "shell/match_state.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/message_peer.h"
+#include "tests/support/online_session.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_steam.h"
 
@@ -89,21 +90,12 @@ protected:
     {
         clients.clear();
         spectators.clear();
-        g_LobbyMembers.clear();
-        g_OnlineSession = false;
-        g_IsMatchHost = 1;
-        g_HostMemberIndex = -1;
-        g_HostSteamId = 0;
+        testsupport::EndOnlineSession();
         g_LogFilePath.clear();
         g_FrameDeltaMs = 0.0f;
         View_ResetEffectSequences();
         testsupport::ClearMatchForTest();
         testsupport::StopTestSteam();
-    }
-    void Hello(uint64_t id)
-    {
-        const uint8_t hello = 0;
-        Net_GetSteamServices()->SendPacket(id, &hello, 1, 2, 1000);
     }
     // Both machines: the candy mode, favourites 0..3, player 2 holding three candies; the two
     // exchanging players are remote humans on the host's other machines.
@@ -111,21 +103,9 @@ protected:
     {
         testsupport::SetUpMatch(Description());
         g_GameMode = GameModeCandy;
-        g_OnlineSession = true;
-        g_IsMatchHost = host ? 1 : 0;
-        g_SessionId = kSession;
-        g_HostMemberIndex = 0;
-        g_HostSteamId = hostId;
-        g_LocalPlayer = host ? 0 : 54;
-        g_LobbyMembers.assign(8, SLobbyMember());
-        g_LobbyMembers[0].steamId = hostId;
-        g_LobbyMembers[0].state = 1;
-        g_LobbyMembers[kPicker].steamId = pickerId;
-        g_LobbyMembers[kPicker].state = 1;
-        g_LobbyMembers[kGiver].steamId = giverId;
-        g_LobbyMembers[kGiver].state = 1;
-        g_LobbyMembers[4].steamId = spectatorId;
-        g_LobbyMembers[4].state = 2;
+        testsupport::StartLockStepSession(host, kSession, hostId, spectatorId);
+        testsupport::SetLobbyMember(kPicker, pickerId, 1);
+        testsupport::SetLobbyMember(kGiver, giverId, 1);
         g_LobbyMembers[4].inMatch = 1;
         g_LobbyMembers[4].loadFlags[0] = g_LobbyMembers[4].loadFlags[1] = 1;
         for (int i = 0; i < 4; ++i) {
@@ -165,11 +145,11 @@ protected:
         testsupport::StartTestSteam(kHostAccount);
         spectators.push_back(std::make_unique<CScriptedPeer>(*SteamTest_Core(), kSpectatorAccount, "Spectator"));
         CScriptedPeer& spectator = *spectators.back();
-        Hello(spectator.Id());
+        testsupport::AcceptPeerSession(spectator.Id());
         clients.push_back(std::make_unique<testsupport::CMessagePeer>(kPickerAccount, "Picker"));
         clients.push_back(std::make_unique<testsupport::CMessagePeer>(kGiverAccount, "Giver"));
         for (auto& c : clients)
-            Hello(c->Id());
+            testsupport::AcceptPeerSession(c->Id());
         const uint64_t self = Net_GetSteamServices()->GetUserId();
         SetUpMatch(true, self, spectator.Id(), clients[0]->Id(), clients[1]->Id());
         for (int32_t kind : kSteps) {
@@ -202,7 +182,7 @@ protected:
         testsupport::StartTestSteam(kSpectatorAccount);
         spectators.push_back(std::make_unique<CScriptedPeer>(*SteamTest_Core(), kHostAccount, "Host"));
         CScriptedPeer& hostPeer = *spectators.back();
-        Hello(hostPeer.Id());
+        testsupport::AcceptPeerSession(hostPeer.Id());
         SetUpMatch(false, hostPeer.Id(), Net_GetSteamServices()->GetUserId(), 9001, 9002);
         g_Random.Seed(4242);
         std::srand(4242);

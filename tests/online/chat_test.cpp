@@ -16,6 +16,7 @@
 #include "shell/game_globals.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
+#include "tests/support/online_session.h"
 
 namespace {
 
@@ -37,18 +38,14 @@ protected:
         Net_ClearChatInput();
         Net_ReleaseChat();
         peers.clear();
-        g_LobbyMembers.clear();
-        g_IsMatchHost = 1;
-        g_HostSteamId = 0;
-        g_HostMemberIndex = -1;
+        testsupport::EndOnlineSession();
         MatchTest::TearDown();
     }
     uint64_t Self() const { return Net_GetSteamServices()->GetUserId(); }
     testsupport::CMessagePeer& AddPeer(uint32_t account, int record, int state)
     {
         peers.push_back(std::make_unique<testsupport::CMessagePeer>(account, "Peer"));
-        const uint8_t hello = 0;
-        Net_GetSteamServices()->SendPacket(peers.back()->Id(), &hello, 1, 2, 1000);
+        testsupport::AcceptPeerSession(peers.back()->Id());
         g_LobbyMembers[size_t(record)].steamId = peers.back()->Id();
         g_LobbyMembers[size_t(record)].state = state;
         return *peers.back();

@@ -30,6 +30,7 @@
 #include "platform/steam/steam_test_hooks.h"
 #include "shell/match_state.h"
 #include "tests/support/match_fixture.h"
+#include "tests/support/online_session.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_steam.h"
 
@@ -134,11 +135,7 @@ protected:
     void TearDown() override
     {
         peers.clear();
-        g_LobbyMembers.clear();
-        g_OnlineSession = false;
-        g_IsMatchHost = 1;
-        g_HostMemberIndex = -1;
-        g_HostSteamId = 0;
+        testsupport::EndOnlineSession();
         g_LogFilePath.clear();
         View_ResetEffectSequences();
         testsupport::ClearMatchForTest();
@@ -147,23 +144,12 @@ protected:
     CScriptedPeer& AddPeer(uint32_t account)
     {
         peers.push_back(std::make_unique<CScriptedPeer>(*SteamTest_Core(), account, "Peer"));
-        const uint8_t hello = 0;
-        Net_GetSteamServices()->SendPacket(peers.back()->Id(), &hello, 1, 2, 1000);
+        testsupport::AcceptPeerSession(peers.back()->Id());
         return *peers.back();
     }
     void Online(bool host, uint64_t hostId, uint64_t spectatorId)
     {
-        g_OnlineSession = true;
-        g_IsMatchHost = host ? 1 : 0;
-        g_SessionId = kSession;
-        g_HostMemberIndex = 0;
-        g_HostSteamId = hostId;
-        g_LocalPlayer = host ? 0 : 54;
-        g_LobbyMembers.assign(8, SLobbyMember());
-        g_LobbyMembers[0].steamId = hostId;
-        g_LobbyMembers[0].state = 1;
-        g_LobbyMembers[4].steamId = spectatorId;
-        g_LobbyMembers[4].state = 2;
+        testsupport::StartLockStepSession(host, kSession, hostId, spectatorId);
         g_LobbyMembers[4].inMatch = 1;
         g_LobbyMembers[4].loadFlags[0] = g_LobbyMembers[4].loadFlags[1] = 1;
         for (size_t i = 0; i < 4; ++i)

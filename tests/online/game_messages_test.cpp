@@ -12,6 +12,7 @@
 #include "online/steam_services.h"
 #include "shell/match_state.h"
 #include "tests/support/message_peer.h"
+#include "tests/support/online_session.h"
 #include "tests/support/test_steam.h"
 
 namespace {
@@ -81,9 +82,8 @@ protected:
     // Sending to a user accepts its session, as the transport object does for every request.
     void AcceptSessions()
     {
-        const uint8_t hello = 0;
         for (const testsupport::CMessagePeer* peer : {first.get(), second.get()})
-            Net_GetSteamServices()->SendPacket(peer->Id(), &hello, 1, 2, 1000);
+            testsupport::AcceptPeerSession(peer->Id());
     }
 
     static SGamePacket TurnMessage(int32_t kind, int32_t value)

@@ -22,6 +22,7 @@
 #include "shell/frame_globals.h"
 #include "shell/screen_records.h"
 #include "tests/match/match_test_support.h"
+#include "tests/support/online_session.h"
 
 namespace {
 
@@ -33,20 +34,12 @@ protected:
     void SetUp() override
     {
         MatchTest::SetUp();
-        g_OnlineSession = true;
-        g_SessionId = kSession;
-        g_FrameTickCount = 100000;
-        g_OnlineMatchNotice = SOnlineMatchNotice();
-        g_ChatSystemLines.clear();
+        testsupport::StartOnlineSession(kSession);
         g_RoomState.lobbyPassword.clear();
         creator = std::make_unique<CScriptedPeer>(*SteamTest_Core(), 810, "Creator");
         joiner = std::make_unique<CScriptedPeer>(*SteamTest_Core(), 811, "Joiner");
         client = std::make_unique<CScriptedPeer>(*SteamTest_Core(), 812, "Client");
-        creator->Services().CreateLobby(SteamLobbyPublic, 8);
-        creator->Pump();
-        for (const SSteamEvent& e : creator->Events())
-            if (const auto* c = std::get_if<SSteamLobbyCreated>(&e))
-                lobby = c->lobby;
+        lobby = testsupport::CreateTestLobby(*creator);
         testsupport::JoinTestLobby(lobby);
         // This machine hosts from seat 0, a client plays seat 1.
         g_IsMatchHost = 1;
@@ -54,17 +47,14 @@ protected:
         g_HostMemberIndex = 0;
         g_HostSteamId = Self();
         g_LobbyMembers.assign(8, SLobbyMember());
-        g_LobbyMembers[0].steamId = Self();
-        g_LobbyMembers[0].state = 1;
-        g_LobbyMembers[1].steamId = client->Id();
-        g_LobbyMembers[1].state = 1;
+        testsupport::SetLobbyMember(0, Self(), 1);
+        testsupport::SetLobbyMember(1, client->Id(), 1);
         g_Players[1].controllerKind = kControllerRemoteHuman;
         for (int i = 0; i < 4; ++i)
             g_Players[size_t(i)].turnSlot = 3 - i;
         // The peers accept this machine's sessions.
-        const uint8_t hello = 0;
         for (CScriptedPeer* p : {joiner.get(), client.get()})
-            Net_GetSteamServices()->SendPacket(p->Id(), &hello, 1, SteamSendReliable, 1000);
+            testsupport::AcceptPeerSession(p->Id());
     }
     void TearDown() override
     {
@@ -72,10 +62,7 @@ protected:
         client.reset();
         joiner.reset();
         creator.reset();
-        g_LobbyMembers.clear();
-        g_OnlineSession = false;
-        g_HostMemberIndex = -1;
-        g_HostSteamId = 0;
+        testsupport::EndOnlineSession();
         g_WinnerSequence = SWinnerSequence();
         MatchTest::TearDown();
     }

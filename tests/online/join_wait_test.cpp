@@ -17,6 +17,7 @@
 #include "shell/frame_globals.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
+#include "tests/support/online_session.h"
 
 namespace {
 
@@ -50,10 +51,7 @@ protected:
     {
         stranger.reset();
         host.reset();
-        g_LobbyMembers.clear();
-        g_IsMatchHost = 1;
-        g_HostMemberIndex = -1;
-        g_HostSteamId = 0;
+        testsupport::EndOnlineSession();
         g_ResumeMatch = 0;
         MatchTest::TearDown();
     }

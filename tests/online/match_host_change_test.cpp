@@ -17,6 +17,7 @@
 #include "platform/steam/steam_test_hooks.h"
 #include "shell/frame_globals.h"
 #include "tests/match/match_test_support.h"
+#include "tests/support/online_session.h"
 
 namespace {
 
@@ -27,21 +28,13 @@ protected:
     void SetUp() override
     {
         MatchTest::SetUp();
-        g_OnlineSession = true;
-        g_SessionId = kSession;
-        g_FrameTickCount = 100000;
+        testsupport::StartOnlineSession(kSession);
         g_OnlineUpkeep = SOnlineUpkeep();
-        g_OnlineMatchNotice = SOnlineMatchNotice();
-        g_ChatSystemLines.clear();
         g_LobbyMembers.assign(8, SLobbyMember());
         host = std::make_unique<CScriptedPeer>(*SteamTest_Core(), 801, "Host");
         other = std::make_unique<CScriptedPeer>(*SteamTest_Core(), 802, "Other");
         // The host made the lobby; this machine and the other member joined it.
-        host->Services().CreateLobby(SteamLobbyPublic, 8);
-        host->Pump();
-        for (const SSteamEvent& e : host->Events())
-            if (const auto* c = std::get_if<SSteamLobbyCreated>(&e))
-                lobby = c->lobby;
+        lobby = testsupport::CreateTestLobby(*host);
         testsupport::JoinTestLobby(lobby);
         other->Join(lobby);
         Net_RunSteamCallbacks();
@@ -58,18 +51,13 @@ protected:
         testsupport::LeaveTestLobby();
         other.reset();
         host.reset();
-        g_LobbyMembers.clear();
-        g_OnlineSession = false;
-        g_IsMatchHost = 1;
-        g_HostMemberIndex = -1;
-        g_HostSteamId = 0;
+        testsupport::EndOnlineSession();
         MatchTest::TearDown();
     }
     uint64_t Self() const { return Net_GetSteamServices()->GetUserId(); }
     void Member(int record, uint64_t id, int state)
     {
-        g_LobbyMembers[size_t(record)].steamId = id;
-        g_LobbyMembers[size_t(record)].state = state;
+        testsupport::SetLobbyMember(record, id, state);
         g_LobbyMembers[size_t(record)].loadFlags[0] = g_LobbyMembers[size_t(record)].loadFlags[1] = 1;
     }
     // The host falls silent (and, when it left, leaves the lobby); 30 s later the heartbeat acts.

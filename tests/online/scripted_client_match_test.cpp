@@ -34,6 +34,7 @@
 #include "shell/match_state.h"
 #include "shell/screen_records.h"
 #include "tests/support/match_fixture.h"
+#include "tests/support/online_session.h"
 #include "tests/support/test_steam.h"
 
 namespace {
@@ -90,11 +91,7 @@ protected:
     void TearDown() override
     {
         peers.clear();
-        g_LobbyMembers.clear();
-        g_OnlineSession = false;
-        g_IsMatchHost = 1;
-        g_HostMemberIndex = -1;
-        g_HostSteamId = 0;
+        testsupport::EndOnlineSession();
         testsupport::ClearMatchForTest();
         testsupport::StopTestSteam();
     }
@@ -102,8 +99,7 @@ protected:
     CScriptedPeer& AddPeer(uint32_t account)
     {
         peers.push_back(std::make_unique<CScriptedPeer>(*SteamTest_Core(), account, "Peer"));
-        const uint8_t hello = 0; // accepts the peer's session
-        Net_GetSteamServices()->SendPacket(peers.back()->Id(), &hello, 1, 2, 1000);
+        testsupport::AcceptPeerSession(peers.back()->Id());
         return *peers.back();
     }
 
@@ -111,19 +107,8 @@ protected:
     void Online(bool host, uint64_t hostId, uint64_t silentId, uint64_t spectatorId)
     {
         g_Game.sceneInit = 0;
-        g_OnlineSession = true;
-        g_IsMatchHost = host ? 1 : 0;
-        g_SessionId = kSession;
-        g_HostMemberIndex = 0;
-        g_HostSteamId = hostId;
-        g_LocalPlayer = host ? 0 : 54;
-        g_LobbyMembers.assign(8, SLobbyMember());
-        g_LobbyMembers[0].steamId = hostId;
-        g_LobbyMembers[0].state = 1;
-        g_LobbyMembers[3].steamId = silentId;
-        g_LobbyMembers[3].state = 1;
-        g_LobbyMembers[4].steamId = spectatorId;
-        g_LobbyMembers[4].state = 2;
+        testsupport::StartLockStepSession(host, kSession, hostId, spectatorId);
+        testsupport::SetLobbyMember(3, silentId, 1);
         if (!host)
             g_LobbyMembers[4].loadFlags[0] = g_LobbyMembers[4].loadFlags[1] = g_LobbyMembers[4].inMatch = 1;
         for (SLobbyMember& m : g_LobbyMembers)

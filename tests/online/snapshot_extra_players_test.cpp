@@ -15,6 +15,7 @@
 #include "online/snapshot_extra_players.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
+#include "tests/support/online_session.h"
 
 namespace {
 
@@ -30,18 +31,14 @@ protected:
         stranger = std::make_unique<testsupport::CMessagePeer>(902, "Stranger");
         g_LobbyMembers.assign(8, SLobbyMember());
         // This machine accepts the peers' sessions.
-        const uint8_t hello = 0;
         for (testsupport::CMessagePeer* p : {host.get(), stranger.get()})
-            Net_GetSteamServices()->SendPacket(p->Id(), &hello, 1, 2, 1000);
+            testsupport::AcceptPeerSession(p->Id());
     }
     void TearDown() override
     {
         stranger.reset();
         host.reset();
-        g_LobbyMembers.clear();
-        g_IsMatchHost = 1;
-        g_HostSteamId = 0;
-        g_HostMemberIndex = -1;
+        testsupport::EndOnlineSession();
         MatchTest::TearDown();
     }
     uint64_t Self() const { return Net_GetSteamServices()->GetUserId(); }

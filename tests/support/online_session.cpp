@@ -1,0 +1,69 @@
+#include "tests/support/online_session.h"
+
+#include <variant>
+
+#include "match/match_globals.h"
+#include "online/chat.h"
+#include "online/online_match_stub.h"
+#include "online/steam_services.h"
+#include "platform/steam/scripted_peer.h"
+#include "shell/frame_globals.h"
+#include "shell/match_state.h"
+
+namespace testsupport {
+
+void StartOnlineSession(uint16_t session)
+{
+    g_OnlineSession = true;
+    g_SessionId = session;
+    g_FrameTickCount = 100000;
+    g_OnlineMatchNotice = SOnlineMatchNotice();
+    g_ChatSystemLines.clear();
+}
+
+void EndOnlineSession()
+{
+    g_LobbyMembers.clear();
+    g_OnlineSession = false;
+    g_IsMatchHost = 1;
+    g_HostMemberIndex = -1;
+    g_HostSteamId = 0;
+}
+
+void AcceptPeerSession(uint64_t peerId)
+{
+    const uint8_t hello = 0;
+    Net_GetSteamServices()->SendPacket(peerId, &hello, 1, SteamSendReliable, 1000);
+}
+
+uint64_t CreateTestLobby(CScriptedPeer& creator)
+{
+    creator.Services().CreateLobby(SteamLobbyPublic, 8);
+    creator.Pump();
+    uint64_t lobby = 0;
+    for (const SSteamEvent& e : creator.Events())
+        if (const auto* c = std::get_if<SSteamLobbyCreated>(&e))
+            lobby = c->lobby;
+    return lobby;
+}
+
+void SetLobbyMember(int record, uint64_t id, int state)
+{
+    g_LobbyMembers[size_t(record)].steamId = id;
+    g_LobbyMembers[size_t(record)].state = state;
+}
+
+void StartLockStepSession(bool host, uint16_t session, uint64_t hostId, uint64_t spectatorId)
+{
+    g_OnlineSession = true;
+    g_IsMatchHost = host ? 1 : 0;
+    g_SessionId = session;
+    g_HostMemberIndex = 0;
+    g_HostSteamId = hostId;
+    g_LocalPlayer = host ? 0 : 54;
+    g_LobbyMembers.assign(8, SLobbyMember());
+    SetLobbyMember(0, hostId, 1);
+    SetLobbyMember(4, spectatorId, 2);
+}
+
+} // namespace testsupport
