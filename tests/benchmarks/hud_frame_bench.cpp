@@ -4,18 +4,12 @@
 // 200 different card faces of the size-1 cache drawn in one frame, as the room's card pool does.
 #include <benchmark/benchmark.h>
 
+#include "tests/benchmarks/bench_devices.h"
 #include "database/card_def.h"
-#include "engine/app_shell.h"
-#include "engine/graphics/graphics_device.h"
-#include "engine/graphics/resource_list.h"
-#include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
-#include "engine/math_utils.h"
 #include "matchview/card_drawing.h"
-#include "platform/d3d9/d3d9_test_hooks.h"
 #include "shell/display_state.h"
 #include "tests/matchview/hud_scene.h"
-#include "tests/support/null_graphics.h"
 
 namespace {
 
@@ -23,20 +17,7 @@ namespace {
 struct SHudBench {
     explicit SHudBench(bool openGl)
     {
-        g_ResolutionWidth = 1280;
-        g_ResolutionHeight = 720;
-        if (openGl) {
-            D3D9_UseNullDevice(false);
-            window = D3D9_CreateTestWindow(1280, 720);
-            D3D9_SetFallbackWindow(window);
-            g_ClientWidth = 1280;
-            g_ClientHeight = 720;
-            g_Windowed = 1;
-            Eng_InitMathTables();
-            ok = window && Eng_InitGraphics();
-        } else {
-            ok = testsupport::StartNullGraphics(1280, 720);
-        }
+        ok = benchdevice::StartDevice(openGl, 1280, 720, window);
         if (!ok)
             return;
         hudscene::LoadHudWorld(files);
@@ -47,14 +28,7 @@ struct SHudBench {
     {
         if (ok)
             hudscene::ReleaseHudWorld();
-        Eng_ReleaseRenderTargets();
-        Eng_ReleaseResourceList(&g_SurfaceList);
-        Eng_ReleaseResourceList(&g_TextureList);
-        Eng_DestroyGraphics();
-        files.Deinit();
-        if (window)
-            D3D9_DestroyTestWindow(window);
-        D3D9_UseNullDevice(false);
+        benchdevice::StopDevice(files, window);
     }
     QZAFileOp files;
     SWindowHandle* window = nullptr;

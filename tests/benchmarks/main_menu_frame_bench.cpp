@@ -6,16 +6,11 @@
 // the main thread's.
 #include <benchmark/benchmark.h>
 
-#include "engine/app_shell.h"
-#include "engine/archive/qza_file_op.h"
+#include "tests/benchmarks/bench_devices.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/graphics_device.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/model.h"
-#include "engine/graphics/resource_list.h"
 #include "engine/graphics/shader.h"
-#include "engine/graphics/texture.h"
-#include "engine/math_utils.h"
 #include "engine/random.h"
 #include "frontend/scene_frame.h"
 #include "frontend/main_menu_scene.h"
@@ -29,55 +24,25 @@
 #include "shell/game_globals.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "platform/d3d9/d3d9_test_hooks.h"
 #include "shell/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/screen_fade.h"
 #include "shell/texture_registry.h"
-#include "tests/support/frontend_pictures.h"
-#include "tests/support/test_paths.h"
-#include "text/bitmap_font.h"
-#include "text/font_slots.h"
-#include "text/language.h"
 
 namespace {
 
-struct SMenuDevice {
-    SMenuDevice(int w, int h)
+struct SMainMenuDevice : benchdevice::SMenuDevice {
+    SMainMenuDevice(int w, int h)
+        : SMenuDevice(w, h,
+                      {{"units.pak", "units/"},
+                       {"hairs.pak", "hairs/"},
+                       {"hats.pak", "hats/"},
+                       {"face.pak", "face/"},
+                       {"alphamask.pak", "alphamasks"}})
     {
-        window = D3D9_CreateTestWindow(w, h);
-        D3D9_SetFallbackWindow(window);
-        g_ClientWidth = w;
-        g_ClientHeight = h;
-        g_Windowed = 1;
-        g_WindowActive = 1;
-        Eng_InitMathTables();
-        ok = window && Eng_InitGraphics();
         if (!ok)
             return;
-        Eng_InitModels();
-        QZAFileOp files;
-        files.Init();
-        const std::string data = testsupport::GameDir() + "/data/";
-        files.Mount(data + "system.pak", "system", false);
-        files.Mount(data + "qzaadd.pak", "qzaadd", false);
-        files.Mount(data + "font.pak", "fonts", false);
-        files.Mount(data + "define.pak", "define", false);
-        files.Mount(data + "shader.pak", "shaders", false);
-        const std::pair<const char*, const char*> figures[] = {
-            {"units.pak", "units/"}, {"hairs.pak", "hairs/"}, {"hats.pak", "hats/"},
-            {"face.pak", "face/"},   {"alphamask.pak", "alphamasks"}};
-        for (const auto& [archive, point] : figures)
-            files.Mount(data + archive, point, false);
-        g_CurrentLanguage = LANGUAGE_ENGLISH;
-        g_ResolutionWidth = w;
-        g_ResolutionHeight = h;
-        g_ScaleX = float(w) / 800.0f;
-        g_ScaleY = float(h) / 600.0f;
-        g_Fonts.clear();
-        Text_LoadFonts();
-        testsupport::LoadFrontendPictures();
         Db_BuildOutfitTables();
         Db_BuildUnitTable();
         Db_BuildHeadAnchorTable();
@@ -96,29 +61,19 @@ struct SMenuDevice {
         g_PointerX = w / 2 - 200;
         g_PointerY = h / 2 - 140;
     }
-    ~SMenuDevice()
+    ~SMainMenuDevice()
     {
         g_Game.sharedTooltip = nullptr;
         g_TooltipClock = Menu_TooltipClockNow;
         g_MainMenuCharacter.Clear();
-        if (ok)
-            testsupport::ReleaseFrontendPictures();
-        Eng_DestroyModels();
-        Eng_ReleaseResourceList(&g_TextureList);
-        Eng_DestroyGraphics();
-        QZAFileOp().Deinit();
-        D3D9_DestroyTestWindow(window);
-        g_Fonts.clear();
     }
-    SWindowHandle* window = nullptr;
-    bool ok = false;
     CQZATooltip tooltip;
 };
 
 void BM_MainMenuFrame(benchmark::State& state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
-    SMenuDevice device(w, h);
+    SMainMenuDevice device(w, h);
     if (!device.ok) {
         state.SkipWithError("no OpenGL device");
         return;

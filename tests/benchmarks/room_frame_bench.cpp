@@ -5,18 +5,13 @@
 // Xvfb), with the look editor open over it as a third frame.
 #include <benchmark/benchmark.h>
 
+#include "tests/benchmarks/bench_devices.h"
 #include "database/card_def.h"
-#include "engine/app_shell.h"
-#include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
-#include "engine/graphics/resource_list.h"
-#include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
-#include "engine/math_utils.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/room_deck_panel.h"
-#include "platform/d3d9/d3d9_test_hooks.h"
 #include "profile/profile_texts_stub.h"
 #include "rules/starting_decks.h"
 #include "shell/display_state.h"
@@ -26,27 +21,13 @@
 #include "shell/screen_records.h"
 #include "shell/texture_registry.h"
 #include "tests/matchview/kit_cards.h"
-#include "tests/support/null_graphics.h"
 
 namespace {
 
 struct SRoomBench {
     explicit SRoomBench(bool openGl)
     {
-        g_ResolutionWidth = 1280;
-        g_ResolutionHeight = 720;
-        if (openGl) {
-            D3D9_UseNullDevice(false);
-            window = D3D9_CreateTestWindow(1280, 720);
-            D3D9_SetFallbackWindow(window);
-            g_ClientWidth = 1280;
-            g_ClientHeight = 720;
-            g_Windowed = 1;
-            Eng_InitMathTables();
-            ok = window && Eng_InitGraphics();
-        } else {
-            ok = testsupport::StartNullGraphics(1280, 720);
-        }
+        ok = benchdevice::StartDevice(openGl, 1280, 720, window);
         if (!ok)
             return;
         kitcards::MountArchives(files);
@@ -82,14 +63,7 @@ struct SRoomBench {
         for (CTexture** t : {&g_PrepareSheets[5], &g_PrepareSheets[6], &g_PrepareSheets[7],
                              &g_UnitDetailPictures.customization})
             *t = nullptr;
-        Eng_ReleaseRenderTargets();
-        Eng_ReleaseResourceList(&g_SurfaceList);
-        Eng_ReleaseResourceList(&g_TextureList);
-        Eng_DestroyGraphics();
-        files.Deinit();
-        if (window)
-            D3D9_DestroyTestWindow(window);
-        D3D9_UseNullDevice(false);
+        benchdevice::StopDevice(files, window);
     }
     QZAFileOp files;
     SWindowHandle* window = nullptr;

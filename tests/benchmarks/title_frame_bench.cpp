@@ -5,66 +5,30 @@
 // column is the main thread's.
 #include <benchmark/benchmark.h>
 
-#include "engine/app_shell.h"
-#include "engine/archive/qza_file_op.h"
+#include "tests/benchmarks/bench_devices.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/graphics_device.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/model.h"
-#include "engine/graphics/resource_list.h"
 #include "engine/graphics/shader.h"
-#include "engine/graphics/texture.h"
-#include "engine/math_utils.h"
 #include "engine/random.h"
 #include "frontend/scene_frame.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/title_scene.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "platform/d3d9/d3d9_test_hooks.h"
 #include "shell/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/screen_fade.h"
 #include "shell/texture_registry.h"
-#include "tests/support/frontend_pictures.h"
-#include "tests/support/test_paths.h"
-#include "text/bitmap_font.h"
-#include "text/font_slots.h"
-#include "text/language.h"
 
 namespace {
 
-struct STitleDevice {
-    STitleDevice(int w, int h)
+struct STitleDevice : benchdevice::SMenuDevice {
+    STitleDevice(int w, int h) : SMenuDevice(w, h)
     {
-        window = D3D9_CreateTestWindow(w, h);
-        D3D9_SetFallbackWindow(window);
-        g_ClientWidth = w;
-        g_ClientHeight = h;
-        g_Windowed = 1;
-        g_WindowActive = 1;
-        Eng_InitMathTables();
-        ok = window && Eng_InitGraphics();
         if (!ok)
             return;
-        Eng_InitModels();
-        QZAFileOp files;
-        files.Init();
-        const std::string data = testsupport::GameDir() + "/data/";
-        files.Mount(data + "system.pak", "system", false);
-        files.Mount(data + "qzaadd.pak", "qzaadd", false);
-        files.Mount(data + "font.pak", "fonts", false);
-        files.Mount(data + "define.pak", "define", false);
-        files.Mount(data + "shader.pak", "shaders", false);
-        g_CurrentLanguage = LANGUAGE_ENGLISH;
-        g_ResolutionWidth = w;
-        g_ResolutionHeight = h;
-        g_ScaleX = float(w) / 800.0f;
-        g_ScaleY = float(h) / 600.0f;
-        g_Fonts.clear();
-        Text_LoadFonts();
-        testsupport::LoadFrontendPictures();
         for (int i = 0; i < 2000; ++i)
             Menu_UpdateSnowfall(g_Snowfall); // a snowfall that has been falling a while
         g_Random.Seed(11);
@@ -76,20 +40,7 @@ struct STitleDevice {
         g_PointerX = w / 2;
         g_PointerY = h / 2;
     }
-    ~STitleDevice()
-    {
-        g_TitleBubbleList.clear();
-        if (ok)
-            testsupport::ReleaseFrontendPictures();
-        Eng_DestroyModels();
-        Eng_ReleaseResourceList(&g_TextureList);
-        Eng_DestroyGraphics();
-        QZAFileOp().Deinit();
-        D3D9_DestroyTestWindow(window);
-        g_Fonts.clear();
-    }
-    SWindowHandle* window = nullptr;
-    bool ok = false;
+    ~STitleDevice() { g_TitleBubbleList.clear(); }
 };
 
 void BM_TitleFrame(benchmark::State& state)
