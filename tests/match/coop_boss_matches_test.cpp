@@ -13,34 +13,21 @@
 #include "matchview/effect_sequences.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/match_state.h"
+#include "tests/match/sequence_match_support.h"
 #include "tests/support/cpu_match.h"
 
 namespace {
 
 constexpr long kUpdateLimit = 2000000;
 
-struct SResult {
-    int winner = -1;
-    int chapters = 0;
-    long updates = 0;
-    uint64_t hash = 0;
-    std::map<int32_t, int32_t> started;
-};
+using SResult = matchtest::SSequenceMatch;
 
 SResult Play(int field, uint32_t seed)
 {
     g_CoopBossController = CCoopBossController();
     View_ClearEffectSequenceStarts();
     testsupport::StartCpuMatch(field, seed, GameModeCoopBoss);
-    const testsupport::SCpuMatchResult m = testsupport::FinishCpuMatch(kUpdateLimit);
-    SResult r;
-    r.winner = m.winner;
-    r.chapters = m.chapters;
-    r.updates = m.updates;
-    r.hash = m.hash;
-    for (int32_t kind : {38, 71, 73})
-        r.started[kind] = View_CountEffectSequenceStarts(kind);
-    return r;
+    return matchtest::SequenceMatch(testsupport::FinishCpuMatch(kUpdateLimit), {38, 71, 73});
 }
 
 TEST(CoopBossMatches, TheScriptedBossFightsEachBattleToItsEnd)

@@ -13,12 +13,13 @@
 #include "matchview/effect_sequences.h"
 #include "shell/frame_globals.h"
 #include "shell/match_state.h"
+#include "tests/match/sequence_match_support.h"
 #include "tests/support/cpu_match.h"
 
 namespace {
 
 constexpr long kUpdateLimit = 400000;
-const int32_t kKinds[] = {61, 62, 63, 65, 66, 68, 69, 70};
+const std::vector<int32_t> kKinds = {61, 62, 63, 65, 66, 68, 69, 70};
 
 struct SResult {
     uint64_t hash = 0;
@@ -68,17 +69,8 @@ SResult Play(int field, uint32_t seed, int updatesPerFrame)
     EXPECT_EQ(testsupport::CurrentCpuMatch().unlistedBusyPanelAt, -1) << "a panel missed the update pass";
     r.chapters = g_ChapterCounter;
     r.hash = Match_ComputeStateHash();
-    for (int32_t kind : kKinds)
-        r.started[kind] = View_CountEffectSequenceStarts(kind);
+    r.started = matchtest::CountSequenceStarts(kKinds);
     return r;
-}
-
-std::string Table(const std::map<int32_t, int32_t>& seen)
-{
-    std::string table = "kind:";
-    for (const auto& [kind, n] : seen)
-        table += " " + std::to_string(kind) + "=" + std::to_string(n);
-    return table;
 }
 
 TEST(HyperCardMatches, TheHyperCardsPlayTheirSequencesAndTheMatchesEnd)
@@ -92,7 +84,7 @@ TEST(HyperCardMatches, TheHyperCardsPlayTheirSequencesAndTheMatchesEnd)
         for (const auto& [kind, n] : r.started)
             seen[kind] += n;
     }
-    const std::string table = Table(seen);
+    const std::string table = matchtest::SequenceTable(seen);
     std::printf("%s\n", table.c_str());
     ::testing::Test::RecordProperty("kinds", table);
     for (int32_t kind : kKinds)
@@ -112,7 +104,7 @@ TEST(HyperCardMatches, ThreeUpdatesAFrameReachTheEnd)
 {
     ASSERT_TRUE(testsupport::LoadOfficialFieldsOnce());
     const SResult r = Play(12, 4, 3);
-    EXPECT_LT(r.updates, kUpdateLimit) << Table(r.started);
+    EXPECT_LT(r.updates, kUpdateLimit) << matchtest::SequenceTable(r.started);
     EXPECT_FALSE(r.stuck);
     g_UpdatesPerFrame = 1;
 }

@@ -15,27 +15,20 @@
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/input_records.h"
-#include "tests/match/match_test_support.h"
+#include "tests/match/match_scene_fixture.h"
 
 namespace {
 
-class MatchSceneCamera : public matchtest::MatchTest {
+class MatchSceneCamera : public matchtest::MatchSceneTest {
 protected:
     void SetUp() override
     {
-        MatchTest::SetUp();
-        g_Game.sceneInit = 0;
-        g_UpdatesPerFrame = 1;
-        g_UpdateCounter = 0;
-        g_OnlineMatchNotice = SOnlineMatchNotice();
-        g_PauseMenu = SPauseMenu();
+        MatchSceneTest::SetUp();
         g_BoardInputHold = 0;
         g_ResolutionWidth = 800;
         g_ResolutionHeight = 600;
         // Player 0's action choice, a local human's: the board may be dragged.
-        g_CurrentPlayer = 0;
         g_MatchPhase = 200;
-        g_MatchPhaseTimer = 0;
         // No window: the update leaves the input record as the test sets it.
         g_WindowActive = 0;
         g_MatchInput = SInputState();
@@ -47,14 +40,7 @@ protected:
     {
         View_ReleaseMatchCamera();
         g_MatchInput = SInputState();
-        MatchTest::TearDown();
-    }
-    void Update(int n = 1)
-    {
-        for (int i = 0; i < n; ++i) {
-            Match_UpdateMatchScene();
-            g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
-        }
+        MatchSceneTest::TearDown();
     }
     // The pointer and the left button's state for the next update.
     void Pointer(int x, int y, int32_t left)

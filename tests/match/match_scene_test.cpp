@@ -10,7 +10,7 @@
 #include "online/online_match_stub.h"
 #include "rules/dice_roll.h"
 #include "shell/frame_globals.h"
-#include "tests/match/match_test_support.h"
+#include "tests/match/match_scene_fixture.h"
 
 namespace {
 
@@ -28,35 +28,21 @@ private:
     int32_t m_Kind;
 };
 
-class MatchScene : public matchtest::MatchTest {
+class MatchScene : public matchtest::MatchSceneTest {
 protected:
     void SetUp() override
     {
-        MatchTest::SetUp();
-        g_Game.sceneInit = 0;
-        g_UpdatesPerFrame = 1;
-        g_UpdateCounter = 0;
-        g_OnlineMatchNotice = SOnlineMatchNotice();
-        g_PauseMenu = SPauseMenu();
-        g_CurrentPlayer = 0;
+        MatchSceneTest::SetUp();
         g_ChapterCounter = 3;
         // Phase 1201 with an empty event stack starts the next chapter: a handler that shows.
         g_MatchPhase = 1201;
-        g_MatchPhaseTimer = 0;
     }
     void TearDown() override
     {
         g_EventStack.clear();
         g_OnlineMatchNotice = SOnlineMatchNotice();
         g_PauseMenu = SPauseMenu();
-        MatchTest::TearDown();
-    }
-    void Update(int n = 1)
-    {
-        for (int i = 0; i < n; ++i) {
-            Match_UpdateMatchScene();
-            g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
-        }
+        MatchSceneTest::TearDown();
     }
     void QueueHomeStop()
     {

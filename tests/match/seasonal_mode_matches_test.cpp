@@ -14,19 +14,14 @@
 #include "match/match_state_hash.h"
 #include "matchview/effect_sequences.h"
 #include "shell/match_state.h"
+#include "tests/match/sequence_match_support.h"
 #include "tests/support/cpu_match.h"
 
 namespace {
 
 constexpr long kUpdateLimit = 600000;
 
-struct SResult {
-    int winner = -1;
-    long updates = 0;
-    int chapters = 0;
-    uint64_t hash = 0;
-    std::map<int32_t, int32_t> started;
-};
+using SResult = matchtest::SSequenceMatch;
 
 SResult Play(int32_t mode, int field, uint32_t seed)
 {
@@ -36,23 +31,8 @@ SResult Play(int32_t mode, int field, uint32_t seed)
     g_MatchState.boardEventSettingB = 17;
     g_MatchState.boardEventSettingC = 19;
     View_ClearEffectSequenceStarts();
-    const testsupport::SCpuMatchResult m = testsupport::FinishCpuMatch(kUpdateLimit);
-    SResult r;
-    r.winner = m.winner;
-    r.updates = m.updates;
-    r.chapters = m.chapters;
-    r.hash = m.hash;
-    for (int32_t kind : {29, 30, 31, 32, 33, 34, 35, 39, 40, int32_t(kGiftSequenceKind)})
-        r.started[kind] = View_CountEffectSequenceStarts(kind);
-    return r;
-}
-
-std::string Table(const std::map<int32_t, int32_t>& seen)
-{
-    std::string table = "kind:";
-    for (const auto& [kind, n] : seen)
-        table += " " + std::to_string(kind) + "=" + std::to_string(n);
-    return table;
+    return matchtest::SequenceMatch(testsupport::FinishCpuMatch(kUpdateLimit),
+                                    {29, 30, 31, 32, 33, 34, 35, 39, 40, int32_t(kGiftSequenceKind)});
 }
 
 TEST(SeasonalModeMatches, ChocolateAndCandyMatchesRunTheirModulesToAWinner)
@@ -72,7 +52,7 @@ TEST(SeasonalModeMatches, ChocolateAndCandyMatchesRunTheirModulesToAWinner)
             for (const auto& [kind, n] : r.started)
                 seen[kind] += n;
         }
-        const std::string table = Table(seen);
+        const std::string table = matchtest::SequenceTable(seen);
         std::printf("mode %d %s\n", m.mode, table.c_str());
         for (int32_t kind : m.kinds)
             EXPECT_GT(seen[kind], 0) << "mode " << m.mode << ": kind " << kind << " never ran; " << table;
