@@ -1,27 +1,13 @@
 // Fake card fonts of fixed glyph sizes, put into the font slots of the card texts.
 #pragma once
 
+#include "tests/support/fixed_font.h"
 #include "text/bitmap_font.h"
 #include "text/font_slots.h"
 
 namespace dbtest {
 
-// Every printable ASCII glyph `advance` wide and `height` high, lines `height` apart.
-inline SFontRecord FixedFont(int advance, int height)
-{
-    SFontRecord font;
-    font.lineHeight = height;
-    font.layoutLineHeight = height;
-    font.base = height;
-    for (int c = 32; c < 127; ++c) {
-        SFontGlyph glyph;
-        glyph.width = static_cast<uint16_t>(advance);
-        glyph.height = static_cast<uint16_t>(height);
-        glyph.xAdvance = static_cast<int16_t>(advance);
-        font.glyphs[c] = glyph;
-    }
-    return font;
-}
+using testsupport::FixedFont;
 
 // Font 0 every name, hit-point and artist font; 1 the description and 2 the flavour font of
 // classes 1 and 2 (class 0 has a flavour font only, as the font loader leaves it).

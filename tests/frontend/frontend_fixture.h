@@ -11,27 +11,30 @@
 #include "engine/graphics/texture.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
+#include "sound/sound_requests.h"
+#include "tests/support/fixed_font.h"
 #include "tests/support/null_graphics.h"
 #include "text/bitmap_font.h"
 #include "text/font_slots.h"
 
 namespace fetest {
 
-// Every printable ASCII glyph `advance` wide and `height` high.
-inline SFontRecord FixedFont(int advance, int height)
+using testsupport::FixedFont;
+
+// The sound effects requested while RecordSoundEffects' hook is set, in order.
+inline std::vector<int>& RecordedSoundEffects()
 {
-    SFontRecord font;
-    font.lineHeight = height;
-    font.layoutLineHeight = height;
-    font.base = height;
-    for (int c = 32; c < 127; ++c) {
-        SFontGlyph glyph;
-        glyph.width = static_cast<uint16_t>(advance);
-        glyph.height = static_cast<uint16_t>(height);
-        glyph.xAdvance = static_cast<int16_t>(advance);
-        font.glyphs[c] = glyph;
-    }
-    return font;
+    static std::vector<int> sounds;
+    return sounds;
+}
+// Clears the record and sets the sound request hook that fills it (the test sets it back to null).
+inline void RecordSoundEffects()
+{
+    RecordedSoundEffects().clear();
+    g_SoundRequestHook = [](ESoundRequest kind, int value, int) {
+        if (kind == SOUND_REQUEST_EFFECT)
+            RecordedSoundEffects().push_back(value);
+    };
 }
 
 // Fonts 0..3: medium 8 x 16, large 10 x 20, larger 12 x 24, labels 10 x 22; 4 the main menu

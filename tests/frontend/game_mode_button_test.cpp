@@ -29,11 +29,7 @@ protected:
         b.Load();
         b.SetPosition(300, 200);
         Point(true);
-        g_SoundRequestHook = [](ESoundRequest kind, int value, int) {
-            if (kind == SOUND_REQUEST_EFFECT)
-                s_Sounds.push_back(value);
-        };
-        s_Sounds.clear();
+        fetest::RecordSoundEffects();
     }
     void TearDown() override
     {
@@ -55,7 +51,7 @@ protected:
     }
 
     CQZAGameModeButton b;
-    static inline std::vector<int> s_Sounds;
+    static inline std::vector<int>& s_Sounds = fetest::RecordedSoundEffects();
 };
 
 TEST_F(GameModeButton, LoadsTheFaceOfTheGameMode)

@@ -26,11 +26,7 @@ protected:
         Game_ResetSharedSaveData();
         g_SaveData.UnitLookSets = Game_MakeDefaultLookSets();
         g_SaveData.SlotIndex = 0;
-        s_Sounds.clear();
-        g_SoundRequestHook = [](ESoundRequest kind, int value, int) {
-            if (kind == SOUND_REQUEST_EFFECT)
-                s_Sounds.push_back(value);
-        };
+        fetest::RecordSoundEffects();
     }
     void TearDown() override
     {
@@ -98,7 +94,7 @@ protected:
         x = g_LookEditor.presetX + 30 * k + 15;
         y = g_LookEditor.presetY + 15;
     }
-    static inline std::vector<int> s_Sounds;
+    static inline std::vector<int>& s_Sounds = fetest::RecordedSoundEffects();
 };
 
 TEST_F(LookEditor, AHoveredColourIsPreviewedAndTheCallersLookComesBack)

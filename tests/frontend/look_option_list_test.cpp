@@ -21,11 +21,7 @@ protected:
     {
         fetest::SceneTest::SetUp();
         Game_ResetSharedSaveData(); // filler in every table: only the defaults are unlocked
-        s_Sounds.clear();
-        g_SoundRequestHook = [](ESoundRequest kind, int value, int) {
-            if (kind == SOUND_REQUEST_EFFECT)
-                s_Sounds.push_back(value);
-        };
+        fetest::RecordSoundEffects();
     }
     void TearDown() override
     {
@@ -67,7 +63,7 @@ protected:
         x += 18;
         y += 18;
     }
-    static inline std::vector<int> s_Sounds;
+    static inline std::vector<int>& s_Sounds = fetest::RecordedSoundEffects();
 };
 
 TEST_F(LookOptions, BuildersOfferEachUnitItsValues)

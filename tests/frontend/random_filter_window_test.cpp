@@ -29,11 +29,7 @@ protected:
     {
         fetest::NullScreenTest::SetUp();
         g_RoomInput = SInputState();
-        s_Sounds.clear();
-        g_SoundRequestHook = [](ESoundRequest kind, int value, int) {
-            if (kind == SOUND_REQUEST_EFFECT)
-                s_Sounds.push_back(value);
-        };
+        fetest::RecordSoundEffects();
     }
     void TearDown() override
     {
@@ -56,7 +52,7 @@ protected:
         g_RoomInput.rightButton = right;
         return w.Update();
     }
-    static inline std::vector<int> s_Sounds;
+    static inline std::vector<int>& s_Sounds = fetest::RecordedSoundEffects();
 };
 
 TEST_F(FilterWindow, ColumnsSplitTheShownEntriesEvenly)

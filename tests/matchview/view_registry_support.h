@@ -16,6 +16,7 @@
 #include "shell/texture_registry.h"
 #include "tests/matchview/view_test_support.h"
 #include "tests/shell/startup_fixture.h"
+#include "tests/support/match_view_frame.h"
 
 namespace viewtest {
 
@@ -24,15 +25,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        m_Files.Init();
-        for (const auto& [point, source] : StartupMounts())
-            m_Files.Mount(testsupport::GameDir() + "/" + source, point, false);
-        Eng_LoadVertexShaders();
-        SVector3 down = View_Point(0.0f, -1.0f, 0.0f);
-        Eng_SetAmbientLight(1.0f);
-        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
-        Eng_SetLightDirection(0, down);
-        Game_LoadGlobalTextures();
+        testsupport::LoadStartupViewAssets(m_Files);
         View_LoadEffectGraphics();
         // The start-up's field list leaves the board as a fresh record.
         MakeBoard(5, std::vector<int32_t>(25, 1));

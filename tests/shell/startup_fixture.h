@@ -37,6 +37,20 @@ inline std::vector<std::pair<std::string, std::string>> StartupMounts()
     return mounts;
 }
 
+// The models, cameras, shaders, render targets, surfaces and textures released and the device
+// destroyed.
+inline void ReleaseStartupGraphics()
+{
+    Eng_DestroyModels();
+    Eng_ReleaseResourceList(&g_CameraList);
+    Eng_ReleaseResourceList(&g_VertexShaderList);
+    Eng_ReleaseResourceList(&g_PixelShaderList);
+    Eng_ReleaseRenderTargets();
+    Eng_ReleaseResourceList(&g_SurfaceList);
+    Eng_ReleaseResourceList(&g_TextureList);
+    Eng_DestroyGraphics();
+}
+
 class StartupAssetTest : public ::testing::Test {
 protected:
     // Mounts every start-up archive except those whose mount point is in `skip`.
@@ -58,14 +72,7 @@ protected:
 
     void TearDown() override
     {
-        Eng_DestroyModels();
-        Eng_ReleaseResourceList(&g_CameraList);
-        Eng_ReleaseResourceList(&g_VertexShaderList);
-        Eng_ReleaseResourceList(&g_PixelShaderList);
-        Eng_ReleaseRenderTargets();
-        Eng_ReleaseResourceList(&g_SurfaceList);
-        Eng_ReleaseResourceList(&g_TextureList);
-        Eng_DestroyGraphics();
+        ReleaseStartupGraphics();
         D3D9_UseNullDevice(false);
         m_Files.Deinit();
         g_LogFilePath.clear();

@@ -40,6 +40,21 @@ constexpr uint32_t kMatchViewClear = 0x55DD99u;
 // The effect particles' layers, bit 1 << layer.
 constexpr unsigned kAllParticleLayers = (1u << 2) | (1u << 3) | (1u << 4);
 
+// The kit's archives mounted in `files` where the start-up mounts them, the vertex shaders, the
+// light the match view's planes are made under and the start-up's textures.
+inline void LoadStartupViewAssets(QZAFileOp& files)
+{
+    files.Init();
+    for (const auto& [point, source] : StartupMounts())
+        files.Mount(testsupport::GameDir() + "/" + source, point, false);
+    Eng_LoadVertexShaders();
+    SVector3 down = View_Point(0.0f, -1.0f, 0.0f);
+    Eng_SetAmbientLight(1.0f);
+    Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+    Eng_SetLightDirection(0, down);
+    Game_LoadGlobalTextures();
+}
+
 // A device of the client size (drawing into the fallback window unless the null device is chosen)
 // with the model manager, the kit's archives mounted in `files` where the start-up mounts them,
 // the vertex shaders, the light the match view's planes are made under, the start-up's textures
@@ -58,15 +73,7 @@ inline bool StartMatchViewGraphics(int width, int height, QZAFileOp& files)
     Eng_InvalidateStateCaches();
     g_CurrentVertexShader = -1;
     Eng_InitModels();
-    files.Init();
-    for (const auto& [point, source] : StartupMounts())
-        files.Mount(testsupport::GameDir() + "/" + source, point, false);
-    Eng_LoadVertexShaders();
-    SVector3 down = View_Point(0.0f, -1.0f, 0.0f);
-    Eng_SetAmbientLight(1.0f);
-    Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
-    Eng_SetLightDirection(0, down);
-    Game_LoadGlobalTextures();
+    LoadStartupViewAssets(files);
     BuildDatabaseOnce();
     Db_BuildHeadAnchorTable();
     return true;
@@ -88,14 +95,7 @@ inline void StopMatchViewGraphics(bool started, QZAFileOp& files)
     ClearMatchForTest();
     if (started) {
         Game_ReleaseGlobalTextures();
-        Eng_DestroyModels();
-        Eng_ReleaseResourceList(&g_CameraList);
-        Eng_ReleaseResourceList(&g_VertexShaderList);
-        Eng_ReleaseResourceList(&g_PixelShaderList);
-        Eng_ReleaseRenderTargets();
-        Eng_ReleaseResourceList(&g_SurfaceList);
-        Eng_ReleaseResourceList(&g_TextureList);
-        Eng_DestroyGraphics();
+        ReleaseStartupGraphics();
     }
     files.Deinit();
 }
