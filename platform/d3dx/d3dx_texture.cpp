@@ -10,41 +10,7 @@
 
 #include <jpeglib.h>
 
-// The image decoder allocates through a budget set for each decode from the size the file's
-// header declares: a damaged or hostile file (a compressed stream that inflates far beyond its
-// image, say) fails to decode instead of taking gigabytes.
-namespace {
-thread_local size_t s_DecodeBudget = 0;
-
-void* BudgetMalloc(size_t size)
-{
-    return size <= s_DecodeBudget ? std::malloc(size) : nullptr;
-}
-
-void* BudgetRealloc(void* p, size_t size)
-{
-    return size <= s_DecodeBudget ? std::realloc(p, size) : nullptr;
-}
-} // namespace
-
-#define STBI_MALLOC(size) BudgetMalloc(size)
-#define STBI_REALLOC(p, size) BudgetRealloc(p, size)
-#define STBI_FREE(p) std::free(p)
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#define STBI_ONLY_BMP
-#define STBI_ONLY_TGA
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb_image.h>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "platform/d3dx/image_decoder.h"
 
 namespace {
 
@@ -270,24 +236,19 @@ HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, size_t size, D3DXIMAG
         }
         return D3D_OK;
     }
-    if (size > size_t(INT_MAX))
-        return D3DXERR_INVALIDDATA;
-    int w = 0, h = 0, comp = 0;
-    s_DecodeBudget = 1u << 20; // reading a header needs little or nothing
-    const int known = stbi_info_from_memory(static_cast<const stbi_uc*>(data), int(size), &w, &h, &comp);
-    s_DecodeBudget = 0;
-    if (!known || w <= 0 || h <= 0)
+    SImageHeader header;
+    if (!D3DX_ReadImageHeader(data, size, header))
         return D3DXERR_INVALIDDATA;
     if (info) {
-        info->Width = uint32_t(w);
-        info->Height = uint32_t(h);
+        info->Width = uint32_t(header.width);
+        info->Height = uint32_t(header.height);
         info->Depth = 1;
         info->MipLevels = 1;
         info->ResourceType = D3DRTYPE_TEXTURE;
         info->ImageFileFormat = DetectFileFormat(bytes, size);
         // The format of the pixels as they decode: a PNG's transparency chunk gives a grey or RGB
         // picture its alpha.
-        info->Format = FormatOfChannels(comp);
+        info->Format = FormatOfChannels(header.channels);
         if (info->ImageFileFormat == D3DXIFF_PNG)
             info->Format = PngHasAlpha(bytes, size, info->Format == D3DFMT_A8R8G8B8)
                                ? D3DFMT_A8R8G8B8
@@ -342,7 +303,7 @@ HRESULT D3DXDecodeTexturePixels(const void* data, size_t size, const SD3DXTextur
         return D3DERR_INVALIDCALL;
     std::vector<uint8_t> decoded, scaled;
     const uint8_t* rgba = nullptr;
-    stbi_uc* stbPixels = nullptr;
+    SDecodedImage image;
     if (found.ImageFileFormat == D3DXIFF_JPG) {
         uint32_t jw = 0, jh = 0;
         if (!DecodeJpeg(static_cast<const uint8_t*>(data), size, jw, jh, &decoded, plan.maxSide) ||
@@ -350,21 +311,10 @@ HRESULT D3DXDecodeTexturePixels(const void* data, size_t size, const SD3DXTextur
             return D3DXERR_INVALIDDATA;
         rgba = decoded.data();
     } else {
-        int iw = 0, ih = 0, comp = 0;
-        // Room for the file's bytes, the inflated rows at 16 bits a channel (four channels and a
-        // filter byte a row) twice over, and the 8-bit result; nothing a true image needs more.
-        const size_t rowsBytes = (size_t(found.Width) * 8 + 1) * found.Height;
-        s_DecodeBudget = 2 * size + 2 * rowsBytes + (1u << 20);
-        stbPixels = stbi_load_from_memory(static_cast<const stbi_uc*>(data), int(size), &iw, &ih,
-                                          &comp, 4);
-        s_DecodeBudget = 0;
-        if (!stbPixels)
+        if (!D3DX_DecodeImage(data, size, image) || uint32_t(image.width) != found.Width ||
+            uint32_t(image.height) != found.Height)
             return D3DXERR_INVALIDDATA;
-        if (uint32_t(iw) != found.Width || uint32_t(ih) != found.Height) {
-            stbi_image_free(stbPixels);
-            return D3DXERR_INVALIDDATA;
-        }
-        rgba = stbPixels;
+        rgba = image.rgba.get();
     }
     // Stretched to the texture's size when that is not the image's own.
     if (w != found.Width || h != found.Height) {
@@ -373,8 +323,6 @@ HRESULT D3DXDecodeTexturePixels(const void* data, size_t size, const SD3DXTextur
     }
     pixels.resize(size_t(w) * h * size_t(bpp));
     const bool stored = StorePixels(rgba, w, h, plan.format, pixels.data(), int(w) * bpp);
-    if (stbPixels)
-        stbi_image_free(stbPixels);
     if (!stored) {
         pixels.clear();
         return D3DERR_INVALIDCALL;

@@ -6,21 +6,7 @@
 #include <iterator>
 #include <vector>
 
-// The icon pictures are PNG files; the decoder is compiled here for this file alone.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb_image.h>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
+#include "platform/d3dx/image_decoder.h"
 #include "platform/win32/window.h"
 
 std::string g_Win32IconFolder = "icons";
@@ -69,10 +55,11 @@ HICON Win32_LoadIconImage(int resourceId, int width, int height)
     const std::string path = g_Win32IconFolder + "/" + std::to_string(resourceId) + ".png";
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = bytes.empty() ? nullptr
-                                          : stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
-    if (pixels && w == width && h == height) {
+    SDecodedImage image;
+    const bool decoded = D3DX_DecodeImage(bytes.data(), bytes.size(), image);
+    const int w = image.width, h = image.height;
+    if (decoded && w == width && h == height) {
+        const uint8_t* pixels = image.rgba.get();
         auto* icon = new SIconHandle;
         icon->width = w;
         icon->height = h;
@@ -80,12 +67,10 @@ HICON Win32_LoadIconImage(int resourceId, int width, int height)
         for (size_t i = 0; i < icon->rgba.size(); ++i)
             icon->rgba[i] = uint32_t(pixels[4 * i]) | (uint32_t(pixels[4 * i + 1]) << 8) |
                             (uint32_t(pixels[4 * i + 2]) << 16) | (uint32_t(pixels[4 * i + 3]) << 24);
-        stbi_image_free(pixels);
         return icon;
     }
-    if (pixels)
+    if (decoded)
         std::fprintf(stderr, "Icon %s is %d x %d, not %d x %d.\n", path.c_str(), w, h, width, height);
-    stbi_image_free(pixels);
     return Win32_LoadIcon(resourceId);
 }
 
