@@ -39,20 +39,6 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr int kHelpSaveFailed = 80;
 
-int Cx()
-{
-    return Menu_CentreX();
-}
-int Cy()
-{
-    return Menu_CentreY();
-}
-
-bool Inside(int x, int y, int l, int r, int t, int b)
-{
-    return Menu_IsInsideOpen(x, y, l, r, t, b);
-}
-
 bool LeftPressed()
 {
     return g_CharacterSelect.input.leftButton == INPUT_PRESSED;
@@ -73,12 +59,7 @@ int BackBottom()
 }
 bool OverBack(int x, int y)
 {
-    return Inside(x, y, BackRight() - 130, BackRight() - 6, BackBottom() - 52, BackBottom() + 1);
-}
-
-uint32_t Grey(int level, int alpha = 255)
-{
-    return Menu_GreyColour(level, alpha);
+    return Menu_IsInsideOpen(x, y, BackRight() - 130, BackRight() - 6, BackBottom() - 52, BackBottom() + 1);
 }
 
 // The colour with its alpha scaled by a page alpha.
@@ -118,13 +99,13 @@ void BuildSlotFigures()
 void SlotPage()
 {
     SCharacterSelect& s = g_CharacterSelect;
-    const int x = s.input.pointerX, y = s.input.pointerY, cx = Cx(), cy = Cy();
+    const int x = s.input.pointerX, y = s.input.pointerY, cx = Menu_CentreX(), cy = Menu_CentreY();
     switch (s.state) {
     case CHARSEL_SLOT: {
         s.hovered = -1;
         const int bands[3][2] = {{cy - 190, cy - 70}, {cy - 60, cy + 60}, {cy + 70, cy + 190}};
         for (int i = 0; i < 3; ++i)
-            if (Inside(x, y, cx - 250, cx + 250, bands[i][0], bands[i][1]))
+            if (Menu_IsInsideOpen(x, y, cx - 250, cx + 250, bands[i][0], bands[i][1]))
                 s.hovered = i;
         if (OverBack(x, y))
             s.hovered = kCharSelHoverBack;
@@ -144,9 +125,9 @@ void SlotPage()
     case CHARSEL_SLOT_CONFIRM: {
         const int y0 = cy + 130 * s.chosenSlot;
         s.hovered = -1;
-        if (Inside(x, y, cx - 220, cx - 20, y0 - 150, y0 - 50))
+        if (Menu_IsInsideOpen(x, y, cx - 220, cx - 20, y0 - 150, y0 - 50))
             s.hovered = 0;
-        else if (Inside(x, y, cx + 20, cx + 220, y0 - 150, y0 - 50))
+        else if (Menu_IsInsideOpen(x, y, cx + 20, cx + 220, y0 - 150, y0 - 50))
             s.hovered = 1;
         if (LeftPressed() && s.hovered == 0) {
             s.state = CHARSEL_SLOT_DONE;
@@ -194,7 +175,7 @@ int KeyAt(int x, int y)
 void NamePage()
 {
     SCharacterSelect& s = g_CharacterSelect;
-    const int x = s.input.pointerX, y = s.input.pointerY, cx = Cx(), cy = Cy();
+    const int x = s.input.pointerX, y = s.input.pointerY, cx = Menu_CentreX(), cy = Menu_CentreY();
     switch (s.state) {
     case CHARSEL_NAME: {
         s.hovered = KeyAt(x, y);
@@ -271,7 +252,7 @@ void NamePage()
 void CharacterPage()
 {
     SCharacterSelect& s = g_CharacterSelect;
-    const int x = s.input.pointerX, y = s.input.pointerY, cx = Cx(), cy = Cy();
+    const int x = s.input.pointerX, y = s.input.pointerY, cx = Menu_CentreX(), cy = Menu_CentreY();
     switch (s.state) {
     case CHARSEL_CHARACTER: {
         s.hovered = -1;
@@ -299,9 +280,9 @@ void CharacterPage()
     }
     case CHARSEL_CHARACTER_CONFIRM:
         s.hovered = -1;
-        if (Inside(x, y, cx - 220, cx - 20, cy + 100, cy + 200))
+        if (Menu_IsInsideOpen(x, y, cx - 220, cx - 20, cy + 100, cy + 200))
             s.hovered = 0;
-        else if (Inside(x, y, cx + 20, cx + 220, cy + 100, cy + 200))
+        else if (Menu_IsInsideOpen(x, y, cx + 20, cx + 220, cy + 100, cy + 200))
             s.hovered = 1;
         if (LeftPressed() && s.hovered == 0) {
             s.state = CHARSEL_CHARACTER_LEAVE;
@@ -366,13 +347,13 @@ void DrawConfirm(int y, float alpha)
 {
     const SCharacterSelect& s = g_CharacterSelect;
     for (int j = 0; j < 2; ++j)
-        DrawSharedButton(53 + j, Cx() - 120 + 240 * j, y, s.hovered == j, alpha);
+        DrawSharedButton(53 + j, Menu_CentreX() - 120 + 240 * j, y, s.hovered == j, alpha);
 }
 
 void DrawCharacterPage(float alpha)
 {
     SCharacterSelect& s = g_CharacterSelect;
-    const int W = g_ResolutionWidth, cx = Cx(), cy = Cy();
+    const int W = g_ResolutionWidth, cx = Menu_CentreX(), cy = Menu_CentreY();
     Eng_Begin2DDraw(BLEND_ALPHA);
     Eng_DrawGradientRect(0, cy - 40, W, cy + 120, Faded(0xFFC0FFC0u, alpha), Faded(0xFFC0FFC0u, alpha),
                          Faded(0xFFFFFFFFu, alpha), Faded(0xFFFFFFFFu, alpha));
@@ -397,11 +378,11 @@ void DrawCharacterPage(float alpha)
         const int half = int(128.0f * std::cos(s.turnAngle[k]));
         const int pose = s.turnAngle[k] >= 1.5f * std::numbers::pi_v<float> ? 3 : -1;
         s.figures[k].Draw({0, 0, 255, 255}, {x - half, cy - 148 + bob, x + half, cy + 108}, pose,
-                          Faded(Grey(level), alpha), BLEND_ALPHA, 0, false);
+                          Faded(Menu_GreyColour(level), alpha), BLEND_ALPHA, 0, false);
         if (sheet) {
             const int sx = 160 * (k % 3), sy = 200 + 60 * (k / 3);
             sheet->DrawRectInclusive(x - 80, cy - 130, x + 80, cy - 70, 0.0f, sx, sy, sx + 159, sy + 59,
-                                     Faded(Grey(lit ? 255 : 192), alpha), BLEND_ALPHA);
+                                     Faded(Menu_GreyColour(lit ? 255 : 192), alpha), BLEND_ALPHA);
         }
     }
 
@@ -430,7 +411,7 @@ void DrawCharacterPage(float alpha)
 void DrawNamePage(float alpha)
 {
     SCharacterSelect& s = g_CharacterSelect;
-    const int cx = Cx(), cy = Cy();
+    const int cx = Menu_CentreX(), cy = Menu_CentreY();
     CTexture* panel = g_NameEntrySheets[4];
     CTexture* keys = g_NameEntrySheets[0];
     if (panel) {
@@ -497,7 +478,7 @@ void DrawNamePage(float alpha)
 void DrawSlotPage(float alpha)
 {
     SCharacterSelect& s = g_CharacterSelect;
-    const int cy = Cy();
+    const int cy = Menu_CentreY();
     for (int i = 0; i < 3; ++i) {
         const bool lit = (s.state == CHARSEL_SLOT && s.hovered == i) ||
                          ((s.state == CHARSEL_SLOT_CONFIRM || s.state == CHARSEL_SLOT_DONE) &&
@@ -519,7 +500,7 @@ bool Menu_IsNameKeyCode(int code)
 
 bool Menu_GetNameKeyCentre(int code, int& x, int& y)
 {
-    const int cx = Cx(), cy = Cy();
+    const int cx = Menu_CentreX(), cy = Menu_CentreY();
     if (code >= 10 && code <= 35) {
         const int i = code - 10;
         x = cx - 260 + 40 * (i % 4);

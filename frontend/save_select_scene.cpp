@@ -32,20 +32,6 @@ int32_t g_SlotFigureUnits[3] = {0, 0, 0};
 
 namespace {
 
-int Cx()
-{
-    return Menu_CentreX();
-}
-int Cy()
-{
-    return Menu_CentreY();
-}
-
-bool Inside(int x, int y, int l, int r, int t, int b)
-{
-    return Menu_IsInsideOpen(x, y, l, r, t, b);
-}
-
 void Enter(int32_t state)
 {
     g_SaveSelect.state = state;
@@ -64,14 +50,14 @@ int BackY()
 void ChooseState()
 {
     SSaveSelect& s = g_SaveSelect;
-    const int x = s.input.pointerX, y = s.input.pointerY, cx = Cx(), cy = Cy();
+    const int x = s.input.pointerX, y = s.input.pointerY, cx = Menu_CentreX(), cy = Menu_CentreY();
     s.hovered = -1;
     const int bands[3][2] = {{cy - 190, cy - 70}, {cy - 60, cy + 60}, {cy + 70, cy + 190}};
     for (int i = 0; i < 3; ++i)
-        if (Inside(x, y, cx - 250, cx + 250, bands[i][0], bands[i][1]))
+        if (Menu_IsInsideOpen(x, y, cx - 250, cx + 250, bands[i][0], bands[i][1]))
             s.hovered = i;
     const int B = BackY();
-    if (Inside(x, y, BackX() - 130, BackX() - 6, B - 25, B + 28))
+    if (Menu_IsInsideOpen(x, y, BackX() - 130, BackX() - 6, B - 25, B + 28))
         s.hovered = kSaveSelectHoverBack;
 
     if (s.input.leftButton == INPUT_PRESSED && s.hovered >= 0 && s.hovered < 3 &&
@@ -94,12 +80,12 @@ void ChooseState()
 void ConfirmState()
 {
     SSaveSelect& s = g_SaveSelect;
-    const int x = s.input.pointerX, y = s.input.pointerY, cx = Cx();
-    const int Y = Cy() + 130 * s.chosenSlot;
+    const int x = s.input.pointerX, y = s.input.pointerY, cx = Menu_CentreX();
+    const int Y = Menu_CentreY() + 130 * s.chosenSlot;
     s.hovered = -1;
-    if (Inside(x, y, cx - 220, cx - 20, Y - 150, Y - 50))
+    if (Menu_IsInsideOpen(x, y, cx - 220, cx - 20, Y - 150, Y - 50))
         s.hovered = 0;
-    else if (Inside(x, y, cx + 20, cx + 220, Y - 150, Y - 50))
+    else if (Menu_IsInsideOpen(x, y, cx + 20, cx + 220, Y - 150, Y - 50))
         s.hovered = 1;
     if (s.input.leftButton == INPUT_PRESSED && s.hovered == 0) {
         Enter(SAVE_SELECT_LEAVING);
@@ -130,14 +116,9 @@ int FontBase(int fontId)
     return font ? font->base : 0;
 }
 
-uint32_t Grey(int level)
-{
-    return Menu_GreyColour(level);
-}
-
 void DrawLoadError()
 {
-    const int cx = Cx(), cy = Cy();
+    const int cx = Menu_CentreX(), cy = Menu_CentreY();
     Eng_Begin2DDraw(BLEND_ALPHA);
     Eng_FillRect(0, 0, g_ResolutionWidth, g_ResolutionHeight, 0x80000000u);
     Eng_End2DDraw();
@@ -300,7 +281,7 @@ void Menu_GetSlotPortraitRects(int slot, int y, SFigureRect& source, SFigureRect
 void Menu_GetPortraitRects(const CMenuCharacter& figure, int32_t unit, int y, SFigureRect& source,
                            SFigureRect& destination)
 {
-    const int cx = Cx();
+    const int cx = Menu_CentreX();
     const std::vector<SUnitLookEntry>& looks = figure.GetLooks();
     const SUnitLook look = looks.empty() ? SUnitLook() : looks[0].look;
     const bool wide = unit == 20034;
@@ -347,13 +328,13 @@ void Menu_GetPortraitRects(const CMenuCharacter& figure, int32_t unit, int y, SF
 void Menu_DrawSaveSlotPlate(int y, const SSaveSlotHeader& header, STextObject& name,
                             CMenuCharacter& figure, int32_t unit, bool lit, float alpha)
 {
-    const int cx = Cx();
+    const int cx = Menu_CentreX();
     const int d = lit ? 1 : 2;
     auto faded = [alpha](uint32_t colour) {
         const uint32_t a = uint32_t(float(colour >> 24) * std::clamp(alpha, 0.0f, 1.0f));
         return (a << 24) | (colour & 0x00FFFFFFu);
     };
-    const uint32_t shade = faded(Grey(255 / d));
+    const uint32_t shade = faded(Menu_GreyColour(255 / d));
     const bool used = header.Used();
     if (CTexture* plates = g_NameEntrySheets[2])
         plates->DrawRectInclusive(cx - 250, y - 60, cx + 250, y + 60, 0.0f, 0, used ? 0 : 120, 499,
@@ -372,7 +353,7 @@ void Menu_DrawSaveSlotPlate(int y, const SSaveSlotHeader& header, STextObject& n
         figure.Draw(source, destination, -1, shade, BLEND_ALPHA, 1, false);
     }
     if (!name.text.empty())
-        Text_DrawMidline(name, cx - 218, y - 36, 0, faded(Grey(100 / d)), 0, false, false);
+        Text_DrawMidline(name, cx - 218, y - 36, 0, faded(Menu_GreyColour(100 / d)), 0, false, false);
 
     STextObject labels[2] = {Profile_GetProfileAltText(434), Profile_GetProfileAltText(435)};
     const int32_t counts[2] = {header.Stars(), header.OwnedCount()};
@@ -399,7 +380,7 @@ void Menu_DrawSaveSelect()
     SSaveSelect& s = g_SaveSelect;
     if (!Menu_BeginSceneFrame(0xFF5599DDu))
         return;
-    const int W = g_ResolutionWidth, H = g_ResolutionHeight, cx = Cx(), cy = Cy();
+    const int W = g_ResolutionWidth, H = g_ResolutionHeight, cx = Menu_CentreX(), cy = Menu_CentreY();
     Eng_Begin2DDraw(BLEND_ALPHA);
     Eng_DrawGradientRect(0, 0, W, H, 0xFFFFFFFFu, 0xFFFFE6C8u, 0xFFFFC896u, 0xFFFFE1C8u);
     Eng_End2DDraw();
