@@ -278,6 +278,9 @@ TEST_P(MainMenuEvents, Mascot)
     }
     {
         SCOPED_TRACE("the reveal");
+        // The leap's stars fall where their random draws put them: cleared, so that none lands on
+        // the points the ribbon is compared at.
+        View_ClearStarConfetti();
         g_MascotSequence.state = MASCOT_REVEAL;
         g_MascotSequence.figure = 1; // colour 9
         g_MascotSequence.spinAngle = 6.2831f;
