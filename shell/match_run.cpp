@@ -19,6 +19,7 @@
 #include "match/player_queries.h"
 #include "match/match_state_hash.h"
 #include "match/winner_sequence.h"
+#include "platform/win32/display_wait.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/program_options.h"
@@ -135,6 +136,9 @@ void HoldFrame()
         Match_DrawMatchScene();
     const double now = Game_ReadFrameClock();
     if (r.holdEndMs < 0.0) {
+        // The frames before the hold were drawn unpaced: the line tells that the held frame is
+        // on the screen, once the display has caught up with them.
+        Win32_WaitForDisplay(g_WindowHandle);
         Print(Game_FormatMatchRunShownLine());
         r.holdEndMs = Win32_IsHeadless() ? now : now + kHoldMs;
     }
