@@ -388,7 +388,7 @@ bool UnitFigure(Canvas& c, int32_t unitId)
                     c.Plot(x, y, Rgba{uint8_t(palette[i] >> 16), uint8_t(palette[i] >> 8), uint8_t(palette[i]), 255},
                            float(palette[i] >> 24) / 255.0f);
     };
-    paint(figureart::BodyPicture(layout, figureart::LabelText(unit->key), 0),
+    paint(figureart::BodyPicture(layout, unit->key, 0),
           figureart::BodyPalette(unit->key, 0));
     paint(figureart::HairPicture(layout, unit->key),
           figureart::HairFilePalette(figureart::EHairFile::Own, Variant(unit->key, 12, 19)));

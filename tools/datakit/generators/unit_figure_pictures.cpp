@@ -1,7 +1,6 @@
 #include "tools/datakit/generators/unit_figure_pictures.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "tools/datakit/picture_file.h"
 
@@ -17,32 +16,31 @@ uint32_t Scale(uint32_t argb, float f)
     return (argb & 0xFF000000u) | ch(16) | ch(8) | ch(0);
 }
 
-std::string LabelText(const std::string& key)
+// A badge of 5 x 5 cells, the same read from either side (a figure facing the other way is
+// drawn mirrored), its cells chosen by the key: three columns of five bits, the outer two
+// mirrored, the middle row and column always partly set so that no badge is empty.
+static void StampBadge(CIndexedPicture& pic, const std::string& key, int cx, int cy, int cell, uint8_t index)
 {
-    std::string s;
+    uint32_t h = 2166136261u;
     for (char c : key)
-        s.push_back(std::isalnum(uint8_t(c)) ? char(std::toupper(uint8_t(c))) : ' ');
-    return s;
+        h = (h ^ uint8_t(c)) * 16777619u;
+    const int x0 = cx - 5 * cell / 2, y0 = cy - 5 * cell / 2;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const bool set = ((h >> (row * 3 + column)) & 1u) != 0 || (column == 2 && row == 2);
+            if (!set)
+                continue;
+            for (int mirror : {column, 4 - column})
+                pic.FillRect(x0 + mirror * cell, y0 + row * cell, x0 + (mirror + 1) * cell - 1,
+                             y0 + (row + 1) * cell - 1, index);
+        }
 }
 
-// Block letters from the kit's picture writer, stamped in one index, centred on (cx, cy).
-static void StampLabel(CIndexedPicture& pic, const std::string& text, int cx, int cy, int scale, uint8_t index)
-{
-    const int width = int(text.size()) * 6 * scale, height = 7 * scale;
-    datakit::CPicture glyphs(width, height, 0);
-    glyphs.Label(text, 0, 0, scale, 0xFFFFFFFFu);
-    const int x0 = cx - width / 2, y0 = cy - height / 2;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (glyphs.Get(x, y) >> 24)
-                pic.Set(x0 + x, y0 + y, index);
-}
-
-datakit::CIndexedPicture BodyPicture(const SFigureLayout& l, const std::string& label, int32_t pose)
+datakit::CIndexedPicture BodyPicture(const SFigureLayout& l, const std::string& key, int32_t pose)
 {
     CIndexedPicture pic(kFrame, kFrame);
     const int r = kHeadRadius;
-    int labelX, labelY;
+    int badgeX, badgeY, cell = 7;
     if (!l.lying) {
         const int top = l.hy + r - 6, bottom = l.bottom;
         const int height = bottom - top;
@@ -65,27 +63,27 @@ datakit::CIndexedPicture BodyPicture(const SFigureLayout& l, const std::string& 
         pic.FillRect(l.hx - 30, bottom - height / 4, l.hx - 4, bottom, B_MAIN);
         pic.FillRect(l.hx + 4, bottom - height / 4, l.hx + 30, bottom, B_MAIN);
         pic.FillRect(l.hx - 34, top + height * 3 / 5, l.hx + 34, top + height * 3 / 5 + 6, B_TRIM);
-        labelX = l.hx;
-        labelY = top + height * 2 / 5 + 6;
+        badgeX = l.hx;
+        badgeY = top + height * 2 / 5 + 6;
     } else {
         const bool right = l.hx + r + 104 < kFrame - 4;
         const int x0 = right ? l.hx + r - 6 : l.hx - r - 104, x1 = right ? l.hx + r + 104 : l.hx - r + 6;
         pic.FillRect(x0, l.hy - 18, x1, l.hy + 18, B_MAIN);
         pic.FillRect((x0 + x1) / 2 - 3, l.hy - 18, (x0 + x1) / 2 + 3, l.hy + 18, B_TRIM);
-        labelX = (x0 + x1) / 2;
-        labelY = l.hy;
+        badgeX = (x0 + x1) / 2;
+        badgeY = l.hy;
+        cell = 5;
     }
     pic.FillEllipse(float(l.hx), float(l.hy), float(r), float(r), B_SKIN);
     pic.FillEllipse(float(l.hx - 9), float(l.hy + 2), 3.0f, 4.0f, B_EYES);
     pic.FillEllipse(float(l.hx + 9), float(l.hy + 2), 3.0f, 4.0f, B_EYES);
     pic.Outline(2, B_OUTLINE);
-    const int scale = label.size() * 12 <= 150 ? 2 : 1;
-    StampLabel(pic, label, labelX, labelY, scale, B_LABEL);
+    StampBadge(pic, key, badgeX, badgeY, cell, B_BADGE);
     return pic;
 }
 
-// The name is dark on a light body and white on a dark one.
-static uint32_t LabelColour(uint32_t body)
+// The badge is dark on a light body and white on a dark one.
+static uint32_t BadgeColour(uint32_t body)
 {
     const int luma = int((body >> 16) & 0xFF) * 3 + int((body >> 8) & 0xFF) * 6 + int(body & 0xFF);
     return luma > 10 * 150 ? kOutline : kWhite;
@@ -94,7 +92,7 @@ static uint32_t LabelColour(uint32_t body)
 std::vector<uint32_t> BodyPalette(const std::string& key, int32_t colourVariant)
 {
     const uint32_t body = figureart::BodyColour(key, colourVariant);
-    return {kClear, kOutline, body, figureart::TrimColour(key, colourVariant), kSkin, LabelColour(body),
+    return {kClear, kOutline, body, figureart::TrimColour(key, colourVariant), kSkin, BadgeColour(body),
             kOutline};
 }
 

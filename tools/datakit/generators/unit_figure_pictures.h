@@ -19,15 +19,14 @@ constexpr uint32_t kSkin = 0xFFF1D3B3u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // Body indices.
-enum : uint8_t { B_OUTLINE = 1, B_MAIN, B_TRIM, B_SKIN, B_LABEL, B_EYES };
+enum : uint8_t { B_OUTLINE = 1, B_MAIN, B_TRIM, B_SKIN, B_BADGE, B_EYES };
 // Hair indices.
 enum : uint8_t { H_LEFT = 1, H_RIGHT, H_RIM, H_HIGHLIGHT };
 
 // The colour scaled by f (alpha kept).
 uint32_t Scale(uint32_t argb, float f);
-// The key in capitals with every other character a space: the name stamped on a body.
-std::string LabelText(const std::string& key);
-datakit::CIndexedPicture BodyPicture(const SFigureLayout& l, const std::string& label, int32_t pose);
+// The body in its pose, with a badge on its chest of the unit's own (by its key).
+datakit::CIndexedPicture BodyPicture(const SFigureLayout& l, const std::string& key, int32_t pose);
 std::vector<uint32_t> BodyPalette(const std::string& key, int32_t colourVariant);
 // A cap over the head; by the key, long locks beside the face or spikes on top.
 datakit::CIndexedPicture HairPicture(const SFigureLayout& l, const std::string& key);

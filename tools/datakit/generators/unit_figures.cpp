@@ -238,7 +238,7 @@ void WritePortraits(CFigureFiles& files, int32_t unitId, const SUnitDef* unit, c
             std::string folder, name;
             if (!Db_GetUnitPortraitPath(unitId, unit, variant, pose, folder, name) || !files.Wants(kFaces, name))
                 continue;
-            const CIndexedPicture pic = BodyPicture(figureart::Layout(unitId, 0, pose), LabelText(key), pose);
+            const CIndexedPicture pic = BodyPicture(figureart::Layout(unitId, 0, pose), key, pose);
             files.Add(kFaces, name, pic, BodyPalette(key, variant));
         }
 }
@@ -261,7 +261,7 @@ DATAKIT_GENERATOR(unit_figures)
                 const int32_t pose = slot < frames ? slot : slot - 6;
                 const SFigureLayout layout = figureart::Layout(id, outfit, pose);
                 if (slot < frames) {
-                    const CIndexedPicture body = BodyPicture(layout, LabelText(key), pose);
+                    const CIndexedPicture body = BodyPicture(layout, key, pose);
                     for (int32_t c : colours)
                         files.Add(kUnits, Db_GetBodySpriteName(unit, slot, outfit, c), body, BodyPalette(key, c));
                     WriteHats(files, unit, outfit, slot, layout);
