@@ -18,6 +18,7 @@
 #include "frontend/title_header.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "frontend/unlock_popup.h"
+#include "matchview/card_textures.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/input_injection.h"
 #include "platform/win32/key_state.h"
@@ -114,6 +115,7 @@ protected:
         g_SharedLabelButtons.clear();
         g_MenuTexts.clear();
         g_Fonts.clear();
+        View_ReleaseCardGraphics(); // the card pictures a scene drew are made on this device
         Eng_ReleaseResourceList(&g_TextureList);
         Eng_DestroyGraphics();
         Win32_ReleaseWindows();
