@@ -32,7 +32,6 @@ struct SEffectSequenceKind {
     bool (*isActive)();         // asked when there is no flag
     const uint8_t* activeFlag; // the record's active flag, read directly (the scene asks each update)
     bool blocksDispatch; // held in the test that holds back the event queue
-    bool built;          // false: a stand-in that starts and ends at once (docs/stubs.md)
 
     bool IsActive() const { return activeFlag ? *activeFlag != 0 : isActive(); }
 };
