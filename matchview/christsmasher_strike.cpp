@@ -28,21 +28,11 @@ namespace {
 
 constexpr int32_t kZud = 20028;
 
-CBasicSprite SnowTemplate(CTexture* texture, const float at[2])
-{
-    CBasicSprite s;
-    s.SetTexture(texture);
-    s.SetPivot(s.GetWidth() / 2.0f, s.GetHeight() / 2.0f, 0.0f);
-    s.SetScale(0.0f, 0.0f, 0.0f);
-    s.SetPosition(at[0], at[1]);
-    return s;
-}
-
 void Snowfall(SChristsmasherRecord& r)
 {
     float at[2] = {0.0f, 0.0f};
     Match_ProjectToScreen(Match_GetPlayerBoardPos(r.user), at);
-    CBasicSprite s = SnowTemplate(g_SnowflakeTexture, at);
+    CBasicSprite s = View_MakeCentredSprite(g_SnowflakeTexture, at[0], at[1]);
     for (int i = 0; i < 2; ++i)
         r.snowflakes.push_back(std::make_unique<CChristsmasherSnowflake>(s));
     if (!r.trueStrike)
@@ -56,11 +46,6 @@ void Snowfall(SChristsmasherRecord& r)
         dust.SetPosition(at[0] + float(r1) * 5.0f * std::cos(d), at[1] + float(r2) * 5.0f * std::sin(d));
         r.snowdust.push_back(std::make_unique<CChristsmasherSnowdust>(dust));
     }
-}
-
-void End(SChristsmasherRecord& r)
-{
-    r.active = 0;
 }
 
 void UpdateObjects(std::vector<std::unique_ptr<CHyperObject>>& list)
@@ -164,7 +149,7 @@ void View_UpdateChristsmasher()
     case 1:
         if (c >= 1000.0f) {
             if (r.starsToPay == 0 && r.winsToPay == 0) {
-                End(r);
+                r.active = 0;
                 break;
             }
             if (!r.notZud && fx::IsLocalHuman(r.user) && r.winsToPay >= (r.trueStrike ? 4 : 2))
@@ -179,7 +164,7 @@ void View_UpdateChristsmasher()
     default:
         fx::Motion(r.user, 1);
         if (c >= 1500.0f && (r.notZud || (r.snowdust.empty() && r.snowflakes.empty())))
-            End(r);
+            r.active = 0;
         break;
     }
     c += g_FrameDeltaMs;

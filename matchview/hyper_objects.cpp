@@ -44,17 +44,6 @@ void GrowTo(CBasicSprite& s, float step, float most)
     }
 }
 
-// A sprite with the texture, its pivot at its middle, scale 0, at the point.
-std::unique_ptr<CBasicSprite> CentredSprite(CTexture* texture, float x, float y)
-{
-    auto s = std::make_unique<CBasicSprite>();
-    s->SetTexture(texture);
-    s->SetPivot(s->GetWidth() / 2.0f, s->GetHeight() / 2.0f, s->GetDepth() / 2.0f);
-    s->SetScale(0.0f, 0.0f, 0.0f);
-    s->SetPosition(x, y);
-    return s;
-}
-
 void DrawSprite(CBasicSprite* s)
 {
     if (s && s->GetTexture())
@@ -62,6 +51,16 @@ void DrawSprite(CBasicSprite* s)
 }
 
 } // namespace
+
+CBasicSprite View_MakeCentredSprite(CTexture* texture, float x, float y)
+{
+    CBasicSprite s;
+    s.SetTexture(texture);
+    s.SetPivot(s.GetWidth() / 2.0f, s.GetHeight() / 2.0f, s.GetDepth() / 2.0f);
+    s.SetScale(0.0f, 0.0f, 0.0f);
+    s.SetPosition(x, y);
+    return s;
+}
 
 CHyperObject::CHyperObject(const CBasicSprite& source) : sprite(std::make_unique<CBasicSprite>(source)) {}
 
@@ -118,7 +117,7 @@ void CWonderRoverHeart::Update()
 CWonderRoverPresent::CWonderRoverPresent(const CBasicSprite& box, int32_t count) : CHyperObject(box)
 {
     heartsLeft = std::abs(count) * 3;
-    lid = CentredSprite(g_PresentLidTexture, box.GetX(), box.GetY());
+    lid = std::make_unique<CBasicSprite>(View_MakeCentredSprite(g_PresentLidTexture, box.GetX(), box.GetY()));
 }
 
 void CWonderRoverPresent::Update()
@@ -161,8 +160,8 @@ void CWonderRoverPresent::Update()
             }
         } else if (timer >= 0.4f) {
             CTexture* texture = g_MiracleHeartTextures[std::rand() % 2];
-            const auto heart = CentredSprite(texture, sprite->GetX(), sprite->GetY());
-            hearts.push_back(std::make_unique<CWonderRoverHeart>(*heart));
+            hearts.push_back(
+                std::make_unique<CWonderRoverHeart>(View_MakeCentredSprite(texture, sprite->GetX(), sprite->GetY())));
             Snd_PlayEffect(21);
             --heartsLeft;
             timer = 0.0f;

@@ -11,6 +11,12 @@
 #include "engine/graphics/vector_math.h"
 #include "frontend/ui/basic_sprite.h"
 
+class CTexture;
+
+// A sprite of the texture with its pivot at its middle, at scale 0, at (x, y) on the screen: the
+// start of each of these objects.
+CBasicSprite View_MakeCentredSprite(CTexture* texture, float x, float y);
+
 class CHyperObject {
 public:
     // Keeps a copy of the sprite.

@@ -30,14 +30,10 @@ constexpr int32_t kFallbackCard = 116;
 
 std::unique_ptr<CWonderRoverPresent> MakePresent(int user, int32_t count)
 {
-    CBasicSprite box;
-    box.SetTexture(g_PresentBoxTexture);
-    box.SetPivot(box.GetWidth() / 2.0f, box.GetHeight() / 2.0f, box.GetDepth() / 2.0f);
-    box.SetScale(0.0f, 0.0f, 0.0f);
     float s[2] = {0.0f, 0.0f};
     Match_ProjectToScreen(Match_GetPlayerBoardPos(user), s);
-    box.SetPosition(s[0], s[1]);
-    auto present = std::make_unique<CWonderRoverPresent>(box, count);
+    auto present =
+        std::make_unique<CWonderRoverPresent>(View_MakeCentredSprite(g_PresentBoxTexture, s[0], s[1]), count);
     present->Rise();
     return present;
 }
