@@ -35,14 +35,6 @@ bool IsBoardPanel(int32_t kind)
     return kind != 0 && kind != 18;
 }
 
-SVector3 CellCentre(int panel)
-{
-    const int w = std::max(1, int(g_Board.width)), h = int(g_Board.height);
-    const int col = panel % w, row = panel / w;
-    return View_Point(float(col * 64 - (w / 2) * 64 + 32 - (w % 2) * 32),
-                      float(row * 64 - (h / 2) * 64 + 32 - (h % 2) * 32), 0.0f);
-}
-
 void RingPass(SFlowerBloomRecord& r, const SEffectParticle& ring)
 {
     const float cameraScale = View_GetCameraScale();
@@ -155,7 +147,7 @@ bool View_BloomPanel(int32_t kind, int panel)
         return false;
     g_Board.panels[size_t(panel)].grass.Start();
     g_Board.panels[size_t(panel)].Wake();
-    View_MakeBigStarCloud(CellCentre(panel), 160);
+    View_MakeBigStarCloud(Board_CellPosition(panel, g_Board.width, g_Board.height), 160);
     return true;
 }
 
