@@ -163,11 +163,6 @@ Canvas Slash(bool second)
     return c;
 }
 
-Canvas Outlined(const Canvas& c)
-{
-    return datakit::WithOutline(c, 2.0f, kInk);
-}
-
 // Carrot, tomato and aubergine (0..2); cut: the piece of a cut vegetable with its flesh showing.
 Canvas Vegetable(int kind, bool cut)
 {
@@ -219,7 +214,7 @@ Canvas Vegetable(int kind, bool cut)
             }
         }
     }
-    return Outlined(c);
+    return datakit::WithOutline(c, 2.0f, kInk);
 }
 
 Canvas PresentHeart(bool light)

@@ -203,7 +203,7 @@ Canvas UnitPickerAtlas(bool locked)
             Badge(badge, group);
             CopyTurned(c, badge, x, y);
         }
-    if (locked)
+    else
         for (int m = 1; m <= 5; ++m) {
             Canvas marker(72, 72, kClear);
             LockMarker(marker, 0, 0, m);
