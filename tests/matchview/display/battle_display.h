@@ -13,6 +13,7 @@
 #include "shell/board_piece_textures.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/matchview/hud_scene.h"
+#include "tests/support/frame_compare.h"
 
 namespace battledisplay {
 
@@ -103,16 +104,7 @@ protected:
     // Pixels of the box (inclusive) whose colour differs by more than 24 from `before`.
     int Changed(const std::vector<uint8_t>& before, int l, int t, int r, int b) const
     {
-        int n = 0;
-        for (int y = std::max(t, 0); y <= std::min(b, H - 1); ++y)
-            for (int x = std::max(l, 0); x <= std::min(r, W - 1); ++x) {
-                const size_t i = (size_t(y) * size_t(W) + size_t(x)) * 4;
-                int d = 0;
-                for (size_t k = 0; k < 3; ++k)
-                    d = std::max(d, std::abs(int(frame[i + k]) - int(before[i + k])));
-                n += d > 24 ? 1 : 0;
-            }
-        return n;
+        return testsupport::CountChangedPixels(frame, before, W, H, l, t, r, b);
     }
     // Pixels of the box within 24 of the colour.
     int Count(uint32_t colour, int l, int t, int r, int b) const

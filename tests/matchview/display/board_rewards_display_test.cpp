@@ -92,16 +92,6 @@ protected:
         Eng_EndScene();
         ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
     }
-    void Save(const std::string& name)
-    {
-        testsupport::SaveFramePng(name, frameWidth, frameHeight, frame);
-        Eng_Present();
-    }
-    SVector3 PanelAt(int panel, float z = 0.0f)
-    {
-        const SVector3 p = g_Board.panels[size_t(panel)].GetPosition();
-        return View_Point(p.x, p.y, p.z + z);
-    }
     // The frame without overlay with the players standing on the panels given (then off again).
     void DrawWithPlayersOn(std::initializer_list<int> panels)
     {
@@ -114,20 +104,6 @@ protected:
         Draw(false);
         for (size_t k = 0; k < old.size(); ++k)
             g_Players[k].panel = old[k];
-    }
-    // Changed pixels in a screen box (inclusive).
-    int ChangedBox(const std::vector<uint8_t>& before, int l, int t, int r, int b) const
-    {
-        int n = 0;
-        for (int y = std::max(0, t); y <= std::min(frameHeight - 1, b); ++y)
-            for (int x = std::max(0, l); x <= std::min(frameWidth - 1, r); ++x) {
-                const size_t i = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
-                int d = 0;
-                for (int c = 0; c < 3; ++c)
-                    d = std::max(d, std::abs(int(frame[i + size_t(c)]) - int(before[i + size_t(c)])));
-                n += d > 24;
-            }
-        return n;
     }
 };
 

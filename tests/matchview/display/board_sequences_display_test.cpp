@@ -48,25 +48,7 @@ protected:
     // The frame with the sequence draws of kinds 53, 56, 59, 60 (when `sequences`) over it.
     void DrawWith(bool sequences)
     {
-        DrawFrame();
-        if (sequences) {
-            ASSERT_TRUE(Eng_BeginScene());
-            View_ApplyCamera();
-            for (int32_t kind : {53, 56, 59, 60})
-                View_DrawEffectSequence(kind);
-            Eng_EndScene();
-        }
-        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
-    }
-    void Save(const std::string& name)
-    {
-        testsupport::SaveFramePng(name, frameWidth, frameHeight, frame);
-        Eng_Present();
-    }
-    SVector3 PanelAt(int panel, float z = 0.0f)
-    {
-        const SVector3 p = g_Board.panels[size_t(panel)].GetPosition();
-        return View_Point(p.x, p.y, p.z + z);
+        DrawWithSequences(sequences ? std::vector<int32_t>{53, 56, 59, 60} : std::vector<int32_t>{});
     }
 };
 

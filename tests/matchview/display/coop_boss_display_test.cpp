@@ -64,20 +64,6 @@ protected:
         }
         ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
     }
-    // Pixels of the screen box whose colour differs by more than 24 from `before`.
-    int ChangedBox(const std::vector<uint8_t>& before, int l, int t, int r, int b) const
-    {
-        int n = 0;
-        for (int y = std::max(t, 0); y <= std::min(b, frameHeight - 1); ++y)
-            for (int x = std::max(l, 0); x <= std::min(r, frameWidth - 1); ++x) {
-                const size_t i = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
-                int d = 0;
-                for (size_t k = 0; k < 3; ++k)
-                    d = std::max(d, std::abs(int(frame[i + k]) - int(before[i + k])));
-                n += d > 24 ? 1 : 0;
-            }
-        return n;
-    }
 };
 
 TEST_P(CoopBossDisplay, CoopBossAnnouncement)

@@ -44,41 +44,10 @@ protected:
         View_MoveCameraTo(Board_Vector(0.0f, 0.0f, 0.0f), 2.0f, 1.0f);
         SettleCamera();
     }
-    // The frame with the effects' draws over it as the match scene runs them: the snow dust in the
-    // board pass, the rest over the board.
-    void DrawWith(std::initializer_list<int32_t> kinds)
-    {
-        DrawFrame();
-        if (kinds.size()) {
-            ASSERT_TRUE(Eng_BeginScene());
-            View_ApplyCamera();
-            View_DrawChristsmasher(1);
-            for (int32_t kind : kinds)
-                View_DrawEffectSequence(kind);
-            Eng_EndScene();
-        }
-        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
-    }
-    void Save(const std::string& name)
-    {
-        testsupport::SaveFramePng(name, frameWidth, frameHeight, frame);
-        Eng_Present();
-    }
     // Changed pixels in a square of half size `half` round a screen point.
     int ChangedOnScreen(const std::vector<uint8_t>& before, int cx, int cy, int half) const
     {
-        int n = 0;
-        for (int y = cy - half; y <= cy + half; ++y)
-            for (int x = cx - half; x <= cx + half; ++x) {
-                if (x < 0 || y < 0 || x >= frameWidth || y >= frameHeight)
-                    continue;
-                const size_t i = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
-                int d = 0;
-                for (size_t k = 0; k < 3; ++k)
-                    d = std::max(d, std::abs(int(frame[i + k]) - int(before[i + k])));
-                n += d > 24;
-            }
-        return n;
+        return ChangedBox(before, cx - half, cy - half, cx + half, cy + half);
     }
     SVector3 UnitAt(int player, float z = 0.0f)
     {
@@ -102,13 +71,13 @@ TEST_P(HyperEffects, ScalpelStrike)
 {
     g_Players[1].hp = 1;
     g_Players[2].hp = 1;
-    DrawWith({});
+    DrawWithSequences({});
     const std::vector<uint8_t> before = frame;
     Event(61, 0);
     // The second scalpel leaves at frame 62; both are on their way at 75.
     Advance({61}, 76);
     ASSERT_EQ(g_ScalpelStrike.launched, 2);
-    DrawWith({61});
+    DrawWithSequences({61});
     Save("ScalpelStrike");
     for (const SScalpelFlight& f : g_ScalpelStrike.flights) {
         ASSERT_FALSE(f.arrived);
@@ -119,14 +88,14 @@ TEST_P(HyperEffects, ScalpelStrike)
 
 TEST_P(HyperEffects, HairWall)
 {
-    DrawWith({});
+    DrawWithSequences({});
     const std::vector<uint8_t> before = frame;
     Event(62, 0, 1);
     Advance({62}, 60); // the last, whole wall
     ASSERT_EQ(g_HairWall.wallFrame, 4);
     Event(63, 2);
     Advance({62, 63}, 100); // the break half faded
-    DrawWith({62, 63});
+    DrawWithSequences({62, 63});
     Save("HairWall");
     const SVector3 wall = UnitAt(1);
     EXPECT_GE(Changed(before, View_Point(wall.x - 30.0f, wall.y - 30.0f, wall.z + 20.0f), 20).count, 300)
@@ -141,7 +110,7 @@ TEST_P(HyperEffects, SnowStrike)
 {
     g_Players[0].unitId = 20028;
     g_Players[1].panel = g_Players[1].nextPanel = 8;
-    DrawWith({});
+    DrawWithSequences({});
     const std::vector<uint8_t> before = frame;
     Event(68, 0, 1, 1);
     ASSERT_EQ(g_Christsmasher.state, 3);
@@ -150,7 +119,7 @@ TEST_P(HyperEffects, SnowStrike)
     ASSERT_EQ(g_Christsmasher.state, 4);
     ASSERT_FALSE(g_Christsmasher.snowflakes.empty());
     ASSERT_FALSE(g_Christsmasher.snowdust.empty());
-    DrawWith({68});
+    DrawWithSequences({68});
     Save("SnowStrike");
     float s[2] = {0.0f, 0.0f};
     Match_ProjectToScreen(Match_GetPlayerBoardPos(0), s);
@@ -165,14 +134,14 @@ TEST_P(HyperEffects, HealingMeal)
     g_Players[0].unitId = 20029;
     for (int i = 1; i < 4; ++i)
         g_Players[size_t(i)].hp = 5;
-    DrawWith({});
+    DrawWithSequences({});
     const std::vector<uint8_t> before = frame;
     Event(69, 0, 1);
     // The first slash: 2.2 s of waiting and 0.4 s into the slashes.
     Advance({69}, 132 + 24);
     ASSERT_EQ(g_CookingTime.state, 2);
     ASSERT_EQ(g_CookingTime.slashStep, 1);
-    DrawWith({69});
+    DrawWithSequences({69});
     Save("HealingMealSlash");
     const int cx = g_CookingTime.userScreen[0], cy = g_CookingTime.userScreen[1] - 24;
     EXPECT_GE(ChangedOnScreen(before, cx, cy, 128), 1500) << "the slash over the cook";
@@ -184,7 +153,7 @@ TEST_P(HyperEffects, HealingMeal)
     for (const auto& v : g_CookingTime.veggies)
         flying += v->flying && !v->done;
     ASSERT_GE(flying, 2);
-    DrawWith({69});
+    DrawWithSequences({69});
     Save("HealingMeal");
     for (const auto& v : g_CookingTime.veggies) {
         if (v->flying && !v->done) {
@@ -195,7 +164,7 @@ TEST_P(HyperEffects, HealingMeal)
 
 TEST_P(HyperEffects, GiftBox)
 {
-    DrawWith({});
+    DrawWithSequences({});
     const std::vector<uint8_t> before = frame;
     Event(70, 0, 3);
     // Seven hearts out: the first ones have risen above the box.
@@ -205,7 +174,7 @@ TEST_P(HyperEffects, GiftBox)
     ASSERT_TRUE(g_WonderRover.present);
     const CWonderRoverPresent& present = *g_WonderRover.present;
     ASSERT_EQ(present.state, CWonderRoverPresent::kHearts);
-    DrawWith({70});
+    DrawWithSequences({70});
     Save("GiftBox");
     const CBasicSprite& box = *present.sprite;
     EXPECT_GE(ChangedOnScreen(before, int(box.GetX()), int(box.GetY()), 40), 2000) << "the box";
@@ -219,7 +188,7 @@ TEST_P(HyperEffects, FlowerBloom)
     // Encounter and drop panels round the user on 7; 35 far away.
     for (int panel : {1, 8, 13, 14, 35})
         g_Board.panels[size_t(panel)].SetBaseKind(panel % 2 ? 3 : 6);
-    DrawWith({});
+    DrawWithSequences({});
     const std::vector<uint8_t> before = frame;
     Event(66, 0);
     Advance({66}, 102 + 330);
@@ -233,7 +202,7 @@ TEST_P(HyperEffects, FlowerBloom)
     ASSERT_GE(turned, 1) << "the panels the ring reached first are turned";
     ASSERT_GE(dipping, 4);
     EXPECT_EQ(g_Board.panels[35].GetCurrentKind(), 3) << "not reached yet";
-    DrawWith({});
+    DrawWithSequences({});
     Save("FlowerBloom");
     for (int panel : {8, 13, 14}) {
         const CPanel& p = g_Board.panels[size_t(panel)];
@@ -249,12 +218,12 @@ TEST_P(HyperEffects, FlowerBloom)
     Advance({}, 1300);
     for (int panel : {1, 8, 13, 14, 35})
         ASSERT_EQ(g_Board.panels[size_t(panel)].GetCardObjects().size(), 1u) << panel;
-    DrawWith({});
+    DrawWithSequences({});
     Save("FlowerBloomBeds");
     const std::vector<uint8_t> beds = frame;
     for (int panel : {1, 8, 13, 14, 35})
         g_Board.panels[size_t(panel)].ClearCardObjects();
-    DrawWith({});
+    DrawWithSequences({});
     for (int panel : {1, 8, 13, 14, 35})
         EXPECT_GE(Changed(beds, g_Board.panels[size_t(panel)].GetPosition(), 28).count, 20) << "flowers on " << panel;
 }

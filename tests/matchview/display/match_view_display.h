@@ -38,6 +38,7 @@
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
 #include "matchview/effect_sequences.h"
+#include "matchview/hyper_card_strikes.h"
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/stage_lights.h"
@@ -51,6 +52,7 @@
 #include "tests/shell/startup_fixture.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/match_fixture.h"
+#include "tests/support/frame_compare.h"
 #include "tests/support/match_view_frame.h"
 #include "tests/support/test_paths.h"
 
@@ -176,6 +178,21 @@ protected:
         testsupport::SaveFramePng(name + "_" + SizeName(GetParam()), frameWidth, frameHeight, frame);
         Eng_Present();
     }
+    // The frame with the draws of the sequence kinds over it as the match scene runs them (kind
+    // 68's snow dust in the board pass, the rest over the board), read into `frame`.
+    void DrawWithSequences(const std::vector<int32_t>& kinds)
+    {
+        DrawFrame();
+        if (!kinds.empty()) {
+            ASSERT_TRUE(Eng_BeginScene());
+            View_ApplyCamera();
+            View_DrawChristsmasher(1);
+            for (int32_t kind : kinds)
+                View_DrawEffectSequence(kind);
+            Eng_EndScene();
+        }
+        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+    }
     // The frame drawn again, advancing nothing the draws do not advance themselves, read into
     // `frame`.
     void Redraw(unsigned particleLayers = kAllParticleLayers)
@@ -199,11 +216,7 @@ protected:
             for (int x = int(s[0]) - half; x <= int(s[0]) + half; ++x) {
                 if (x < 0 || y < 0 || x >= frameWidth || y >= frameHeight)
                     continue;
-                const size_t i = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
-                int d = 0;
-                for (size_t k = 0; k < 3; ++k)
-                    d = std::max(d, std::abs(int(frame[i + k]) - int(before[i + k])));
-                if (d > 24) {
+                if (testsupport::PixelChanged(frame, before, (size_t(y) * size_t(frameWidth) + size_t(x)) * 4)) {
                     ++c.count;
                     c.meanX += float(x);
                 }
@@ -211,6 +224,24 @@ protected:
         if (c.count > 0)
             c.meanX /= float(c.count);
         return c;
+    }
+    // The pixels of the screen box (inclusive) whose colour differs by more than 24 from
+    // `before`.
+    int ChangedBox(const std::vector<uint8_t>& before, int l, int t, int r, int b) const
+    {
+        return testsupport::CountChangedPixels(frame, before, frameWidth, frameHeight, l, t, r, b);
+    }
+    // The frame as it was read last, saved as build/frames/<name>.png, and presented.
+    void Save(const std::string& name)
+    {
+        testsupport::SaveFramePng(name, frameWidth, frameHeight, frame);
+        Eng_Present();
+    }
+    // A panel's board position, raised by z.
+    static SVector3 PanelAt(int panel, float z = 0.0f)
+    {
+        const SVector3 p = g_Board.panels[size_t(panel)].GetPosition();
+        return View_Point(p.x, p.y, p.z + z);
     }
     uint32_t Rgb(int x, int y) const
     {

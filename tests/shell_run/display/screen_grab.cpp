@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/frame_compare.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -53,12 +55,8 @@ double ChangedShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
     if (a.size() != b.size() || a.empty())
         return 0.0;
     size_t n = 0;
-    for (size_t i = 0; i < a.size(); i += 4) {
-        int d = 0;
-        for (size_t c = 0; c < 3; ++c)
-            d = std::max(d, std::abs(int(a[i + c]) - int(b[i + c])));
-        n += d > 24;
-    }
+    for (size_t i = 0; i < a.size(); i += 4)
+        n += testsupport::PixelChanged(a, b, i) ? 1 : 0;
     return double(n) / double(a.size() / 4);
 }
 
