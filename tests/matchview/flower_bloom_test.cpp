@@ -5,11 +5,6 @@
 
 #include "board/field_info.h"
 #include "board/panel_objects.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/model.h"
-#include "engine/graphics/render_states.h"
-#include "engine/graphics/resource_list.h"
-#include "engine/graphics/surface.h"
 #include "match/player_queries.h"
 #include "match/routes.h"
 #include "matchview/board_models.h"
@@ -21,7 +16,7 @@
 #include "rules/field_effects.h"
 #include "shell/display_state.h"
 #include "tests/matchview/effect_board_fixture.h"
-#include "tests/support/null_graphics.h"
+#include "tests/matchview/view_test_support.h"
 
 namespace {
 
@@ -170,13 +165,7 @@ TEST_F(FlowerBloom, APanelReachedLateIsTurnedOnlyAtTheEndWithTheFieldEffect)
 TEST_F(FlowerBloom, TheRingDipsEveryPanelItReachesOnceAndTurnsTheFlowerKinds)
 {
     // The ring's reach is measured on the screen: a null device of 1280 x 720 and the camera.
-    ASSERT_TRUE(testsupport::StartNullGraphics(1280, 720));
-    Eng_ForgetBoundTextures();
-    Eng_InvalidateStateCaches();
-    Eng_InitModels();
-    g_ResolutionWidth = 1280;
-    g_ResolutionHeight = 720;
-    Eng_SetViewport(0, 0, 1280, 720);
+    ASSERT_TRUE(viewtest::StartNullScreen(1280, 720));
     View_InitMatchCamera();
     View_UpdateCamera();
     SetKind(14, 10);
@@ -202,12 +191,7 @@ TEST_F(FlowerBloom, TheRingDipsEveryPanelItReachesOnceAndTurnsTheFlowerKinds)
     EXPECT_FALSE(Panel(14).IsHopping()) << "the end stops the dips";
     EXPECT_EQ(Panel(14).GetCardObjects().size(), 1u) << "not turned twice";
     View_ReleaseMatchCamera();
-    Eng_DestroyModels();
-    Eng_ReleaseResourceList(&g_CameraList);
-    Eng_ReleaseRenderTargets();
-    Eng_ReleaseResourceList(&g_SurfaceList);
-    Eng_ReleaseResourceList(&g_TextureList);
-    Eng_DestroyGraphics();
+    viewtest::StopNullScreen();
 }
 
 } // namespace

@@ -47,20 +47,38 @@ inline void MakeBoard(int width, const std::vector<int32_t>& kinds)
     Board_InitBoard();
 }
 
+// The null device at the client size with the model manager, the screen and the viewport of that
+// size; false when there is no device.
+inline bool StartNullScreen(int width, int height)
+{
+    if (!testsupport::StartNullGraphics(width, height))
+        return false;
+    // A new device: what the caches remember is the last test's.
+    Eng_ForgetBoundTextures();
+    Eng_InvalidateStateCaches();
+    g_CurrentVertexShader = -1;
+    Eng_InitModels();
+    g_ResolutionWidth = width;
+    g_ResolutionHeight = height;
+    Eng_SetViewport(0, 0, width, height);
+    return true;
+}
+
+// What StartNullScreen made, with the cameras, render targets, surfaces and textures made on it,
+// released and the device destroyed.
+inline void StopNullScreen()
+{
+    Eng_DestroyModels();
+    Eng_ReleaseResourceList(&g_CameraList);
+    Eng_ReleaseRenderTargets();
+    Eng_ReleaseResourceList(&g_SurfaceList);
+    Eng_ReleaseResourceList(&g_TextureList);
+    Eng_DestroyGraphics();
+}
+
 class ViewTest : public ::testing::Test {
 protected:
-    void StartScreen(int width, int height)
-    {
-        ASSERT_TRUE(testsupport::StartNullGraphics(width, height));
-        // A new device: what the caches remember is the last test's.
-        Eng_ForgetBoundTextures();
-        Eng_InvalidateStateCaches();
-        g_CurrentVertexShader = -1;
-        Eng_InitModels();
-        g_ResolutionWidth = width;
-        g_ResolutionHeight = height;
-        Eng_SetViewport(0, 0, width, height);
-    }
+    void StartScreen(int width, int height) { ASSERT_TRUE(StartNullScreen(width, height)); }
     void SetUp() override
     {
         StartScreen(800, 600);
@@ -99,12 +117,7 @@ protected:
         View_ClearMatchObjects();
         View_ReleaseMatchCamera();
         testsupport::ClearMatchForTest();
-        Eng_DestroyModels();
-        Eng_ReleaseResourceList(&g_CameraList);
-        Eng_ReleaseRenderTargets();
-        Eng_ReleaseResourceList(&g_SurfaceList);
-        Eng_ReleaseResourceList(&g_TextureList);
-        Eng_DestroyGraphics();
+        StopNullScreen();
     }
     CInGamePlayer& P(int n) { return g_Players[size_t(n)]; }
 };
