@@ -4,15 +4,16 @@
 // same final hash.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "match/match_globals.h"
 #include "match/match_state_hash.h"
 #include "match/winner_sequence.h"
 #include "matchview/effect_sequences.h"
 #include "shell/match_state.h"
+#include "tests/match/sequence_match_support.h"
 #include "tests/support/cpu_match.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr uint32_t kMatches = 80;
 
 // The kinds of the board sequences; 73 (the co-op boss's trap drop) needs a co-op boss, which the
 // standard mode has none of.
-const int32_t kKinds[] = {22, 23, 24, 25, 26, 27, 28, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 64, 67};
+const std::vector<int32_t> kKinds = {22, 23, 24, 25, 26, 27, 28, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 64, 67};
 
 struct SResult {
     uint64_t hash = 0;
@@ -44,15 +45,13 @@ SResult Play(int field, uint32_t seed)
         ++r.updates;
     r.chapters = g_ChapterCounter;
     r.hash = Match_ComputeStateHash();
-    for (int32_t kind : kKinds)
-        r.started[kind] = View_CountEffectSequenceStarts(kind);
+    r.started = matchtest::CountSequenceStarts(kKinds);
     return r;
 }
 
 TEST(BoardEventMatches, ABatchOfSeededMatchesRunsEveryBoardSequenceWithoutAHang)
 {
     std::map<int32_t, int32_t> seen;
-    std::string table = "kind:";
     ASSERT_TRUE(testsupport::LoadOfficialFieldsOnce());
     for (uint32_t seed = 1; seed <= kMatches; ++seed) {
         const SResult r = Play(int(seed % 49), seed);
@@ -60,12 +59,7 @@ TEST(BoardEventMatches, ABatchOfSeededMatchesRunsEveryBoardSequenceWithoutAHang)
         for (const auto& [kind, n] : r.started)
             seen[kind] += n;
     }
-    for (const auto& [kind, n] : seen)
-        table += " " + std::to_string(kind) + "=" + std::to_string(n);
-    std::printf("%s\n", table.c_str());
-    ::testing::Test::RecordProperty("kinds", table);
-    for (int32_t kind : kKinds)
-        EXPECT_GT(seen[kind], 0) << "kind " << kind << " never ran; " << table;
+    matchtest::ExpectEveryKindRan(seen, kKinds);
 }
 
 TEST(BoardEventMatches, TheSameSeedPlaysTheSameMatch)

@@ -4,7 +4,6 @@
 // on, the same seed plays the same match, and a run at three updates a frame ends as well.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -84,11 +83,7 @@ TEST(HyperCardMatches, TheHyperCardsPlayTheirSequencesAndTheMatchesEnd)
         for (const auto& [kind, n] : r.started)
             seen[kind] += n;
     }
-    const std::string table = matchtest::SequenceTable(seen);
-    std::printf("%s\n", table.c_str());
-    ::testing::Test::RecordProperty("kinds", table);
-    for (int32_t kind : kKinds)
-        EXPECT_GT(seen[kind], 0) << "kind " << kind << " never ran; " << table;
+    matchtest::ExpectEveryKindRan(seen, kKinds);
 }
 
 TEST(HyperCardMatches, TheSameSeedPlaysTheSameMatch)

@@ -2,7 +2,10 @@
 // often each sequence kind started, and the table of a batch's counts for the test's output.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +51,19 @@ inline std::string SequenceTable(const std::map<int32_t, int32_t>& seen)
     for (const auto& [kind, n] : seen)
         table += " " + std::to_string(kind) + "=" + std::to_string(n);
     return table;
+}
+
+// The batch's table printed and recorded as the test's "kinds" property, and every kind of
+// `kinds` expected to have started at least once.
+inline void ExpectEveryKindRan(const std::map<int32_t, int32_t>& seen, const std::vector<int32_t>& kinds)
+{
+    const std::string table = SequenceTable(seen);
+    std::printf("%s\n", table.c_str());
+    ::testing::Test::RecordProperty("kinds", table);
+    for (int32_t kind : kinds) {
+        const auto it = seen.find(kind);
+        EXPECT_GT(it == seen.end() ? 0 : it->second, 0) << "kind " << kind << " never ran; " << table;
+    }
 }
 
 } // namespace matchtest
