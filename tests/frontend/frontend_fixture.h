@@ -70,6 +70,11 @@ struct SQuad {
     float Right() const { return std::max(std::max(x[0], x[1]), std::max(x[2], x[3])); }
     float Top() const { return std::min(std::min(y[0], y[1]), std::min(y[2], y[3])); }
     float Bottom() const { return std::max(std::max(y[0], y[1]), std::max(y[2], y[3])); }
+    // The source rectangle's edges in texture coordinates (0 to 1).
+    float SourceLeft() const { return std::min(std::min(u[0], u[1]), std::min(u[2], u[3])); }
+    float SourceRight() const { return std::max(std::max(u[0], u[1]), std::max(u[2], u[3])); }
+    float SourceTop() const { return std::min(std::min(v[0], v[1]), std::min(v[2], v[3])); }
+    float SourceBottom() const { return std::max(std::max(v[0], v[1]), std::max(v[2], v[3])); }
 };
 
 // The quads (two-triangle fans of 20-byte untextured, 28-byte or 36-byte textured vertices) of a

@@ -272,10 +272,10 @@ TEST_F(LookOptions, ThePopupFrameHasEighteenPixelCornersInsideThePopup)
     const std::vector<fetest::SQuad> quads = fetest::RecordQuads([&] { list.Draw(SUnitLook()); });
     // A quad's source rectangle in atlas pixels (the device samples half a texel inside it).
     auto source = [](const fetest::SQuad& q, float& sl, float& st, float& sr, float& sb) {
-        sl = std::min(std::min(q.u[0], q.u[1]), std::min(q.u[2], q.u[3])) * 1024.0f - 0.5f;
-        sr = std::max(std::max(q.u[0], q.u[1]), std::max(q.u[2], q.u[3])) * 1024.0f + 0.5f;
-        st = std::min(std::min(q.v[0], q.v[1]), std::min(q.v[2], q.v[3])) * 1024.0f - 0.5f;
-        sb = std::max(std::max(q.v[0], q.v[1]), std::max(q.v[2], q.v[3])) * 1024.0f + 0.5f;
+        sl = q.SourceLeft() * 1024.0f - 0.5f;
+        sr = q.SourceRight() * 1024.0f + 0.5f;
+        st = q.SourceTop() * 1024.0f - 0.5f;
+        sb = q.SourceBottom() * 1024.0f + 0.5f;
     };
     int covered = 0;
     for (const Piece& c : corners) {

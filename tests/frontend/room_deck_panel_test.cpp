@@ -109,11 +109,8 @@ TEST_F(RoomDeckPanel, ThePageIndicatorAndTheCoopPointsAreDrawnInLetterGlyphs)
     auto cells = [](CTexture* sheet, int size) {
         std::vector<std::pair<int, int>> out;
         for (const fetest::SQuad& q : fetest::RecordQuads([] { Room_DrawDeckPanel(); }))
-            if (q.texture == fetest::Device(sheet)) {
-                const float u = std::min(std::min(q.u[0], q.u[1]), std::min(q.u[2], q.u[3]));
-                const float v = std::min(std::min(q.v[0], q.v[1]), std::min(q.v[2], q.v[3]));
-                out.push_back({int(u * float(size) + 0.5f), int(v * float(size) + 0.5f)});
-            }
+            if (q.texture == fetest::Device(sheet))
+                out.push_back({int(q.SourceLeft() * float(size) + 0.5f), int(q.SourceTop() * float(size) + 0.5f)});
         return out;
     };
     using Cells = std::vector<std::pair<int, int>>;

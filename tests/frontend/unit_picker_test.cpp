@@ -397,15 +397,14 @@ TEST_F(UnitPicker, TheHoveredUnitWearsTheBadgeOfItsFrameGroup)
     Menu_BuildUnitPicker({100}, false, nullptr, false);
     Menu_OpenUnitPicker();
     // The badge quads drawn from the pickable atlas's badge cells, by their colour.
-    auto badges = [] {
+    auto badges = [&cells] {
         std::vector<uint32_t> out;
         for (const fetest::SQuad& q : fetest::RecordQuads([] { Menu_DrawUnitPicker(); })) {
             if (q.texture != fetest::Device(g_UnitPickerCursor))
                 continue;
-            const float u = std::min(std::min(q.u[0], q.u[1]), std::min(q.u[2], q.u[3])) * 1024.0f;
-            const float v = std::min(std::min(q.v[0], q.v[1]), std::min(q.v[2], q.v[3])) * 1024.0f;
-            for (const auto& c : {std::pair{164, 920}, {164, 836}, {80, 836}, {80, 920}, {248, 920}, {332, 920}})
-                if (std::abs(u - float(c.first)) < 1.0f && std::abs(v - float(c.second)) < 1.0f)
+            const float u = q.SourceLeft() * 1024.0f, v = q.SourceTop() * 1024.0f;
+            for (const auto& c : cells)
+                if (std::abs(u - float(c.x)) < 1.0f && std::abs(v - float(c.y)) < 1.0f)
                     out.push_back(q.colour);
         }
         return out;
