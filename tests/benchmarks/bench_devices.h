@@ -62,14 +62,8 @@ inline void StopDevice(QZAFileOp& files, SWindowHandle* window)
 struct SMenuDevice {
     SMenuDevice(int w, int h, std::initializer_list<std::pair<const char*, const char*>> moreArchives = {})
     {
-        window = D3D9_CreateTestWindow(w, h);
-        D3D9_SetFallbackWindow(window);
-        g_ClientWidth = w;
-        g_ClientHeight = h;
-        g_Windowed = 1;
         g_WindowActive = 1;
-        Eng_InitMathTables();
-        ok = window && Eng_InitGraphics();
+        ok = StartDevice(true, w, h, window);
         if (!ok)
             return;
         Eng_InitModels();
@@ -84,8 +78,6 @@ struct SMenuDevice {
         for (const auto& [archive, point] : moreArchives)
             files.Mount(data + archive, point, false);
         g_CurrentLanguage = LANGUAGE_ENGLISH;
-        g_ResolutionWidth = w;
-        g_ResolutionHeight = h;
         g_ScaleX = float(w) / 800.0f;
         g_ScaleY = float(h) / 600.0f;
         g_Fonts.clear();
