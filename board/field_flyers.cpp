@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/random.h"
+#include "matchview/draw_random.h"
 #include "shell/frame_globals.h"
 #include "shell/display_state.h"
 #include "shell/game_utils.h"
@@ -70,12 +70,12 @@ SFieldFlyer Board_InitFlyer(int kind)
 {
     SFieldFlyer f;
     f.kind = kind;
-    f.frame = Eng_RandomFloat(0.0f, 3.0f);
-    f.speed = Eng_RandomFloat(0.0f, 5.0f) + 2.5f;
-    f.position.x = Eng_RandomFloat(-1700.0f, -1500.0f);
-    f.position.y = Eng_RandomFloat(-1000.0f, 1000.0f);
+    f.frame = View_DrawRandomFloat(0.0f, 3.0f);
+    f.speed = View_DrawRandomFloat(0.0f, 5.0f) + 2.5f;
+    f.position.x = View_DrawRandomFloat(-1700.0f, -1500.0f);
+    f.position.y = View_DrawRandomFloat(-1000.0f, 1000.0f);
     f.position.z = 1.0f;
-    float s = kind == 0 ? Eng_RandomFloat(0.5f, 0.75f) : Eng_RandomFloat(0.2f, 0.5f);
+    float s = kind == 0 ? View_DrawRandomFloat(0.5f, 0.75f) : View_DrawRandomFloat(0.2f, 0.5f);
     f.scale[0] = f.scale[1] = f.scale[2] = s;
     return f;
 }
@@ -85,17 +85,17 @@ void Board_SpawnFlyers(float advance, float spread)
     auto append = [&](int kind) {
         SFieldFlyer f = Board_InitFlyer(kind);
         f.position.x += advance * 3000.0f;
-        f.position.y += Eng_RandomFloat(-spread, spread);
+        f.position.y += View_DrawRandomFloat(-spread, spread);
         g_FieldFlyers.push_back(f);
     };
-    int n = Eng_RandomInt(2, 4);
+    int n = View_DrawRandomInt(2, 4);
     for (int i = 0; i < n; ++i)
         append(1);
-    if (Eng_RandomInt(0, 100) == 5)
+    if (View_DrawRandomInt(0, 100) == 5)
         append(0);
     std::stable_sort(g_FieldFlyers.begin(), g_FieldFlyers.end(),
                      [](const SFieldFlyer& a, const SFieldFlyer& b) { return a.scale[0] < b.scale[0]; });
-    g_DecorationSpawnTimer = Eng_RandomFloat(9.0f, 14.0f);
+    g_DecorationSpawnTimer = View_DrawRandomFloat(9.0f, 14.0f);
 }
 
 void Board_ResetFlyerLayer()
@@ -154,16 +154,16 @@ void Board_DrawFlyerLayer()
 SFieldPetal Board_InitPetal()
 {
     SFieldPetal p;
-    p.frame = float(Eng_RandomInt(0, 20));
-    p.heading = Eng_RandomFloat(280.0f, 350.0f) * kDegreesToRadians;
-    p.speed = Eng_RandomFloat(0.0f, 1.0f) + 0.5f;
-    p.position.x = Eng_RandomFloat(-100.0f, 100.0f);
-    p.position.y = Eng_RandomFloat(-1700.0f, -1500.0f);
+    p.frame = float(View_DrawRandomInt(0, 20));
+    p.heading = View_DrawRandomFloat(280.0f, 350.0f) * kDegreesToRadians;
+    p.speed = View_DrawRandomFloat(0.0f, 1.0f) + 0.5f;
+    p.position.x = View_DrawRandomFloat(-100.0f, 100.0f);
+    p.position.y = View_DrawRandomFloat(-1700.0f, -1500.0f);
     p.position.z = 1.0f;
-    p.target[0] = Eng_RandomFloat(-100.0f, 400.0f);
-    p.target[1] = Eng_RandomFloat(1500.0f, 1700.0f);
-    p.maxAlpha = Eng_RandomFloat(0.75f, 1.0f);
-    float s = float(Eng_RandomInt(2, 4)) / 10.0f;
+    p.target[0] = View_DrawRandomFloat(-100.0f, 400.0f);
+    p.target[1] = View_DrawRandomFloat(1500.0f, 1700.0f);
+    p.maxAlpha = View_DrawRandomFloat(0.75f, 1.0f);
+    float s = float(View_DrawRandomInt(2, 4)) / 10.0f;
     p.scale[0] = p.scale[1] = p.scale[2] = s;
     p.colour[0] = 0.75f;
     p.age = 0;
@@ -183,7 +183,7 @@ void Board_ResetPetalLayer()
     for (int i = 0; i < 40; ++i) {
         SFieldPetal p = Board_InitPetal();
         p.position.y += float(i) * 90.0f;
-        p.position.x += Eng_RandomFloat(-600.0f, 600.0f);
+        p.position.x += View_DrawRandomFloat(-600.0f, 600.0f);
         Board_SteerPetal(p, 0.6f);
         g_FieldPetals.push_back(p);
     }
@@ -211,11 +211,11 @@ void Board_UpdatePetalLayer()
     g_DecorationSpawnTimer -= f * g_FrameDeltaMs;
     if (int(g_FieldPetals.size()) < kPetalLimit && g_DecorationSpawnTimer <= 0.0f) {
         SFieldPetal p = Board_InitPetal();
-        p.position.y += Eng_RandomFloat(0.0f, 0.1f) * 3000.0f;
-        p.position.x += Eng_RandomFloat(-600.0f, 600.0f);
+        p.position.y += View_DrawRandomFloat(0.0f, 0.1f) * 3000.0f;
+        p.position.x += View_DrawRandomFloat(-600.0f, 600.0f);
         Board_SteerPetal(p, 0.6f);
         g_FieldPetals.push_back(p);
-        g_DecorationSpawnTimer = Eng_RandomFloat(150.0f, 300.0f);
+        g_DecorationSpawnTimer = View_DrawRandomFloat(150.0f, 300.0f);
     }
     if (!FirstUpdateOfFrame())
         return;

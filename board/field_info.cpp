@@ -8,6 +8,7 @@
 #include "board/field_names.h"
 #include "board/field_particles.h"
 #include "engine/utf8.h"
+#include "matchview/draw_random.h"
 #include "shell/game_utils.h"
 
 std::vector<SFieldInfo> g_FieldList;
@@ -194,6 +195,7 @@ void Board_ResetFieldAnimation(int n, int particleMode)
         for (SAnimationChannel& channel : entry.sceneChannels)
             channel.value = channel.start;
     }
+    View_SeedDrawRandom();
     switch (entry.decorationKind) {
     case 2: Board_ResetFieldParticles(particleMode); break;
     case 4: Board_ResetFlyerLayer(); break;

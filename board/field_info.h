@@ -155,6 +155,9 @@ std::string Board_ResolveLayerTexturePath(const std::string& name, bool* officia
 void Board_LoadFieldLayerTexture(SFieldInfo& entry, int layer, const std::string& name,
                                  int rotationMode, int drawPass, int loaderOption);
 void Board_ScrollFieldLayers(SFieldInfo& entry, float elapsed);
+// Puts field n's layers and decoration back to their start (the presentation's generator
+// g_DrawRandom seeded again first); the update moves them on by one step. Both are presentation
+// only: they change no state of the match and never draw from g_Random.
 void Board_ResetFieldAnimation(int n, int particleMode);
 void Board_UpdateFieldAnimation(int n);
 std::string Board_GetFieldNameFromText(const std::string& text);

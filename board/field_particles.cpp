@@ -1,12 +1,11 @@
 #include "board/field_particles.h"
 
-#include "board/field_flyers.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/random.h"
+#include "board/field_flyers.h"
+#include "matchview/draw_random.h"
 #include "shell/frame_globals.h"
 #include "shell/display_state.h"
 #include "shell/game_utils.h"
@@ -80,34 +79,34 @@ bool Board_IsSpecialStar(const SFieldStar& star)
 SFieldStar Board_InitFieldStar(int sizeClass)
 {
     SFieldStar s;
-    s.kind = Eng_RandomInt(0, 5);
-    s.nextTrail = Eng_RandomInt(0, 1000) < 160 ? Eng_RandomFloat(1000.0f, 4000.0f) : 0.0f;
-    s.heading = Eng_RandomFloat(-kPi / 2.0f, kPi / 2.0f);
-    s.speed = Eng_RandomFloat(0.0f, 5.0f) + 2.5f;
-    s.position.x = Eng_RandomFloat(-1700.0f, -1500.0f);
-    s.position.y = Eng_RandomFloat(-100.0f, 100.0f);
+    s.kind = View_DrawRandomInt(0, 5);
+    s.nextTrail = View_DrawRandomInt(0, 1000) < 160 ? View_DrawRandomFloat(1000.0f, 4000.0f) : 0.0f;
+    s.heading = View_DrawRandomFloat(-kPi / 2.0f, kPi / 2.0f);
+    s.speed = View_DrawRandomFloat(0.0f, 5.0f) + 2.5f;
+    s.position.x = View_DrawRandomFloat(-1700.0f, -1500.0f);
+    s.position.y = View_DrawRandomFloat(-100.0f, 100.0f);
     s.position.z = 1.0f;
-    s.target.x = Eng_RandomFloat(1500.0f, 1700.0f);
-    s.target.y = Eng_RandomFloat(-100.0f, 400.0f);
+    s.target.x = View_DrawRandomFloat(1500.0f, 1700.0f);
+    s.target.y = View_DrawRandomFloat(-100.0f, 400.0f);
     s.target.z = 1.0f;
-    SetUniformScale(s.scale, sizeClass == 0 ? Eng_RandomFloat(0.4f, 1.1f) : Eng_RandomFloat(0.9f, 2.0f));
-    s.angle = Eng_RandomFloat(0.0f, 360.0f);
-    if (Eng_RandomInt(0, 1000) > 600) {
-        float a = Eng_RandomFloat(0.2f, 1.0f);
-        float b = Eng_RandomFloat(0.2f, 0.6f);
+    SetUniformScale(s.scale, sizeClass == 0 ? View_DrawRandomFloat(0.4f, 1.1f) : View_DrawRandomFloat(0.9f, 2.0f));
+    s.angle = View_DrawRandomFloat(0.0f, 360.0f);
+    if (View_DrawRandomInt(0, 1000) > 600) {
+        float a = View_DrawRandomFloat(0.2f, 1.0f);
+        float b = View_DrawRandomFloat(0.2f, 0.6f);
         s.spin = a * (2.0f - s.scale[0]) + b;
     } else {
         s.spin = 0.0f;
     }
-    bool special = Eng_RandomInt(1000, 4000) == 3000;
+    bool special = View_DrawRandomInt(1000, 4000) == 3000;
     if (!special && g_FieldParticleMode == 2)
-        special = Eng_RandomInt(0, 100) > 40;
+        special = View_DrawRandomInt(0, 100) > 40;
     if (special) {
-        s.kind = Eng_RandomInt(6, 7);
-        s.angle = Eng_RandomFloat(0.0f, 45.0f);
+        s.kind = View_DrawRandomInt(6, 7);
+        s.angle = View_DrawRandomFloat(0.0f, 45.0f);
         s.spin = 0.0f;
-        SetUniformScale(s.scale, Eng_RandomFloat(0.5f, 1.1f));
-        s.nextTrail = Eng_RandomFloat(1000.0f, 1200.0f);
+        SetUniformScale(s.scale, View_DrawRandomFloat(0.5f, 1.1f));
+        s.nextTrail = View_DrawRandomFloat(1000.0f, 1200.0f);
     }
     return s;
 }
@@ -117,18 +116,18 @@ void Board_SpawnFieldStars(float advance, float spread, float turn)
     auto append = [&](int sizeClass) {
         SFieldStar s = Board_InitFieldStar(sizeClass);
         s.position.x += advance * 3000.0f;
-        s.position.y += Eng_RandomFloat(-spread, spread);
+        s.position.y += View_DrawRandomFloat(-spread, spread);
         if (turn > 0.0f)
             TurnTowards(s.heading, s.position, s.target, turn);
         g_FieldStars.push_back(s);
     };
-    int n = Eng_RandomInt(2, 4);
+    int n = View_DrawRandomInt(2, 4);
     for (int i = 0; i < n; ++i)
         append(0);
-    int m = Eng_RandomInt(1, 2);
+    int m = View_DrawRandomInt(1, 2);
     for (int i = 0; i < m; ++i)
         append(1);
-    g_DecorationSpawnTimer = Eng_RandomFloat(18.0f, 28.0f);
+    g_DecorationSpawnTimer = View_DrawRandomFloat(18.0f, 28.0f);
 }
 
 void Board_ResetFieldParticles(int32_t mode)
@@ -161,8 +160,8 @@ SFieldTrailSphere Board_InitTrailSphere(const SFieldStar& star)
     t.target = star.target;
     t.spin = star.spin;
     t.angle = star.angle;
-    t.growth = star.scale[0] * 0.006f + Eng_RandomFloat(0.001f, 0.004f);
-    SetUniformScale(t.scale, star.scale[0] * 0.1f + Eng_RandomFloat(0.2f, 0.3f));
+    t.growth = star.scale[0] * 0.006f + View_DrawRandomFloat(0.001f, 0.004f);
+    SetUniformScale(t.scale, star.scale[0] * 0.1f + View_DrawRandomFloat(0.2f, 0.3f));
     return t;
 }
 
@@ -182,12 +181,12 @@ SFieldBubble Board_InitBubble(const SFieldStar& star)
     SFieldBubble b;
     b.age = 0.0f;
     b.position = star.position;
-    SetUniformScale(b.scale, Eng_RandomFloat(0.1f, 0.2f));
-    b.angleX = Eng_RandomFloat(-kPi, kPi);
-    b.angleZ = Eng_RandomFloat(-kPi, kPi);
-    b.spinX = Eng_RandomFloat(1.0f, 2.5f) * 0.005f;
-    b.spinZ = Eng_RandomFloat(1.0f, 2.5f) * 0.005f;
-    b.rise = Eng_RandomFloat(0.0f, 2.0f) + 0.25f;
+    SetUniformScale(b.scale, View_DrawRandomFloat(0.1f, 0.2f));
+    b.angleX = View_DrawRandomFloat(-kPi, kPi);
+    b.angleZ = View_DrawRandomFloat(-kPi, kPi);
+    b.spinX = View_DrawRandomFloat(1.0f, 2.5f) * 0.005f;
+    b.spinZ = View_DrawRandomFloat(1.0f, 2.5f) * 0.005f;
+    b.rise = View_DrawRandomFloat(0.0f, 2.0f) + 0.25f;
     return b;
 }
 
@@ -222,8 +221,8 @@ void Board_UpdateFieldParticles()
         if (star.nextTrail > 0.0f && star.age > star.nextTrail) {
             g_FieldTrailSpheres.push_back(Board_InitTrailSphere(star));
             bool special = Board_IsSpecialStar(star);
-            star.nextTrail += !special || g_FieldParticleMode == 2 ? Eng_RandomFloat(200.0f, 2000.0f)
-                                                                   : Eng_RandomFloat(20.0f, 100.0f);
+            star.nextTrail += !special || g_FieldParticleMode == 2 ? View_DrawRandomFloat(200.0f, 2000.0f)
+                                                                   : View_DrawRandomFloat(20.0f, 100.0f);
             if (special && g_FieldParticleMode == 1)
                 g_FieldBubbles.push_back(Board_InitBubble(star));
         }

@@ -267,10 +267,12 @@ void Match_UpdateMatchScene()
     if (g_MatchCamera.camera)
         g_MatchState.cursorPoint =
             Match_ScreenToBoard(float(g_MatchInput.mouseX), float(g_MatchInput.mouseY), *g_MatchCamera.camera);
-    // 4. Particles and the field's animation.
+    // 4. Particles and the field's animation (the field's layers and decoration only move what is
+    // drawn: a match that draws no frames leaves them).
     if (!PausedOffline())
         View_UpdateEffectParticles();
-    Board_UpdateFieldAnimation(g_MatchFieldNumber);
+    if (!Game_SkipsMatchDrawing())
+        Board_UpdateFieldAnimation(g_MatchFieldNumber);
     // 5. Input and pointer.
     Game_ReadMouseState(g_MatchInput);
     Game_ReadKeyboardState(g_MatchInput);

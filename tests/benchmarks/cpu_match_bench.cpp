@@ -6,14 +6,25 @@
 // time per turn: the updates in which a computer chose its action and hand card, a card's target
 // or the destination of its move (with the route search), summed and divided by the turns.
 //
+// The first match is played on field VESK_BENCH_FIELD (0 by default) with seed VESK_BENCH_SEED (1);
+// each further one on the next field with the next seed. VESK_BENCH_MATCHES=N plays exactly N
+// matches (49: every official field once).
+//
 // Goal: at least 1,000 turns a second on one core.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "tests/support/cpu_match.h"
 
 namespace {
+
+int FromEnvironment(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
 
 void BM_FourComputerMatch(benchmark::State& state)
 {
@@ -22,8 +33,8 @@ void BM_FourComputerMatch(benchmark::State& state)
         return;
     }
     testsupport::ObserveCpuMatches(false);
-    int field = 0;
-    uint32_t seed = 1;
+    int field = std::abs(FromEnvironment("VESK_BENCH_FIELD", 0)) % 49;
+    uint32_t seed = uint32_t(FromEnvironment("VESK_BENCH_SEED", 1));
     double chapters = 0, turns = 0, updates = 0, decisionSeconds = 0, decisions = 0, seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -50,8 +61,16 @@ void BM_FourComputerMatch(benchmark::State& state)
     state.counters["decisions_per_turn"] = decisions / turns;
     state.counters["updates_per_turn"] = updates / turns;
 }
-BENCHMARK(BM_FourComputerMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark("BM_FourComputerMatch", BM_FourComputerMatch);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (const int matches = FromEnvironment("VESK_BENCH_MATCHES", 0); matches > 0)
+        b->Iterations(matches);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

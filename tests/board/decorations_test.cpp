@@ -4,7 +4,7 @@
 
 #include "board/field_flyers.h"
 #include "board/field_particles.h"
-#include "engine/random.h"
+#include "matchview/draw_random.h"
 #include "tests/board/board_test_support.h"
 
 namespace {
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        g_Random.Seed(20240611u);
+        g_DrawRandom.Seed(20240611u);
     }
     void SetFactor(int setting) { g_Settings.backgroundAnimation = uint8_t(setting); }
 };
@@ -177,6 +177,34 @@ TEST_F(Decorations, AParticleResetCoversTheField)
     }
     EXPECT_LT(minX, -1400.0f);
     EXPECT_GT(maxX, 1000.0f);
+}
+
+TEST_F(Decorations, TheirGeneratorIsSeededFromTheMatchGeneratorWithoutDrawingFromIt)
+{
+    g_Random.Seed(77u);
+    const SMersenneTwister match = g_Random;
+    View_SeedDrawRandom();
+    Board_ResetFieldParticles(1);
+    const std::vector<SFieldStar> first = g_FieldStars;
+    for (int i = 0; i < 300; ++i) {
+        Board_UpdateFieldParticles();
+        Board_UpdateFlyerLayer();
+        Board_UpdatePetalLayer();
+    }
+    Board_ResetFlyerLayer();
+    Board_ResetPetalLayer();
+    EXPECT_EQ(SMersenneTwister(g_Random).Next(), SMersenneTwister(match).Next());
+    EXPECT_EQ(g_Random.index, match.index);
+
+    // The same match generator, the same decoration; another, another.
+    View_SeedDrawRandom();
+    Board_ResetFieldParticles(1);
+    ASSERT_EQ(g_FieldStars.size(), first.size());
+    EXPECT_FLOAT_EQ(g_FieldStars.back().position.y, first.back().position.y);
+    g_Random.Seed(78u);
+    View_SeedDrawRandom();
+    Board_ResetFieldParticles(1);
+    EXPECT_NE(g_FieldStars.back().position.y, first.back().position.y);
 }
 
 } // namespace
