@@ -78,10 +78,13 @@ void Match_UpdateHudHover()
         // with hover 4; TODO(seasonal): the boss's announced action cards (3000 + k).
     }
     for (int s = 0; idle && s <= 3 && Match_IsValidPlayerIndex(s); ++s) {
+        // A hand's row is 44 px high: a pointer above or below it points at none of its cards.
+        const int y = (s / 2) * (h - 180) + 155;
+        if (!Inside(my, y - 20, y + 24))
+            continue;
         const int p = Game_FindPlayerIndexById(s);
         if (!Match_IsValidPlayerIndex(p))
             continue;
-        const int y = (s / 2) * (h - 180) + 155;
         const std::vector<SHandCard>& hand = g_Players[size_t(p)].hand;
         for (size_t j = 0; j < hand.size(); ++j) {
             const int x = s % 2 == 0 ? 130 + 30 * int(j) : w - 130 - 30 * int(j);
@@ -89,7 +92,8 @@ void Match_UpdateHudHover()
                 g_HudHover = 100 * (s + 1) + int(j);
         }
     }
-    for (size_t j = 0; idle && j < g_RecentCards.size(); ++j) {
+    const bool recentRow = Inside(my, h - 232, h - 180);
+    for (size_t j = 0; idle && recentRow && j < g_RecentCards.size(); ++j) {
         const int x = w - 42 * int(j);
         if (Inside(mx, x - 38, x + 2) && Inside(my, h - 232, h - 180))
             g_HudHover = 2000 + int(j);

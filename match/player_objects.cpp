@@ -54,7 +54,7 @@ void Match_ClearPlayerObjects(int player)
 void Match_UpdatePlayerObjects(int player)
 {
     CInGamePlayer* p = Match_GetPlayer(player);
-    if (!p)
+    if (!p || (p->carriedObjects.empty() && p->floatingTexts.empty()))
         return;
     for (auto& object : p->carriedObjects) {
         SVector3 target = p->boardPos;
