@@ -12,6 +12,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/texture_decode_ahead.h"
+#include "engine/graphics/texture_deferred.h"
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/mouse_pointer.h"
@@ -164,6 +165,7 @@ int Game_AbandonStartup()
     g_SteamManager = CSteamManager{};
     Win32_DestroyIcon(g_AppIcon);
     g_AppIcon = nullptr;
+    Eng_SetTextureDeferral(false);
     return 1;
 }
 
@@ -235,6 +237,9 @@ bool Game_StartMainLoop()
     // The pictures of the start-up decode on worker threads while it goes on loading; they reach
     // the device in load order, all of them before the first scene.
     Eng_BeginTextureDecodeAhead();
+    // Pictures loaded from here on are decoded when first drawn (a match never draws the menus'
+    // pictures, a menu none of the fields'), and let go again while unused (picture_residency.h).
+    Eng_SetTextureDeferral(true);
     g_AppIcon = Win32_LoadIcon(100);
     if (g_AppIcon)
         Win32_SetWindowIconHandle(Eng_GetWindowHandle(), g_AppIcon);
@@ -320,6 +325,7 @@ void Game_EndMainLoop()
     Game_ShutdownSystem();
     Win32_DestroyIcon(g_AppIcon);
     g_AppIcon = nullptr;
+    Eng_SetTextureDeferral(false);
 }
 
 int Game_RunMainLoop(int, char**)

@@ -12,6 +12,7 @@
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/match_run.h"
+#include "shell/picture_residency.h"
 #include "shell/scene_table.h"
 #include "shell/settings_record.h"
 #include "sound/effect_table.h"
@@ -82,6 +83,7 @@ void Game_RunFrame()
         s_LoggedScene = g_Game.sceneId;
         Eng_DebugLog("Scene %d\n", int(g_Game.sceneId));
     }
+    Game_ReleaseIdlePictures();
     g_FrameDeltaMs = Game_FrameDelta(Game_ReadFrameClock(), g_PreviousFrameTime);
     Game_PrepareMatchRunFrame();
     g_UpdatesPerFrame = Game_ComputeUpdatesPerFrame();

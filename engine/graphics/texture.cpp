@@ -11,6 +11,7 @@
 #include "engine/graphics/rect_copy.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture_decode_ahead.h"
+#include "engine/graphics/texture_deferred.h"
 #include "engine/graphics/texture_keys.h"
 #include "platform/d3dx/d3dx_texture.h"
 
@@ -71,6 +72,9 @@ CTexture::~CTexture()
             Eng_SetTexture(nullptr, stage);
     if (m_Pending)
         Eng_DropTextureDecode(this);
+    ReleaseFilePixels();
+    if (m_File)
+        Eng_CountTexturePixels(0, -(long long)m_File->bytes.size(), 0, 0);
     if (m_DeviceTexture)
         m_DeviceTexture->Release();
     if (m_SystemCopy)
@@ -113,6 +117,8 @@ bool CTexture::CreateFromBytes(const void* bytes, size_t size, int mipLevels,
 
 bool CTexture::CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck)
 {
+    if (Eng_IsTextureDeferralOn() && g_Device)
+        return CreateDeferred(bytes, mipLevels, powerOfTwoCheck);
     if (!Eng_IsTextureDecodeAheadOn() || !g_Device)
         return CreateFromBytes(bytes.data(), bytes.size(), mipLevels, powerOfTwoCheck);
     // The texture from the header; the pixels follow from a worker.
@@ -138,10 +144,85 @@ bool CTexture::CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, b
     return true;
 }
 
+bool CTexture::CreateDeferred(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck)
+{
+    auto file = std::make_unique<STextureFile>();
+    HRESULT hr = D3DXPlanTextureFromFileInMemory(g_Device, bytes.data(), bytes.size(), D3DX_DEFAULT,
+                                                 D3DX_DEFAULT, mipLevels >= 2 ? 0 : 1,
+                                                 D3DFMT_UNKNOWN, &file->plan);
+    if (D3D_FAILED(hr)) {
+        Eng_DebugLog("Create texture failed: %s.\n", Eng_ErrorText(hr));
+        return false;
+    }
+    if (!AcceptPicture(int(file->plan.width), int(file->plan.height), file->plan.format,
+                       powerOfTwoCheck))
+        return false;
+    file->bytes = std::move(bytes);
+    file->bytes.shrink_to_fit();
+    Eng_CountTexturePixels(0, (long long)file->bytes.size(), 0, 0);
+    m_File = std::move(file);
+    return true;
+}
+
+void CTexture::MakeFilePixels()
+{
+    IDirect3DTexture9* texture = nullptr;
+    const SD3DXTexturePlan& plan = m_File->plan;
+    HRESULT hr = g_Device ? g_Device->CreateTexture(plan.width, plan.height, plan.mipLevels, 0,
+                                                    plan.format, D3DPOOL_MANAGED, &texture)
+                          : D3DERR_INVALIDCALL;
+    if (D3D_SUCCEEDED(hr) && texture) {
+        std::vector<uint8_t> pixels;
+        hr = D3DXDecodeTexturePixels(m_File->bytes.data(), m_File->bytes.size(), plan, pixels);
+        if (D3D_SUCCEEDED(hr))
+            hr = D3DXFillTexture(g_Device, texture, plan, pixels);
+    }
+    if (D3D_SUCCEEDED(hr) && texture) {
+        m_DeviceTexture = texture;
+        Eng_CountTexturePixels((long long)Eng_TexturePlanBytes(plan), 0, 1, 0);
+        return;
+    }
+    if (texture)
+        texture->Release();
+    // As a load whose decoding failed leaves it; the file is no use any more.
+    Eng_DebugLog("Create texture failed: %s.\n", Eng_ErrorText(D3D_FAILED(hr) ? hr : D3DERR_INVALIDCALL));
+    Eng_CountTexturePixels(0, -(long long)m_File->bytes.size(), 0, 0);
+    m_File.reset();
+    BecomeUnloaded();
+}
+
+bool CTexture::ReleaseFilePixels()
+{
+    if (!m_File || !m_DeviceTexture)
+        return false;
+    for (int stage = 0; stage < kCachedStages; ++stage)
+        if (g_BoundTextures[stage] == this)
+            Eng_SetTexture(nullptr, stage);
+    m_DeviceTexture->Release();
+    m_DeviceTexture = nullptr;
+    Eng_CountTexturePixels(-(long long)Eng_TexturePlanBytes(m_File->plan), 0, 0, 1);
+    return true;
+}
+
+void CTexture::KeepPixels()
+{
+    WaitForPixels();
+    if (!m_File)
+        return;
+    // Its pixels are no longer the file's: they stay as they are (and are not counted as the
+    // deferred textures' any more).
+    Eng_CountTexturePixels(m_DeviceTexture ? -(long long)Eng_TexturePlanBytes(m_File->plan) : 0,
+                           -(long long)m_File->bytes.size(), 0, 0);
+    m_File.reset();
+}
+
 void CTexture::WaitForPixels() const
 {
+    m_LastUse = Eng_GetTextureFrame();
     if (m_Pending)
         Eng_CompleteTextureDecode(const_cast<CTexture*>(this));
+    else if (m_File && !m_DeviceTexture && m_Loaded)
+        const_cast<CTexture*>(this)->MakeFilePixels();
 }
 
 bool CTexture::WaitUntilDrawable()
@@ -162,6 +243,11 @@ void CTexture::ApplyDecodedPixels(STextureDecodeJob& job)
         return;
     // As a load whose decoding failed leaves it.
     Eng_DebugLog("Create texture failed: %s.\n", Eng_ErrorText(hr));
+    BecomeUnloaded();
+}
+
+void CTexture::BecomeUnloaded()
+{
     for (int stage = 0; stage < kCachedStages; ++stage)
         if (g_BoundTextures[stage] == this)
             Eng_SetTexture(nullptr, stage);
@@ -182,25 +268,30 @@ bool CTexture::AcceptDeviceTexture(IDirect3DTexture9* texture, bool powerOfTwoCh
     m_DeviceTexture = texture;
     D3DSURFACE_DESC desc{};
     texture->GetLevelDesc(0, &desc);
-    m_Width = int(desc.Width);
-    m_Height = int(desc.Height);
+    if (AcceptPicture(int(desc.Width), int(desc.Height), desc.Format, powerOfTwoCheck))
+        return true;
+    m_DeviceTexture->Release();
+    m_DeviceTexture = nullptr;
+    return false;
+}
+
+bool CTexture::AcceptPicture(int width, int height, D3DFORMAT format, bool powerOfTwoCheck)
+{
+    m_Width = width;
+    m_Height = height;
     if (powerOfTwoCheck && (!IsAllowedPowerOfTwo(m_Width) || !IsAllowedPowerOfTwo(m_Height))) {
-        m_DeviceTexture->Release();
-        m_DeviceTexture = nullptr;
         m_Width = m_Height = 0;
         return false;
     }
     m_ImageWidth = m_Width;
     m_ImageHeight = m_Height;
-    m_Format = desc.Format;
+    m_Format = format;
     m_Managed = 1;
     // Video-memory check against what the device reports, in whole megabytes.
     uint32_t need = uint32_t(CheckBytesPerPixel(m_Format)) * uint32_t(m_Width) * uint32_t(m_Height);
     uint32_t available = g_Device->GetAvailableTextureMem() & ~0xFFFFFu;
     if (!(uint32_t(float(need) * 1.1f) < available)) {
         Eng_DebugLog("Error: Maximum size exceeded.\n");
-        m_DeviceTexture->Release();
-        m_DeviceTexture = nullptr;
         m_Width = m_Height = 0;
         return false;
     }
@@ -354,7 +445,7 @@ bool CTexture::CreateSystemCopy()
 
 void CTexture::UploadSystemCopy()
 {
-    WaitForPixels();
+    KeepPixels();
     if (!m_SystemCopy || !m_DeviceTexture || !g_Device)
         return;
     m_SystemCopy->AddDirtyRect(nullptr);
@@ -522,7 +613,7 @@ void CTexture::CopyRectToRenderTarget(int x, int y, int l, int t, int r, int b)
 
 void CTexture::CopyRectFromRenderTarget(int x, int y, int l, int t, int r, int b)
 {
-    WaitForPixels();
+    KeepPixels();
     if (!m_Loaded || !m_DeviceTexture || !g_Device)
         return;
     IDirect3DSurface9* level = nullptr;
@@ -540,7 +631,7 @@ void CTexture::CopyRectFromRenderTarget(int x, int y, int l, int t, int r, int b
 
 void CTexture::CopyRectFromBackBuffer(int x, int y, int l, int t, int r, int b)
 {
-    WaitForPixels();
+    KeepPixels();
     if (!m_Loaded || !m_DeviceTexture || !g_Device)
         return;
     IDirect3DSurface9* level = nullptr;

@@ -30,6 +30,7 @@ struct STextureLoadOptions {
 using TextureProgressFn = void (*)(int);
 
 struct STextureDecodeJob;
+struct STextureFile;
 
 class CTexture : public CListBase {
 public:
@@ -126,12 +127,30 @@ public:
     // unloaded and is logged as a failed load.
     void ApplyDecodedPixels(STextureDecodeJob& job);
 
+    // A texture loaded while decoding is deferred (engine/graphics/texture_deferred.h) keeps its
+    // file and makes its pixels from it when first used; they may be let go and made again.
+    bool HasFilePixels() const { return m_File != nullptr; }
+    // The frame of the last draw, bind, copy or lock (Eng_GetTextureFrame).
+    uint32_t GetLastUseFrame() const { return m_LastUse; }
+    // Lets the device texture of a texture that keeps its file go; false when it had none.
+    bool ReleaseFilePixels();
+
 private:
     bool CreateFromBytes(const void* bytes, size_t size, int mipLevels, bool powerOfTwoCheck);
     // As CreateFromBytes, or made from the header with the pixels decoded ahead.
     bool CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck);
     // Takes a device texture just made and checks it (sizes, video memory); false when refused.
     bool AcceptDeviceTexture(IDirect3DTexture9* texture, bool powerOfTwoCheck);
+    // The size checks and bookkeeping of a picture of w x h, with or without its device texture.
+    bool AcceptPicture(int width, int height, D3DFORMAT format, bool powerOfTwoCheck);
+    // As CreateFromBytes, but only the header is read: the pixels are made when first used.
+    bool CreateDeferred(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck);
+    // Makes the device texture of a deferred texture from its file.
+    void MakeFilePixels();
+    // Something writes the pixels: they stay, and the file goes.
+    void KeepPixels();
+    // A picture whose pixels did not decode: unloaded, as a failed load leaves it.
+    void BecomeUnloaded();
     void WaitForPixels() const;
     void AddToVideoMemory();
     void LogComplete();
@@ -149,6 +168,8 @@ private:
     uint8_t m_ContentLost = 0;
     int m_CountedBytes = 0;
     std::shared_ptr<STextureDecodeJob> m_Pending;
+    std::unique_ptr<STextureFile> m_File;
+    mutable uint32_t m_LastUse = 0;
 };
 
 // The scale of the half-texel inset of the inset draws (set to 0.5 by the default states).
