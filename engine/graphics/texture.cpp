@@ -73,8 +73,6 @@ CTexture::~CTexture()
     if (m_Pending)
         Eng_DropTextureDecode(this);
     ReleaseFilePixels();
-    if (m_File)
-        Eng_CountTexturePixels(0, -(long long)m_File->bytes.size(), 0, 0);
     if (m_DeviceTexture)
         m_DeviceTexture->Release();
     if (m_SystemCopy)
@@ -115,10 +113,11 @@ bool CTexture::CreateFromBytes(const void* bytes, size_t size, int mipLevels,
     return AcceptDeviceTexture(texture, powerOfTwoCheck);
 }
 
-bool CTexture::CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck)
+bool CTexture::CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck,
+                                   const std::string& path, int descrambleMode)
 {
     if (Eng_IsTextureDeferralOn() && g_Device)
-        return CreateDeferred(bytes, mipLevels, powerOfTwoCheck);
+        return CreateDeferred(bytes, mipLevels, powerOfTwoCheck, path, descrambleMode);
     if (!Eng_IsTextureDecodeAheadOn() || !g_Device)
         return CreateFromBytes(bytes.data(), bytes.size(), mipLevels, powerOfTwoCheck);
     // The texture from the header; the pixels follow from a worker.
@@ -144,12 +143,52 @@ bool CTexture::CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, b
     return true;
 }
 
-bool CTexture::CreateDeferred(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck)
+namespace {
+
+// The plan of a texture file's bytes, by the loader's rules.
+HRESULT PlanFromBytes(const std::vector<uint8_t>& bytes, int mipLevels, SD3DXTexturePlan& plan)
+{
+    return D3DXPlanTextureFromFileInMemory(g_Device, bytes.data(), bytes.size(), D3DX_DEFAULT,
+                                           D3DX_DEFAULT, mipLevels >= 2 ? 0 : 1, D3DFMT_UNKNOWN,
+                                           &plan);
+}
+
+// A deferred texture's file read again, quietly (the archive layer logs a damaged entry itself).
+bool ReadFileAgain(const std::string& path, int descrambleMode, std::vector<uint8_t>& bytes)
+{
+    QZAFileOp file;
+    PHYSFS_File* handle = file.Open(path, QZAFileOp::AccessRead);
+    if (!handle)
+        return false;
+    const int64_t length = file.GetLength(handle);
+    bool read = false;
+    if (length > 0 && length < int64_t(0x7FFFFFFF)) {
+        try {
+            bytes.resize(size_t(length));
+            read = file.Read(handle, bytes.data(), 1, uint32_t(length)) == length;
+        } catch (const std::bad_alloc&) {
+            bytes.clear();
+        }
+    }
+    file.Close(handle);
+    if (read)
+        Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), descrambleMode);
+    return read;
+}
+
+bool SamePlan(const SD3DXTexturePlan& a, const SD3DXTexturePlan& b)
+{
+    return a.width == b.width && a.height == b.height && a.mipLevels == b.mipLevels &&
+           a.format == b.format;
+}
+
+} // namespace
+
+bool CTexture::CreateDeferred(const std::vector<uint8_t>& bytes, int mipLevels,
+                              bool powerOfTwoCheck, const std::string& path, int descrambleMode)
 {
     auto file = std::make_unique<STextureFile>();
-    HRESULT hr = D3DXPlanTextureFromFileInMemory(g_Device, bytes.data(), bytes.size(), D3DX_DEFAULT,
-                                                 D3DX_DEFAULT, mipLevels >= 2 ? 0 : 1,
-                                                 D3DFMT_UNKNOWN, &file->plan);
+    HRESULT hr = PlanFromBytes(bytes, mipLevels, file->plan);
     if (D3D_FAILED(hr)) {
         Eng_DebugLog("Create texture failed: %s.\n", Eng_ErrorText(hr));
         return false;
@@ -157,9 +196,9 @@ bool CTexture::CreateDeferred(std::vector<uint8_t>& bytes, int mipLevels, bool p
     if (!AcceptPicture(int(file->plan.width), int(file->plan.height), file->plan.format,
                        powerOfTwoCheck))
         return false;
-    file->bytes = std::move(bytes);
-    file->bytes.shrink_to_fit();
-    Eng_CountTexturePixels(0, (long long)file->bytes.size(), 0, 0);
+    file->path = path;
+    file->descrambleMode = descrambleMode;
+    file->mipLevels = mipLevels;
     m_File = std::move(file);
     return true;
 }
@@ -168,25 +207,35 @@ void CTexture::MakeFilePixels()
 {
     IDirect3DTexture9* texture = nullptr;
     const SD3DXTexturePlan& plan = m_File->plan;
-    HRESULT hr = g_Device ? g_Device->CreateTexture(plan.width, plan.height, plan.mipLevels, 0,
-                                                    plan.format, D3DPOOL_MANAGED, &texture)
-                          : D3DERR_INVALIDCALL;
+    // The file is read again (not kept: its bytes are a few megabytes over all pictures); one
+    // that no longer reads or has changed its size or format does not make pixels.
+    std::vector<uint8_t> bytes;
+    SD3DXTexturePlan again{};
+    HRESULT hr = ReadFileAgain(m_File->path, m_File->descrambleMode, bytes) &&
+                         D3D_SUCCEEDED(PlanFromBytes(bytes, m_File->mipLevels, again)) &&
+                         SamePlan(again, plan)
+                     ? D3D_OK
+                     : D3DXERR_INVALIDDATA;
+    if (D3D_SUCCEEDED(hr))
+        hr = g_Device ? g_Device->CreateTexture(plan.width, plan.height, plan.mipLevels, 0,
+                                                plan.format, D3DPOOL_MANAGED, &texture)
+                      : D3DERR_INVALIDCALL;
     if (D3D_SUCCEEDED(hr) && texture) {
         std::vector<uint8_t> pixels;
-        hr = D3DXDecodeTexturePixels(m_File->bytes.data(), m_File->bytes.size(), plan, pixels);
+        hr = D3DXDecodeTexturePixels(bytes.data(), bytes.size(), plan, pixels);
+        std::vector<uint8_t>().swap(bytes);
         if (D3D_SUCCEEDED(hr))
             hr = D3DXFillTexture(g_Device, texture, plan, pixels);
     }
     if (D3D_SUCCEEDED(hr) && texture) {
         m_DeviceTexture = texture;
-        Eng_CountTexturePixels((long long)Eng_TexturePlanBytes(plan), 0, 1, 0);
+        Eng_CountTexturePixels((long long)Eng_TexturePlanBytes(plan), 1, 0);
         return;
     }
     if (texture)
         texture->Release();
     // As a load whose decoding failed leaves it; the file is no use any more.
     Eng_DebugLog("Create texture failed: %s.\n", Eng_ErrorText(D3D_FAILED(hr) ? hr : D3DERR_INVALIDCALL));
-    Eng_CountTexturePixels(0, -(long long)m_File->bytes.size(), 0, 0);
     m_File.reset();
     BecomeUnloaded();
 }
@@ -200,7 +249,7 @@ bool CTexture::ReleaseFilePixels()
             Eng_SetTexture(nullptr, stage);
     m_DeviceTexture->Release();
     m_DeviceTexture = nullptr;
-    Eng_CountTexturePixels(-(long long)Eng_TexturePlanBytes(m_File->plan), 0, 0, 1);
+    Eng_CountTexturePixels(-(long long)Eng_TexturePlanBytes(m_File->plan), 0, 1);
     return true;
 }
 
@@ -211,8 +260,7 @@ void CTexture::KeepPixels()
         return;
     // Its pixels are no longer the file's: they stay as they are (and are not counted as the
     // deferred textures' any more).
-    Eng_CountTexturePixels(m_DeviceTexture ? -(long long)Eng_TexturePlanBytes(m_File->plan) : 0,
-                           -(long long)m_File->bytes.size(), 0, 0);
+    Eng_CountTexturePixels(m_DeviceTexture ? -(long long)Eng_TexturePlanBytes(m_File->plan) : 0, 0, 0);
     m_File.reset();
 }
 
@@ -333,7 +381,8 @@ CTexture* CTexture::LoadFromArchive(STextureLoadOptions options)
             Eng_DebugLog("Read into memory failed.\n");
         } else {
             Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), options.descrambleMode);
-            texture->CreateFromFileBytes(bytes, options.mipLevels, options.powerOfTwoCheck);
+            texture->CreateFromFileBytes(bytes, options.mipLevels, options.powerOfTwoCheck, fullPath,
+                                         options.descrambleMode);
         }
         Eng_DebugLog("Closing file handle.\n");
         file.Close(handle); // a failing close logs "Close file error." itself

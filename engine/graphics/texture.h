@@ -127,8 +127,8 @@ public:
     // unloaded and is logged as a failed load.
     void ApplyDecodedPixels(STextureDecodeJob& job);
 
-    // A texture loaded while decoding is deferred (engine/graphics/texture_deferred.h) keeps its
-    // file and makes its pixels from it when first used; they may be let go and made again.
+    // A texture loaded while decoding is deferred (engine/graphics/texture_deferred.h) makes its
+    // pixels from its file when first used; they may be let go and made again.
     bool HasFilePixels() const { return m_File != nullptr; }
     // The frame of the last draw, bind, copy or lock (Eng_GetTextureFrame).
     uint32_t GetLastUseFrame() const { return m_LastUse; }
@@ -138,13 +138,16 @@ public:
 private:
     bool CreateFromBytes(const void* bytes, size_t size, int mipLevels, bool powerOfTwoCheck);
     // As CreateFromBytes, or made from the header with the pixels decoded ahead.
-    bool CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck);
+    // `path` and `descrambleMode` find the file again when its pixels are made later.
+    bool CreateFromFileBytes(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck,
+                             const std::string& path, int descrambleMode);
     // Takes a device texture just made and checks it (sizes, video memory); false when refused.
     bool AcceptDeviceTexture(IDirect3DTexture9* texture, bool powerOfTwoCheck);
     // The size checks and bookkeeping of a picture of w x h, with or without its device texture.
     bool AcceptPicture(int width, int height, D3DFORMAT format, bool powerOfTwoCheck);
     // As CreateFromBytes, but only the header is read: the pixels are made when first used.
-    bool CreateDeferred(std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck);
+    bool CreateDeferred(const std::vector<uint8_t>& bytes, int mipLevels, bool powerOfTwoCheck,
+                        const std::string& path, int descrambleMode);
     // Makes the device texture of a deferred texture from its file.
     void MakeFilePixels();
     // Something writes the pixels: they stay, and the file goes.

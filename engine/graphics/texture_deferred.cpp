@@ -75,10 +75,9 @@ size_t Eng_TexturePlanBytes(const SD3DXTexturePlan& plan)
     return bytes;
 }
 
-void Eng_CountTexturePixels(long long pixelBytes, long long fileBytes, int made, int released)
+void Eng_CountTexturePixels(long long pixelBytes, int made, int released)
 {
     s_Stats.pixelBytes = size_t(std::max(0LL, (long long)s_Stats.pixelBytes + pixelBytes));
-    s_Stats.fileBytes = size_t(std::max(0LL, (long long)s_Stats.fileBytes + fileBytes));
     s_Stats.peakPixelBytes = std::max(s_Stats.peakPixelBytes, s_Stats.pixelBytes);
     s_Stats.made += made;
     s_Stats.released += released;

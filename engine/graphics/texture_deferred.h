@@ -1,25 +1,27 @@
 // Pictures decoded when first drawn, and their pixels let go again while they go unused.
 //
 // While deferral is on, a texture loaded from an archive is made from its file's header alone: its
-// sizes, format, loaded flag and every log line are those of a load that decodes, and it keeps
-// the file's bytes (compressed, a small part of its pixels). Its device texture is made and filled
-// the first time anything draws, binds, copies or locks it (a file whose header reads but whose
-// pixels do not decode is logged then, and the texture becomes unloaded, as a failed load leaves
-// it). Eng_ReleaseTexturePixelsUnusedSince lets the device textures of such textures go again;
-// they are made anew from the kept bytes when next used. A texture whose pixels something wrote
-// (an upload of its system copy, a copy into it from a render target or the back buffer) keeps
-// them from then on and lets its file go.
+// sizes, format, loaded flag and every log line are those of a load that decodes. Its device
+// texture is made the first time anything draws, binds, copies or locks it, from the file read
+// again (a file that no longer reads, has changed its size or format, or whose pixels do not
+// decode is logged then as a failed creation, and the texture becomes unloaded, as a failed load
+// leaves it). Eng_ReleaseTexturePixelsUnusedSince lets the device textures of such textures go
+// again; they are made anew when next used. A texture whose pixels something wrote (an upload of
+// its system copy, a copy into it from a render target or the back buffer) keeps them from then
+// on and forgets its file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <string>
 
 #include "platform/d3dx/d3dx_texture.h"
 
 // The file of a texture whose pixels are made when first used.
 struct STextureFile {
-    std::vector<uint8_t> bytes; // descrambled
+    std::string path; // with its extension
+    int descrambleMode = 1;
+    int mipLevels = 1;
     SD3DXTexturePlan plan{};
 };
 
@@ -35,11 +37,10 @@ uint32_t Eng_GetTextureFrame();
 int Eng_ReleaseTexturePixelsUnusedSince(uint32_t frame);
 
 // What the deferred textures hold: the bytes of pixels made now and at most (every mip level),
-// the bytes of files kept, and how many times pixels were made and let go.
+// and how many times pixels were made and let go.
 struct STexturePixelStats {
     size_t pixelBytes = 0;
     size_t peakPixelBytes = 0;
-    size_t fileBytes = 0;
     int made = 0;
     int released = 0;
 };
@@ -47,4 +48,4 @@ STexturePixelStats Eng_GetTexturePixelStats();
 
 // For CTexture: the bookkeeping of the figures above.
 size_t Eng_TexturePlanBytes(const SD3DXTexturePlan& plan);
-void Eng_CountTexturePixels(long long pixelBytes, long long fileBytes, int made, int released);
+void Eng_CountTexturePixels(long long pixelBytes, int made, int released);

@@ -216,10 +216,15 @@ HRESULT CDeviceTexture::UnlockRect(uint32_t level)
     if (pool == D3DPOOL_MANAGED && device && !(lockOnly && readOnlyLock))
         device->BackendUploadTexture(*this);
     if (lockOnly) {
-        if (device)
+        if (device) {
             memory.swap(device->LockMemory()); // back to the device's room
-        else
+            // The room keeps what the locks of small pictures need; a large picture's pixels
+            // (a fill of a whole sheet) go back.
+            if (device->LockMemory().capacity() > kKeptLockMemory)
+                std::vector<uint8_t>().swap(device->LockMemory());
+        } else {
             std::vector<uint8_t>().swap(memory);
+        }
     }
     return D3D_OK;
 }

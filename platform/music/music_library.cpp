@@ -25,40 +25,43 @@ SDL_AudioDeviceID g_Device = 0;
 bool g_Silent = false; // started on the silent driver without a device of its own
 std::string g_LastError;
 
-// The compressed bytes of one track, read by vorbisfile through memory callbacks.
-struct SMemorySource {
-    std::vector<uint8_t> bytes;
-    size_t position = 0;
+// The compressed bytes of one track, a byte range of its archive read from the file as vorbisfile
+// asks for them (a track is megabytes; only the file's buffer is held).
+struct SRangeSource {
+    std::FILE* file = nullptr;
+    uint64_t offset = 0, length = 0; // the range in the file
+    uint64_t position = 0;           // within the range
 };
 
-size_t MemRead(void* out, size_t size, size_t count, void* user)
+size_t RangeRead(void* out, size_t size, size_t count, void* user)
 {
-    auto* m = static_cast<SMemorySource*>(user);
-    if (size == 0)
+    auto* m = static_cast<SRangeSource*>(user);
+    if (size == 0 || !m->file)
         return 0;
-    size_t avail = (m->bytes.size() - m->position) / size;
-    size_t n = std::min(count, avail);
-    std::memcpy(out, m->bytes.data() + m->position, n * size);
-    m->position += n * size;
-    return n;
+    const size_t n = size_t(std::min<uint64_t>(count, (m->length - m->position) / size));
+    if (n == 0 || std::fseek(m->file, long(m->offset + m->position), SEEK_SET) != 0)
+        return 0;
+    const size_t got = std::fread(out, size, n, m->file);
+    m->position += uint64_t(got) * size;
+    return got;
 }
 
-int MemSeek(void* user, ogg_int64_t offset, int whence)
+int RangeSeek(void* user, ogg_int64_t offset, int whence)
 {
-    auto* m = static_cast<SMemorySource*>(user);
+    auto* m = static_cast<SRangeSource*>(user);
     ogg_int64_t base = whence == SEEK_SET ? 0
                        : whence == SEEK_CUR ? ogg_int64_t(m->position)
-                                            : ogg_int64_t(m->bytes.size());
+                                            : ogg_int64_t(m->length);
     ogg_int64_t to = base + offset;
-    if (to < 0 || to > ogg_int64_t(m->bytes.size()))
+    if (to < 0 || to > ogg_int64_t(m->length))
         return -1;
-    m->position = size_t(to);
+    m->position = uint64_t(to);
     return 0;
 }
 
-long MemTell(void* user)
+long RangeTell(void* user)
 {
-    return long(static_cast<SMemorySource*>(user)->position);
+    return long(static_cast<SRangeSource*>(user)->position);
 }
 
 class CMusicInstance;
@@ -66,10 +69,13 @@ std::vector<CMusicInstance*> g_Instances;
 
 class CMusicInstance final : public IMusicInstance {
 public:
-    bool Open(std::vector<uint8_t> bytes)
+    // Takes the file (closed with the instance) and the track's range in it.
+    bool Open(std::FILE* file, uint64_t offset, uint64_t length)
     {
-        m_Source.bytes = std::move(bytes);
-        ov_callbacks cb{MemRead, MemSeek, nullptr, MemTell};
+        m_Source.file = file;
+        m_Source.offset = offset;
+        m_Source.length = length;
+        ov_callbacks cb{RangeRead, RangeSeek, nullptr, RangeTell};
         if (ov_open_callbacks(&m_Source, &m_File, nullptr, 0, cb) != 0)
             return false;
         m_Open = true;
@@ -94,6 +100,8 @@ public:
             SDL_FreeAudioStream(m_Converter);
         if (m_Open)
             ov_clear(&m_File);
+        if (m_Source.file)
+            std::fclose(m_Source.file);
     }
 
     int IsPlaying() override
@@ -249,7 +257,7 @@ private:
         return 0;
     }
 
-    SMemorySource m_Source;
+    SRangeSource m_Source;
     OggVorbis_File m_File{};
     bool m_Open = false;
     int m_Channels = 0;
@@ -340,14 +348,19 @@ MUSIC_EXPORT IMusicInstance* Ayame_CreateInstanceFromFileEx(const char* path, ui
         g_LastError = "cannot open " + file;
         return nullptr;
     }
-    std::vector<uint8_t> bytes;
-    if (std::fseek(f, long(offset), SEEK_SET) == 0) {
-        bytes.resize(length);
-        bytes.resize(std::fread(bytes.data(), 1, length, f));
+    // The range ends where the file does, if that is sooner.
+    uint64_t available = 0;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        if (size > 0 && uint64_t(size) > offset)
+            available = std::min<uint64_t>(length, uint64_t(size) - offset);
     }
-    std::fclose(f);
     auto* instance = new CMusicInstance;
-    if (bytes.empty() || !instance->Open(std::move(bytes))) {
+    if (available == 0) {
+        std::fclose(f);
+        f = nullptr;
+    }
+    if (!f || !instance->Open(f, offset, available)) {
         g_LastError = "no music stream in " + file + " at " + std::to_string(offset);
         delete instance;
         return nullptr;

@@ -85,11 +85,10 @@ void BM_MatchRunInAWindow(benchmark::State& state)
     state.counters["peak_resident_MB_after_startup"] = s_PeakAfterStartMb;
     state.counters["peak_resident_MB"] = benchgame::StatusMegabytes("VmHWM");
     state.counters["resident_MB_at_end"] = benchgame::StatusMegabytes("VmRSS");
-    // The pictures decoded on first use: their pixels now and at most, and their kept files.
+    // The pictures decoded on first use: their pixels now and at most.
     const STexturePixelStats pictures = Eng_GetTexturePixelStats();
     state.counters["picture_pixels_MB_at_end"] = double(pictures.pixelBytes) / 1048576.0;
     state.counters["picture_pixels_MB_peak"] = double(pictures.peakPixelBytes) / 1048576.0;
-    state.counters["picture_files_MB"] = double(pictures.fileBytes) / 1048576.0;
 }
 
 BENCHMARK(BM_MatchRunInAWindow)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -18,6 +18,8 @@ constexpr uint32_t kDeviceRenderStates = 256;
 constexpr uint32_t kDeviceStageStates = 33;
 constexpr uint32_t kDeviceSamplerStates = 14;
 constexpr uint32_t kDeviceTextureUnits = 8;
+// The most the room for locks keeps between locks (the pixels of a 512 x 512 picture).
+constexpr size_t kKeptLockMemory = size_t(1) << 20;
 
 class CDeviceTexture final : public IDirect3DTexture9 {
 public:

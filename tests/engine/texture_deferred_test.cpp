@@ -1,0 +1,210 @@
+// Pictures decoded when first used end as the textures a load in turn makes, with the same log;
+// their pixels come and go with their use.
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/graphics/texture_deferred.h"
+#include "tests/engine/graphics_fixture.h"
+
+namespace {
+
+class TextureDeferral : public NullGraphics {
+protected:
+    void TearDown() override
+    {
+        Eng_SetTextureDeferral(false);
+        NullGraphics::TearDown();
+    }
+};
+
+struct SLoaded {
+    bool loaded;
+    int width, height;
+    D3DFORMAT format;
+    std::vector<uint8_t> pixels;
+};
+
+SLoaded Inspect(CTexture* t)
+{
+    SLoaded out{t->IsLoaded(), t->GetWidth(), t->GetHeight(), t->GetFormat(), {}};
+    D3DLOCKED_RECT locked{};
+    if (t->GetDeviceTexture() &&
+        D3D_SUCCEEDED(t->GetDeviceTexture()->LockRect(0, &locked, nullptr, D3DLOCK_READONLY))) {
+        const auto* bits = static_cast<const uint8_t*>(locked.pBits);
+        out.pixels.assign(bits, bits + size_t(locked.Pitch) * size_t(t->GetHeight()));
+        t->GetDeviceTexture()->UnlockRect(0);
+    }
+    return out;
+}
+
+// The log with the objects' addresses and the memory figures taken out.
+std::string Normalised(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::regex_replace(std::regex_replace(text.str(), std::regex("0x[0-9A-F]{8}"), "ID"),
+                              std::regex("VRAM [0-9.]+MB"), "VRAM");
+}
+
+const std::pair<const char*, int> kPictures[] = {
+    {"quadrants", 1},     {"odd_size", 1}, {"quadrants_bmp", 1}, {"quadrants_tga", 1},
+    {"quadrants_jpg", 1}, {"quadrants_b", 2}, {"mask", 1},       {"wide", 1},
+    {"missing", 1},       {"empty", 1},     {"not_image", 1},    {"quadrants", 0}};
+
+std::vector<CTexture*> LoadAll()
+{
+    std::vector<CTexture*> textures;
+    for (const auto& [name, mode] : kPictures) {
+        STextureLoadOptions options(kTestPictures + std::string(name));
+        options.descrambleMode = mode;
+        textures.push_back(CTexture::LoadFromArchive(options));
+    }
+    return textures;
+}
+
+void DrawWhole(CTexture* t)
+{
+    t->DrawRect(0, 0, 16, 16, 0.0f, 0, 0, 16, 16, 0xFFFFFFFFu, 1);
+}
+
+TEST_F(TextureDeferral, TexturesAndLogAreThoseOfLoadsInTurnAndNoPixelsAreMadeBeforeTheirUse)
+{
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    g_LogFilePath = dir + "/in_turn.log";
+    std::vector<SLoaded> inTurn;
+    const std::vector<CTexture*> loaded = LoadAll();
+    const std::string loadLog = Normalised(g_LogFilePath);
+    for (CTexture* t : loaded) {
+        inTurn.push_back(Inspect(t));
+        t->Release();
+    }
+    g_LogFilePath = dir + "/deferred.log";
+    Eng_SetTextureDeferral(true);
+    device->ResetCallCounts();
+    const std::vector<CTexture*> deferred = LoadAll();
+    // Loaded, sized and logged, but no device texture yet.
+    EXPECT_EQ(device->GetCallCounts().createTexture, 0u);
+    EXPECT_EQ(Normalised(g_LogFilePath), loadLog);
+    ASSERT_EQ(deferred.size(), inTurn.size());
+    for (size_t i = 0; i < deferred.size(); ++i) {
+        SCOPED_TRACE(kPictures[i].first);
+        const SLoaded now = Inspect(deferred[i]);
+        EXPECT_EQ(now.loaded, inTurn[i].loaded);
+        EXPECT_EQ(now.width, inTurn[i].width);
+        EXPECT_EQ(now.height, inTurn[i].height);
+        EXPECT_EQ(now.format, inTurn[i].format);
+        EXPECT_EQ(now.pixels, inTurn[i].pixels);
+    }
+    // Making the pixels logged nothing more.
+    EXPECT_EQ(Normalised(g_LogFilePath), loadLog);
+    for (CTexture* t : deferred)
+        t->Release();
+    EXPECT_EQ(Eng_GetTexturePixelStats().pixelBytes, 0u);
+}
+
+// Pixels let go while unused are made again, the same, at the next draw; a texture used since
+// the frame asked for, or bound to a stage, keeps them.
+TEST_F(TextureDeferral, UnusedPixelsGoAndComeBackAtTheNextDraw)
+{
+    Eng_SetTextureDeferral(true);
+    CTexture* idle = Load("quadrants");
+    CTexture* busy = Load("odd_size");
+    CTexture* bound = Load("mask");
+    DrawWhole(idle);
+    const SLoaded before = Inspect(idle);
+    const STexturePixelStats start = Eng_GetTexturePixelStats();
+    EXPECT_EQ(start.pixelBytes, size_t(64 * 64 * 4));
+
+    Eng_AdvanceTextureFrame();
+    const uint32_t since = Eng_GetTextureFrame();
+    DrawWhole(busy);
+    Eng_SetTexture(bound, 1);
+    EXPECT_EQ(Eng_ReleaseTexturePixelsUnusedSince(since), 1);
+    EXPECT_TRUE(idle->IsLoaded());
+    EXPECT_EQ(Eng_GetTexturePixelStats().released, start.released + 1);
+
+    device->ResetCallCounts();
+    DrawWhole(idle);
+    EXPECT_EQ(device->GetCallCounts().createTexture, 1u);
+    EXPECT_EQ(device->GetCallCounts().drawPrimitive, 1u);
+    EXPECT_EQ(Inspect(idle).pixels, before.pixels);
+    Eng_SetTexture(nullptr, 1);
+    for (CTexture* t : {idle, busy, bound})
+        t->Release();
+    EXPECT_EQ(Eng_GetTexturePixelStats().pixelBytes, 0u);
+}
+
+// Pixels something may have written stay: the texture forgets its file.
+TEST_F(TextureDeferral, WrittenPixelsStay)
+{
+    Eng_SetTextureDeferral(true);
+    CTexture* copied = Load("quadrants");
+    CTexture* uploaded = Load("odd_size");
+    copied->CopyRectFromBackBuffer(0, 0, 0, 0, 16, 16);
+    ASSERT_TRUE(uploaded->CreateSystemCopy());
+    uploaded->UploadSystemCopy();
+    Eng_AdvanceTextureFrame();
+    for (CTexture* t : {copied, uploaded}) {
+        EXPECT_FALSE(t->HasFilePixels());
+        EXPECT_NE(t->GetDeviceTexture(), nullptr);
+    }
+    EXPECT_EQ(Eng_ReleaseTexturePixelsUnusedSince(Eng_GetTextureFrame()), 0);
+    EXPECT_EQ(Eng_GetTexturePixelStats().pixelBytes, 0u); // no longer the deferred textures'
+    copied->Release();
+    uploaded->Release();
+}
+
+// A file whose pixels do not decode, or that changed its size since it was loaded, is found at
+// its first use: logged as a failed creation and unloaded, drawing nothing, its memory given back.
+TEST_F(TextureDeferral, AFileThatDoesNotMakeItsPixelsEndsUnloadedAtItsFirstUse)
+{
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    // A folder of its own holds the picture that changes.
+    std::vector<uint8_t> odd;
+    {
+        QZAFileOp files;
+        std::vector<uint8_t>* into[] = {nullptr, &odd};
+        const char* names[] = {"quadrants.dat", "odd_size.dat"};
+        for (int i = 0; i < 2; ++i) {
+            PHYSFS_File* f = files.Open(kTestPictures + std::string(names[i]), QZAFileOp::AccessRead);
+            ASSERT_NE(f, nullptr);
+            std::vector<uint8_t> bytes(size_t(files.GetLength(f)));
+            files.Read(f, bytes.data(), 1, uint32_t(bytes.size()));
+            files.Close(f);
+            if (into[i])
+                *into[i] = bytes;
+            else
+                std::ofstream(dir + "/changing.dat", std::ios::binary)
+                    .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        }
+        ASSERT_TRUE(files.Mount(dir, "scratchpictures", false));
+    }
+    g_LogFilePath = dir + "/engine.log";
+    const int memory = g_VideoMemoryUsed;
+    Eng_SetTextureDeferral(true);
+    CTexture* truncated = Load("truncated");
+    CTexture* changing = CTexture::LoadFromArchive(STextureLoadOptions("scratchpictures/changing"));
+    ASSERT_TRUE(truncated->IsLoaded());
+    ASSERT_TRUE(changing->IsLoaded());
+    std::ofstream(dir + "/changing.dat", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(odd.data()), std::streamsize(odd.size()));
+
+    for (CTexture* t : {truncated, changing}) {
+        device->ResetCallCounts();
+        DrawWhole(t);
+        EXPECT_FALSE(t->IsLoaded());
+        EXPECT_EQ(t->GetWidth(), 0);
+        EXPECT_EQ(t->GetDeviceTexture(), nullptr);
+        EXPECT_EQ(device->GetCallCounts().drawPrimitive, 0u);
+    }
+    const std::string log = Normalised(g_LogFilePath);
+    const std::regex failed("Create texture failed:");
+    EXPECT_EQ(std::distance(std::sregex_iterator(log.begin(), log.end(), failed), std::sregex_iterator()), 2);
+    truncated->Release();
+    changing->Release();
+    EXPECT_EQ(g_VideoMemoryUsed, memory);
+}
+
+} // namespace
