@@ -105,15 +105,11 @@ void View_CookingTimeHeal(int target)
     SCookingTimeRecord& r = g_CookingTime;
     const int level = fx::IsValidPlayer(r.user) ? g_Players[size_t(r.user)].level : 0;
     const int healed = Match_HealPlayer(target, level + 1, false, true, false);
-    const bool cook = UserIsCook(r);
-    if (Match_IsCoopMode()) {
-        if (cook && healed > 0)
-            r.starsToPay += 5;
-    } else {
+    // 5 stars a point restored (none in the co-op mode), and 5 more for each player the cook heals.
+    if (!Match_IsCoopMode())
         r.starsToPay += 5 * healed;
-        if (cook && healed > 0)
-            r.starsToPay += 5;
-    }
+    if (UserIsCook(r) && healed > 0)
+        r.starsToPay += 5;
     if (!r.plain)
         fx::Motion(target, 13);
     else
