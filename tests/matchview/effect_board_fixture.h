@@ -69,11 +69,14 @@ protected:
         MatchTest::TearDown();
     }
 
-    SPlayerEvent Event(int32_t kind, int player = -1)
+    // An event of the kind for the player, with its first two parameters.
+    SPlayerEvent Event(int32_t kind, int player = -1, int32_t p0 = 0, int32_t p1 = 0)
     {
         SPlayerEvent e;
         e.kind = kind;
         e.player = player;
+        e.param[0] = p0;
+        e.param[1] = p1;
         return e;
     }
     void Start(int32_t kind, int player = -1) { ASSERT_TRUE(View_StartEffectSequence(Event(kind, player))); }

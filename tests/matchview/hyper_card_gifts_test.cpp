@@ -27,18 +27,8 @@ protected:
         g_GameMode = GameModeStandard;
         EffectBoard::TearDown();
     }
-    void StartMeal(int user, bool cook)
-    {
-        SPlayerEvent e = Event(69, user);
-        e.param[0] = cook ? 1 : 0;
-        ASSERT_TRUE(View_StartEffectSequence(e));
-    }
-    void StartPresent(int user, int32_t count)
-    {
-        SPlayerEvent e = Event(70, user);
-        e.param[0] = count;
-        ASSERT_TRUE(View_StartEffectSequence(e));
-    }
+    void StartMeal(int user, bool cook) { ASSERT_TRUE(View_StartEffectSequence(Event(69, user, cook ? 1 : 0))); }
+    void StartPresent(int user, int32_t count) { ASSERT_TRUE(View_StartEffectSequence(Event(70, user, count))); }
 };
 
 TEST_F(HyperGifts, TheMealHealsTheHurtAndPaysByModeAndCook)

@@ -24,14 +24,6 @@ protected:
         g_FrameDeltaMs = 10.0f;
         g_UpdatesPerFrame = 1;
     }
-    SPlayerEvent EventWith(int32_t kind, int player, int32_t p0, int32_t p1 = 0)
-    {
-        SPlayerEvent e = Event(kind, player);
-        e.param[0] = p0;
-        e.param[1] = p1;
-        return e;
-    }
-    bool HasStatus(int player, int32_t card) { return Rule_HasStatusEffect(player, card); }
 };
 
 TEST_F(HyperStrikes, ScalpelsLaunchAtFrames0_62_92_122AndTheUsersOwnArrivesAtItsFirstStep)
@@ -114,11 +106,11 @@ TEST_F(HyperStrikes, TheHairWallShieldsItsTargetAndMarksAHomeTargetOnlyForTheRig
         P(c.target).panel = c.atHome ? 5 : 8 + c.target;
         P(c.target).statusEffects.clear();
         g_HairWallHomeTarget = 7;
-        ASSERT_TRUE(View_StartEffectSequence(EventWith(62, 0, c.target)));
+        ASSERT_TRUE(View_StartEffectSequence(Event(62, 0, c.target)));
         EXPECT_EQ(P(c.target).motionKind, 5);
         // Wall pictures of 10, 10, 10, 20 and 240 updates, then the status at the next update.
         EXPECT_EQ(RunToEnd(62), 292) << c.unit;
-        EXPECT_TRUE(HasStatus(c.target, 145));
+        EXPECT_TRUE(Rule_HasStatusEffect(c.target, 145));
         EXPECT_EQ(g_HairWallHomeTarget, c.expected) << c.unit << " " << c.controller << " " << c.atHome;
     }
 }
@@ -127,7 +119,7 @@ TEST_F(HyperStrikes, TheHairWallBreakTakesTheShieldAwayAndPlaysOutEvenWithoutIt)
 {
     Rule_ApplyStatusEffect(SStatusEffect{145, 99, 0, -1, 1}, 1, false, 999);
     Start(63, 1);
-    EXPECT_FALSE(HasStatus(1, 145));
+    EXPECT_FALSE(Rule_HasStatusEffect(1, 145));
     EXPECT_EQ(P(1).motionKind, 15);
     EXPECT_EQ(RunToEnd(63), 202);
     Start(63, 2);
@@ -212,7 +204,7 @@ TEST_F(HyperStrikes, TheSnowStrikeRunsOnMillisecondsOfFrameTime)
         View_ResetEffectSequences();
         P(0).unitId = c.unit;
         P(1).hp = 5;
-        ASSERT_TRUE(View_StartEffectSequence(EventWith(68, 0, c.trueStrike, 1)));
+        ASSERT_TRUE(View_StartEffectSequence(Event(68, 0, c.trueStrike, 1)));
         ASSERT_TRUE(Active(68));
         ASSERT_EQ(g_Christsmasher.targets, (std::vector<int32_t>{1}));
         int ms = 0;
@@ -246,7 +238,7 @@ TEST_F(HyperStrikes, AKnockOutBySnowPaysStarsAndWins)
     P(1).hp = 2;
     P(1).level = 2;
     const int stars = P(0).stars;
-    ASSERT_TRUE(View_StartEffectSequence(EventWith(68, 0, 1, 1)));
+    ASSERT_TRUE(View_StartEffectSequence(Event(68, 0, 1, 1)));
     RunToEnd(68, 100000);
     EXPECT_EQ(P(1).hp, 0);
     EXPECT_EQ(P(0).wins, 2);
