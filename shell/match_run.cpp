@@ -95,7 +95,7 @@ void Print(const std::string& line)
 constexpr int kFramesAfterMatch = 180;
 // How long a shown chapter's frame stays still on the screen. The match does not move meanwhile,
 // so the hold's length (in real time) changes nothing of the run.
-constexpr double kHoldMs = 3000.0;
+constexpr double kHoldMs = 8000.0;
 // The updates a frame of a shown chapter up to its held frame: its start's sequences are seen
 // (the banner, the board events, the chips or candies handed out), at the game's fast pace.
 constexpr int kShownChapterSpeed = 4;

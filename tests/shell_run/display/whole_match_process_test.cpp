@@ -185,7 +185,7 @@ TEST_P(WholeMatch, PlaysFromItsStartToTheResultsWithItsWindowsAndUnitsShown)
         SCOPED_TRACE("chapter " + std::to_string(chapter));
         ASSERT_TRUE(out.WaitFor("shown chapter=" + std::to_string(chapter) + " ", run, 240, line))
             << testsupport::ReadTextFile(run.stderrFile);
-        // The frame is held for three seconds: the first screenshot that shows it all, else the
+        // The frame is held for eight seconds: the first screenshot that shows it all, else the
         // last one taken.
         SFrame frame;
         const std::vector<SUnitOnScreen> units = UnitsInView(line);
@@ -194,7 +194,7 @@ TEST_P(WholeMatch, PlaysFromItsStartToTheResultsWithItsWindowsAndUnitsShown)
                    std::all_of(units.begin(), units.end(),
                                [&f](const SUnitOnScreen& u) { return ShowsFigure(f, u.unit, u.panel); });
         };
-        matchwindow::GrabUntil(server, frame, 10, 200, all);
+        matchwindow::GrabUntil(server, frame, 25, 200, all);
         ASSERT_FALSE(frame.rgba.empty()) << "no screenshot of the game's window";
         testsupport::SaveFramePng("WholeMatch_" + std::to_string(m.mode) + "_" + std::to_string(chapter), kW, kH,
                                   frame.rgba);
