@@ -153,6 +153,22 @@ HRESULT PlanFromBytes(const std::vector<uint8_t>& bytes, int mipLevels, SD3DXTex
                                            &plan);
 }
 
+// Reads the whole of an open file. The length is what the archive claims; memory it cannot have
+// is a failed read (and leaves `bytes` empty).
+bool ReadWholeFile(QZAFileOp& file, PHYSFS_File* handle, std::vector<uint8_t>& bytes)
+{
+    const int64_t length = file.GetLength(handle);
+    if (length <= 0 || length >= int64_t(0x7FFFFFFF))
+        return false;
+    try {
+        bytes.resize(size_t(length));
+        return file.Read(handle, bytes.data(), 1, uint32_t(length)) == length;
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        return false;
+    }
+}
+
 // A deferred texture's file read again, quietly (the archive layer logs a damaged entry itself).
 bool ReadFileAgain(const std::string& path, int descrambleMode, std::vector<uint8_t>& bytes)
 {
@@ -160,16 +176,7 @@ bool ReadFileAgain(const std::string& path, int descrambleMode, std::vector<uint
     PHYSFS_File* handle = file.Open(path, QZAFileOp::AccessRead);
     if (!handle)
         return false;
-    const int64_t length = file.GetLength(handle);
-    bool read = false;
-    if (length > 0 && length < int64_t(0x7FFFFFFF)) {
-        try {
-            bytes.resize(size_t(length));
-            read = file.Read(handle, bytes.data(), 1, uint32_t(length)) == length;
-        } catch (const std::bad_alloc&) {
-            bytes.clear();
-        }
-    }
+    const bool read = ReadWholeFile(file, handle, bytes);
     file.Close(handle);
     if (read)
         Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), descrambleMode);
@@ -365,17 +372,7 @@ CTexture* CTexture::LoadFromArchive(STextureLoadOptions options)
                      file.GetLastError().c_str());
     } else {
         std::vector<uint8_t> bytes;
-        int64_t length = file.GetLength(handle);
-        bool read = false;
-        if (length > 0 && length < int64_t(0x7FFFFFFF)) {
-            // The length is what the archive claims; memory it cannot have is a failed read.
-            try {
-                bytes.resize(size_t(length));
-                read = file.Read(handle, bytes.data(), 1, uint32_t(length)) == length;
-            } catch (const std::bad_alloc&) {
-                bytes.clear();
-            }
-        }
+        const bool read = ReadWholeFile(file, handle, bytes);
         const bool held = !bytes.empty(); // the bytes may go on to a worker below
         if (!read) {
             Eng_DebugLog("Read into memory failed.\n");

@@ -1,57 +1,20 @@
 // Pictures decoded ahead on worker threads end as the same textures, with the same log, as
 // pictures loaded one after another.
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "engine/graphics/texture_decode_ahead.h"
-#include "tests/engine/graphics_fixture.h"
+#include "tests/engine/texture_inspection.h"
 
 namespace {
 
 using TextureDecodeAhead = NullGraphics;
 
-struct SLoaded {
-    bool loaded;
-    int width, height;
-    D3DFORMAT format;
-    std::vector<uint8_t> pixels;
-};
-
-SLoaded Inspect(CTexture* t)
-{
-    SLoaded out{t->IsLoaded(), t->GetWidth(), t->GetHeight(), t->GetFormat(), {}};
-    D3DLOCKED_RECT locked{};
-    if (t->GetDeviceTexture() &&
-        D3D_SUCCEEDED(t->GetDeviceTexture()->LockRect(0, &locked, nullptr, D3DLOCK_READONLY))) {
-        const auto* bits = static_cast<const uint8_t*>(locked.pBits);
-        out.pixels.assign(bits, bits + size_t(locked.Pitch) * size_t(t->GetHeight()));
-        t->GetDeviceTexture()->UnlockRect(0);
-    }
-    return out;
-}
-
-// The log with the objects' addresses and the memory figures taken out.
-std::string Normalised(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return std::regex_replace(std::regex_replace(text.str(), std::regex("0x[0-9A-F]{8}"), "ID"),
-                              std::regex("VRAM [0-9.]+MB"), "VRAM");
-}
-
-const std::pair<const char*, int> kPictures[] = {
-    {"quadrants", 1},     {"odd_size", 1}, {"quadrants_bmp", 1}, {"quadrants_tga", 1},
-    {"quadrants_jpg", 1}, {"quadrants_b", 2}, {"mask", 1},       {"wide", 1},
-    {"missing", 1},       {"empty", 1},     {"not_image", 1},    {"quadrants", 0}};
 
 std::vector<SLoaded> LoadAll(bool ahead)
 {
     std::vector<CTexture*> textures;
     if (ahead)
         Eng_BeginTextureDecodeAhead();
-    for (const auto& [name, mode] : kPictures) {
+    for (const auto& [name, mode] : kInspectedPictures) {
         STextureLoadOptions options(kTestPictures + std::string(name));
         options.descrambleMode = mode;
         textures.push_back(CTexture::LoadFromArchive(options));
@@ -75,7 +38,7 @@ TEST_F(TextureDecodeAhead, TexturesAndLogAreThoseOfLoadsInTurn)
     const std::vector<SLoaded> ahead = LoadAll(true);
     ASSERT_EQ(inTurn.size(), ahead.size());
     for (size_t i = 0; i < inTurn.size(); ++i) {
-        SCOPED_TRACE(kPictures[i].first);
+        SCOPED_TRACE(kInspectedPictures[i].first);
         EXPECT_EQ(ahead[i].loaded, inTurn[i].loaded);
         EXPECT_EQ(ahead[i].width, inTurn[i].width);
         EXPECT_EQ(ahead[i].height, inTurn[i].height);

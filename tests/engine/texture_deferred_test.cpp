@@ -1,11 +1,8 @@
 // Pictures decoded when first used end as the textures a load in turn makes, with the same log;
 // their pixels come and go with their use.
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "engine/graphics/texture_deferred.h"
-#include "tests/engine/graphics_fixture.h"
+#include "tests/engine/texture_inspection.h"
 
 namespace {
 
@@ -18,45 +15,11 @@ protected:
     }
 };
 
-struct SLoaded {
-    bool loaded;
-    int width, height;
-    D3DFORMAT format;
-    std::vector<uint8_t> pixels;
-};
-
-SLoaded Inspect(CTexture* t)
-{
-    SLoaded out{t->IsLoaded(), t->GetWidth(), t->GetHeight(), t->GetFormat(), {}};
-    D3DLOCKED_RECT locked{};
-    if (t->GetDeviceTexture() &&
-        D3D_SUCCEEDED(t->GetDeviceTexture()->LockRect(0, &locked, nullptr, D3DLOCK_READONLY))) {
-        const auto* bits = static_cast<const uint8_t*>(locked.pBits);
-        out.pixels.assign(bits, bits + size_t(locked.Pitch) * size_t(t->GetHeight()));
-        t->GetDeviceTexture()->UnlockRect(0);
-    }
-    return out;
-}
-
-// The log with the objects' addresses and the memory figures taken out.
-std::string Normalised(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return std::regex_replace(std::regex_replace(text.str(), std::regex("0x[0-9A-F]{8}"), "ID"),
-                              std::regex("VRAM [0-9.]+MB"), "VRAM");
-}
-
-const std::pair<const char*, int> kPictures[] = {
-    {"quadrants", 1},     {"odd_size", 1}, {"quadrants_bmp", 1}, {"quadrants_tga", 1},
-    {"quadrants_jpg", 1}, {"quadrants_b", 2}, {"mask", 1},       {"wide", 1},
-    {"missing", 1},       {"empty", 1},     {"not_image", 1},    {"quadrants", 0}};
 
 std::vector<CTexture*> LoadAll()
 {
     std::vector<CTexture*> textures;
-    for (const auto& [name, mode] : kPictures) {
+    for (const auto& [name, mode] : kInspectedPictures) {
         STextureLoadOptions options(kTestPictures + std::string(name));
         options.descrambleMode = mode;
         textures.push_back(CTexture::LoadFromArchive(options));
@@ -89,7 +52,7 @@ TEST_F(TextureDeferral, TexturesAndLogAreThoseOfLoadsInTurnAndNoPixelsAreMadeBef
     EXPECT_EQ(Normalised(g_LogFilePath), loadLog);
     ASSERT_EQ(deferred.size(), inTurn.size());
     for (size_t i = 0; i < deferred.size(); ++i) {
-        SCOPED_TRACE(kPictures[i].first);
+        SCOPED_TRACE(kInspectedPictures[i].first);
         const SLoaded now = Inspect(deferred[i]);
         EXPECT_EQ(now.loaded, inTurn[i].loaded);
         EXPECT_EQ(now.width, inTurn[i].width);
