@@ -11,7 +11,7 @@
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/status_effects.h"
 #include "sound/character_voices.h"
 

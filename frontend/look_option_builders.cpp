@@ -6,7 +6,7 @@
 #include "database/outfits.h"
 #include "database/roster.h"
 #include "frontend/look_option_list.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "shell/save_data.h"
 #include "shell/save_keys.h"
 

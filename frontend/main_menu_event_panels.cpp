@@ -12,7 +12,7 @@
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_texts.h"
 #include "frontend/ui/basic_sprite.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "seasonal/crossover_event_stub.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"

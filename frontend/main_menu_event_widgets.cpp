@@ -11,7 +11,7 @@
 #include "frontend/menu_texts.h"
 #include "match/match_globals.h"
 #include "matchview/message_bubble.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "seasonal/seasonal_event_stub.h"

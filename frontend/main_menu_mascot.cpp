@@ -10,7 +10,7 @@
 #include "frontend/main_menu_scene.h"
 #include "match/unit_look.h"
 #include "matchview/star_confetti.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "shell/community_flags.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"

@@ -7,7 +7,7 @@
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_texts.h"
 #include "frontend/unlock_popup.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"

@@ -25,7 +25,7 @@
 #include "match/match_globals.h"
 #include "match/unit_look.h"
 #include "matchview/star_confetti.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "room/room_flags_stub.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "seasonal/seasonal_event_stub.h"

@@ -9,7 +9,7 @@
 #include "frontend/scene_frame.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "shell/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"

@@ -11,7 +11,7 @@
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/random_filter_window.h"
 #include "matchview/card_drawing.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/menu_event_textures.h"

@@ -8,7 +8,7 @@
 #include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/status_effects.h"
 #include "shell/match_state.h"

@@ -6,8 +6,8 @@
 #include "engine/random.h"
 #include "match/pause_menu.h"
 #include "online/online_match_stub.h"
-#include "online/session_packets.h"
-#include "online/game_packet_transport.h"
+#include "online/steam/session_packets.h"
+#include "online/steam/game_packet_transport.h"
 #include "shell/match_state.h"
 
 SSentGameMessage g_LastSentGameMessage;

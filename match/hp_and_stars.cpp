@@ -10,7 +10,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/pickup_sprites.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"

@@ -6,7 +6,7 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "rules/card_effect_helpers.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 
 SMatchAchievementCounters g_MatchAchievements;
 int32_t g_TragedyConversions = 0;

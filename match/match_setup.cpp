@@ -43,7 +43,7 @@
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"
 #include "online/state_snapshot.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "shell/screen_records.h"

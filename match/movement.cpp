@@ -13,7 +13,7 @@
 #include "match/routes.h"
 #include "match/unit_motions.h"
 #include "match/winner_check.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/dice_roll.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/status_effects.h"

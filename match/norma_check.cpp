@@ -17,7 +17,7 @@
 #include "match/turn_hooks.h"
 #include "matchview/candy_icons.h"
 #include "matchview/message_bubble.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/status_effects.h"

@@ -18,7 +18,7 @@
 #include "match/recent_cards.h"
 #include "matchview/match_camera.h"
 #include "matchview/message_bubble.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/card_play_rules.h"
 #include "rules/card_use_rules.h"
 #include "rules/panel_card_effects.h"

@@ -19,7 +19,7 @@
 #include "matchview/pickup_sprites.h"
 #include "matchview/message_bubble.h"
 #include "match/unit_motions.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/battle_setup.h"
 #include "rules/battle_state.h"
 #include "rules/dice_roll.h"

@@ -7,7 +7,7 @@
 #include "match/unit_motions.h"
 #include "match/winner_check.h"
 #include "matchview/message_bubble.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/dice_roll.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"

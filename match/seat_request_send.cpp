@@ -3,7 +3,7 @@
 // both declare the lobby object.
 #include <cstdint>
 
-#include "online/steam_network.h"
+#include "online/steam/steam_network.h"
 
 bool Match_SendSeatRequestPacket(uint64_t hostSteamId, const uint8_t* data, uint32_t size)
 {

@@ -26,7 +26,7 @@
 #include "matchview/message_bubble.h"
 #include "online/match_host_change.h"
 #include "online/online_match_stub.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/status_triggers.h"
 #include "rules/status_effects.h"

@@ -15,7 +15,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/turn_bookkeeping.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"

@@ -15,7 +15,7 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_strikes.h"
 #include "matchview/match_camera.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
 #include "shell/frame_globals.h"
 #include "shell/main_loop.h"

@@ -16,7 +16,7 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_gifts.h"
 #include "matchview/match_camera.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "shell/frame_globals.h"
 #include "sound/effect_table.h"
 

@@ -17,7 +17,7 @@
 #include "matchview/star_confetti.h"
 #include "online/match_session_stub.h"
 #include "online/online_match_stub.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "profile/results_prepare_stub.h"
 #include "room/room_members_stub.h"
 #include "rules/battle_state.h"

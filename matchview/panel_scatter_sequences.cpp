@@ -13,7 +13,7 @@
 #include "match/turn_hooks.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_sequence_helpers.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "shell/match_state.h"
 #include "shell/plain_shuffle.h"
 #include "shell/texture_registry.h"

@@ -23,7 +23,7 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/match_camera.h"
 #include "matchview/message_popups.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"

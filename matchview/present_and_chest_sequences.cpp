@@ -18,7 +18,7 @@
 #include "matchview/card_drawing.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/match_camera.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/card_entry_packing.h"
 #include "seasonal/present_event_stub.h"
 #include "shell/board_setup_utils.h"

@@ -12,7 +12,7 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_strikes.h"
 #include "matchview/match_camera.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
 #include "shell/match_state.h"
 #include "sound/effect_table.h"

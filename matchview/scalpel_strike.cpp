@@ -18,7 +18,7 @@
 #include "matchview/match_camera.h"
 #include "matchview/message_popups.h"
 #include "engine/graphics/render_states.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/status_effect.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"

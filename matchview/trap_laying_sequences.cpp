@@ -12,7 +12,7 @@
 #include "match/player_resources.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/message_popups.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_entry_packing.h"
 #include "shell/match_state.h"

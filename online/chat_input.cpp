@@ -6,7 +6,7 @@
 #include "match/match_globals.h"
 #include "online/match_members.h"
 #include "online/online_match_stub.h"
-#include "online/session_packets.h"
+#include "online/steam/session_packets.h"
 #include "platform/win32/win_messages.h"
 #include "shell/frame_globals.h"
 #include "shell/match_state.h"

@@ -5,7 +5,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/utf8.h"
 #include "match/match_globals.h"
-#include "online/game_packet_transport.h"
+#include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
 #include "online/online_match_stub.h"
 #include "room/lobby_texts_stub.h"

@@ -7,7 +7,7 @@
 #include "engine/utf8.h"
 #include "match/byte_order.h"
 #include "match/match_globals.h"
-#include "online/game_packet_transport.h"
+#include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
 #include "online/online_match_stub.h"
 #include "shell/match_state.h"

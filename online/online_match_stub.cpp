@@ -4,7 +4,7 @@
 
 #include "match/match_globals.h"
 #include "match/player_queries.h"
-#include "online/game_packet_transport.h"
+#include "online/steam/game_packet_transport.h"
 
 std::vector<SLobbyMember> g_LobbyMembers;
 int32_t g_HostMemberIndex = -1;

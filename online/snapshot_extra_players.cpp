@@ -8,10 +8,10 @@
 #include "match/coop_boss_records.h"
 #include "match/match_globals.h"
 #include "match/unit_look.h"
-#include "online/game_packet_transport.h"
+#include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
 #include "online/online_match_stub.h"
-#include "online/session_packets.h"
+#include "online/steam/session_packets.h"
 #include "online/snapshot_player_block.h"
 
 namespace {

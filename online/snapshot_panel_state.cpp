@@ -9,9 +9,9 @@
 #include "board/panel_packing.h"
 #include "engine/debug_log.h"
 #include "match/byte_order.h"
-#include "online/game_packet_transport.h"
+#include "online/steam/game_packet_transport.h"
 #include "online/online_match_stub.h"
-#include "online/session_packets.h"
+#include "online/steam/session_packets.h"
 
 SPanelStateLists g_SnapshotPanelState;
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "online/chat.h"
-#include "online/steam_network.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_network.h"
+#include "online/steam/steam_services.h"
 
 // The player's Steam statistics for room requests have been read.
 extern uint8_t g_RoomStatsRead;

@@ -5,7 +5,7 @@
 #include "engine/debug_log.h"
 #include "match/byte_order.h"
 #include "match/match_globals.h"
-#include "online/game_packet_transport.h"
+#include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
 #include "online/online_match_stub.h"

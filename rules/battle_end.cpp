@@ -16,7 +16,7 @@
 #include "match/winner_check.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/battle_setup.h"
 #include "rules/battle_state.h"
 #include "rules/battle_steps.h"

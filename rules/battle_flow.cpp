@@ -14,7 +14,7 @@
 #include "match/player_queries.h"
 #include "match/recent_cards.h"
 #include "matchview/message_bubble.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/battle_messages.h"
 #include "rules/battle_rolls.h"
 #include "rules/battle_state.h"

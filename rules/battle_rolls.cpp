@@ -12,7 +12,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/message_popups.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/battle_end.h"
 #include "rules/battle_setup.h"

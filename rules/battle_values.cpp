@@ -16,7 +16,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/pickup_sprites.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/battle_rolls.h"
 #include "rules/battle_setup.h"
 #include "rules/battle_state.h"

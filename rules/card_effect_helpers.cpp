@@ -16,7 +16,7 @@
 #include "matchview/match_camera.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"

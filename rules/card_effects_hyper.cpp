@@ -23,7 +23,7 @@
 #include "matchview/board_view_services.h"
 #include "matchview/message_bubble.h"
 #include "online/online_match_stub.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/card_effects_internal.h"
 #include "rules/card_rule_queries.h"

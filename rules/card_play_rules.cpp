@@ -10,7 +10,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "match/turn_bookkeeping.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/battle_state.h"
 #include "rules/card_rule_queries.h"
 #include "rules/card_use_rules.h"

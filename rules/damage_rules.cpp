@@ -12,7 +12,7 @@
 #include "match/winner_check.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/battle_state.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"

@@ -9,7 +9,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/candy_exchange.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/battle_state.h"
 #include "rules/battle_voices.h"

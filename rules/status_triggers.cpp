@@ -11,7 +11,7 @@
 #include "match/player_resources.h"
 #include "match/recent_cards.h"
 #include "matchview/message_bubble.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"

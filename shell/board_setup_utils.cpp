@@ -11,7 +11,7 @@
 #include "match/match_globals.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/field_effects.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"

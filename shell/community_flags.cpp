@@ -1,7 +1,7 @@
 #include "shell/community_flags.h"
 
 #include "database/roster.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "shell/save_data.h"
 #include "shell/save_keys.h"
 

@@ -23,7 +23,7 @@
 #include "platform/win32/headless.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/program_options.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "profile/match_result_stub.h"
 #include "room/room_match_setup_stub.h"
 #include "rules/battle_state.h"

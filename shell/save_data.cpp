@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "database/roster.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/profile_records.h"
 #include "shell/save_keys.h"

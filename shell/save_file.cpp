@@ -11,7 +11,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "frontend/menu_interactable_character.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/save_backup.h"
 #include "shell/save_keys.h"

@@ -1,6 +1,6 @@
 #include "shop/steam_inventory_stub.h"
 
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 
 bool CSteamInventory::CheckAvailable()
 {

@@ -11,7 +11,7 @@
 #include "match/match_achievements.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "tests/support/test_steam.h"
 #include "sound/character_voices.h"
 

@@ -9,7 +9,7 @@
 #include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/win32/icon.h"
 #include "platform/win32/window.h"

@@ -7,7 +7,7 @@
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/ui/tooltip.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "seasonal/seasonal_event_stub.h"

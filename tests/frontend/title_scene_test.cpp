@@ -4,7 +4,7 @@
 #include "engine/random.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/title_scene.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/service_core.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "tests/support/test_steam.h"

@@ -5,7 +5,7 @@
 
 #include "frontend/ui/random_filter_window.h"
 #include "frontend/unit_picker.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "room/room_flags_stub.h"
 #include "room/room_scene_stub.h"

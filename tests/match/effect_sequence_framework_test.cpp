@@ -9,7 +9,7 @@
 #include "engine/debug_log.h"
 #include "matchview/effect_sequences.h"
 #include "online/online_match_stub.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"

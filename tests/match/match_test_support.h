@@ -20,7 +20,7 @@
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
 #include "matchview/star_confetti.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "tests/support/test_steam.h"
 #include "rules/field_effects.h"
 #include "shell/match_state.h"

@@ -18,7 +18,7 @@
 #include "matchview/turn_prompts.h"
 #include "online/online_match_stub.h"
 #include "profile/coop_profile_stub.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "rules/dice_roll.h"
 #include "tests/match/board_sketch.h"
 #include "tests/match/match_test_support.h"

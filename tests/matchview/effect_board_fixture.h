@@ -16,7 +16,7 @@
 #include "engine/random.h"
 #include "matchview/effect_sequences.h"
 #include "online/online_match_stub.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "tests/match/board_sketch.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"

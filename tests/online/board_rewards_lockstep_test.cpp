@@ -24,7 +24,7 @@
 #include "matchview/candy_icons.h"
 #include "matchview/effect_sequences.h"
 #include "online/online_match_stub.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "shell/frame_globals.h"

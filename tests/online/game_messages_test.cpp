@@ -9,7 +9,7 @@
 #include "match/pause_menu.h"
 #include "match/winner_sequence.h"
 #include "online/online_match_stub.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "shell/match_state.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"

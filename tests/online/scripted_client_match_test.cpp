@@ -23,7 +23,7 @@
 #include "online/online_match_stub.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "room/online_room_join_wait.h"

@@ -3,7 +3,7 @@
 // same way in every run of the same seed.
 #include <gtest/gtest.h>
 
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/steam/steam_test_hooks.h"

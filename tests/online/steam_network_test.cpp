@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "online/steam_network.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_network.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "tests/support/test_steam.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/match_globals.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "tests/support/test_paths.h"

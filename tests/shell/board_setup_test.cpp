@@ -10,7 +10,7 @@
 #include "database/unit_def.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "tests/support/test_steam.h"
 #include "rules/field_effects.h"
 #include "shell/board_setup_utils.h"

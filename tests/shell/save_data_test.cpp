@@ -6,7 +6,7 @@
 #include "database/outfits.h"
 #include "database/roster.h"
 #include "database/unit_def.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "tests/support/test_steam.h"
 #include "shell/profile_records.h"
 #include "shell/save_data.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "online/steam_network.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_network.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/steam/steam_test_hooks.h"
 

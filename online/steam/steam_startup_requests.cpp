@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/debug_log.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 
 namespace {

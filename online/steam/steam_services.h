@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "online/steam_stat_tables.h"
+#include "online/steam/steam_stat_tables.h"
 #include "platform/steam/steam_services.h"
 
 class CSteamAchStats {

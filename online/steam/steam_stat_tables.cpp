@@ -1,4 +1,4 @@
-#include "online/steam_stat_tables.h"
+#include "online/steam/steam_stat_tables.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "online/game_packet_transport.h"
+#include "online/steam/game_packet_transport.h"
 
-#include "online/steam_network.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_network.h"
+#include "online/steam/steam_services.h"
 
 namespace {
 

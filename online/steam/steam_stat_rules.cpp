@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "match/match_globals.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 
 namespace {
 

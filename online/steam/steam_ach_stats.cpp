@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "online/steam_network.h"
+#include "online/steam/steam_network.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 
 QZASteamNetwork* g_SteamNetwork = nullptr;

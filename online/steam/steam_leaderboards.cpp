@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 
 CSteamLeaderboards::CSteamLeaderboards() : boards(Net_MakeLeaderboardTable())
 {

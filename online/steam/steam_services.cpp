@@ -1,4 +1,4 @@
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 
 #include "platform/steam/steam_platform.h"
 #include "shell/save_backup.h"

@@ -1,7 +1,7 @@
-#include "online/session_packets.h"
+#include "online/steam/session_packets.h"
 
 #include "online/online_match_stub.h"
-#include "online/steam_services.h"
+#include "online/steam/steam_services.h"
 #include "shell/match_state.h"
 
 uint64_t Net_GetLocalSteamId()
