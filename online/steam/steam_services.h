@@ -104,7 +104,8 @@ bool Net_IsAchievementUnlocked(int32_t id);
 // Changes user statistic n by its rule (adds, sets, caps) with its uploads and unlocks, then
 // stores when asked.
 void Net_AddToStat(int32_t n, int32_t amount, bool storeNow = false);
-// Unlocks achievement id (1..178); some are not unlocked in a co-op boss match.
+// Unlocks achievement id (1..178), unless the rule installed at start-up holds it back
+// (online/steam/achievement_hold_back.h: five in a co-op boss match).
 void Net_UnlockAchievement(int32_t id);
 bool Net_StoreStats();
 bool Net_RequestGlobalStats();

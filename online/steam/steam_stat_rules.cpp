@@ -2,7 +2,7 @@
 // which achievements its thresholds unlock; and the rules of unlocking.
 #include <algorithm>
 
-#include "match/match_globals.h"
+#include "online/steam/achievement_hold_back.h"
 #include "online/steam/steam_services.h"
 
 namespace {
@@ -22,10 +22,7 @@ bool IsSetStat(int32_t n)
     return (n >= 8 && n <= 25) || (n >= 64 && n <= 81) || (n >= 129 && n <= 167);
 }
 
-bool SkippedInCoop(int32_t id)
-{
-    return id == 18 || id == 20 || id == 32 || id == 33 || id == 34;
-}
+NetAchievementHoldBack s_HoldBack = nullptr;
 
 // Every achievement that the completion achievement asks for.
 bool CompletionEarned(const std::vector<SAchievement>& a)
@@ -48,11 +45,16 @@ bool CompletionEarned(const std::vector<SAchievement>& a)
 
 } // namespace
 
+void Net_SetAchievementHoldBack(NetAchievementHoldBack rule)
+{
+    s_HoldBack = rule;
+}
+
 void Net_UnlockAchievement(int32_t id)
 {
     if (!Net_IsSteamAvailable() || !g_SteamManager.achStats || id < 1 || id > kAchievementCount)
         return;
-    if (g_GameMode == GameModeCoopBoss && SkippedInCoop(id))
+    if (s_HoldBack && s_HoldBack(id))
         return;
     CSteamAchStats& s = *g_SteamManager.achStats;
     s.SetAchievement(id);

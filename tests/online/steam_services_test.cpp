@@ -2,7 +2,9 @@
 // leaderboards, the experience table, and every default while the services are off.
 #include <gtest/gtest.h>
 
+#include "match/coop_achievement_rule.h"
 #include "match/match_globals.h"
+#include "online/steam/achievement_hold_back.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/steam/steam_test_hooks.h"
@@ -16,12 +18,14 @@ protected:
     void SetUp() override
     {
         g_GameMode = GameModeStandard;
+        Net_SetAchievementHoldBack(Match_HoldsBackAchievement); // as start-up installs it
         testsupport::StartTestSteam();
     }
     void TearDown() override
     {
         testsupport::StopTestSteam();
         Steam_SwitchOff(false);
+        Net_SetAchievementHoldBack(nullptr);
         g_GameMode = GameModeStandard;
     }
     static void Pump(int times = 12)
