@@ -5,7 +5,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/pause_menu.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/session_packets.h"
 #include "online/steam/game_packet_transport.h"
 #include "shell/match_state.h"

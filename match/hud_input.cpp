@@ -13,7 +13,7 @@
 #include "match/unit_motions.h"
 #include "match/winner_sequence.h"
 #include "online/match_members.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "shell/board_setup_utils.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"

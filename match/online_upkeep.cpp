@@ -14,7 +14,7 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/join_handshake.h"
 #include "online/match_members.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/seat_messages.h"
 #include "online/steam/session_packets.h"
 #include "online/state_snapshot.h"

@@ -25,7 +25,7 @@
 #include "matchview/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "online/match_host_change.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/status_triggers.h"

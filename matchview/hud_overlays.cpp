@@ -14,7 +14,7 @@
 #include "matchview/match_camera.h"
 #include "matchview/match_info_panel.h"
 #include "matchview/view_log.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "platform/win32/timers.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"

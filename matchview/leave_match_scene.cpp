@@ -16,7 +16,7 @@
 #include "matchview/pickup_sprites.h"
 #include "matchview/star_confetti.h"
 #include "online/match_session_stub.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "profile/results_prepare_stub.h"
 #include "room/room_members_stub.h"

@@ -7,7 +7,7 @@
 #include "match/match_globals.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "room/lobby_texts_stub.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"

@@ -9,7 +9,7 @@
 #include "match/match_globals.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "shell/match_state.h"
 
 std::vector<uint8_t> Net_MakeChatPacket(const SChatMessage& message)

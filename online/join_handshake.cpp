@@ -12,7 +12,7 @@
 #include "match/winner_sequence.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/session_packets.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_types.h"

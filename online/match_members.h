@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "online/chat.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 
 constexpr int32_t kMemberJoinedChannel = 26;
 constexpr int32_t kLoadedChannel = 28;

@@ -10,7 +10,7 @@
 #include "match/unit_look.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/session_packets.h"
 #include "online/snapshot_player_block.h"
 

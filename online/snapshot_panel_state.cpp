@@ -10,7 +10,7 @@
 #include "engine/debug_log.h"
 #include "match/byte_order.h"
 #include "online/steam/game_packet_transport.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/session_packets.h"
 
 SPanelStateLists g_SnapshotPanelState;

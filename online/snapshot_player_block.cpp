@@ -13,7 +13,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "matchview/candy_icons.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "rules/card_entry_packing.h"
 #include "rules/status_effect.h"
 

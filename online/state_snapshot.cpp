@@ -8,7 +8,7 @@
 #include "match/match_globals.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/session_packets.h"
 #include "online/snapshot_board_block.h"
 #include "online/snapshot_panel_state.h"

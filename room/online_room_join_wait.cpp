@@ -8,7 +8,7 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
 #include "room/room_flags_stub.h"

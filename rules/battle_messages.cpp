@@ -4,7 +4,7 @@
 #include "engine/debug_log.h"
 #include "match/game_messages.h"
 #include "match/in_game_player.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "rules/battle_flow.h"
 #include "rules/battle_state.h"
 #include "rules/battle_steps.h"

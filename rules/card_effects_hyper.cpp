@@ -22,7 +22,7 @@
 #include "match/turn_hooks.h"
 #include "matchview/board_view_services.h"
 #include "matchview/message_bubble.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/card_effects_internal.h"

@@ -31,7 +31,7 @@
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/turn_prompts.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "rules/battle_state.h"
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"

@@ -1,6 +1,6 @@
 #include "online/steam/session_packets.h"
 
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "shell/match_state.h"
 

@@ -10,7 +10,7 @@
 #include "board/panel.h"
 #include "match/field_npc.h"
 #include "match/match_globals.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/snapshot_board_block.h"
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"

@@ -8,7 +8,7 @@
 
 #include "engine/debug_log.h"
 #include "matchview/effect_sequences.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"

@@ -11,7 +11,7 @@
 #include "match/match_scene.h"
 #include "match/pause_menu.h"
 #include "matchview/match_camera.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/input_records.h"

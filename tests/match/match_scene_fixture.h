@@ -4,7 +4,7 @@
 
 #include "match/match_scene.h"
 #include "match/pause_menu.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/match_state.h"

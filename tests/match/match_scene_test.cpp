@@ -7,7 +7,7 @@
 #include "match/pause_menu.h"
 #include "match/player_event.h"
 #include "matchview/turn_prompts.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "rules/dice_roll.h"
 #include "shell/frame_globals.h"
 #include "tests/match/match_scene_fixture.h"

@@ -16,7 +16,7 @@
 #include "match/routes.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/turn_prompts.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "profile/coop_profile_stub.h"
 #include "online/steam/steam_services.h"
 #include "rules/dice_roll.h"

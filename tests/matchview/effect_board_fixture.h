@@ -15,7 +15,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "matchview/effect_sequences.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "tests/match/board_sketch.h"
 #include "tests/match/match_test_support.h"

@@ -9,7 +9,7 @@
 #include "matchview/hud_overlays.h"
 #include "matchview/network_wait.h"
 #include "matchview/turn_action_layout.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "profile/coop_profile_stub.h"
 #include "shell/frame_globals.h"
 #include "tests/matchview/hud_fixture.h"

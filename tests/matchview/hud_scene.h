@@ -20,7 +20,7 @@
 #include "matchview/network_wait.h"
 #include "matchview/player_info_window.h"
 #include "matchview/player_windows.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "profile/coop_panel_stub.h"
 #include "shell/board_piece_textures.h"
 #include "shell/display_state.h"

@@ -23,7 +23,7 @@
 #include "matchview/candy_exchange.h"
 #include "matchview/candy_icons.h"
 #include "matchview/effect_sequences.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"

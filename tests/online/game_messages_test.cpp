@@ -8,7 +8,7 @@
 #include "match/match_globals.h"
 #include "match/pause_menu.h"
 #include "match/winner_sequence.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "shell/match_state.h"
 #include "tests/support/message_peer.h"

@@ -20,7 +20,7 @@
 #include "match/online_upkeep.h"
 #include "match/winner_sequence.h"
 #include "online/match_members.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
 #include "online/steam/steam_services.h"

@@ -12,7 +12,7 @@
 #include "match/field_npc.h"
 #include "match/match_globals.h"
 #include "match/match_state_hash.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/snapshot_board_block.h"
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"

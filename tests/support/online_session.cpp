@@ -4,7 +4,7 @@
 
 #include "match/match_globals.h"
 #include "online/chat.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "shell/frame_globals.h"

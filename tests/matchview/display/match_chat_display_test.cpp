@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "online/chat.h"
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
 #include "text/text_format.h"

@@ -1,4 +1,4 @@
-#include "online/online_match_stub.h"
+#include "match/state/online_session.h"
 
 #include <cstring>
 
