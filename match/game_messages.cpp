@@ -6,7 +6,6 @@
 #include "engine/random.h"
 #include "match/pause_menu.h"
 #include "match/state/online_session.h"
-#include "online/steam/session_packets.h"
 #include "online/steam/game_packet_transport.h"
 #include "shell/match_state.h"
 

@@ -36,6 +36,7 @@
 #include "matchview/message_bubble.h"
 #include "online/chat.h"
 #include "match/state/online_session.h"
+#include "online/online_match_stub.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "online/snapshot_board_block.h"

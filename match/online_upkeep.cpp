@@ -16,7 +16,6 @@
 #include "online/match_members.h"
 #include "match/state/online_session.h"
 #include "online/seat_messages.h"
-#include "online/steam/session_packets.h"
 #include "online/state_snapshot.h"
 #include "online/steam/steam_services.h"
 #include "shell/display_state.h"

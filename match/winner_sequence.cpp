@@ -18,6 +18,7 @@
 #include "matchview/match_camera.h"
 #include "matchview/star_confetti.h"
 #include "match/state/online_session.h"
+#include "online/online_match_stub.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
 #include "profile/match_result_stub.h"

@@ -11,7 +11,7 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/match_host_change.h"
 #include "online/match_session_stub.h"
-#include "online/steam/session_packets.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "shell/frame_globals.h"
 #include "shell/match_state.h"

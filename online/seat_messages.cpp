@@ -9,7 +9,7 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "online/match_members.h"
-#include "online/steam/session_packets.h"
+#include "match/state/online_session.h"
 #include "shell/frame_globals.h"
 #include "shell/match_state.h"
 #include "sound/effect_table.h"

@@ -11,7 +11,6 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
 #include "match/state/online_session.h"
-#include "online/steam/session_packets.h"
 #include "online/snapshot_player_block.h"
 
 namespace {

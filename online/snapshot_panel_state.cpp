@@ -11,7 +11,6 @@
 #include "match/byte_order.h"
 #include "online/steam/game_packet_transport.h"
 #include "match/state/online_session.h"
-#include "online/steam/session_packets.h"
 
 SPanelStateLists g_SnapshotPanelState;
 

@@ -9,7 +9,6 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
 #include "match/state/online_session.h"
-#include "online/steam/session_packets.h"
 #include "online/snapshot_board_block.h"
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"

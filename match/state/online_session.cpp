@@ -1,10 +1,7 @@
 #include "match/state/online_session.h"
 
-#include <cstring>
-
-#include "match/match_globals.h"
-#include "match/player_queries.h"
-#include "online/steam/game_packet_transport.h"
+#include "online/steam/session_packets.h"
+#include "shell/match_state.h"
 
 std::vector<SLobbyMember> g_LobbyMembers;
 int32_t g_HostMemberIndex = -1;
@@ -13,12 +10,24 @@ uint16_t g_SessionId = 0;
 uint16_t g_PrevSessionId = 0;
 uint8_t g_RoomInMatch = 0;
 SOnlineMatchNotice g_OnlineMatchNotice;
-CQZASteamLobby g_SteamLobby;
 
 void Net_ClearOnlineMatchNotice(SOnlineMatchNotice& notice)
 {
     notice = SOnlineMatchNotice();
 }
 
-
-void Net_OnRoomMemberCountChanged(int) {}
+bool Net_IsValidSessionPacket(uint64_t sender, int slot, uint16_t sessionId)
+{
+    if (sender == 0 || sender == Net_GetLocalSteamId())
+        return false;
+    if (g_IsMatchHost) {
+        const int member = slot >= 50 ? slot - 50 : slot;
+        if (member < 0 || size_t(member) >= g_LobbyMembers.size())
+            return false;
+        if (g_LobbyMembers[size_t(member)].steamId != sender)
+            return false;
+    } else if (sender != g_HostSteamId) {
+        return false;
+    }
+    return sessionId == g_SessionId;
+}

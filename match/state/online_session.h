@@ -1,8 +1,8 @@
-// Stand-ins for what the match set-up and the turn flow ask of online play, until it is built
-// (docs/stubs.md): the lobby members, the session and host, the online notice, the lobby's
-// member-count callback, the seat takeover, the snapshot parts of a resumed match, the load
-// message and the chat's layout. Offline (the only way the stand-in runs) there are no members,
-// nothing is sent and no snapshot arrives.
+// The online session a match runs in: its lobby members (records 0..3 the seats, 4 up the
+// spectators), the host's record and user id, the session's id and the one before it, the match's
+// pending online notice, and the check every reader of a member's packet makes of its sender. The
+// match's online upkeep, the session protocol (online/) and the room read and write them. Offline
+// there are no members; until the room's lobby is built nothing adds any (docs/stubs.md).
 #pragma once
 
 #include <array>
@@ -44,19 +44,12 @@ extern uint64_t g_HostSteamId;
 extern uint16_t g_SessionId;
 extern uint16_t g_PrevSessionId;
 extern SOnlineMatchNotice g_OnlineMatchNotice;
+// Set while the room's match runs; the result broadcast clears it.
+extern uint8_t g_RoomInMatch;
 
 void Net_ClearOnlineMatchNotice(SOnlineMatchNotice& notice);
 
-using LobbyMemberCountCallback = void (*)(int memberCount);
-struct CQZASteamLobby {
-    LobbyMemberCountCallback memberCountCallback = nullptr;
-    void SetMemberCountCallback(LobbyMemberCountCallback callback) { memberCountCallback = callback; }
-};
-extern CQZASteamLobby g_SteamLobby;
-// Set while the room's match runs; the result broadcast clears it.
-extern uint8_t g_RoomInMatch;
-// The room's own member-count handler (nothing in the stand-in).
-void Net_OnRoomMemberCountChanged(int memberCount);
-// Compares the session's playing members with the lobby's (nothing in the stand-in).
-void Net_OnLobbyMembersChanged(int memberCount);
-
+// Whether a received game packet comes from whom it must: never this machine's own user; on the
+// host, the member in the expected slot (s, or s - 50 for a spectator slot); on a client, the
+// host; and only of the current session.
+bool Net_IsValidSessionPacket(uint64_t sender, int slot, uint16_t sessionId);
