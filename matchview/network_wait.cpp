@@ -6,7 +6,7 @@
 #include "engine/graphics/render_states.h"
 #include "matchview/hud_draw.h"
 #include "match/state/online_session.h"
-#include "room/lobby_texts_stub.h"
+#include "online/lobby_texts_stub.h"
 #include "shell/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"

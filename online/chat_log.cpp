@@ -8,7 +8,7 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/match_members.h"
 #include "match/state/online_session.h"
-#include "room/lobby_texts_stub.h"
+#include "online/lobby_texts_stub.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"

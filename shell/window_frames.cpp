@@ -10,7 +10,7 @@
 #include "frontend/ui/menu_snowfall.h"
 #include "matchview/card_picture_cache.h"
 #include "platform/win32/window_flash.h"
-#include "room/lobby_texts_stub.h"
+#include "online/lobby_texts_stub.h"
 #include "shell/display_state.h"
 #include "shell/interface_sheets.h"
 #include "text/text_object.h"

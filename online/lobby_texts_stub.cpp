@@ -1,4 +1,4 @@
-#include "room/lobby_texts_stub.h"
+#include "online/lobby_texts_stub.h"
 
 #include <iterator>
 
