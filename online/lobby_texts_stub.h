@@ -1,7 +1,8 @@
 // The lobby texts of the room screens (section "multiplayer"), until the room screens are built
 // (docs/stubs.md): the section's 60 keys, the texts of the current language, and the dialog
 // texts 148..185 laid out for drawing centred. The main menu's Steam notice draws text 151, the
-// match's network-wait panel the player and spectator notices.
+// match's network-wait panel the player and spectator notices, the chat its system lines; so they
+// sit with the chat, below the room screens.
 #pragma once
 
 #include "text/text_object.h"
