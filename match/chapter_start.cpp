@@ -25,7 +25,7 @@
 #include "matchview/chapter_board_event_draw.h"
 #include "matchview/message_bubble.h"
 #include "matchview/present_and_chest_sequences.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_script_stub.h"

@@ -46,7 +46,7 @@
 #include "online/state_snapshot.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "shell/screen_records.h"
 #include "rules/field_effects.h"
 #include "rules/rule_counters.h"

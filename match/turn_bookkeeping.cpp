@@ -31,7 +31,7 @@
 #include "rules/status_triggers.h"
 #include "rules/status_effects.h"
 #include "rules/turn_start_rules.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"

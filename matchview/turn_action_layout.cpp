@@ -6,7 +6,7 @@
 #include "match/player_queries.h"
 #include "match/turn_actions.h"
 #include "matchview/match_camera.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "shell/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"

@@ -16,7 +16,7 @@
 #include "online/steam/session_packets.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_types.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/match_state.h"

@@ -31,7 +31,7 @@
 #include "profile/profile_texts_stub.h"
 #include "room/room_filter_windows_stub.h"
 #include "room/room_flags_stub.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
 #include "rules/starting_decks.h"
 #include "shell/display_state.h"

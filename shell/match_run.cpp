@@ -25,7 +25,7 @@
 #include "platform/win32/program_options.h"
 #include "online/steam/steam_services.h"
 #include "profile/match_result_stub.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "rules/battle_state.h"
 #include "rules/starting_decks.h"
 #include "seasonal/coop_boss_controller_stub.h"

@@ -9,7 +9,7 @@
 #include "match/match_setup.h"
 #include "match/match_state_hash.h"
 #include "matchview/board_view_services.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

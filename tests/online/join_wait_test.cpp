@@ -13,7 +13,7 @@
 #include "online/state_snapshot.h"
 #include "room/online_room_join_wait.h"
 #include "room/room_flags_stub.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "shell/frame_globals.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"

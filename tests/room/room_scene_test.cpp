@@ -17,7 +17,7 @@
 #include "frontend/ui/random_filter_window.h"
 #include "frontend/ui/tooltip.h"
 #include "room/room_filter_windows_stub.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "room/room_scene_stub.h"
 #include "room/room_flags_stub.h"
 #include "frontend/ui/game_mode_button.h"

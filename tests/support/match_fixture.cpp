@@ -11,7 +11,7 @@
 #include "engine/random.h"
 #include "match/match_globals.h"
 #include "match/match_setup.h"
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 #include "rules/starting_decks.h"
 #include "shell/game_globals.h"
 #include "shell/match_state.h"

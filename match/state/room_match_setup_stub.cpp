@@ -1,4 +1,4 @@
-#include "room/room_match_setup_stub.h"
+#include "match/state/room_match_setup_stub.h"
 
 #include "shell/match_state.h"
 
