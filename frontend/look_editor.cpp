@@ -9,7 +9,7 @@
 #include "frontend/ui/label_button.h"
 #include "frontend/ui/tooltip_item_select.h"
 #include "frontend/unit_picker.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "shell/board_piece_textures.h"
 #include "shell/community_flags.h"
 #include "shell/display_state.h"

@@ -10,7 +10,7 @@
 #include "engine/graphics/texture.h"
 #include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_scene.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/ui/basic_sprite.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/crossover_event_stub.h"

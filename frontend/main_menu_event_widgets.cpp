@@ -8,7 +8,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/main_menu_scene.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "match/match_globals.h"
 #include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"

@@ -5,7 +5,7 @@
 #include "database/roster.h"
 #include "engine/debug_log.h"
 #include "frontend/main_menu_scene.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/unlock_popup.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/event_banner_strip_stub.h"

@@ -10,7 +10,7 @@
 #include "engine/graphics/vector_math.h"
 #include "engine/math_utils.h"
 #include "engine/random.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "shell/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/screen_records.h"

@@ -9,7 +9,7 @@
 #include "engine/graphics/texture.h"
 #include "frontend/look_editor.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "frontend/ui/random_filter_window.h"
+#include "frontend/random_filter_window.h"
 #include "matchview/card_drawing.h"
 #include "online/steam/steam_services.h"
 #include "shell/display_state.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/ui/basic_sprite.h"
 #include "frontend/unlock_popup.h"
 #include "matchview/card_drawing.h"

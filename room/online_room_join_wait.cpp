@@ -11,7 +11,7 @@
 #include "match/state/online_session.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "match/state/room_match_setup_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/screen_records.h"

@@ -8,7 +8,7 @@
 #include "board/field_names.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
-#include "frontend/ui/random_filter_window.h"
+#include "frontend/random_filter_window.h"
 #include "frontend/ui/tooltip.h"
 #include "shell/display_state.h"
 #include "shell/game_globals.h"

@@ -12,7 +12,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/menu_snowfall.h"
-#include "frontend/ui/random_filter_window.h"
+#include "frontend/random_filter_window.h"
 #include "frontend/ui/tooltip.h"
 #include "match/match_globals.h"
 #include "platform/win32/timers.h"

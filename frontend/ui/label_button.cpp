@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/debug_log.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/input_records.h"

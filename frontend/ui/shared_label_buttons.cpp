@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/debug_log.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "text/font_slots.h"
 
 std::vector<std::unique_ptr<CQZALabelButton>> g_SharedLabelButtons;

@@ -47,7 +47,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "match/match_globals.h"
 #include "match/match_scene.h"

@@ -15,7 +15,7 @@
 #include "frontend/scene_frame.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/ui/tooltip.h"
 #include "database/head_anchors.h"
 #include "database/outfits.h"

@@ -11,7 +11,7 @@
 #include "engine/graphics/texture.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
-#include "frontend/room_deck_panel.h"
+#include "room/room_deck_panel.h"
 #include "profile/profile_texts_stub.h"
 #include "rules/starting_decks.h"
 #include "shell/display_state.h"

@@ -2,7 +2,7 @@
 // skin guard, and the table of the 74 shared caption buttons.
 #include <cmath>
 
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "shell/game_globals.h"

@@ -9,7 +9,7 @@
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/ui/label_button.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "shell/save_keys.h"
 #include "shell/screen_records.h"
 #include "shop/steam_inventory_stub.h"

@@ -15,7 +15,7 @@
 #include "shell/menu_event_textures.h"
 #include "shell/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "sound/character_voices.h"
 #include "tests/support/test_steam.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/archive/qza_file_op.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "tests/support/test_paths.h"
 #include "text/language.h"

@@ -1,9 +1,9 @@
 // The random-pick filter window: its columns, size and entry places, the order of its entries,
 // and its update driven by the room's input record (toggling, the last checked entry, the preview
 // tick, closing).
-#include "frontend/ui/random_filter_window.h"
+#include "frontend/random_filter_window.h"
 #include "frontend/ui/tooltip.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "shell/game_globals.h"
 #include "shell/input_records.h"
 #include "sound/sound_requests.h"

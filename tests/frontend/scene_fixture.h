@@ -14,7 +14,7 @@
 #include "engine/app_shell.h"
 #include "frontend/help_line.h"
 #include "frontend/main_menu_scene.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "frontend/unlock_popup.h"

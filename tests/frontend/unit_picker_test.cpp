@@ -3,11 +3,11 @@
 // the filter window, and the filter window's choices written once into the save.
 #include <set>
 
-#include "frontend/ui/random_filter_window.h"
+#include "frontend/random_filter_window.h"
 #include "frontend/unit_picker.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "room/room_scene_stub.h"
 #include "database/unit_def.h"
 #include "engine/graphics/texture.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "match/match_globals.h"
 #include "match/recent_cards.h"

@@ -12,7 +12,7 @@
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
 #include "room/online_room_join_wait.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "match/state/room_match_setup_stub.h"
 #include "shell/frame_globals.h"
 #include "tests/match/match_test_support.h"

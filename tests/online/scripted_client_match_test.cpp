@@ -27,7 +27,7 @@
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "room/online_room_join_wait.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "match/state/room_match_setup_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/game_globals.h"

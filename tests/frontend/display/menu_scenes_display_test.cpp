@@ -9,7 +9,7 @@
 #include "frontend/character_select_scene.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/ui/tooltip.h"
 #include "shell/player_records.h"

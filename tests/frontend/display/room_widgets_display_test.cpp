@@ -3,13 +3,13 @@
 // game-mode button at rest and 100 ms into its flip. Frames under build/frames/, checked at
 // points inside and outside what was drawn.
 #include "database/roster.h"
-#include "frontend/ui/game_mode_button.h"
-#include "frontend/ui/random_filter_window.h"
+#include "frontend/game_mode_button.h"
+#include "frontend/random_filter_window.h"
 #include "frontend/unit_picker.h"
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"
 #include "match/match_globals.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "shell/frame_globals.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/matchview/kit_cards.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "frontend/menu_character.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and the profile texts that the save-slot select shows ("profile"), each checked against the
 // game's key table.
 #include "frontend/help_line.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/character_select_texts.h"
 #include "profile/profile_texts_stub.h"
 #include "text/language.h"

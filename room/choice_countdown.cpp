@@ -4,7 +4,7 @@
 
 #include "engine/graphics/texture.h"
 #include "frontend/unit_picker.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "room/room_scene_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/interface_sheets.h"

@@ -1,4 +1,4 @@
-#include "frontend/ui/random_filter_window.h"
+#include "frontend/random_filter_window.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,10 +8,10 @@
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/texture.h"
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/ui/tooltip.h"
 #include "matchview/card_drawing.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "shell/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/input_records.h"

@@ -1,4 +1,4 @@
-#include "frontend/room_deck_panel.h"
+#include "room/room_deck_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@
 #include "matchview/card_drawing.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/profile_texts_stub.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "room/room_scene_stub.h"
 #include "shell/board_piece_textures.h"
 #include "shell/display_state.h"

@@ -1,4 +1,4 @@
-#include "frontend/menu_texts.h"
+#include "frontend/ui/menu_texts.h"
 
 #include <vector>
 

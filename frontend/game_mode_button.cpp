@@ -1,10 +1,10 @@
-#include "frontend/ui/game_mode_button.h"
+#include "frontend/game_mode_button.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "match/match_globals.h"
-#include "room/room_flags_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/input_records.h"
 #include "shell/interface_sheets.h"
