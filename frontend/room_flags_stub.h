@@ -1,5 +1,6 @@
 // Stand-in for the room's state that the main menu sets, until the room is built
-// (docs/stubs.md): plain values the room stand-in and the game-mode button read.
+// (docs/stubs.md): plain values the room stand-in, the look editor, the game-mode button and the
+// random filter windows read. The front end is the lowest screen that reads them, so they sit here.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,7 @@ extern int32_t g_RoomUpdateCounter;
 extern int32_t g_RoomEditedFigure;
 extern uint8_t g_RoomUnitChangeLocked;
 // An online room's choice timer: running, and its start and length in milliseconds of the frame
-// tick (the unit picker draws its countdown).
+// tick (the room's deck panel draws its countdown, room/choice_countdown.h).
 extern uint8_t g_RoomChoiceTimerRunning;
 extern uint64_t g_RoomChoiceTimerStart;
 extern uint64_t g_RoomChoiceTimerLength;

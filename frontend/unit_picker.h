@@ -92,10 +92,3 @@ void Menu_GetUnitPickerCentre(const SUnitPickerEntry& entry, int& x, int& y);
 void Menu_RebuildUnitPickerPool();
 // Where the card preview of a hovered icon goes: the first card's centre, the scale and the count.
 void Menu_PlaceUnitPickerCards(int32_t unitId, int iconX, int iconY, int& x, int& y, float& scale, int& count);
-
-// The stopwatch and the remaining seconds of an online room's choice timer centred on (x, y);
-// nothing unless the timer runs in an online room outside sub-states 505 and 606, or below 1 s.
-void Menu_DrawChoiceCountdown(int x, int y);
-// The seconds left (0 when the timer is not shown) and the digits' tint for them.
-int Menu_GetChoiceCountdownSeconds();
-uint32_t Menu_GetChoiceCountdownTint(int seconds);

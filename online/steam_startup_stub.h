@@ -1,6 +1,6 @@
 // Stand-ins for the online code's room flags, until the room is built (docs/stubs.md). The
-// transport object is online/steam_network.h, the Steam services' start-up and per-frame run
-// online/steam_services.h, the chat online/chat.h.
+// transport object is online/steam/steam_network.h, the Steam services' start-up and per-frame run
+// online/steam/steam_services.h, the chat online/chat.h.
 #pragma once
 
 #include <cstdint>

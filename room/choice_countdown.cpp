@@ -1,14 +1,15 @@
 // The countdown of an online room's choice timer: a stopwatch with the seconds left beside it,
 // the digits reddening over the last nine seconds.
+#include "room/choice_countdown.h"
+
 #include <string>
 
+#include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "frontend/unit_picker.h"
 #include "frontend/room_flags_stub.h"
 #include "room/room_scene_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/interface_sheets.h"
-#include "engine/graphics/render_states.h"
 
 int Menu_GetChoiceCountdownSeconds()
 {

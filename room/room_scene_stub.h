@@ -38,7 +38,7 @@ void Room_SelectPreviousListEntry();
 // unit's starting deck.
 void Room_FillLocalRoom();
 // The centre of the two buttons and of the game-mode button, on this screen (the deck panel's
-// pieces are frontend/room_deck_panel.h's).
+// pieces are room/room_deck_panel.h's).
 void Room_GetButtonCentre(int button, int& x, int& y);
 void Room_GetGameModeButtonCentre(int& x, int& y);
 // Hands the seats, a field and the game mode to the match's values and switches to the match

@@ -3,17 +3,18 @@
 // the filter window, and the filter window's choices written once into the save.
 #include <set>
 
+#include "database/unit_def.h"
+#include "engine/graphics/texture.h"
 #include "frontend/random_filter_window.h"
+#include "frontend/room_flags_stub.h"
 #include "frontend/unit_picker.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
-#include "frontend/room_flags_stub.h"
+#include "room/choice_countdown.h"
 #include "room/room_scene_stub.h"
-#include "database/unit_def.h"
-#include "engine/graphics/texture.h"
-#include "shell/menu_event_textures.h"
 #include "shell/frame_globals.h"
 #include "shell/interface_sheets.h"
+#include "shell/menu_event_textures.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
 
