@@ -6,8 +6,6 @@
 #include "shell/match_state.h"
 #include "seasonal/seasonal_event_stub.h"
 
-CCoopBossController g_CoopBossController;
-
 bool Season_IsCoopBossIndex(int32_t n)
 {
     return n >= 0 && size_t(n) < g_CoopBossController.bossPlayers.size();

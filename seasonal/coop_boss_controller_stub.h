@@ -1,31 +1,17 @@
-// Stand-in for the co-op boss controller and the co-op services the match calls, until the co-op
-// bosses are built (docs/stubs.md): the controller's boss type, level, chapter plan, the player
-// indices of its bosses and the cards of the actions they announced. The bosses are scripted
-// (seasonal/coop_boss_script_stub.h): one boss of the chosen type joins the match behind the four
-// players and works through a fixed list of actions.
+// Stand-in for the co-op boss controller's services the match calls, until the co-op bosses are
+// built (docs/stubs.md); the controller's record (boss type, level, chapter plan, the player
+// indices of its bosses and the cards of the actions they announced) is the match state's,
+// match/state/coop_boss_controller.h. The bosses are scripted (seasonal/coop_boss_script_stub.h):
+// one boss of the chosen type joins the match behind the four players and works through a fixed
+// list of actions.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "match/state/coop_boss_controller.h"
+
 class CQZAEvent;
-
-struct CCoopBossController {
-    int32_t bossType = 0; // 0 chicken, 1 ball, 2 bombo, 3 beast
-    int32_t bossLevel = 1;
-    int32_t bossVariant = 0;
-    std::vector<int32_t> chapterPlan;
-    uint8_t planned = 0;
-    uint8_t roundFlag = 0;            // the bosses' start-of-chapter processing is done
-    std::vector<int32_t> bossPlayers; // player index of each boss, by boss index
-    std::vector<uint8_t> bossDefeated; // by boss index
-    std::vector<int32_t> pendingTargets;
-    int32_t knockedOutTeamMembers = 0; // read by a co-op result achievement
-    int32_t score = 0;
-    std::vector<int32_t> announcedCards; // shown cards of the actions announced for coming turns
-};
-
-extern CCoopBossController g_CoopBossController;
 
 // A boss of the controller, whose turn-start runs its queued actions.
 class CCoopBoss {

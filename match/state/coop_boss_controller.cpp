@@ -1,0 +1,3 @@
+#include "match/state/coop_boss_controller.h"
+
+CCoopBossController g_CoopBossController;
