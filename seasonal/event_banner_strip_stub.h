@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/menu_character.h"
-
+class CMenuCharacter;
 class CTexture;
 class CQZAEventBannerPage;
 class CQZAEventBannerStoryButton;
@@ -20,7 +19,9 @@ public:
     float opening = 0.0f;       // 0 hidden .. 1 fully shown
     CTexture* picture = nullptr; // the event's picture, not owned
     int32_t pictureOffset[2] = {};
-    CMenuCharacter figure;      // shows the event's unit looks
+    // Shows the event's unit looks: a main-menu figure (frontend/menu_character.h), not owned;
+    // the screens sit above the seasonal events, so the strip only points to one. None yet.
+    CMenuCharacter* figure = nullptr;
     bool mustRead = false;      // hides the close button until every page was read
     int32_t pageIndex = 0;
     int32_t verticalOffset = 0;

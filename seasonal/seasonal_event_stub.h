@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/unlock_popup_record.h"
-
 class CEventBannerStrip;
 class CSaveReader;
 class CSaveWriter;
 class CTexture;
 struct STextObject;
+struct SUnlockPopup; // frontend/unlock_popup_record.h: the stand-in only names it
 
 class CQZAEvent {
 public:
