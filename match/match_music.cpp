@@ -3,7 +3,7 @@
 #include <map>
 
 #include "database/unit_def.h"
-#include "campaign/campaign_stage_stub.h"
+#include "match/state/campaign_match_setup.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "rules/status_effects.h"

@@ -7,6 +7,7 @@
 #include "board/field_names.h"
 #include "board/highlight_groups.h"
 #include "campaign/campaign_stage_stub.h"
+#include "match/state/campaign_match_setup.h"
 #include "database/card_def.h"
 #include "database/card_id_mappings.h"
 #include "database/unit_def.h"
