@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "match/match_globals.h"
 #include "frontend/room_flags_stub.h"
+#include "match/match_globals.h"
 #include "shell/frame_globals.h"
 #include "shell/input_records.h"
 #include "shell/interface_sheets.h"

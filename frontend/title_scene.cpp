@@ -5,9 +5,9 @@
 
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "frontend/ui/menu_texts.h"
 #include "frontend/scene_frame.h"
 #include "frontend/title_backdrop.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "online/steam/steam_services.h"
 #include "shell/display_state.h"

@@ -4,8 +4,8 @@
 
 #include "engine/utf8.h"
 #include "match/match_globals.h"
-#include "online/match_members.h"
 #include "match/state/online_session.h"
+#include "online/match_members.h"
 #include "online/steam/session_packets.h"
 #include "platform/win32/win_messages.h"
 #include "shell/frame_globals.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "online/chat.h"
 #include "match/state/online_session.h"
+#include "online/chat.h"
 
 constexpr int32_t kMemberJoinedChannel = 26;
 constexpr int32_t kLoadedChannel = 28;

@@ -9,8 +9,8 @@
 #include "board/panel_packing.h"
 #include "engine/debug_log.h"
 #include "match/byte_order.h"
-#include "online/steam/game_packet_transport.h"
 #include "match/state/online_session.h"
+#include "online/steam/game_packet_transport.h"
 
 SPanelStateLists g_SnapshotPanelState;
 

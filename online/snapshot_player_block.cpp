@@ -12,8 +12,8 @@
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "matchview/candy_icons.h"
 #include "match/state/online_session.h"
+#include "matchview/candy_icons.h"
 #include "rules/card_entry_packing.h"
 #include "rules/status_effect.h"
 

@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "engine/debug_log.h"
+#include "ingame_events/board_event_services.h"
+#include "ingame_events/snow_castle_event_stub.h"
 #include "match/byte_order.h"
 #include "match/game_messages.h"
 #include "match/match_globals.h"
-#include "online/steam/game_packet_transport.h"
-#include "online/match_members.h"
 #include "match/state/online_session.h"
+#include "online/match_members.h"
 #include "online/snapshot_board_block.h"
+#include "online/snapshot_extra_players.h"
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"
-#include "online/snapshot_extra_players.h"
-#include "ingame_events/board_event_services.h"
-#include "ingame_events/snow_castle_event_stub.h"
+#include "online/steam/game_packet_transport.h"
 #include "seasonal/coop_boss_state_stub.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "engine/debug_log.h"
+#include "frontend/room_flags_stub.h"
 #include "match/byte_order.h"
 #include "match/match_globals.h"
-#include "online/steam/game_packet_transport.h"
+#include "match/state/online_session.h"
+#include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
-#include "match/state/online_session.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
-#include "frontend/room_flags_stub.h"
-#include "match/state/room_match_setup_stub.h"
+#include "online/steam/game_packet_transport.h"
 #include "shell/frame_globals.h"
 #include "shell/screen_records.h"
 

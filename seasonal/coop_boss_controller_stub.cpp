@@ -3,8 +3,8 @@
 #include "engine/random.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
-#include "shell/match_state.h"
 #include "seasonal/seasonal_event_stub.h"
+#include "shell/match_state.h"
 
 bool Season_IsCoopBossIndex(int32_t n)
 {

@@ -1,9 +1,9 @@
 // The game-mode button: the face it loads with, the flip's midpoint and end, the flip without
 // animation, who may flip it, the breath while hovered and the way back to rest.
 #include "frontend/game_mode_button.h"
+#include "frontend/room_flags_stub.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "match/match_globals.h"
-#include "frontend/room_flags_stub.h"
 #include "shell/frame_globals.h"
 #include "shell/input_records.h"
 #include "shell/interface_sheets.h"

@@ -6,6 +6,7 @@
 #include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
+#include "frontend/room_flags_stub.h"
 #include "frontend/ui/tooltip.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
@@ -14,9 +15,8 @@
 #include "shell/community_flags.h"
 #include "shell/menu_event_textures.h"
 #include "shell/screen_records.h"
-#include "tests/frontend/scene_fixture.h"
-#include "frontend/room_flags_stub.h"
 #include "sound/character_voices.h"
+#include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // and its update driven by the room's input record (toggling, the last checked entry, the preview
 // tick, closing).
 #include "frontend/random_filter_window.h"
-#include "frontend/ui/tooltip.h"
 #include "frontend/room_flags_stub.h"
+#include "frontend/ui/tooltip.h"
 #include "shell/game_globals.h"
 #include "shell/input_records.h"
 #include "sound/sound_requests.h"

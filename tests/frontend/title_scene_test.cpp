@@ -7,8 +7,8 @@
 #include "online/steam/steam_services.h"
 #include "platform/steam/service_core.h"
 #include "platform/steam/steam_test_hooks.h"
-#include "tests/support/test_steam.h"
 #include "tests/frontend/scene_fixture.h"
+#include "tests/support/test_steam.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "frontend/room_flags_stub.h"
 #include "match/byte_order.h"
+#include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
 #include "room/online_room_join_wait.h"
-#include "frontend/room_flags_stub.h"
-#include "match/state/room_match_setup_stub.h"
 #include "shell/frame_globals.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"

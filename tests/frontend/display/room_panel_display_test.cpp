@@ -5,9 +5,9 @@
 // outside what was drawn.
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
-#include "room/room_deck_panel.h"
-#include "profile/profile_texts_stub.h"
 #include "frontend/room_flags_stub.h"
+#include "profile/profile_texts_stub.h"
+#include "room/room_deck_panel.h"
 #include "rules/starting_decks.h"
 #include "shell/board_piece_textures.h"
 #include "shell/player_records.h"
