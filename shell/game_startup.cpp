@@ -17,7 +17,9 @@
 #include "frontend/title_header.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "matchview/card_textures.h"
+#include "match/coop_achievement_rule.h"
 #include "match/player_voice_lists.h"
+#include "online/steam/achievement_hold_back.h"
 #include "online/steam_startup_stub.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/icon.h"
@@ -228,6 +230,8 @@ void Game_PreInitialize()
     g_SteamManager = CSteamManager{};
     g_RoomStatsRead = 0;
     g_SteamNetwork = new QZASteamNetwork;
+    // A co-op boss match holds some achievements back; the match's rule says which.
+    Net_SetAchievementHoldBack(Match_HoldsBackAchievement);
     Net_InitSteam();
 }
 
