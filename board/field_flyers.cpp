@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "matchview/draw_random.h"
+#include "engine/draw_random.h"
 #include "shell/frame_globals.h"
 #include "shell/display_state.h"
 #include "shell/game_utils.h"

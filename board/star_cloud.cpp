@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "matchview/draw_random.h"
+#include "engine/draw_random.h"
 
 SBoardSprite g_StarCloudSprite;
 

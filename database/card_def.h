@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "database/card_text.h"
+#include "text/card_text.h"
 
 // Values of SCardDef::kind.
 enum ECardKind : int32_t {

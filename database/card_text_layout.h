@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "database/card_text.h"
+#include "text/card_text.h"
 
 constexpr int32_t kCardSizeClasses = 3;
 

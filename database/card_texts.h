@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "database/card_text.h"
+#include "text/card_text.h"
 
 using CardTextMap = std::map<int32_t, SCardText>;
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 struct SHeadAnchorPoint {
     int32_t x = 128;

@@ -7,7 +7,7 @@
 
 #include "database/hair_palettes.h"
 #include "database/unit_def.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 // 12 poses for units 20004, 20016, 20020 and 20024, 6 for every other unit.
 int32_t Db_GetUnitFrameCount(const int32_t& unitId);

@@ -7,7 +7,7 @@
 
 #include "database/unit_def.h"
 #include "database/unit_graphics.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 // Mask numbers 0..15 chosen for one pose; -1 for none.
 struct SLookMaskChoice {

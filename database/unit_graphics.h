@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "database/unit_def.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 class CModel;
 class CTexture;

@@ -17,7 +17,7 @@
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/shared_label_buttons.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "shell/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frontend/look_option_list.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "shell/input_records.h"
 
 class CQZAItemSelectTooltip;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "shell/input_records.h"
 
 enum ELookOptionKind : int32_t {

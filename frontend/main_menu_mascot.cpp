@@ -8,7 +8,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/main_menu_scene.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "matchview/star_confetti.h"
 #include "online/steam/steam_services.h"
 #include "shell/community_flags.h"

@@ -24,7 +24,7 @@
 #include "frontend/ui/tooltip.h"
 #include "frontend/unlock_popup.h"
 #include "match/match_globals.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "matchview/star_confetti.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/event_banner_strip_stub.h"

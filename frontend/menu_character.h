@@ -8,7 +8,7 @@
 
 #include "database/unit_figure_drawing.h"
 #include "database/unit_graphics.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 constexpr int kMenuFigureSets = 2;
 constexpr int32_t kFigureNoPose = 12; // drawn without a body layer; never replaced

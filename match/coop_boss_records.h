@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "rules/status_effect.h"
 
 // What the co-op boss controller hands over for a boss.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "database/unit_graphics.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 struct SFieldNpc {
     int32_t unitId = 0;

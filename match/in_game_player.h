@@ -16,7 +16,7 @@
 #include "database/unit_graphics.h"
 #include "match/hand_card.h"
 #include "match/player_companions.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "matchview/candy_icons.h"
 #include "matchview/unit_draw_record.h"
 #include "rules/orbit_icon.h"

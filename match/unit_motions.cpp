@@ -5,7 +5,7 @@
 
 #include "match/match_globals.h"
 #include "match/player_queries.h"
-#include "matchview/draw_random.h"
+#include "engine/draw_random.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
 #include "matchview/board_pass_common.h"
-#include "matchview/draw_random.h"
+#include "engine/draw_random.h"
 #include "shell/texture_registry.h"
 
 namespace {

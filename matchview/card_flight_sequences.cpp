@@ -22,7 +22,7 @@
 #include "match/recent_cards.h"
 #include "matchview/board_camera_sweep.h"
 #include "matchview/board_models.h"
-#include "matchview/draw_random.h"
+#include "engine/draw_random.h"
 #include "matchview/effect_assets.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "ingame_events/event_graphics_stub.h"
 #include "match/match_globals.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "matchview/board_models.h"
 #include "matchview/candy_icons.h"
 #include "matchview/effect_assets.h"

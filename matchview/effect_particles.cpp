@@ -11,7 +11,7 @@
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
 #include "matchview/board_models.h"
-#include "matchview/draw_random.h"
+#include "engine/draw_random.h"
 #include "matchview/effect_assets.h"
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"

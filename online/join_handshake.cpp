@@ -10,7 +10,7 @@
 #include "match/match_globals.h"
 #include "match/state/online_session.h"
 #include "match/state/room_match_setup_stub.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "match/winner_sequence.h"
 #include "online/match_members.h"
 #include "online/steam/game_packet_transport.h"

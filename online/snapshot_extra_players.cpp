@@ -8,7 +8,7 @@
 #include "match/coop_boss_records.h"
 #include "match/match_globals.h"
 #include "match/state/online_session.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "online/match_members.h"
 #include "online/snapshot_player_block.h"
 #include "online/steam/game_packet_transport.h"

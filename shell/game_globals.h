@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/archive/qza_file_op.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "platform/win32/win_types.h"
 
 class CSurface;

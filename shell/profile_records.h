@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frontend/menu_character.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "text/text_object.h"
 
 // Collection counters that the profile screen fills.

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <vector>
 
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "shell/game_utils.h"
 #include "shop/owned_items_stub.h"
 

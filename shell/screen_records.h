@@ -23,7 +23,7 @@
 #include "frontend/menu_interactable_character.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/unlock_popup_record.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "online/state_snapshot.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "shell/input_records.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 struct SUnitAvailabilityQuery {
     int32_t unitId = 0;

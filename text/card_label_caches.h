@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <map>
 
-#include "database/card_text.h"
+#include "text/card_text.h"
 #include "text/card_label_boxes.h"
 #include "text/text_object.h"
 #include "text/text_table.h"

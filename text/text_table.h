@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-#include "database/card_text.h"
+#include "text/card_text.h"
 #include "text/text_object.h"
 
 // Key table of a section: key -> text id.

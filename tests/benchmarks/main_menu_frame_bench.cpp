@@ -20,7 +20,7 @@
 #include "database/head_anchors.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "shell/game_globals.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"

@@ -4,7 +4,7 @@
 
 #include "board/field_flyers.h"
 #include "board/field_particles.h"
-#include "matchview/draw_random.h"
+#include "engine/draw_random.h"
 #include "tests/board/board_test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "frontend/menu_interactable_character.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "shell/frame_globals.h"
 #include "sound/character_voices.h"
 #include "sound/voice_tables.h"

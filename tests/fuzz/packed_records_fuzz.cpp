@@ -11,7 +11,7 @@
 #include "database/unit_def.h"
 #include "match/field_npc.h"
 #include "match/match_globals.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "rules/card_entry_packing.h"
 #include "rules/status_effect.h"
 

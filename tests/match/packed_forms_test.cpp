@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "match/field_npc.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "rules/card_entry_packing.h"
 #include "rules/status_effect.h"
 #include "tests/match/match_test_support.h"

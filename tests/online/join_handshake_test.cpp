@@ -13,7 +13,7 @@
 
 #include "match/byte_order.h"
 #include "match/online_upkeep.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "match/winner_sequence.h"
 #include "online/join_handshake.h"
 #include "online/match_members.h"

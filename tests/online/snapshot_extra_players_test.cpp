@@ -10,7 +10,7 @@
 
 #include "match/byte_order.h"
 #include "match/coop_boss_records.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "online/match_members.h"
 #include "online/snapshot_extra_players.h"
 #include "tests/match/match_test_support.h"

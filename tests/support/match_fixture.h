@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 namespace testsupport {
 

@@ -16,7 +16,7 @@
 
 #include "database/head_anchors.h"
 #include "database/unit_def.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 namespace figureart {
 

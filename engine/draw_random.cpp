@@ -1,4 +1,4 @@
-#include "matchview/draw_random.h"
+#include "engine/draw_random.h"
 
 SMersenneTwister g_DrawRandom;
 

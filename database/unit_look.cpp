@@ -1,4 +1,4 @@
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 #include <cstddef>
 
