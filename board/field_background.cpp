@@ -17,7 +17,7 @@
 #include "platform/d3dx/d3dx_shader.h"
 #include "shell/board_piece_textures.h"
 #include "shell/game_utils.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 
 namespace {
 

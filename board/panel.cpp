@@ -13,8 +13,8 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "rules/status_effects.h"
-#include "shell/frame_globals.h"
-#include "shell/display_state.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/display_state.h"
 #include "sound/effect_table.h"
 
 namespace {

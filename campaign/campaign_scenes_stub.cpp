@@ -1,6 +1,6 @@
 #include "campaign/campaign_scenes_stub.h"
 
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/placeholder_frame.h"
 
 void Story_UpdateStoryScene()

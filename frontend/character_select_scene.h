@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "frontend/menu_character.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "shell/save_file.h"
 #include "text/text_object.h"
 

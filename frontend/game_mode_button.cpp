@@ -5,8 +5,8 @@
 
 #include "frontend/room_flags_stub.h"
 #include "match/match_globals.h"
-#include "shell/frame_globals.h"
-#include "shell/input_records.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/input_records.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"
 #include "sound/effect_table.h"

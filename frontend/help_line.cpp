@@ -4,7 +4,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/utf8.h"
 #include "frontend/title_header.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "text/font_slots.h"
 
 SHelpLine g_HelpLine;

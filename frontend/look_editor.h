@@ -12,7 +12,7 @@
 
 #include "frontend/look_option_list.h"
 #include "database/unit_look.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 
 class CQZAItemSelectTooltip;
 class CQZALabelButton;

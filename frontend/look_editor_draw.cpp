@@ -14,7 +14,7 @@
 #include "frontend/ui/tooltip_item_select.h"
 #include "profile/profile_texts_stub.h"
 #include "shell/board_piece_textures.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"

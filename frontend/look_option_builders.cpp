@@ -8,7 +8,7 @@
 #include "frontend/look_option_list.h"
 #include "online/steam/steam_services.h"
 #include "shell/save_data.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "database/unit_look.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 
 enum ELookOptionKind : int32_t {
     LOOK_OPTION_POSE = 1,

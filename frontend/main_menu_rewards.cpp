@@ -14,7 +14,7 @@
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 #include "shell/screen_records.h"
 #include "shop/owned_items_stub.h"
 #include "shop/pet_table_stub.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frontend/unlock_popup_record.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "shop/daily_challenge_window_stub.h"
 
 class CTexture;

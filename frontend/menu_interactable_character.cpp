@@ -4,8 +4,8 @@
 
 #include "database/head_anchors.h"
 #include "engine/debug_log.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "sound/character_voices.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 
 // Cleared before the menu opens the room for a free battle, set when it opens the campaign.
 extern uint8_t g_LocalRoomFlag;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "shell/screen_records.h"
 
 enum ESaveSelectState : int32_t {

@@ -4,10 +4,10 @@
 
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/texture.h"
-#include "shell/display_state.h"
 #include "shell/game_globals.h"
+#include "shell/base/display_state.h"
 #include "shell/placeholder_frame.h"
-#include "shell/window_frames.h"
+#include "shell/base/window_services.h"
 
 bool Menu_IsDrawingUpdate()
 {

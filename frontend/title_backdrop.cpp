@@ -11,7 +11,7 @@
 #include "engine/math_utils.h"
 #include "engine/random.h"
 #include "frontend/ui/menu_texts.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/screen_records.h"
 #include "shell/texture_registry.h"

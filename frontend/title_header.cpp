@@ -8,7 +8,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "frontend/ui/basic_sprite.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/texture_registry.h"
 
 CTexture* g_CommentBoxTexture = nullptr;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 
 enum ETitleState : int32_t {
     TITLE_FADE_IN = 10,

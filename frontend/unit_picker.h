@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/ui/basic_sprite.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 
 class RandomFilterWindow;
 

@@ -24,7 +24,7 @@
 #include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "shell/board_setup_utils.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "sound/effect_table.h"

@@ -18,7 +18,7 @@
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/board_setup_utils.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"

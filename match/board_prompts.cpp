@@ -24,7 +24,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
 #include "matchview/match_camera.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "rules/cpu_turn_choices.h"

@@ -9,7 +9,7 @@
 #include "matchview/candy_icons.h"
 #include "matchview/message_popups.h"
 #include "rules/battle_state.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/effect_table.h"
 
 namespace {

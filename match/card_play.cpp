@@ -18,7 +18,7 @@
 #include "rules/card_use_rules.h"
 #include "rules/status_effects.h"
 #include "shell/match_state.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 
 void Match_PlayHandCard(int player, int32_t cardId, int handIndex)
 {

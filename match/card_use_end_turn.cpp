@@ -28,7 +28,7 @@
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "sound/character_voices.h"

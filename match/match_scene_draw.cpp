@@ -45,7 +45,7 @@
 #include "online/chat.h"
 #include "shell/match_state.h"
 #include "shell/screen_fade.h"
-#include "shell/window_frames.h"
+#include "shell/base/window_services.h"
 #include "sound/voice_subtitles.h"
 
 namespace {

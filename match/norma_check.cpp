@@ -21,7 +21,7 @@
 #include "profile/coop_profile_stub.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"

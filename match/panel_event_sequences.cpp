@@ -27,7 +27,7 @@
 #include "rules/status_triggers.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/board_setup_utils.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"

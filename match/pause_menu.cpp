@@ -7,7 +7,7 @@
 #include "frontend/ui/label_button.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "platform/win32/timers.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/match_state.h"
 #include "shell/screen_fade.h"

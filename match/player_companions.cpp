@@ -6,7 +6,7 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "seasonal/crossover_event_stub.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/interface_sheets.h"
 #include "sound/effect_table.h"
 

@@ -13,7 +13,7 @@
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "shell/board_setup_utils.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "online/chat.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"

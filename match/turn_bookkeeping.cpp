@@ -33,11 +33,11 @@
 #include "rules/turn_start_rules.h"
 #include "match/state/room_match_setup_stub.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
-#include "shell/window_frames.h"
+#include "shell/base/window_services.h"
 #include "sound/effect_table.h"
 
 namespace {

@@ -36,7 +36,7 @@
 #include "shell/interface_sheets.h"
 #include "rules/status_effects.h"
 #include "shell/board_piece_textures.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"

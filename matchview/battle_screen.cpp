@@ -28,7 +28,7 @@
 #include "rules/card_use_rules.h"
 #include "rules/status_effects.h"
 #include "shell/board_piece_textures.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"

@@ -17,8 +17,8 @@
 #include "matchview/board_pass.h"
 #include "matchview/match_camera.h"
 #include "shell/board_piece_textures.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
 #include "shell/unit_availability.h"
 

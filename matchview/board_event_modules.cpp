@@ -15,7 +15,7 @@
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_actions_stub.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"

@@ -8,7 +8,7 @@
 #include "engine/debug_log.h"
 #include "match/board_view_queries_stub.h"
 #include "match/match_globals.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
 #include "shell/match_state.h"
 

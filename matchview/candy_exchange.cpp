@@ -21,10 +21,10 @@
 #include "matchview/message_popups.h"
 #include "rules/damage_rules.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
-#include "shell/window_frames.h"
+#include "shell/base/window_services.h"
 #include "sound/effect_table.h"
 
 SCandyHandout g_CandyHandout;

@@ -9,8 +9,8 @@
 #include "match/player_resources.h"
 #include "matchview/effect_assets.h"
 #include "matchview/unit_draw_list.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/texture_registry.h"
 
 CTexture* g_CandyTextures[kCandyKinds] = {};

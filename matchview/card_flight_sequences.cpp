@@ -37,7 +37,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/game_utils.h"
 #include "shell/match_state.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

@@ -11,7 +11,7 @@
 #include "matchview/present_and_chest_sequences.h"
 #include "rules/status_effects.h"
 #include "shell/match_state.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 
 namespace {
 

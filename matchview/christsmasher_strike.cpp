@@ -17,9 +17,9 @@
 #include "matchview/match_camera.h"
 #include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/main_loop.h"
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "sound/effect_table.h"
 
 SChristsmasherRecord g_Christsmasher;

@@ -17,7 +17,7 @@
 #include "matchview/hyper_card_gifts.h"
 #include "matchview/match_camera.h"
 #include "online/steam/steam_services.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"
 
 SCookingTimeRecord g_CookingTime;

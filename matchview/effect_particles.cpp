@@ -15,7 +15,7 @@
 #include "matchview/effect_assets.h"
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"
 
 std::vector<SEffectParticle> g_EffectParticles;

@@ -10,7 +10,7 @@
 #include "match/unit_motions.h"
 #include "matchview/match_camera.h"
 #include "matchview/message_bubble.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 
 namespace fx {
 

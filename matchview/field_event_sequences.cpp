@@ -16,7 +16,7 @@
 #include "matchview/message_popups.h"
 #include "rules/card_entry_packing.h"
 #include "shell/match_state.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 #include "sound/effect_table.h"
 
 SEffectSequenceRecord g_HandShuffleEvent;

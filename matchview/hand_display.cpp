@@ -19,7 +19,7 @@
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "shell/board_piece_textures.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"

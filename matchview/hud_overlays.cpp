@@ -17,7 +17,7 @@
 #include "match/state/online_session.h"
 #include "platform/win32/timers.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"

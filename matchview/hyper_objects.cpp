@@ -10,7 +10,7 @@
 #include "match/winner_check.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_graphics.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"
 
 namespace {

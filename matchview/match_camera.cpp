@@ -8,7 +8,7 @@
 #include "match/match_globals.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/match_state.h"
 

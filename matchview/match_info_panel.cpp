@@ -9,7 +9,7 @@
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
 #include "rules/field_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"

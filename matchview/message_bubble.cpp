@@ -10,7 +10,7 @@
 #include "match/player_queries.h"
 #include "matchview/match_camera.h"
 #include "matchview/game_message_texts.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "text/bitmap_font.h"
 #include "text/font_slots.h"

@@ -7,10 +7,10 @@
 #include "matchview/hud_draw.h"
 #include "match/state/online_session.h"
 #include "online/lobby_texts_stub.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"
-#include "shell/window_frames.h"
+#include "shell/screens/lobby_text_drawing.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 

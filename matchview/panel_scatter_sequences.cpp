@@ -15,7 +15,7 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "online/steam/steam_services.h"
 #include "shell/match_state.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 #include "shell/texture_registry.h"
 #include "sound/effect_table.h"
 

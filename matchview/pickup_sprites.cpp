@@ -11,7 +11,7 @@
 #include "match/player_queries.h"
 #include "match/player_resources.h"
 #include "rules/battle_state.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/texture_registry.h"
 #include "sound/effect_table.h"

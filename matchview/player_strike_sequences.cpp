@@ -29,7 +29,7 @@
 #include "rules/status_triggers.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/match_state.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 #include "sound/effect_table.h"
 
 SCountdownBlastRecord g_PanelCountdownBlast;

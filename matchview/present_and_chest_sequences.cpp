@@ -22,10 +22,10 @@
 #include "rules/card_entry_packing.h"
 #include "seasonal/present_event_stub.h"
 #include "shell/board_setup_utils.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "shell/menu_event_textures.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

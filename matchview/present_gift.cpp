@@ -17,7 +17,7 @@
 #include "matchview/message_popups.h"
 #include "rules/card_entry_packing.h"
 #include "shell/board_setup_utils.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 #include "sound/effect_table.h"
 

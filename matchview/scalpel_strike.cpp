@@ -21,8 +21,8 @@
 #include "online/steam/steam_services.h"
 #include "rules/status_effect.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"
 
 SScalpelStrikeRecord g_ScalpelStrike;

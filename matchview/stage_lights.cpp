@@ -16,8 +16,8 @@
 #include "matchview/board_models.h"
 #include "matchview/match_camera.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/texture_registry.h"
 #include "sound/music_player.h"
 

@@ -7,7 +7,7 @@
 #include "match/turn_actions.h"
 #include "matchview/match_camera.h"
 #include "match/state/room_match_setup_stub.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 

@@ -22,7 +22,7 @@
 #include "matchview/match_camera.h"
 #include "rules/card_use_rules.h"
 #include "rules/damage_rules.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "sound/effect_table.h"
 

@@ -25,7 +25,7 @@
 #include "platform/d3dx/d3dx_shader.h"
 #include "rules/status_effects.h"
 #include "shell/board_piece_textures.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 
 namespace {

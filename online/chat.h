@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "text/text_object.h"
 
 class CTexture;

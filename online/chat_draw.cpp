@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/texture.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "online/match_members.h"
 #include "online/steam/session_packets.h"
 #include "platform/win32/win_messages.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
-#include "shell/window_frames.h"
+#include "shell/base/window_services.h"
 #include "sound/effect_table.h"
 #include "text/font_slots.h"
 

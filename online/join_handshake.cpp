@@ -18,7 +18,7 @@
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_types.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 #include "shell/screen_records.h"
 #include "sound/effect_table.h"

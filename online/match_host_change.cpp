@@ -9,7 +9,7 @@
 #include "online/match_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "sound/effect_table.h"

@@ -13,7 +13,7 @@
 #include "online/match_session_stub.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "shell/unit_availability.h"

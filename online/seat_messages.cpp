@@ -10,7 +10,7 @@
 #include "match/player_queries.h"
 #include "match/state/online_session.h"
 #include "online/match_members.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"

@@ -8,7 +8,7 @@
 #include "matchview/hp_plate.h"
 #include "matchview/hud_draw.h"
 #include "seasonal/coop_boss_cards_stub.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 
 std::vector<CTexture*> g_CoopIconTextures;

@@ -8,7 +8,7 @@
 #include "engine/graphics/texture.h"
 #include "frontend/room_flags_stub.h"
 #include "room/room_scene_stub.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/interface_sheets.h"
 
 int Menu_GetChoiceCountdownSeconds()

@@ -13,7 +13,7 @@
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
 #include "online/steam/game_packet_transport.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/screen_records.h"
 
 SSpectatorJoin g_SpectatorJoin;

@@ -20,7 +20,7 @@
 #include "room/choice_countdown.h"
 #include "room/room_scene_stub.h"
 #include "shell/board_piece_textures.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"
 #include "shell/menu_event_textures.h"

@@ -24,7 +24,7 @@
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/board_setup_utils.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

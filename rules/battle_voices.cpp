@@ -12,7 +12,7 @@
 #include "match/player_resources.h"
 #include "rules/battle_state.h"
 #include "rules/status_effects.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/unit_availability.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"

@@ -12,7 +12,7 @@
 #include "rules/field_effects.h"
 #include "shell/board_setup_utils.h"
 #include "shell/match_state.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 
 namespace {
 

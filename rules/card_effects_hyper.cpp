@@ -31,7 +31,7 @@
 #include "rules/status_triggers.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/community_flags.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
 

@@ -16,7 +16,7 @@
 #include "rules/battle_state.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"

@@ -22,7 +22,7 @@
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/board_piece_textures.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"
 #include "shell/board_setup_utils.h"

@@ -12,7 +12,7 @@
 #include "match/player_queries.h"
 #include "matchview/board_view_services.h"
 #include "rules/status_effects.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
 
 const int32_t g_OrbitCardIds[21] = {1030, 133,  136,  141,  1043, 1045, 148,  1100, 1103, 1102, 1104,

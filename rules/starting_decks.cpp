@@ -6,7 +6,7 @@
 #include "database/card_def.h"
 #include "match/match_globals.h"
 #include "profile/coop_profile_stub.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 
 namespace {
 

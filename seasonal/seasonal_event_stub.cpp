@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
-#include "shell/save_stream.h"
+#include "shell/base/save_stream.h"
 
 namespace {
 

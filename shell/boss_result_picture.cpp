@@ -6,9 +6,9 @@
 #include "engine/graphics/texture.h"
 #include "match/match_globals.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
 #include "shell/game_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/menu_event_textures.h"
 
 CTexture* g_BossResultWinPicture = nullptr;

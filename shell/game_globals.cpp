@@ -17,9 +17,4 @@ CQZATooltip* g_SharedTooltip = nullptr;
 float g_ScreenHeightZoomOffset = 0.0f;
 uint8_t g_OfflineMode = 0;
 
-CTexture* g_BorderlessTarget = nullptr;
-MessageHookFn g_KeyHandler = nullptr;
-MessageHookFn g_CharHandler = nullptr;
-MessageHookFn g_ImeCharHandler = nullptr;
-int g_WindowFlashed = 0;
 HICON g_AppIcon = nullptr;

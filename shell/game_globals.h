@@ -2,7 +2,7 @@
 // words, the profile copy for rooms and matches, the display handles, the long-lived archive
 // object. Fields that the game calls by g_ names are globals of those names, kept in the files of
 // their topic (frame_globals.h, display_state.h, input_records.h, text/language.h, save_data.h,
-// player_records.h, community_flags.h, the window services below); where the record lists such a
+// player_records.h, community_flags.h, base/window_services.h); where the record lists such a
 // field too, its member is another name for that same global, so there is one storage per field.
 #pragma once
 
@@ -84,10 +84,5 @@ struct SGameGlobals {
 
 extern SGameGlobals g_Game;
 
-// Window services state kept as globals of their own (the window frames and services read them).
-extern CTexture* g_BorderlessTarget; // borderless mode: the render target every scene draws into
-extern MessageHookFn g_KeyHandler;   // typed-text handlers called by the message hooks
-extern MessageHookFn g_CharHandler;
-extern MessageHookFn g_ImeCharHandler;
-extern int g_WindowFlashed;          // the taskbar button flashed since the last focus
-extern HICON g_AppIcon;              // the window icon
+// The window icon (the window services' globals are in shell/base/window_services.h).
+extern HICON g_AppIcon;

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/win32/debug_output.h"
-#include "shell/frame_globals.h"
-#include "shell/settings_record.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/settings_record.h"
 #include "text/current_language.h"
 
 namespace {

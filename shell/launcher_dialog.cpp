@@ -9,7 +9,7 @@
 #include "platform/win32/headless.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/settings_file.h"
 #include "text/language.h"

@@ -36,7 +36,7 @@
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "text/text_object.h"
 
 class CCamera;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "match/match_globals.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 #include "text/font_slots.h"
 #include "text/text_format.h"
 

@@ -13,9 +13,9 @@
 #include "frontend/menu_interactable_character.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/seasonal_event_stub.h"
-#include "shell/save_backup.h"
-#include "shell/save_keys.h"
-#include "shell/save_stream.h"
+#include "shell/base/save_backup.h"
+#include "shell/base/save_keys.h"
+#include "shell/base/save_stream.h"
 #include "shell/unit_availability.h"
 
 std::map<int, std::string> g_SaveErrorTexts;

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/base/save_backup.h"
+#include "shell/base/user_folder.h"
 #include "shell/save_data.h"
-#include "shell/user_folder.h"
 #include "shop/owned_items_stub.h"
 
 class CSaveReader;
@@ -126,18 +127,3 @@ ESaveDecode Game_DecodeSaveFile(const std::string& bytes, bool raw, SSaveFileSlo
 // Item S34, the co-op saved-deck grid.
 void Game_ReadUnitDeckGrid(CSaveReader& file, int version, SSaveData& target);
 void Game_WriteUnitDeckGrid(CSaveWriter& file, const SSaveData& source);
-
-// Backups.
-std::string Game_GetDocumentsFolder();
-bool Game_CreateBackupFolder();
-int Game_CopyToBackupFolder(const std::string& existing, const std::string& newName);
-// The folder Wendlecraft/Tallowby under the documents folder (empty without a documents folder).
-std::string Game_GetBackupFolder();
-// The version backups that a file of version V (with or without the marker) gets, in order:
-// name, and whether it goes to the program folder and to the backup folder.
-struct SVersionBackup {
-    std::string name;
-    bool programFolder;
-    bool backupFolder;
-};
-std::vector<SVersionBackup> Game_ListVersionBackups(int version, bool markerPresent);

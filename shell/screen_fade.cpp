@@ -6,8 +6,8 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
-#include "shell/display_state.h"
-#include "shell/window_frames.h"
+#include "shell/base/display_state.h"
+#include "shell/base/window_services.h"
 
 SFadeLayer g_ScreenFade;
 SFadeLayer g_TransitionFade;

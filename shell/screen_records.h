@@ -26,7 +26,7 @@
 #include "database/unit_look.h"
 #include "online/state_snapshot.h"
 #include "seasonal/event_banner_strip_stub.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "shell/save_file.h"
 #include "text/text_object.h"
 

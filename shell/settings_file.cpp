@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/debug_log.h"
-#include "shell/save_backup.h"
-#include "shell/user_folder.h"
+#include "shell/base/save_backup.h"
+#include "shell/base/user_folder.h"
 #include "text/language.h"
 
 const char* const kSettingsFileName = "config.dat";

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 
 constexpr uint32_t kSettingsVersion = 2226;        // the version every write stamps
 constexpr uint32_t kSettingsOldestVersion = 2140;  // files from here to 9999 are read

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "text/text_object.h"
 #include "text/text_table.h"
 

@@ -19,9 +19,10 @@
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/board_setup_utils.h"
 #include "shell/community_flags.h"
-#include "shell/frame_globals.h"
 #include "shell/game_globals.h"
-#include "shell/input_records.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/window_services.h"
+#include "shell/base/input_records.h"
 #include "shell/player_records.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
@@ -216,4 +217,11 @@ void Game_ShutdownSystem()
     g_ShopTooltip = nullptr;
     delete g_RandomFilterWindow;
     g_RandomFilterWindow = nullptr;
+}
+
+void Game_ReleaseSnowfallTexture()
+{
+    if (g_Snowfall.texture)
+        g_Snowfall.texture->Release();
+    g_Snowfall.texture = nullptr;
 }

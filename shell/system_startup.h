@@ -27,6 +27,8 @@ extern uint8_t g_VoiceSubtitleFlags[2];  // the two byte flags after the subtitl
 
 void Game_InitSystem();
 void Game_ShutdownSystem();
+// Releases the menu snowfall's texture and clears the reference.
+void Game_ReleaseSnowfallTexture();
 
 // The camera zoom offset for a client height: (height - 600) x 0.08333 / 100.
 float Game_GetScreenHeightZoomOffset(int clientHeight);

@@ -25,7 +25,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
-#include "shell/window_frames.h"
+#include "shell/base/window_services.h"
 #include "text/card_label_caches.h"
 
 std::vector<CTexture*> g_BombFrames;

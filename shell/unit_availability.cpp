@@ -11,7 +11,7 @@
 #include "online/steam/steam_services.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 
 SUnitLook g_RoomLooks[2];
 

@@ -3,17 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/app_shell.h"
-#include "engine/graphics/graphics_device.h"
-#include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
-#include "frontend/ui/menu_snowfall.h"
-#include "matchview/card_picture_cache.h"
-#include "platform/win32/window_flash.h"
-#include "online/lobby_texts_stub.h"
-#include "shell/display_state.h"
 #include "shell/interface_sheets.h"
-#include "text/text_object.h"
 
 namespace {
 
@@ -135,87 +126,4 @@ void Game_DrawWindowFrame(int left, int top, int right, int bottom, int skin, ui
         else
             sheet->DrawRectInclusive(dl, dt, dr, db, 0.0f, p.sl, p.st, p.sr, p.sb, color, BLEND_ALPHA);
     }
-}
-
-SScaledPlacement Game_GetScaledPlacement(int width, int height, int outputWidth, int outputHeight)
-{
-    SScaledPlacement out{1.0f, 0, 0, width, height};
-    if (width <= 0 || height <= 0)
-        return out;
-    float s = std::min(float(outputWidth) / float(width), float(outputHeight) / float(height));
-    float drawnW = float(width) * s, drawnH = float(height) * s;
-    float ox = (float(outputWidth) - drawnW) * 0.5f, oy = (float(outputHeight) - drawnH) * 0.5f;
-    out.scale = s;
-    out.x = int(ox);
-    out.y = int(oy);
-    out.width = int(ox + drawnW) - out.x;
-    out.height = int(oy + drawnH) - out.y;
-    return out;
-}
-
-void Game_PresentScaledScreen()
-{
-    if (!g_BorderlessMode || !g_BorderlessTarget)
-        return;
-    const int w = g_ResolutionWidth, h = g_ResolutionHeight;
-    int outW = w, outH = h;
-    if (g_ScreenMode == 2) {
-        outW = g_ScreenWidth;
-        outH = g_ScreenHeight;
-    }
-    SScaledPlacement p = Game_GetScaledPlacement(w, h, outW, outH);
-    Eng_SetBackBufferRenderTarget();
-    // Black over the whole output first: the bars.
-    g_BorderlessTarget->DrawRectInclusive(0, 0, outW, outH, 0.0f, 0, 0, w - 1, h - 1, 0xFF000000u,
-                                          BLEND_ALPHA);
-    g_BorderlessTarget->DrawRectInclusive(p.x, p.y, p.x + p.width, p.y + p.height, 0.0f, 0, 0, w - 1,
-                                          h - 1, 0xFFFFFFFFu, BLEND_ALPHA);
-}
-
-void Game_FlashWindowIfInactive()
-{
-    if (Eng_IsWindowActive() || g_WindowFlashed)
-        return;
-    Win32_FlashWindow(Eng_GetWindowHandle());
-    g_WindowFlashed = 1;
-}
-
-void Game_SetKeyDownHandler(MessageHookFn handler)
-{
-    g_KeyHandler = handler;
-}
-
-void Game_SetCharHandler(MessageHookFn handler)
-{
-    g_CharHandler = handler;
-}
-
-void Game_SetImeCharHandler(MessageHookFn handler)
-{
-    g_ImeCharHandler = handler;
-}
-
-void Game_BeforeDeviceReset()
-{
-    Eng_ReleaseRenderTargets();
-}
-
-void Game_AfterDeviceReset()
-{
-    View_ReleaseCardRenders();
-}
-
-void Game_DrawLobbyTextCentred(int textId, int x, int y, uint32_t color)
-{
-    STextObject* text = Room_GetLobbyText(textId);
-    if (!text)
-        return;
-    Text_DrawCentered(*text, x, y - text->fontLineHeight / 2, 0.0f, color, true, true);
-}
-
-void Game_ReleaseSnowfallTexture()
-{
-    if (g_Snowfall.texture)
-        g_Snowfall.texture->Release();
-    g_Snowfall.texture = nullptr;
 }

@@ -3,7 +3,7 @@
 // first update; the icon draws nothing.
 #pragma once
 
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "shop/owned_items_stub.h"
 
 class DailyChallengeWindow {

@@ -5,7 +5,7 @@
 #include "database/card_def.h"
 #include "database/unit_def.h"
 #include "shell/save_data.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 
 std::vector<SOwnedItemEntry>& g_OwnedDice = g_SaveData.OwnedDice;
 std::vector<SOwnedItemEntry>& g_OwnedHomeMarks = g_SaveData.OwnedHomeMarks;

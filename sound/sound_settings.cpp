@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "shell/display_state.h"
-#include "shell/window_frames.h"
+#include "shell/base/display_state.h"
+#include "shell/base/window_services.h"
 #include "text/font_slots.h"
 
 std::map<int32_t, STextObject> g_CardNameLabels[kCardSizeClassCount];

@@ -1,6 +1,6 @@
 #include "text/language.h"
 
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "text/internal/utf8_walk.h"
 
 std::string g_UserLanguageFolder;

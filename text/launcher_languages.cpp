@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "text/internal/utf8_walk.h"
 #include "text/language.h"
 #include "text/text_file.h"

@@ -5,7 +5,7 @@
 
 #include "database/roster.h"
 #include "shell/save_data.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "text/window_title.h"
 
 #include "engine/app_shell.h"
-#include "shell/window_titles.h"
+#include "shell/base/window_titles.h"
 #include "text/language.h"
 
 void Text_ApplyWindowTitle(bool alternative)

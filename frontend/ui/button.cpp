@@ -1,7 +1,7 @@
 #include "frontend/ui/button.h"
 
 #include "frontend/ui/mouse_pointer.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 
 void CButton::Update(const SInputState& input)
 {

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/texture.h"
-#include "shell/display_state.h"
-#include "shell/window_frames.h"
+#include "shell/base/display_state.h"
+#include "shell/base/window_services.h"
 
 void Menu_RestoreSceneRenderTarget()
 {

@@ -4,7 +4,7 @@
 
 #include "frontend/ui/animated_text_box.h"
 #include "frontend/ui/window.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 
 namespace {
 

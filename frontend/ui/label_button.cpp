@@ -4,9 +4,9 @@
 
 #include "engine/debug_log.h"
 #include "frontend/ui/menu_texts.h"
-#include "shell/frame_globals.h"
 #include "shell/game_globals.h"
-#include "shell/input_records.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/input_records.h"
 #include "text/font_slots.h"
 
 const SButtonSkin g_ButtonSkins[kButtonSkinCount] = {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/screen_records.h"
 #include "text/font_slots.h"
 #include "text/screen_sections.h"

@@ -3,7 +3,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "shell/texture_registry.h"
 
 int32_t g_PointerX = 0, g_PointerY = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/win32/timers.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "text/font_slots.h"
 
 uint64_t Menu_TooltipClockNow()

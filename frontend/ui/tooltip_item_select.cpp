@@ -4,7 +4,7 @@
 
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/window_frames.h"
 #include "sound/effect_table.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/render_states.h"
 #include "frontend/ui/speech_bubble.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/window_frames.h"
 

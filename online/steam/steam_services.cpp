@@ -1,8 +1,8 @@
 #include "online/steam/steam_services.h"
 
 #include "platform/steam/steam_platform.h"
-#include "shell/save_backup.h"
-#include "shell/user_folder.h"
+#include "shell/base/save_backup.h"
+#include "shell/base/user_folder.h"
 
 CSteamManager g_SteamManager;
 uint8_t g_GlobalStatsReady = 0;

@@ -16,7 +16,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "tests/support/frontend_pictures.h"
 #include "tests/support/null_graphics.h"
 #include "tests/support/test_paths.h"

@@ -8,7 +8,7 @@
 #include "database/card_def.h"
 #include "engine/graphics/texture.h"
 #include "matchview/card_drawing.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "tests/matchview/hud_scene.h"
 
 namespace {

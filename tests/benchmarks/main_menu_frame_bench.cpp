@@ -24,7 +24,7 @@
 #include "shell/game_globals.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/screen_fade.h"

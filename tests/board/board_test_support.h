@@ -10,9 +10,9 @@
 #include "match/player_objects.h"
 #include "match/player_queries.h"
 #include "match/player_resources.h"
-#include "shell/frame_globals.h"
-#include "shell/display_state.h"
-#include "shell/settings_record.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/settings_record.h"
 
 namespace boardtest {
 

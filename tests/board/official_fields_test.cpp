@@ -18,7 +18,7 @@
 #include "matchview/board_view_services.h"
 #include "platform/d3d9/d3d9_3d_test_hooks.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "tests/board/board_test_support.h"
 #include "tests/support/test_paths.h"
 #include "text/language.h"

@@ -13,7 +13,7 @@
 #include "database/unit_def.h"
 #include "database/unit_names.h"
 #include "engine/archive/qza_file_op.h"
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "tests/support/test_paths.h"
 #include "text/bitmap_font.h"
 #include "text/font_slots.h"

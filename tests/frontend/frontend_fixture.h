@@ -9,8 +9,8 @@
 
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/texture.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "sound/sound_requests.h"
 #include "tests/support/fixed_font.h"
 #include "tests/support/null_graphics.h"

@@ -6,7 +6,7 @@
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "shell/game_globals.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "tests/frontend/frontend_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "frontend/menu_character.h"
 #include "frontend/room_flags_stub.h"
 #include "frontend/ui/label_button.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 #include "shell/screen_records.h"
 #include "shop/steam_inventory_stub.h"
 #include "sound/sound_requests.h"

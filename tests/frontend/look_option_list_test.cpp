@@ -8,7 +8,7 @@
 #include "frontend/look_option_list.h"
 #include "engine/graphics/texture.h"
 #include "shell/menu_event_textures.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"

@@ -15,7 +15,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 #include "shell/texture_registry.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "tests/support/test_steam.h"

@@ -14,7 +14,7 @@
 #include "platform/steam/steam_platform.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "seasonal/seasonal_event_stub.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 #include "shell/screen_records.h"
 #include "shop/owned_items_stub.h"
 #include "tests/frontend/scene_fixture.h"

@@ -9,7 +9,7 @@
 #include "database/unit_def.h"
 #include "frontend/menu_interactable_character.h"
 #include "database/unit_look.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "sound/character_voices.h"
 #include "sound/voice_tables.h"
 #include "tests/frontend/frontend_fixture.h"

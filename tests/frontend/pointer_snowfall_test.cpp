@@ -4,7 +4,7 @@
 #include "engine/random.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "tests/frontend/frontend_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "frontend/room_flags_stub.h"
 #include "frontend/ui/tooltip.h"
 #include "shell/game_globals.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/frontend_fixture.h"
 

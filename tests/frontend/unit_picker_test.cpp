@@ -12,7 +12,7 @@
 #include "platform/steam/steam_platform.h"
 #include "room/choice_countdown.h"
 #include "room/room_scene_stub.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "tests/frontend/scene_fixture.h"

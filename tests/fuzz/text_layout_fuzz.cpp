@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "text/bitmap_font.h"
 #include "text/text_layout.h"
 #include "text/word_filter.h"

@@ -8,7 +8,7 @@
 #include "match/match_globals.h"
 #include "matchview/match_camera.h"
 #include "matchview/turn_action_layout.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "tests/match/match_test_support.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/hud_input.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "tests/match/match_test_support.h"
 

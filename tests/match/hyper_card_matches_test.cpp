@@ -10,7 +10,7 @@
 #include "match/match_globals.h"
 #include "match/match_state_hash.h"
 #include "matchview/effect_sequences.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 #include "tests/match/sequence_match_support.h"
 #include "tests/support/cpu_match.h"

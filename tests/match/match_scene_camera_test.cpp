@@ -12,9 +12,9 @@
 #include "match/pause_menu.h"
 #include "matchview/match_camera.h"
 #include "match/state/online_session.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
-#include "shell/input_records.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/input_records.h"
 #include "tests/match/match_scene_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "matchview/turn_prompts.h"
 #include "match/state/online_session.h"
 #include "rules/dice_roll.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/match/match_scene_fixture.h"
 
 namespace {

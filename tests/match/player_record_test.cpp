@@ -4,7 +4,7 @@
 #include "board/panel_objects.h"
 #include "match/player_accessors.h"
 #include "match/player_objects.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/player_records.h"
 #include "tests/match/match_test_support.h"
 

@@ -5,7 +5,7 @@
 #include "board/panel_objects.h"
 #include "match/player_resources.h"
 #include "matchview/candy_icons.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "matchview/match_camera.h"
 #include "matchview/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "rules/battle_state.h"
 #include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 #include "tests/matchview/effect_board_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "matchview/card_drawing.h"
 #include "matchview/card_frame_class.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
-#include "shell/window_frames.h"
+#include "shell/startup/device_reset.h"
 #include "tests/matchview/card_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "seasonal/coop_boss_actions_stub.h"
 #include "seasonal/coop_boss_cards_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "text/text_format.h"
 #include "tests/matchview/effect_board_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "rules/field_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "tests/matchview/effect_board_fixture.h"
 #include "tests/matchview/view_test_support.h"
 

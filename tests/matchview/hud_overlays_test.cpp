@@ -11,7 +11,7 @@
 #include "matchview/turn_action_layout.h"
 #include "match/state/online_session.h"
 #include "profile/coop_profile_stub.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/matchview/hud_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "match/player_queries.h"
 #include "matchview/board_models.h"
 #include "matchview/hyper_card_gifts.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/matchview/effect_board_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "match/player_queries.h"
 #include "matchview/board_models.h"
 #include "matchview/hyper_objects.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/matchview/effect_board_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
 #include "matchview/star_confetti.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/null_graphics.h"

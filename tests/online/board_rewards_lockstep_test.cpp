@@ -27,7 +27,7 @@
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/message_peer.h"

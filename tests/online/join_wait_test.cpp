@@ -14,7 +14,7 @@
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
 #include "room/online_room_join_wait.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"

@@ -4,7 +4,7 @@
 #include "engine/graphics/texture.h"
 #include "match/match_globals.h"
 #include "room/room_deck_panel.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "shell/screen_records.h"

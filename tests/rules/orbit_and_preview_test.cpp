@@ -9,7 +9,7 @@
 #include "profile/coop_profile_stub.h"
 #include "rules/orbit_icons.h"
 #include "rules/status_effects.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "match/player_queries.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/boss_result_picture.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
 #include "shell/game_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/menu_event_textures.h"
 
 namespace {

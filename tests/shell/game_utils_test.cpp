@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "text/current_language.h"
 
 namespace {

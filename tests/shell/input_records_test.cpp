@@ -10,9 +10,9 @@
 #include "platform/win32/key_state.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
-#include "shell/input_records.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/input_records.h"
 
 namespace {
 

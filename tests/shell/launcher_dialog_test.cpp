@@ -9,7 +9,7 @@
 #include "platform/win32/dialog_font.h"
 #include "platform/win32/dialog.h"
 #include "platform/win32/headless.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/launcher_dialog.h"
 #include "shell/settings_file.h"
 #include "shell/settings_screen.h"

@@ -11,8 +11,8 @@
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/save_keys.h"
-#include "shell/save_stream.h"
+#include "shell/base/save_keys.h"
+#include "shell/base/save_stream.h"
 #include "tests/shell/save_test_support.h"
 
 using namespace savetest;

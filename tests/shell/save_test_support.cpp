@@ -10,7 +10,7 @@
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "seasonal/seasonal_event_stub.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 #include "tests/support/test_paths.h"
 
 namespace savetest {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/screen_fade.h"
 #include "tests/engine/graphics_fixture.h"
 

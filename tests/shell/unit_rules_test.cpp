@@ -10,7 +10,7 @@
 #include "tests/support/test_steam.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 #include "shell/unit_availability.h"
 
 namespace {

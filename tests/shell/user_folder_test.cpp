@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "shell/settings_file.h"
-#include "shell/user_folder.h"
+#include "shell/base/user_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace {

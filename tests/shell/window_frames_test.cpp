@@ -2,9 +2,13 @@
 
 #include "frontend/ui/menu_snowfall.h"
 #include "platform/win32/window_flash.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/window_frames.h"
+#include "shell/base/window_services.h"
+#include "shell/startup/device_reset.h"
+#include "shell/screens/lobby_text_drawing.h"
+#include "shell/system_startup.h"
 #include "tests/engine/graphics_fixture.h"
 
 namespace {

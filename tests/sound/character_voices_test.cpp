@@ -13,7 +13,7 @@
 #include "frontend/ui/animated_text_box.h"
 #include "match/match_globals.h"
 #include "match/player_voice_lists.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "sound/character_voices.h"
 #include "sound/voice_subtitles.h"
 #include "tests/sound/sound_fixture.h"

@@ -2,7 +2,7 @@
 // file-writing audio driver; and the game without the library.
 #include <dlfcn.h>
 
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "sound/music_player.h"
 #include "sound/music_tracks.h"
 #include "tests/sound/disk_capture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "sound/music_player.h"
 #include "sound/music_tracks.h"
 #include "sound/sound_shell.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "sound/effect_table.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_shell.h"

@@ -4,8 +4,8 @@
 
 #include "frontend/ui/animated_text_box.h"
 #include "frontend/ui/speech_bubble.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "sound/voice_subtitles.h"
 
 namespace {

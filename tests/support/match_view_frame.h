@@ -27,7 +27,7 @@
 #include "matchview/match_object_pool.h"
 #include "matchview/stage_lights.h"
 #include "matchview/unit_sprites.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/texture_registry.h"
 #include "tests/shell/startup_fixture.h"
 #include "tests/support/match_fixture.h"

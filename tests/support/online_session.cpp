@@ -7,7 +7,7 @@
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
 
 namespace testsupport {

@@ -11,10 +11,10 @@
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "platform/win32/input_injection.h"
-#include "shell/frame_globals.h"
 #include "shell/game_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/scene_table.h"
-#include "shell/user_folder.h"
+#include "shell/base/user_folder.h"
 #include "sound/effect_table.h"
 
 namespace testsupport {

@@ -2,7 +2,7 @@
 
 #include "tests/text/text_test_support.h"
 #include "engine/app_shell.h"
-#include "shell/window_titles.h"
+#include "shell/base/window_titles.h"
 #include "text/launcher_languages.h"
 #include "text/window_title.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/utf8.h"
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "tests/text/test_font.h"
 #include "text/bitmap_font.h"
 #include "text/language.h"

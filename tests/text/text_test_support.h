@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/archive/qza_file_op.h"
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "tests/support/test_paths.h"
 #include "text/language.h"
 

@@ -23,9 +23,9 @@
 #include "engine/math_utils.h"
 #include "engine/random.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
-#include "shell/settings_record.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/settings_record.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/test_paths.h"
 

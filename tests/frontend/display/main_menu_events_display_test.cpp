@@ -22,7 +22,7 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/scene_table.h"
-#include "shell/user_folder.h"
+#include "shell/base/user_folder.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/save_fixture.h"

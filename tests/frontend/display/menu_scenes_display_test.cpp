@@ -14,7 +14,7 @@
 #include "frontend/ui/tooltip.h"
 #include "shell/player_records.h"
 #include "shell/scene_table.h"
-#include "shell/user_folder.h"
+#include "shell/base/user_folder.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/save_fixture.h"
 #include "text/text_format.h"

@@ -8,7 +8,7 @@
 #include "frontend/room_flags_stub.h"
 #include "frontend/unit_picker.h"
 #include "match/match_globals.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"
 #include "tests/frontend/display/frontend_display_fixture.h"

@@ -10,7 +10,7 @@
 #include "frontend/title_backdrop.h"
 #include "frontend/title_scene.h"
 #include "shell/save_data.h"
-#include "shell/user_folder.h"
+#include "shell/base/user_folder.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/save_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "frontend/unlock_popup.h"
 #include "matchview/card_textures.h"
 #include "shell/board_piece_textures.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/screen_records.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/frame_capture.h"

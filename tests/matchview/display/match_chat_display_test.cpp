@@ -7,8 +7,9 @@
 
 #include "online/chat.h"
 #include "match/state/online_session.h"
-#include "shell/frame_globals.h"
 #include "shell/game_globals.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/window_services.h"
 #include "text/text_format.h"
 #include "tests/matchview/display/battle_display.h"
 

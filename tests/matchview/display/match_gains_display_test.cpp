@@ -9,7 +9,7 @@
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/matchview/display/battle_display.h"
 
 namespace {

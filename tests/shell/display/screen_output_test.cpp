@@ -1,7 +1,8 @@
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/screen_fade.h"
 #include "shell/interface_sheets.h"
 #include "shell/window_frames.h"
+#include "shell/base/window_services.h"
 #include "tests/engine/display/display_fixture.h"
 
 namespace {

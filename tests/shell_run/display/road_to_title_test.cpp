@@ -11,8 +11,8 @@
 
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/save_keys.h"
-#include "shell/user_folder.h"
+#include "shell/base/save_keys.h"
+#include "shell/base/user_folder.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"

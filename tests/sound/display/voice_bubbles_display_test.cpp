@@ -2,8 +2,8 @@
 // and voice texts: the newest at the anchor, the older ones pushed down without their tails.
 #include "database/outfits.h"
 #include "database/unit_def.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/interface_sheets.h"
 #include "shell/settings_file.h"
 #include "shell/texture_registry.h"

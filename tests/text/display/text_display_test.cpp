@@ -18,7 +18,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/test_paths.h"
 #include "text/bitmap_font.h"

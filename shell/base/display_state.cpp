@@ -1,4 +1,4 @@
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 
 int g_ResolutionWidth = 0, g_ResolutionHeight = 0;
 float g_AspectRatio = 0.0f;

@@ -1,4 +1,4 @@
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 
 float g_FrameDeltaMs = 0.0f;
 int g_UpdatesPerFrame = 0;

@@ -1,4 +1,4 @@
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 
 #include <cstdlib>
 
@@ -7,8 +7,8 @@
 #include "engine/input/direct_input.h"
 #include "platform/win32/key_state.h"
 #include "platform/win32/win_messages.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 
 int32_t g_LastWheelValue = 0;
 uint8_t g_MouseActivated = 0;

@@ -1,11 +1,11 @@
-#include "shell/user_folder.h"
+#include "shell/base/user_folder.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include "engine/debug_log.h"
-#include "shell/save_backup.h"
+#include "shell/base/save_backup.h"
 
 std::string g_SaveFolder;
 

@@ -1,4 +1,4 @@
-#include "shell/window_titles.h"
+#include "shell/base/window_titles.h"
 
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"

@@ -1,4 +1,4 @@
-#include "shell/save_stream.h"
+#include "shell/base/save_stream.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "shell/save_keys.h"
+#include "shell/base/save_keys.h"
 
 namespace {
 

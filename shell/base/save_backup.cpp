@@ -1,4 +1,4 @@
-#include "shell/save_backup.h"
+#include "shell/base/save_backup.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-
-#include "shell/save_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 
 #include <cstdlib>
 #include <utility>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Reads a whole file. False when it cannot be opened (`exists` tells whether it is there at all).
 bool Game_ReadWholeFile(const std::string& path, std::string& bytes, bool* exists = nullptr);
@@ -15,3 +16,19 @@ bool Game_CopyFileAtomically(const std::string& from, const std::string& to);
 std::string Game_JoinPath(const std::string& folder, const std::string& name);
 // Makes the folder and any missing folders above it. True when the folder exists afterwards.
 bool Game_MakeFolders(const std::string& path);
+
+// Backups.
+std::string Game_GetDocumentsFolder();
+bool Game_CreateBackupFolder();
+int Game_CopyToBackupFolder(const std::string& existing, const std::string& newName);
+// The folder Wendlecraft/Tallowby under the documents folder (empty without a documents folder).
+std::string Game_GetBackupFolder();
+// The version backups that a file of version V (with or without the marker) gets, in order:
+// name, and whether it goes to the program folder and to the backup folder.
+struct SVersionBackup {
+    std::string name;
+    bool programFolder;
+    bool backupFolder;
+};
+std::vector<SVersionBackup> Game_ListVersionBackups(int version, bool markerPresent);
+

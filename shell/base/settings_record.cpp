@@ -1,0 +1,3 @@
+#include "shell/base/settings_record.h"
+
+SSettings g_Settings;

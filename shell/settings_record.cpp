@@ -1,3 +1,0 @@
-#include "shell/settings_record.h"
-
-SSettings g_Settings;
