@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/win32/platform_log.h"
+
 std::string g_LogFilePath;
 
 namespace {
@@ -29,6 +31,22 @@ bool StillAtPath(std::FILE* file, const std::string& path)
     return fstat(fileno(file), &opened) == 0 && stat(path.c_str(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
+
+void WritePlatformEntry(const char* text)
+{
+    Eng_DebugLog("%s", text);
+}
+
+void SetLogFile(const std::string& path)
+{
+    g_LogFilePath = path;
+}
+
+// The platform layers write their lines into this log, wherever the engine is part of the program.
+[[maybe_unused]] const bool s_PlatformLogConnected = [] {
+    Win32_SetLogSink({WritePlatformEntry, SetLogFile});
+    return true;
+}();
 
 } // namespace
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "engine/debug_log.h"
 #include "platform/steam/service_core.h"
 #include "platform/steam/steam_test_hooks.h"
+#include "platform/win32/platform_log.h"
 
 namespace {
 
@@ -64,13 +64,13 @@ bool Steam_Start(const std::string& databasePath)
     if (s_Services)
         return true;
     if (s_SwitchedOff) {
-        Eng_DebugLog("  Platform services switched off\n");
+        Win32_Log("  Platform services switched off\n");
         return false;
     }
     auto core = std::make_unique<CSteamServiceCore>();
     SSteamCoreConfig config;
     config.databasePath = databasePath;
-    config.log = [](const std::string& line) { Eng_DebugLog("  %s\n", line.c_str()); };
+    config.log = [](const std::string& line) { Win32_Log("  %s\n", line.c_str()); };
     if (s_TestSetup) {
         const SSteamTestSetup setup = *s_TestSetup;
         s_ManualClock = setup.startMs;
@@ -83,7 +83,7 @@ bool Steam_Start(const std::string& databasePath)
         config.seed = setup.seed;
     }
     if (!core->Start(config)) {
-        Eng_DebugLog("  Platform services not started: no store at %s\n", databasePath.c_str());
+        Win32_Log("  Platform services not started: no store at %s\n", databasePath.c_str());
         return false;
     }
     SteamId user = s_TestSetup ? Steam_MakeUserId(s_TestSetup->playerAccount) : core->LocalUser();
@@ -93,7 +93,7 @@ bool Steam_Start(const std::string& databasePath)
         return false;
     s_Services->Subscribe(Dispatch);
     s_Core = std::move(core);
-    Eng_DebugLog("  Platform services: embedded, user %llu \"%s\", store %s\n",
+    Win32_Log("  Platform services: embedded, user %llu \"%s\", store %s\n",
                  static_cast<unsigned long long>(user), s_Services->GetPersonaName().c_str(),
                  databasePath.empty() ? "in memory" : databasePath.c_str());
     return true;

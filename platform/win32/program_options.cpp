@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/debug_log.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/win32/headless.h"
+#include "platform/win32/platform_log.h"
 
 namespace {
 
@@ -255,7 +255,7 @@ void Win32_ApplyProgramOptions(const SProgramOptions& options)
         // The run moves into the program's folder; the log stays where the command named it.
         std::error_code error;
         std::filesystem::path path = std::filesystem::absolute(options.logFile, error);
-        g_LogFilePath = error ? options.logFile : path.string();
+        Win32_SetLogFile(error ? options.logFile : path.string());
     }
     if (options.nullVideo)
         Win32_SetHeadless(true);
