@@ -9,6 +9,8 @@ set(VESK_PLATFORM_LIBRARIES "")
 
 function(vesk_subsystem_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
+  # The program's entry point (shell/startup/) belongs to the executable alone.
+  list(FILTER srcs EXCLUDE REGEX "/program_entry\\.cpp$")
   if(NOT srcs)
     return()
   endif()

@@ -16,7 +16,6 @@
 #include "platform/win32/timers.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
-#include "shell/launcher_dialog.h"
 
 char g_AppName[256] = "Vesk";
 int g_ClientWidth = 640, g_ClientHeight = 480;
@@ -48,6 +47,7 @@ struct SInstanceHandle {
 namespace {
 
 SInstanceHandle s_Instance;
+SGameRunHooks s_GameRun;
 
 // Copies UTF-8 text into a 256-byte buffer, cutting a longer text at a character boundary.
 void CopyName(char (&out)[256], const char* text)
@@ -75,6 +75,7 @@ SWindowDesc CurrentWindowDesc()
 
 } // namespace
 
+void Eng_SetGameRunHooks(const SGameRunHooks& hooks) { s_GameRun = hooks; }
 void Eng_SetApplicationName(const char* name) { CopyName(g_AppName, name); }
 void Eng_SetWindowTitle(const char* name)
 {
@@ -145,15 +146,12 @@ void Eng_ShowMessageBox(int boxType, const char* caption, const char* format, ..
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     Eng_DebugLog("Message box [%s]: %s\n", caption ? caption : "", text);
-    // Where the system's box cannot be shown, the game's own is drawn with the kit's dialog font.
-    Win32_SetMessageBoxFontLoader(Game_LoadLauncherFont);
     Win32_MessageBox(text, caption, uint32_t(boxType));
 }
 
 void Eng_ShowMessageBoxText(const char* text, const char* caption)
 {
     Eng_DebugLog("Message box [%s]: %s\n", caption ? caption : "", text ? text : "");
-    Win32_SetMessageBoxFontLoader(Game_LoadLauncherFont);
     Win32_MessageBox(text, caption, MB_OK);
 }
 
@@ -197,7 +195,8 @@ int Eng_Run(int argc, char** argv)
         return 1;
     }
 
-    Game_PreInitialize();
+    if (s_GameRun.preInitialize)
+        s_GameRun.preInitialize();
     if (g_QuitRequested) {
         Win32_ReleaseWindows();
         Win32_ReleaseSingleInstanceLock(lock);
@@ -214,7 +213,7 @@ int Eng_Run(int argc, char** argv)
         g_LastFrameTime = timeGetTime();
         const uint32_t start = g_LastFrameTime;
         const int framesBefore = g_FramesPaced;
-        const int gameResult = Game_RunMainLoop(argc, argv);
+        const int gameResult = s_GameRun.runMainLoop ? s_GameRun.runMainLoop(argc, argv) : 0;
         Eng_DebugLog("  ? Frames paced : %d in %u ms\n", g_FramesPaced - framesBefore,
                      timeGetTime() - start);
         Eng_DebugLog("\n-------------------------->> Exit Application <<--------------------------\n\n");

@@ -12,11 +12,16 @@
 // runs or the game cannot start.
 int Eng_Run(int argc, char** argv);
 
-// Supplied by the game: called by Eng_Run once the lock is held, before the window exists, and
-// once the engine is up (it runs the frame loop and returns when the game ends; a result other
-// than 0 is the exit code of a run that could not start).
-void Game_PreInitialize();
-int Game_RunMainLoop(int argc, char** argv);
+// The game's two parts of the run, which the program's entry installs before Eng_Run: the
+// pre-initialisation, called once the lock is held, before the window exists, and the main loop,
+// called once the engine is up (it runs the frame loop and returns when the game ends; a result
+// other than 0 is the exit code of a run that could not start). Without them the run opens its
+// window, starts the engine and ends.
+struct SGameRunHooks {
+    void (*preInitialize)() = nullptr;
+    int (*runMainLoop)(int argc, char** argv) = nullptr;
+};
+void Eng_SetGameRunHooks(const SGameRunHooks& hooks);
 
 // Setters, called by the game before the window exists.
 void Eng_SetApplicationName(const char* name);

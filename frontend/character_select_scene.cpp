@@ -24,7 +24,7 @@
 #include "shell/player_records.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/window_frames.h"
 #include "sound/effect_table.h"

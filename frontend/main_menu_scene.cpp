@@ -37,7 +37,7 @@
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/screen_records.h"
 #include "shell/base/settings_record.h"

@@ -6,7 +6,7 @@
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/save_file.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/texture_registry.h"
 #include "sound/character_voices.h"

@@ -14,7 +14,7 @@
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"

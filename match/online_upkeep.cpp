@@ -22,7 +22,7 @@
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
 #include "shell/match_state.h"
-#include "shell/settings_screen.h"
+#include "shell/screens/settings_screen.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
 

@@ -11,7 +11,7 @@
 #include "shell/game_utils.h"
 #include "shell/match_state.h"
 #include "shell/screen_fade.h"
-#include "shell/settings_screen.h"
+#include "shell/screens/settings_screen.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 

@@ -14,7 +14,7 @@
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/match_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/player_records.h"
 #include "shell/unit_availability.h"
 

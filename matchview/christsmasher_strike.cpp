@@ -18,7 +18,6 @@
 #include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
 #include "shell/base/frame_globals.h"
-#include "shell/main_loop.h"
 #include "shell/base/settings_record.h"
 #include "sound/effect_table.h"
 

@@ -15,7 +15,7 @@
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shop/pet_graphics_stub.h"
 
 namespace {

@@ -2,9 +2,6 @@
 
 #include <cstdio>
 
-#include "board/field_flyers.h"
-#include "board/field_particles.h"
-#include "board/official_field_list.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/texture.h"
 #include "shell/texture_registry.h"
@@ -165,20 +162,17 @@ std::string Game_GetPlayerRingPath(int index)
     return {};
 }
 
-void Game_LoadBoardAndPieceTextures()
+void Game_LoadFieldBackdrops()
 {
-    Board_CreateFieldList();
-
     for (const SBackdrop& b : kBackdrops) {
         *b.texture = Game_LoadRegistryTexture(b.path);
         *b.model = Game_BuildTexturePlane(*b.texture, 3584.0f, 3584.0f, kRegistryLightingLit,
                                           REGISTRY_PLANE, 28, 28, b.textureScale);
     }
+}
 
-    Board_LoadParticleTextures();
-    Board_LoadFlyerTextures();
-    Board_LoadPetalTextures();
-
+void Game_LoadPanelAndHomeMarkTextures()
+{
     for (int i = 0; i < kPanelTextureSlots; ++i) {
         g_PanelTextures[i] = nullptr;
         g_PanelModels[i] = nullptr;

@@ -82,9 +82,10 @@ extern CTexture* g_PlayerRings[6];
 extern CModel* g_PlayerRingModels[5];
 std::string Game_GetPlayerRingPath(int index);
 
-// The board stage: field list, backdrops, the board's particle, flyer and petal textures, panels
-// and home marks.
-void Game_LoadBoardAndPieceTextures();
+// The parts of the board stage (shell/startup/global_textures.h) that load these slots: the field
+// backdrops, then (after the board's particle, flyer and petal textures) the panels and home marks.
+void Game_LoadFieldBackdrops();
+void Game_LoadPanelAndHomeMarkTextures();
 // The first half of the piece-and-sheet stage: emblem, dice, pieces, card planes, rings.
 void Game_LoadPieceTextures();
 

@@ -8,6 +8,9 @@
 SGameGlobals g_Game;
 
 CSurface* g_DepthBuffer = nullptr;
+// The letter sheets are read by the player-name code under these names.
+CTexture* g_LetterTexture = nullptr;
+CTexture* g_SmallLetterTexture = nullptr;
 CTexture* g_UiButtonsTexture = nullptr;
 CTexture* g_MouseLeftClickTexture = nullptr;
 CTexture* g_MouseRightClickTexture = nullptr;

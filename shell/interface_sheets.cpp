@@ -2,13 +2,7 @@
 
 #include "engine/graphics/model.h"
 #include "engine/graphics/texture.h"
-#include "matchview/message_popups.h"
-#include "matchview/pickup_sprites.h"
-#include "matchview/star_confetti.h"
-#include "profile/coop_unlock_textures_stub.h"
-#include "shell/board_piece_textures.h"
 #include "shell/texture_registry.h"
-#include "shop/shop_catalogue_stub.h"
 
 CTexture* g_TitleBubble = nullptr;
 CModel* g_TitleBubbleModel = nullptr;
@@ -101,7 +95,7 @@ const SSheet kThirdRun[] = {
 
 } // namespace
 
-void Game_LoadInterfaceSheets()
+void Game_LoadTitleBubblesAndFirstSheets()
 {
     g_TitleBubble = Game_LoadRegistryTexture(kTitleBubblePath);
     g_TitleBubbleModel = Game_BuildTexturePlane(g_TitleBubble, 100.0f, 100.0f,
@@ -121,8 +115,10 @@ void Game_LoadInterfaceSheets()
 
     for (const SSheet& s : kFirstRun)
         *s.slot = Game_LoadRegistryTexture(s.path);
-    Profile_LoadCoopUnlockTextures();
+}
 
+void Game_LoadLoginMenuAndShopSheets()
+{
     g_LoginSheets.clear();
     for (const char* path : kLoginPaths)
         g_LoginSheets.push_back(Game_LoadRegistryTexture(path));
@@ -131,19 +127,12 @@ void Game_LoadInterfaceSheets()
     g_ShopSheets.clear();
     for (const char* path : kShopPaths)
         g_ShopSheets.push_back(Game_LoadRegistryTexture(path));
-    Shop_BuildCatalogue();
-
-    for (const SSheet& s : kThirdRun)
-        *s.slot = Game_LoadRegistryTexture(s.path);
-    View_LoadPickupTexture();
-    View_LoadStarTextures();
-    View_LoadMessagePopupTextures();
 }
 
-void Game_LoadSystemSprites()
+void Game_LoadTitleAndNameEntrySheets()
 {
-    Game_LoadPieceTextures();
-    Game_LoadInterfaceSheets();
+    for (const SSheet& s : kThirdRun)
+        *s.slot = Game_LoadRegistryTexture(s.path);
 }
 
 void Game_ListInterfaceSheetPictures(std::vector<std::string>& out)

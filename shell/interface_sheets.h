@@ -42,10 +42,14 @@ extern CTexture* g_TitleSheets[2];
 extern CTexture* g_NameEntrySheets[5];
 extern CTexture* g_UserSheet;
 
-// The second half of the piece-and-sheet stage.
-void Game_LoadInterfaceSheets();
-// The piece-and-sheet stage as the registry runs it: the pieces, then the sheets.
-void Game_LoadSystemSprites();
+// The three runs of the second half of the piece-and-sheet stage (shell/startup/global_textures.h),
+// which loads the co-op unlock icons, the shop's catalogue and the match view's pickup, star and
+// pop-up pictures between and after them: the title bubbles with their planes and spheres and the
+// campaign, options, dialogue, window, HUD and preparation sheets and game-mode icons; the login,
+// menu, results and shop sheets; the title and name-entry sheets and the user sheet.
+void Game_LoadTitleBubblesAndFirstSheets();
+void Game_LoadLoginMenuAndShopSheets();
+void Game_LoadTitleAndNameEntrySheets();
 
 // Every path of the sheets in load order.
 void Game_ListInterfaceSheetPictures(std::vector<std::string>& out);

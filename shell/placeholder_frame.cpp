@@ -5,7 +5,7 @@
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/base/window_services.h"
 #include "text/bitmap_font.h"
 #include "text/font_slots.h"

@@ -8,8 +8,10 @@
 //
 // The families are spread over the files of their topic: board and match pieces
 // (board_piece_textures.h), menu, event and item pictures (menu_event_textures.h), interface and
-// HUD sheets (interface_sheets.h). This file holds the whole load and release and the families of
-// its own: bomb frames, treasure chests, the ending roll and the three shared cameras.
+// HUD sheets (interface_sheets.h). This file holds the families of its own (bomb frames, treasure
+// chests, the ending roll and the three shared cameras) and the load helpers; the whole load and
+// release, which also loads the pictures of the board, the match view and the screens, is the
+// start-up's (shell/startup/global_textures.h).
 #pragma once
 
 #include <string>
@@ -39,10 +41,6 @@ extern CCamera* g_OverviewCamera;
 extern CCamera* g_RoomCamera;
 extern CCamera* g_TitleCamera;
 
-// Fills the whole registry (the game's main function calls it once, before the sound effects).
-void Game_LoadGlobalTextures();
-// Releases every slot and sets it empty; a registry that was never filled is left as it is.
-void Game_ReleaseGlobalTextures();
 // The conditional load: none without reading anything when `load` is false, otherwise the
 // standard load of the path. `unused` has no effect.
 CTexture* Game_LoadTextureIf(const std::string& path, bool load, bool unused);
@@ -77,9 +75,6 @@ struct SRegistryPicturePath {
     std::string path;
     bool loaded;
 };
-// Every path that the registry's own stages name, in load order (the board's object textures and
-// the match view's pictures are their owners').
-void Game_ListRegistryPictures(std::vector<SRegistryPicturePath>& out);
 
 // Releases one reference of the slot's resource (when it holds one) and empties the slot.
 template <typename T>

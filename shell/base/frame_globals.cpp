@@ -12,3 +12,10 @@ uint8_t g_ForcedUpdatesActive = 0;
 int g_ForcedUpdates = 0;
 int g_FastForwardShift = 0;
 int g_FastForwardCtrl = 0;
+
+const int kGameSpeedTable[6] = {0, 2, 3, 4, 6, 6};
+
+int Game_GetSpeedFactor(int n)
+{
+    return n >= 0 && n < 6 ? kGameSpeedTable[n] : 0;
+}

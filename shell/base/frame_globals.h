@@ -1,4 +1,4 @@
-// The main loop's frame clock, update counts and fast-forward state.
+// The main loop's frame clock, update counts and fast-forward state, and the game speeds' update counts.
 #pragma once
 
 #include <cstdint>
@@ -15,3 +15,9 @@ extern uint8_t g_ForcedUpdatesActive;  // the online code forces the update coun
 extern int g_ForcedUpdates;
 extern int g_FastForwardShift;     // 3 while Shift is held, else 1
 extern int g_FastForwardCtrl;      // 2 while Ctrl is held, else 1
+
+// Scene updates per frame by game speed 0..5 while a match runs.
+extern const int kGameSpeedTable[6];
+
+// Speed-table entry n; 0 outside the table.
+int Game_GetSpeedFactor(int n);

@@ -1,4 +1,4 @@
-#include "shell/settings_screen.h"
+#include "shell/screens/settings_screen.h"
 
 #include <functional>
 
@@ -9,8 +9,7 @@
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/launcher_dialog.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/settings_file.h"
 #include "sound/character_voices.h"

@@ -15,7 +15,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/screen_fade.h"
 #include "shell/base/settings_record.h"
-#include "shell/settings_screen.h"
+#include "shell/screens/settings_screen.h"
 #include "shell/base/window_services.h"
 #include "sound/character_voices.h"
 #include "text/font_slots.h"

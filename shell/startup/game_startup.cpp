@@ -1,4 +1,4 @@
-#include "shell/game_startup.h"
+#include "shell/startup/game_startup.h"
 
 #include <filesystem>
 
@@ -30,16 +30,16 @@
 #include "rules/battle_state.h"
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
-#include "shell/texture_registry.h"
-#include "shell/launcher_dialog.h"
-#include "shell/match_run.h"
-#include "shell/main_loop.h"
-#include "shell/message_hooks.h"
+#include "shell/startup/global_textures.h"
+#include "shell/startup/launcher_dialog.h"
+#include "shell/startup/match_run.h"
+#include "shell/startup/main_loop.h"
+#include "shell/startup/message_hooks.h"
 #include "shell/base/save_backup.h"
 #include "shell/save_file.h"
 #include "shell/screen_fade.h"
 #include "shell/settings_file.h"
-#include "shell/system_startup.h"
+#include "shell/startup/system_startup.h"
 #include "shell/base/user_folder.h"
 #include "shell/base/window_services.h"
 #include "shell/startup/device_reset.h"

@@ -1,12 +1,18 @@
 // The game's side of the application run: the pre-initialisation before the window exists and the
-// game main that starts every subsystem, runs the frame loop and shuts the game down.
-// (Game_PreInitialize and Game_RunMainLoop are declared with the engine's run, engine/app_shell.h.)
+// game main that starts every subsystem, runs the frame loop and shuts the game down. The
+// program's entry installs the two as the engine's game-run hooks (engine/app_shell.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/app_shell.h"
+
+// Called by Eng_Run once the lock is held, before the window exists.
+void Game_PreInitialize();
+// Called by Eng_Run once the engine is up: runs the frame loop and returns when the game ends; a
+// result other than 0 is the exit code of a run that could not start.
+int Game_RunMainLoop(int argc, char** argv);
 
 // The error texts of the save reader (section "error": ERROR_CAPTION 849, ERROR_SAVE_TOO_NEW 850).
 void Game_LoadErrorTexts();

@@ -1,4 +1,4 @@
-#include "shell/launcher_dialog.h"
+#include "shell/startup/launcher_dialog.h"
 
 #include <algorithm>
 
@@ -274,13 +274,6 @@ void Game_BuildDisplayModeList()
     if (g_DisplayModes.empty())
         g_DisplayModes.push_back({800, 600});
     std::stable_sort(g_DisplayModes.begin(), g_DisplayModes.end(), Game_CompareDisplayModes);
-}
-
-bool Game_IsWindowsVersion6OrLater()
-{
-    int major = 0, minor = 0, servicePack = 0;
-    Win32_GetSystemVersion(&major, &minor, &servicePack);
-    return major >= 6 && minor >= 0 && servicePack >= 0;
 }
 
 void Game_ApplyLauncherTexts(HWND dialog)

@@ -54,7 +54,6 @@ SDisplayModeSize Game_ChooseFirstRunResolution(const std::vector<SDisplayModeSiz
 // Room that a window's frame and title bar take around its client area, at most.
 constexpr int kWindowFrameWidth = 16;
 constexpr int kWindowFrameHeight = 48;
-bool Game_IsWindowsVersion6OrLater();
 int32_t Game_GameInfoDialogProc(HWND dialog, uint32_t message, uint32_t wParam, int32_t lParam);
 void Game_PaintGameInfoPicture(HWND dialog);
 // The kit's dialog font (define/launcher_font.dat) for the dialog windows; false when missing. Also

@@ -1,4 +1,4 @@
-#include "shell/main_loop.h"
+#include "shell/startup/main_loop.h"
 
 #include <algorithm>
 
@@ -11,26 +11,20 @@
 #include "platform/win32/timers.h"
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_run.h"
-#include "shell/picture_residency.h"
-#include "shell/scene_table.h"
+#include "shell/startup/match_run.h"
+#include "shell/startup/picture_residency.h"
+#include "shell/startup/scene_table.h"
 #include "shell/base/settings_record.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 #include "sound/character_voices.h"
 
-const int kGameSpeedTable[6] = {0, 2, 3, 4, 6, 6};
 double g_PreviousFrameTime = 0.0;
 
 namespace {
 double s_CountsPerMs = 1.0;
 int64_t s_ClockStart = 0;
 } // namespace
-
-int Game_GetSpeedFactor(int n)
-{
-    return n >= 0 && n < 6 ? kGameSpeedTable[n] : 0;
-}
 
 int Game_ComputeUpdatesPerFrame()
 {

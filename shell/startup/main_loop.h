@@ -4,11 +4,6 @@
 
 #include <cstdint>
 
-// Scene updates per frame by game speed 0..5 while a match runs.
-extern const int kGameSpeedTable[6];
-
-// Speed-table entry n; 0 outside the table.
-int Game_GetSpeedFactor(int n);
 // The update count of the coming frame (also takes g_SpeedTableEntry): one update, or while a
 // match runs the speed-table entry of the game speed times min(Shift x Ctrl factor, 6), or the
 // forced count of an online match.

@@ -1,4 +1,4 @@
-#include "shell/match_run.h"
+#include "shell/startup/match_run.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -33,10 +33,10 @@
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/main_loop.h"
+#include "shell/startup/main_loop.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "text/text_format.h"
 
 SMatchRun g_MatchRun;
@@ -465,9 +465,4 @@ int Game_GetMatchRunWinner()
         if (g_Players[i].level >= g_GoalLevel)
             return int(i);
     return -1;
-}
-
-bool Game_SkipsMatchDrawing()
-{
-    return Win32_IsHeadless();
 }

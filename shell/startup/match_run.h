@@ -67,10 +67,6 @@ bool Game_MatchRunEndsFrameEarly();
 // The line a shown chapter's held frame prints: each unit's screen point (the middle of its
 // figure, -1,-1 when the unit is not on the screen) and its panel's.
 std::string Game_FormatMatchRunShownLine();
-// A match played without a window (a headless match run, a whole match inside a test) draws no
-// frames: drawing changes no state (a shown run reaches the same hashes), and the board's passes
-// on the null device would only slow the match down.
-bool Game_SkipsMatchDrawing();
 // The lines the run prints. The decided line follows the winner sequence: the placings the
 // results were handed, the games, wins and losses the statistics gained, and the battles of the
 // match's last chapter.

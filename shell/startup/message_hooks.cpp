@@ -1,4 +1,4 @@
-#include "shell/message_hooks.h"
+#include "shell/startup/message_hooks.h"
 
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"
@@ -11,7 +11,7 @@
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"
 #include "shell/base/input_records.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/base/settings_record.h"
 #include "sound/music_player.h"
 

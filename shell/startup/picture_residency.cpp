@@ -1,4 +1,4 @@
-#include "shell/picture_residency.h"
+#include "shell/startup/picture_residency.h"
 
 #include <malloc.h>
 

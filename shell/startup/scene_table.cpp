@@ -1,4 +1,4 @@
-#include "shell/scene_table.h"
+#include "shell/startup/scene_table.h"
 
 #include "campaign/campaign_scenes_stub.h"
 #include "engine/app_shell.h"
@@ -10,8 +10,7 @@
 #include "match/match_scene.h"
 #include "profile/profile_scenes_stub.h"
 #include "room/room_scene_stub.h"
-#include "shell/game_globals.h"
-#include "shell/settings_screen.h"
+#include "shell/screens/settings_screen.h"
 #include "shop/shop_scene_stub.h"
 
 SceneUpdateFn g_SceneUpdates[SCENE_COUNT] = {
@@ -31,11 +30,4 @@ void Game_RunSceneUpdate(int32_t sceneId)
         return;
     if (SceneUpdateFn update = g_SceneUpdates[sceneId])
         update();
-}
-
-void Game_SwitchScene(int32_t sceneId)
-{
-    g_Game.previousSceneId = g_Game.sceneId;
-    g_Game.sceneId = sceneId;
-    g_Game.sceneInit = 1;
 }

@@ -1,26 +1,9 @@
-// The scenes of the main loop and the update function the loop calls for each.
+// The update function the main loop calls for each scene (the ids: shell/scene_switch.h).
 #pragma once
 
 #include <cstdint>
 
-enum EScene : int32_t {
-    SCENE_SPLASH = 0,
-    SCENE_TITLE = 1,
-    SCENE_SAVE_SELECT = 2,
-    SCENE_SETTINGS = 3,
-    SCENE_CHARACTER_SELECT = 4,
-    SCENE_MAIN_MENU = 5,
-    SCENE_SHOP = 6,
-    SCENE_ROOM = 7,
-    SCENE_STORY = 8,
-    SCENE_CAMPAIGN_SELECT = 9,
-    SCENE_PROFILE = 10,
-    SCENE_RESULTS = 11,
-    SCENE_MATCH = 12,
-    SCENE_ENDING = 13,
-    SCENE_EXIT = 14,
-    SCENE_COUNT = 15,
-};
+#include "shell/scene_switch.h"
 
 using SceneUpdateFn = void (*)();
 
@@ -29,6 +12,3 @@ extern SceneUpdateFn g_SceneUpdates[SCENE_COUNT];
 
 // Calls the update of the scene; ids outside 0..14 call nothing.
 void Game_RunSceneUpdate(int32_t sceneId);
-// Switches scene: the current id becomes the previous one, the new id takes effect at the next
-// update, which initialises the scene.
-void Game_SwitchScene(int32_t sceneId);

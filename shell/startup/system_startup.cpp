@@ -1,4 +1,5 @@
-#include "shell/system_startup.h"
+#include "shell/startup/system_startup.h"
+#include "shell/system_globals.h"
 
 #include <filesystem>
 
@@ -26,24 +27,12 @@
 #include "shell/player_records.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/texture_registry.h"
 #include "shop/challenge_texts_stub.h"
 #include "sound/character_voices.h"
 #include "text/card_label_caches.h"
 #include "text/word_filter.h"
-
-CQZATooltip* g_ShopTooltip = nullptr;
-RandomFilterWindow* g_RandomFilterWindow = nullptr;
-void* g_LobbyObject = nullptr;
-int32_t g_RoomGameMode = 0;
-int32_t g_MenuProfileWord = 0;
-int32_t g_MenuEffectValue = 0;
-uint8_t g_VoiceSubtitleFlags[2] = {0, 0};
-
-// The letter sheets are read by the player-name code under these names.
-CTexture* g_LetterTexture = nullptr;
-CTexture* g_SmallLetterTexture = nullptr;
 
 namespace {
 

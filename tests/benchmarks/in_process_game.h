@@ -17,9 +17,9 @@
 #include "engine/app_shell.h"
 #include "platform/win32/program_options.h"
 #include "shell/game_globals.h"
-#include "shell/game_startup.h"
-#include "shell/main_loop.h"
-#include "shell/match_run.h"
+#include "shell/startup/game_startup.h"
+#include "shell/startup/main_loop.h"
+#include "shell/startup/match_run.h"
 
 namespace benchgame {
 

@@ -21,7 +21,7 @@
 
 #include "engine/graphics/texture_deferred.h"
 #include "shell/match_state.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "tests/benchmarks/in_process_game.h"
 #include "tests/support/game_process.h"
 

@@ -29,7 +29,7 @@
 #include "platform/win32/headless.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "tests/benchmarks/in_process_game.h"
 #include "tests/support/game_process.h"
 

@@ -20,7 +20,6 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/screen_fade.h"
-#include "shell/texture_registry.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "shell/base/input_records.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/base/user_folder.h"
 #include "tests/frontend/frontend_fixture.h"

@@ -9,7 +9,7 @@
 #include "match/pause_menu.h"
 #include "rules/status_effects.h"
 #include "shell/screen_fade.h"
-#include "shell/settings_screen.h"
+#include "shell/screens/settings_screen.h"
 #include "sound/character_voices.h"
 #include "tests/match/match_test_support.h"
 

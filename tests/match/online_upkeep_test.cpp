@@ -18,7 +18,7 @@
 #include "online/seat_messages.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
-#include "shell/settings_screen.h"
+#include "shell/screens/settings_screen.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"

@@ -8,7 +8,6 @@
 #include "matchview/hyper_card_strikes.h"
 #include "rules/status_effects.h"
 #include "shell/base/frame_globals.h"
-#include "shell/main_loop.h"
 #include "shell/base/settings_record.h"
 #include "tests/matchview/effect_board_fixture.h"
 

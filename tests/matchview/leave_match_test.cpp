@@ -13,7 +13,7 @@
 #include "online/match_session_stub.h"
 #include "profile/results_prepare_stub.h"
 #include "shell/game_globals.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

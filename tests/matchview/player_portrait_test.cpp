@@ -14,7 +14,7 @@
 #include "matchview/view_log.h"
 #include "room/room_scene_stub.h"
 #include "shell/game_globals.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "tests/match/match_test_support.h"
 

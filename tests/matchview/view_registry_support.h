@@ -13,7 +13,7 @@
 #include "matchview/effect_assets.h"
 #include "matchview/effect_graphics.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
-#include "shell/texture_registry.h"
+#include "shell/startup/global_textures.h"
 #include "tests/matchview/view_test_support.h"
 #include "tests/shell/startup_fixture.h"
 #include "tests/support/match_view_frame.h"

@@ -8,13 +8,14 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"
-#include "shell/game_startup.h"
+#include "shell/startup/game_startup.h"
 #include "shell/base/input_records.h"
-#include "shell/main_loop.h"
-#include "shell/message_hooks.h"
-#include "shell/scene_table.h"
+#include "shell/startup/main_loop.h"
+#include "shell/startup/message_hooks.h"
+#include "shell/startup/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/settings_file.h"
-#include "shell/system_startup.h"
+#include "shell/startup/system_startup.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "platform/d3d9/d3d9.h"
-#include "shell/game_startup.h"
+#include "shell/startup/game_startup.h"
 #include "tests/support/null_graphics.h"
 #include "tests/support/test_paths.h"
 

@@ -15,8 +15,9 @@
 #include "shell/base/window_services.h"
 #include "shell/player_records.h"
 #include "shell/base/save_stream.h"
-#include "shell/scene_table.h"
-#include "shell/system_startup.h"
+#include "shell/scene_switch.h"
+#include "shell/startup/system_startup.h"
+#include "shell/system_globals.h"
 #include "sound/character_voices.h"
 #include "tests/shell/startup_fixture.h"
 

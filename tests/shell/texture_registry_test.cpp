@@ -10,6 +10,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"
+#include "shell/startup/global_textures.h"
 #include "tests/shell/startup_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "shell/base/window_services.h"
 #include "shell/startup/device_reset.h"
 #include "shell/screens/lobby_text_drawing.h"
-#include "shell/system_startup.h"
+#include "shell/startup/system_startup.h"
 #include "tests/engine/graphics_fixture.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_run.h"
+#include "shell/startup/match_run.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
 #include "tests/support/match_fixture.h"

@@ -16,6 +16,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"
+#include "shell/startup/global_textures.h"
 
 namespace testsupport {
 

@@ -16,7 +16,7 @@
 #include "shell/game_globals.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "text/text_format.h"
 
 namespace testsupport {

@@ -13,7 +13,7 @@
 #include "platform/win32/input_injection.h"
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
-#include "shell/scene_table.h"
+#include "shell/startup/scene_table.h"
 #include "shell/base/user_folder.h"
 #include "sound/effect_table.h"
 

@@ -22,7 +22,6 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/screen_fade.h"
-#include "shell/texture_registry.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/support/frontend_pictures.h"
 #include "text/bitmap_font.h"

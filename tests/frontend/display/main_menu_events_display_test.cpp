@@ -21,7 +21,7 @@
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/base/user_folder.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/frame_capture.h"

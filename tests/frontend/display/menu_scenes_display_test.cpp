@@ -13,7 +13,7 @@
 #include "frontend/ui/menu_texts.h"
 #include "frontend/ui/tooltip.h"
 #include "shell/player_records.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/base/user_folder.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/save_fixture.h"

@@ -8,7 +8,7 @@
 #include "platform/win32/dialog.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/window.h"
-#include "shell/launcher_dialog.h"
+#include "shell/startup/launcher_dialog.h"
 #include "shell/settings_file.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/test_paths.h"

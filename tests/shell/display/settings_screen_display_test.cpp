@@ -11,7 +11,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/screen_fade.h"
 #include "shell/settings_file.h"
-#include "shell/settings_screen.h"
+#include "shell/screens/settings_screen.h"
 #include "shell/texture_registry.h"
 #include "tests/engine/display/display_fixture.h"
 #include "text/bitmap_font.h"

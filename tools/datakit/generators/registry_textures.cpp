@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/texture_registry.h"
+#include "shell/startup/global_textures.h"
 #include "tools/datakit/generators/board_picture_art.h"
 #include "tools/datakit/generators/frontend_art.h"
 #include "tools/datakit/generators/notice_art.h"

@@ -1,5 +1,5 @@
 // The settings screen's texts (section "config").
-#include "shell/settings_screen.h"
+#include "shell/screens/settings_screen.h"
 #include "text/language.h"
 #include "tools/datakit/text_table_writer.h"
 
