@@ -2,7 +2,7 @@
 #include "database/card_artists.h"
 
 #include "database/card_text_keys.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 #include "text/font_slots.h"
 #include "text/text_table.h"
 

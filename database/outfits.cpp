@@ -1,10 +1,8 @@
-// Alternate outfits and their unlock rules.
+// Alternate outfits.
 #include "database/outfits.h"
 
 #include <algorithm>
 
-#include "seasonal/seasonal_event_stub.h"
-#include "shell/save_data.h"
 
 OutfitTable g_UnitOutfits;
 OutfitTable g_OutfitColourVariants;
@@ -19,31 +17,6 @@ bool Contains(const OutfitTable& table, int32_t key, int32_t value)
         return false;
     }
     return std::find(it->second.begin(), it->second.end(), value) != it->second.end();
-}
-
-constexpr int32_t kSummer2019EventId = 9;
-
-bool Summer2019RewardGranted()
-{
-    auto* event = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(kSummer2019EventId));
-    return event && event->HasOutfitReward();
-}
-
-// Unlock condition of an alternate outfit the unit has.
-bool IsOutfitUnlocked(int32_t outfit)
-{
-    switch (outfit) {
-    case 1:
-        return true;
-    case 2:
-        return g_SaveData.EventOutfitFlag1 != 0;
-    case 3:
-        return g_SaveData.EventOutfitFlag2 != 0;
-    case 4:
-        return Summer2019RewardGranted();
-    default:
-        return true;
-    }
 }
 
 } // namespace
@@ -73,31 +46,9 @@ int32_t Db_GetOutfitCount(int32_t unitId, bool countNormal)
     return count + (countNormal ? 1 : 0);
 }
 
-std::vector<int32_t> Db_GetAvailableOutfits(int32_t unitId, bool includeNormal)
-{
-    std::vector<int32_t> outfits;
-    if (includeNormal) {
-        outfits.push_back(0);
-    }
-    for (int32_t outfit = 1; outfit <= 4; ++outfit) {
-        if (Contains(g_UnitOutfits, unitId, outfit) && IsOutfitUnlocked(outfit)) {
-            outfits.push_back(outfit);
-        }
-    }
-    return outfits;
-}
-
 bool Db_UnitHasOutfit(int32_t unitId, int32_t outfit)
 {
     return outfit == 0 || Contains(g_UnitOutfits, unitId, outfit);
-}
-
-bool Db_IsOutfitAvailable(int32_t unitId, int32_t outfit)
-{
-    if (!Db_UnitHasOutfit(unitId, outfit)) {
-        return false;
-    }
-    return IsOutfitUnlocked(outfit);
 }
 
 bool Db_IsColourAllowedWithOutfit(int32_t colourVariant, int32_t outfit)

@@ -1,5 +1,5 @@
-// Alternate outfits: which units have which outfits, which are unlocked, which colour variants and
-// hats go with an outfit, and which hat slots a unit has.
+// Alternate outfits: which units have which outfits, which colour variants and hats go with an
+// outfit, and which hat slots a unit has (which outfits are unlocked: shell/outfit_unlocks.h).
 #pragma once
 
 #include <cstdint>
@@ -21,15 +21,8 @@ void Db_BuildOutfitTables();
 // The number of alternate outfits listed for the unit, plus 1 when the normal outfit counts too.
 int32_t Db_GetOutfitCount(int32_t unitId, bool countNormal);
 
-// The outfits the unit may wear now, ascending: 0 first when asked for, then every listed outfit
-// that is unlocked.
-std::vector<int32_t> Db_GetAvailableOutfits(int32_t unitId, bool includeNormal);
-
 // Outfit 0, or an outfit listed for the unit (no unlock test).
 bool Db_UnitHasOutfit(int32_t unitId, int32_t outfit);
-
-// The unit has the outfit and it is unlocked.
-bool Db_IsOutfitAvailable(int32_t unitId, int32_t outfit);
 
 bool Db_IsColourAllowedWithOutfit(int32_t colourVariant, int32_t outfit);
 

@@ -79,11 +79,6 @@ void DrawPet(const SFigureRect& destination, int32_t pose, uint32_t colour, int 
 
 } // namespace
 
-int32_t Db_GetLayerPose(int32_t unitId, int32_t pose)
-{
-    return (Db_GetUnitFrameCount(unitId) == 6 && pose >= 6) ? pose - 6 : pose;
-}
-
 void Menu_DrawUnitGraphic(const SFigureRect& source, const SFigureRect& destination,
                           const SUnitGraphics& set, int32_t pose, int32_t unitId, uint32_t colour,
                           int blendMode, bool drawPet, float depth)

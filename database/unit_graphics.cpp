@@ -9,8 +9,7 @@
 #include "database/unit_alpha_masks.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/texture.h"
-#include "frontend/menu_hair_layers.h"
-#include "shell/unit_availability.h"
+#include "database/unit_look_rules.h"
 
 namespace {
 
@@ -94,10 +93,23 @@ void Shop_InitUnitGraphics(SUnitGraphics& set)
     Db_InitUnitHairLayers(set.hair);
 }
 
+void Db_ReleaseHairPose(SUnitHairLayers& hair, int32_t pose)
+{
+    if (pose < 0 || pose >= kUnitPoseSlots)
+        return;
+    Db_ReleaseSlot(hair.baseLayers[pose]);
+    Db_ReleaseSlot(hair.sLayers[pose]);
+    Db_ReleaseSlot(hair.hLayers[pose]);
+    Db_ReleaseSlot(hair.mLayers[pose]);
+    Db_ReleaseSlot(hair.masksA[pose]);
+    Db_ReleaseSlot(hair.masksB[pose]);
+    Db_ReleaseSlot(hair.planes[pose]);
+}
+
 void Db_ReleaseUnitHairLayers(SUnitHairLayers& hair)
 {
     for (int32_t i = 0; i < kUnitPoseSlots; ++i)
-        Menu_ReleaseHairPose(hair, i);
+        Db_ReleaseHairPose(hair, i);
     hair.loaded = false;
 }
 
@@ -209,7 +221,7 @@ bool Db_LoadUnitGraphics(SUnitGraphics& set, bool allPoses, const int32_t& unitI
         // Every one of the twelve slots, not only the unit's poses.
         for (int32_t i = 0; i < kUnitPoseSlots; ++i) {
             if (!wanted(i)) {
-                Menu_ReleaseHairPose(set.hair, i);
+                Db_ReleaseHairPose(set.hair, i);
                 continue;
             }
             Db_LoadHairLayers(set.hair, *unit, i, look.hairColour, look.extraValue, look.hat, false);

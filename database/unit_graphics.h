@@ -65,6 +65,9 @@ bool Db_LoadUnitGraphics(SUnitGraphics& set, bool allPoses, const int32_t& unitI
 bool Db_ReleaseUnitGraphics(SUnitGraphics& set);
 // Every layer, mask and plane of the twelve hair slots; clears the hair's loaded flag.
 void Db_ReleaseUnitHairLayers(SUnitHairLayers& hair);
+// Releases and empties the pose's base, s, h and m layers, both hair masks and the plane (the
+// front end's Menu_ReleaseHairPose does the same for the poses of its menu figures).
+void Db_ReleaseHairPose(SUnitHairLayers& hair, int32_t pose);
 
 // Per-pose loaders: each writes one slot without releasing what it held (the caller releases
 // first) and returns true. Out-of-range values are clamped first (pose to the unit's poses, colour

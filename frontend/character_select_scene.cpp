@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "database/player_name_texts.h"
+#include "shell/player_name_texts.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/debug_log.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/outfits.h"
+#include "shell/outfit_unlocks.h"
 #include "database/roster.h"
 #include "engine/debug_log.h"
 #include "frontend/menu_character.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "database/unit_figure_drawing.h"
+#include "database/unit_figure_poses.h"
 #include "database/unit_graphics.h"
 
 // r, g, b, a of an ARGB colour, each divided by 255 when asked, else by 1.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "database/unit_figure_drawing.h"
+#include "database/unit_figure_poses.h"
 
 // Draws the pet graphics attached to the display slot into the rectangle.
 void Menu_DrawPetInRect(const SFigureRect& destination, int32_t slot, int32_t pose, uint32_t colour,

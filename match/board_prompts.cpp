@@ -12,7 +12,7 @@
 #include "match/player_queries.h"
 #include "match/routes.h"
 #include "matchview/message_bubble.h"
-#include "database/unit_figure_drawing.h"
+#include "database/unit_figure_poses.h"
 #include "engine/graphics/model.h"
 #include "engine/math_utils.h"
 #include "matchview/battle_challenge_prompt.h"

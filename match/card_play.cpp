@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "match/game_messages.h"
 #include "match/match_achievements.h"
 #include "match/match_globals.h"

@@ -4,7 +4,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "match/board_prompts.h"
 #include "match/match_achievements.h"
 #include "match/match_globals.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "match/card_play.h"
 #include "match/match_globals.h"
 #include "match/player_objects.h"

@@ -9,7 +9,7 @@
 #include "campaign/campaign_stage_stub.h"
 #include "match/state/campaign_match_setup.h"
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"

@@ -6,7 +6,7 @@
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
 #include "ingame_events/game_event_stub.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "board/field_info.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/render_states.h"
 #include "match/match_globals.h"

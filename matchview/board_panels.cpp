@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "board/field_info.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "engine/graphics/model.h"
 #include "match/board_view_queries_stub.h"
 #include "match/match_globals.h"

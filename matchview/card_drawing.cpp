@@ -12,7 +12,7 @@
 #include "matchview/card_textures.h"
 #include "match/unit_recovery_stub.h"
 #include "matchview/view_log.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/graphics/texture.h"
 #include "matchview/card_textures.h"
 #include "matchview/view_log.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 
 CardPictureCache g_CardPictureCaches[kCardSizeClasses];
 

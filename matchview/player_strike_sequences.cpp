@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "board/field_info.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/card_play.h"

@@ -9,7 +9,7 @@
 #include "match/match_globals.h"
 #include "match/player_accessors.h"
 #include "match/player_queries.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_gifts.h"

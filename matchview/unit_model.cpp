@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/unit_figure_drawing.h"
+#include "database/unit_figure_poses.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/render_states.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "engine/random.h"
 #include "match/field_npc.h"
 #include "match/in_game_player.h"

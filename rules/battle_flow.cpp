@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "match/card_play.h"
 #include "match/in_game_player.h"

@@ -8,7 +8,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
 #include "match/card_play.h"

@@ -2,7 +2,7 @@
 
 #include "board/panel_records.h"
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/in_game_player.h"
 #include "match/match_globals.h"

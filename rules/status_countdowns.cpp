@@ -1,7 +1,7 @@
 // Stack consumption, the Research preview, the end-of-turn countdown and the clean-ups.
 #include <algorithm>
 
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/match_globals.h"
 #include "match/match_achievements.h"

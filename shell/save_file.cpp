@@ -5,7 +5,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "database/player_name_texts.h"
+#include "shell/player_name_texts.h"
 #include "database/roster.h"
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"

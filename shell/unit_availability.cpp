@@ -6,6 +6,7 @@
 
 #include "database/card_def.h"
 #include "database/outfits.h"
+#include "shell/outfit_unlocks.h"
 #include "database/roster.h"
 #include "database/unit_def.h"
 #include "online/steam/steam_services.h"
@@ -234,54 +235,6 @@ void Game_ResetRoomLooks()
     g_RoomLooks[1] = SUnitLook();
 }
 
-bool Game_IsLookOutfitValid(int32_t unit, const SUnitLook& look)
-{
-    return Db_UnitHasOutfit(unit, look.extraValue);
-}
-
-bool Game_IsLookHairColourValid(int32_t unit, const SUnitLook& look)
-{
-    return InRange(look.hairColour, -1, 11) && !InRange(unit, 10000, 10002) && !InRange(unit, 10015, 10017);
-}
-
-bool Game_IsLookHatValid(int32_t unit, int32_t colourVariant, int32_t hat)
-{
-    if (hat == 0 && unit == 20015)
-        return false;
-    if (hat == 6 && (InRange(unit, 20015, 20034) || unit == 30001))
-        return false;
-    if (hat == 10 && InRange(unit, 20030, 20034))
-        return false;
-    if (hat == 11 && unit == 0)
-        return false;
-    if (colourVariant == 15) {
-        if (hat == 16 || hat == 17)
-            return false;
-    } else if (hat == 17 && unit != 20005 && unit != 20019 && unit != 20021) {
-        return false;
-    }
-    if (hat == 18 && InRange(unit, 20032, 20034))
-        return false;
-    return InRange(hat, -1, 20);
-}
-
-bool Game_IsLookColourValid(int32_t unit, int32_t v)
-{
-    if (!InRange(v, 0, 18))
-        return false;
-    if ((v == 9 || v == 13 || v == 14 || v == 16) && unit != 107)
-        return false;
-    if (v == 10 && (InRange(unit, 10000, 10002) || InRange(unit, 10015, 10023)))
-        return false;
-    if (v == 15 && (unit == 20015 || InRange(unit, 20032, 20034)))
-        return false;
-    if (v == 17 && !(InRange(unit, 10000, 10002) || InRange(unit, 10015, 10023)))
-        return false;
-    if (v == 18 && !(unit == 102 || unit == 110 || unit == 111 || unit == 20012))
-        return false;
-    return true;
-}
-
 bool Game_IsValidUnitId(int32_t unit, bool playerUnit)
 {
     if (InRange(unit, 20000, 20035) || InRange(unit, 10025, 10028) || unit == 150)
@@ -289,4 +242,37 @@ bool Game_IsValidUnitId(int32_t unit, bool playerUnit)
     if (playerUnit)
         return InRange(unit, 100, 111) || InRange(unit, 10018, 10023);
     return InRange(unit, 100, 112) || InRange(unit, 10000, 10023);
+}
+
+std::vector<int> Text_ListUnlockedSpecialUnitVariants(int unitId)
+{
+    std::vector<int> variants;
+    int record = unitId - 20000;
+    if (record < 0 || record >= kColourRecords)
+        return variants;
+    for (int j = 0; j <= 22; ++j) {
+        bool unlocked;
+        if (j == 10) {
+            unlocked = g_SaveData.UnlockMark2 == savemark::kMark2;
+        } else if (j == 15) {
+            int r = Text_GetUnitRosterIndex(unitId);
+            bool never = unitId == 20015 || (unitId >= 20032 && unitId <= 20035);
+            unlocked = !never && r >= 0 && r < kUnitSaveIndexCount &&
+                       g_SaveData.UnitExtraUnlocks[r] == savemark::kExtra;
+        } else {
+            unlocked = g_SaveData.ColourUnlocks[record][j] == savemark::kColour;
+        }
+        if (unlocked)
+            variants.push_back(j);
+    }
+    return variants;
+}
+
+int Text_PickSpecialUnitVariant(int unitId)
+{
+    std::vector<int> variants = Text_ListUnlockedSpecialUnitVariants(unitId);
+    if (variants.empty())
+        return 0;
+    std::srand(unsigned(std::time(nullptr)));
+    return variants[size_t(std::rand()) % variants.size()];
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/unit_look.h"
+#include "database/unit_look_rules.h"
 
 struct SUnitAvailabilityQuery {
     int32_t unitId = 0;
@@ -33,9 +34,11 @@ extern bool g_OnlineSession;
 extern SUnitLook g_RoomLooks[2];
 void Game_ResetRoomLooks();
 
-// Validation of a received or stored look: false for a value that may not be used.
-bool Game_IsLookOutfitValid(int32_t unit, const SUnitLook& look);
-bool Game_IsLookHairColourValid(int32_t unit, const SUnitLook& look);
-bool Game_IsLookHatValid(int32_t unit, int32_t colourVariant, int32_t hat);
-bool Game_IsLookColourValid(int32_t unit, int32_t colourVariant);
+// Validation of a received or stored look (the parts a unit can wear: database/unit_look_rules.h):
+// false for a value that may not be used.
 bool Game_IsValidUnitId(int32_t unit, bool playerUnit);
+
+// The colour variants 0..22 of a 20000-range unit that the save image has unlocked.
+std::vector<int> Text_ListUnlockedSpecialUnitVariants(int unitId);
+// One of them at random (the C library's generator, seeded with the time), 0 when none is.
+int Text_PickSpecialUnitVariant(int unitId);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <set>
 
-#include "database/unit_figure_drawing.h"
+#include "database/unit_figure_poses.h"
 
 // True for -1 and pet 0, false for pet 287, otherwise true (the inventory is not loaded).
 bool Shop_IsPetOwned(int32_t petId);

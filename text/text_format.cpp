@@ -1,12 +1,5 @@
 #include "text/text_format.h"
 
-#include <cstdlib>
-#include <ctime>
-
-#include "database/roster.h"
-#include "shell/save_data.h"
-#include "shell/base/save_keys.h"
-
 namespace {
 
 // Replaces the placeholder of two bytes at `at` by `value`.
@@ -148,37 +141,4 @@ int Text_GetPrizeUnitId(char code)
     if (code < '2' || code > '=')
         return 0;
     return kUnits[code - '2'];
-}
-
-std::vector<int> Text_ListUnlockedSpecialUnitVariants(int unitId)
-{
-    std::vector<int> variants;
-    int record = unitId - 20000;
-    if (record < 0 || record >= kColourRecords)
-        return variants;
-    for (int j = 0; j <= 22; ++j) {
-        bool unlocked;
-        if (j == 10) {
-            unlocked = g_SaveData.UnlockMark2 == savemark::kMark2;
-        } else if (j == 15) {
-            int r = Text_GetUnitRosterIndex(unitId);
-            bool never = unitId == 20015 || (unitId >= 20032 && unitId <= 20035);
-            unlocked = !never && r >= 0 && r < kUnitSaveIndexCount &&
-                       g_SaveData.UnitExtraUnlocks[r] == savemark::kExtra;
-        } else {
-            unlocked = g_SaveData.ColourUnlocks[record][j] == savemark::kColour;
-        }
-        if (unlocked)
-            variants.push_back(j);
-    }
-    return variants;
-}
-
-int Text_PickSpecialUnitVariant(int unitId)
-{
-    std::vector<int> variants = Text_ListUnlockedSpecialUnitVariants(unitId);
-    if (variants.empty())
-        return 0;
-    std::srand(unsigned(std::time(nullptr)));
-    return variants[size_t(std::rand()) % variants.size()];
 }

@@ -50,7 +50,3 @@ int Text_NextPowerOfTwo(int n);
 int Text_GetDeckCardStat(int cardId);
 // The unit of a one-character prize code ('2' .. '='), or 0.
 int Text_GetPrizeUnitId(char code);
-// The colour variants 0..22 of a 20000-range unit that the save image has unlocked.
-std::vector<int> Text_ListUnlockedSpecialUnitVariants(int unitId);
-// One of them at random (the C library's generator, seeded with the time), 0 when none is.
-int Text_PickSpecialUnitVariant(int unitId);

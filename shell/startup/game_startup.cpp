@@ -47,7 +47,7 @@
 #include "sound/music_player.h"
 #include "sound/character_voices.h"
 #include "sound/voice_subtitles.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 #include "text/font_slots.h"
 #include "text/language.h"
 #include "text/launcher_languages.h"

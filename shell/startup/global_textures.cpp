@@ -27,7 +27,7 @@
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"
 #include "shop/shop_catalogue_stub.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "shell/texture_registry.h"
 #include "shop/challenge_texts_stub.h"
 #include "sound/character_voices.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 #include "text/word_filter.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "database/card_text_keys.h"
 #include "database/card_texts.h"
 #include "database/outfits.h"
-#include "database/player_name_texts.h"
+#include "shell/player_name_texts.h"
 #include "database/unit_def.h"
 #include "database/unit_names.h"
 #include "shell/save_data.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "database/outfits.h"
+#include "shell/outfit_unlocks.h"
 #include "database/roster.h"
 #include "database/unit_def.h"
 #include "seasonal/seasonal_event_stub.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "engine/graphics/render_states.h"
 #include "matchview/board_pass.h"
 #include "matchview/message_popups.h"

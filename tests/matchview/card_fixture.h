@@ -17,7 +17,7 @@
 #include "tests/database/fake_fonts.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "tests/support/test_paths.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 
 namespace cardtest {
 

@@ -15,7 +15,7 @@
 #include "shell/settings_file.h"
 #include "tests/support/test_paths.h"
 #include "text/bitmap_font.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 #include "text/font_slots.h"
 #include "text/language.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/field_info.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "match/match_scene.h"
 #include "match/player_event.h"
 #include "match/player_resources.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "board/field_info.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/game_messages.h"

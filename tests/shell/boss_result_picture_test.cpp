@@ -6,7 +6,7 @@
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "shell/boss_result_picture.h"
+#include "shell/screens/boss_result_picture.h"
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"

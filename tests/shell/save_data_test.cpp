@@ -12,6 +12,7 @@
 #include "shell/save_data.h"
 #include "shell/base/save_keys.h"
 #include "text/text_format.h"
+#include "shell/unit_availability.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "shell/screen_records.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/frame_capture.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "match/player_accessors.h"
 #include "matchview/card_flight_sequences.h"
 #include "matchview/effect_sequences.h"

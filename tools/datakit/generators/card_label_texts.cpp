@@ -1,6 +1,6 @@
 // The unit-origin texts of the cards (section "unitgames"): which game a unit card's character
 // comes from.
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 #include "text/language.h"
 #include "tools/datakit/text_table_writer.h"
 

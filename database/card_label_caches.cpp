@@ -1,4 +1,4 @@
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 
 #include "database/card_artists.h"
 #include "database/card_def.h"

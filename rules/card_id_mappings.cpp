@@ -1,5 +1,5 @@
 // Card-id mappings.
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
 // The player-name substitution of the card texts.
-#include "database/player_name_texts.h"
+#include "shell/player_name_texts.h"
 
 #include <string>
 

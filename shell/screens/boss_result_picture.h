@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "database/unit_figure_drawing.h"
+#include "database/unit_figure_poses.h"
 #include "frontend/ui/basic_sprite.h"
 
 class CTexture;

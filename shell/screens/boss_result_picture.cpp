@@ -1,4 +1,4 @@
-#include "shell/boss_result_picture.h"
+#include "shell/screens/boss_result_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/menu_event_textures.h"
+#include "database/unit_figure_drawing.h"
 
 CTexture* g_BossResultWinPicture = nullptr;
 CTexture* g_BossResultLosePicture = nullptr;

@@ -6,7 +6,7 @@
 #include "database/card_artists.h"
 #include "database/card_def.h"
 #include "tests/shell/startup_fixture.h"
-#include "text/card_label_caches.h"
+#include "database/card_label_caches.h"
 
 namespace {
 
