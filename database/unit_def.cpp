@@ -4,8 +4,29 @@
 #include <algorithm>
 
 #include "database/unit_table_rows.h"
+#include "sound/voice_tables.h"
 
 UnitTable g_UnitDefs;
+
+namespace {
+
+bool VoiceUnitKey(int unit, std::string& key)
+{
+    const SUnitDef* def = Db_FindUnit(unit);
+    if (!def)
+        return false;
+    key = def->key;
+    return true;
+}
+
+// The voices name a unit's packs and texts by the unit's key, wherever the unit table is part of
+// the program.
+[[maybe_unused]] const bool s_VoiceKeysConnected = [] {
+    Snd_SetVoiceUnitKeySource(VoiceUnitKey);
+    return true;
+}();
+
+} // namespace
 
 SUnitDef SUnitDef::Blank()
 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/menu_character.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 
 class CMenuInteractableCharacter;
 

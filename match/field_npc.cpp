@@ -7,7 +7,7 @@
 #include "match/player_queries.h"
 #include "match/turn_bookkeeping.h"
 #include "shell/match_state.h"
-#include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 
 std::vector<SFieldNpc> g_FieldNpcs;
 std::vector<int32_t> g_ActiveFieldNpcs;

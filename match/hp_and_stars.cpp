@@ -16,6 +16,7 @@
 #include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
 #include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 #include "sound/effect_table.h"
 
 namespace {

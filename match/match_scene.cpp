@@ -46,7 +46,7 @@
 #include "shell/screen_fade.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 
 int32_t& g_MatchFrameCounter = g_MatchState.matchUpdateCounter;
 uint8_t& g_BoardInputHold = g_MatchState.hudInput.clickGuard;

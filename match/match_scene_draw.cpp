@@ -46,7 +46,7 @@
 #include "shell/match_state.h"
 #include "shell/screen_fade.h"
 #include "shell/base/window_services.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "match/player_voice_lists.h"
 
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 
 std::vector<std::unique_ptr<CQZACharacterVoiceList>> g_PlayerVoiceLists;
 

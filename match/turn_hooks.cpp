@@ -24,6 +24,7 @@
 #include "shell/player_records.h"
 #include "shell/scene_switch.h"
 #include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 #include "sound/effect_table.h"
 
 namespace {

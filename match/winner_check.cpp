@@ -30,7 +30,7 @@
 #include "shell/game_globals.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
-#include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 #include "sound/effect_table.h"
 
 SKnockOutTallies g_KnockOutTallies;

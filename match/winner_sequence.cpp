@@ -32,6 +32,7 @@
 #include "shell/screen_fade.h"
 #include "shop/pet_table_stub.h"
 #include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 

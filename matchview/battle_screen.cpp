@@ -33,7 +33,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"
 #include "shell/menu_event_textures.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 
 namespace {
 

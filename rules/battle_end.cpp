@@ -25,7 +25,7 @@
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
 #include "shell/match_state.h"
-#include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 #include "sound/effect_table.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "rules/status_effects.h"
 #include "shell/board_setup_utils.h"
 #include "shell/base/frame_globals.h"
-#include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 #include "sound/effect_table.h"
 
 namespace {

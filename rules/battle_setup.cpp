@@ -23,7 +23,7 @@
 #include "shell/match_state.h"
 #include "shell/base/window_services.h"
 #include "sound/effect_table.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "shell/base/frame_globals.h"
 #include "shell/unit_availability.h"
 #include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 #include "sound/effect_table.h"
 
 namespace {

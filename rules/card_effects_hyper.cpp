@@ -34,6 +34,7 @@
 #include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 
 namespace {
 

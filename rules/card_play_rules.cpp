@@ -19,6 +19,7 @@
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 
 namespace {
 

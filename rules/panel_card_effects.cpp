@@ -26,6 +26,7 @@
 #include "shell/match_state.h"
 #include "shell/unit_availability.h"
 #include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 
 namespace {
 

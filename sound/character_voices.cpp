@@ -4,13 +4,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "match/in_game_player.h"
-#include "match/match_globals.h"
-#include "match/player_voice_lists.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/settings_record.h"
 #include "sound/sound_bank.h"
-#include "sound/voice_subtitles.h"
 #include "text/language.h"
 #include "text/text_table.h"
 #include "sound/sound_requests.h"
@@ -21,6 +17,15 @@ std::list<SVoiceClip*> g_PlayingVoices;
 std::list<SVoiceAlias> g_VoiceAliasQueue;
 uint8_t g_VoiceSubtitlesSuppressed = 0;
 VoiceRequestObserver g_VoiceRequestObserver = nullptr;
+
+namespace {
+SVoiceSubtitleHooks s_SubtitleHooks;
+} // namespace
+
+void Snd_SetVoiceSubtitleHooks(const SVoiceSubtitleHooks& hooks)
+{
+    s_SubtitleHooks = hooks;
+}
 
 namespace {
 
@@ -275,29 +280,17 @@ bool Snd_PlayCharacterVoice(int unit, int category, int controllerKind, int play
 
     if (g_Settings.showVoiceText && !g_VoiceSubtitlesSuppressed) {
         CQZACharacterVoiceList* target = subtitleTarget;
-        if (!target && playerIndex >= 0 && size_t(playerIndex) < g_Players.size()) {
-            target = Match_GetPlayerVoiceList(g_Players[size_t(playerIndex)].turnSlot);
+        if (!target && playerIndex >= 0 && s_SubtitleHooks.playerList) {
+            target = s_SubtitleHooks.playerList(playerIndex);
         }
-        if (target)
-            target->AddSubtitle(chosen->subtitle, subtitleTime);
+        if (target && s_SubtitleHooks.addSubtitle)
+            s_SubtitleHooks.addSubtitle(*target, chosen->subtitle, subtitleTime);
     }
 
     Snd_PlayClipSlot(&chosen->slot);
     table.lastClip = chosen;
     g_PlayingVoices.push_back(chosen);
     return true;
-}
-
-bool Snd_PlayPlayerVoice(const CInGamePlayer& player, int category, int clip,
-                         CQZACharacterVoiceList* subtitleTarget, float subtitleTime,
-                         bool fromQueue)
-{
-    int index = -1;
-    if (!g_Players.empty() && &player >= g_Players.data() &&
-        &player < g_Players.data() + g_Players.size())
-        index = int(&player - g_Players.data());
-    return Snd_PlayCharacterVoice(player.unitId, category, player.controllerKind, index, clip,
-                                  subtitleTarget, subtitleTime, fromQueue);
 }
 
 std::vector<SVoiceAlias> Snd_BuildDuoVoiceAliases(int category, int clip)

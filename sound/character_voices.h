@@ -13,7 +13,6 @@
 #include "sound/effect_table.h"
 #include "sound/voice_tables.h"
 
-class CInGamePlayer;
 class CQZACharacterVoiceList;
 
 struct SVoiceClip {
@@ -71,13 +70,24 @@ using VoiceRequestObserver = void (*)(int unit, int category, int controllerKind
                                       int clip);
 extern VoiceRequestObserver g_VoiceRequestObserver;
 
+// Where a line shows its subtitle: a list of speech bubbles beside a figure (the widget toolkit's
+// CQZACharacterVoiceList, frontend/ui/voice_subtitles.h), which the voices only hand on; a line
+// that names a match player but no list shows it in that player's list. The start-up installs
+// both hooks; without them a line plays with no subtitle.
+struct SVoiceSubtitleHooks {
+    // The list of the match player of this record index; null when there is none.
+    CQZACharacterVoiceList* (*playerList)(int playerIndex) = nullptr;
+    // Adds the subtitle to the list (a time below 0: the list's own default).
+    void (*addSubtitle)(CQZACharacterVoiceList& list, const std::string& text,
+                        float displayTimeMs) = nullptr;
+};
+void Snd_SetVoiceSubtitleHooks(const SVoiceSubtitleHooks& hooks);
+
 // Playing. Clip -1 picks one at random; a subtitle time below 0 shows the bubble 4000 ms.
+// (A match player's line: Snd_PlayPlayerVoice, match/state/player_voices.h.)
 bool Snd_PlayCharacterVoice(int unit, int category, int controllerKind, int playerIndex, int clip,
                             CQZACharacterVoiceList* subtitleTarget, float subtitleTime,
                             bool fromQueue);
-bool Snd_PlayPlayerVoice(const CInGamePlayer& player, int category, int clip,
-                         CQZACharacterVoiceList* subtitleTarget, float subtitleTime,
-                         bool fromQueue);
 void Snd_QueueDuoVoice(int unit, int category, int controllerKind, int playerIndex, int clip,
                        CQZACharacterVoiceList* subtitleTarget, float subtitleTime);
 // The queue entries of a two-figure line (unit, delay filled; the rest left as constructed).

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "database/unit_def.h"
-
 namespace {
+
+VoiceUnitKeyFn s_UnitKeys = nullptr;
+
+bool UnitKey(int unit, std::string& key)
+{
+    return s_UnitKeys && s_UnitKeys(unit, key);
+}
 
 // Voice index -> its units, the first one the unit the index's pack and texts are found by.
 const std::vector<int> kVoiceUnits[kVoiceIndexCount] = {
@@ -232,8 +237,8 @@ std::string Snd_GetVoicePackPath(int unit)
     default:
         break;
     }
-    const SUnitDef* def = Db_FindUnit(unit);
-    return def ? "./data/voice_cha_" + def->key + ".pak" : std::string();
+    std::string key;
+    return UnitKey(unit, key) ? "./data/voice_cha_" + key + ".pak" : std::string();
 }
 
 std::string Snd_GetVoiceTextTableName(int unit)
@@ -248,8 +253,9 @@ std::string Snd_GetVoiceTextTableName(int unit)
     default:
         break;
     }
-    const SUnitDef* def = Db_FindUnit(unit);
-    return "charavoice_" + (def ? def->key : std::string());
+    std::string key;
+    UnitKey(unit, key);
+    return "charavoice_" + key;
 }
 
 std::string Snd_GetVoiceClipFileName(int fileCategory, int clip)
@@ -281,4 +287,9 @@ bool Snd_IsDuoSpeaker(int unit, int category, int clip)
         if (s.unit == unit)
             return true;
     return false;
+}
+
+void Snd_SetVoiceUnitKeySource(VoiceUnitKeyFn source)
+{
+    s_UnitKeys = source;
 }

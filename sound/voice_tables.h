@@ -46,6 +46,12 @@ extern const std::vector<int> g_VoicePreloadCategoriesAlt; // unit 30002
 // The start-up categories of a unit.
 const std::vector<int>& Snd_GetStartupVoiceCategories(int unit);
 
+// Where the voices find a unit's key (the name its files are known by): the unit table
+// (database/unit_def.h), which connects itself when it is part of the program. False, leaving the
+// key as it is, for a unit the table does not hold.
+using VoiceUnitKeyFn = bool (*)(int unit, std::string& key);
+void Snd_SetVoiceUnitKeySource(VoiceUnitKeyFn source);
+
 // ./data/voice_cha_<key>.pak of the unit (three units have fixed names); empty for a unit that the
 // unit table does not hold.
 std::string Snd_GetVoicePackPath(int unit);

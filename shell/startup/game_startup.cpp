@@ -32,6 +32,7 @@
 #include "shell/base/display_state.h"
 #include "shell/startup/global_textures.h"
 #include "shell/startup/launcher_dialog.h"
+#include "shell/startup/layer_hooks.h"
 #include "shell/startup/match_run.h"
 #include "shell/startup/main_loop.h"
 #include "shell/startup/message_hooks.h"
@@ -46,7 +47,7 @@
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 #include "sound/character_voices.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 #include "database/card_label_caches.h"
 #include "text/font_slots.h"
 #include "text/language.h"
@@ -191,6 +192,7 @@ void Game_ApplyFirstRunResolution()
 
 void Game_PreInitialize()
 {
+    Game_InstallLayerHooks();
     Game_SetUpUserFolder();
     std::error_code error;
     const bool firstRun =

@@ -15,7 +15,8 @@
 #include "match/player_voice_lists.h"
 #include "shell/base/frame_globals.h"
 #include "sound/character_voices.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
+#include "shell/startup/layer_hooks.h"
 #include "tests/sound/sound_fixture.h"
 #include "text/language.h"
 
@@ -27,6 +28,8 @@ protected:
     {
         Db_BuildOutfitTables();
         Db_BuildUnitTable();
+        // The subtitles go to the bubble lists through the hooks the start-up installs.
+        Game_InstallLayerHooks();
     }
     void SetUp() override
     {

@@ -8,7 +8,8 @@
 #include "shell/settings_file.h"
 #include "shell/texture_registry.h"
 #include "sound/character_voices.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
+#include "shell/startup/layer_hooks.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/sound/sound_fixture.h"
 #include "text/bitmap_font.h"
@@ -17,7 +18,12 @@
 
 class VoiceBubblesDisplay : public DisplayGraphics {
 protected:
-    void SetUp() override { StartDevice(640, 360); }
+    void SetUp() override
+    {
+        // The subtitles go to the bubble lists through the hooks the start-up installs.
+        Game_InstallLayerHooks();
+        StartDevice(640, 360);
+    }
 };
 
 TEST_F(VoiceBubblesDisplay, LinesOfACharacterWithTheirBubbles)

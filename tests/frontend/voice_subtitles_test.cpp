@@ -6,7 +6,7 @@
 #include "frontend/ui/speech_bubble.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sound/voice_subtitles.h"
+#include "frontend/ui/voice_subtitles.h"
 
 #include "frontend/ui/animated_text_box.h"
 #include "frontend/ui/speech_bubble.h"
