@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/board_view.h"
 #include "board/field_flyers.h"
 #include "board/field_particles.h"
 #include "engine/graphics/camera.h"
@@ -13,7 +14,6 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
-#include "matchview/board_view_services.h"
 #include "platform/d3dx/d3dx_shader.h"
 #include "shell/board_piece_textures.h"
 #include "shell/game_utils.h"
@@ -227,7 +227,7 @@ void Board_DrawFieldLayer(SFieldLayer& layer, int, int pass)
     model->SetScale(layer.scale[0], layer.scale[1], layer.scale[2]);
     if (layer.pixelShader) {
         Eng_SetPixelShader(layer.pixelShader);
-        if (layer.pixelShader == g_BlendPixelShader) {
+        if (layer.pixelShader == Board_GetBlendPixelShader()) {
             if (ID3DXConstantTable* table = layer.pixelShader->GetConstantTable()) {
                 const float blend[4] = {layer.blendColour[1], layer.blendColour[2],
                                         layer.blendColour[3], layer.blendColour[0]};

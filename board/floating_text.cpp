@@ -1,7 +1,6 @@
 #include "board/floating_text.h"
 
-#include "match/player_queries.h"
-#include "matchview/board_view_services.h"
+#include "board/board_view.h"
 #include "text/text_object.h"
 
 namespace {
@@ -64,10 +63,10 @@ void CQZAGameObject_2DFloatingText::Update()
 
 void CQZAGameObject_2DFloatingText::Draw()
 {
-    float cameraScale = View_GetCameraScale();
+    float cameraScale = Board_GetCameraScale();
     float s = cameraScale > 0.0f ? textScale / cameraScale : textScale;
     int32_t point[2] = {0, 0};
-    if (!Match_ProjectToScreenInt(position, point))
+    if (!Board_ProjectToScreen(position, point))
         return;
     textObject = LayOut(font, text, s);
     uint32_t top = uint32_t(int(alpha * 255.0f)) & 0xFF;

@@ -4,9 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "board/board_events.h"
 #include "engine/random.h"
-#include "ingame_events/board_event_services.h"
-#include "match/match_globals.h"
 
 namespace {
 
@@ -194,17 +193,6 @@ std::vector<int32_t> Board_CollectPanelsInArea(int shape, int centre, int range,
     }
 }
 
-std::vector<int32_t> Board_CollectPlayersInArea(int shape, int centre, int range, int innerRange,
-                                                bool returnPanels)
-{
-    std::vector<int32_t> out;
-    for (int32_t panel : Board_CollectPanelsInArea(shape, centre, range, innerRange))
-        for (size_t p = 0; p < g_Players.size(); ++p)
-            if (g_Players[p].panel == panel && g_Players[p].hp >= 1)
-                out.push_back(returnPanels ? panel : int32_t(p));
-    return out;
-}
-
 void Board_CountDownAllPanels()
 {
     for (CPanel& panel : g_Board.panels) {
@@ -221,7 +209,7 @@ void Board_UpdateVisitCounters()
         else if (panel.turnsSinceVisit != INT32_MAX)
             ++panel.turnsSinceVisit;
         panel.visited = 0;
-        Evt_SnowModePanelStep(panel);
+        Board_SnowModePanelStep(panel);
     }
 }
 

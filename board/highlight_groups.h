@@ -31,8 +31,6 @@ void Board_ResetHighlightGroup(SHighlightGroup& group);
 std::vector<int32_t> Board_CollectSquareArea(int centre, int range, int innerRange);
 std::vector<int32_t> Board_CollectCrossArea(int centre, int range, int innerRange);
 std::vector<int32_t> Board_CollectPanelsInArea(int shape, int centre, int range, int innerRange);
-std::vector<int32_t> Board_CollectPlayersInArea(int shape, int centre, int range, int innerRange,
-                                                bool returnPanels);
 
 void Board_CountDownAllPanels();
 void Board_UpdateVisitCounters();

@@ -1,10 +1,10 @@
 #include "board/official_field_list.h"
 
+#include "board/board_view.h"
 #include "board/field_background.h"
 #include "board/field_names.h"
 #include "board/field_reader.h"
 #include "board/official_field_table.h"
-#include "matchview/board_view_services.h"
 #include "text/font_slots.h"
 
 namespace {
@@ -70,7 +70,7 @@ void SetWonderlandLayer0(SFieldInfo& e)
 {
     SFieldLayer& l0 = e.layers[0];
     l0.texture2 = Board_LoadTexture("officialfieldtextures/wonderland_h", ".dat", 1, 1);
-    l0.pixelShader = g_BlendPixelShader;
+    l0.pixelShader = Board_GetBlendPixelShader();
     SetScroll(l0, -0.0007f, 0.0008f);
     l0.textureRepeat = 5.0f;
     l0.blendFadeStarted = 1;

@@ -5,23 +5,10 @@
 
 #include "board/awake_panels.h"
 #include "engine/random.h"
-#include "ingame_events/board_event_services.h"
-#include "ingame_events/snow_currency.h"
-#include "match/match_globals.h"
-#include "match/player_accessors.h"
-#include "match/player_objects.h"
-#include "match/player_queries.h"
-#include "match/player_resources.h"
-#include "rules/status_effects.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/display_state.h"
-#include "sound/effect_table.h"
 
 namespace {
-
-constexpr int kItemGetSound = 49;
-constexpr int32_t kIceCard = 3507;
-constexpr int32_t kIceTrailStatus = 1105;
 
 // Hop and pin steps run once per drawn frame, not once per logic update.
 bool IsFrameUpdate()
@@ -74,13 +61,6 @@ void Board_RandomizeCardHover(SPanelBombMotion& hover)
     hover.alpha = 0.0f;
     hover.spare1 = 0.0f;
     hover.spare2 = 0.0f;
-}
-
-std::unique_ptr<CQZAGameObject_Movable> Board_MakeSnowCurrency(int player, const SVector3& start,
-                                                               const SVector3& target)
-{
-    return std::make_unique<CQZAGameObject_SnowCurrency>(player, 1, start, target, 0.12f, 0.01f,
-                                                         false);
 }
 
 CPanel::CPanel() : CQZAGameObject(Board_Vector(0.0f, 0.0f, 0.0f))
@@ -178,50 +158,6 @@ void CPanel::SpawnChocolateChip(int32_t variant, float chipParam)
     chips.emplace_back(variant, p, chipParam);
 }
 
-void CPanel::SendChipTo(const CQZAGameObject_ChocolateChip& chip, int player)
-{
-    CQZAGameObject_MovingChocolateChip moving(chip, player, Match_GetPlayerBoardPos(player), 0.12f,
-                                              0.01f);
-    Match_CollectChocolateChip(player, moving);
-}
-
-void CPanel::CollectChipsTo(int player)
-{
-    if (Match_IsValidPlayerIndex(player))
-        for (const CQZAGameObject_ChocolateChip& chip : chips)
-            SendChipTo(chip, player);
-    chips.clear();
-}
-
-void CPanel::CollectChipsToPlayersOn(int panelIndex)
-{
-    for (const CQZAGameObject_ChocolateChip& chip : chips)
-        for (size_t p = 0; p < g_Players.size(); ++p)
-            if (g_Players[p].panel == panelIndex && g_Players[p].hp >= 1)
-                SendChipTo(chip, int(p));
-    chips.clear();
-}
-
-void CPanel::CollectSnow(int player)
-{
-    int amount = snow.GetSnowAmount();
-    if (CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent())
-        amount += Evt_GetSnowCollectBonus(*event);
-    if (amount > 0 && Match_IsValidPlayerIndex(player)) {
-        Match_AddSnow(player, amount);
-        for (int i = 0; i < amount; ++i) {
-            SVector3 start = position;
-            start.x += Eng_RandomFloat(-30.0f, 30.0f);
-            start.y += Eng_RandomFloat(-30.0f, 30.0f);
-            start.z += Eng_RandomFloat(-30.0f, 30.0f);
-            Match_AttachPlayerObject(
-                player, Board_MakeSnowCurrency(player, start, Match_GetPlayerBoardPos(player)));
-        }
-    }
-    snow.ChangeLevel(false);
-    Wake();
-}
-
 void CPanel::AddPin(int player)
 {
     for (const SPanelPin& pin : pins)
@@ -242,27 +178,6 @@ void CPanel::RemovePin(int player)
         return;
     pins.erase(it);
     shownPin = pins.empty() ? -1 : 0;
-}
-
-void CPanel::OnPlayerEnter(int player)
-{
-    visited = 1;
-    // Collecting checks the player itself: the snow pile shrinks whoever steps on it.
-    if (g_GameMode == GameModeChocolate)
-        CollectChipsTo(player);
-    else if (g_GameMode == GameModeSnowCastle)
-        CollectSnow(player);
-    if (!Match_IsValidPlayerIndex(player))
-        return;
-
-    const CInGamePlayer& who = g_Players[size_t(player)];
-    if (!Rule_HasStatusEffect(player, kIceTrailStatus) || !IsPanel() || baseKind == PanelIce)
-        return;
-    bool sliding = Match_IsPanelIcy(who.panel) && who.hp >= 1 && who.slideCount < 10;
-    if (!sliding)
-        g_IcedThisMove.push_back(who.panel);
-    AddObject(CPanelCardObject(kIceCard, 1, 0, position));
-    Snd_PlayEffect(kItemGetSound);
 }
 
 void CPanel::StartColourOverlay(int group, const SHighlightColour& colour)

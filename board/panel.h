@@ -90,6 +90,8 @@ public:
     bool HasReplaceableCard() const;
     void SpawnChocolateChip(int32_t variant, float chipParam);
     int ChipCount() const { return int(chips.size()); }
+    // The match's rules of the chips and the snow going to the players, and of a player entering
+    // the panel: defined with the match's player records (match/panel_player_rules.cpp).
     void CollectChipsTo(int player);
     void CollectChipsToPlayersOn(int panelIndex);
     void CollectSnow(int player);
@@ -151,7 +153,3 @@ public:
 private:
     void SendChipTo(const CQZAGameObject_ChocolateChip& chip, int player);
 };
-
-// The factory of the snow a player collects from a panel.
-std::unique_ptr<CQZAGameObject_Movable> Board_MakeSnowCurrency(int player, const SVector3& start,
-                                                               const SVector3& target);

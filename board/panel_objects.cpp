@@ -3,19 +3,13 @@
 #include <string>
 
 #include "engine/random.h"
-#include "match/player_objects.h"
-#include "match/player_resources.h"
-#include "matchview/board_view_services.h"
-#include "sound/effect_table.h"
+#include "board/board_view.h"
 
 SBoardSprite g_ChipSprites[kChipVariants];
 SBoardSprite g_FlowerComponentSprites[kFlowerTextures];
 SBoardSprite g_GrassFlowerSprites[kFlowerTextures];
 
 namespace {
-
-constexpr int kItemGetSound = 49;
-constexpr uint32_t kChipGainColour = 0xFFE99156;  // alpha 255, red 233, green 145, blue 86
 
 void LoadNumbered(SBoardSprite* sprites, int count, const char* prefix, float size)
 {
@@ -78,34 +72,12 @@ void CQZAGameObject_ChocolateChip::Draw()
     Board_DrawSprite(g_ChipSprites[variant], draw);
 }
 
-CQZAGameObject_MovingChocolateChip::CQZAGameObject_MovingChocolateChip(
-    const CQZAGameObject_ChocolateChip& chip, int32_t playerIndex, const SVector3& target,
-    float speed, float acceleration)
-    : CQZAGameObject_ChocolateChip(chip),
-      CQZAGameObject_Movable(chip.GetPosition(), target, speed, acceleration),
-      playerIndex(playerIndex)
-{
-}
-
-void CQZAGameObject_MovingChocolateChip::Update()
-{
-    speed += acceleration;
-    Board_StepTowards(position, target, speed);
-    if (!Board_IsWithin(position, target, 2.0f))
-        return;
-    Match_CountUpShownChips(playerIndex, value);
-    Snd_PlayEffect(kItemGetSound);
-    Match_ShowPlayerGainText(playerIndex, value, kChipGainColour);
-    View_SpawnEffectParticle(8, 0, -1, target, 0.0f, 0.4f, 0.4f, 0.0f, -1);
-    SetDone();
-}
-
 CPanelCardObject::CPanelCardObject(uint16_t id, int8_t turns, uint8_t flag, int panelIndex,
                                    const SVector3& position)
     : CQZAGameObject(position), cardId(id), turnsLeft(turns), everyTurn(flag)
 {
     if (cardId == 750)
-        View_AttachFlowerGroup(panelIndex, *this);
+        Board_AttachFlowerGroup(panelIndex, *this);
 }
 
 CPanelCardObject::CPanelCardObject(int32_t id, int32_t turns, uint8_t flag, const SVector3& position,

@@ -1,6 +1,7 @@
-// Objects lying on a panel: chocolate chips, the chips flying to a player when collected, card
-// objects that card effects leave on a panel (a patch of flowers, ice) with the flower components
-// that animate and draw them, and the flowers of a panel's grass.
+// Objects lying on a panel: chocolate chips (those flying to a player when collected are the
+// match's, match/moving_chocolate_chip.h), card objects that card effects leave on a panel (a
+// patch of flowers, ice) with the flower components that animate and draw them, and the flowers
+// of a panel's grass.
 #pragma once
 
 #include <cstdint>
@@ -39,23 +40,6 @@ protected:
     int32_t variant;
     int32_t value = 10;
     float chipParam;
-};
-
-// A chip on its way to a player. Owned through its movable side by the player's carried objects,
-// which re-aim it before every update.
-class CQZAGameObject_MovingChocolateChip : public CQZAGameObject_ChocolateChip,
-                                           public CQZAGameObject_Movable {
-public:
-    CQZAGameObject_MovingChocolateChip(const CQZAGameObject_ChocolateChip& chip, int32_t playerIndex,
-                                       const SVector3& target, float speed, float acceleration);
-    // Moves the chip towards its target; within 2 units on each axis it arrives: the shown chips
-    // rise by its value, sound 49, a "+value" gain text, a sparkle at the target, and done.
-    void Update() override;
-    void Draw() override { CQZAGameObject_ChocolateChip::Draw(); }
-    int32_t GetPlayerIndex() const { return playerIndex; }
-
-private:
-    int32_t playerIndex;
 };
 
 class CPanelCardObject : public CQZAGameObject {

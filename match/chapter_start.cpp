@@ -5,7 +5,7 @@
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
-#include "board/timed_board_effect.h"
+#include "match/state/timed_board_effect.h"
 #include "database/card_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/field_info.h"
-#include "board/timed_board_effect.h"
+#include "match/state/timed_board_effect.h"
 #include "engine/debug_log.h"
 #include "match/match_globals.h"
 #include "match/player_resources.h"

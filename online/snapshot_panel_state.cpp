@@ -6,7 +6,7 @@
 
 #include "board/field_info.h"
 #include "board/panel.h"
-#include "board/panel_packing.h"
+#include "match/panel_packing.h"
 #include "engine/debug_log.h"
 #include "match/byte_order.h"
 #include "match/state/online_session.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "board/panel_packing.h"
+#include "match/panel_packing.h"
 #include "database/card_def.h"
 #include "engine/debug_log.h"
 #include "match/byte_order.h"

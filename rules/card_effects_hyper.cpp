@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/field_info.h"
-#include "board/timed_board_effect.h"
+#include "match/state/timed_board_effect.h"
 #include "database/card_def.h"
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"

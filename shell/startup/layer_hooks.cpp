@@ -3,9 +3,14 @@
 #include <cstddef>
 #include <string>
 
+#include "board/board_events.h"
+#include "board/board_view.h"
 #include "frontend/ui/voice_subtitles.h"
+#include "ingame_events/board_event_services.h"
 #include "match/match_globals.h"
+#include "match/player_queries.h"
 #include "match/player_voice_lists.h"
+#include "matchview/board_view_services.h"
 #include "sound/character_voices.h"
 
 namespace {
@@ -23,10 +28,29 @@ void AddVoiceSubtitle(CQZACharacterVoiceList& list, const std::string& text, flo
     list.AddSubtitle(text, displayTimeMs);
 }
 
+// The board's view: the match view's camera, particles, flower groups and blend shader.
+CPixelShader* BlendPixelShader()
+{
+    return g_BlendPixelShader;
+}
+
 } // namespace
 
 void Game_InstallLayerHooks()
 {
+    SBoardViewHooks view;
+    view.cameraScale = View_GetCameraScale;
+    view.projectToScreen = Match_ProjectToScreenInt;
+    view.spawnEffectParticle = View_SpawnEffectParticle;
+    view.attachFlowerGroup = View_AttachFlowerGroup;
+    view.blendPixelShader = BlendPixelShader;
+    Board_SetViewHooks(view);
+
+    SBoardEventHooks events;
+    events.initPanelBombMotion = Evt_InitPanelBombMotion;
+    events.snowModePanelStep = Evt_SnowModePanelStep;
+    Board_SetEventHooks(events);
+
     SVoiceSubtitleHooks subtitles;
     subtitles.playerList = PlayerVoiceList;
     subtitles.addSubtitle = AddVoiceSubtitle;

@@ -13,6 +13,7 @@
 #include "shell/base/frame_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/base/settings_record.h"
+#include "shell/startup/layer_hooks.h"
 
 namespace boardtest {
 
@@ -51,6 +52,8 @@ protected:
         g_UpdateIndex = 0;
         g_FrameDeltaMs = 16.0f;
         g_Settings.backgroundAnimation = 10;
+        // The board reaches the match view and the in-match events through the start-up's hooks.
+        Game_InstallLayerHooks();
     }
 };
 

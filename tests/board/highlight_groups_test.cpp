@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/highlight_groups.h"
+#include "match/panel_player_rules.h"
 #include "tests/board/board_test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "board/field_reader.h"
-#include "board/panel_packing.h"
+#include "match/panel_packing.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/timed_board_effect.h"
+#include "match/state/timed_board_effect.h"
 #include "engine/random.h"
 #include "tests/board/board_test_support.h"
 

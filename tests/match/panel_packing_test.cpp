@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/panel_packing.h"
+#include "match/panel_packing.h"
 #include "tests/board/board_test_support.h"
 
 namespace {
@@ -139,6 +139,8 @@ TEST_F(BoardTest, MalformedPlacedCardsAreRefused)
 
 TEST(PackedBombPlacementChip, GoldenBytesAndRefusals)
 {
+    // A bomb's wobble comes from the in-match events through the start-up's hooks.
+    Game_InstallLayerHooks();
     SPanelBomb bomb;
     bomb.present = 1;
     bomb.countdown = 0x0103;

@@ -1,4 +1,4 @@
-#include "board/timed_board_effect.h"
+#include "match/state/timed_board_effect.h"
 
 #include <algorithm>
 

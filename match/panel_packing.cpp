@@ -1,8 +1,8 @@
-#include "board/panel_packing.h"
+#include "match/panel_packing.h"
 
 #include <algorithm>
 
-#include "ingame_events/board_event_services.h"
+#include "board/board_events.h"
 #include "match/player_queries.h"
 #include "rules/card_entry_packing.h"
 
@@ -123,7 +123,7 @@ bool Board_UnpackBombState(const SPackedBomb& bytes, SPanelBomb& bomb)
     bomb.present = bytes[0];
     bomb.countdown = bytes[1];
     if (bomb.present)
-        Evt_InitPanelBombMotion(bomb.motion);
+        Board_InitPanelBombMotion(bomb.motion);
     return true;
 }
 
