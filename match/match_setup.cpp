@@ -48,7 +48,7 @@
 #include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "match/state/room_match_setup_stub.h"
-#include "shell/screen_records.h"
+#include "shell/screens/screen_records.h"
 #include "rules/field_effects.h"
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"

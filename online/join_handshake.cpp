@@ -20,7 +20,7 @@
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
-#include "shell/screen_records.h"
+#include "shell/screens/screen_records.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
 

@@ -1,6 +1,6 @@
 #include "seasonal/event_banner_strip_stub.h"
 
-#include "shell/screen_records.h"
+#include "shell/screens/screen_records.h"
 
 int32_t g_EventBannerOpenRequests = 0;
 

@@ -1,4 +1,3 @@
 #include "shell/profile_records.h"
 
 SProfileState g_ProfileState;
-SProfileFiguresState g_ProfileFiguresState;

@@ -1,12 +1,11 @@
-// The profile screen's state records: SProfileState (g_ProfileState), whose collection counters
-// the collection achievements read, and the profile's figures record. Built before main and
-// destroyed after the main loop like the other screen records (shell/screen_records.h).
+// The profile screen's state record SProfileState (g_ProfileState), whose collection counters the
+// collection achievements read. Built before main and destroyed after the main loop like the
+// screens' own records (shell/screens/screen_records.h, which also has the profile's figures).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "frontend/menu_character.h"
 #include "database/unit_look.h"
 #include "text/text_object.h"
 
@@ -27,17 +26,4 @@ struct SProfileState {
     SCollectionCounts collection; // read by Game_AwardCollectionAchievements
 };
 
-struct SProfileFiguresState {
-    std::vector<int32_t> listA;
-    std::vector<int32_t> listB;
-    CMenuCharacter figures[16];
-    uint8_t block[24] = {};
-    std::vector<int32_t> listC;
-    STextObject textsA[2];
-    std::vector<int32_t> listD;
-    STextObject textsB[2];
-    std::vector<int32_t> listE;
-};
-
 extern SProfileState g_ProfileState;
-extern SProfileFiguresState g_ProfileFiguresState;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/base/display_state.h"
-#include "shell/screen_records.h"
+#include "shell/screens/screen_records.h"
 #include "text/font_slots.h"
 #include "text/screen_sections.h"
 

@@ -32,7 +32,7 @@
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
-#include "shell/screen_records.h"
+#include "shell/screens/screen_records.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/online_session.h"
 #include "tests/support/test_steam.h"

@@ -7,7 +7,7 @@
 #include "shell/base/display_state.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
-#include "shell/screen_records.h"
+#include "shell/screens/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 
 namespace {

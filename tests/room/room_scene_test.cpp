@@ -23,7 +23,7 @@
 #include "room/room_scene_stub.h"
 #include "shell/match_state.h"
 #include "shell/player_records.h"
-#include "shell/screen_records.h"
+#include "shell/screens/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 
 namespace {

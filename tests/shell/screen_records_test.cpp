@@ -9,7 +9,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/match_state.h"
 #include "shell/profile_records.h"
-#include "shell/screen_records.h"
+#include "shell/screens/screen_records.h"
 #include "shell/texture_registry.h"
 
 namespace {

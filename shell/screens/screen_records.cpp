@@ -1,4 +1,4 @@
-#include "shell/screen_records.h"
+#include "shell/screens/screen_records.h"
 
 #include "board/field_flyers.h"
 #include "board/field_names.h"
@@ -55,3 +55,4 @@ SCampaignSelectState g_CampaignSelectState;
 SStoryState g_StoryState;
 SChatState g_ChatState;
 SShopState g_ShopState;
+SProfileFiguresState g_ProfileFiguresState;

@@ -8,7 +8,8 @@
 // one storage per thing. Lists and tables of screens not built yet are kept as RecordList and
 // RecordMap until their screens give them their element types.
 //
-// The profile's records are in shell/profile_records.h.
+// The profile's state record, whose collection counters the achievements read, is in
+// shell/profile_records.h; its figures record is here.
 #pragma once
 
 #include <cstdint>
@@ -231,3 +232,17 @@ extern SCampaignSelectState g_CampaignSelectState;
 extern SStoryState g_StoryState;
 extern SChatState g_ChatState;
 extern SShopState g_ShopState;
+
+struct SProfileFiguresState {
+    std::vector<int32_t> listA;
+    std::vector<int32_t> listB;
+    CMenuCharacter figures[16];
+    uint8_t block[24] = {};
+    std::vector<int32_t> listC;
+    STextObject textsA[2];
+    std::vector<int32_t> listD;
+    STextObject textsB[2];
+    std::vector<int32_t> listE;
+};
+
+extern SProfileFiguresState g_ProfileFiguresState;
