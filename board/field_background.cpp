@@ -15,9 +15,9 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "platform/d3dx/d3dx_shader.h"
+#include "shell/base/display_state.h"
 #include "shell/board_piece_textures.h"
 #include "shell/game_utils.h"
-#include "shell/base/display_state.h"
 
 namespace {
 

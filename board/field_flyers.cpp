@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/draw_random.h"
-#include "shell/base/frame_globals.h"
 #include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
 
 float g_DecorationSpawnTimer = 0.0f;

@@ -7,8 +7,8 @@
 #include "board/field_flyers.h"
 #include "board/field_names.h"
 #include "board/field_particles.h"
-#include "engine/utf8.h"
 #include "engine/draw_random.h"
+#include "engine/utf8.h"
 #include "shell/game_utils.h"
 
 std::vector<SFieldInfo> g_FieldList;

@@ -6,8 +6,8 @@
 
 #include "board/field_flyers.h"
 #include "engine/draw_random.h"
-#include "shell/base/frame_globals.h"
 #include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
 
 int32_t g_FieldParticleMode = 0;

@@ -5,8 +5,8 @@
 
 #include "board/awake_panels.h"
 #include "engine/random.h"
-#include "shell/base/frame_globals.h"
 #include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/random.h"
 #include "board/board_view.h"
+#include "engine/random.h"
 
 SBoardSprite g_ChipSprites[kChipVariants];
 SBoardSprite g_FlowerComponentSprites[kFlowerTextures];

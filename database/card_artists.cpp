@@ -1,8 +1,8 @@
 // Card artist credits.
 #include "database/card_artists.h"
 
-#include "database/card_text_keys.h"
 #include "database/card_label_caches.h"
+#include "database/card_text_keys.h"
 #include "text/font_slots.h"
 #include "text/text_table.h"
 

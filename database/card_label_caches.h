@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <map>
 
-#include "text/card_text.h"
 #include "text/card_label_boxes.h"
+#include "text/card_text.h"
 #include "text/text_object.h"
 #include "text/text_table.h"
 

@@ -7,9 +7,9 @@
 #include "database/outfits.h"
 #include "database/sprite_names.h"
 #include "database/unit_alpha_masks.h"
+#include "database/unit_look_rules.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/texture.h"
-#include "database/unit_look_rules.h"
 
 namespace {
 

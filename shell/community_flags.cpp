@@ -2,8 +2,8 @@
 
 #include "database/roster.h"
 #include "online/steam/steam_services.h"
-#include "shell/save_data.h"
 #include "shell/base/save_keys.h"
+#include "shell/save_data.h"
 
 uint8_t g_SteamStatsReady = 0;
 uint8_t g_StatusInfo4Flag = 0;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/archive/qza_file_op.h"
 #include "database/unit_look.h"
+#include "engine/archive/qza_file_op.h"
 #include "platform/win32/win_types.h"
 
 class CSurface;

@@ -2,11 +2,11 @@
 
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/texture.h"
-#include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/scene_switch.h"
 #include "shell/base/window_services.h"
+#include "shell/game_globals.h"
+#include "shell/scene_switch.h"
 #include "text/bitmap_font.h"
 #include "text/font_slots.h"
 #include "text/text_layout.h"

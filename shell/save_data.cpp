@@ -6,8 +6,8 @@
 #include "database/roster.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/seasonal_event_stub.h"
-#include "shell/profile_records.h"
 #include "shell/base/save_keys.h"
+#include "shell/profile_records.h"
 #include "text/text_format.h"
 
 SSaveData::SSaveData()

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "shell/player_name_texts.h"
 #include "database/roster.h"
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"
@@ -16,6 +15,7 @@
 #include "shell/base/save_backup.h"
 #include "shell/base/save_keys.h"
 #include "shell/base/save_stream.h"
+#include "shell/player_name_texts.h"
 #include "shell/unit_availability.h"
 
 std::map<int, std::string> g_SaveErrorTexts;

@@ -6,13 +6,13 @@
 
 #include "database/card_def.h"
 #include "database/outfits.h"
-#include "shell/outfit_unlocks.h"
 #include "database/roster.h"
 #include "database/unit_def.h"
 #include "online/steam/steam_services.h"
-#include "shell/community_flags.h"
-#include "shell/save_data.h"
 #include "shell/base/save_keys.h"
+#include "shell/community_flags.h"
+#include "shell/outfit_unlocks.h"
+#include "shell/save_data.h"
 
 SUnitLook g_RoomLooks[2];
 

@@ -7,9 +7,9 @@
 #include "shell/base/frame_globals.h"
 #include "shell/base/settings_record.h"
 #include "sound/sound_bank.h"
+#include "sound/sound_requests.h"
 #include "text/language.h"
 #include "text/text_table.h"
-#include "sound/sound_requests.h"
 
 std::map<int, SVoiceTable> g_VoiceTables;
 std::map<int, std::map<int, std::string>> g_VoiceSubtitles;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database/unit_figure_drawing.h"
 #include "engine/graphics/texture.h"
 #include "match/match_globals.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
+#include "shell/game_globals.h"
 #include "shell/menu_event_textures.h"
-#include "database/unit_figure_drawing.h"
 
 CTexture* g_BossResultWinPicture = nullptr;
 CTexture* g_BossResultLosePicture = nullptr;

@@ -20,11 +20,11 @@
 
 #include "board/field_info.h"
 #include "database/unit_graphics.h"
+#include "database/unit_look.h"
 #include "frontend/menu_character.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/unlock_popup_record.h"
-#include "database/unit_look.h"
 #include "online/state_snapshot.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "shell/base/input_records.h"

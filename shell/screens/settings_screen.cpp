@@ -4,11 +4,11 @@
 
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
-#include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/menu_snowfall.h"
-#include "shell/game_globals.h"
+#include "frontend/ui/mouse_pointer.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
+#include "shell/game_globals.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/settings_file.h"

@@ -8,6 +8,7 @@
 #include "board/panel_objects.h"
 #include "board/panel_overlays.h"
 #include "board/star_cloud.h"
+#include "database/card_label_caches.h"
 #include "engine/app_shell.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/model.h"
@@ -27,7 +28,6 @@
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"
 #include "shop/shop_catalogue_stub.h"
-#include "database/card_label_caches.h"
 
 namespace {
 

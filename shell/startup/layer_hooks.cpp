@@ -5,12 +5,16 @@
 
 #include "board/board_events.h"
 #include "board/board_view.h"
+#include "database/unit_figure_drawing.h"
+#include "frontend/menu_hair_layers.h"
 #include "frontend/ui/voice_subtitles.h"
 #include "ingame_events/board_event_services.h"
 #include "match/match_globals.h"
 #include "match/player_queries.h"
 #include "match/player_voice_lists.h"
 #include "matchview/board_view_services.h"
+#include "matchview/effect_assets.h"
+#include "shell/screens/figure_pets.h"
 #include "sound/character_voices.h"
 
 namespace {
@@ -34,6 +38,12 @@ CPixelShader* BlendPixelShader()
     return g_BlendPixelShader;
 }
 
+// The figures' body shader, of the match view's shader table.
+CPixelShader* BodyShader()
+{
+    return g_BodyShader;
+}
+
 } // namespace
 
 void Game_InstallLayerHooks()
@@ -50,6 +60,12 @@ void Game_InstallLayerHooks()
     events.initPanelBombMotion = Evt_InitPanelBombMotion;
     events.snowModePanelStep = Evt_SnowModePanelStep;
     Board_SetEventHooks(events);
+
+    SFigureDrawHooks figures;
+    figures.bodyShader = BodyShader;
+    figures.drawHairLayer = Menu_DrawHairLayer;
+    figures.drawPet = Game_DrawFigurePet;
+    Db_SetFigureDrawHooks(figures);
 
     SVoiceSubtitleHooks subtitles;
     subtitles.playerList = PlayerVoiceList;

@@ -9,15 +9,15 @@
 #include "online/steam_startup_stub.h"
 #include "platform/win32/key_state.h"
 #include "platform/win32/timers.h"
-#include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
+#include "shell/base/settings_record.h"
+#include "shell/game_globals.h"
 #include "shell/startup/match_run.h"
 #include "shell/startup/picture_residency.h"
 #include "shell/startup/scene_table.h"
-#include "shell/base/settings_record.h"
+#include "sound/character_voices.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
-#include "sound/character_voices.h"
 
 double g_PreviousFrameTime = 0.0;
 

@@ -7,12 +7,12 @@
 #include "platform/win32/timers.h"
 #include "platform/win32/win_messages.h"
 #include "room/room_scene_stub.h"
-#include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
-#include "shell/base/window_services.h"
 #include "shell/base/input_records.h"
-#include "shell/scene_switch.h"
 #include "shell/base/settings_record.h"
+#include "shell/base/window_services.h"
+#include "shell/game_globals.h"
+#include "shell/scene_switch.h"
 #include "sound/music_player.h"
 
 namespace {

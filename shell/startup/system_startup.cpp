@@ -1,10 +1,10 @@
 #include "shell/startup/system_startup.h"
-#include "shell/system_globals.h"
 
 #include <filesystem>
 
 #include "board/field_names.h"
 #include "database/card_artists.h"
+#include "database/card_label_caches.h"
 #include "database/card_texts.h"
 #include "database/head_anchors.h"
 #include "engine/app_shell.h"
@@ -18,20 +18,20 @@
 #include "match/match_globals.h"
 #include "platform/win32/timers.h"
 #include "seasonal/seasonal_event_stub.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/input_records.h"
+#include "shell/base/window_services.h"
 #include "shell/board_setup_utils.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
-#include "shell/base/frame_globals.h"
-#include "shell/base/window_services.h"
-#include "shell/base/input_records.h"
 #include "shell/player_records.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
+#include "shell/system_globals.h"
 #include "shell/texture_registry.h"
 #include "shop/challenge_texts_stub.h"
 #include "sound/character_voices.h"
-#include "database/card_label_caches.h"
 #include "text/word_filter.h"
 
 namespace {

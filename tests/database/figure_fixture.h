@@ -25,6 +25,7 @@
 #include "engine/math_utils.h"
 #include "matchview/effect_assets.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
+#include "shell/startup/layer_hooks.h"
 #include "tests/support/test_paths.h"
 
 class FigureTest : public ::testing::Test {
@@ -34,6 +35,8 @@ protected:
         Db_BuildOutfitTables();
         Db_BuildUnitTable();
         Db_BuildHeadAnchorTable();
+        // Figures get their shaders, hair and pet through the hooks the start-up installs.
+        Game_InstallLayerHooks();
     }
 
     // The figure archives, and which of them to leave out.

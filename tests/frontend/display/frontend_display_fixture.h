@@ -22,6 +22,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/screen_fade.h"
+#include "shell/startup/layer_hooks.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/support/frontend_pictures.h"
 #include "text/bitmap_font.h"
@@ -33,6 +34,8 @@ protected:
     void SetUp() override {}
     void Open(int w, int h)
     {
+        // Figures get their shaders, hair and pet through the hooks the start-up installs.
+        Game_InstallLayerHooks();
         StartDevice(w, h);
         Eng_InitModels();
         QZAFileOp files;

@@ -11,6 +11,7 @@
 #include "matchview/battle_screen.h"
 #include "rules/battle_state.h"
 #include "shell/board_piece_textures.h"
+#include "shell/startup/layer_hooks.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/matchview/hud_scene.h"
 #include "tests/support/frame_compare.h"
@@ -35,6 +36,8 @@ class BattleDisplay : public DisplayGraphics, public ::testing::WithParamInterfa
 protected:
     void SetUp() override
     {
+        // Figures get their shaders, hair and pet through the hooks the start-up installs.
+        Game_InstallLayerHooks();
         W = GetParam().w;
         H = GetParam().h;
         StartDevice(W, H);

@@ -48,6 +48,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/match_state.h"
+#include "shell/startup/layer_hooks.h"
 #include "shell/texture_registry.h"
 #include "tests/shell/startup_fixture.h"
 #include "tests/support/frame_capture.h"
@@ -73,6 +74,8 @@ class MatchViewDisplay : public ::testing::TestWithParam<SScreen> {
 protected:
     void SetUp() override
     {
+        // The match view's figures get their shaders, hair and pet through the hooks the start-up installs.
+        Game_InstallLayerHooks();
         const SScreen s = GetParam();
         D3D9_UseNullDevice(false);
         window = D3D9_CreateTestWindow(s.w, s.h);
