@@ -43,7 +43,7 @@
 #include "shell/base/settings_record.h"
 #include "shell/texture_registry.h"
 #include "shell/unit_availability.h"
-#include "shell/screens/lobby_text_drawing.h"
+#include "frontend/ui/lobby_text_drawing.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"

@@ -10,7 +10,7 @@
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/match_state.h"
-#include "shell/screens/lobby_text_drawing.h"
+#include "frontend/ui/lobby_text_drawing.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 

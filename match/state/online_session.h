@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 struct SLobbyMember {
     uint64_t steamId = 0;

@@ -7,7 +7,7 @@
 #include "shell/window_frames.h"
 #include "shell/base/window_services.h"
 #include "shell/startup/device_reset.h"
-#include "shell/screens/lobby_text_drawing.h"
+#include "frontend/ui/lobby_text_drawing.h"
 #include "shell/startup/system_startup.h"
 #include "tests/engine/graphics_fixture.h"
 

@@ -1,4 +1,4 @@
-// A text of the room's lobby table drawn centred, for the screens that show a lobby notice (the
+// A text of the lobby table drawn centred, for the screens that show a lobby notice (the
 // main menu's Steam notice, the match's network-wait panel).
 #pragma once
 

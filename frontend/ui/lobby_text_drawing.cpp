@@ -1,6 +1,6 @@
-#include "shell/screens/lobby_text_drawing.h"
+#include "frontend/ui/lobby_text_drawing.h"
 
-#include "room/lobby_texts_stub.h"
+#include "online/lobby_texts_stub.h"
 #include "text/text_object.h"
 
 void Game_DrawLobbyTextCentred(int textId, int x, int y, uint32_t color)
