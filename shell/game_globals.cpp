@@ -1,8 +1,8 @@
 #include "shell/game_globals.h"
 
-// The declarations of the named fields kept elsewhere, so that a type that drifts fails here.
+// The declarations of the named fields kept elsewhere, so that a type that drifts fails here. (The
+// player records, which sit above the shell, declare the letter sheets again.)
 #include "shell/community_flags.h"
-#include "shell/player_records.h"
 #include "shell/save_data.h"
 
 SGameGlobals g_Game;
