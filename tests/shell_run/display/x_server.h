@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,14 @@ public:
                 return false;
             for (int tries = 0; tries < 100 && m_Process.Running(); ++tries) {
                 if ((m_Display = XOpenDisplay(name.c_str()))) {
+                    // Two tests may start a server on the same free display at once: the one
+                    // that lost can still reach the other's server while it exits. The server
+                    // that owns the display wrote its process id into the lock file.
+                    if (LockOwner(n) != m_Process.Pid()) {
+                        XCloseDisplay(m_Display);
+                        m_Display = nullptr;
+                        break;
+                    }
                     m_Name = name;
                     // A window that goes away while it is looked at is a failed call, not the
                     // end of the test process.
@@ -138,6 +147,16 @@ public:
     }
 
 private:
+    // The process id in display n's lock file, -1 when it cannot be read.
+    static pid_t LockOwner(int n)
+    {
+        std::ifstream lock("/tmp/.X" + std::to_string(n) + "-lock");
+        long pid = -1;
+        if (!(lock >> pid))
+            return -1;
+        return pid_t(pid);
+    }
+
     ChildProcess m_Process;
     Display* m_Display = nullptr;
     std::string m_Name;
