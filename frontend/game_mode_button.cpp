@@ -4,11 +4,11 @@
 #include <numbers>
 
 #include "frontend/room_flags_stub.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
 #include "shell/interface_sheets.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "sound/effect_table.h"
 
 std::unique_ptr<CQZAGameModeButton> g_GameModeButton;

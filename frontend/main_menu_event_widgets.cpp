@@ -9,7 +9,7 @@
 #include "engine/graphics/texture.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/ui/menu_texts.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/coop_boss_controller_stub.h"

@@ -18,7 +18,7 @@
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
-#include "shell/player_records.h"
+#include "match/state/player_records.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"

@@ -14,7 +14,7 @@
 #include "online/steam/steam_services.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"

@@ -2,7 +2,7 @@
 
 #include "board/panel.h"
 #include "engine/random.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 
 void Evt_InitPanelBombMotion(SPanelBombMotion& motion)
 {

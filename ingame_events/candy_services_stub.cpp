@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "match/match_globals.h"
-#include "match/player_event.h"
-#include "match/player_queries.h"
-#include "shell/match_state.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_event.h"
+#include "match/state/player_queries.h"
+#include "match/state/match_state.h"
 
 SHeartItemHandoff g_HeartItemHandoff;
 int32_t g_HeartItemEventStarts = 0;

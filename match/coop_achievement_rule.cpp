@@ -1,6 +1,6 @@
 #include "match/coop_achievement_rule.h"
 
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 
 bool Match_HoldsBackAchievement(int32_t id)
 {

@@ -4,12 +4,12 @@
 
 #include "match/board_event_sequences.h"
 #include "match/hud_input.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/norma_check.h"
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
 #include "match/routes.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/effect_sequences.h"
@@ -17,7 +17,7 @@
 #include "rules/battle_setup.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "match/player_event.h"
+#include "match/state/player_event.h"
 
 // True when something was started, or the event was consumed without effect (a heal at the
 // winning level); false when it was dropped.

@@ -7,7 +7,7 @@
 #include "match/pause_menu.h"
 #include "match/state/online_session.h"
 #include "online/steam/game_packet_transport.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 SSentGameMessage g_LastSentGameMessage;
 

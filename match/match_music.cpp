@@ -4,11 +4,11 @@
 
 #include "database/unit_def.h"
 #include "match/state/campaign_match_setup.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "rules/status_effects.h"
 #include "shell/game_globals.h"
-#include "shell/player_records.h"
+#include "match/state/player_records.h"
 #include "sound/music_player.h"
 
 namespace {

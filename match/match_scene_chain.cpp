@@ -8,7 +8,7 @@
 #include "match/card_use_end_turn.h"
 #include "match/chapter_start.h"
 #include "match/hud_input.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/match_scene.h"
 #include "match/movement.h"
 #include "match/norma_check.h"
@@ -22,9 +22,9 @@
 #include "matchview/message_popups.h"
 #include "matchview/turn_prompts.h"
 #include "rules/battle_flow.h"
-#include "rules/battle_state.h"
+#include "match/state/battle_state.h"
 #include "rules/dice_roll.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "board/field_info.h"
 #include "matchview/candy_icons.h"
-#include "rules/battle_state.h"
-#include "shell/match_state.h"
+#include "match/state/battle_state.h"
+#include "match/state/match_state.h"
 
 namespace {
 

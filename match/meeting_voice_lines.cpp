@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/random.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "rules/status_effects.h"
 #include "sound/character_voices.h"
 

@@ -1,8 +1,8 @@
 #include "match/moving_chocolate_chip.h"
 
 #include "board/board_view.h"
-#include "match/player_objects.h"
-#include "match/player_resources.h"
+#include "match/state/player_objects.h"
+#include "match/state/player_resources.h"
 #include "sound/effect_table.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/debug_log.h"
-#include "match/byte_order.h"
+#include "match/state/byte_order.h"
 #include "match/game_messages.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/pause_menu.h"
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "match/winner_sequence.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/join_handshake.h"
@@ -21,7 +21,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shell/screens/settings_screen.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"

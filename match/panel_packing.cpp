@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/board_events.h"
-#include "match/player_queries.h"
-#include "rules/card_entry_packing.h"
+#include "match/state/player_queries.h"
+#include "match/state/card_entry_packing.h"
 
 namespace {
 

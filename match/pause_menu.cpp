@@ -9,7 +9,7 @@
 #include "platform/win32/timers.h"
 #include "shell/base/display_state.h"
 #include "shell/game_utils.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shell/screen_fade.h"
 #include "shell/screens/settings_screen.h"
 #include "sound/effect_table.h"

@@ -1,8 +1,8 @@
 #include "match/turn_actions.h"
 
 #include "match/game_messages.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "matchview/message_bubble.h"
 #include "matchview/present_and_chest_sequences.h"
 #include "matchview/turn_prompts.h"
@@ -13,7 +13,7 @@
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "sound/effect_table.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "matchview/match_camera.h"
 #include "shell/base/display_state.h"
 

@@ -7,7 +7,7 @@
 #include "rules/card_id_mappings.h"
 #include "engine/graphics/model.h"
 #include "match/board_view_queries_stub.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
 #include "matchview/board_pass_common.h"

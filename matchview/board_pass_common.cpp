@@ -7,10 +7,10 @@
 #include "board/field_info.h"
 #include "engine/debug_log.h"
 #include "match/board_view_queries_stub.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 int View_MatchFrameCounter()
 {

@@ -1,9 +1,9 @@
 // The coloured rings under the units and the shadows of the home marks, spread apart where
 // several share a panel, in the depth order of the unit pass.
 #include "board/field_info.h"
-#include "match/match_globals.h"
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
 #include "matchview/board_pass_common.h"

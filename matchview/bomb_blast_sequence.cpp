@@ -4,15 +4,15 @@
 
 #include "board/field_info.h"
 #include "engine/random.h"
-#include "match/match_achievements.h"
-#include "match/match_globals.h"
-#include "match/unit_motions.h"
+#include "match/state/match_achievements.h"
+#include "match/state/match_globals.h"
+#include "match/state/unit_motions.h"
 #include "matchview/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/field_event_sequences.h"
 #include "matchview/match_camera.h"
 #include "rules/damage_rules.h"
-#include "shell/board_setup_utils.h"
+#include "match/state/board_setup_utils.h"
 #include "sound/effect_table.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/graphics/texture.h"
-#include "match/match_globals.h"
-#include "match/player_resources.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_resources.h"
 #include "matchview/effect_assets.h"
 #include "matchview/unit_draw_list.h"
 #include "shell/base/display_state.h"

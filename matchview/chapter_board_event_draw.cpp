@@ -5,12 +5,12 @@
 
 #include "board/field_info.h"
 #include "engine/random.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "matchview/board_event_modules.h"
 #include "matchview/present_and_chest_sequences.h"
 #include "rules/status_effects.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shell/base/plain_shuffle.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "engine/debug_log.h"
-#include "match/in_game_player.h"
-#include "match/match_globals.h"
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
-#include "match/player_resources.h"
+#include "match/state/in_game_player.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_strikes.h"

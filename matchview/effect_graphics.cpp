@@ -6,7 +6,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "ingame_events/event_graphics_stub.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "database/unit_look.h"
 #include "matchview/board_models.h"
 #include "matchview/candy_icons.h"

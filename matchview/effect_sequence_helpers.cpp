@@ -4,10 +4,10 @@
 
 #include "board/field_info.h"
 #include "engine/debug_log.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "match/routes.h"
-#include "match/unit_motions.h"
+#include "match/state/unit_motions.h"
 #include "matchview/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "shell/base/display_state.h"

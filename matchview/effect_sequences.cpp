@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/debug_log.h"
-#include "match/match_globals.h"
-#include "match/player_accessors.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
 #include "matchview/coop_boss_sequences.h"
 #include "matchview/field_event_sequences.h"
 #include "matchview/trap_laying_sequences.h"
@@ -22,7 +22,7 @@
 #include "matchview/flower_bloom.h"
 #include "matchview/hyper_card_gifts.h"
 #include "matchview/hyper_card_strikes.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "match/game_messages.h"
-#include "match/player_event.h"
+#include "match/state/player_event.h"
 
 // The fields every sequence record starts with.
 struct SEffectSequenceRecord {

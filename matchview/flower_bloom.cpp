@@ -10,9 +10,9 @@
 #include "board/star_cloud.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "match/routes.h"
-#include "match/unit_motions.h"
+#include "match/state/unit_motions.h"
 #include "matchview/board_camera_sweep.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_particles.h"
@@ -20,7 +20,7 @@
 #include "matchview/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "rules/field_effects.h"
-#include "rules/status_effect.h"
+#include "match/state/status_effect.h"
 #include "sound/effect_table.h"
 
 SFlowerBloomRecord g_FlowerBloom;

@@ -4,8 +4,8 @@
 
 #include "engine/graphics/texture.h"
 #include "frontend/ui/basic_sprite.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "matchview/hud_draw.h"
 #include "profile/coop_panel_stub.h"
 #include "rules/status_effects.h"

@@ -6,7 +6,7 @@
 
 #include "engine/math_utils.h"
 #include "engine/random.h"
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "match/winner_check.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_graphics.h"

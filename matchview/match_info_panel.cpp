@@ -5,14 +5,14 @@
 #include "board/field_names.h"
 #include "database/card_def.h"
 #include "match/chapter_value_stub.h"
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "text/text_object.h"
 
 namespace {

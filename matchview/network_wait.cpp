@@ -9,7 +9,7 @@
 #include "online/lobby_texts_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "frontend/ui/lobby_text_drawing.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"

@@ -6,10 +6,10 @@
 
 #include "board/board_sprites.h"
 #include "database/head_anchors.h"
-#include "match/match_globals.h"
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
-#include "match/player_resources.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
 #include "matchview/candy_icons.h"
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
@@ -22,8 +22,8 @@
 #include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
-#include "shell/match_state.h"
-#include "shell/player_records.h"
+#include "match/state/match_state.h"
+#include "match/state/player_records.h"
 #include "text/text_object.h"
 
 namespace {

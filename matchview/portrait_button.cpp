@@ -1,8 +1,8 @@
 #include "matchview/portrait_button.h"
 
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "matchview/battle_challenge_prompt.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 CPlayerPortraitButton::CPlayerPortraitButton()
 {

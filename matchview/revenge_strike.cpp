@@ -5,16 +5,16 @@
 
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "match/in_game_player.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
-#include "match/player_resources.h"
+#include "match/state/in_game_player.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_strikes.h"
 #include "matchview/match_camera.h"
 #include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "sound/effect_table.h"
 
 SRevengeStrikeRecord g_RevengeStrike;

@@ -4,10 +4,10 @@
 
 #include "board/field_info.h"
 #include "engine/debug_log.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
-#include "shell/match_state.h"
-#include "shell/player_records.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
+#include "match/state/match_state.h"
+#include "match/state/player_records.h"
 
 int View_HomeBase()
 {

@@ -9,14 +9,14 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/surface.h"
-#include "match/match_globals.h"
-#include "match/player_accessors.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
 #include "matchview/board_models.h"
 #include "matchview/board_pass_common.h"
 #include "matchview/effect_assets.h"
 #include "matchview/unit_sprites.h"
 #include "platform/d3dx/d3dx_shader.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shop/pet_graphics_stub.h"
 
 namespace {

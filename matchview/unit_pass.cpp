@@ -10,11 +10,11 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/graphics_device.h"
 #include "match/board_view_queries_stub.h"
-#include "match/match_globals.h"
-#include "match/unit_motions.h"
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
-#include "match/player_resources.h"
+#include "match/state/match_globals.h"
+#include "match/state/unit_motions.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
 #include "matchview/board_pass_common.h"
@@ -26,7 +26,7 @@
 #include "rules/status_effects.h"
 #include "shell/board_piece_textures.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 namespace {
 

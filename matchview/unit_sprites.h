@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "matchview/unit_draw_record.h"
+#include "match/state/unit_draw_record.h"
 
 // Renders the player's unit graphic into the render target the caller selected (pass 0 the
 // board's pose, 1 the portrait's expression).

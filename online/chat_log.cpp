@@ -4,7 +4,7 @@
 
 #include "engine/graphics/texture.h"
 #include "engine/utf8.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/state/online_session.h"
 #include "online/lobby_texts_stub.h"
 #include "online/match_members.h"
@@ -12,7 +12,7 @@
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shell/base/window_services.h"
 #include "text/font_slots.h"
 #include "text/text_format.h"

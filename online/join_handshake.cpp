@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/debug_log.h"
-#include "match/byte_order.h"
-#include "match/match_globals.h"
+#include "match/state/byte_order.h"
+#include "match/state/match_globals.h"
 #include "match/state/online_session.h"
 #include "match/state/room_match_setup_stub.h"
 #include "database/unit_look.h"
@@ -19,7 +19,7 @@
 #include "platform/steam/steam_types.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shell/screens/screen_records.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"

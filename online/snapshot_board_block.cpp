@@ -7,12 +7,12 @@
 #include "database/unit_graphics.h"
 #include "engine/debug_log.h"
 #include "match/board_view_queries_stub.h"
-#include "match/byte_order.h"
-#include "match/field_npc.h"
-#include "match/match_globals.h"
+#include "match/state/byte_order.h"
+#include "match/state/field_npc.h"
+#include "match/state/match_globals.h"
 #include "rules/field_effects.h"
-#include "rules/status_effect.h"
-#include "shell/match_state.h"
+#include "match/state/status_effect.h"
+#include "match/state/match_state.h"
 
 namespace {
 

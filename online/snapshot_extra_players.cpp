@@ -4,9 +4,9 @@
 
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
-#include "match/byte_order.h"
-#include "match/coop_boss_records.h"
-#include "match/match_globals.h"
+#include "match/state/byte_order.h"
+#include "match/state/coop_boss_records.h"
+#include "match/state/match_globals.h"
 #include "match/state/online_session.h"
 #include "database/unit_look.h"
 #include "online/match_members.h"

@@ -8,7 +8,7 @@
 #include "board/panel.h"
 #include "match/panel_packing.h"
 #include "engine/debug_log.h"
-#include "match/byte_order.h"
+#include "match/state/byte_order.h"
 #include "match/state/online_session.h"
 #include "online/steam/game_packet_transport.h"
 

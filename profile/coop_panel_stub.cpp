@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/graphics/texture.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "matchview/card_drawing.h"
 #include "matchview/hp_plate.h"
 #include "matchview/hud_draw.h"

@@ -1,9 +1,9 @@
 #include "profile/coop_profile_stub.h"
 
 #include "database/card_def.h"
-#include "match/in_game_player.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/in_game_player.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 
 uint8_t g_Unit10024Defeated = 0;
 

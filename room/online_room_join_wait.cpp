@@ -4,8 +4,8 @@
 
 #include "engine/debug_log.h"
 #include "frontend/room_flags_stub.h"
-#include "match/byte_order.h"
-#include "match/match_globals.h"
+#include "match/state/byte_order.h"
+#include "match/state/match_globals.h"
 #include "match/state/online_session.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"

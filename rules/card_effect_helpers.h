@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "match/hand_card.h"
-#include "match/player_event.h"
+#include "match/state/hand_card.h"
+#include "match/state/player_event.h"
 
 class CInGamePlayer;
 

@@ -4,14 +4,14 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "match/in_game_player.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/in_game_player.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "rules/card_rule_queries.h"
 #include "rules/card_use_rules.h"
 #include "rules/field_effects.h"
-#include "shell/board_setup_utils.h"
-#include "shell/match_state.h"
+#include "match/state/board_setup_utils.h"
+#include "match/state/match_state.h"
 #include "shell/base/plain_shuffle.h"
 
 namespace {

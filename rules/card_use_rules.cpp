@@ -6,16 +6,16 @@
 #include "board/field_info.h"
 #include "database/card_def.h"
 #include "database/unit_def.h"
-#include "match/in_game_player.h"
-#include "match/match_globals.h"
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
-#include "match/player_resources.h"
-#include "rules/battle_state.h"
+#include "match/state/in_game_player.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
+#include "match/state/battle_state.h"
 #include "rules/card_rule_queries.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "rules/battle_state.h"
+#include "match/state/battle_state.h"
 
 // A copy of a side for an estimate: it carries the side's hit points as its own value.
 SBattleCombatant Rule_CpuEstimateCopy(const SBattleCombatant& c);

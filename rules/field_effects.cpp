@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database/card_def.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "rules/status_effects.h"
 
 std::vector<SStatusEffect> g_FieldEffects;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/status_effect.h"
+#include "match/state/status_effect.h"
 
 extern std::vector<SStatusEffect> g_FieldEffects;
 extern std::vector<SBoardEventEntry> g_ActiveBoardEvents;

@@ -7,9 +7,9 @@
 
 #include "database/card_def.h"
 #include "engine/random.h"
-#include "match/match_globals.h"
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
 #include "matchview/board_view_services.h"
 #include "rules/status_effects.h"
 #include "shell/base/frame_globals.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "database/card_def.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "profile/coop_profile_stub.h"
 #include "shell/base/plain_shuffle.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "database/unit_def.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/match_music.h"
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "sound/music_player.h"
 
 namespace {

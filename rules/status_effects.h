@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "rules/status_effect.h"
+#include "match/state/status_effect.h"
 
 class CInGamePlayer;
 

@@ -4,19 +4,19 @@
 #include <initializer_list>
 
 #include "database/card_def.h"
-#include "match/in_game_player.h"
-#include "match/match_globals.h"
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
-#include "match/player_resources.h"
-#include "match/recent_cards.h"
+#include "match/state/in_game_player.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
+#include "match/state/recent_cards.h"
 #include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 int32_t g_Status1001Survived = 0;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "board/field_info.h"
-#include "match/match_globals.h"
-#include "match/unit_motions.h"
-#include "match/player_queries.h"
-#include "match/player_resources.h"
+#include "match/state/match_globals.h"
+#include "match/state/unit_motions.h"
+#include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
 #include "matchview/pickup_sprites.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"

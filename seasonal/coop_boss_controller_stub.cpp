@@ -1,10 +1,10 @@
 #include "seasonal/coop_boss_controller_stub.h"
 
 #include "engine/random.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "seasonal/seasonal_event_stub.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 bool Season_IsCoopBossIndex(int32_t n)
 {

@@ -1,7 +1,7 @@
 #include "match/state/online_session.h"
 
 #include "online/steam/session_packets.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 std::vector<SLobbyMember> g_LobbyMembers;
 int32_t g_HostMemberIndex = -1;

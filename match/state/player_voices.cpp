@@ -1,7 +1,7 @@
 #include "match/state/player_voices.h"
 
-#include "match/in_game_player.h"
-#include "match/match_globals.h"
+#include "match/state/in_game_player.h"
+#include "match/state/match_globals.h"
 #include "sound/character_voices.h"
 
 bool Snd_PlayPlayerVoice(const CInGamePlayer& player, int category, int clip,

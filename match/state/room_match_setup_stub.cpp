@@ -1,6 +1,6 @@
 #include "match/state/room_match_setup_stub.h"
 
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 uint8_t g_MatchCardOrder[kMatchCardOrderSize] = {};
 uint8_t g_ResumeMatch = 0;

@@ -4,7 +4,7 @@
 
 #include "board/field_info.h"
 #include "engine/random.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "shell/game_utils.h"
 
 std::vector<STimedBoardEffect> g_TimedBoardEffects;

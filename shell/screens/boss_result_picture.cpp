@@ -5,7 +5,7 @@
 
 #include "database/unit_figure_drawing.h"
 #include "engine/graphics/texture.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/graphics/texture_deferred.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shell/scene_switch.h"
 #include "tests/benchmarks/in_process_game.h"
 #include "tests/support/game_process.h"

@@ -25,10 +25,10 @@
 #include <string>
 
 #include "database/unit_graphics.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "platform/win32/headless.h"
-#include "shell/match_state.h"
-#include "shell/player_records.h"
+#include "match/state/match_state.h"
+#include "match/state/player_records.h"
 #include "shell/scene_switch.h"
 #include "tests/benchmarks/in_process_game.h"
 #include "tests/support/game_process.h"

@@ -13,9 +13,9 @@
 #include "board/field_reader.h"
 #include "board/highlight_groups.h"
 #include "board/official_field_table.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/routes.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/support/test_paths.h"
 
 namespace {

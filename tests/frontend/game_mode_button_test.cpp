@@ -3,11 +3,11 @@
 #include "frontend/game_mode_button.h"
 #include "frontend/room_flags_stub.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
 #include "shell/interface_sheets.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/frontend_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/event_banner_strip_stub.h"

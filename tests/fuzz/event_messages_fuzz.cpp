@@ -10,10 +10,10 @@
 #include "board/field_info.h"
 #include "match/board_event_sequences.h"
 #include "match/game_messages.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/norma_check.h"
 #include "match/panel_event_sequences.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "online/match_members.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -9,11 +9,11 @@
 #include "database/card_def.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
-#include "match/field_npc.h"
-#include "match/match_globals.h"
+#include "match/state/field_npc.h"
+#include "match/state/match_globals.h"
 #include "database/unit_look.h"
-#include "rules/card_entry_packing.h"
-#include "rules/status_effect.h"
+#include "match/state/card_entry_packing.h"
+#include "match/state/status_effect.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "board/field_info.h"
 #include "board/panel.h"
-#include "match/field_npc.h"
-#include "match/match_globals.h"
+#include "match/state/field_npc.h"
+#include "match/state/match_globals.h"
 #include "match/state/online_session.h"
 #include "online/snapshot_board_block.h"
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"
 #include "rules/field_effects.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 namespace {
 

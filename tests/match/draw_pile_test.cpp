@@ -4,7 +4,7 @@
 
 #include "database/unit_def.h"
 #include "match/card_play.h"
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

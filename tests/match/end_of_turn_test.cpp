@@ -4,7 +4,7 @@
 
 #include "database/card_def.h"
 #include "match/card_use_end_turn.h"
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "matchview/turn_prompts.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"

@@ -4,7 +4,7 @@
 
 #include "match/hud_input.h"
 #include "shell/base/display_state.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

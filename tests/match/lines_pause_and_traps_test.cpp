@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/game_messages.h"
-#include "match/match_achievements.h"
+#include "match/state/match_achievements.h"
 #include "match/match_voice_lines.h"
 #include "match/panel_card_sequence.h"
 #include "match/pause_menu.h"

@@ -7,7 +7,7 @@
 #include "match/state/online_session.h"
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/match/match_test_support.h"
 
 namespace matchtest {

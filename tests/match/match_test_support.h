@@ -12,9 +12,9 @@
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/save_data.h"
-#include "match/match_globals.h"
-#include "match/player_event.h"
-#include "match/recent_cards.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_event.h"
+#include "match/state/recent_cards.h"
 #include "matchview/game_message_texts.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
@@ -23,7 +23,7 @@
 #include "online/steam/steam_services.h"
 #include "tests/support/test_steam.h"
 #include "rules/field_effects.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/support/match_fixture.h"
 
 namespace matchtest {

@@ -8,7 +8,7 @@
 
 #include "engine/archive/qza_file_op.h"
 #include "match/game_system_texts.h"
-#include "match/norma_goals.h"
+#include "match/state/norma_goals.h"
 #include "match/pet_orderings.h"
 #include "shell/base/settings_record.h"
 #include "shop/pet_table_stub.h"

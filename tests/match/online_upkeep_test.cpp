@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "match/byte_order.h"
+#include "match/state/byte_order.h"
 #include "match/online_upkeep.h"
 #include "match/pause_menu.h"
 #include "online/match_members.h"

@@ -2,7 +2,7 @@
 // card objects, an overlay, pins) is on the board's update list after every update.
 #include <gtest/gtest.h>
 
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "tests/support/cpu_match.h"
 
 namespace {

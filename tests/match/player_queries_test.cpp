@@ -2,7 +2,7 @@
 // board-event test and the card-row layout.
 #include <gtest/gtest.h>
 
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

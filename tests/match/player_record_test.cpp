@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "board/panel_objects.h"
-#include "match/player_accessors.h"
-#include "match/player_objects.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_objects.h"
 #include "shell/base/frame_globals.h"
-#include "shell/player_records.h"
+#include "match/state/player_records.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Hit points, stars and wins, and the caps and shown counters.
 #include <gtest/gtest.h>
 
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "database/unit_def.h"
 #include "tests/match/match_test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include "board/panel_objects.h"
 #include "match/moving_chocolate_chip.h"
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "matchview/candy_icons.h"
 #include "shell/base/frame_globals.h"
 #include "tests/match/match_test_support.h"

@@ -6,7 +6,7 @@
 #include "match/board_event_sequences.h"
 #include "match/card_play.h"
 #include "match/panel_event_sequences.h"
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
 #include "matchview/effect_sequences.h"

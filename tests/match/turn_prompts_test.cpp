@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/game_messages.h"
-#include "match/player_event.h"
+#include "match/state/player_event.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/match_camera.h"
 #include "matchview/turn_prompts.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "match/unit_motions.h"
+#include "match/state/unit_motions.h"
 #include "tests/match/board_sketch.h"
 #include "tests/match/match_test_support.h"
 

@@ -6,10 +6,10 @@
 
 #include <limits>
 
-#include "match/field_npc.h"
+#include "match/state/field_npc.h"
 #include "matchview/battle_screen.h"
 #include "matchview/card_textures.h"
-#include "rules/battle_state.h"
+#include "match/state/battle_state.h"
 #include "tests/matchview/hud_fixture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <set>
 
 #include "board/field_info.h"
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "matchview/board_event_modules.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "rules/status_effects.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/matchview/effect_board_fixture.h"
 
 namespace {

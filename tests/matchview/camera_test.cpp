@@ -2,8 +2,8 @@
 // and the field, and the projection of board points.
 #include <cmath>
 
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
 #include "tests/matchview/view_test_support.h"
 
 namespace {

@@ -3,15 +3,15 @@
 // the trick's card drawn the same on every machine, a remote pick and answer, refused values).
 #include "engine/random.h"
 #include "ingame_events/candy_services_stub.h"
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "matchview/candy_exchange.h"
 #include "matchview/candy_icons.h"
-#include "rules/battle_state.h"
+#include "match/state/battle_state.h"
 #include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/matchview/effect_board_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "database/card_def.h"
 #include "rules/card_id_mappings.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "matchview/card_flight_sequences.h"
 #include "matchview/trap_laying_sequences.h"
 #include "matchview/turn_prompts.h"

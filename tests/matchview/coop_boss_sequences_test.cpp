@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "database/card_def.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "matchview/coop_boss_sequences.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/message_bubble.h"

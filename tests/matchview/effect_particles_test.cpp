@@ -3,7 +3,7 @@
 // clouds of the green ring.
 #include "board/star_cloud.h"
 #include "engine/random.h"
-#include "match/unit_motions.h"
+#include "match/state/unit_motions.h"
 #include "tests/matchview/view_test_support.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "matchview/chapter_board_event_draw.h"
 #include "matchview/field_event_sequences.h"
-#include "match/match_achievements.h"
-#include "rules/card_entry_packing.h"
+#include "match/state/match_achievements.h"
+#include "match/state/card_entry_packing.h"
 #include "tests/matchview/effect_board_fixture.h"
 
 namespace {

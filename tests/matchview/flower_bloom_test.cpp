@@ -5,7 +5,7 @@
 
 #include "board/field_info.h"
 #include "board/panel_objects.h"
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "match/routes.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_particles.h"

@@ -14,7 +14,7 @@
 #include "profile/coop_panel_stub.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "tests/match/match_test_support.h"
 

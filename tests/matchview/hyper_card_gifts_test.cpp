@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "database/card_def.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "matchview/board_models.h"
 #include "matchview/hyper_card_gifts.h"
 #include "shell/base/frame_globals.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/field_info.h"
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "matchview/hyper_card_strikes.h"
 #include "rules/status_effects.h"
 #include "shell/base/frame_globals.h"

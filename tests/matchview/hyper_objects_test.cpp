@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "matchview/board_models.h"
 #include "matchview/hyper_objects.h"
 #include "shell/base/frame_globals.h"

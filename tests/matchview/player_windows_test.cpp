@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "matchview/candy_icons.h"
 #include "matchview/player_windows.h"
 #include "tests/matchview/hud_fixture.h"

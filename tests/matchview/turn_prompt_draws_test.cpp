@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/ui/shared_label_buttons.h"
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/turn_prompts.h"
 #include "match/match_scene.h"

@@ -1,10 +1,10 @@
 // The unit pass without drawing: the draw list's order and spread, the passes by status, the
 // transformed poses, the afterimage copies, the stat-boost icons, the trail the pass keeps, and the
 // slide off an icy panel started by the update.
-#include "match/player_accessors.h"
+#include "match/state/player_accessors.h"
 #include "matchview/unit_draw_list.h"
 #include "matchview/unit_sprites.h"
-#include "rules/card_entry_packing.h"
+#include "match/state/card_entry_packing.h"
 #include "tests/matchview/view_test_support.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/graphics/resource_list.h"
 #include "engine/graphics/surface.h"
 #include "match/board_view_queries_stub.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/pause_menu.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_particles.h"
@@ -24,7 +24,7 @@
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/null_graphics.h"
 

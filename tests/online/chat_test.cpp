@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "match/byte_order.h"
+#include "match/state/byte_order.h"
 #include "online/chat.h"
 #include "online/match_members.h"
 #include "shell/game_globals.h"

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "match/game_messages.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/pause_menu.h"
 #include "match/state/online_session.h"
 #include "match/winner_sequence.h"
 #include "online/steam/steam_services.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"
 #include "tests/support/test_steam.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "match/byte_order.h"
+#include "match/state/byte_order.h"
 #include "match/online_upkeep.h"
 #include "database/unit_look.h"
 #include "match/winner_sequence.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "frontend/room_flags_stub.h"
-#include "match/byte_order.h"
+#include "match/state/byte_order.h"
 #include "match/game_messages.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "match/match_scene.h"
 #include "match/match_state_hash.h"
 #include "match/online_upkeep.h"
@@ -31,7 +31,7 @@
 #include "room/online_room_join_wait.h"
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shell/screens/screen_records.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/online_session.h"

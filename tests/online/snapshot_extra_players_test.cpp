@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "match/byte_order.h"
-#include "match/coop_boss_records.h"
+#include "match/state/byte_order.h"
+#include "match/state/coop_boss_records.h"
 #include "database/unit_look.h"
 #include "online/match_members.h"
 #include "online/snapshot_extra_players.h"

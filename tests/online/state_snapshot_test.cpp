@@ -8,9 +8,9 @@
 
 #include "board/field_info.h"
 #include "board/panel.h"
-#include "match/byte_order.h"
-#include "match/field_npc.h"
-#include "match/match_globals.h"
+#include "match/state/byte_order.h"
+#include "match/state/field_npc.h"
+#include "match/state/match_globals.h"
 #include "match/match_state_hash.h"
 #include "match/state/online_session.h"
 #include "online/snapshot_board_block.h"
@@ -18,7 +18,7 @@
 #include "online/snapshot_player_block.h"
 #include "online/state_snapshot.h"
 #include "rules/field_effects.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "tests/support/match_fixture.h"
 
 namespace {

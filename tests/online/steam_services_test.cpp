@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/coop_achievement_rule.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "online/steam/achievement_hold_back.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"

@@ -2,11 +2,11 @@
 // at least one column and row however small), the page count, and the hover codes of the deck
 // slots, pool cards, tabs and page buttons that the room's update reads from the pointer.
 #include "engine/graphics/texture.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "room/room_deck_panel.h"
 #include "shell/base/display_state.h"
-#include "shell/match_state.h"
-#include "shell/player_records.h"
+#include "match/state/match_state.h"
+#include "match/state/player_records.h"
 #include "shell/screens/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 

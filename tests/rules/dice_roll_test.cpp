@@ -3,7 +3,7 @@
 // closes.
 #include <gtest/gtest.h>
 
-#include "match/player_event.h"
+#include "match/state/player_event.h"
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "tests/match/match_test_support.h"

@@ -2,7 +2,7 @@
 // field-wide effects and the board events.
 #include <gtest/gtest.h>
 
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "rules/turn_start_rules.h"

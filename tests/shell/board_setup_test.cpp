@@ -8,14 +8,14 @@
 #include "rules/card_id_mappings.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "online/steam/steam_services.h"
 #include "tests/support/test_steam.h"
 #include "rules/field_effects.h"
-#include "shell/board_setup_utils.h"
+#include "match/state/board_setup_utils.h"
 #include "shell/community_flags.h"
-#include "shell/player_records.h"
+#include "match/state/player_records.h"
 #include "text/text_format.h"
 
 namespace {

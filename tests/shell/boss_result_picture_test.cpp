@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/texture.h"
-#include "match/match_globals.h"
-#include "match/player_queries.h"
+#include "match/state/match_globals.h"
+#include "match/state/player_queries.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/screens/boss_result_picture.h"
 #include "shell/game_globals.h"

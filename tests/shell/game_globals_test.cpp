@@ -2,8 +2,8 @@
 
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
-#include "shell/match_state.h"
-#include "shell/player_records.h"
+#include "match/state/match_state.h"
+#include "match/state/player_records.h"
 #include "shell/save_data.h"
 #include "shell/unit_availability.h"
 

@@ -7,7 +7,7 @@
 #include "board/field_names.h"
 #include "board/field_particles.h"
 #include "shell/board_piece_textures.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 #include "shell/profile_records.h"
 #include "shell/screens/screen_records.h"
 #include "shell/texture_registry.h"

@@ -18,7 +18,7 @@
 #include "engine/math_utils.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/surface.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
 #include "matchview/effect_graphics.h"

@@ -2,13 +2,13 @@
 
 #include <variant>
 
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "online/chat.h"
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "shell/base/frame_globals.h"
-#include "shell/match_state.h"
+#include "match/state/match_state.h"
 
 namespace testsupport {
 

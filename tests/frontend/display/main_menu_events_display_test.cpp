@@ -12,7 +12,7 @@
 #include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "matchview/star_confetti.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller_stub.h"

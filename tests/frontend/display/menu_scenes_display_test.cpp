@@ -12,7 +12,7 @@
 #include "frontend/title_backdrop.h"
 #include "frontend/ui/menu_texts.h"
 #include "frontend/ui/tooltip.h"
-#include "shell/player_records.h"
+#include "match/state/player_records.h"
 #include "shell/scene_switch.h"
 #include "shell/base/user_folder.h"
 #include "tests/frontend/display/frontend_display_fixture.h"

@@ -10,7 +10,7 @@
 #include "room/room_deck_panel.h"
 #include "rules/starting_decks.h"
 #include "shell/board_piece_textures.h"
-#include "shell/player_records.h"
+#include "match/state/player_records.h"
 #include "shell/save_data.h"
 #include "shell/base/save_keys.h"
 #include "shell/screens/screen_records.h"

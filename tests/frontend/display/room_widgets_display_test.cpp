@@ -7,7 +7,7 @@
 #include "frontend/random_filter_window.h"
 #include "frontend/room_flags_stub.h"
 #include "frontend/unit_picker.h"
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "matchview/battle_screen.h"
-#include "rules/battle_state.h"
+#include "match/state/battle_state.h"
 #include "shell/board_piece_textures.h"
 #include "shell/startup/layer_hooks.h"
 #include "tests/engine/display/display_fixture.h"

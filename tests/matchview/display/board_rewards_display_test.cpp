@@ -8,7 +8,7 @@
 
 #include "board/field_names.h"
 #include "database/card_def.h"
-#include "match/player_resources.h"
+#include "match/state/player_resources.h"
 #include "matchview/board_event_modules.h"
 #include "matchview/candy_exchange.h"
 #include "matchview/candy_icons.h"

@@ -5,7 +5,7 @@
 
 #include "database/card_def.h"
 #include "rules/card_id_mappings.h"
-#include "match/player_accessors.h"
+#include "match/state/player_accessors.h"
 #include "matchview/card_flight_sequences.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/field_event_sequences.h"

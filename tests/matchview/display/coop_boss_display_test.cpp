@@ -2,7 +2,7 @@
 // the scripted boss on a 6 x 6 board announces an ability, the camera settles on the boss and
 // the message bubble names the boss and the ability 150 pixels above the screen's middle. The
 // checks compare the frame with the same frame drawn without the bubble and without the boss.
-#include "match/match_globals.h"
+#include "match/state/match_globals.h"
 #include "matchview/coop_boss_sequences.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/game_message_texts.h"

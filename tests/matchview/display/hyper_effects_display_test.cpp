@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "match/player_accessors.h"
-#include "match/player_queries.h"
+#include "match/state/player_accessors.h"
+#include "match/state/player_queries.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/flower_bloom.h"
 #include "matchview/hyper_card_gifts.h"

@@ -8,7 +8,7 @@
 // chapter counter and the panels.
 #include <string>
 
-#include "match/player_queries.h"
+#include "match/state/player_queries.h"
 #include "matchview/match_camera.h"
 #include "matchview/turn_action_layout.h"
 #include "tests/engine/display/display_fixture.h"

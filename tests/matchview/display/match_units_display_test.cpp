@@ -5,10 +5,10 @@
 // the stat-boost icons at their offsets and the carried card's icon at its point.
 #include <deque>
 
-#include "match/player_accessors.h"
+#include "match/state/player_accessors.h"
 #include "matchview/unit_draw_list.h"
-#include "rules/card_entry_packing.h"
-#include "rules/orbit_icon.h"
+#include "match/state/card_entry_packing.h"
+#include "match/state/orbit_icon.h"
 #include "tests/matchview/display/match_view_display.h"
 
 namespace {

@@ -1,3 +1,0 @@
-#include "match/player_event.h"
-
-std::vector<SPlayerEvent> g_PlayerEventQueue;

@@ -1,0 +1,3 @@
+#include "match/state/player_event.h"
+
+std::vector<SPlayerEvent> g_PlayerEventQueue;
