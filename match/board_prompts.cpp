@@ -23,16 +23,12 @@
 #include "matchview/unit_draw_list.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
-#include "matchview/match_camera.h"
-#include "shell/base/display_state.h"
+#include "match/state/match_camera.h"
+#include "shell/display_state.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "rules/cpu_turn_choices.h"
 #include "sound/effect_table.h"
-
-STargetPrompt g_TargetPlayerPrompt;
-int32_t g_TargetPromptCard = 0;
-SDestinationPrompt g_DestinationPrompt;
 
 namespace {
 

@@ -24,7 +24,6 @@
 int32_t& g_HudHover = g_MatchState.hudInput.hoverIndex;
 uint8_t g_HudHyperSwitch[4] = {1, 1, 1, 1};
 uint8_t g_SeatRequestLock = 0;
-SWarpMove g_WarpMove;
 
 namespace {
 

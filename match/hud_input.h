@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "match/state/move_sequence_records.h"
+
 // Hover ids: 0..n-1 player box of turn slot i, 4 the co-op ability icon, 100 (s + 1) + j hand card
 // j of slot s, 1010 the seat-request button, 2000 + j recent card j, 3000 + k boss action card k.
 extern int32_t& g_HudHover;
@@ -18,16 +20,6 @@ void Match_UpdateSeatRequestButton();
 bool Match_SendSeatRequestPacket(uint64_t hostSteamId, const uint8_t* data, uint32_t size);
 
 constexpr int32_t kWarpMoveChannel = 51;
-
-struct SWarpMove {
-    uint8_t active = 0;
-    int32_t state = 0;   // 100, 200, 300
-    int32_t counter = 0;
-    int32_t player = -1;
-    int32_t panel = -1;  // the warp panel the unit stands on
-    int32_t diceCount = 1;
-};
-extern SWarpMove g_WarpMove;
 
 void Match_StartWarpMoveSequence(int player, int panel, int diceCount);
 void Match_UpdateWarpMoveSequence();

@@ -2,6 +2,7 @@
 // the phase handlers.
 #include <cstddef>
 
+#include "ingame_events/minigames_stub.h"
 #include "match/action_choice.h"
 #include "match/board_event_sequences.h"
 #include "match/board_prompts.h"

@@ -24,7 +24,7 @@
 #include "matchview/effect_particles.h"
 #include "matchview/hand_display.h"
 #include "matchview/hud_overlays.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"

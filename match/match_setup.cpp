@@ -28,7 +28,7 @@
 #include "matchview/candy_icons.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/stage_lights.h"
 #include "matchview/message_popups.h"

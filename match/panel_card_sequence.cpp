@@ -16,7 +16,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/recent_cards.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
 #include "rules/card_play_rules.h"

@@ -15,7 +15,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/turn_hooks.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/pickup_sprites.h"
 #include "matchview/message_bubble.h"
 #include "match/state/unit_motions.h"

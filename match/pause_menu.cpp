@@ -15,7 +15,6 @@
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 
-SPauseMenu g_PauseMenu;
 uint8_t g_MatchAbandoned = 0;
 uint8_t g_MatchAbandonFlags[2] = {0, 0};
 

@@ -8,7 +8,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_popups.h"
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
@@ -20,12 +20,6 @@
 #include "match/turn_bookkeeping.h"
 #include "match/state/unit_motions.h"
 #include "sound/effect_table.h"
-
-std::vector<MatchRoute> g_RouteList;
-std::vector<SPanelRouteRecord> g_PanelRouteRecords;
-std::vector<int32_t> g_RouteCandidates;
-int32_t g_ChosenRoute = -1;
-SMoveAgainRoll g_MoveAgainRoll;
 
 namespace {
 
@@ -279,24 +273,6 @@ void Match_StopAllPanelHops()
 {
     for (CPanel& p : g_Board.panels)
         p.StopHop();
-}
-
-int Match_FindPredecessorPanel(int panel, int steps)
-{
-    const int w = g_Board.width, h = g_Board.height;
-    if (!IsPanelIndex(panel) || w <= 0)
-        return -1;
-    static const int kDx[4] = {0, -1, 0, 1};
-    static const int kDy[4] = {-1, 0, 1, 0};
-    for (int dir = 0; dir < 4; ++dir) {
-        const int n = Game_GridIndex(panel % w + kDx[dir], panel / w + kDy[dir], w, h);
-        if (!IsPanelIndex(n))
-            continue;
-        const SPanelRouteRecord* r = Record(n);
-        if (r && std::find(r->arrivalSteps.begin(), r->arrivalSteps.end(), steps + 1) != r->arrivalSteps.end())
-            return n;
-    }
-    return -1;
 }
 
 SVector3 Match_AveragePosition(std::vector<SVector3> points)

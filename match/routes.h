@@ -14,18 +14,8 @@
 #include <vector>
 
 #include "board/game_object.h"
-
-struct SPanelRouteRecord {
-    std::vector<int32_t> arrivalSteps; // steps left each time the search reached the panel
-    uint8_t isDestination = 0;          // some route of this move ends here
-};
-
-using MatchRoute = std::vector<int32_t>;
-
-extern std::vector<MatchRoute> g_RouteList;
-extern std::vector<SPanelRouteRecord> g_PanelRouteRecords; // one per board panel
-extern std::vector<int32_t> g_RouteCandidates;             // routes ending on the panel last asked for
-extern int32_t g_ChosenRoute;                              // the route offered now, -1 none
+#include "match/state/move_sequence_records.h"
+#include "match/state/route_records.h"
 
 // Ice slides in a row the search and the movement give at most.
 constexpr int kMaxIceSlides = 10;
@@ -40,7 +30,6 @@ bool Match_CycleRouteCandidate(int& routeIndex);
 std::vector<int32_t> Match_FindRoutesThrough(int panel);
 void Match_HighlightRoute(int routeIndex, bool stopOtherHops);
 void Match_StopAllPanelHops();
-int Match_FindPredecessorPanel(int panel, int steps);
 SVector3 Match_AveragePosition(std::vector<SVector3> points);
 // False for a negative index; any other index gives the centre of its grid cell.
 bool Match_GetPanelPos(int panel, SVector3& out);
@@ -55,17 +44,6 @@ bool Match_MoverIsReversed(int player);
 bool Match_IsPointerOverChat();
 void Match_ResetBoardZoom();
 void Match_HandleMouseWheel(int16_t delta);
-
-// The move-again roll of player event kind 12.
-struct SMoveAgainRoll {
-    uint8_t active = 0;
-    int32_t state = 0;
-    int32_t counter = 0;
-    int32_t player = -1;
-    int32_t panel = -1;
-    int32_t diceCount = 1;
-};
-extern SMoveAgainRoll g_MoveAgainRoll;
 
 void Match_StartMoveAgainRoll(int player, int panel, int diceCount);
 void Match_UpdateMoveAgainRoll();

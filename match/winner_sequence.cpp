@@ -15,7 +15,7 @@
 #include "match/state/player_queries.h"
 #include "match/turn_bookkeeping.h"
 #include "match/winner_check.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/star_confetti.h"
 #include "match/state/online_session.h"
 #include "online/online_match_stub.h"

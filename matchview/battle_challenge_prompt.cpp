@@ -25,7 +25,7 @@
 #include "matchview/board_view_services.h"
 #include "matchview/effect_assets.h"
 #include "matchview/message_bubble.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "platform/d3dx/d3dx_shader.h"
 #include "profile/coop_profile_stub.h"
 #include "frontend/ui/shared_label_buttons.h"
@@ -41,9 +41,6 @@
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
-
-SBattleChallengePrompt g_BattleChallengePrompt;
-uint8_t g_LocalHumanChallenged = 0;
 
 namespace {
 

@@ -7,25 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/base/input_records.h"
+#include "shell/input_records.h"
+#include "match/state/prompt_records.h"
 
 constexpr int32_t kBattleChallengeChannel = 39;
 constexpr int32_t kBattleChallengeMessageKind = 4;
-
-struct SBattleChallengePrompt {
-    uint8_t active = 0;
-    uint8_t decided = 0;
-    int32_t timer = 0;
-    int32_t choice = -1; // -1 none, 0 YES, 1 NO; while undecided the button under the pointer
-    uint8_t rescue = 0;  // the other unit is a teammate: heal or revive instead of battle
-    int32_t cost = 0;    // stars a revival costs
-    int32_t challenger = -1;
-    int32_t target = -1;
-    std::string costText;
-};
-extern SBattleChallengePrompt g_BattleChallengePrompt;
-// Set when a battle is accepted against a local human.
-extern uint8_t g_LocalHumanChallenged;
 
 void View_StartBattleChallenge(int challenger, int target);
 void View_UpdateBattleChallenge();

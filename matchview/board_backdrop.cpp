@@ -15,7 +15,7 @@
 #include "match/pause_menu.h"
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "shell/board_piece_textures.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "match/state/player_queries.h"
-#include "matchview/match_camera.h"
-#include "shell/base/display_state.h"
+#include "match/state/match_camera.h"
+#include "shell/display_state.h"
 
 SBoardCameraSweep g_BoardCameraSweep;
 

@@ -5,7 +5,7 @@
 
 #include "matchview/effect_assets.h"
 #include "matchview/effect_particles.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 
 class CPanelCardObject;
 

@@ -10,7 +10,7 @@
 #include "matchview/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/field_event_sequences.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "rules/damage_rules.h"
 #include "match/state/board_setup_utils.h"
 #include "sound/effect_table.h"

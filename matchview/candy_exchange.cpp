@@ -16,7 +16,7 @@
 #include "match/state/unit_motions.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/candy_icons.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "rules/damage_rules.h"
@@ -27,8 +27,6 @@
 #include "shell/base/window_services.h"
 #include "sound/effect_table.h"
 
-SCandyHandout g_CandyHandout;
-SCandyExchange g_CandyExchange;
 std::vector<SCandySlot> g_CandySlots;
 
 namespace {

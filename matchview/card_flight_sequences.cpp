@@ -26,7 +26,7 @@
 #include "matchview/effect_assets.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_popups.h"
 #include "matchview/turn_prompts.h"
 #include "platform/d3dx/d3dx_shader.h"

@@ -14,7 +14,7 @@
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_strikes.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
 #include "shell/base/frame_globals.h"

@@ -15,7 +15,7 @@
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_gifts.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "online/steam/steam_services.h"
 #include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"

@@ -15,7 +15,7 @@
 #include "match/winner_check.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/game_message_texts.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "rules/card_use_rules.h"
 #include "rules/damage_rules.h"

@@ -13,7 +13,7 @@
 #include "matchview/board_models.h"
 #include "engine/draw_random.h"
 #include "matchview/effect_assets.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"

@@ -8,7 +8,7 @@
 #include "match/state/player_queries.h"
 #include "match/routes.h"
 #include "match/state/unit_motions.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "shell/base/display_state.h"
 

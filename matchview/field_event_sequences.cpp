@@ -12,7 +12,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "matchview/effect_sequence_helpers.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_popups.h"
 #include "match/state/card_entry_packing.h"
 #include "match/state/match_state.h"

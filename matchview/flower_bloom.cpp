@@ -17,7 +17,7 @@
 #include "matchview/board_models.h"
 #include "matchview/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "rules/field_effects.h"
 #include "match/state/status_effect.h"

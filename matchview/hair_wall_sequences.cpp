@@ -11,7 +11,7 @@
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_strikes.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "match/state/status_effect.h"
 #include "rules/status_effects.h"
 #include "sound/effect_table.h"

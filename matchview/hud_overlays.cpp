@@ -11,7 +11,7 @@
 #include "matchview/board_pass.h"
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/match_info_panel.h"
 #include "matchview/view_log.h"
 #include "match/state/online_session.h"

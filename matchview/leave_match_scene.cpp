@@ -10,7 +10,7 @@
 #include "match/state/player_queries.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-SMatchObjectPool g_MatchObjectPool;
-
 namespace {
 
 template <class T>
@@ -24,14 +22,6 @@ void JoinPending(std::vector<std::unique_ptr<T>>& live, std::vector<std::unique_
 }
 
 } // namespace
-
-SMatchObjectPool::~SMatchObjectPool()
-{
-    DeleteAll(movableLive);
-    DeleteAll(movablePending);
-    DeleteAll(animatableLive);
-    DeleteAll(animatablePending);
-}
 
 void View_AddAnimatableObject(std::unique_ptr<CQZAGameObject_Animatable> object)
 {

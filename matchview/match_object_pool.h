@@ -9,24 +9,7 @@
 #include <vector>
 
 #include "board/game_object.h"
-
-struct SMatchObjectPool {
-    uint8_t updating = 0; // 1 while a pass calls the objects' updates
-    std::vector<std::unique_ptr<CQZAGameObject_Animatable>> animatablePending;
-    std::vector<std::unique_ptr<CQZAGameObject_Animatable>> animatableLive;
-    std::vector<std::unique_ptr<CQZAGameObject_Movable>> movablePending;
-    std::vector<std::unique_ptr<CQZAGameObject_Movable>> movableLive;
-
-    SMatchObjectPool() = default;
-    SMatchObjectPool(const SMatchObjectPool&) = delete;
-    SMatchObjectPool& operator=(const SMatchObjectPool&) = delete;
-    // Deletes the movable live, movable pending, animatable live and animatable pending objects,
-    // in that order.
-    ~SMatchObjectPool();
-};
-
-// A member of the match state (g_MatchState.matchObjectPool).
-extern SMatchObjectPool g_MatchObjectPool;
+#include "match/state/match_object_pool_record.h"
 
 void View_AddAnimatableObject(std::unique_ptr<CQZAGameObject_Animatable> object);
 void View_AddMovableObject(std::unique_ptr<CQZAGameObject_Movable> object);

@@ -8,7 +8,7 @@
 #include "frontend/ui/basic_sprite.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/game_message_texts.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"

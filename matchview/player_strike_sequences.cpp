@@ -21,7 +21,7 @@
 #include "matchview/board_camera_sweep.h"
 #include "matchview/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_popups.h"
 #include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"

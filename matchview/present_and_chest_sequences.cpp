@@ -17,7 +17,7 @@
 #include "matchview/board_camera_sweep.h"
 #include "matchview/card_drawing.h"
 #include "matchview/effect_sequence_helpers.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "online/steam/steam_services.h"
 #include "match/state/card_entry_packing.h"
 #include "seasonal/present_event_stub.h"

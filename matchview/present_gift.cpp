@@ -13,7 +13,7 @@
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_gifts.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_popups.h"
 #include "match/state/card_entry_packing.h"
 #include "match/state/board_setup_utils.h"

@@ -11,7 +11,7 @@
 #include "match/state/player_resources.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_strikes.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
 #include "match/state/match_state.h"

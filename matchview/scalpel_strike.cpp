@@ -15,7 +15,7 @@
 #include "matchview/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_strikes.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_popups.h"
 #include "engine/graphics/render_states.h"
 #include "online/steam/steam_services.h"

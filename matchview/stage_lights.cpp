@@ -14,7 +14,7 @@
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "matchview/board_models.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"

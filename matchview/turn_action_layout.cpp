@@ -5,7 +5,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/turn_actions.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "match/state/room_match_setup_stub.h"
 #include "shell/base/display_state.h"
 #include "match/state/match_state.h"

@@ -19,17 +19,12 @@
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/message_popups.h"
 #include "matchview/message_bubble.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "rules/card_use_rules.h"
 #include "rules/damage_rules.h"
 #include "shell/base/display_state.h"
 #include "match/state/match_state.h"
 #include "sound/effect_table.h"
-
-SHomeStopPrompt g_HomeStopPrompt;
-SHandDiscardPrompt g_HandDiscardPrompt;
-SCardUseDisplay g_CardUseDisplay;
-uint8_t g_CardParamsSynced = 0;
 
 namespace {
 

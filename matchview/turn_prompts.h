@@ -6,43 +6,14 @@
 
 #include <cstdint>
 
+#include "match/state/prompt_records.h"
+
 constexpr int32_t kHomeStopChannel = 45;
 constexpr int32_t kHomeStopMessageKind = 4;
 constexpr int32_t kHandDiscardChannel = 41;
 constexpr int32_t kHandDiscardMessageKind = 9;
 constexpr int32_t kCardUseChannel = 40;
 constexpr int32_t kCardUseMessageKind = 13;
-constexpr int kCardEffectParamBytes = 404;
-
-struct SHomeStopPrompt {
-    uint8_t active = 0;
-    int32_t state = 0; // 100 asking, 200 closing
-    int32_t timer = 0;
-    int32_t choice = -1; // -1 none, 0 YES stop, 1 NO go on
-    int32_t player = -1;
-};
-extern SHomeStopPrompt g_HomeStopPrompt;
-
-struct SHandDiscardPrompt {
-    uint8_t active = 0;
-    int32_t state = 0; // 100 choosing, 300 discarding, 400 closing
-    int32_t timer = 0;
-    int32_t player = -1;
-    int32_t chosen = -1; // hand index
-};
-extern SHandDiscardPrompt g_HandDiscardPrompt;
-
-struct SCardUseDisplay {
-    uint8_t active = 0;
-    uint8_t noSync = 0;
-    int32_t state = 0; // 100 sync, 300 flip, 310 grow
-    int32_t timer = 0;
-    int32_t player = -1;
-    int32_t card = 0;
-    uint8_t effectParams[kCardEffectParamBytes] = {};
-};
-extern SCardUseDisplay g_CardUseDisplay;
-extern uint8_t g_CardParamsSynced;
 
 void View_StartHomeStopPrompt(int player);
 void View_UpdateHomeStopPrompt();

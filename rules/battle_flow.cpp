@@ -14,6 +14,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/recent_cards.h"
 #include "matchview/message_bubble.h"
+#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "rules/battle_messages.h"
 #include "rules/battle_rolls.h"

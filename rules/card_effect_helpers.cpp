@@ -13,7 +13,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/winner_check.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
 #include "online/steam/steam_services.h"

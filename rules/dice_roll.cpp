@@ -29,8 +29,6 @@
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
-SDiceRoll g_DiceRoll;
-
 namespace {
 
 constexpr int kDiceClickPromptStyle = 49;

@@ -6,9 +6,6 @@
 #include "match/state/match_globals.h"
 #include "rules/status_effects.h"
 
-std::vector<SStatusEffect> g_FieldEffects;
-std::vector<SBoardEventEntry> g_ActiveBoardEvents;
-
 void Rule_AddFieldEffect(const SStatusEffect& effect)
 {
     auto it = std::find_if(g_FieldEffects.begin(), g_FieldEffects.end(),
@@ -29,12 +26,6 @@ void Rule_AddFieldEffect(const SStatusEffect& effect)
     if (added.cardId != 750)
         added.stacks = 1;
     g_FieldEffects.push_back(added);
-}
-
-bool Rule_IsFieldEffectActive(int32_t cardId)
-{
-    return std::any_of(g_FieldEffects.begin(), g_FieldEffects.end(),
-                       [cardId](const SStatusEffect& e) { return e.cardId == cardId; });
 }
 
 void Rule_RemoveFieldEffect(int32_t cardId)
@@ -80,12 +71,6 @@ void Rule_CountDownFieldEffectsOf(int player)
                 Rule_RemoveStatusEffect(int(p), 2585);
         g_FieldEffects.erase(g_FieldEffects.begin() + long(i));
     }
-}
-
-bool Rule_IsBoardEventActive(int32_t eventId)
-{
-    return std::any_of(g_ActiveBoardEvents.begin(), g_ActiveBoardEvents.end(),
-                       [eventId](const SBoardEventEntry& e) { return e.eventId == eventId; });
 }
 
 void Rule_RemoveBoardEvent(int32_t eventId)

@@ -4,15 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/state/field_effect_records.h"
 #include "match/state/status_effect.h"
-
-extern std::vector<SStatusEffect> g_FieldEffects;
-extern std::vector<SBoardEventEntry> g_ActiveBoardEvents;
 
 // A repeatable card of stack class 6 stacks on its entry; another present card takes the new
 // turns; otherwise the effect is appended with 1 stack (750 keeps its stacks).
 void Rule_AddFieldEffect(const SStatusEffect& effect);
-bool Rule_IsFieldEffectActive(int32_t cardId);
 void Rule_RemoveFieldEffect(int32_t cardId);
 // At a new chapter: 1006 loses a turn (gone at 96), 750 a stack (gone at 0).
 void Rule_CountDownFieldEffects();
@@ -20,6 +17,5 @@ void Rule_CountDownFieldEffects();
 // player's 2585 with it).
 void Rule_CountDownFieldEffectsOf(int player);
 
-bool Rule_IsBoardEventActive(int32_t eventId);
 void Rule_RemoveBoardEvent(int32_t eventId);
 void Rule_CountDownBoardEvents();

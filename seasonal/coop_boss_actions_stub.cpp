@@ -16,7 +16,7 @@
 #include "match/state/player_resources.h"
 #include "match/state/recent_cards.h"
 #include "match/state/unit_motions.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "rules/card_effects.h"
 #include "rules/damage_rules.h"
 #include "rules/status_effects.h"

@@ -17,31 +17,44 @@
 
 #include "board/game_object.h"
 #include "engine/random.h"
-#include "ingame_events/game_event_stub.h"
-#include "ingame_events/minigames_stub.h"
-#include "match/board_prompts.h"
+#include "match/state/battle_state.h"
+#include "match/state/coop_boss_controller.h"
+#include "match/state/dice_roll_record.h"
+#include "match/state/field_effect_records.h"
 #include "match/state/field_npc.h"
-#include "match/hud_input.h"
+#include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
-#include "match/pause_menu.h"
+#include "match/state/match_object_pool_record.h"
+#include "match/state/move_sequence_records.h"
+#include "match/state/online_session.h"
+#include "match/state/pause_menu_record.h"
 #include "match/state/player_event.h"
 #include "match/state/player_voice_lists.h"
-#include "match/routes.h"
-#include "matchview/battle_challenge_prompt.h"
-#include "matchview/match_camera.h"
-#include "matchview/match_object_pool.h"
-#include "matchview/turn_prompts.h"
-#include "match/state/online_session.h"
-#include "match/state/battle_state.h"
-#include "rules/dice_roll.h"
-#include "rules/field_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
-#include "shell/base/input_records.h"
+#include "match/state/prompt_records.h"
+#include "match/state/route_records.h"
+#include "shell/input_records.h"
 #include "text/text_object.h"
 
 class CCamera;
 
 extern bool g_OnlineSession; // shell/unit_availability.h: the online-match flag
+
+// Records the match state names but their subsystems own (their types and storage): the in-match
+// event stack and slots (ingame_events/game_event_stub.h, kGameEventSlots of them) and the four
+// minigames (ingame_events/minigames_stub.h; match/match_minigames.cpp keeps them until the
+// in-match events do).
+class CQZAGameEvent;
+class CMinigame_Base;
+class CMinigame_CardShuffle;
+class CMinigame_MemoryMatch;
+class CMinigame_Roulette;
+class CMinigame_WhackBombo;
+extern std::vector<CQZAGameEvent*> g_EventStack;
+extern CQZAGameEvent* g_GameEventSlots[10];
+extern CMinigame_CardShuffle g_CardShuffleMinigame;
+extern CMinigame_MemoryMatch g_MemoryMatchMinigame;
+extern CMinigame_Roulette g_RouletteMinigame;
+extern CMinigame_WhackBombo g_WhackBomboMinigame;
 
 using MatchWordList = std::vector<int32_t>;
 
@@ -208,7 +221,7 @@ struct SMatchState {
     SCardEffectSequenceBlock cardEffectSequence; // player event kind 4 (the panel-card sequence)
     SHandDiscardPrompt& discardPrompt = g_HandDiscardPrompt;
     SQueuedEventSequences sequences;
-    CQZAGameEvent* (&eventSlots)[kGameEventSlots] = g_GameEventSlots;
+    CQZAGameEvent* (&eventSlots)[10] = g_GameEventSlots;
     SPauseMenu& pauseMenu = g_PauseMenu;
     SMatchStateBlock resultSequence;   // the winner sequence
     int32_t matchWords[3] = {};
@@ -240,10 +253,10 @@ struct SMatchState {
     SMatchObjectPool& matchObjectPool = g_MatchObjectPool;
     int32_t minigameWord = 0;
     CMinigame_Base* currentMinigame = nullptr; // one of the four below while a minigame runs
-    CMinigame_CardShuffle cardShuffle;
-    CMinigame_MemoryMatch memoryMatch;
-    CMinigame_Roulette roulette;
-    CMinigame_WhackBombo whackBombo;
+    CMinigame_CardShuffle& cardShuffle = g_CardShuffleMinigame;
+    CMinigame_MemoryMatch& memoryMatch = g_MemoryMatchMinigame;
+    CMinigame_Roulette& roulette = g_RouletteMinigame;
+    CMinigame_WhackBombo& whackBombo = g_WhackBomboMinigame;
     CCoopBossController& coopBossController = g_CoopBossController;
     int16_t coopTurnWords[2] = {};
     int32_t coopTargetWord = 0;

@@ -8,7 +8,7 @@
 #include "engine/graphics/render_states.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/game_globals.h"

@@ -59,7 +59,7 @@
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
 #include "matchview/game_message_texts.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"

@@ -6,7 +6,7 @@
 
 #include "match/action_choice.h"
 #include "match/state/match_globals.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/turn_action_layout.h"
 #include "shell/base/display_state.h"
 #include "match/state/match_state.h"

@@ -10,7 +10,7 @@
 #include "engine/graphics/resource_list.h"
 #include "match/match_scene.h"
 #include "match/pause_menu.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "match/state/online_session.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"

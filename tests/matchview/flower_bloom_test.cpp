@@ -11,7 +11,7 @@
 #include "matchview/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/flower_bloom.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"

@@ -16,7 +16,7 @@
 #include "matchview/effect_graphics.h"
 #include "matchview/hand_display.h"
 #include "matchview/hud_overlays.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/network_wait.h"
 #include "matchview/player_info_window.h"
 #include "matchview/player_windows.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "matchview/game_message_texts.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "text/text_object.h"
 #include "tests/frontend/frontend_fixture.h"

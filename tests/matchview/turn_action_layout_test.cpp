@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/turn_action_layout.h"
 #include "profile/coop_profile_stub.h"
 #include "tests/frontend/frontend_fixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/ui/shared_label_buttons.h"
+#include "match/routes.h"
 #include "match/state/player_queries.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/turn_prompts.h"

@@ -19,7 +19,7 @@
 #include "match/pause_menu.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_particles.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"

@@ -6,6 +6,7 @@
 #include "board/field_flyers.h"
 #include "board/field_names.h"
 #include "board/field_particles.h"
+#include "ingame_events/minigames_stub.h"
 #include "shell/board_piece_textures.h"
 #include "match/state/match_state.h"
 #include "shell/profile_records.h"

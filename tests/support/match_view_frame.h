@@ -23,7 +23,7 @@
 #include "matchview/board_pass.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/stage_lights.h"
 #include "matchview/unit_sprites.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "match/state/player_queries.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/turn_action_layout.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/matchview/hud_scene.h"

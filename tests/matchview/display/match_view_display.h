@@ -39,7 +39,7 @@
 #include "matchview/effect_particles.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/hyper_card_strikes.h"
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/stage_lights.h"
 #include "matchview/unit_sprites.h"

@@ -1,4 +1,4 @@
-#include "matchview/match_camera.h"
+#include "match/state/match_camera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,4 @@
+#include "match/state/candy_exchange_records.h"
+
+SCandyHandout g_CandyHandout;
+SCandyExchange g_CandyExchange;

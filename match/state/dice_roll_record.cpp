@@ -1,0 +1,3 @@
+#include "match/state/dice_roll_record.h"
+
+SDiceRoll g_DiceRoll;
