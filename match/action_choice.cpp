@@ -7,6 +7,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/card_play.h"
+#include "match/cpu_turn_action.h"
 #include "match/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/match_scene.h"

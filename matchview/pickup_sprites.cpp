@@ -6,7 +6,6 @@
 #include "board/panel_objects.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/texture.h"
-#include "engine/random.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
@@ -133,30 +132,25 @@ void DrawSquare(CTexture* texture, float x, float y, int h, int sourceSize)
 
 void View_SpawnPickupSprite(int32_t motion, int32_t owner, float x, float y, int32_t itemType)
 {
+    View_AddPickupSprite(Match_RollPickupSpawn(motion, owner, x, y, itemType));
+}
+
+void View_AddPickupSprite(const SPickupSpawn& spawn)
+{
     SPickupSprite s;
-    s.motion = motion;
-    s.owner = owner;
-    s.x = x;
-    s.y = y;
-    s.itemType = itemType;
-    if (itemType == 0) {
-        s.scale = 0.5f;
-        s.size = Eng_RandomFloat(20.0f, 40.0f);
-    } else {
-        s.scale = Eng_RandomFloat(0.05f, 0.08f);
-        s.size = Eng_RandomFloat(32.0f, 64.0f);
-    }
-    if (motion == kPickupToCorner || motion == kPickupToBattleSide) {
-        s.heading = Eng_RandomFloat(-kPi, kPi);
-        s.speed = 7.5f + Eng_RandomFloat(0.0f, 5.0f);
-    } else if (motion == kPickupFall) {
-        s.heading = Eng_RandomFloat(-kPi, 0.0f);
-        s.speed = 10.0f + Eng_RandomFloat(0.0f, 5.0f);
-    } else {
-        Eng_DebugLog("Pickup sprite: motion kind %d only ages\n", motion);
-    }
-    if (itemType < 0 || itemType > 8)
-        Eng_DebugLog("Pickup sprite: item type %d is not drawn and credits nothing\n", itemType);
+    s.motion = spawn.motion;
+    s.owner = spawn.owner;
+    s.x = spawn.x;
+    s.y = spawn.y;
+    s.itemType = spawn.itemType;
+    s.scale = spawn.scale;
+    s.size = spawn.size;
+    s.heading = spawn.heading;
+    s.speed = spawn.speed;
+    if (s.motion != kPickupToCorner && s.motion != kPickupToBattleSide && s.motion != kPickupFall)
+        Eng_DebugLog("Pickup sprite: motion kind %d only ages\n", s.motion);
+    if (s.itemType < 0 || s.itemType > 8)
+        Eng_DebugLog("Pickup sprite: item type %d is not drawn and credits nothing\n", s.itemType);
     g_PickupSprites.push_back(s);
 }
 

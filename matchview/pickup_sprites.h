@@ -7,11 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-class CTexture;
+#include "match/presentation/match_pickup_view.h"
 
-constexpr int32_t kPickupToCorner = 100;
-constexpr int32_t kPickupFall = 200;
-constexpr int32_t kPickupToBattleSide = 300;
+class CTexture;
 
 struct SPickupSprite {
     int32_t motion = 0;
@@ -30,7 +28,10 @@ extern std::vector<SPickupSprite> g_PickupSprites;
 // system/game_sys_efct; the star is its (0, 0)-(79, 79).
 extern CTexture* g_GameSystemEffectTexture;
 
+// A new pickup with its burst drawn from the match's generator (Match_RollPickupSpawn).
 void View_SpawnPickupSprite(int32_t motion, int32_t owner, float x, float y, int32_t itemType);
+// A new pickup with the burst it was given (the pickup view of the match's presentation).
+void View_AddPickupSprite(const SPickupSpawn& spawn);
 void View_UpdatePickupSprites();
 void View_DrawPickupSprites();
 void View_ClearPickupSprites();

@@ -5,6 +5,8 @@
 
 #include "rules/card_id_mappings.h"
 #include "engine/random.h"
+#include "match/presentation/match_pickup_view.h"
+#include "match/presentation/match_popup_view.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_achievements.h"
@@ -14,8 +16,6 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/winner_check.h"
-#include "matchview/message_popups.h"
-#include "matchview/pickup_sprites.h"
 #include "online/steam/steam_services.h"
 #include "rules/battle_setup.h"
 #include "match/state/battle_state.h"
@@ -65,7 +65,7 @@ void Pickups(int fromSide, int count, int motion, int itemLow, int itemHigh)
     float x = 0.0f, y = 0.0f;
     Rule_GetBattleSidePosition(fromSide, x, y);
     for (int i = 0; i < count; ++i)
-        View_SpawnPickupSprite(motion, -1, x, y, itemLow == itemHigh ? itemLow : Eng_RandomInt(itemLow, itemHigh));
+        Match_SpawnPickup(motion, -1, x, y, itemLow == itemHigh ? itemLow : Eng_RandomInt(itemLow, itemHigh));
 }
 
 int ChipPickups(int c)
@@ -436,9 +436,9 @@ void Rule_BattleStepRestoration()
             float x = 0.0f, y = 0.0f;
             Rule_GetBattleSidePosition(side, x, y);
             if (healed < 1)
-                View_AddMessagePopup(7, -1, -1, Board_Vector(x, y - 60.0f, 0.0f), 2, 200, false);
+                Match_PopupView().AddPopup(7, -1, -1, Board_Vector(x, y - 60.0f, 0.0f), 2, 200, false);
             else
-                View_AddMessagePopup(0, healed, -1, Board_Vector(x, y - 60.0f, 0.0f), 2, 240, false);
+                Match_PopupView().AddPopup(0, healed, -1, Board_Vector(x, y - 60.0f, 0.0f), 2, 240, false);
             if (IsLocalHuman(c) && healed > 4)
                 Net_UnlockAchievement(90);
         }

@@ -8,12 +8,12 @@
 #include "rules/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "match/card_play.h"
+#include "match/presentation/match_message_view.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/recent_cards.h"
-#include "matchview/message_bubble.h"
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "rules/battle_messages.h"
@@ -90,7 +90,7 @@ void DecideCard(int side, int handIndex)
     Match_PutMessageWord(packet, 8, handIndex);
     Match_PutMessageWord(packet, 12, side);
     Rule_SendBattleMessage(side, packet, side == 0 ? kBattleChannelCardSide0 : kBattleChannelCardSide1);
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
 }
 
 // A local human's pick of the card row (pointer and buttons); true once decided.
@@ -184,7 +184,8 @@ void StepIntro()
     if (anyCard) {
         b.state = 150;
         if (localHumanHasCards)
-            View_ShowGameMessage(318, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, -1);
+            Match_MessageView().ShowGameMessage(318, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, -1,
+                                                0.0f, {});
     } else {
         b.state = 151;
         b.combatants[0].battleCard = b.combatants[1].battleCard = 0;
@@ -241,7 +242,7 @@ void StepCardsShown()
     SBattleState& b = B();
     if (b.timer <= 150)
         return;
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
     if (b.combatants[0].battleCard == 0 && b.combatants[1].battleCard == 0) {
         PauseCountdown(b.combatants[0]);
         PauseCountdown(b.combatants[1]);

@@ -5,13 +5,13 @@
 
 #include "database/unit_def.h"
 #include "engine/random.h"
+#include "match/presentation/match_popup_view.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "matchview/message_popups.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/battle_end.h"
@@ -86,7 +86,7 @@ void Popup(int side, int kind, int value, int lifetime)
 {
     float x = 0.0f, y = 0.0f;
     Rule_GetBattleSidePosition(side, x, y);
-    View_AddMessagePopup(kind, value, -1, Board_Vector(x, y - 60.0f, 0.0f), 2, lifetime, false);
+    Match_PopupView().AddPopup(kind, value, -1, Board_Vector(x, y - 60.0f, 0.0f), 2, lifetime, false);
 }
 
 // The co-op boss rules at the moment of a hit.

@@ -8,6 +8,7 @@
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
+#include "match/presentation/match_pickup_view.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_achievements.h"
@@ -15,7 +16,6 @@
 #include "match/state/player_event.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "matchview/pickup_sprites.h"
 #include "online/steam/steam_services.h"
 #include "rules/battle_rolls.h"
 #include "rules/battle_setup.h"
@@ -88,7 +88,7 @@ void DropStars(int side, int count, int kind)
     float x = 0.0f, y = 0.0f;
     Rule_GetBattleSidePosition(side, x, y);
     for (int i = 0; i < count; ++i)
-        View_SpawnPickupSprite(kind, -1, x, y, 0);
+        Match_SpawnPickup(kind, -1, x, y, 0);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "database/card_def.h"
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
+#include "match/presentation/match_pickup_view.h"
+#include "match/presentation/match_popup_view.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/card_play.h"
@@ -14,8 +16,6 @@
 #include "match/state/player_resources.h"
 #include "match/winner_check.h"
 #include "match/state/match_camera.h"
-#include "matchview/message_popups.h"
-#include "matchview/pickup_sprites.h"
 #include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
@@ -41,7 +41,7 @@ void Fx_Popup(int32_t kind, int player, int32_t value, bool raise, float lower)
     if (!Match_IsValidPlayerIndex(player))
         return;
     const SVector3 pos = Match_GetPlayerUnitPos(player, raise);
-    View_AddMessagePopup(kind, value, player, Board_Vector(pos.x, pos.y, pos.z - lower), 1, 200, false);
+    Match_PopupView().AddPopup(kind, value, player, Board_Vector(pos.x, pos.y, pos.z - lower), 1, 200, false);
 }
 
 void Fx_Miss(int player, bool raise)
@@ -170,13 +170,13 @@ void Fx_StarSpritesFromCorner(int player, int count, int32_t motion, int owner, 
     const float x = float((r->turnSlot % 2) * 600 + g_ResolutionWidth / 2 - 300);
     const float y = float((r->turnSlot / 2) * dy + g_ResolutionHeight / 2 - oy);
     for (int k = 0; k < count; ++k)
-        View_SpawnPickupSprite(motion, owner, x, y, 0);
+        Match_SpawnPickup(motion, owner, x, y, 0);
 }
 
 void Fx_StarSpritesFromCentre(int count, int32_t motion, int owner)
 {
     for (int k = 0; k < count; ++k)
-        View_SpawnPickupSprite(motion, owner, float(g_ResolutionWidth / 2), float(g_ResolutionHeight / 2), 0);
+        Match_SpawnPickup(motion, owner, float(g_ResolutionWidth / 2), float(g_ResolutionHeight / 2), 0);
 }
 
 bool Fx_IsLocalHuman(int player)

@@ -11,6 +11,8 @@
 #include "database/unit_def.h"
 #include "engine/random.h"
 #include "match/card_play.h"
+#include "match/presentation/match_message_view.h"
+#include "match/presentation/match_particle_view.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
@@ -20,8 +22,6 @@
 #include "match/state/player_resources.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
-#include "matchview/board_view_services.h"
-#include "matchview/message_bubble.h"
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "rules/card_effect_helpers.h"
@@ -79,7 +79,7 @@ void SpawnParticle(int kind, int n, float scale = 1.0f, float lift = 0.0f)
         return;
     SVector3 at = Match_GetPlayerUnitPos(n, false);
     at.z += lift;
-    View_SpawnEffectParticle(kind, 0, n, at, Eng_RandomFloat(-1.0f, 1.0f), scale, 1.0f, 1.0f, -1);
+    Match_ParticleView().SpawnParticle(kind, 0, n, at, Eng_RandomFloat(-1.0f, 1.0f), scale, 1.0f, 1.0f, -1);
 }
 
 // A challenge of the user against another unit on its panel (player event 2).
@@ -302,7 +302,8 @@ void DearCompanion(int user)
             Match_RespawnFieldNpc(boss);
     }
     g_MatchState.tallies.bossAppeared[0] = 1;
-    View_ShowGameMessage(321, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, true, user);
+    Match_MessageView().ShowGameMessage(321, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, true, user, 0.0f,
+                                        {});
     Fx_Sound(28);
     Board_StartFieldEffect(1);
 }

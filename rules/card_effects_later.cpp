@@ -12,16 +12,17 @@
 #include "database/unit_def.h"
 #include "engine/random.h"
 #include "match/card_play.h"
+#include "match/presentation/match_deck_preview_view.h"
+#include "match/presentation/match_particle_view.h"
+#include "match/presentation/match_popup_view.h"
 #include "match/state/in_game_player.h"
+#include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/panel_event_sequences.h"
 #include "match/turn_hooks.h"
-#include "matchview/board_view_services.h"
-#include "matchview/deck_preview_stub.h"
-#include "matchview/message_popups.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/card_effects_internal.h"
 #include "rules/card_rule_queries.h"
@@ -116,7 +117,7 @@ void HereAndThere(int user, int32_t card, const SCardEffectRoll& roll)
             at = Board_CellPosition(panel, g_Board.width, g_Board.height);
         SVector3 raised = at;
         raised.z += 18.0f;
-        View_SpawnEffectParticle(13, 0, -1, raised, 0.0f, 1.25f, 1.0f, 1.0f, -1);
+        Match_ParticleView().SpawnParticle(13, 0, -1, raised, 0.0f, 1.25f, 1.0f, 1.0f, -1);
         View_MoveCameraTo(at, 1.0f, 0.05f);
         bool home = false;
         for (const CInGamePlayer& r : g_Players)
@@ -318,9 +319,8 @@ void Passionate(int user)
     g_FieldEffects.push_back(Rule_MakeStatusEffect(1003, 99, user, -1, 1));
     Rule_RemoveStatusEffect(user, 1003);
     Fx_Sound(13);
-    g_DeckPreview.count = int32_t(std::min<size_t>(3, g_DrawPile.size()));
-    for (int32_t k = 0; k < g_DeckPreview.count; ++k)
-        g_DeckPreview.cards[k] = g_DrawPile[size_t(k)];
+    const auto shown = std::ptrdiff_t(std::min<size_t>(3, g_DrawPile.size()));
+    Match_DeckPreviewView().ShowDeckPreview(std::vector<int32_t>(g_DrawPile.begin(), g_DrawPile.begin() + shown));
 }
 
 void BlendAnomaly(int user)
@@ -335,7 +335,7 @@ void BlendAnomaly(int user)
         if (!Match_IsCoopBoss(r))
             homes.push_back(r.homePanel);
     Fx_CameraToCentre(2.0f, 0.02f);
-    View_AddMessagePopup(9, -1, -1, Board_Vector(0.0f, 0.0f, 0.0f), 1, 200, false);
+    Match_PopupView().AddPopup(9, -1, -1, Board_Vector(0.0f, 0.0f, 0.0f), 1, 200, false);
     for (size_t p = 0; p < g_Board.panels.size(); ++p) {
         CPanel& panel = g_Board.panels[p];
         if (!panel.IsPanel() || std::find(homes.begin(), homes.end(), int32_t(p)) != homes.end())

@@ -1,12 +1,12 @@
-// The computer player's board decisions: the turn's action, the hand card, a card's target, the
-// destination of a move, the panel at a fork and the next norma goal. They run only on the
-// machine that decides for the record; the actions they start carry the outcome to the others.
+// The computer player's board decisions: the hand card, a card's target, the destination of a
+// move, the panel at a fork and the next norma goal (its turn's action is match/cpu_turn_action.h).
+// They run only on the machine that decides for the record; the actions they start carry the
+// outcome to the others.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-void Match_ChooseComputerAction(int player);
 // Hand index, or -1 for none.
 int Rule_ChooseCpuHandCard(int player);
 // A player index (record 0 when nobody qualifies; -1 for card 1009 without candidates).

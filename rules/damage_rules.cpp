@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "match/presentation/match_pickup_view.h"
+#include "match/presentation/match_popup_view.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/unit_motions.h"
@@ -10,8 +12,6 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/winner_check.h"
-#include "matchview/message_popups.h"
-#include "matchview/pickup_sprites.h"
 #include "online/steam/steam_services.h"
 #include "match/state/battle_state.h"
 #include "rules/status_effects.h"
@@ -86,7 +86,7 @@ int32_t Rule_DamagePlayer(int attacker, int target, int32_t amount, bool bypassM
     if (showPopup) {
         SVector3 pos = Board_Vector(0.0f, 0.0f, 0.0f);
         Match_ComputePlayerUnitPos(target, pos);
-        View_AddMessagePopup(1, dealt, target, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
+        Match_PopupView().AddPopup(1, dealt, target, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
     }
     if (dealt > 0) {
         if (t->hp == 0) {
@@ -208,7 +208,7 @@ int32_t Rule_AdjustBattleDamage(int k, bool defended, int32_t hits)
             const float y = float(g_ResolutionHeight) / 2.0f;
             const int owner = Rule_IsPlayerParticipant(o.participant) ? o.participant : -1;
             for (int32_t i = 0; i < stolen / 10 + 1; ++i)
-                View_SpawnPickupSprite(300, owner, x, y, 1 + std::rand() % 6);
+                Match_SpawnPickup(300, owner, x, y, 1 + std::rand() % 6);
         }
     }
     return std::max(n, 0);

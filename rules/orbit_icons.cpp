@@ -7,10 +7,10 @@
 
 #include "database/card_def.h"
 #include "engine/random.h"
+#include "match/presentation/match_particle_view.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
-#include "matchview/board_view_services.h"
 #include "rules/status_effects.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
@@ -177,6 +177,6 @@ void Rule_UpdateStatusSparkles()
         SVector3 at = Match_GetPlayerBoardPos(player);
         at.x += Eng_RandomFloat(-20.0f, 20.0f);
         at.y += Eng_RandomFloat(-20.0f, 20.0f);
-        View_SpawnEffectParticle(14, 0, player, at, Eng_RandomFloat(-1.0f, 1.0f), 1.0f, 1.0f, 1.0f, -1);
+        Match_ParticleView().SpawnParticle(14, 0, player, at, Eng_RandomFloat(-1.0f, 1.0f), 1.0f, 1.0f, 1.0f, -1);
     }
 }

@@ -1,13 +1,14 @@
 // Stack consumption, the Research preview, the end-of-turn countdown and the clean-ups.
 #include <algorithm>
+#include <vector>
 
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
+#include "match/presentation/match_deck_preview_view.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_achievements.h"
 #include "match/state/player_resources.h"
 #include "match/state/player_queries.h"
-#include "matchview/deck_preview_stub.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "match/state/match_state.h"
@@ -18,14 +19,15 @@ namespace {
 // card); the preview's drawing looks their pictures up each frame.
 void FillDeckPreview(int32_t k)
 {
-    const int32_t shown = std::clamp(std::min<int32_t>(k, int32_t(g_DrawPile.size())), 0, kDeckPreviewSlots);
-    g_DeckPreview.count = shown;
+    const int32_t shown = std::clamp(std::min<int32_t>(k, int32_t(g_DrawPile.size())), 0, kMaxDeckPreviewCards);
+    std::vector<int32_t> cards;
     for (int32_t i = 0; i < shown; ++i) {
         int32_t card = g_DrawPile[size_t(i)];
         if (card == 1)
             card = Db_GetPlayerHyperCard(g_LocalPlayer);
-        g_DeckPreview.cards[i] = card;
+        cards.push_back(card);
     }
+    Match_DeckPreviewView().ShowDeckPreview(cards);
 }
 
 void RemoveEveryEntry(CInGamePlayer& p, int32_t cardId)

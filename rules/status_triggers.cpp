@@ -4,13 +4,13 @@
 #include <initializer_list>
 
 #include "database/card_def.h"
+#include "match/presentation/match_message_view.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/recent_cards.h"
-#include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/field_effects.h"
@@ -24,7 +24,8 @@ namespace {
 
 void StockMessage(int32_t id, int player)
 {
-    View_ShowGameMessage(id, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, true, player);
+    Match_MessageView().ShowGameMessage(id, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, true, player, 0.0f,
+                                        {});
 }
 
 bool HeldAny(const CInGamePlayer& r, std::initializer_list<int32_t> ids)

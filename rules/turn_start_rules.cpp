@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "board/field_info.h"
+#include "match/presentation/match_pickup_view.h"
 #include "match/state/match_globals.h"
 #include "match/state/unit_motions.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "matchview/pickup_sprites.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
@@ -57,7 +57,7 @@ void Rule_CountDownStatusEffects(int player)
     if (const int e = Match_CountCardInHand(holder, 1030); e >= 1) {
         const int taken = Match_RemoveStars(player, e * (holder.level + 1), true);
         for (int i = 0; i < taken; ++i)
-            View_SpawnPickupSprite(200, player, float(g_ResolutionWidth) / 2.0f, float(g_ResolutionHeight) / 2.0f, 0);
+            Match_SpawnPickup(200, player, float(g_ResolutionWidth) / 2.0f, float(g_ResolutionHeight) / 2.0f, 0);
         Match_SetPlayerMotion(player, 2, -1, 1.0f, 1.0f, 1.0f, 1.0f);
     }
     if (const int f = Match_CountCardInHand(g_Players[size_t(player)], 1051);

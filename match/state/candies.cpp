@@ -1,13 +1,13 @@
 // Held candies of the Halloween mode (game mode 4): owned icons, oldest first.
 #include <algorithm>
 
+#include "match/presentation/match_popup_view.h"
 #include "match/state/match_globals.h"
 #include "match/state/unit_motions.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "matchview/candy_icons.h"
-#include "matchview/message_popups.h"
 #include "match/state/battle_state.h"
 #include "shell/base/display_state.h"
 #include "sound/effect_table.h"
@@ -77,8 +77,10 @@ void Match_GiveCandy(int player, int32_t kind)
     const int side = Rule_GetBattleSideOf(player);
     if (Rule_IsBattleActive()) {
         if (side >= 0)
-            View_AddMessagePopup(27, -1, player, Board_Vector(float(g_ResolutionWidth) / 2.0f + 500.0f * float(side) - 250.0f,
-                                 float(g_ResolutionHeight) / 2.0f - 30.0f, 0.0f), 2, 200, false);
+            Match_PopupView().AddPopup(27, -1, player,
+                                       Board_Vector(float(g_ResolutionWidth) / 2.0f + 500.0f * float(side) - 250.0f,
+                                                    float(g_ResolutionHeight) / 2.0f - 30.0f, 0.0f),
+                                       2, 200, false);
         Snd_PlayEffect(10);
     } else {
         Match_AddPopupAtUnit(player, 27, -1);

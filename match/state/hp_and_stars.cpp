@@ -5,11 +5,11 @@
 #include "database/card_def.h"
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
+#include "match/presentation/match_pickup_view.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "matchview/pickup_sprites.h"
 #include "online/steam/steam_services.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
@@ -170,7 +170,7 @@ void Match_AddStars(int player, int count, int sourceKind, int sourceArgument, b
         p->shownStars = p->stars - 60;
     }
     for (int i = 0; i < particles; ++i)
-        View_SpawnPickupSprite(100, player, x, y, 0);
+        Match_SpawnPickup(100, player, x, y, 0);
     if (p->unitId == 20000 && count > 99) {
         p->voiceState.lastLineTime = g_FrameTickCount;
         Snd_PlayPlayerVoice(*p, 609, -1, nullptr, -1.0f, false);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "match/presentation/match_popup_view.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
-#include "matchview/message_popups.h"
 #include "text/font_slots.h"
 
 void Match_AttachPlayerObject(int player, std::unique_ptr<CQZAGameObject_Movable> object)
@@ -40,7 +40,7 @@ void Match_AddPopupAtUnit(int player, int32_t kind, int32_t value)
 {
     SVector3 at = Board_Vector(0.0f, 0.0f, 0.0f);
     Match_ComputePlayerUnitPos(player, at);
-    View_AddMessagePopup(kind, value, player, Board_Vector(at.x, at.y, at.z), 1, 200, false);
+    Match_PopupView().AddPopup(kind, value, player, Board_Vector(at.x, at.y, at.z), 1, 200, false);
 }
 
 void Match_ClearPlayerObjects(int player)

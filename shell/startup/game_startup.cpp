@@ -22,7 +22,10 @@
 #include "match/state/player_voice_lists.h"
 #include "matchview/card_textures.h"
 #include "online/steam/achievement_hold_back.h"
+#include "matchview/match_presentation.h"
 #include "online/steam_startup_stub.h"
+#include "platform/win32/headless.h"
+#include "platform/win32/message_queue.h"
 #include "platform/win32/icon.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/timers.h"
@@ -299,6 +302,10 @@ bool Game_StartMainLoop()
 
     g_BeforeDeviceReset = Game_BeforeDeviceReset;
     g_AfterDeviceReset = Game_AfterDeviceReset;
+    // Shown, the match's presentation shows what the match asks for; a run without a window keeps
+    // the null presentation (docs/match_presentation.md).
+    if (!Win32_IsHeadless())
+        View_InstallMatchPresentation();
 
     Eng_EndTextureDecodeAhead();
     Game_InitFrameTimer();

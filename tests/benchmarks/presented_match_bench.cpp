@@ -29,7 +29,8 @@
 #include "platform/win32/headless.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
-#include "shell/scene_switch.h"
+#include "matchview/match_presentation.h"
+#include "shell/scene_table.h"
 #include "tests/benchmarks/in_process_game.h"
 #include "tests/support/game_process.h"
 
@@ -85,8 +86,13 @@ void ComputerMatches(benchmark::State& state, bool drawn)
         state.SkipWithError("the game did not start");
         return;
     }
-    // The draw runs unless the run is headless (the start-up was, on the null device).
+    // The draw runs unless the run is headless (the start-up was, on the null device); a drawn run
+    // shows what the match asks for through matchview's presentation, as a shown game does.
     Win32_SetHeadless(!drawn);
+    if (drawn)
+        View_InstallMatchPresentation();
+    else
+        View_UninstallMatchPresentation();
     double turns = 0, chapters = 0, updates = 0, seconds = 0, cpuMs = 0;
     for (auto _ : state) {
         CQuietOutput quiet;

@@ -2,8 +2,11 @@
 // discarding, pulling cards and counting.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "database/unit_def.h"
 #include "match/card_play.h"
+#include "match/presentation/presentation_calls.h"
 #include "match/state/player_resources.h"
 #include "tests/match/match_test_support.h"
 
@@ -81,7 +84,9 @@ TEST_F(DrawPile, DiscardingAndCounting)
     EXPECT_TRUE(Match_DiscardHandCard(P(0), 1, 0));
     EXPECT_EQ(g_DiscardPile.size(), 1u) << "a card not to the discard pile";
     EXPECT_EQ(HandIds(0), (std::vector<int32_t>{150, 150}));
-    EXPECT_EQ(g_MessagePopups.back().picture, 4);
+    const std::vector<SPresentationCall> popups = Match_ListPresentationCalls(EPresentationCall::Popup);
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().ints[0], 4) << "the discard popup over the unit";
 }
 
 TEST_F(DrawPile, CardsLeavingPlay)

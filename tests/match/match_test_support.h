@@ -12,6 +12,7 @@
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/save_data.h"
+#include "match/presentation/presentation_calls.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_event.h"
 #include "match/state/recent_cards.h"
@@ -45,6 +46,7 @@ protected:
         View_ClearPickupSprites();
         View_ClearStarConfetti();
         View_HideMessageBubble();
+        Match_ClearPresentationCalls();
         // Each game message shows "#<id>", so that tests can tell which one the bubble shows.
         g_GameMessageTexts.clear();
         for (const auto& [key, id] : View_GetGameMessageKeys())

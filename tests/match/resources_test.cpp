@@ -1,6 +1,10 @@
 // Hit points, stars and wins, and the caps and shown counters.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "match/presentation/match_pickup_view.h"
+#include "match/presentation/presentation_calls.h"
 #include "match/state/player_resources.h"
 #include "database/unit_def.h"
 #include "tests/match/match_test_support.h"
@@ -34,8 +38,9 @@ TEST_F(Resources, Healing)
     P(1).unitId = 20019;
     P(1).hp = 5;
     Match_HealPlayer(1, 3, false, true, true);
-    ASSERT_FALSE(g_MessagePopups.empty());
-    EXPECT_EQ(g_MessagePopups.back().picture, 7) << "unit 20019 shows the failure popup";
+    const std::vector<SPresentationCall> popups = Match_ListPresentationCalls(EPresentationCall::Popup);
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().ints[0], 7) << "unit 20019 shows the failure popup";
 }
 
 TEST_F(Resources, MaximumHpAndHandLimit)
@@ -67,13 +72,14 @@ TEST_F(Resources, StarsCapsAndShownCounts)
     EXPECT_EQ(P(0).shownStars, 9999);
     EXPECT_TRUE(Unlocked(18)) << "a local human with 700 stars or more";
 
+    Match_ClearPresentationCalls();
     Match_AddStars(1, 100, 1, -1, false, false);
     EXPECT_EQ(P(1).stars, 100);
     EXPECT_EQ(P(1).shownStars, 40);
-    EXPECT_EQ(g_PickupSprites.size(), 60u);
-    for (int update = 0; update < 2000 && !g_PickupSprites.empty(); ++update)
-        View_UpdatePickupSprites();
-    EXPECT_EQ(P(1).shownStars, 100) << "the particles arrive";
+    const std::vector<SPresentationCall> stars = Match_ListPresentationCalls(EPresentationCall::Pickup);
+    ASSERT_EQ(stars.size(), 60u) << "the other 60 fly to the corner (their arrival: tests/matchview/match_gains_test.cpp)";
+    for (const SPresentationCall& star : stars)
+        EXPECT_EQ(star.ints, (std::vector<int32_t>{kPickupToCorner, 1, 0})) << "a star for player 1's corner";
 
     Match_AddStars(2, 5, 1, -1, false, false);
     EXPECT_EQ(P(2).shownStars, 0) << "five particles still on their way";

@@ -7,6 +7,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
+#include "match/state/player_resources.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
 #include "matchview/star_confetti.h"
@@ -86,6 +87,15 @@ TEST_F(MatchGains, CreditsByItemType)
         EXPECT_EQ(P(0).shownStars, c.stars) << c.itemType;
         EXPECT_EQ(P(0).chipsShown, c.chips) << c.itemType;
     }
+}
+
+TEST_F(MatchGains, StarsTheMatchAddsArriveAndCountUpTheShownStars)
+{
+    Match_AddStars(1, 100, 1, -1, false, false);
+    EXPECT_EQ(P(1).shownStars, 40) << "the first 40 at once";
+    EXPECT_EQ(g_PickupSprites.size(), 60u);
+    EXPECT_LE(UpdateUntilGone(2000), 2000);
+    EXPECT_EQ(P(1).shownStars, 100) << "the particles arrive";
 }
 
 TEST_F(MatchGains, AFallingSpriteBouncesOffTheEdgesAndNeverCredits)

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/random.h"
 #include "match/card_play.h"
-#include "matchview/deck_preview_stub.h"
+#include "match/presentation/presentation_calls.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/orbit_icons.h"
 #include "rules/status_effects.h"
@@ -47,18 +48,23 @@ TEST_F(OrbitAndPreview, IconsFollowTheWantedCountsAndCircleTheUnit)
 
 TEST_F(OrbitAndPreview, ResearchShowsTheNextCards)
 {
+    // The cards of the last preview the rules asked the presentation to show.
+    auto shown = [] {
+        const std::vector<SPresentationCall> calls = Match_ListPresentationCalls(EPresentationCall::DeckPreview);
+        return calls.empty() ? std::vector<int32_t>{-1} : calls.back().ints;
+    };
     g_DrawPile = {150, 1, 152};
     P(0).unitId = 100;
     P(0).statusEffects = {Effect(1003, 99, 5)};
     Rule_ShowResearchPreview(0);
     EXPECT_EQ(P(0).statusEffects[0].stacks, 4) << "n below the stacks uses one";
-    EXPECT_EQ(g_DeckPreview.count, 3) << "at most the pile";
-    EXPECT_EQ(g_DeckPreview.cards[1], Db_FindUnit(100)->hyperCard) << "the placeholder shows the hyper card";
+    EXPECT_EQ(shown(), (std::vector<int32_t>{150, Db_FindUnit(100)->hyperCard, 152}))
+        << "at most the pile; the placeholder shows the hyper card";
     Rule_ShowResearchPreview(-1);
     EXPECT_EQ(P(0).statusEffects[0].stacks, 4);
     P(0).statusEffects.clear();
     Rule_ShowResearchPreview(0);
-    EXPECT_EQ(g_DeckPreview.count, 0);
+    EXPECT_EQ(shown(), std::vector<int32_t>{}) << "no Research, no cards";
 }
 
 TEST_F(OrbitAndPreview, RandomUsableCard)
