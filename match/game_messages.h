@@ -3,41 +3,20 @@
 // host is the hub: a client sends only to the host, the host sends its own messages to every
 // remote player and relays each message it accepts from one client to the others.
 //
-// Packet: offset 0 i32 kind, 4 u16 session id, 6 u16 sequence number, 8.. payload (584 bytes),
-// little-endian. Transport channel: sender index + 5 n (a client: the acting player; the host:
-// its member index).
+// Packet: match/state/game_packet.h. Transport channel: sender index + 5 n (a client: the acting
+// player; the host: its member index).
 //
 // Offline this machine is the host and has no members: sends go nowhere (the sequence still
 // advances) and receives find nothing.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-constexpr int kGamePacketBytes = 592;
-constexpr int kGamePacketPayload = 8;
-using SGamePacket = std::array<uint8_t, kGamePacketBytes>;
+#include "match/state/game_packet.h"
 
 // The match-seed exchange: kind 50 on channel 72.
 constexpr int kMatchSeedChannel = 72;
 constexpr int32_t kMatchSeedKind = 50;
-
-SGamePacket Match_MakeGameMessage(int32_t kind);
-int32_t Match_GetMessageKind(const SGamePacket& packet);
-// Little-endian fields inside the packet; reads out of range give 0, writes do nothing.
-void Match_PutMessageWord(SGamePacket& packet, int offset, int32_t value);
-int32_t Match_GetMessageWord(const SGamePacket& packet, int offset);
-void Match_PutMessageShort(SGamePacket& packet, int offset, int16_t value);
-int16_t Match_GetMessageShort(const SGamePacket& packet, int offset);
-void Match_PutMessageByte(SGamePacket& packet, int offset, uint8_t value);
-uint8_t Match_GetMessageByte(const SGamePacket& packet, int offset);
-
-// The header: session id at 4, the low 16 bits of the sequence at 6.
-void Match_StampGameMessage(SGamePacket& packet, uint16_t session, int32_t sequence);
-uint16_t Match_GetMessageSession(const SGamePacket& packet);
-uint16_t Match_GetMessageSequence(const SGamePacket& packet);
-// The transport channel of message channel n sent by sender index s: s + 5 n.
-int32_t Match_TransportChannel(int senderIndex, int channel);
 
 // Stamps the header, sends (host: to every recipient; client: to the host) and advances the
 // sequence. True when every send that was due went out (also when none was due); a failed send

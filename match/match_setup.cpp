@@ -14,6 +14,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "ingame_events/game_event_stub.h"
+#include "match/core_hooks.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/match_music.h"
@@ -367,6 +368,7 @@ void Match_PlacePlayersOnHomes()
 
 void Match_SetupNewMatch()
 {
+    Match_InstallCoreHooks();
     SMatchState& m = g_MatchState;
     SMatchTallies& t = m.tallies;
     const bool resume = g_ResumeMatch != 0;

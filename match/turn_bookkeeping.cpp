@@ -289,30 +289,6 @@ void Match_BeginPlayerTurn()
     Board_UpdateVisitCounters();
 }
 
-int Match_FindPlayerByUnit(int32_t unitId, bool preferLocalHuman, bool matchFamily)
-{
-    auto family = [matchFamily](int32_t unit) {
-        if (!matchFamily)
-            return unit;
-        const SUnitDef* def = Db_FindUnit(unit);
-        return def ? def->baseUnitId : unit;
-    };
-    const int32_t wanted = family(unitId);
-    std::vector<int> candidates;
-    for (size_t i = 0; i < g_Players.size(); ++i) {
-        const CInGamePlayer& p = g_Players[i];
-        if (p.hp < 1 || family(p.unitId) != wanted)
-            continue;
-        if (preferLocalHuman && p.controllerKind == kControllerLocalHuman)
-            return int(i);
-        candidates.push_back(int(i));
-    }
-    if (candidates.empty())
-        return -1;
-    Evt_ShuffleIntVector(candidates);
-    return candidates.front();
-}
-
 bool Match_IsNoEventInDrawMode2()
 {
     for (const CQZAGameEvent* e : g_EventStack)

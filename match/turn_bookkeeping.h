@@ -15,9 +15,6 @@ void Match_ResetTurnState();
 void Match_EndTurn();
 // Callers set phase 200 with timer 0 first.
 void Match_BeginPlayerTurn();
-// A living player with the unit (or its family); with the prefer flag the first local human at
-// once, otherwise one of the candidates at random (g_Random); -1 when none.
-int Match_FindPlayerByUnit(int32_t unitId, bool preferLocalHuman, bool matchFamily);
 bool Match_IsNoEventInDrawMode2();
 bool Match_IsEventStackEmpty();
 void Match_SetAllPlayersMoveReady();

@@ -10,7 +10,6 @@
 #include "database/unit_def.h"
 #include "engine/random.h"
 #include "ingame_events/game_event_stub.h"
-#include "match/card_play.h"
 #include "match/event_dispatch.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"

@@ -3,11 +3,9 @@
 // revival number counts down on its later turns (the revival phases).
 #pragma once
 
-// Knock-out causes.
-constexpr int kKnockOutOther = 0;
-constexpr int kKnockOutInBattle = 1;
-
 #include <cstdint>
+
+#include "rules/knock_out_hooks.h"
 
 // The match's tallies of knock-outs (reset with the match).
 struct SKnockOutTallies {

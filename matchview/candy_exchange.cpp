@@ -6,7 +6,6 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "ingame_events/candy_services_stub.h"
-#include "match/card_play.h"
 #include "match/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/match_scene.h"

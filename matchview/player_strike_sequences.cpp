@@ -8,7 +8,6 @@
 #include "rules/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "match/card_play.h"
 #include "match/state/field_npc.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"

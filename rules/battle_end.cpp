@@ -15,12 +15,12 @@
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/winner_check.h"
 #include "online/steam/steam_services.h"
 #include "rules/battle_setup.h"
 #include "match/state/battle_state.h"
 #include "rules/battle_steps.h"
 #include "rules/battle_voices.h"
+#include "rules/knock_out_hooks.h"
 #include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
@@ -57,7 +57,7 @@ void OnBattleKnockOut(int winnerSide, int loserSide)
 
 void KnockOutPlayer(int player)
 {
-    Match_KnockOutPlayer(player, kKnockOutInBattle);
+    Rule_KnockOutPlayer(player, kKnockOutInBattle);
 }
 
 void Pickups(int fromSide, int count, int motion, int itemLow, int itemHigh)
@@ -510,7 +510,7 @@ void Rule_BattleStepEnd()
             p->autoPlay = 0;
         }
     }
-    if (Match_IsCoopMode() && Match_CheckForWinner(false)) {
+    if (Match_IsCoopMode() && Rule_CheckForWinner(false)) {
         g_MatchPhase = 990;
         g_MatchPhaseTimer = 0;
     }

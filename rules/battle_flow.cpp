@@ -7,14 +7,14 @@
 #include "database/card_def.h"
 #include "rules/card_id_mappings.h"
 #include "engine/debug_log.h"
-#include "match/card_play.h"
 #include "match/presentation/match_message_view.h"
+#include "match/state/game_packet.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
 #include "match/state/recent_cards.h"
-#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "rules/battle_messages.h"
 #include "rules/battle_rolls.h"
@@ -26,6 +26,7 @@
 #include "rules/card_use_rules.h"
 #include "rules/cpu_battle_model.h"
 #include "rules/cpu_defend_or_evade.h"
+#include "rules/game_message_hooks.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -279,7 +280,7 @@ void StepReveal()
                 packet[size_t(8 + 2 * side)] = uint8_t(v & 0xFF);
                 packet[size_t(9 + 2 * side)] = uint8_t(v >> 8);
             }
-            Match_SendGameMessage(g_HostMemberIndex, packet, kBattleChannelRandomCards);
+            Rule_SendGameMessage(Rule_GetHostSender(), packet, kBattleChannelRandomCards);
         } else {
             SGamePacket packet{};
             if (Rule_ReceiveBattleMessage(-1, kBattleChannelRandomCards, packet))

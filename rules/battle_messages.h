@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "match/game_messages.h"
+#include "match/state/game_packet.h"
 
 int32_t Rule_ReadBattleMessageWord(const SGamePacket& packet, int offset);
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "match/game_messages.h"
+#include "match/state/game_packet.h"
 
 // Who decides for a side on this machine.
 enum class EBattleDecider {

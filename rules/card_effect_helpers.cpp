@@ -10,20 +10,18 @@
 #include "match/presentation/match_popup_view.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
-#include "match/card_play.h"
 #include "match/state/unit_motions.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/winner_check.h"
 #include "match/state/match_camera.h"
 #include "online/steam/steam_services.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
+#include "rules/knock_out_hooks.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
 #include "sound/effect_table.h"
 
-SCardEffectTallies g_CardEffectTallies;
 
 void Fx_Motion(int player, int32_t kind, int32_t duration)
 {
@@ -70,12 +68,12 @@ int32_t Fx_Damage(int attacker, int target, int32_t amount, bool bypassModifiers
 
 void Fx_KnockOut(int player)
 {
-    Match_KnockOutPlayer(player, kKnockOutOther);
+    Rule_KnockOutPlayer(player, kKnockOutOther);
 }
 
 void Fx_Revive(int player)
 {
-    Match_OnPlayerRevived(player);
+    Rule_OnPlayerRevived(player);
 }
 
 int Fx_Heal(int player, int amount, bool overHeal)

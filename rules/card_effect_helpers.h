@@ -43,17 +43,3 @@ void Fx_StarSpritesFromCorner(int player, int count, int32_t motion, int owner, 
 void Fx_StarSpritesFromCentre(int count, int32_t motion, int owner);
 bool Fx_IsLocalHuman(int player);
 void Fx_Achievement(int32_t id);
-
-// The match's tallies and flags the card effects keep for achievements and the results scene
-// (reset with the match).
-struct SCardEffectTallies {
-    int32_t drawTally = 0;            // cards card 102 of a local unit 109 drew for others
-    uint8_t targetedLocalHuman = 0;   // a local human was the target of 132 or 1024
-    uint8_t card125Unit20011 = 1;     // cleared when the local unit 20011 plays 125
-    uint8_t untransformed20024 = 1;   // cleared when a local unit 20024 transforms
-    int32_t unit20031Springs = 0;     // 760 sprung for a local unit 20031
-    int32_t knockOutsUnder1002 = 0;
-    int32_t battlesUnder1008 = 0;
-    int32_t npcKnockOutsUnder1008 = 0;
-};
-extern SCardEffectTallies g_CardEffectTallies;

@@ -10,23 +10,21 @@
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
-#include "match/card_play.h"
 #include "match/presentation/match_message_view.h"
 #include "match/presentation/match_particle_view.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
+#include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
-#include "match/match_music.h"
+#include "match/state/match_music_hook.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/turn_bookkeeping.h"
-#include "match/turn_hooks.h"
-#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/card_effects_internal.h"
 #include "rules/card_rule_queries.h"
+#include "rules/panel_step_hooks.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
 #include "seasonal/coop_boss_controller_stub.h"
@@ -145,7 +143,7 @@ void Bombo(int user, int32_t card, const SCardEffectRoll& roll)
     if (!u || !t)
         return;
     u->panel = u->nextPanel = t->panel;
-    Match_OnPlayerStepOnPanel(user);
+    Rule_OnPlayerStepOnPanel(user);
     Fx_Motion(user, 3);
     Fx_Sound(17);
     Fx_CameraTo(user);
@@ -328,7 +326,7 @@ void MinetteCasual(int user)
     for (const CInGamePlayer& r : g_Players)
         stage = stage || Rule_RecordHasStatus(r, 764);
     if (!stage)
-        Match_PlayMatchMusic(true, -1, 30001);
+        Match_AskForMatchMusic(true, -1, 30001);
     Fx_Sound(22);
     if (Fx_IsLocalHuman(user))
         g_CardEffectTallies.untransformed20024 = 0;

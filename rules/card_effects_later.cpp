@@ -11,22 +11,21 @@
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
-#include "match/card_play.h"
 #include "match/presentation/match_deck_preview_view.h"
 #include "match/presentation/match_particle_view.h"
 #include "match/presentation/match_popup_view.h"
 #include "match/state/in_game_player.h"
+#include "match/state/match_achievements.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/panel_event_sequences.h"
-#include "match/turn_hooks.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/card_effects_internal.h"
 #include "rules/card_rule_queries.h"
 #include "rules/field_effects.h"
+#include "rules/panel_step_hooks.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
 #include "seasonal/coop_boss_controller_stub.h"
@@ -54,7 +53,7 @@ void MoveTo(int n, int32_t panel)
     if (!r || !Rule_IsRealPanel(panel))
         return;
     r->panel = r->nextPanel = panel;
-    Match_OnPlayerStepOnPanel(n);
+    Rule_OnPlayerStepOnPanel(n);
 }
 
 void EndTurn(int n)
@@ -506,7 +505,7 @@ void Deal(int user, int target)
     const int k = Eng_RandomGeneratorInt(rng, 0, int(u->hand.size()) - 1);
     Fx_CameraTo(target);
     if (const CInGamePlayer* t = P(target))
-        Match_OpenCardDrawSequence(target, t->panel, 0, u->hand[size_t(k)]);
+        Rule_OpenCardDrawSequence(target, t->panel, 0, u->hand[size_t(k)]);
     Match_DiscardHandCard(*P(user), k, 3);
 }
 

@@ -9,7 +9,6 @@
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/turn_bookkeeping.h"
 #include "online/steam/steam_services.h"
 #include "match/state/battle_state.h"
 #include "rules/card_rule_queries.h"

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "board/field_info.h"
 #include "database/card_def.h"
+#include "database/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
@@ -12,10 +14,12 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/battle_state.h"
+#include "profile/coop_profile_stub.h"
 #include "rules/card_rule_queries.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "match/state/match_state.h"
+#include "shell/plain_shuffle.h"
 
 namespace {
 
@@ -278,4 +282,27 @@ int32_t Rule_GetCardPickWeight(int32_t cardId)
 {
     const SCardDef* def = Db_FindCard(cardId);
     return (def ? def->minLevel : 0) + 1;
+}
+
+int32_t Match_PickRandomUsableCard(int player)
+{
+    std::vector<int32_t> cards;
+    const bool coop = Match_IsCoopMode();
+    for (const auto& [id, def] : g_CardDefs) {
+        if (id == 1023 || (id >= 1106 && id <= 1109))
+            continue;
+        const bool ownCounterpart = Db_GetCoopCardVariant(id, false) == id;
+        if (coop) {
+            if (!ownCounterpart || !Profile_IsCardAllowedInCoopDeck(id))
+                continue;
+        } else if ((id >= 2602 && id <= 2650 && ownCounterpart) || (id >= 2646 && id <= 2650)) {
+            continue;
+        }
+        if (Rule_CanUseCard(id, player, false, false))
+            cards.push_back(id);
+    }
+    if (cards.empty())
+        return 0;
+    Game_ShuffleInts(cards);
+    return cards.front();
 }

@@ -14,3 +14,6 @@ int32_t Rule_GetCardStarCost(int32_t cardId, int player);
 int32_t Rule_GetCardPickWeight(int32_t cardId);
 // Stores the two players and fills the card's values with the plain generator; always true.
 bool Rule_RollCardEffectParams(int32_t cardId, SCardEffectRoll& roll, int actingPlayer, int otherPlayer);
+// A card of the table the player could use now, for the battle card 1023 (the co-op mode keeps to
+// the co-op deck's cards); 0 when no card qualifies.
+int32_t Match_PickRandomUsableCard(int player);

@@ -11,9 +11,9 @@
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/winner_check.h"
 #include "online/steam/steam_services.h"
 #include "match/state/battle_state.h"
+#include "rules/knock_out_hooks.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/base/display_state.h"
@@ -98,7 +98,7 @@ int32_t Rule_DamagePlayer(int attacker, int target, int32_t amount, bool bypassM
                 Match_AddStars(attacker, 25, 2, -1, false, false);
                 Match_AddPlayerWins(g_Players[size_t(attacker)], 3, false);
             }
-            Match_KnockOutPlayer(target, 0);
+            Rule_KnockOutPlayer(target, 0);
         } else {
             if (playMotion)
                 PlayMotion(target, dealt > 2 ? 16 : 5);

@@ -9,10 +9,11 @@
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
 #include "frontend/ui/shared_label_buttons.h"
-#include "match/game_messages.h"
 #include "match/match_scene.h"
+#include "match/state/game_packet.h"
 #include "matchview/hud_draw.h"
 #include "matchview/player_portrait.h"
+#include "rules/game_message_hooks.h"
 #include "shell/game_utils.h"
 #include "match/game_system_texts.h"
 #include "match/state/match_globals.h"
@@ -215,7 +216,7 @@ void Roll()
     for (int i = 0; i < 10; ++i)
         message[size_t(8 + i)] = uint8_t(d.dieValue[i]);
     message[18] = uint8_t(d.total & 0xFF);
-    Match_SendGameMessage(player, message, kDiceRollChannel);
+    Rule_SendGameMessage(player, message, kDiceRollChannel);
     d.state = 200;
     d.counter = 0;
     Rule_ThrowDice(d.diceCount, Match_IsValidPlayerIndex(player) ? g_Players[size_t(player)].unitId : 0);
@@ -319,7 +320,7 @@ void Rule_UpdateDiceRoll()
                 Roll();
         } else {
             SGamePacket message{};
-            if (Match_ReceiveGameMessage(d.player, message, kDiceRollChannel) &&
+            if (Rule_ReceiveGameMessage(d.player, message, kDiceRollChannel) &&
                 Match_GetMessageWord(message, 0) == kDiceRollMessageKind && TakeReceivedRoll(message)) {
                 d.state = 200;
                 d.counter = 0;

@@ -1,3 +1,4 @@
+#include "match/state/match_achievements.h"
 #include "rules/panel_card_effects.h"
 
 #include <algorithm>
@@ -8,18 +9,17 @@
 #include "database/card_def.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
-#include "match/card_play.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/turn_hooks.h"
 #include "rules/battle_setup.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/card_effects_internal.h"
 #include "rules/card_rule_queries.h"
+#include "rules/panel_step_hooks.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "match/state/board_setup_utils.h"
@@ -372,7 +372,7 @@ bool Rule_ResolvePanelCardHandler(int32_t cardId, const SCardEffectRoll& rollRef
     case 205:
         if (v && Rule_IsRealPanel(roll->values[0])) {
             v->panel = v->nextPanel = roll->values[0];
-            Match_OnPlayerStepOnPanel(victim);
+            Rule_OnPlayerStepOnPanel(victim);
             Fx_Motion(victim, 3);
             Fx_Sound(17);
             Fx_CameraTo(victim);

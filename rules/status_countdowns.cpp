@@ -1,10 +1,9 @@
-// Stack consumption, the Research preview, the end-of-turn countdown and the clean-ups.
+// The end-of-turn countdown and the clean-ups of the status lists (stack consumption and the
+// Research preview: match/state/status_effect_list.h).
 #include <algorithm>
-#include <vector>
 
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
-#include "match/presentation/match_deck_preview_view.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_achievements.h"
 #include "match/state/player_resources.h"
@@ -15,21 +14,6 @@
 
 namespace {
 
-// The first k draw-pile cards in preview slots 0..k-1 (card 1 shows the local player's hyper
-// card); the preview's drawing looks their pictures up each frame.
-void FillDeckPreview(int32_t k)
-{
-    const int32_t shown = std::clamp(std::min<int32_t>(k, int32_t(g_DrawPile.size())), 0, kMaxDeckPreviewCards);
-    std::vector<int32_t> cards;
-    for (int32_t i = 0; i < shown; ++i) {
-        int32_t card = g_DrawPile[size_t(i)];
-        if (card == 1)
-            card = Db_GetPlayerHyperCard(g_LocalPlayer);
-        cards.push_back(card);
-    }
-    Match_DeckPreviewView().ShowDeckPreview(cards);
-}
-
 void RemoveEveryEntry(CInGamePlayer& p, int32_t cardId)
 {
     for (int i = int(p.statusEffects.size()) - 1; i >= 0; --i)
@@ -38,41 +22,6 @@ void RemoveEveryEntry(CInGamePlayer& p, int32_t cardId)
 }
 
 } // namespace
-
-void Rule_ConsumeStatusStacks(int player, int32_t cardId, int32_t n)
-{
-    CInGamePlayer* p = Match_GetPlayer(player);
-    if (!p)
-        return;
-    for (SStatusEffect& e : p->statusEffects)
-        if (e.cardId == cardId)
-            e.stacks -= n;
-    for (int i = int(p->statusEffects.size()) - 1; i >= 0; --i)
-        if (p->statusEffects[size_t(i)].stacks < 1)
-            Match_RemoveStatusEffectAt(*p, i);
-    if (player == g_LocalPlayer)
-        for (const SStatusEffect& e : p->statusEffects)
-            if (e.cardId == 1003) {
-                FillDeckPreview(e.stacks);
-                break;
-            }
-}
-
-void Rule_ShowResearchPreview(int n)
-{
-    CInGamePlayer* p = Match_GetPlayer(g_LocalPlayer);
-    if (!p)
-        return;
-    auto it = std::find_if(p->statusEffects.begin(), p->statusEffects.end(),
-                           [](const SStatusEffect& e) { return e.cardId == 1003; });
-    if (it == p->statusEffects.end()) {
-        FillDeckPreview(0);
-        return;
-    }
-    if (n >= 0 && n < it->stacks)
-        --it->stacks;
-    FillDeckPreview(it->stacks);
-}
 
 void Rule_TurnEndStatusCountdown(int player)
 {

@@ -2,23 +2,8 @@
 
 #include <algorithm>
 
-#include "database/unit_def.h"
 #include "match/state/match_globals.h"
-#include "match/match_music.h"
 #include "match/state/player_queries.h"
-#include "sound/music_player.h"
-
-namespace {
-
-int SpecialStageTrack(const CInGamePlayer& p)
-{
-    if (p.unitId == 20034)
-        return 65;
-    const SUnitDef* def = Db_FindUnit(p.unitId);
-    return def && def->baseUnitId == 107 ? 67 : 66;
-}
-
-} // namespace
 
 void Rule_ApplyStatusEffect(const SStatusEffect& effect, int player, bool add, int32_t cap)
 {
@@ -45,92 +30,6 @@ void Rule_ApplyStatusEffect(const SStatusEffect& effect, int player, bool add, i
     }
 }
 
-bool Rule_RecordHasStatus(const CInGamePlayer& record, int32_t cardId)
-{
-    return std::any_of(record.statusEffects.begin(), record.statusEffects.end(),
-                       [cardId](const SStatusEffect& e) { return e.cardId == cardId; });
-}
-
-bool Rule_HasStatusEffect(int player, int32_t cardId)
-{
-    const CInGamePlayer* p = Match_GetPlayer(player);
-    return p && Rule_RecordHasStatus(*p, cardId);
-}
-
-int Rule_FindStatusEffect(int player, int32_t cardId, bool fromEnd)
-{
-    const CInGamePlayer* p = Match_GetPlayer(player);
-    if (!p)
-        return -1;
-    const auto& list = p->statusEffects;
-    int found = -1;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].cardId == cardId) {
-            found = int(i);
-            if (!fromEnd)
-                break;
-        }
-    }
-    return found;
-}
-
-int32_t Rule_SumStatusStacks(int player, int32_t cardId)
-{
-    const CInGamePlayer* p = Match_GetPlayer(player);
-    if (!p)
-        return -1;
-    int32_t sum = 0;
-    for (const SStatusEffect& e : p->statusEffects)
-        if (e.cardId == cardId)
-            sum += e.stacks;
-    return sum;
-}
-
-int32_t Rule_GetMaxStatusStacks(int player, int32_t cardId)
-{
-    const CInGamePlayer* p = Match_GetPlayer(player);
-    if (!p)
-        return -1;
-    int32_t best = -1;
-    bool any = false;
-    for (const SStatusEffect& e : p->statusEffects) {
-        if (e.cardId == cardId && (!any || e.stacks > best)) {
-            best = e.stacks;
-            any = true;
-        }
-    }
-    return any ? best : -1;
-}
-
-void Match_RemoveStatusEffectAt(CInGamePlayer& record, int index)
-{
-    if (index < 0 || size_t(index) >= record.statusEffects.size())
-        return;
-    if (record.statusEffects[size_t(index)].cardId == 764) {
-        const CInGamePlayer* next = nullptr;
-        int32_t fewest = 0;
-        for (const CInGamePlayer& other : g_Players) {
-            if (&other == &record)
-                continue;
-            auto it = std::find_if(other.statusEffects.begin(), other.statusEffects.end(),
-                                   [](const SStatusEffect& e) { return e.cardId == 764; });
-            if (it != other.statusEffects.end() && (!next || it->turns < fewest)) {
-                next = &other;
-                fewest = it->turns;
-            }
-        }
-        if (next) {
-            const int track = SpecialStageTrack(*next);
-            if (Snd_GetCurrentMusic() != track)
-                Snd_PlayMusic(track, false);
-        } else {
-            const int32_t unit = record.unitId == 20024 && Rule_RecordHasStatus(record, 3005) ? 30001 : 0;
-            Match_PlayMatchMusic(true, record.playerIndex, unit);
-        }
-    }
-    record.statusEffects.erase(record.statusEffects.begin() + index);
-}
-
 bool Rule_RemoveStatusEffect(int player, int32_t cardId)
 {
     CInGamePlayer* p = Match_GetPlayer(player);
@@ -140,20 +39,6 @@ bool Rule_RemoveStatusEffect(int player, int32_t cardId)
         if (p->statusEffects[size_t(i)].cardId == cardId)
             Match_RemoveStatusEffectAt(*p, i);
     return true;
-}
-
-int32_t Rule_GetLatestModeStatus(int player, int kind)
-{
-    const CInGamePlayer* p = Match_GetPlayer(player);
-    if (!p)
-        return 0;
-    int32_t latest = 0;
-    for (const SStatusEffect& e : p->statusEffects) {
-        const int32_t c = e.cardId;
-        if (c == 105 || c == 124 || c == 126 || c == 2537 || c == 2538 || (c == 1001 && (kind == 1 || kind == 2)))
-            latest = c;
-    }
-    return latest;
 }
 
 void Rule_ClearChapterStatuses()

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "match/state/status_effect.h"
+#include "match/state/status_effect_list.h"
 
 class CInGamePlayer;
 
@@ -14,19 +15,7 @@ class CInGamePlayer;
 // the cap), else they are replaced; a new card is appended. Card 116 toggles; 124 and 2630 always
 // add an entry of their own.
 void Rule_ApplyStatusEffect(const SStatusEffect& effect, int player, bool add, int32_t cap);
-bool Rule_HasStatusEffect(int player, int32_t cardId);
-// For callers that hold the record already.
-bool Rule_RecordHasStatus(const CInGamePlayer& record, int32_t cardId);
-int Rule_FindStatusEffect(int player, int32_t cardId, bool fromEnd);
-int32_t Rule_SumStatusStacks(int player, int32_t cardId);     // -1 for an invalid player
-int32_t Rule_GetMaxStatusStacks(int player, int32_t cardId);  // -1 when none
-// Removing the special stage (764) hands the music to the next holder or back to the match's.
-void Match_RemoveStatusEffectAt(CInGamePlayer& record, int index);
 bool Rule_RemoveStatusEffect(int player, int32_t cardId);
-// The card's entries lose n stacks; then every entry below 1 stack goes (of any card).
-void Rule_ConsumeStatusStacks(int player, int32_t cardId, int32_t n);
-// The last of 105, 124, 126, 2537, 2538 (and 1001 for kinds 1 and 2) in list order; 0 when none.
-int32_t Rule_GetLatestModeStatus(int player, int kind);
 
 void Rule_TurnEndStatusCountdown(int player);
 void Rule_ClearKnockOutStatuses(int player);
@@ -34,5 +23,3 @@ void Rule_ClearBattleStatuses(int player);
 void Rule_ResetEffectsOnRevive(int player);
 void Rule_ClearChapterStatuses();
 void Rule_ClearTurnEndMarks();
-// The local player's Research preview (n >= 0 below the stacks uses one stack first).
-void Rule_ShowResearchPreview(int n);

@@ -12,7 +12,7 @@
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "online/steam/steam_services.h"
-#include "rules/field_effects.h"
+#include "match/state/field_effect_records.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"

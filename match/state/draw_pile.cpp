@@ -1,16 +1,17 @@
 // The shared draw pile and the hand: drawing, discarding and counting hand cards.
 #include <algorithm>
+#include <vector>
 
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
-#include "match/card_play.h"
+#include "database/card_id_mappings.h"
+#include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
-#include "rules/status_effects.h"
+#include "match/state/status_effect_list.h"
 #include "match/state/match_state.h"
 
 namespace {
@@ -143,4 +144,65 @@ bool Match_RevertPairedCard(int32_t cardId, int player, bool skipIndexCheck)
         if (c.cardId == from)
             c.cardId = to;
     return true;
+}
+
+void Match_DiscardCard(int32_t cardId, int player, int mode, bool toPile)
+{
+    Match_RevertPairedCard(cardId, player, false);
+    const bool valid = Match_IsValidPlayerIndex(player);
+    if (cardId == 1051 && valid && g_Players[size_t(player)].controllerKind == kControllerLocalHuman)
+        g_MatchAchievements.card1051Heals = 0;
+    const SCardDef* def = Db_FindCard(cardId);
+    if (mode == 1 && valid) {
+        const bool gift20030 = g_Players[size_t(player)].unitId == 20030 && def && def->kind == CARD_KIND_GIFT;
+        if (!(def && def->toDiscardPile) && !gift20030)
+            return;
+    }
+    if (cardId == 141 || cardId == 2644)
+        return;
+    if (!toPile)
+        return;
+    g_DiscardPile.push_back(def && def->cardClass == CARD_CLASS_HYPER ? 1 : cardId);
+}
+
+void Match_PullCardsFromPiles(int player)
+{
+    if (!Match_IsValidPlayerIndex(player))
+        return;
+    CInGamePlayer& p = g_Players[size_t(player)];
+    if (p.hand.size() >= size_t(kHandCardLimit))
+        return;
+    const int limit = p.hand.size() == 9 ? 1 : 2;
+    int given = 0;
+    auto wanted = [](int32_t c) { return c == 159 || c == 200 || c == 202; };
+    auto give = [&](int32_t card) {
+        SHandCard entry;
+        entry.cardId = card;
+        entry.flipped = 0;
+        entry.toDiscard = 1;
+        Db_GiveCardToPlayer(player, entry, -1);
+        ++given;
+    };
+    // Walks a pile from the top, giving each wanted card; `taken` runs for each card given.
+    auto pull = [&](std::vector<int32_t>& pile, auto taken) {
+        for (size_t pos = 0; pos < pile.size() && given < limit;) {
+            if (!wanted(pile[pos])) {
+                ++pos;
+                continue;
+            }
+            give(pile[pos]);
+            pile.erase(pile.begin() + long(pos));
+            taken(pos);
+        }
+    };
+    pull(g_DrawPile, [](size_t pos) {
+        for (size_t i = 0; i < g_Players.size(); ++i)
+            if (Rule_GetMaxStatusStacks(int(i), 1003) > int32_t(pos))
+                Rule_ConsumeStatusStacks(int(i), 1003, 1);
+    });
+    pull(g_DiscardPile, [](size_t) {});
+    if (g_DrawPile.empty() && !g_DiscardPile.empty()) {
+        g_DrawPile.insert(g_DrawPile.end(), g_DiscardPile.begin(), g_DiscardPile.end());
+        g_DiscardPile.clear();
+    }
 }

@@ -5,7 +5,6 @@
 #include "match/state/byte_order.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
-#include "match/turn_bookkeeping.h"
 #include "match/state/match_state.h"
 #include "match/state/player_voices.h"
 

@@ -5,10 +5,10 @@
 
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
-#include "rules/card_effect_helpers.h"
 #include "online/steam/steam_services.h"
 
 SMatchAchievementCounters g_MatchAchievements;
+SCardEffectTallies g_CardEffectTallies;
 int32_t g_TragedyConversions = 0;
 uint8_t g_BombBlastHitLocal = 0;
 

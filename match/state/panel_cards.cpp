@@ -1,6 +1,5 @@
 // Cards lying on panels.
 #include "board/field_info.h"
-#include "match/card_play.h"
 #include "match/state/player_resources.h"
 
 namespace {

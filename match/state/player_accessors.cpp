@@ -5,7 +5,7 @@
 #include "database/unit_def.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
-#include "rules/status_effects.h"
+#include "match/state/status_effect_list.h"
 #include "seasonal/coop_boss_controller_stub.h"
 
 // Our seat colours (ARGB): red, blue, green, yellow.

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "board/field_info.h"
+#include "database/unit_def.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_states.h"
+#include "engine/random.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/match_camera.h"
-#include "rules/field_effects.h"
-#include "rules/status_effects.h"
+#include "match/state/field_effect_records.h"
+#include "match/state/status_effect_list.h"
+#include "shell/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "match/state/match_state.h"
@@ -285,4 +289,28 @@ SCardRowLayout Match_FitCardRowLayout(int count, int kind, int width, int height
         out.spacing = spacing();
     }
     return out;
+}
+
+int Match_FindPlayerByUnit(int32_t unitId, bool preferLocalHuman, bool matchFamily)
+{
+    auto family = [matchFamily](int32_t unit) {
+        if (!matchFamily)
+            return unit;
+        const SUnitDef* def = Db_FindUnit(unit);
+        return def ? def->baseUnitId : unit;
+    };
+    const int32_t wanted = family(unitId);
+    std::vector<int> candidates;
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        const CInGamePlayer& p = g_Players[i];
+        if (p.hp < 1 || family(p.unitId) != wanted)
+            continue;
+        if (preferLocalHuman && p.controllerKind == kControllerLocalHuman)
+            return int(i);
+        candidates.push_back(int(i));
+    }
+    if (candidates.empty())
+        return -1;
+    Evt_ShuffleIntVector(candidates);
+    return candidates.front();
 }

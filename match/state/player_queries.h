@@ -62,3 +62,6 @@ struct SCardRowLayout {
 };
 // Width and height below 0 take the screen's.
 SCardRowLayout Match_FitCardRowLayout(int count, int layoutKind, int width, int height);
+// A living player with the unit (or its family); with the prefer flag the first local human at
+// once, otherwise one of the candidates at random (g_Random); -1 when none.
+int Match_FindPlayerByUnit(int32_t unitId, bool preferLocalHuman, bool matchFamily);

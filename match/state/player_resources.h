@@ -43,6 +43,12 @@ int Match_CountCardInHand(int player, int32_t cardId);
 // Kinds 8..12 count as 2..6.
 int Match_CountHandCardsOfKind(const CInGamePlayer& record, int32_t kind);
 bool Match_RevertPairedCard(int32_t cardId, int player, bool skipIndexCheck);
+// A card leaving play: mode 1, played by a valid player (a card that does not go to the discard
+// pile leaves play).
+void Match_DiscardCard(int32_t cardId, int player, int mode, bool toPile);
+// Cards 159, 200 and 202 from the draw pile, then the discard pile, into the hand (at most two, one
+// for a hand of nine).
+void Match_PullCardsFromPiles(int player);
 
 void Match_PlacePanelCard(int panel, int32_t cardId, int owner, uint8_t flag);
 void Match_ClearPanelCards(int panel, bool discardCard, bool discardExtras);

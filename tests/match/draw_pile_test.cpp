@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "database/unit_def.h"
-#include "match/card_play.h"
 #include "match/presentation/presentation_calls.h"
 #include "match/state/player_resources.h"
 #include "tests/match/match_test_support.h"

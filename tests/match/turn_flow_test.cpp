@@ -6,6 +6,7 @@
 #include "match/board_event_sequences.h"
 #include "match/card_play.h"
 #include "match/panel_event_sequences.h"
+#include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "match/card_play.h"
 #include "match/presentation/presentation_calls.h"
 #include "profile/coop_profile_stub.h"
+#include "rules/card_use_rules.h"
 #include "rules/orbit_icons.h"
 #include "rules/status_effects.h"
 #include "shell/base/frame_globals.h"

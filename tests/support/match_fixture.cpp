@@ -9,6 +9,7 @@
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
+#include "match/core_hooks.h"
 #include "match/state/match_globals.h"
 #include "match/match_setup.h"
 #include "match/state/room_match_setup_stub.h"
@@ -110,6 +111,8 @@ void ClearMatchForTest()
     g_DiscardPile.clear();
     g_OnlineSession = false;
     g_InCampaignStage = 0;
+    // The turn flow answers the rules' and the records' hooks, as the match's start sets them.
+    Match_InstallCoreHooks();
 }
 
 void SetUpMatch(const SMatchDescription& d)
