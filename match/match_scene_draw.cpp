@@ -21,6 +21,7 @@
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/battle_screen.h"
 #include "matchview/board_pass.h"
+#include "matchview/dice_roll_draw.h"
 #include "matchview/effect_particles.h"
 #include "matchview/hand_display.h"
 #include "matchview/hud_overlays.h"

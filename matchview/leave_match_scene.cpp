@@ -22,12 +22,12 @@
 #include "room/room_members_stub.h"
 #include "match/state/battle_state.h"
 #include "rules/field_effects.h"
-#include "match/state/board_setup_utils.h"
 #include "shell/game_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
-#include "shell/scene_switch.h"
-#include "shell/screens/settings_screen.h"
+#include "shell/profile_voices.h"
+#include "shell/scene_table.h"
+#include "shell/settings_screen.h"
 
 uint8_t g_MatchEndedFlag = 0;
 

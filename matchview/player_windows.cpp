@@ -14,6 +14,7 @@
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
 #include "matchview/player_portrait.h"
+#include "matchview/snow_counter_stub.h"
 #include "matchview/view_log.h"
 #include "profile/coop_panel_stub.h"
 #include "rules/status_effects.h"
@@ -221,6 +222,17 @@ void DrawWindow(int slot)
 }
 
 } // namespace
+
+void Match_DrawSnowCounter(int player, int x, int y, float alpha)
+{
+    const CInGamePlayer* p = g_GameMode == GameModeSnowCastle ? Match_GetPlayer(player) : nullptr;
+    if (!p)
+        return;
+    const bool even = p->turnSlot % 2 == 0;
+    const int a[2] = {even ? x - 20 : x - 130, y + 78};
+    const int b[2] = {even ? x + 80 : x - 206, y + 88};
+    View_DrawSnowCounter(a, b, p->shownSnow, p->castles, alpha);
+}
 
 SWindowAnchor View_GetWindowAnchor(int slot)
 {

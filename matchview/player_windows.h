@@ -20,3 +20,6 @@ SFigureRect View_GetFaceSource(int player, int expression);
 // Draws the four windows (slot k shows the player numbered k). Each drawn frame turns the
 // window emblems by 0.8 degrees.
 void View_DrawPlayerWindows();
+// The snow and castle counters of a player's window (game mode 5), their anchors from the window's
+// (x, y).
+void Match_DrawSnowCounter(int player, int x, int y, float alpha);

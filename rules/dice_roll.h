@@ -26,7 +26,6 @@ constexpr int32_t kDiceRollMessageKind = 3;
 
 void Rule_StartDiceRoll(int player, int32_t rollKind);
 void Rule_UpdateDiceRoll();
-void Rule_DrawDiceRoll();
 void Rule_ThrowDice(int count, int32_t unitId);
 void Rule_UpdateDiceTumble();
 // Mode 1: 1 for a value of 3 or less, 6 for 4 or more; otherwise the value.

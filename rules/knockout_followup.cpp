@@ -8,7 +8,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "matchview/candy_exchange.h"
+#include "match/state/candy_exchange_records.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "match/state/battle_state.h"

@@ -13,12 +13,8 @@
 #include "match/state/player_queries.h"
 #include "online/steam/steam_services.h"
 #include "match/state/field_effect_records.h"
-#include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"
-#include "shell/save_data.h"
-#include "sound/character_voices.h"
 
-bool g_ProfileVoicesReload = false;
 
 namespace {
 
@@ -287,30 +283,4 @@ int32_t Game_PickRandomHyperCard(int m, const std::vector<int32_t>& excluded)
         return 0;
     Evt_ShuffleIntVector(list);
     return list.front();
-}
-
-int Game_GetDefaultGameMode()
-{
-    switch (Season_GetCurrentEventId()) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 4: return 4;
-    case 6: return 5;
-    default: return 0;
-    }
-}
-
-int Game_ReloadProfileUnitVoices(bool withoutUnit, bool force)
-{
-    if (!g_ProfileVoicesReload && !force)
-        return 0;
-    Snd_ClearVoiceQueue();
-    Snd_CancelQueuedVoices(-1);
-    std::vector<int32_t> units;
-    if (!withoutUnit)
-        units.push_back(g_ProfileUnitId);
-    Snd_LoadVoicesForUnits(0, units);
-    g_ProfileVoicesReload = false;
-    return 1;
 }

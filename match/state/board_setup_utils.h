@@ -1,6 +1,7 @@
 // Helpers that the match and its set-up share: exits of a board panel, a random destination, the
-// neutral-unit table of a new match, grid index arithmetic, weighted dice, random hyper cards, the
-// default game mode of the current seasonal event and the reload of the profile unit's voices.
+// neutral-unit table of a new match, grid index arithmetic, weighted dice and random hyper cards.
+// (The default game mode of the seasonal event: shell/default_game_mode.h; the reload of the
+// profile unit's voices: shell/profile_voices.h.)
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,3 @@ std::vector<int> Game_GetWeightedDieWeights(int kind, int n);
 int Game_RollWeightedDie(int kind, int n);
 std::vector<int32_t> Game_ListRandomHyperCards(int gameMode, const std::vector<int32_t>* excluded);
 int32_t Game_PickRandomHyperCard(int gameMode, const std::vector<int32_t>& excluded);
-int Game_GetDefaultGameMode();
-// The profile's voice reload flag, set by the screens that change the profile's unit.
-extern bool g_ProfileVoicesReload;
-int Game_ReloadProfileUnitVoices(bool withoutUnit, bool force);

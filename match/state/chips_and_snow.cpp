@@ -1,13 +1,11 @@
 // Chocolate chips (game mode 1), snow and castles (game mode 5).
 #include <algorithm>
 
-#include "match/moving_chocolate_chip.h"
-#include "ingame_events/snow_currency.h"
+#include "board/panel_objects.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "matchview/snow_counter_stub.h"
 
 namespace {
 
@@ -98,24 +96,4 @@ void Match_ClearSnow(int player)
 {
     if (CInGamePlayer* p = Match_GetPlayer(player))
         p->castles = 0, p->snow = 0, p->shownSnow = 0;
-}
-
-void Match_CollectSnowCurrency(int player, std::unique_ptr<CQZAGameObject_SnowCurrency> object)
-{
-    CInGamePlayer* p = Match_GetPlayer(player);
-    if (!p || !object)
-        return;
-    p->snow = std::min(p->snow + object->GetAmount(), kCounterCap);
-    Match_AttachPlayerObject(player, std::move(object));
-}
-
-void Match_DrawSnowCounter(int player, int x, int y, float alpha)
-{
-    const CInGamePlayer* p = SnowPlayer(player);
-    if (!p)
-        return;
-    const bool even = p->turnSlot % 2 == 0;
-    const int a[2] = {even ? x - 20 : x - 130, y + 78};
-    const int b[2] = {even ? x + 80 : x - 206, y + 88};
-    View_DrawSnowCounter(a, b, p->shownSnow, p->castles, alpha);
 }

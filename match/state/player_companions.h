@@ -52,7 +52,8 @@ public:
     // Appends n to player target's list when n is a valid player index not yet listed there.
     static void AddPlayerOnce(int32_t n, int32_t target);
     bool Contains(int32_t value) const;
-    // One 24 x 24 mark per listed player under the point, in the player's seat colour.
+    // One 24 x 24 mark per listed player under the point, in the player's seat colour (drawn by
+    // the presentation: matchview/event_marks_draw.cpp).
     void DrawMarks(const SVector3& point, float alpha) const;
 };
 

@@ -12,7 +12,6 @@
 
 class CInGamePlayer;
 class CQZAGameObject_MovingChocolateChip;
-class CQZAGameObject_SnowCurrency;
 struct SCandyIcon;
 
 constexpr int kHandCardLimit = 10;
@@ -67,8 +66,6 @@ void Match_SetSnowCount(int player, int n, bool jump);
 void Match_CountUpShownSnow(int player, int n);
 void Match_SetCastleCount(int player, int n);
 void Match_ClearSnow(int player); // any mode
-void Match_CollectSnowCurrency(int player, std::unique_ptr<CQZAGameObject_SnowCurrency> object);
-void Match_DrawSnowCounter(int player, int x, int y, float alpha);
 
 // Candies (game mode 4). Outside mode 4 the list is emptied and returned empty.
 std::vector<std::unique_ptr<SCandyIcon>>* Match_GetCandyList(int player);

@@ -6,6 +6,7 @@
 #include "match/routes.h"
 #include "match/state/player_queries.h"
 #include "matchview/battle_challenge_prompt.h"
+#include "matchview/dice_roll_draw.h"
 #include "matchview/turn_prompts.h"
 #include "match/match_scene.h"
 #include "match/board_prompts.h"

@@ -11,6 +11,8 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "online/steam/steam_services.h"
+#include "shell/default_game_mode.h"
+#include "shell/profile_voices.h"
 #include "tests/support/test_steam.h"
 #include "rules/field_effects.h"
 #include "match/state/board_setup_utils.h"

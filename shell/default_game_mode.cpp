@@ -1,0 +1,15 @@
+#include "shell/default_game_mode.h"
+
+#include "seasonal/seasonal_event_stub.h"
+
+int Game_GetDefaultGameMode()
+{
+    switch (Season_GetCurrentEventId()) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    case 4: return 4;
+    case 6: return 5;
+    default: return 0;
+    }
+}
