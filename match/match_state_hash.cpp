@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/field_info.h"
-#include "matchview/candy_icons.h"
+#include "match/state/candy_icon.h"
 #include "match/state/battle_state.h"
 #include "match/state/match_state.h"
 

@@ -29,21 +29,6 @@ bool View_GetPanelPos(int panel, SVector3& out)
     return true;
 }
 
-int View_GetColourIndex(int player)
-{
-    if (player < 0 || size_t(player) >= g_Players.size() || player >= 4)
-        return 4;
-    const int32_t seat = g_Players[size_t(player)].turnSlot;
-    if (seat < 0 || seat > 3) {
-        static bool logged = false;
-        if (!logged)
-            Eng_DebugLog("A player's seat %d has no colour; it is drawn grey.\n", int(seat));
-        logged = true;
-        return 4;
-    }
-    return seat;
-}
-
 void View_SortUnitDrawList(std::vector<SUnitDrawEntry>& list)
 {
     std::stable_sort(list.begin(), list.end(), [](const SUnitDrawEntry& a, const SUnitDrawEntry& b) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/vector_math.h"
+#include "match/state/player_queries.h"
 
 struct SUnitDrawEntry {
     int32_t id = 0;         // a player index, or the home base + a player index
@@ -32,6 +33,3 @@ void View_SortUnitDrawList(std::vector<SUnitDrawEntry>& list);
 float View_UnitSpread(const SUnitDrawEntry& entry);
 // The panel's position on the board (z 0); false for an index outside the board.
 bool View_GetPanelPos(int panel, SVector3& out);
-// The colour index of a player record: its seat 0..3, or 4 (grey) for records beyond the four
-// players and for a seat out of range.
-int View_GetColourIndex(int player);

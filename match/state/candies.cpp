@@ -7,7 +7,7 @@
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "matchview/candy_icons.h"
+#include "match/state/candy_icon.h"
 #include "match/state/battle_state.h"
 #include "shell/base/display_state.h"
 #include "sound/effect_table.h"
@@ -72,7 +72,7 @@ void Match_GiveCandy(int player, int32_t kind)
     while (HeldCount(p->candies) > 3)
         Match_ReleaseCandy(player, false, -1);
     auto icon = std::make_unique<SCandyIcon>();
-    View_InitCandyIcon(*icon, kind, player, 0xFFFFFFFFu, View_GetCandyTexture(kind));
+    View_InitCandyIcon(*icon, kind, player, 0xFFFFFFFFu);
     p->candies.push_back(std::move(icon));
     const int side = Rule_GetBattleSideOf(player);
     if (Rule_IsBattleActive()) {

@@ -6,6 +6,7 @@
 
 #include "board/field_info.h"
 #include "database/unit_def.h"
+#include "engine/debug_log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_states.h"
 #include "engine/random.h"
@@ -313,4 +314,19 @@ int Match_FindPlayerByUnit(int32_t unitId, bool preferLocalHuman, bool matchFami
         return -1;
     Evt_ShuffleIntVector(candidates);
     return candidates.front();
+}
+
+int View_GetColourIndex(int player)
+{
+    if (player < 0 || size_t(player) >= g_Players.size() || player >= 4)
+        return 4;
+    const int32_t seat = g_Players[size_t(player)].turnSlot;
+    if (seat < 0 || seat > 3) {
+        static bool logged = false;
+        if (!logged)
+            Eng_DebugLog("A player's seat %d has no colour; it is drawn grey.\n", int(seat));
+        logged = true;
+        return 4;
+    }
+    return seat;
 }

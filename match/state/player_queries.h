@@ -65,3 +65,6 @@ SCardRowLayout Match_FitCardRowLayout(int count, int layoutKind, int width, int 
 // A living player with the unit (or its family); with the prefer flag the first local human at
 // once, otherwise one of the candidates at random (g_Random); -1 when none.
 int Match_FindPlayerByUnit(int32_t unitId, bool preferLocalHuman, bool matchFamily);
+// The colour index of a player record: its seat 0..3, or 4 (grey) for records beyond the four
+// players and for a seat out of range.
+int View_GetColourIndex(int player);

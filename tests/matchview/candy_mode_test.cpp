@@ -93,9 +93,9 @@ TEST_F(CandyMode, SlotsLineUpFromTheOuterEdgeOfEachCornerWindow)
     // A new icon stands in the next free slot of its player's window.
     P(1).turnSlot = 3;
     GiveKinds(1, {2, 0});
-    const CBasicSprite& second = *P(1).candies[1]->sprite;
-    EXPECT_EQ(second.GetX(), 1128.0f - 42.0f);
-    EXPECT_EQ(second.GetY(), 655.0f);
+    const SCandyIcon& second = *P(1).candies[1];
+    EXPECT_EQ(second.x, 1128.0f - 42.0f);
+    EXPECT_EQ(second.y, 655.0f);
 }
 
 TEST_F(CandyMode, AnIconPopsInThenFliesAwayAndFades)
@@ -103,18 +103,18 @@ TEST_F(CandyMode, AnIconPopsInThenFliesAwayAndFades)
     GiveKinds(0, {1});
     SCandyIcon& icon = *P(0).candies[0];
     EXPECT_EQ(icon.state, 1);
-    EXPECT_EQ(icon.sprite->GetScaleX(), 0.0f);
+    EXPECT_EQ(icon.scale, 0.0f);
     int n = 0;
     while (icon.state == 1 && n < 100) {
         View_UpdateCandyIcon(icon);
         ++n;
     }
     EXPECT_EQ(n, 34) << "33 steps of 0.01 fall just short in floats; the 34th is held at 0.33";
-    EXPECT_EQ(icon.sprite->GetScaleX(), 0.33f);
+    EXPECT_EQ(icon.scale, 0.33f);
     View_ReleaseCandyIcon(icon);
     EXPECT_TRUE(View_IsCandyIconLeaving(icon));
     EXPECT_EQ(Match_CountCandies(0), 0);
-    const float y0 = icon.sprite->GetY();
+    const float y0 = icon.y;
     n = 0;
     while (View_IsCandyIconAlive(icon) && n < 1000) {
         View_UpdateCandyIcon(icon);
@@ -123,7 +123,7 @@ TEST_F(CandyMode, AnIconPopsInThenFliesAwayAndFades)
     // One update to take the request, then fading by 2 from 255 (past 3000 ms by then).
     EXPECT_EQ(n, 1 + 128);
     EXPECT_EQ(icon.alpha, 0);
-    EXPECT_NE(icon.sprite->GetY(), y0);
+    EXPECT_NE(icon.y, y0);
 }
 
 TEST_F(CandyMode, TheFirstHandOutGivesOutTheFavouritesRotatedOrReversed)
