@@ -6,6 +6,7 @@
 #include "database/unit_def.h"
 #include "engine/random.h"
 #include "match/presentation/match_popup_view.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_achievements.h"
@@ -13,7 +14,6 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/battle_end.h"
 #include "rules/battle_setup.h"
 #include "match/state/battle_state.h"
@@ -216,8 +216,8 @@ void Rule_ApplyHpLossReactions(int side, int attackerSide)
     if (c.unitId == 20027 && isPlayer) {
         c.attack = std::min(9, c.attack + lost);
         Snd_PlayEffect(13);
-    } else if (isPlayer && (Profile_HasCoopUnlock(c.participant, 25) || Profile_HasCoopUnlock(c.participant, 26))) {
-        const int32_t per = Profile_HasCoopUnlock(c.participant, 26) ? 1 : 2;
+    } else if (isPlayer && (Match_HasCoopUnlock(c.participant, 25) || Match_HasCoopUnlock(c.participant, 26))) {
+        const int32_t per = Match_HasCoopUnlock(c.participant, 26) ? 1 : 2;
         const int32_t total = lost + c.lossRemainder;
         const int32_t gain = total / per;
         c.lossRemainder = total % per;

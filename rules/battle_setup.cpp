@@ -5,6 +5,7 @@
 
 #include "database/card_def.h"
 #include "database/unit_def.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_achievements.h"
@@ -13,7 +14,6 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_profile_stub.h"
 #include "match/state/battle_state.h"
 #include "rules/battle_values.h"
 #include "rules/battle_voices.h"
@@ -93,7 +93,7 @@ bool IsBossSide(const SBattleCombatant& c)
 
 bool HasUnlock(const SBattleCombatant& c, int kind)
 {
-    return Rule_IsPlayerParticipant(c.participant) && Profile_HasCoopUnlock(c.participant, kind);
+    return Rule_IsPlayerParticipant(c.participant) && Match_HasCoopUnlock(c.participant, kind);
 }
 
 bool HoldsStatus(const SBattleCombatant& c, int32_t status)

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "match/presentation/match_message_view.h"
 #include "match/presentation/match_particle_view.h"
+#include "match/state/coop_boss_queries.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_achievements.h"
@@ -27,7 +28,6 @@
 #include "rules/panel_step_hooks.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
 #include "match/state/match_state.h"
@@ -256,7 +256,7 @@ void Maelis(int user)
 void CoopMaelis(int user)
 {
     int count = 0;
-    for (int32_t i : Season_ListCoopBossPlayers()) {
+    for (int32_t i : Match_ListCoopBossPlayers()) {
         const CInGamePlayer* r = P(i);
         if (!r || i == user || Match_IsKnockedOut(*r))
             continue;
@@ -497,7 +497,7 @@ bool Rule_ResolveHyperOrBoostCard(int user, int32_t card, const SCardEffectRoll&
         Fx_Queue(Fx_Event(user, 55));
         return true;
     case 2634: {
-        const std::vector<int32_t> bosses = Season_ListCoopBossPlayers();
+        const std::vector<int32_t> bosses = Match_ListCoopBossPlayers();
         for (int32_t b : bosses) {
             if (!Match_IsValidPlayerIndex(b))
                 continue;
@@ -540,7 +540,7 @@ bool Rule_ResolveHyperOrBoostCard(int user, int32_t card, const SCardEffectRoll&
     }
     case 2618: {
         std::vector<int32_t> bosses;
-        for (int32_t b : Season_ListCoopBossPlayers())
+        for (int32_t b : Match_ListCoopBossPlayers())
             if (Match_IsValidPlayerIndex(b))
                 bosses.push_back(b);
         if (bosses.empty())

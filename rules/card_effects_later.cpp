@@ -14,6 +14,7 @@
 #include "match/presentation/match_deck_preview_view.h"
 #include "match/presentation/match_particle_view.h"
 #include "match/presentation/match_popup_view.h"
+#include "match/state/coop_boss_queries.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_camera.h"
@@ -28,7 +29,6 @@
 #include "rules/panel_step_hooks.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_state.h"
 #include "shell/unit_availability.h"
@@ -475,7 +475,7 @@ void RansomNote(int user)
         Fx_Sound(29);
         return;
     }
-    const std::vector<int32_t> bosses = Season_ListCoopBossPlayers();
+    const std::vector<int32_t> bosses = Match_ListCoopBossPlayers();
     if (bosses.empty())
         return;
     for (int32_t b : bosses) {

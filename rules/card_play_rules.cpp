@@ -4,6 +4,7 @@
 #include "database/card_def.h"
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
+#include "match/state/coop_boss_queries.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
@@ -16,7 +17,6 @@
 #include "rules/field_effects.h"
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "sound/character_voices.h"
 #include "match/state/player_voices.h"
 
@@ -181,7 +181,7 @@ void PayCost(CInGamePlayer& r, int p, int32_t c)
         }
     } else if (Rule_IsFieldEffectActive(2562)) {
         if (p < 4) {
-            for (int32_t boss : Season_ListCoopBossPlayers()) {
+            for (int32_t boss : Match_ListCoopBossPlayers()) {
                 if (!Match_IsValidPlayerIndex(boss))
                     continue;
                 const SCardDef* def = Db_FindCard(c);

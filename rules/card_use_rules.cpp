@@ -8,13 +8,13 @@
 #include "database/card_def.h"
 #include "database/card_id_mappings.h"
 #include "database/unit_def.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/battle_state.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/card_rule_queries.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
@@ -293,7 +293,7 @@ int32_t Match_PickRandomUsableCard(int player)
             continue;
         const bool ownCounterpart = Db_GetCoopCardVariant(id, false) == id;
         if (coop) {
-            if (!ownCounterpart || !Profile_IsCardAllowedInCoopDeck(id))
+            if (!ownCounterpart || !Match_IsCardAllowedInCoopDeck(id))
                 continue;
         } else if ((id >= 2602 && id <= 2650 && ownCounterpart) || (id >= 2646 && id <= 2650)) {
             continue;

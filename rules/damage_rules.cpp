@@ -5,6 +5,7 @@
 
 #include "match/presentation/match_pickup_view.h"
 #include "match/presentation/match_popup_view.h"
+#include "match/state/coop_boss_queries.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/unit_motions.h"
@@ -15,8 +16,7 @@
 #include "match/state/battle_state.h"
 #include "rules/knock_out_hooks.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
-#include "shell/base/display_state.h"
+#include "shell/display_state.h"
 #include "match/state/match_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
@@ -122,7 +122,7 @@ int32_t Rule_DamagePlayer(int attacker, int target, int32_t amount, bool bypassM
                 }
             }
         }
-        if (g_GameMode == GameModeCoopBoss && g_CoopBossController.bossType == 1 &&
+        if (g_GameMode == GameModeCoopBoss && Match_GetCoopBossType() == 1 &&
             Match_IsValidPlayerIndex(attacker) && !Match_IsCoopBoss(g_Players[size_t(attacker)]) &&
             Match_IsValidPlayerIndex(target) && Match_IsCoopBoss(g_Players[size_t(target)]))
             g_DamageCounters.coopBossHurt = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "match/state/coop_profile_calls.h"
 #include "match/state/field_npc.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
@@ -10,7 +11,6 @@
 #include "match/state/player_resources.h"
 #include "match/state/candy_exchange_records.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_profile_stub.h"
 #include "match/state/battle_state.h"
 #include "rules/battle_voices.h"
 #include "rules/field_effects.h"
@@ -210,7 +210,7 @@ void Rule_CountNeutralKnockOut(const SBattleCombatant& w, const SBattleCombatant
     default: break;
     }
     if (l.unitId == 10024 && (w.unitId == 107 || w.unitId == 20009))
-        g_Unit10024Defeated = 1;
+        Match_NoteUnit10024Defeated();
     const SUnitLook* look = LookOf(w.participant);
     if (w.unitId == 107 && look && look->colourVariant == 9)
         k.progress[0] += g_OnlineSession ? 3 : 1;

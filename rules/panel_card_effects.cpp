@@ -1,3 +1,4 @@
+#include "match/state/coop_boss_queries.h"
 #include "match/state/match_achievements.h"
 #include "rules/panel_card_effects.h"
 
@@ -21,7 +22,6 @@
 #include "rules/card_rule_queries.h"
 #include "rules/panel_step_hooks.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_state.h"
 #include "shell/unit_availability.h"
@@ -486,7 +486,7 @@ bool Rule_ResolvePanelCardHandler(int32_t cardId, const SCardEffectRoll& rollRef
             Fx_Sound(24);
             Fx_Status(victim, 2580, 99, victim, 1);
             Fx_Popup(3, victim);
-            for (int32_t b : Season_ListCoopBossPlayers()) {
+            for (int32_t b : Match_ListCoopBossPlayers()) {
                 CInGamePlayer* boss = P(b);
                 if (!boss || boss->unitId != 10029)
                     continue;

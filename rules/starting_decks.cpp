@@ -4,9 +4,9 @@
 #include <map>
 
 #include "database/card_def.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/match_globals.h"
-#include "profile/coop_profile_stub.h"
-#include "shell/base/plain_shuffle.h"
+#include "shell/plain_shuffle.h"
 
 namespace {
 
@@ -139,8 +139,8 @@ std::vector<int32_t> KeepWithinBudget(const std::vector<int32_t>& cards, int32_t
 {
     std::vector<int32_t> kept;
     for (int32_t c : cards) {
-        const int32_t cost = Profile_GetCoopDeckPointCost(c);
-        if (Profile_IsCardAllowedInCoopDeck(c) && cost <= budget) {
+        const int32_t cost = Match_GetCoopDeckPointCost(c);
+        if (Match_IsCardAllowedInCoopDeck(c) && cost <= budget) {
             kept.push_back(c);
             budget -= cost;
         }
@@ -192,20 +192,20 @@ void Rule_BuildStartingDeck(int32_t unitId, int32_t* out, int n, int32_t role)
     const bool coop = g_GameMode == GameModeCoopBoss;
     std::vector<int32_t> cards = Rule_GetFixedDeckCards(unitId);
     if (coop) {
-        int32_t budget = Profile_GetCoopDeckPoints(role, unitId);
+        int32_t budget = Match_GetCoopDeckPoints(role, unitId);
         cards = KeepWithinBudget(cards, budget);
     }
     Rule_FillDeckFromUnitPool(unitId, cards, n);
     if (coop) {
-        int32_t budget = Profile_GetCoopDeckPoints(role, unitId);
+        int32_t budget = Match_GetCoopDeckPoints(role, unitId);
         std::stable_sort(cards.begin(), cards.end(), [](int32_t a, int32_t b) {
-            return Profile_GetCoopDeckPointCost(a) < Profile_GetCoopDeckPointCost(b);
+            return Match_GetCoopDeckPointCost(a) < Match_GetCoopDeckPointCost(b);
         });
         cards = KeepWithinBudget(cards, budget);
-        for (int32_t c : Profile_GetDefaultCoopDeck()) {
+        for (int32_t c : Match_GetDefaultCoopDeck()) {
             if (int(cards.size()) >= n)
                 break;
-            const int32_t cost = Profile_GetCoopDeckPointCost(c);
+            const int32_t cost = Match_GetCoopDeckPointCost(c);
             if (cost <= budget) {
                 cards.push_back(c);
                 budget -= cost;

@@ -4,13 +4,13 @@
 
 #include "database/card_def.h"
 #include "database/card_id_mappings.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_profile_stub.h"
 #include "match/state/status_effect_list.h"
 #include "match/state/match_state.h"
 
@@ -86,7 +86,7 @@ void Match_DrawCardsToHand(CInGamePlayer& record, int count, bool flipped)
         return;
     for (int i = 0; i < count && record.hand.size() < size_t(kHandCardLimit); ++i)
         Db_GiveCardToPlayer(player, Match_DrawFromPile(player, flipped), -1);
-    if (Profile_HasCoopUnlock(player, 34) && record.hand.size() < size_t(kHandCardLimit))
+    if (Match_HasCoopUnlock(player, 34) && record.hand.size() < size_t(kHandCardLimit))
         Db_GiveCardToPlayer(player, Match_DrawFromPile(player, flipped), -1);
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "database/unit_def.h"
+#include "match/state/coop_boss_queries.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/state/status_effect_list.h"
-#include "seasonal/coop_boss_controller_stub.h"
 
 // Our seat colours (ARGB): red, blue, green, yellow.
 const std::vector<uint32_t> g_PlayerColourTable = {0xFFE04848u, 0xFF4878E0u, 0xFF48C060u, 0xFFE0C040u};
@@ -132,7 +132,7 @@ bool Match_IsComputerControlled(const CInGamePlayer& p, bool withAutoPlay)
            (withAutoPlay && p.autoPlay != 0);
 }
 
-bool Match_IsCoopBoss(const CInGamePlayer& p) { return Season_IsCoopBossIndex(p.coopBossIndex); }
+bool Match_IsCoopBoss(const CInGamePlayer& p) { return Match_IsCoopBossIndex(p.coopBossIndex); }
 bool Match_HasArrived(const CInGamePlayer& p) { return p.moveProgress >= 1.0f; }
 void Match_ResetMoveProgress(CInGamePlayer& p) { p.moveProgress = 0.0f; }
 
@@ -171,7 +171,7 @@ int32_t Match_GetPlayerUnitCard(const CInGamePlayer& p)
     if (p.unitId == 20024 && Rule_RecordHasStatus(p, 3005))
         return 2019;
     if (Match_IsCoopBoss(p))
-        return Season_GetCoopBossCard();
+        return Match_GetCoopBossCard();
     const SUnitDef* def = Db_FindUnit(p.unitId);
     return def ? def->unitCard : 0;
 }

@@ -38,6 +38,13 @@
 #include "shell/base/user_folder.h"
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
+#include "shell/startup/match_services.h"
+#include "shell/texture_registry.h"
+#include "shell/launcher_dialog.h"
+#include "shell/match_run.h"
+#include "shell/main_loop.h"
+#include "shell/message_hooks.h"
+#include "shell/save_backup.h"
 #include "shell/save_file.h"
 #include "shell/screen_fade.h"
 #include "shell/settings_file.h"
@@ -278,6 +285,8 @@ bool Game_StartMainLoop()
     g_CurrentLanguage = int(g_Settings.language);
     Game_LoadErrorTexts();
 
+    // The match core reaches the subsystems above it through what the start-up wires.
+    Game_InstallMatchServices();
     Eng_LoadVertexShaders();
     Text_LoadFonts();
     Db_BuildOutfitTables();

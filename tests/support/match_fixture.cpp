@@ -17,7 +17,8 @@
 #include "shell/game_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
-#include "shell/scene_switch.h"
+#include "shell/scene_table.h"
+#include "shell/startup/match_services.h"
 #include "text/text_format.h"
 
 namespace testsupport {
@@ -111,8 +112,10 @@ void ClearMatchForTest()
     g_DiscardPile.clear();
     g_OnlineSession = false;
     g_InCampaignStage = 0;
-    // The turn flow answers the rules' and the records' hooks, as the match's start sets them.
+    // The turn flow answers the rules' and the records' hooks, as the match's start sets them, and
+    // the stand-ins above the core its queries, as the start-up wires them.
     Match_InstallCoreHooks();
+    Game_InstallMatchServices();
 }
 
 void SetUpMatch(const SMatchDescription& d)

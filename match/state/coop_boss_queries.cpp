@@ -1,0 +1,32 @@
+#include "match/state/coop_boss_queries.h"
+
+namespace {
+
+SCoopBossQueries g_CoopBossQueries;
+
+} // namespace
+
+void Match_SetCoopBossQueries(const SCoopBossQueries& queries)
+{
+    g_CoopBossQueries = queries;
+}
+
+bool Match_IsCoopBossIndex(int32_t bossIndex)
+{
+    return g_CoopBossQueries.isBossIndex && g_CoopBossQueries.isBossIndex(bossIndex);
+}
+
+std::vector<int32_t> Match_ListCoopBossPlayers()
+{
+    return g_CoopBossQueries.listBossPlayers ? g_CoopBossQueries.listBossPlayers() : std::vector<int32_t>{};
+}
+
+int32_t Match_GetCoopBossCard()
+{
+    return g_CoopBossQueries.bossCard ? g_CoopBossQueries.bossCard() : 2500;
+}
+
+int32_t Match_GetCoopBossType()
+{
+    return g_CoopBossQueries.bossType ? g_CoopBossQueries.bossType() : 0;
+}
