@@ -1,6 +1,6 @@
 // Stand-ins for the turn flow's state that the board and unit passes read, until the turn flow
 // builds it (docs/stubs.md): the boss-encounter flag and the panel-choice block. (The evaluation
-// of a unit's motion is in match/unit_motions.h.)
+// of a unit's motion is in match/state/unit_motions.h.)
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The HUD hover test (which element lies under the pointer; a right click on a player box
 // switches its shown hyper card), the spectator's seat-request button and the warp move of player
-// event kind 13. (The recent-card log is match/recent_cards.h.)
+// event kind 13. (The recent-card log is match/state/recent_cards.h.)
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 //
 // A route is a list of panel indices, destination first and the start panel last; after the
 // movement roll each route also ends with the marker -1, which the first step removes.
-// (Match_IsPanelIcy and Match_ComputePlayerUnitPos are in match/player_queries.h.)
+// (Match_IsPanelIcy and Match_ComputePlayerUnitPos are in match/state/player_queries.h.)
 #pragma once
 
 #include <cstdint>

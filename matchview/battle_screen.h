@@ -1,7 +1,7 @@
 // The battle screen: a band across the middle of the screen over the board while a battle runs,
 // with both combatants 500 pixels apart (side 0 mirrored), their rings, hit flashes, shields,
 // auras and rolling dice, the stat panels, the sliding number boxes, the result banners and the
-// pictures of each battle phase. It only reads the battle record (rules/battle_state.h) and
+// pictures of each battle phase. It only reads the battle record (match/state/battle_state.h) and
 // holds no state of its own.
 #pragma once
 

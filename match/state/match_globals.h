@@ -1,6 +1,6 @@
 // The match's globals of its own types: the game mode, the player records, the local player, the
 // match's field and the panels iced during the current move. The rest of the match state lives in
-// shell/match_state.h.
+// match/state/match_state.h.
 #pragma once
 
 #include <cstdint>

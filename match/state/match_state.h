@@ -212,7 +212,7 @@ struct SMatchState {
     MatchWordList turnWorkingList;
     SDiceRoll& diceRoll = g_DiceRoll;
     SBattleChallengePrompt& battleChallenge = g_BattleChallengePrompt;
-    SBattleState& battle = g_Battle; // rules/battle_state.h, with the two sides
+    SBattleState& battle = g_Battle; // match/state/battle_state.h, with the two sides
     SDestinationPrompt& pathChoice = g_DestinationPrompt;
     STargetPrompt& targetPlayerPrompt = g_TargetPlayerPrompt;
     SHomeStopPrompt& homeStopPrompt = g_HomeStopPrompt; // the pick prompt of player event kind 3
