@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
 #include "match/game_messages.h"
-#include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/panel_card_sequence.h"
 #include "match/state/player_queries.h"
@@ -13,12 +11,9 @@
 #include "match/state/recent_cards.h"
 #include "matchview/message_bubble.h"
 #include "matchview/turn_prompts.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/card_play_rules.h"
-#include "rules/card_use_rules.h"
 #include "rules/status_effects.h"
 #include "match/state/match_state.h"
-#include "shell/base/plain_shuffle.h"
 
 void Match_PlayHandCard(int player, int32_t cardId, int handIndex)
 {

@@ -19,7 +19,7 @@
 #include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/dice_roll.h"
-#include "rules/status_effects.h"
+#include "match/state/status_effect_list.h"
 #include "sound/effect_table.h"
 
 namespace {

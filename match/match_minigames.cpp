@@ -1,6 +1,5 @@
 // The four minigames the match state holds (g_MatchState.cardShuffle, ...), constructed here
 // until the in-match events own them.
-#include "ingame_events/game_event_stub.h"
 #include "ingame_events/minigames_stub.h"
 #include "match/state/match_state.h"
 
