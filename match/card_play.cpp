@@ -4,8 +4,9 @@
 
 #include "database/card_def.h"
 #include "match/game_messages.h"
-#include "match/state/match_globals.h"
 #include "match/panel_card_sequence.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/recent_cards.h"
@@ -13,7 +14,6 @@
 #include "matchview/turn_prompts.h"
 #include "rules/card_play_rules.h"
 #include "rules/status_effects.h"
-#include "match/state/match_state.h"
 
 void Match_PlayHandCard(int player, int32_t cardId, int handIndex)
 {

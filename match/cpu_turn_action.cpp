@@ -12,6 +12,7 @@
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
+#include "match/state/status_effect_list.h"
 #include "match/turn_bookkeeping.h"
 #include "matchview/message_bubble.h"
 #include "matchview/turn_prompts.h"
@@ -19,7 +20,6 @@
 #include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/dice_roll.h"
-#include "match/state/status_effect_list.h"
 #include "sound/effect_table.h"
 
 namespace {

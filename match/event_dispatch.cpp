@@ -4,20 +4,20 @@
 
 #include "match/board_event_sequences.h"
 #include "match/hud_input.h"
-#include "match/state/match_globals.h"
 #include "match/norma_check.h"
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
+#include "match/routes.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
-#include "match/routes.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/turn_prompts.h"
 #include "rules/battle_setup.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
-#include "match/state/match_state.h"
 
 namespace {
 

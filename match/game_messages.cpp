@@ -5,9 +5,9 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/pause_menu.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "online/steam/game_packet_transport.h"
-#include "match/state/match_state.h"
 
 SSentGameMessage g_LastSentGameMessage;
 

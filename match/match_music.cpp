@@ -6,9 +6,9 @@
 #include "match/state/campaign_match_setup.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
+#include "match/state/player_records.h"
 #include "rules/status_effects.h"
 #include "shell/game_globals.h"
-#include "match/state/player_records.h"
 #include "sound/music_player.h"
 
 namespace {

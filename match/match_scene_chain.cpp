@@ -9,7 +9,6 @@
 #include "match/card_use_end_turn.h"
 #include "match/chapter_start.h"
 #include "match/hud_input.h"
-#include "match/state/match_globals.h"
 #include "match/match_scene.h"
 #include "match/movement.h"
 #include "match/norma_check.h"
@@ -17,15 +16,16 @@
 #include "match/panel_event_sequences.h"
 #include "match/revival_trap_phases.h"
 #include "match/routes.h"
+#include "match/state/battle_state.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "matchview/battle_challenge_prompt.h"
 #include "matchview/coop_boss_sequences.h"
 #include "matchview/effect_sequences.h"
 #include "matchview/message_popups.h"
 #include "matchview/turn_prompts.h"
 #include "rules/battle_flow.h"
-#include "match/state/battle_state.h"
 #include "rules/dice_roll.h"
-#include "match/state/match_state.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/field_info.h"
-#include "match/state/candy_icon.h"
 #include "match/state/battle_state.h"
+#include "match/state/candy_icon.h"
 #include "match/state/match_state.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "database/unit_def.h"
 #include "match/state/field_npc.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/turn_bookkeeping.h"
 #include "rules/status_effects.h"
-#include "match/state/match_state.h"
 #include "shell/unit_availability.h"
 #include "sound/character_voices.h"
 

@@ -1,19 +1,19 @@
 #include "match/turn_actions.h"
 
+#include "ingame_events/game_event_stub.h"
 #include "match/game_messages.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "matchview/message_bubble.h"
 #include "matchview/present_and_chest_sequences.h"
 #include "matchview/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
-#include "ingame_events/game_event_stub.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/seasonal_event_stub.h"
 #include "shell/community_flags.h"
-#include "shell/base/display_state.h"
-#include "match/state/match_state.h"
+#include "shell/display_state.h"
 #include "sound/effect_table.h"
 
 namespace {

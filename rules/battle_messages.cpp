@@ -2,10 +2,10 @@
 
 #include "database/card_def.h"
 #include "engine/debug_log.h"
+#include "match/state/battle_state.h"
 #include "match/state/game_packet.h"
 #include "match/state/in_game_player.h"
 #include "rules/battle_flow.h"
-#include "match/state/battle_state.h"
 #include "rules/battle_steps.h"
 #include "rules/card_use_rules.h"
 #include "rules/game_message_hooks.h"

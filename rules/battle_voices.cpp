@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "database/unit_def.h"
+#include "match/state/battle_state.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/state/battle_state.h"
 #include "rules/status_effects.h"
 #include "shell/base/frame_globals.h"
 #include "shell/unit_availability.h"

@@ -8,9 +8,9 @@
 #include "match/state/byte_order.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "rules/card_rule_queries.h"
-#include "match/state/match_state.h"
 
 SPackedCardEffectRoll Rule_PackCardEffectRoll(const SCardEffectRoll& roll)
 {

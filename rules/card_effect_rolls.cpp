@@ -4,15 +4,15 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
+#include "match/state/board_setup_utils.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "rules/card_rule_queries.h"
 #include "rules/card_use_rules.h"
 #include "rules/field_effects.h"
-#include "match/state/board_setup_utils.h"
-#include "match/state/match_state.h"
-#include "shell/base/plain_shuffle.h"
+#include "shell/plain_shuffle.h"
 
 namespace {
 

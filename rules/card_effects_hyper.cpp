@@ -18,6 +18,7 @@
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_music_hook.h"
+#include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
@@ -29,8 +30,7 @@
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
 #include "shell/community_flags.h"
-#include "shell/base/display_state.h"
-#include "match/state/match_state.h"
+#include "shell/display_state.h"
 #include "sound/character_voices.h"
 #include "match/state/player_voices.h"
 

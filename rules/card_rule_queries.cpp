@@ -4,10 +4,10 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
+#include "match/state/battle_state.h"
 #include "match/state/in_game_player.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/state/battle_state.h"
 
 uint8_t g_NeutralEncounterActive = 0;
 

@@ -1,8 +1,8 @@
 #include "rules/cpu_defend_or_evade.h"
 
 #include "engine/random.h"
-#include "match/state/player_queries.h"
 #include "match/state/battle_state.h"
+#include "match/state/player_queries.h"
 #include "rules/cpu_battle_model.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/norma_goals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
@@ -22,7 +23,6 @@
 #include "rules/cpu_card_ratings.h"
 #include "rules/cpu_panel_weights.h"
 #include "rules/status_effects.h"
-#include "match/state/match_state.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "match/state/battle_state.h"
+#include "match/state/candy_exchange_records.h"
 #include "match/state/coop_profile_calls.h"
 #include "match/state/field_npc.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/state/candy_exchange_records.h"
 #include "online/steam/steam_services.h"
-#include "match/state/battle_state.h"
 #include "rules/battle_voices.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/community_flags.h"
-#include "match/state/match_state.h"
 #include "shell/unit_availability.h"
 
 SKnockOutCounters g_KnockOutCounters;

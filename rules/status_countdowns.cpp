@@ -4,13 +4,13 @@
 
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
-#include "match/state/match_globals.h"
 #include "match/state/match_achievements.h"
-#include "match/state/player_resources.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
-#include "match/state/match_state.h"
 
 namespace {
 

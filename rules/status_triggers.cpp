@@ -7,6 +7,7 @@
 #include "match/presentation/match_message_view.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
@@ -15,8 +16,7 @@
 #include "rules/card_effect_helpers.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
-#include "shell/base/display_state.h"
-#include "match/state/match_state.h"
+#include "shell/display_state.h"
 
 int32_t g_Status1001Survived = 0;
 

@@ -5,14 +5,14 @@
 #include "board/field_info.h"
 #include "match/presentation/match_pickup_view.h"
 #include "match/state/match_globals.h"
-#include "match/state/unit_motions.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
+#include "match/state/unit_motions.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
-#include "rules/status_effects.h"
 #include "rules/rule_counters.h"
-#include "shell/base/display_state.h"
+#include "rules/status_effects.h"
+#include "shell/display_state.h"
 #include "sound/effect_table.h"
 
 void Rule_CountDownStatusEffects(int player)

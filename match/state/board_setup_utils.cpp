@@ -8,11 +8,11 @@
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
+#include "match/state/field_effect_records.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "online/steam/steam_services.h"
-#include "match/state/field_effect_records.h"
 #include "shell/community_flags.h"
 
 

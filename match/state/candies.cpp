@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "match/presentation/match_popup_view.h"
+#include "match/state/battle_state.h"
+#include "match/state/candy_icon.h"
 #include "match/state/match_globals.h"
-#include "match/state/unit_motions.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/state/candy_icon.h"
-#include "match/state/battle_state.h"
-#include "shell/base/display_state.h"
+#include "match/state/unit_motions.h"
+#include "shell/display_state.h"
 #include "sound/effect_table.h"
 
 namespace {

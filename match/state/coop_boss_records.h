@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/unit_look.h"
 #include "match/state/status_effect.h"
+#include "match/unit_look.h"
 
 // What the co-op boss controller hands over for a boss.
 struct SCoopBossSpec {

@@ -7,12 +7,12 @@
 #include "match/state/coop_profile_calls.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "online/steam/steam_services.h"
 #include "match/state/status_effect_list.h"
-#include "match/state/match_state.h"
+#include "online/steam/steam_services.h"
 
 namespace {
 

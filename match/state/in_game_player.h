@@ -14,13 +14,13 @@
 #include "board/floating_text.h"
 #include "board/game_object.h"
 #include "database/unit_graphics.h"
-#include "match/state/hand_card.h"
-#include "match/state/player_companions.h"
-#include "match/unit_look.h"
 #include "match/state/candy_icon.h"
-#include "match/state/unit_draw_record.h"
+#include "match/state/hand_card.h"
 #include "match/state/orbit_icon.h"
+#include "match/state/player_companions.h"
 #include "match/state/status_effect.h"
+#include "match/state/unit_draw_record.h"
+#include "match/unit_look.h"
 #include "text/text_object.h"
 
 // Controller kinds.

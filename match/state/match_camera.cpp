@@ -6,11 +6,11 @@
 #include "board/field_info.h"
 #include "engine/graphics/camera.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "shell/base/display_state.h"
 #include "shell/game_utils.h"
-#include "match/state/match_state.h"
 
 SMatchCamera g_MatchCamera;
 float g_SavedWheelZoom = 0.0f;

@@ -2,8 +2,8 @@
 
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
-#include "match/state/player_queries.h"
 #include "match/state/match_state.h"
+#include "match/state/player_queries.h"
 #include "text/font_slots.h"
 #include "text/screen_sections.h"
 

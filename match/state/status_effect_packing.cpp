@@ -2,8 +2,8 @@
 
 #include "database/card_def.h"
 #include "engine/debug_log.h"
-#include "match/state/field_npc.h"
 #include "match/state/byte_order.h"
+#include "match/state/field_npc.h"
 #include "match/state/player_queries.h"
 
 SStatusEffect Rule_InitStatusEffect()

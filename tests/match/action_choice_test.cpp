@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "match/action_choice.h"
-#include "match/state/match_globals.h"
 #include "match/state/match_camera.h"
-#include "matchview/turn_action_layout.h"
-#include "shell/base/display_state.h"
+#include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "matchview/turn_action_layout.h"
+#include "shell/display_state.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "match/state/match_globals.h"
 #include "match/match_state_hash.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/winner_sequence.h"
 #include "matchview/effect_sequences.h"
-#include "match/state/match_state.h"
 #include "tests/match/sequence_match_support.h"
 #include "tests/support/cpu_match.h"
 

@@ -8,11 +8,11 @@
 #include <map>
 #include <string>
 
-#include "match/state/match_globals.h"
 #include "match/match_state_hash.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "matchview/effect_sequences.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "match/state/match_state.h"
 #include "tests/match/sequence_match_support.h"
 #include "tests/support/cpu_match.h"
 

@@ -1,8 +1,8 @@
 // Co-op boss records appended behind the players, and the special turn actions.
 #include <gtest/gtest.h>
 
-#include "match/state/coop_boss_records.h"
 #include "match/game_messages.h"
+#include "match/state/coop_boss_records.h"
 #include "match/turn_actions.h"
 #include "profile/coop_profile_stub.h"
 #include "tests/match/match_test_support.h"

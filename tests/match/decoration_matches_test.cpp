@@ -9,8 +9,8 @@
 #include "board/field_info.h"
 #include "board/field_particles.h"
 #include "engine/random.h"
-#include "match/state/match_globals.h"
 #include "match/match_state_hash.h"
+#include "match/state/match_globals.h"
 #include "tests/support/cpu_match.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "match/hud_input.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "shell/display_state.h"
-#include "match/state/match_state.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include <functional>
 
+#include "match/state/battle_state.h"
 #include "match/state/match_achievements.h"
 #include "match/state/player_resources.h"
 #include "match/turn_hooks.h"
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
 #include "profile/match_result_stub.h"
-#include "match/state/battle_state.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "match/game_messages.h"
-#include "match/state/match_achievements.h"
 #include "match/match_voice_lines.h"
 #include "match/panel_card_sequence.h"
 #include "match/pause_menu.h"
+#include "match/state/match_achievements.h"
 #include "rules/status_effects.h"
 #include "shell/screen_fade.h"
 #include "shell/screens/settings_screen.h"

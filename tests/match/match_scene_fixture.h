@@ -4,10 +4,9 @@
 
 #include "match/match_scene.h"
 #include "match/pause_menu.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "shell/game_globals.h"
-#include "shell/base/frame_globals.h"
-#include "match/state/match_state.h"
 #include "tests/match/match_test_support.h"
 
 namespace matchtest {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "match/state/byte_order.h"
 #include "match/online_upkeep.h"
 #include "match/pause_menu.h"
+#include "match/state/byte_order.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
 #include "online/seat_messages.h"

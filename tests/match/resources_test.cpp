@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "database/unit_def.h"
 #include "match/presentation/match_pickup_view.h"
 #include "match/presentation/presentation_calls.h"
 #include "match/state/player_resources.h"
-#include "database/unit_def.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "match/game_messages.h"
+#include "match/state/match_camera.h"
 #include "match/state/player_event.h"
 #include "matchview/battle_challenge_prompt.h"
-#include "match/state/match_camera.h"
 #include "matchview/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "shell/base/display_state.h"

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "engine/random.h"
-#include "match/state/match_achievements.h"
 #include "match/match_state_hash.h"
+#include "match/state/battle_state.h"
+#include "match/state/match_achievements.h"
 #include "match/state/player_resources.h"
 #include "rules/battle_end.h"
 #include "rules/battle_flow.h"
 #include "rules/battle_messages.h"
 #include "rules/battle_rolls.h"
 #include "rules/battle_setup.h"
-#include "match/state/battle_state.h"
 #include "rules/battle_steps.h"
 #include "rules/battle_values.h"
 #include "rules/battle_voices.h"

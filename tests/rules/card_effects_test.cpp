@@ -6,9 +6,9 @@
 #include <set>
 
 #include "board/panel_records.h"
+#include "match/state/battle_state.h"
 #include "match/state/norma_goals.h"
 #include "match/state/player_resources.h"
-#include "match/state/battle_state.h"
 #include "rules/card_effects.h"
 #include "rules/card_effects_internal.h"
 #include "rules/cpu_card_ratings.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "database/card_def.h"
-#include "match/state/player_resources.h"
 #include "match/state/battle_state.h"
+#include "match/state/player_resources.h"
 #include "rules/card_effect_roll.h"
 #include "rules/card_play_rules.h"
 #include "rules/card_use_rules.h"

@@ -3,8 +3,8 @@
 // worth.
 #include <gtest/gtest.h>
 
-#include "match/state/player_resources.h"
 #include "match/state/battle_state.h"
+#include "match/state/player_resources.h"
 #include "rules/damage_rules.h"
 #include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
