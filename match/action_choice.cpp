@@ -8,7 +8,7 @@
 #include "engine/random.h"
 #include "match/card_play.h"
 #include "match/cpu_turn_action.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/match_scene.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_camera.h"

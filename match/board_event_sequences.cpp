@@ -5,7 +5,7 @@
 #include "board/field_info.h"
 #include "board/panel_records.h"
 #include "engine/debug_log.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"

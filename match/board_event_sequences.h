@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 
 struct SBoardEventSequence {
     uint8_t active = 0;

@@ -9,7 +9,7 @@
 #include "engine/debug_log.h"
 #include "engine/graphics/model.h"
 #include "engine/math_utils.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/match_scene.h"
 #include "match/routes.h"
 #include "match/state/match_camera.h"

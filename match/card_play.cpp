@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database/card_def.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/panel_card_sequence.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"

@@ -10,7 +10,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "ingame_events/candy_services_stub.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/match_voice_lines.h"
 #include "match/online_upkeep.h"
 #include "match/state/field_npc.h"

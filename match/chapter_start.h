@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 
 // The chapter-start message: kind 10 on channel 46; payload from offset 8: 48 discard-pile ids as
 // 16-bit values, 16 reserved bytes, the forced board event (16-bit, -1 none).

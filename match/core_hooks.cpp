@@ -1,7 +1,7 @@
 #include "match/core_hooks.h"
 
-#include "match/game_messages.h"
-#include "match/match_music.h"
+#include "match/state/game_messages.h"
+#include "match/state/match_music.h"
 #include "match/panel_event_sequences.h"
 #include "match/state/match_music_hook.h"
 #include "match/turn_hooks.h"

@@ -6,7 +6,7 @@
 
 #include "database/unit_def.h"
 #include "match/card_play.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_accessors.h"

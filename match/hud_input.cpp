@@ -3,7 +3,7 @@
 #include "board/field_info.h"
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"

@@ -11,7 +11,7 @@
 #include "ingame_events/minigames_stub.h"
 #include "match/action_choice.h"
 #include "match/event_dispatch.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/hud_input.h"
 #include "match/match_setup.h"
 #include "match/online_upkeep.h"

@@ -16,7 +16,7 @@
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "match/core_hooks.h"
-#include "match/match_music.h"
+#include "match/state/match_music.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/campaign_match_setup.h"
 #include "match/state/match_achievements.h"

@@ -5,8 +5,8 @@
 
 #include "engine/debug_log.h"
 #include "match/event_dispatch.h"
-#include "match/game_messages.h"
-#include "match/match_music.h"
+#include "match/state/game_messages.h"
+#include "match/state/match_music.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/debug_log.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/pause_menu.h"
 #include "match/state/byte_order.h"
 #include "match/state/match_globals.h"

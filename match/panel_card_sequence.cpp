@@ -7,7 +7,7 @@
 #include "rules/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "match/event_dispatch.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"

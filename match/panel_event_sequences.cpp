@@ -7,7 +7,7 @@
 #include "rules/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/norma_check.h"
 #include "match/state/battle_state.h"
 #include "match/state/board_setup_utils.h"

@@ -4,7 +4,7 @@
 
 #include "board/field_info.h"
 #include "engine/debug_log.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"

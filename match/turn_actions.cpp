@@ -1,7 +1,7 @@
 #include "match/turn_actions.h"
 
 #include "ingame_events/game_event_stub.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"

@@ -12,7 +12,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/match_scene.h"
 #include "match/state/norma_goals.h"

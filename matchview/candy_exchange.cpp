@@ -6,7 +6,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "ingame_events/candy_services_stub.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/match_scene.h"
 #include "match/state/player_objects.h"

@@ -5,7 +5,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/state/field_npc.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_event.h"

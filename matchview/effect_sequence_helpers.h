@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/game_object.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 
 namespace fx {
 

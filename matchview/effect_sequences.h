@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/player_event.h"
 
 // The fields every sequence record starts with.

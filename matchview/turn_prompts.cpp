@@ -7,7 +7,7 @@
 
 #include "database/card_def.h"
 #include "engine/debug_log.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/match_scene.h"
 #include "match/state/norma_goals.h"

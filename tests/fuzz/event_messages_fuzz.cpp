@@ -9,7 +9,7 @@
 
 #include "board/field_info.h"
 #include "match/board_event_sequences.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/norma_check.h"
 #include "match/panel_event_sequences.h"

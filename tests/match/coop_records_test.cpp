@@ -1,7 +1,7 @@
 // Co-op boss records appended behind the players, and the special turn actions.
 #include <gtest/gtest.h>
 
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/coop_boss_records.h"
 #include "match/turn_actions.h"
 #include "profile/coop_profile_stub.h"

@@ -2,7 +2,7 @@
 // lying on a panel: picked up by its owner, sprung on another, spared by a shield.
 #include <gtest/gtest.h>
 
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/match_voice_lines.h"
 #include "match/panel_card_sequence.h"
 #include "match/pause_menu.h"

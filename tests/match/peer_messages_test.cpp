@@ -11,7 +11,7 @@
 #include "match/action_choice.h"
 #include "match/board_prompts.h"
 #include "match/chapter_start.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/hud_input.h"
 #include "match/routes.h"
 #include "match/state/online_session.h"

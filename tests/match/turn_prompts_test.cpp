@@ -2,7 +2,7 @@
 // display: their forced outcomes, costs, timings and the answers of computers and auto-play.
 #include <gtest/gtest.h>
 
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_camera.h"
 #include "match/state/player_event.h"
 #include "matchview/battle_challenge_prompt.h"

@@ -17,7 +17,7 @@
 #include "rules/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/match_state_hash.h"
 #include "match/state/player_event.h"

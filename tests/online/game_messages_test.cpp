@@ -4,7 +4,7 @@
 // own user) or discarded (a wrong size) without blocking the channel.
 #include <gtest/gtest.h>
 
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/pause_menu.h"
 #include "match/state/online_session.h"

@@ -14,7 +14,7 @@
 
 #include "frontend/room_flags_stub.h"
 #include "match/state/byte_order.h"
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/match_scene.h"
 #include "match/match_state_hash.h"

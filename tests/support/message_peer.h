@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 
 class CScriptedPeer;
 

@@ -1,4 +1,4 @@
-#include "match/match_music.h"
+#include "match/state/match_music.h"
 
 #include <map>
 
@@ -7,7 +7,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_records.h"
-#include "rules/status_effects.h"
+#include "match/state/status_effect_list.h"
 #include "shell/game_globals.h"
 #include "sound/music_player.h"
 

@@ -1,10 +1,10 @@
-#include "match/game_messages.h"
+#include "match/state/game_messages.h"
 
 #include <vector>
 
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "match/pause_menu.h"
+#include "match/state/pause_menu_record.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "online/steam/game_packet_transport.h"
