@@ -9,10 +9,12 @@
 #include "engine/debug_log.h"
 #include "match/presentation/match_message_view.h"
 #include "match/state/battle_state.h"
+#include "match/state/game_messages.h"
 #include "match/state/game_packet.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "match/state/online_session.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
@@ -27,7 +29,6 @@
 #include "rules/card_use_rules.h"
 #include "rules/cpu_battle_model.h"
 #include "rules/cpu_defend_or_evade.h"
-#include "rules/game_message_hooks.h"
 #include "rules/status_effects.h"
 #include "shell/display_state.h"
 #include "shell/frame_globals.h"
@@ -280,7 +281,7 @@ void StepReveal()
                 packet[size_t(8 + 2 * side)] = uint8_t(v & 0xFF);
                 packet[size_t(9 + 2 * side)] = uint8_t(v >> 8);
             }
-            Rule_SendGameMessage(Rule_GetHostSender(), packet, kBattleChannelRandomCards);
+            Match_SendGameMessage(g_HostMemberIndex, packet, kBattleChannelRandomCards);
         } else {
             SGamePacket packet{};
             if (Rule_ReceiveBattleMessage(-1, kBattleChannelRandomCards, packet))

@@ -3,12 +3,13 @@
 #include "database/card_def.h"
 #include "engine/debug_log.h"
 #include "match/state/battle_state.h"
+#include "match/state/game_messages.h"
 #include "match/state/game_packet.h"
 #include "match/state/in_game_player.h"
+#include "match/state/online_session.h"
 #include "rules/battle_flow.h"
 #include "rules/battle_steps.h"
 #include "rules/card_use_rules.h"
-#include "rules/game_message_hooks.h"
 #include "rules/status_effects.h"
 
 BattleMessageSource g_BattleMessageSource = nullptr;
@@ -35,9 +36,9 @@ bool UsableInBattle(int32_t card, int player, bool checkCost)
 int SenderOf(int side)
 {
     if (side < 0 || side > 1)
-        return Rule_GetHostSender();
+        return g_HostMemberIndex;
     const int participant = g_Battle.combatants[side].participant;
-    return Rule_IsPlayerParticipant(participant) ? participant : Rule_GetHostSender();
+    return Rule_IsPlayerParticipant(participant) ? participant : g_HostMemberIndex;
 }
 
 } // namespace
@@ -107,7 +108,7 @@ bool Rule_IsValidRandomCardsMessage(const SGamePacket& packet)
 
 void Rule_SendBattleMessage(int side, SGamePacket& packet, int channel)
 {
-    Rule_SendGameMessage(SenderOf(side), packet, channel);
+    Match_SendGameMessage(SenderOf(side), packet, channel);
 }
 
 bool Rule_ReceiveBattleMessage(int side, int channel, SGamePacket& packet)
@@ -117,7 +118,7 @@ bool Rule_ReceiveBattleMessage(int side, int channel, SGamePacket& packet)
     if (g_BattleMessageSource)
         got = g_BattleMessageSource(sender, channel, packet);
     else
-        got = Rule_ReceiveGameMessage(sender, packet, channel);
+        got = Match_ReceiveGameMessage(sender, packet, channel);
     if (!got)
         return false;
     bool valid = false;

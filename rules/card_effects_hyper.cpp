@@ -17,7 +17,7 @@
 #include "match/state/in_game_player.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
-#include "match/state/match_music_hook.h"
+#include "match/state/match_music.h"
 #include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
@@ -326,7 +326,7 @@ void MinetteCasual(int user)
     for (const CInGamePlayer& r : g_Players)
         stage = stage || Rule_RecordHasStatus(r, 764);
     if (!stage)
-        Match_AskForMatchMusic(true, -1, 30001);
+        Match_PlayMatchMusic(true, -1, 30001);
     Fx_Sound(22);
     if (Fx_IsLocalHuman(user))
         g_CardEffectTallies.untransformed20024 = 0;

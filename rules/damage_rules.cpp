@@ -6,7 +6,7 @@
 #include "match/presentation/match_pickup_view.h"
 #include "match/presentation/match_popup_view.h"
 #include "match/state/battle_state.h"
-#include "match/state/coop_boss_queries.h"
+#include "match/state/coop_boss_controller.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -122,7 +122,7 @@ int32_t Rule_DamagePlayer(int attacker, int target, int32_t amount, bool bypassM
                 }
             }
         }
-        if (g_GameMode == GameModeCoopBoss && Match_GetCoopBossType() == 1 &&
+        if (g_GameMode == GameModeCoopBoss && g_CoopBossController.bossType == 1 &&
             Match_IsValidPlayerIndex(attacker) && !Match_IsCoopBoss(g_Players[size_t(attacker)]) &&
             Match_IsValidPlayerIndex(target) && Match_IsCoopBoss(g_Players[size_t(target)]))
             g_DamageCounters.coopBossHurt = 1;

@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/field_effect_records.h"
+#include "match/state/game_messages.h"
 #include "match/state/game_packet.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -15,7 +16,6 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/status_effect_list.h"
-#include "rules/game_message_hooks.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
@@ -174,7 +174,7 @@ void Roll()
     for (int i = 0; i < 10; ++i)
         message[size_t(8 + i)] = uint8_t(d.dieValue[i]);
     message[18] = uint8_t(d.total & 0xFF);
-    Rule_SendGameMessage(player, message, kDiceRollChannel);
+    Match_SendGameMessage(player, message, kDiceRollChannel);
     d.state = 200;
     d.counter = 0;
     Rule_ThrowDice(d.diceCount, Match_IsValidPlayerIndex(player) ? g_Players[size_t(player)].unitId : 0);
@@ -278,7 +278,7 @@ void Rule_UpdateDiceRoll()
                 Roll();
         } else {
             SGamePacket message{};
-            if (Rule_ReceiveGameMessage(d.player, message, kDiceRollChannel) &&
+            if (Match_ReceiveGameMessage(d.player, message, kDiceRollChannel) &&
                 Match_GetMessageWord(message, 0) == kDiceRollMessageKind && TakeReceivedRoll(message)) {
                 d.state = 200;
                 d.counter = 0;

@@ -25,8 +25,3 @@ int32_t Match_GetCoopBossCard()
 {
     return g_CoopBossQueries.bossCard ? g_CoopBossQueries.bossCard() : 2500;
 }
-
-int32_t Match_GetCoopBossType()
-{
-    return g_CoopBossQueries.bossType ? g_CoopBossQueries.bossType() : 0;
-}

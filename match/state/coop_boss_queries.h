@@ -1,8 +1,8 @@
-// What the match reads of the co-op bosses' controller (seasonal/): whether a record's boss index
-// names a boss, the player records of the bosses, the boss's own card and its type (0 chicken, 1
-// ball, 2 bombo, 3 beast). The start-up installs the controller's answers
-// (Game_InstallMatchServices, shell/startup/match_services.h); until then there is no boss: no
-// index names one, no record is one, the type is 0 and the card is that type's (2500).
+// What the match asks the co-op bosses' services (seasonal/) about the bosses of the controller's
+// record (match/state/coop_boss_controller.h): whether a record's boss index names a boss, the
+// player records of the bosses and the boss's own card. The start-up installs the services'
+// answers (Game_InstallMatchServices, shell/startup/match_services.h); until then there is no
+// boss: no index names one, no record is one and the card is the first type's (2500).
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,6 @@ struct SCoopBossQueries {
     bool (*isBossIndex)(int32_t bossIndex) = nullptr;
     std::vector<int32_t> (*listBossPlayers)() = nullptr;
     int32_t (*bossCard)() = nullptr;
-    int32_t (*bossType)() = nullptr;
 };
 
 void Match_SetCoopBossQueries(const SCoopBossQueries& queries);
@@ -20,4 +19,3 @@ bool Match_IsCoopBossIndex(int32_t bossIndex);
 // Outside the co-op mode none.
 std::vector<int32_t> Match_ListCoopBossPlayers();
 int32_t Match_GetCoopBossCard();
-int32_t Match_GetCoopBossType();

@@ -7,7 +7,7 @@
 #include "database/unit_def.h"
 #include "match/presentation/match_deck_preview_view.h"
 #include "match/state/match_globals.h"
-#include "match/state/match_music_hook.h"
+#include "match/state/match_music.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "sound/music_player.h"
@@ -119,7 +119,7 @@ void Match_RemoveStatusEffectAt(CInGamePlayer& record, int index)
                 Snd_PlayMusic(track, false);
         } else {
             const int32_t unit = record.unitId == 20024 && Rule_RecordHasStatus(record, 3005) ? 30001 : 0;
-            Match_AskForMatchMusic(true, record.playerIndex, unit);
+            Match_PlayMatchMusic(true, record.playerIndex, unit);
         }
     }
     record.statusEffects.erase(record.statusEffects.begin() + index);

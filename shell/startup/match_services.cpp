@@ -7,8 +7,7 @@
 
 void Game_InstallMatchServices()
 {
-    Match_SetCoopBossQueries({&Season_IsCoopBossIndex, &Season_ListCoopBossPlayers, &Season_GetCoopBossCard,
-                              [] { return g_CoopBossController.bossType; }});
+    Match_SetCoopBossQueries({&Season_IsCoopBossIndex, &Season_ListCoopBossPlayers, &Season_GetCoopBossCard});
     Match_SetCoopProfileCalls({&Profile_HasCoopUnlock, &Profile_GetCoopDeckPoints, &Profile_GetCoopDeckPointCost,
                                &Profile_IsCardAllowedInCoopDeck, &Profile_GetDefaultCoopDeck,
                                [] { g_Unit10024Defeated = 1; }});

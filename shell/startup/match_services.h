@@ -1,5 +1,5 @@
 // What the match core asks of the subsystems above it, wired to them as they stand today: the
-// co-op bosses' controller (seasonal/coop_boss_controller_stub.h) and the profile's co-op role
+// co-op bosses' services (seasonal/coop_boss_controller_stub.h) and the profile's co-op role
 // records (profile/coop_profile_stub.h) answer the core's queries (match/state/coop_boss_queries.h,
 // match/state/coop_profile_calls.h). The start-up installs them; the test support installs them
 // with the match it sets up.
