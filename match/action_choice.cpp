@@ -28,7 +28,7 @@
 #include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/dice_roll.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/effect_table.h"
 
 int32_t& g_TurnActionSelection = g_MatchState.tallies.selectedAction;

@@ -20,7 +20,7 @@
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "board/field_info.h"
-#include "database/unit_figure_drawing.h"
+#include "database/unit_figure_poses.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/model.h"
 #include "engine/math_utils.h"
@@ -26,7 +26,7 @@
 #include "matchview/unit_draw_list.h"
 #include "rules/cpu_turn_choices.h"
 #include "shell/board_piece_textures.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "sound/effect_table.h"
 

@@ -30,7 +30,7 @@
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

@@ -30,7 +30,7 @@
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
 #include "shell/community_flags.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/effect_table.h"
 
 namespace {

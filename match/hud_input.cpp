@@ -17,8 +17,8 @@
 #include "match/turn_hooks.h"
 #include "match/winner_sequence.h"
 #include "online/match_members.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"
 
 int32_t& g_HudHover = g_MatchState.hudInput.hoverIndex;

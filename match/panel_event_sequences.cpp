@@ -28,7 +28,7 @@
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

@@ -12,7 +12,7 @@
 #include "online/steam/steam_services.h"
 #include "rules/dice_roll.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

@@ -18,7 +18,7 @@
 #include "online/chat.h"
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/effect_table.h"
 
 namespace {

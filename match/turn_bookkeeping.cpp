@@ -38,9 +38,9 @@
 #include "rules/status_triggers.h"
 #include "rules/turn_start_rules.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
-#include "shell/window_frames.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/window_services.h"
 #include "sound/effect_table.h"
 
 namespace {

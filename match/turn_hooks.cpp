@@ -22,7 +22,7 @@
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/game_globals.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "sound/character_voices.h"
 #include "match/state/player_voices.h"
 #include "sound/effect_table.h"

@@ -6,6 +6,7 @@
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
 #include "database/card_def.h"
+#include "match/state/player_voices.h"
 #include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
@@ -29,7 +30,6 @@
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/game_globals.h"
-#include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
 SKnockOutTallies g_KnockOutTallies;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "match/state/prompt_records.h"
 
 constexpr int32_t kBattleChallengeChannel = 39;

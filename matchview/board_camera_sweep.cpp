@@ -5,7 +5,7 @@
 
 #include "match/state/player_queries.h"
 #include "match/state/match_camera.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 
 SBoardCameraSweep g_BoardCameraSweep;
 

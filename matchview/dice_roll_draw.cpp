@@ -15,7 +15,7 @@
 #include "matchview/player_portrait.h"
 #include "rules/dice_roll.h"
 #include "shell/board_piece_textures.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
 

@@ -26,8 +26,8 @@
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "shell/profile_voices.h"
-#include "shell/scene_table.h"
-#include "shell/settings_screen.h"
+#include "shell/scene_switch.h"
+#include "shell/screens/settings_screen.h"
 
 uint8_t g_MatchEndedFlag = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/state/player_voices.h"
 #include "rules/card_id_mappings.h"
 #include "engine/random.h"
 #include "match/presentation/match_pickup_view.h"
@@ -25,7 +26,6 @@
 #include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
-#include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
 namespace {

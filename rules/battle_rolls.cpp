@@ -15,6 +15,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
+#include "match/state/player_voices.h"
 #include "online/steam/steam_services.h"
 #include "rules/battle_end.h"
 #include "rules/battle_setup.h"
@@ -24,8 +25,7 @@
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
-#include "shell/frame_globals.h"
-#include "sound/character_voices.h"
+#include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"
 
 namespace {

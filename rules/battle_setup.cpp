@@ -20,8 +20,8 @@
 #include "rules/battle_voices.h"
 #include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
-#include "shell/window_frames.h"
+#include "shell/base/display_state.h"
+#include "shell/base/window_services.h"
 #include "sound/effect_table.h"
 #include "frontend/ui/voice_subtitles.h"
 

@@ -12,7 +12,7 @@
 #include "rules/card_rule_queries.h"
 #include "rules/card_use_rules.h"
 #include "rules/field_effects.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 
 namespace {
 

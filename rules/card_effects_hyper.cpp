@@ -30,7 +30,7 @@
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
 #include "shell/community_flags.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/character_voices.h"
 #include "match/state/player_voices.h"
 

@@ -6,7 +6,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "database/card_id_mappings.h"
+#include "rules/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/state/battle_state.h"
 #include "match/state/coop_profile_calls.h"
@@ -19,7 +19,7 @@
 #include "rules/card_rule_queries.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "online/steam/steam_services.h"
 #include "rules/knock_out_hooks.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

@@ -6,7 +6,7 @@
 #include "database/card_def.h"
 #include "match/state/coop_profile_calls.h"
 #include "match/state/match_globals.h"
-#include "shell/plain_shuffle.h"
+#include "shell/base/plain_shuffle.h"
 
 namespace {
 

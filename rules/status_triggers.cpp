@@ -16,7 +16,7 @@
 #include "rules/card_effect_helpers.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 
 int32_t g_Status1001Survived = 0;
 

@@ -12,7 +12,7 @@
 #include "rules/field_effects.h"
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/effect_table.h"
 
 void Rule_CountDownStatusEffects(int player)

@@ -9,7 +9,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/unit_motions.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "sound/effect_table.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "shell/display_state.h"
-#include "shell/frame_globals.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 
 namespace {
 

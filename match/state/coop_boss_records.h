@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/state/status_effect.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 
 // What the co-op boss controller hands over for a boss.
 struct SCoopBossSpec {

@@ -6,7 +6,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
-#include "sound/character_voices.h"
+#include "match/state/player_voices.h"
 
 std::vector<SFieldNpc> g_FieldNpcs;
 std::vector<int32_t> g_ActiveFieldNpcs;

@@ -20,7 +20,7 @@
 #include "match/state/player_companions.h"
 #include "match/state/status_effect.h"
 #include "match/state/unit_draw_record.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "text/text_object.h"
 
 // Controller kinds.

@@ -32,7 +32,7 @@
 #include "match/state/player_voice_lists.h"
 #include "match/state/prompt_records.h"
 #include "match/state/route_records.h"
-#include "shell/input_records.h"
+#include "shell/base/input_records.h"
 #include "text/text_object.h"
 
 class CCamera;

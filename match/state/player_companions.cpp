@@ -5,7 +5,7 @@
 #include "engine/graphics/texture.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "shell/interface_sheets.h"
 #include "sound/effect_table.h"
 

@@ -17,9 +17,9 @@
 #include "match/state/player_accessors.h"
 #include "match/state/player_records.h"
 #include "match/state/status_effect_list.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_globals.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/unit_availability.h"
 
 namespace {

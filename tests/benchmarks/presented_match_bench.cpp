@@ -30,7 +30,7 @@
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "matchview/match_presentation.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "tests/benchmarks/in_process_game.h"
 #include "tests/support/game_process.h"
 

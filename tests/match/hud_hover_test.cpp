@@ -5,7 +5,7 @@
 #include "match/hud_input.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "match/pause_menu.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
+#include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
 #include "tests/match/match_test_support.h"
 

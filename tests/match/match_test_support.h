@@ -21,7 +21,7 @@
 #include "matchview/star_confetti.h"
 #include "online/steam/steam_services.h"
 #include "rules/field_effects.h"
-#include "shell/display_state.h"
+#include "shell/base/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "tests/support/match_fixture.h"

@@ -10,7 +10,7 @@
 #include "match/game_system_texts.h"
 #include "match/pet_orderings.h"
 #include "match/state/norma_goals.h"
-#include "shell/settings_record.h"
+#include "shell/base/settings_record.h"
 #include "shop/pet_table_stub.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/test_paths.h"

@@ -7,7 +7,7 @@
 #include "match/state/card_entry_packing.h"
 #include "match/state/field_npc.h"
 #include "match/state/status_effect.h"
-#include "match/unit_look.h"
+#include "database/unit_look.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

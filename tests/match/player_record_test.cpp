@@ -5,7 +5,7 @@
 #include "match/state/player_accessors.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_records.h"
-#include "shell/frame_globals.h"
+#include "shell/base/frame_globals.h"
 #include "tests/match/match_test_support.h"
 
 namespace {

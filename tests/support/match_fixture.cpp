@@ -17,7 +17,7 @@
 #include "shell/game_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
-#include "shell/scene_table.h"
+#include "shell/scene_switch.h"
 #include "shell/startup/match_services.h"
 #include "text/text_format.h"
 
