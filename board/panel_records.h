@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/state/hand_card.h"
+#include "board/hand_card.h"
 
 // A temporary change of a panel's kind; the newest one on a panel's stack decides its kind.
 struct SPanelKindChange {

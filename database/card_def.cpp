@@ -1,8 +1,8 @@
 // The card table and its build procedure.
 #include "database/card_def.h"
 
+#include "database/card_frame_class.h"
 #include "database/card_table_rows.h"
-#include "matchview/card_frame_class.h"
 
 CardTable g_CardDefs;
 

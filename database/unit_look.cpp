@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "match/state/byte_order.h"
+#include "engine/byte_order.h"
 
 SUnitLook Match_InitUnitLook(int32_t colourVariant, int32_t hairColour, int32_t hat, int32_t extraValue,
                              int32_t pose)

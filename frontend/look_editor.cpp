@@ -20,7 +20,7 @@
 #include "shell/save_file.h"
 #include "shell/screens/screen_records.h"
 #include "shell/unit_availability.h"
-#include "shop/owned_items_stub.h"
+#include "shell/owned_items_stub.h"
 #include "shop/pet_graphics_stub.h"
 #include "shop/steam_inventory_stub.h"
 #include "sound/character_voices.h"

@@ -18,7 +18,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
-#include "shop/owned_items_stub.h"
+#include "shell/owned_items_stub.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 

@@ -2,9 +2,10 @@
 
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
+#include "frontend/save_slot_load.h"
 #include "frontend/scene_frame.h"
-#include "shell/game_globals.h"
 #include "shell/base/display_state.h"
+#include "shell/game_globals.h"
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"

@@ -7,7 +7,7 @@
 #include "engine/debug_log.h"
 #include "match/state/game_messages.h"
 #include "match/pause_menu.h"
-#include "match/state/byte_order.h"
+#include "engine/byte_order.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"

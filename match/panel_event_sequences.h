@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/state/hand_card.h"
+#include "board/hand_card.h"
 
 struct SStarSequence {
     uint8_t active = 0;

@@ -11,7 +11,7 @@
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "seasonal/seasonal_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
 #include "sound/effect_table.h"

@@ -12,9 +12,13 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
-#include "match/state/game_messages.h"
-#include "match/state/match_globals.h"
+#include "frontend/ui/shared_label_buttons.h"
 #include "match/match_scene.h"
+#include "match/state/coop_profile_calls.h"
+#include "match/state/game_messages.h"
+#include "match/state/match_camera.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/norma_goals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_event.h"
@@ -24,20 +28,16 @@
 #include "match/winner_check.h"
 #include "matchview/board_view_services.h"
 #include "matchview/effect_assets.h"
-#include "matchview/message_bubble.h"
-#include "match/state/match_camera.h"
-#include "platform/d3dx/d3dx_shader.h"
-#include "profile/coop_profile_stub.h"
-#include "frontend/ui/shared_label_buttons.h"
-#include "matchview/hp_plate.h"
 #include "matchview/game_message_texts.h"
+#include "matchview/hp_plate.h"
 #include "matchview/hud_draw.h"
+#include "matchview/message_bubble.h"
 #include "matchview/unit_draw_list.h"
-#include "shell/interface_sheets.h"
+#include "platform/d3dx/d3dx_shader.h"
 #include "rules/status_effects.h"
-#include "shell/board_piece_textures.h"
 #include "shell/base/display_state.h"
-#include "match/state/match_state.h"
+#include "shell/board_piece_textures.h"
+#include "shell/interface_sheets.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
@@ -227,7 +227,7 @@ void View_StartBattleChallenge(int challenger, int target)
     }
     if (OnTeam(challenger, target)) {
         b.rescue = 1;
-        const int perLevel = Profile_HasCoopUnlock(challenger, 19) ? 3 : Profile_HasCoopUnlock(challenger, 18) ? 4 : 5;
+        const int perLevel = Match_HasCoopUnlock(challenger, 19) ? 3 : Match_HasCoopUnlock(challenger, 18) ? 4 : 5;
         b.cost = std::max(0, perLevel * (g_Players[size_t(target)].level - 1));
         b.costText = Text_FormatNumbers(View_GetGameMessageText(kRevivalCostMessage).text, b.cost, 0);
     }
@@ -250,7 +250,7 @@ void View_UpdateBattleChallenge()
     b.choice = -1;
     if (!b.decided) {
         if (b.rescue) {
-            if (!Profile_HasCoopUnlock(c, 16) || tp.hp >= tp.maxHp) {
+            if (!Match_HasCoopUnlock(c, 16) || tp.hp >= tp.maxHp) {
                 b.choice = 1;
                 b.decided = 1;
             }

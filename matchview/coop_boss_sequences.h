@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "match/state/coop_boss_announcement_kinds.h"
 #include "rules/card_effect_roll.h"
 
 // The host's parameter block of a boss ability played as a card: type 66 on channel 72, the 404
@@ -17,11 +18,6 @@
 constexpr int32_t kCoopAnnouncementChannel = 72;
 constexpr int32_t kCoopAnnouncementType = 66;
 constexpr int kCoopAnnouncementBlockOffset = 8;
-
-// Announcement kinds of the event's first parameter.
-constexpr int32_t kCoopAnnounceUse = 0;     // the boss uses an ability now
-constexpr int32_t kCoopAnnounceLater = 2;   // an ability for a later turn, with its area
-constexpr int32_t kCoopAnnounceUpgrade = 3; // one ability grows into another
 
 struct SCoopBossAnnouncement {
     int32_t state = 0; // 0 .. 5

@@ -10,20 +10,20 @@
 #include "frontend/ui/shared_label_buttons.h"
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/snowball_pictures_stub.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
+#include "match/state/player_records.h"
 #include "matchview/card_drawing.h"
+#include "matchview/coop_role_pictures.h"
 #include "matchview/hud_draw.h"
 #include "matchview/turn_action_layout.h"
-#include "profile/coop_panel_stub.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
-#include "shell/board_piece_textures.h"
 #include "shell/base/display_state.h"
+#include "shell/board_piece_textures.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
-#include "match/state/match_state.h"
-#include "match/state/player_records.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 
@@ -92,16 +92,16 @@ void DrawIcons(int32_t style, const CQZALabelButton& b, uint32_t colour)
     const float scale = b.GetScaleX(), sy = b.GetScaleY();
     const float bx = b.GetX(), by = b.GetY(), px = bx, py = by - b.GetHeight() / 2.0f * sy;
     switch (style) {
-    case STYLE_PROTECT: Icon(Profile_GetCoopRoleIcon(1), px, py, scale, 0.75f, 1.0f, colour); break;
-    case STYLE_FURY: Icon(Profile_GetCoopRoleIcon(0), px, py, scale, 0.75f, 1.0f, colour); break;
-    case STYLE_RESTORE: Icon(Profile_GetCoopRoleIcon(2), px, py, scale, 0.75f, 1.0f, colour); break;
-    case STYLE_BEYOND: Icon(Profile_GetCoopRoleIcon(3), px, py, scale, 0.75f, 1.0f, colour); break;
-    case STYLE_DEAL: Icon(Profile_GetCoopRoleIcon(4), px, py, scale, 0.75f, 1.0f, colour); break;
-    case STYLE_DEMAND: Icon(Profile_GetCoopIcon(8), px, py, scale, 0.25f, 1.0f, colour); break;
+    case STYLE_PROTECT: Icon(View_GetCoopRoleIcon(1), px, py, scale, 0.75f, 1.0f, colour); break;
+    case STYLE_FURY: Icon(View_GetCoopRoleIcon(0), px, py, scale, 0.75f, 1.0f, colour); break;
+    case STYLE_RESTORE: Icon(View_GetCoopRoleIcon(2), px, py, scale, 0.75f, 1.0f, colour); break;
+    case STYLE_BEYOND: Icon(View_GetCoopRoleIcon(3), px, py, scale, 0.75f, 1.0f, colour); break;
+    case STYLE_DEAL: Icon(View_GetCoopRoleIcon(4), px, py, scale, 0.75f, 1.0f, colour); break;
+    case STYLE_DEMAND: Icon(View_GetCoopIcon(8), px, py, scale, 0.25f, 1.0f, colour); break;
     case STYLE_GUARDIAN:
-        Icon(Profile_GetCoopRoleIcon(1), bx + 26.0f, py + 5.0f, scale, 0.75f, 0.75f, colour);
-        Icon(Profile_GetCoopRoleIcon(1), bx - 24.0f, py + 5.0f, scale, 0.75f, 0.75f, colour);
-        Icon(Profile_GetCoopRoleIcon(1), px, py, scale, 0.75f, 1.0f, colour);
+        Icon(View_GetCoopRoleIcon(1), bx + 26.0f, py + 5.0f, scale, 0.75f, 0.75f, colour);
+        Icon(View_GetCoopRoleIcon(1), bx - 24.0f, py + 5.0f, scale, 0.75f, 0.75f, colour);
+        Icon(View_GetCoopRoleIcon(1), px, py, scale, 0.75f, 1.0f, colour);
         break;
     case STYLE_THROW: {
         Icon(g_SnowballLogoTexture, px, py, scale, 0.75f, 0.4f, colour);
@@ -174,7 +174,7 @@ bool View_IsTurnActionCrossed(int player, int32_t style)
     switch (style) {
     case STYLE_CARDS: return p->cardPlayed && View_CanPlayFromHand(player);
     case STYLE_PROTECT: {
-        const int r = Profile_HasCoopUnlock(player, 9) ? 1 : 2;
+        const int r = Match_HasCoopUnlock(player, 9) ? 1 : 2;
         return p->turnActionUsed || g_GameMode != GameModeCoopBoss || p->hp <= r ||
                !Rule_CanUseCard(2651, player, true, true);
     }

@@ -6,8 +6,8 @@
 #include "frontend/ui/basic_sprite.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
+#include "matchview/coop_role_pictures.h"
 #include "matchview/hud_draw.h"
-#include "profile/coop_panel_stub.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/game_utils.h"
@@ -82,7 +82,7 @@ void Profile_DrawPlayerHpPlate(int p, float x, float y, float, float sx, float s
 
     switch (g_CoopBossController.bossType) {
     case 0:
-        DrawIcon(Profile_GetCoopIcon(kChickenIcon), X - 15, Y + 15, 0.5f);
+        DrawIcon(View_GetCoopIcon(kChickenIcon), X - 15, Y + 15, 0.5f);
         Profile_DrawPlateNumber(int(g_Players.size()) - 5, X + 20, Y + 15, kPlateNumberColour, 1.0f);
         break;
     case 2:
@@ -93,7 +93,7 @@ void Profile_DrawPlayerHpPlate(int p, float x, float y, float, float sx, float s
         const int hearts = Rule_GetMaxStatusStacks(p, 2599);
         if (hearts < 1)
             break;
-        CTexture* heart = Profile_GetCoopIcon(kHeartIcon);
+        CTexture* heart = View_GetCoopIcon(kHeartIcon);
         if (hearts > 5) {
             DrawIcon(heart, X - 16, Y + 22, 0.5f);
             Profile_DrawPlateNumber(hearts, X + 11, Y + 22, kPlateNumberColour, 1.0f);
@@ -101,7 +101,7 @@ void Profile_DrawPlayerHpPlate(int p, float x, float y, float, float sx, float s
             for (int i = 0; i < hearts; ++i)
                 DrawIcon(heart, X - 50 + 28 * i, Y + 22, 0.5f);
         }
-        DrawIcon(Profile_GetCoopIcon(kCustardIcon), X + 30, Y - 20, 0.5f);
+        DrawIcon(View_GetCoopIcon(kCustardIcon), X + 30, Y - 20, 0.5f);
         const int custard = Match_IsValidPlayerIndex(p) ? Rule_GetMaxStatusStacks(p, 2600) : 0;
         Profile_DrawPlateNumber(std::max(0, custard), X + 56, Y - 20, kPlateNumberColour, 1.0f);
         break;

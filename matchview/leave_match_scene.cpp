@@ -1,6 +1,5 @@
 #include "matchview/leave_match_scene.h"
 
-#include "campaign/campaign_flow_stub.h"
 #include "database/unit_graphics.h"
 #include "engine/debug_log.h"
 #include "frontend/ui/mouse_pointer.h"
@@ -18,8 +17,6 @@
 #include "online/match_session_stub.h"
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
-#include "profile/results_prepare_stub.h"
-#include "room/room_members_stub.h"
 #include "match/state/battle_state.h"
 #include "rules/field_effects.h"
 #include "shell/game_globals.h"
@@ -27,7 +24,6 @@
 #include "match/state/player_records.h"
 #include "shell/profile_voices.h"
 #include "shell/scene_switch.h"
-#include "shell/screens/settings_screen.h"
 
 uint8_t g_MatchEndedFlag = 0;
 
@@ -35,18 +31,31 @@ namespace {
 
 constexpr int kOutOfMatchTurns = 3;
 
+SLeaveMatchHandOver s_HandOver;
+
 void ChooseScene(int32_t scene, bool init)
 {
     g_Game.sceneId = scene;
     g_Game.sceneInit = init ? 1 : 0;
 }
 
+void UpdateRoomMembers()
+{
+    if (s_HandOver.updateRoomMembers)
+        s_HandOver.updateRoomMembers();
+}
+
 } // namespace
+
+void Match_SetLeaveMatchHandOver(const SLeaveMatchHandOver& handOver)
+{
+    s_HandOver = handOver;
+}
 
 void Match_LeaveMatchScene()
 {
-    if (g_SettingsMenuOpen)
-        Game_CloseSettingsMenu();
+    if (s_HandOver.closeSettingsMenu)
+        s_HandOver.closeSettingsMenu();
 
     const bool validLocal = Match_IsValidPlayerIndex(g_LocalPlayer);
     bool droppedOut = false;
@@ -62,8 +71,8 @@ void Match_LeaveMatchScene()
     for (CInGamePlayer& p : g_Players)
         if (p.unitId == 20017)
             p.unitId = 20018;
-    if (validLocal && !left)
-        Results_PrepareMatchResults(g_LocalPlayer);
+    if (validLocal && !left && s_HandOver.prepareMatchResults)
+        s_HandOver.prepareMatchResults(g_LocalPlayer);
 
     View_ClearPickupSprites();
     View_ClearStarConfetti();
@@ -100,7 +109,7 @@ void Match_LeaveMatchScene()
         if (g_LocalPlayer < 4) {
             ChooseScene(SCENE_RESULTS, true);
         } else {
-            Room_UpdateMembers();
+            UpdateRoomMembers();
             ChooseScene(SCENE_ROOM, false);
         }
     } else if (!online) {
@@ -110,12 +119,12 @@ void Match_LeaveMatchScene()
             Net_EndMatchSession(g_IsMatchHost != 0, 1, 4);
             ChooseScene(SCENE_ROOM, true);
         } else {
-            Room_UpdateMembers();
+            UpdateRoomMembers();
             Net_EndMatchSession(g_IsMatchHost != 0, 1, 5);
             ChooseScene(SCENE_ROOM, false);
         }
     } else {
-        Room_UpdateMembers();
+        UpdateRoomMembers();
         Net_EndMatchSession(g_IsMatchHost != 0, 1, 3);
         ChooseScene(SCENE_ROOM, false);
     }
@@ -126,5 +135,6 @@ void Match_LeaveMatchScene()
     g_MatchAbandoned = 0;
     g_MatchEndedFlag = 0;
     Game_ReloadProfileUnitVoices(true, true);
-    Story_AdvanceCampaignFlow();
+    if (s_HandOver.advanceCampaignFlow)
+        s_HandOver.advanceCampaignFlow();
 }

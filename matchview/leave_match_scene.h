@@ -9,6 +9,18 @@
 // leaves, the match setup clears it.
 extern uint8_t g_MatchEndedFlag;
 
+// What leaving hands over to the screens: closing the settings menu when it is open, the results
+// of the local player's match, the room's members when the room comes next, and the campaign's
+// flow last of all. The start-up installs the screens' (Game_InstallMatchViewHooks,
+// shell/startup/match_view_hooks.h); unset, none of them is done.
+struct SLeaveMatchHandOver {
+    void (*closeSettingsMenu)() = nullptr;
+    void (*prepareMatchResults)(int32_t localPlayer) = nullptr;
+    void (*updateRoomMembers)() = nullptr;
+    void (*advanceCampaignFlow)() = nullptr;
+};
+void Match_SetLeaveMatchHandOver(const SLeaveMatchHandOver& handOver);
+
 // Called once by the match update instead of the rest of its update: when the pause menu quits
 // (g_MatchAbandoned), when the match has ended, or online when the local player was auto-played
 // three turns or more.

@@ -6,17 +6,15 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
-#include "frontend/menu_pet_stub.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
+#include "matchview/player_pet_looks.h"
 #include "matchview/view_log.h"
-#include "room/room_scene_stub.h"
 #include "rules/status_effects.h"
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
 #include "match/state/match_state.h"
 #include "shell/scene_switch.h"
-#include "shop/pet_graphics_stub.h"
 
 namespace {
 
@@ -36,7 +34,7 @@ bool PetShown(int player, const CInGamePlayer& p, int layout)
         return false;
     if (p.controllerKind != kControllerLocalHuman && p.controllerKind != kControllerRemoteHuman)
         return false;
-    return layout != PORTRAIT_WINDOW || (g_Game.sceneId == SCENE_ROOM && g_RoomSubState >= 900);
+    return layout != PORTRAIT_WINDOW || (g_Game.sceneId == SCENE_ROOM && View_RoomWindowsShowPets());
 }
 
 void DrawTarget(CTexture* target, const SFigureRect& r, const SFigureRect& s, uint32_t colour,
@@ -108,7 +106,7 @@ void View_DrawPlayerPortrait(int player, int expression, SFigureRect& R, int, co
             DrawTarget(live, R, S, pulseColour, blend);
         }
         if (pet)
-            Menu_DrawPetInRect(R, player, e, colour, 1, 0.0f);
+            View_DrawPetInRect(R, player, e, colour, 1, 0.0f);
         return;
     }
 
@@ -121,10 +119,10 @@ void View_DrawPlayerPortrait(int player, int expression, SFigureRect& R, int, co
                              false, 0.0f);
     if (!pet)
         return;
-    if (Shop_IsPetFloating(player)) {
+    if (View_IsPetFloating(player)) {
         const int lift = int(std::sin(float(g_UpdateCounter) * 0.1f) * 3.0f);
         R.y0 -= lift;
         R.y1 -= lift;
     }
-    Menu_DrawPetInRect(R, player, e, colour, 1, 0.0f);
+    View_DrawPetInRect(R, player, e, colour, 1, 0.0f);
 }

@@ -7,24 +7,24 @@
 #include "board/board_sprites.h"
 #include "database/head_anchors.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
+#include "match/state/player_records.h"
 #include "match/state/player_resources.h"
 #include "matchview/candy_icons.h"
 #include "matchview/card_drawing.h"
+#include "matchview/coop_role_pictures.h"
 #include "matchview/hud_draw.h"
 #include "matchview/player_portrait.h"
 #include "matchview/snow_counter_stub.h"
 #include "matchview/view_log.h"
-#include "profile/coop_panel_stub.h"
 #include "rules/status_effects.h"
 #include "seasonal/crossover_event_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
-#include "match/state/match_state.h"
-#include "match/state/player_records.h"
 #include "text/text_object.h"
 
 namespace {
@@ -182,7 +182,7 @@ void DrawWindow(int slot)
 
     // 7. The co-op role panel.
     if (g_GameMode == GameModeCoopBoss)
-        Profile_DrawCoopPanel();
+        View_DrawCoopPanel();
 
     // 8. The face.
     int expression = p->hp <= 0 ? 4 : 0;
@@ -215,8 +215,8 @@ void DrawWindow(int slot)
 
     // 13-14. The co-op role icon; the crossover event's badge.
     if (g_GameMode == GameModeCoopBoss)
-        Profile_DrawCoopRoleIcon(std::min(face.x0, face.x1) + (side.right ? -45 : 45), face.y0 + 96,
-                                 Match_GetCoopLevel(*p), Match_GetCoopRole(*p), alpha);
+        View_DrawCoopRoleIcon(std::min(face.x0, face.x1) + (side.right ? -45 : 45), face.y0 + 96,
+                              Match_GetCoopLevel(*p), Match_GetCoopRole(*p), alpha);
     if (!p->eventVariables.values.empty())
         Season_DrawCrossoverBadge(p->turnSlot % 2 == 0 ? x - 20 : x + 20, y0 + 70, alpha);
 }

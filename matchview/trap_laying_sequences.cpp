@@ -5,17 +5,17 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
 #include "engine/random.h"
+#include "match/state/card_entry_packing.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/message_popups.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_profile_stub.h"
-#include "match/state/card_entry_packing.h"
-#include "match/state/match_state.h"
+#include "rules/card_id_mappings.h"
 #include "shell/base/plain_shuffle.h"
 #include "sound/effect_table.h"
 
@@ -147,7 +147,7 @@ void View_UpdateTrapSpree()
             r.state = 101;
             m = 3;
         }
-        if (Profile_HasCoopUnlock(r.user, 34))
+        if (Match_HasCoopUnlock(r.user, 34))
             ++m;
         int taken = 0;
         for (size_t i = 0; i < g_DrawPile.size() && taken < m;) {

@@ -14,10 +14,10 @@
 #include "matchview/board_models.h"
 #include "matchview/board_pass_common.h"
 #include "matchview/effect_assets.h"
+#include "matchview/player_pet_looks.h"
 #include "matchview/unit_sprites.h"
 #include "platform/d3dx/d3dx_shader.h"
 #include "match/state/match_state.h"
-#include "shop/pet_graphics_stub.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void View_RenderUnitGraphic(int player, uint8_t pass)
     if (p.unitId == 20034)
         if (const SUnitGraphics* partner = ActiveSet(p, 1))
             Menu_DrawUnitGraphic(source, destination, *partner, pose, 20035, 0xFFFFFFFFu, 1, false, 0.0f);
-    Shop_AttachPetGraphics(player, Match_GetPlayerPet(p));
+    View_AttachPetGraphics(player, Match_GetPlayerPet(p));
     p.portraitRequest = 0;
 }
 
@@ -117,9 +117,9 @@ void View_DrawUnitModel(int player, const SUnitDrawRecord& record)
         how.green = layer.colour[2];
         how.blue = layer.colour[3];
         draw(how);
-        if (player < 4 && Shop_PetSlotHasGraphics(player) && layer.blendMode != BLEND_ADD_ALPHA) {
+        if (player < 4 && View_PetSlotHasGraphics(player) && layer.blendMode != BLEND_ADD_ALPHA) {
             float z = p.petPos.z + 64.0f * b;
-            if (Shop_IsPetFloating(player))
+            if (View_IsPetFloating(player))
                 z += 6.0f * std::sin(0.4f * 0.02f * float(View_MatchFrameCounter())) + 5.0f;
             model->ResetTransform();
             model->SetMaterialColor(how.alpha, how.red, how.green, how.blue, -1);
@@ -130,7 +130,7 @@ void View_DrawUnitModel(int player, const SUnitDrawRecord& record)
             model->SetRotationY(View_AngleFromRadians(record.roll));
             model->SetPosition(p.petPos.x + 5.0f, p.petPos.y, z);
             model->UpdateTransform(0.0f);
-            Shop_DrawPetOnModel(player, model, record.pose, -1);
+            View_DrawPetOnModel(player, model, record.pose, -1);
         }
     }
     Eng_SetBlendMode(BLEND_ALPHA);

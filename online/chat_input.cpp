@@ -4,12 +4,12 @@
 
 #include "engine/utf8.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "online/match_members.h"
 #include "online/steam/session_packets.h"
 #include "platform/win32/win_messages.h"
 #include "shell/base/frame_globals.h"
-#include "match/state/match_state.h"
 #include "shell/base/window_services.h"
 #include "sound/effect_table.h"
 #include "text/font_slots.h"

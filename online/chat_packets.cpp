@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/byte_order.h"
 #include "engine/debug_log.h"
 #include "engine/utf8.h"
-#include "match/state/byte_order.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "online/match_members.h"
 #include "online/steam/game_packet_transport.h"
-#include "match/state/match_state.h"
 
 std::vector<uint8_t> Net_MakeChatPacket(const SChatMessage& message)
 {

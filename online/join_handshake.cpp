@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "database/unit_look.h"
+#include "engine/byte_order.h"
 #include "engine/debug_log.h"
-#include "match/state/byte_order.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "match/state/room_match_setup_stub.h"
-#include "database/unit_look.h"
 #include "match/winner_sequence.h"
 #include "online/match_members.h"
 #include "online/steam/game_packet_transport.h"
@@ -19,10 +20,10 @@
 #include "platform/steam/steam_types.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/base/frame_globals.h"
-#include "match/state/match_state.h"
-#include "shell/screens/screen_records.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
+
+std::string g_LobbyPassword;
 
 namespace {
 
@@ -153,7 +154,7 @@ void ServeOneRequest(int kind)
     if (record >= 50)
         record -= 50;
     const uint16_t version = Match_GetLeU16(request.data());
-    const std::string& password = g_RoomState.lobbyPassword;
+    const std::string& password = g_LobbyPassword;
     const bool lobbyMatches = Match_GetLeU64(request.data() + 8) == Net_GetCurrentLobbyId();
     const bool passwordMatches = password.empty() || TypedPassword(request.data()) == password;
     if (record < 0 || version != kJoinVersion || !lobbyMatches || !passwordMatches) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr int32_t kJoinRequestChannel = 23;
 constexpr int32_t kJoinReplyChannel = 24;
@@ -21,6 +22,10 @@ constexpr uint32_t kJoinRequestBytes = 1176;
 constexpr uint32_t kJoinReplyBytes = 1064;
 constexpr uint16_t kJoinVersion = 2226;
 constexpr std::size_t kRoomSettingsBytes = 450;
+
+// The online room's password, empty for none: a join request must carry it (the room's record
+// holds it as its lobbyPassword).
+extern std::string g_LobbyPassword;
 
 // Join results, as the joiner shows them.
 enum EJoinResult : uint8_t {

@@ -5,13 +5,13 @@
 
 #include "engine/debug_log.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
+#include "match/state/player_records.h"
 #include "online/match_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
 #include "shell/base/frame_globals.h"
-#include "match/state/match_state.h"
-#include "match/state/player_records.h"
 #include "sound/effect_table.h"
 
 namespace {

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/byte_order.h"
 #include "engine/debug_log.h"
-#include "match/state/byte_order.h"
 #include "match/state/match_globals.h"
-#include "match/state/player_queries.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
+#include "match/state/player_queries.h"
+#include "match/state/player_records.h"
 #include "match/winner_sequence.h"
 #include "online/match_host_change.h"
 #include "online/match_session_stub.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
 #include "shell/base/frame_globals.h"
-#include "match/state/match_state.h"
-#include "match/state/player_records.h"
 #include "shell/unit_availability.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"

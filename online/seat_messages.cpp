@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/byte_order.h"
 #include "engine/debug_log.h"
-#include "match/state/byte_order.h"
 #include "match/state/match_globals.h"
-#include "match/state/player_queries.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
+#include "match/state/player_queries.h"
 #include "online/match_members.h"
 #include "shell/base/frame_globals.h"
-#include "match/state/match_state.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
 

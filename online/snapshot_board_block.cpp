@@ -5,14 +5,14 @@
 
 #include "database/card_def.h"
 #include "database/unit_graphics.h"
+#include "engine/byte_order.h"
 #include "engine/debug_log.h"
 #include "match/board_view_queries_stub.h"
-#include "match/state/byte_order.h"
 #include "match/state/field_npc.h"
 #include "match/state/match_globals.h"
-#include "rules/field_effects.h"
-#include "match/state/status_effect.h"
 #include "match/state/match_state.h"
+#include "match/state/status_effect.h"
+#include "rules/field_effects.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "database/unit_def.h"
+#include "database/unit_look.h"
+#include "engine/byte_order.h"
 #include "engine/debug_log.h"
-#include "match/state/byte_order.h"
 #include "match/state/coop_boss_records.h"
 #include "match/state/match_globals.h"
 #include "match/state/online_session.h"
-#include "database/unit_look.h"
 #include "online/match_members.h"
 #include "online/snapshot_player_block.h"
 #include "online/steam/game_packet_transport.h"

@@ -6,9 +6,9 @@
 
 #include "board/field_info.h"
 #include "board/panel.h"
-#include "match/panel_packing.h"
+#include "engine/byte_order.h"
 #include "engine/debug_log.h"
-#include "match/state/byte_order.h"
+#include "match/panel_packing.h"
 #include "match/state/online_session.h"
 #include "online/steam/game_packet_transport.h"
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
-#include "match/panel_packing.h"
 #include "database/card_def.h"
+#include "engine/byte_order.h"
 #include "engine/debug_log.h"
-#include "match/state/byte_order.h"
+#include "match/panel_packing.h"
+#include "match/state/candy_icon.h"
+#include "match/state/card_entry_packing.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
+#include "match/state/online_session.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
-#include "match/state/online_session.h"
-#include "matchview/candy_icons.h"
-#include "match/state/card_entry_packing.h"
 #include "match/state/status_effect.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/byte_order.h"
 #include "engine/debug_log.h"
 #include "frontend/room_flags_stub.h"
-#include "match/state/byte_order.h"
 #include "match/state/match_globals.h"
 #include "match/state/online_session.h"
 #include "match/state/room_match_setup_stub.h"

@@ -27,7 +27,7 @@
 #include "match/state/player_records.h"
 #include "shell/save_data.h"
 #include "shell/screens/screen_records.h"
-#include "shop/owned_items_stub.h"
+#include "shell/owned_items_stub.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 

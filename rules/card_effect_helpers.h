@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "match/state/hand_card.h"
+#include "board/hand_card.h"
 #include "match/state/player_event.h"
 
 class CInGamePlayer;

@@ -5,7 +5,7 @@
 
 #include "board/field_info.h"
 #include "engine/debug_log.h"
-#include "match/state/byte_order.h"
+#include "engine/byte_order.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"

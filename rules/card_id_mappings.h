@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "match/state/hand_card.h"
+#include "board/hand_card.h"
 
 // The co-op counterpart of a card (the card itself when it has none). With the co-op-only flag
 // the counterpart is given only in a co-op match.

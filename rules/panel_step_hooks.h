@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "match/state/hand_card.h"
+#include "board/hand_card.h"
 
 struct SPanelStepHooks {
     void (*stepOnPanel)(int player) = nullptr;

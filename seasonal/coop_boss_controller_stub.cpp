@@ -3,7 +3,7 @@
 #include "engine/random.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
-#include "seasonal/seasonal_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 #include "match/state/match_state.h"
 
 bool Season_IsCoopBossIndex(int32_t n)

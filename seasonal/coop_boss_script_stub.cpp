@@ -5,16 +5,16 @@
 
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
+#include "match/state/coop_boss_announcement_kinds.h"
 #include "match/state/coop_boss_records.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_event.h"
 #include "match/state/player_queries.h"
-#include "matchview/coop_boss_sequences.h"
 #include "match/state/status_effect.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_actions_stub.h"
-#include "match/state/match_state.h"
 
 // Bombard (a card played with the host's parameters), Hen Pecked (an area), Warp Phenomenon (the
 // boss strike), Assault Field (the trap drop), Peck, Quick Repair.

@@ -1,7 +1,6 @@
 #include "seasonal/event_banner_strip_stub.h"
 
-#include "shell/screens/screen_records.h"
-
+CEventBannerStrip g_MainMenuBanner;
 int32_t g_EventBannerOpenRequests = 0;
 
 void Season_OpenEventBanner()

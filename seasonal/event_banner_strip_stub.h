@@ -31,6 +31,9 @@ public:
     std::vector<CQZAEventBannerStoryButton*> storyButtons; // owned; never added either
 };
 
+// The main menu's strip (the main menu's record holds it as its banner).
+extern CEventBannerStrip g_MainMenuBanner;
+
 // Opens the main menu's strip at page 0 (only when it holds pages: the stand-in's never do);
 // g_EventBannerOpenRequests counts the calls.
 void Season_OpenEventBanner();

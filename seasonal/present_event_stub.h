@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "seasonal/seasonal_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 
 struct SPresentEventTallies {
     int32_t counter = 0;   // presents still wanted; never below 0

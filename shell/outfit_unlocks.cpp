@@ -1,7 +1,7 @@
 #include "shell/outfit_unlocks.h"
 
 #include "database/outfits.h"
-#include "seasonal/seasonal_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 #include "shell/save_data.h"
 
 namespace {

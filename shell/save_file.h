@@ -15,7 +15,7 @@
 #include "shell/base/save_backup.h"
 #include "shell/base/user_folder.h"
 #include "shell/save_data.h"
-#include "shop/owned_items_stub.h"
+#include "shell/owned_items_stub.h"
 
 class CSaveReader;
 class CSaveWriter;
@@ -101,10 +101,8 @@ bool Game_ReadSaveSlotHeaders(SSaveSlotHeader (&headers)[kSaveSlots]);
 // Copies a used slot into g_SaveData; false (nothing changed) for an empty slot.
 bool Game_ApplySaveSlot(int slot, const SSaveSlotData& data);
 bool Game_LoadSaveSlot(int slot);
-bool Game_TryLoadLastSaveSlot();
-bool Game_LoadLastSaveSlot();
-// Completes a load and writes the loaded state to user.bak.
-void Game_FinishSaveSlotLoad();
+// Loading the last slot and completing a load (the main menu's figure, the colour grants, the
+// backup): frontend/save_slot_load.h.
 // Writes g_SaveData into the slot (user.bak with the backup flag), carrying the other slots over,
 // then copies the file into the backup folder. False when nothing could be written.
 bool Game_WriteSaveFile(int slot, bool toBackup);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "shell/base/input_records.h"
-#include "shop/owned_items_stub.h"
+#include "shell/owned_items_stub.h"
 
 class DailyChallengeWindow {
 public:

@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "shell/base/display_state.h"
-#include "shell/screens/screen_records.h"
 #include "text/font_slots.h"
 #include "text/screen_sections.h"
 
-TextObjectMap& g_MenuTexts = g_TitleScreenState.menuTexts;
+TextObjectMap g_MenuTexts;
 
 namespace {
 

@@ -10,8 +10,9 @@
 constexpr int kMenuTextFirstId = 582;
 constexpr int kMenuTextLastId = 759;
 
-// Id -> laid-out text (the title screen record's map); ids of keys the language lacks are absent.
-extern TextObjectMap& g_MenuTexts;
+// Id -> laid-out text (the title screen record holds it as its menuTexts); ids of keys the
+// language lacks are absent.
+extern TextObjectMap g_MenuTexts;
 
 // Key -> id, numbered keys with their zero-padded numbers.
 const TextKeyTable& Menu_GetMenuTextKeys();

@@ -2,7 +2,7 @@
 
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
-#include "match/state/byte_order.h"
+#include "engine/byte_order.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"

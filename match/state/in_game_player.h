@@ -15,7 +15,7 @@
 #include "board/game_object.h"
 #include "database/unit_graphics.h"
 #include "match/state/candy_icon.h"
-#include "match/state/hand_card.h"
+#include "board/hand_card.h"
 #include "match/state/orbit_icon.h"
 #include "match/state/player_companions.h"
 #include "match/state/status_effect.h"

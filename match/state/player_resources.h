@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "match/state/hand_card.h"
+#include "board/hand_card.h"
 
 class CInGamePlayer;
 class CQZAGameObject_MovingChocolateChip;

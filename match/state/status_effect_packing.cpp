@@ -2,7 +2,7 @@
 
 #include "database/card_def.h"
 #include "engine/debug_log.h"
-#include "match/state/byte_order.h"
+#include "engine/byte_order.h"
 #include "match/state/field_npc.h"
 #include "match/state/player_queries.h"
 

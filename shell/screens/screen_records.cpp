@@ -8,7 +8,6 @@
 
 int32_t g_UnlockPopupActive = 0;
 SUnlockPopup g_UnlockPopup;
-CEventBannerStrip g_MainMenuBanner;
 
 SSharedFiguresState::SSharedFiguresState()
     : bombFrames(g_BombFrames),

@@ -24,7 +24,9 @@
 #include "frontend/menu_character.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/title_backdrop.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/unlock_popup_record.h"
+#include "online/join_handshake.h"
 #include "online/state_snapshot.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "shell/base/input_records.h"
@@ -44,10 +46,11 @@ struct SFieldTrailSphere;
 using RecordList = std::vector<int32_t>;
 using RecordMap = std::map<int32_t, int32_t>;
 
-// Named members that are globals of their own (defined in shell/screen_records.cpp).
+// Named members that are globals of their own (defined in shell/screens/screen_records.cpp; the
+// main menu's banner strip, g_MainMenuBanner, is the seasonal banner stand-in's, the menu texts,
+// g_MenuTexts, the toolkit's and the room's password, g_LobbyPassword, the join handshake's).
 extern int32_t g_UnlockPopupActive;     // non-zero while a pop-up notice is open
 extern SUnlockPopup g_UnlockPopup;      // the open notice
-extern CEventBannerStrip g_MainMenuBanner;
 
 struct STitleScreenState {
     RecordList choices;
@@ -55,7 +58,7 @@ struct STitleScreenState {
     RecordList listB;
     std::vector<STitleBubble> particles; // the title's rising bubbles (g_TitleBubbleList)
     RecordList listC;
-    TextObjectMap menuTexts;            // numeric menu text id -> the rendered menu text
+    TextObjectMap& menuTexts = g_MenuTexts; // numeric menu text id -> the rendered menu text
 };
 
 struct SMainMenuState {
@@ -126,7 +129,7 @@ struct SRoomState {
     RecordList listC;
     STextObject texts[4];
     std::string name;
-    std::string lobbyPassword;          // the online room's password, empty for none
+    std::string& lobbyPassword = g_LobbyPassword; // the online room's password, empty for none
     SStateSnapshot snapshot;            // the full-state snapshot of a running match
     RecordList listD;
     RecordList listE;

@@ -15,6 +15,7 @@
 #include "matchview/board_view_services.h"
 #include "matchview/effect_assets.h"
 #include "shell/screens/figure_pets.h"
+#include "shell/startup/match_view_hooks.h"
 #include "sound/character_voices.h"
 
 namespace {
@@ -71,4 +72,6 @@ void Game_InstallLayerHooks()
     subtitles.playerList = PlayerVoiceList;
     subtitles.addSubtitle = AddVoiceSubtitle;
     Snd_SetVoiceSubtitleHooks(subtitles);
+
+    Game_InstallMatchViewHooks();
 }

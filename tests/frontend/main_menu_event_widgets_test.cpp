@@ -14,7 +14,7 @@
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/event_banner_strip_stub.h"
-#include "seasonal/seasonal_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
 #include "shell/screens/screen_records.h"

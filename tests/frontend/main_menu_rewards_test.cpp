@@ -13,10 +13,10 @@
 #include "frontend/unlock_popup.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/event_banner_strip_stub.h"
-#include "seasonal/seasonal_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 #include "shell/base/save_keys.h"
 #include "shell/screens/screen_records.h"
-#include "shop/owned_items_stub.h"
+#include "shell/owned_items_stub.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
 

@@ -11,7 +11,7 @@
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/event_banner_strip_stub.h"
-#include "seasonal/seasonal_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/menu_event_textures.h"
 #include "shell/screens/screen_records.h"

@@ -12,7 +12,7 @@
 
 #include "match/online_upkeep.h"
 #include "match/pause_menu.h"
-#include "match/state/byte_order.h"
+#include "engine/byte_order.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
 #include "online/seat_messages.h"

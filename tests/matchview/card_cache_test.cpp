@@ -6,10 +6,10 @@
 #include <string>
 #include <tuple>
 
+#include "database/card_frame_class.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
 #include "matchview/card_drawing.h"
-#include "matchview/card_frame_class.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
 #include "shell/startup/device_reset.h"
 #include "tests/matchview/card_fixture.h"

@@ -8,16 +8,16 @@
 
 #include "database/card_artists.h"
 #include "database/card_def.h"
+#include "database/card_frame_class.h"
+#include "database/card_label_caches.h"
 #include "database/unit_def.h"
 #include "engine/archive/qza_file_op.h"
-#include "matchview/card_frame_class.h"
 #include "matchview/card_picture_cache.h"
 #include "matchview/card_textures.h"
 #include "matchview/view_log.h"
 #include "tests/database/fake_fonts.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "tests/support/test_paths.h"
-#include "database/card_label_caches.h"
 
 namespace cardtest {
 

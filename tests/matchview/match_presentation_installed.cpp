@@ -1,15 +1,21 @@
 // Every test of the match's presentation runs with matchview's presentation installed, as a game
-// shown in a window has it: what the match asks to show reaches the view (the core's own tests keep
+// shown in a window has it, and with what the view asks of the screens (its hooks) wired as the
+// start-up wires them: what the match asks to show reaches the view (the core's own tests keep
 // the null presentation, which only records the calls).
 #include <gtest/gtest.h>
 
 #include "matchview/match_presentation.h"
+#include "shell/startup/match_view_hooks.h"
 
 namespace {
 
 class CMatchPresentationInstalled final : public ::testing::Environment {
 public:
-    void SetUp() override { View_InstallMatchPresentation(); }
+    void SetUp() override
+    {
+        View_InstallMatchPresentation();
+        Game_InstallMatchViewHooks();
+    }
     void TearDown() override { View_UninstallMatchPresentation(); }
 };
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "match/state/byte_order.h"
+#include "engine/byte_order.h"
 #include "online/chat.h"
 #include "online/match_members.h"
-#include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"
+#include "shell/game_globals.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"

@@ -4,13 +4,13 @@
 // own user) or discarded (a wrong size) without blocking the channel.
 #include <gtest/gtest.h>
 
+#include "match/pause_menu.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
-#include "match/pause_menu.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "match/winner_sequence.h"
 #include "online/steam/steam_services.h"
-#include "match/state/match_state.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"
 #include "tests/support/test_steam.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "match/state/byte_order.h"
-#include "match/online_upkeep.h"
 #include "database/unit_look.h"
+#include "engine/byte_order.h"
+#include "match/online_upkeep.h"
 #include "match/winner_sequence.h"
 #include "online/join_handshake.h"
 #include "online/match_members.h"

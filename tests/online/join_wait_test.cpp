@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/byte_order.h"
 #include "frontend/room_flags_stub.h"
-#include "match/state/byte_order.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"

@@ -12,13 +12,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/byte_order.h"
 #include "frontend/room_flags_stub.h"
-#include "match/state/byte_order.h"
-#include "match/state/game_messages.h"
-#include "match/state/match_globals.h"
 #include "match/match_scene.h"
 #include "match/match_state_hash.h"
 #include "match/online_upkeep.h"
+#include "match/state/game_messages.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "match/state/room_match_setup_stub.h"
 #include "match/winner_sequence.h"
@@ -29,9 +30,8 @@
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "room/online_room_join_wait.h"
-#include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
-#include "match/state/match_state.h"
+#include "shell/game_globals.h"
 #include "shell/screens/screen_records.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/online_session.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "match/state/byte_order.h"
-#include "match/state/coop_boss_records.h"
 #include "database/unit_look.h"
+#include "engine/byte_order.h"
+#include "match/state/coop_boss_records.h"
 #include "online/match_members.h"
 #include "online/snapshot_extra_players.h"
 #include "tests/match/match_test_support.h"

@@ -8,17 +8,17 @@
 
 #include "board/field_info.h"
 #include "board/panel.h"
-#include "match/state/byte_order.h"
+#include "engine/byte_order.h"
+#include "match/match_state_hash.h"
 #include "match/state/field_npc.h"
 #include "match/state/match_globals.h"
-#include "match/match_state_hash.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "online/snapshot_board_block.h"
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"
 #include "online/state_snapshot.h"
 #include "rules/field_effects.h"
-#include "match/state/match_state.h"
 #include "tests/support/match_fixture.h"
 
 namespace {

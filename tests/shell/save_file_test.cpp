@@ -8,11 +8,12 @@
 #include <filesystem>
 
 #include "database/roster.h"
-#include "seasonal/seasonal_event_stub.h"
-#include "shell/save_data.h"
-#include "shell/save_file.h"
+#include "frontend/save_slot_load.h"
 #include "shell/base/save_keys.h"
 #include "shell/base/save_stream.h"
+#include "shell/save_data.h"
+#include "shell/save_file.h"
+#include "shell/seasonal_event_stub.h"
 #include "tests/shell/save_test_support.h"
 
 using namespace savetest;

@@ -33,6 +33,8 @@ TEST(ScreenRecords, NamedMembersAreTheSameStorageAsTheirGlobals)
         {"shared figures", &g_SharedFiguresState.figures, &g_SharedCharacterFigures},
         {"main menu figure", &g_MainMenuState.figure, &g_MainMenuCharacter},
         {"main menu banner", &g_MainMenuState.banner, &g_MainMenuBanner},
+        {"menu texts", &g_TitleScreenState.menuTexts, &g_MenuTexts},
+        {"lobby password", &g_RoomState.lobbyPassword, &g_LobbyPassword},
         {"popup open flag", &g_UnlockPopupState.active, &g_UnlockPopupActive},
         {"open popup", &g_UnlockPopupState.popup, &g_UnlockPopup},
         {"snow backdrop", &g_FieldBackdropState.snowBackdrop, &g_FieldSnowBackdrop},

@@ -7,7 +7,7 @@
 #include "shell/save_file.h"
 #include "text/text_format.h"
 
-#include "shop/owned_items_stub.h"
+#include "shell/owned_items_stub.h"
 
 namespace testsupport {
 

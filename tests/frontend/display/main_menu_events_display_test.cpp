@@ -17,7 +17,7 @@
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/crossover_event_stub.h"
-#include "seasonal/seasonal_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"

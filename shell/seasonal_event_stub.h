@@ -1,7 +1,9 @@
 // Stand-in for the seasonal events until they are built: the registry of the nine events with the
 // members every event shares (progress, completed, flag) and each event's save record, so that
 // the save file holds the records in their places. Event behaviour (banners, stories, rewards) is
-// not here. Tests may put other events in with Season_SetStubEvent.
+// not here. The records are the save image's, so the stand-in sits with the save data at the
+// shell's layer, below the screens and the seasonal events. Tests may put other events in with
+// Season_SetStubEvent.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Stand-in for the shop's owned dice skins and home marks, daily challenge slots and pet checks
-// until the shop is built: what the save file reads and writes.
+// until the shop is built: what the save file reads and writes. They are records of the save
+// image, which every layer from the shell up reads, so the stand-in sits with the save data.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shop/owned_items_stub.h"
+#include "shell/owned_items_stub.h"
 
 #include <algorithm>
 

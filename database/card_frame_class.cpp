@@ -1,5 +1,5 @@
 // Card frame classes.
-#include "matchview/card_frame_class.h"
+#include "database/card_frame_class.h"
 
 #include "database/unit_def.h"
 

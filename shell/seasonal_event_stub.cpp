@@ -1,4 +1,4 @@
-#include "seasonal/seasonal_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
-// Little-endian reading and writing of the match's packed records: every record that travels
-// between machines or into a snapshot is written field by field with these, never as memory.
+// Little-endian reading and writing of packed records: every record that travels between machines,
+// into a snapshot or into a data file is written field by field with these, never as memory.
 #pragma once
 
 #include <cstdint>
