@@ -27,6 +27,7 @@ struct SWatchedRead {
     SZipEntryCheck entry;
     uint64_t checked = 0; // bytes taken into the running checksum
     uint32_t crc = 0;
+    bool brokenOff = false; // a read ended short of the entry's end: nothing more reads
 };
 
 std::mutex s_Lock;
@@ -93,13 +94,26 @@ void Eng_WatchEntryReads(PHYSFS_File* file, const std::string& path)
 }
 
 bool Eng_CheckEntryRead(PHYSFS_File* file, int64_t offset, const void* bytes, int64_t count,
-                        SEntryDamage& damage)
+                        uint64_t asked, SEntryDamage& damage)
 {
     std::lock_guard<std::mutex> guard(s_Lock);
     auto it = s_Watched.find(file);
-    if (it == s_Watched.end() || count <= 0)
+    if (it == s_Watched.end())
         return true;
     SWatchedRead& read = it->second;
+    auto brokenOff = [&] {
+        read.brokenOff = true;
+        damage = SEntryDamage{read.path, true, read.checked, read.entry.size, read.crc, read.entry.crc};
+        return false;
+    };
+    if (read.brokenOff)
+        return brokenOff();
+    if (count <= 0) {
+        // Nothing at all where the entry still has bytes to give.
+        if (asked > 0 && offset >= 0 && uint64_t(offset) == read.checked && read.checked < read.entry.size)
+            return brokenOff();
+        return true;
+    }
     if (offset < 0 || uint64_t(offset) != read.checked ||
         read.checked + uint64_t(count) > read.entry.size) {
         s_Watched.erase(it); // out of order: this handle can no longer be checked
@@ -113,17 +127,12 @@ bool Eng_CheckEntryRead(PHYSFS_File* file, int64_t offset, const void* bytes, in
         left -= n;
     }
     read.checked += uint64_t(count);
-    if (read.checked < read.entry.size || read.crc == read.entry.crc)
+    if (read.checked < read.entry.size)
+        return uint64_t(count) >= asked || brokenOff();
+    if (read.crc == read.entry.crc)
         return true;
-    damage = SEntryDamage{read.path, read.crc, read.entry.crc};
+    damage = SEntryDamage{read.path, false, read.checked, read.entry.size, read.crc, read.entry.crc};
     return false;
-}
-
-std::string Eng_WatchedEntryPath(PHYSFS_File* file)
-{
-    std::lock_guard<std::mutex> guard(s_Lock);
-    auto it = s_Watched.find(file);
-    return it == s_Watched.end() ? std::string() : it->second.path;
 }
 
 void Eng_ForgetEntryReads(PHYSFS_File* file)

@@ -14,18 +14,21 @@ void Eng_WatchEntryReads(PHYSFS_File* file, const std::string& path);
 
 struct SEntryDamage {
     std::string path;
-    uint32_t crc = 0;      // of the bytes read
-    uint32_t expected = 0; // the entry's
+    bool endsEarly = false; // the entry broke off before its end (else its checksum is wrong)
+    uint64_t offset = 0;    // where it broke off
+    uint64_t size = 0;      // the entry's full size
+    uint32_t crc = 0;       // of the bytes read
+    uint32_t expected = 0;  // the entry's
 };
 
-// Takes bytes just read from the handle, which stood at `offset` before the read. False (and
-// the damage) when they complete the file and its checksum is wrong. A read that does not
-// follow the one before (after a seek) ends the checking of that handle.
+// Takes the outcome of a read of `asked` bytes from the handle, which stood at `offset` before
+// it: `count` bytes (negative for a failed read). False (and the damage) when the bytes complete
+// the file and its checksum is wrong, or when the read gave fewer bytes than asked short of the
+// entry's end: the entry cannot be unpacked further, and every later read of the handle is
+// damaged too. A read that does not follow the one before (after a seek) ends the checking of a
+// handle that is not damaged.
 bool Eng_CheckEntryRead(PHYSFS_File* file, int64_t offset, const void* bytes, int64_t count,
-                        SEntryDamage& damage);
-
-// The virtual path of a checked handle; empty for others.
-std::string Eng_WatchedEntryPath(PHYSFS_File* file);
+                        uint64_t asked, SEntryDamage& damage);
 
 // Forgets one handle (closed) or every one (the library shut down).
 void Eng_ForgetEntryReads(PHYSFS_File* file);

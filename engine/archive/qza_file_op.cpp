@@ -178,12 +178,14 @@ int64_t QZAFileOp::Read(PHYSFS_File* file, void* buffer, uint32_t objectSize, ui
     bool damaged = false;
     if (file && buffer && objectSize > 0) {
         const PHYSFS_sint64 offset = PHYSFS_tell(file);
+        const uint64_t asked = uint64_t(objectSize) * objectCount;
         // Count whole objects, as the older object-based read call did.
-        PHYSFS_sint64 bytes = PHYSFS_readBytes(file, buffer, uint64_t(objectSize) * objectCount);
+        PHYSFS_sint64 bytes = PHYSFS_readBytes(file, buffer, asked);
         result = bytes < 0 ? -1 : bytes / objectSize;
-        // The last bytes of an archive entry complete its checksum: a damaged entry is a failed
-        // read, never damaged bytes handed on as good ones.
-        if (bytes > 0 && !Eng_CheckEntryRead(file, offset, buffer, bytes, damage)) {
+        // An archive entry's last bytes complete its checksum, and a read that ends short of the
+        // entry's end means that it cannot be unpacked further: either way the read fails, and
+        // no byte of a damaged entry is handed on as good.
+        if (!Eng_CheckEntryRead(file, offset, buffer, bytes, asked, damage)) {
             damaged = true;
             result = -1;
         }
@@ -192,19 +194,20 @@ int64_t QZAFileOp::Read(PHYSFS_File* file, void* buffer, uint32_t objectSize, ui
     }
     if (result < 0 || result < int64_t(objectCount)) {
         Eng_DebugLog("Read not successful.");
-        if (damaged) {
+        if (!damaged) {
+            SetErrorFromLibrary();
+        } else if (damage.endsEarly) {
+            SetErrorFromLibrary();
+            const std::string reason = m_LastError;
+            m_LastError = "File is damaged: it ends early.";
+            Eng_DebugLog("Damaged file: %s (it ends at byte %llu of %llu%s%s).\n", damage.path.c_str(),
+                         static_cast<unsigned long long>(damage.offset),
+                         static_cast<unsigned long long>(damage.size), reason.empty() ? "" : ": ",
+                         reason.c_str());
+        } else {
+            m_LastError = "File is damaged: checksum mismatch.";
             Eng_DebugLog("Damaged file: %s (CRC-32 %08X, expected %08X).\n", damage.path.c_str(),
                          damage.crc, damage.expected);
-            m_LastError = "File is damaged: checksum mismatch.";
-        } else {
-            SetErrorFromLibrary();
-            // An entry that cannot be unpacked to its end is damaged too.
-            std::string path = Eng_WatchedEntryPath(file);
-            if (!path.empty() && (result < 0 || !PHYSFS_eof(file))) {
-                if (m_LastError.empty())
-                    m_LastError = "File is damaged: it ends early.";
-                Eng_DebugLog("Damaged file: %s (%s).\n", path.c_str(), m_LastError.c_str());
-            }
         }
     }
     return result;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <physfs.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +60,49 @@ void FirstEntryData(const std::string& zip, size_t& offset, size_t& length)
     length = u16(18) | u16(20) << 16;
     offset = 30 + u16(26) + u16(28);
     ASSERT_LE(offset + length, zip.size());
+}
+
+// A zip archive of one deflated entry, laid out by hand around zlib's raw stream so that a test
+// can damage the stream itself: `garbage` bytes of noise written over its middle, or the stream
+// cut to `keep` of its bytes with the sizes in both headers saying so (0: the whole stream). The
+// headers keep the content's true CRC-32 and size.
+std::string DeflatedZip(const std::string& name, const std::string& content, size_t garbage, size_t keep)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string packed(deflateBound(&z, uLong(content.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+    z.avail_in = uInt(content.size());
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = uInt(packed.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    uint32_t seed = 7;
+    for (size_t i = 0; i < garbage; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        packed[packed.size() / 2 + i] = char(seed >> 16);
+    }
+    if (keep > 0)
+        packed.resize(keep);
+
+    auto le = [](uint32_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out += char(v >> (8 * i));
+        return out;
+    };
+    const uint32_t crc = uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(content.data()), uInt(content.size())));
+    // version, flags, method 8, time, date, CRC-32, compressed and full sizes, name length
+    const std::string sizes = le(crc, 4) + le(uint32_t(packed.size()), 4) + le(uint32_t(content.size()), 4);
+    const std::string common = le(20, 2) + le(0, 2) + le(8, 2) + le(0, 2) + le(0x21, 2) + sizes +
+                               le(uint32_t(name.size()), 2);
+    const std::string local = "PK\x03\x04" + common + le(0, 2) + name + packed;
+    const std::string central = std::string("PK\x01\x02") + le(20, 2) + common + le(0, 2) + le(0, 2) +
+                                le(0, 2) + le(0, 2) + le(0, 4) + le(0, 4) + name;
+    const std::string end = std::string("PK\x05\x06") + le(0, 4) + le(1, 2) + le(1, 2) +
+                            le(uint32_t(central.size()), 4) + le(uint32_t(local.size()), 4) + le(0, 2);
+    return local + central + end;
 }
 
 // Letters from a small alphabet, so that deflate has something to do but not everything.
@@ -279,6 +323,65 @@ TEST_F(ArchiveLayer, DamagedEntriesAreFailedReadsWholeAndInChunks)
             } else {
                 EXPECT_NE(files.GetLastError(), "");
             }
+        }
+    }
+}
+
+// A deflated entry whose stream breaks off before its end, by noise inside it or by being cut
+// short, cannot be read: the whole read fails, and a read a chunk at a time fails too, with the
+// same error, at the latest where the stream breaks off (never a short read that looks like the
+// end of the file, which the entry's length says it is not), and every read after it fails.
+TEST_F(ArchiveLayer, AStreamThatBreaksOffFailsEveryReadThatCannotGoOn)
+{
+    const std::string content = SomeText(508536, 11);
+    struct Case {
+        const char* name;
+        size_t garbage, keep;
+    };
+    const Case cases[] = {{"noise.txt", 64, 0}, {"cut.txt", 0, 40000}, {"whole.txt", 0, 0}};
+    QZAFileOp files;
+    ASSERT_EQ(files.Init(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string pak = dir + "/" + c.name + ".pak";
+        WriteFile(pak, DeflatedZip(c.name, content, c.garbage, c.keep));
+        ASSERT_NE(files.Mount(pak, c.name, false), 0) << files.GetLastError();
+        const std::string path = std::string(c.name) + "/" + c.name;
+        const bool damaged = c.garbage > 0 || c.keep > 0;
+
+        std::ofstream(g_LogFilePath, std::ios::trunc).close();
+        std::string whole, wholeError;
+        ASSERT_EQ(Eng_ReadWholeFile(path, whole, &wholeError), !damaged) << wholeError;
+        if (!damaged) {
+            EXPECT_EQ(whole, content);
+            EXPECT_EQ(Log().find("Damaged file"), std::string::npos) << Log();
+        } else {
+            EXPECT_EQ(wholeError.rfind("File is damaged", 0), 0u) << wholeError;
+            EXPECT_NE(Log().find("Damaged file: " + path), std::string::npos) << Log();
+        }
+
+        for (size_t chunk : {size_t(1), size_t(1440), size_t(4096), size_t(65536), content.size() + 1000}) {
+            SCOPED_TRACE(chunk);
+            PHYSFS_File* f = files.Open(path, QZAFileOp::AccessRead);
+            ASSERT_NE(f, nullptr);
+            ASSERT_EQ(files.GetLength(f), int64_t(content.size()));
+            std::string buffer(chunk, '\0'), chunked;
+            int64_t got = 0;
+            while ((got = files.Read(f, buffer.data(), 1, uint32_t(chunk))) == int64_t(chunk))
+                chunked += buffer;
+            if (!damaged) {
+                ASSERT_GE(got, 0);
+                chunked.append(buffer.data(), size_t(got));
+                EXPECT_TRUE(chunked == content);
+            } else {
+                // The read that could not go on failed, short of the end, as the whole read did.
+                EXPECT_EQ(got, -1);
+                EXPECT_LT(chunked.size(), content.size());
+                EXPECT_EQ(files.GetLastError(), wholeError);
+                EXPECT_EQ(files.Read(f, buffer.data(), 1, uint32_t(chunk)), -1);
+                EXPECT_EQ(files.GetLastError(), wholeError);
+            }
+            EXPECT_EQ(files.Close(f), 0);
         }
     }
 }
