@@ -22,7 +22,8 @@ struct SDecodedImage {
 };
 
 // The size and channels of the picture without decoding its pixels; false when the bytes are
-// not a PNG, BMP or TGA picture the decoder reads.
+// not a PNG, BMP or TGA picture the decoder reads. A PNG with an image data chunk of no bytes is
+// refused here, logged, before the decoder sees it.
 bool D3DX_ReadImageHeader(const void* data, size_t size, SImageHeader& header);
 // The picture's pixels as RGBA, 8 bits a channel; false (and no pixels) when it does not decode.
 bool D3DX_DecodeImage(const void* data, size_t size, SDecodedImage& image);

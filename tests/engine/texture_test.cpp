@@ -315,6 +315,37 @@ TEST_F(Textures, GreyAndRgbPicturesKeepTheirTransparentColour)
     }
 }
 
+// An image data chunk of no bytes is refused before the picture decoder sees the file, wherever
+// it stands among the others, and the log says why; the same picture without it loads.
+TEST_F(Textures, APictureWithAnEmptyImageDataChunkIsRefused)
+{
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    const std::string png = PngWithTransparency(0, 2, 2, {0, 64, char(128), char(255)}, "");
+    const std::string empty("\0\0\0\0IDAT\x35\xAF\x06\x1E", 12); // with its checksum
+    const size_t data = png.find("IDAT") - 4, end = png.find("IEND") - 4;
+    struct Row {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"plain", png, true},
+        {"before", png.substr(0, data) + empty + png.substr(data), false},
+        {"after", png.substr(0, end) + empty + png.substr(end), false},
+        {"alone", png.substr(0, data) + empty + png.substr(end), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_LogFilePath = dir + "/" + row.name + ".log";
+        CTexture* t = CTexture::LoadFromMemory(row.bytes.data(), row.bytes.size(), row.name);
+        EXPECT_EQ(t->IsLoaded(), row.loads);
+        t->Release();
+        const std::string log = ReadLog(g_LogFilePath);
+        EXPECT_EQ(log.find("Refused PNG: an image data chunk of no bytes") != std::string::npos, !row.loads)
+            << log;
+    }
+}
+
 // A picture whose archive entry is damaged loads as a missing one, logged by its path. The flipped
 // byte is one the picture decoder never checks (a chunk's own checksum), so only the archive's
 // checksum tells the damaged copy from the good one.
