@@ -1,5 +1,6 @@
 // The music library: Ogg Vorbis tracks read from byte ranges of music archives, decoded on the
-// audio thread and mixed into an SDL audio device of the library's own.
+// audio thread, converted to the output rate when theirs differs, and mixed into an SDL audio
+// device of the library's own.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
@@ -86,18 +87,11 @@ public:
         m_Rate = int(info->rate);
         ogg_int64_t total = ov_pcm_total(&m_File, -1);
         m_TotalFrames = total > 0 ? total : 0;
-        if (m_Rate != kOutputRate) {
-            m_Converter = SDL_NewAudioStream(AUDIO_F32SYS, 2, m_Rate, AUDIO_F32SYS, 2, kOutputRate);
-            if (!m_Converter)
-                return false;
-        }
         return true;
     }
 
     ~CMusicInstance()
     {
-        if (m_Converter)
-            SDL_FreeAudioStream(m_Converter);
         if (m_Open)
             ov_clear(&m_File);
         if (m_Source.file)
@@ -126,9 +120,7 @@ public:
             m_LoopFrame = 0;
         if (ov_pcm_seek(&m_File, 0) != 0)
             return 0;
-        if (m_Converter)
-            SDL_AudioStreamClear(m_Converter);
-        m_Ended = false;
+        RestartConversion();
         m_Playing = true;
         return 1;
     }
@@ -138,9 +130,7 @@ public:
         std::lock_guard<std::mutex> guard(g_Lock);
         m_Playing = false;
         ov_pcm_seek(&m_File, 0);
-        if (m_Converter)
-            SDL_AudioStreamClear(m_Converter);
-        m_Ended = false;
+        RestartConversion();
         return 1;
     }
 
@@ -191,48 +181,79 @@ public:
     {
         if (!m_Playing)
             return;
-        float gain = m_Volume / 100.0f;
-        int done = 0;
-        while (done < frames && m_Playing) {
-            int got;
-            if (m_Converter) {
-                got = SDL_AudioStreamGet(m_Converter, m_Scratch, int(sizeof(float)) * 2 *
-                                                                    (frames - done)) /
-                      int(sizeof(float) * 2);
-                if (got <= 0) {
-                    // The stream has ended and the converter gave back all it held.
-                    if (m_Ended) {
-                        m_Playing = false;
-                        break;
-                    }
-                    int decoded = Decode(m_Scratch, kDecodeChunk);
-                    if (decoded > 0) {
-                        SDL_AudioStreamPut(m_Converter, m_Scratch,
-                                           decoded * int(sizeof(float)) * 2);
-                    } else {
-                        // The converter holds the stream's last frames until it is flushed:
-                        // they are played before the track stops.
-                        SDL_AudioStreamFlush(m_Converter);
-                        m_Ended = true;
-                    }
-                    continue;
-                }
-            } else {
-                got = Decode(m_Scratch, std::min(frames - done, kDecodeChunk));
+        const float gain = m_Volume / 100.0f;
+        if (m_Rate == kOutputRate) {
+            for (int done = 0; done < frames;) {
+                const int got = Decode(m_Scratch, std::min(frames - done, kDecodeChunk));
                 if (got <= 0) {
                     m_Playing = false;
-                    continue;
+                    return;
                 }
+                for (int i = 0; i < 2 * got; ++i)
+                    mix[2 * done + i] += m_Scratch[i] * gain;
+                done += got;
             }
-            for (int i = 0; i < 2 * got; ++i)
-                mix[2 * done + i] += m_Scratch[i] * gain;
-            done += got;
+            return;
+        }
+        // Output frame k lies k x rate / 44100 frames into the stream, counted exactly in whole
+        // numbers (m_Phase is the part of a stream frame past m_Here, in 44100ths), between two
+        // decoded frames; past the last one it is held. The stream runs on across a loop, and
+        // its end stops the track once the next output frame would lie beyond it: a stream of
+        // n frames lasts ceil(n x 44100 / rate) output frames, none of them lost.
+        for (int done = 0; done < frames; ++done) {
+            if (!m_Converting) {
+                if (!NextFrame(m_Here)) {
+                    m_Playing = false;
+                    return;
+                }
+                m_HasNext = NextFrame(m_Next);
+                m_Converting = true;
+            }
+            const float t = float(m_Phase) / float(kOutputRate);
+            for (int c = 0; c < 2; ++c) {
+                const float next = m_HasNext ? m_Next[c] : m_Here[c];
+                mix[2 * done + c] += (m_Here[c] + (next - m_Here[c]) * t) * gain;
+            }
+            for (m_Phase += m_Rate; m_Phase >= kOutputRate; m_Phase -= kOutputRate) {
+                if (!m_HasNext) {
+                    m_Playing = false;
+                    return;
+                }
+                m_Here[0] = m_Next[0];
+                m_Here[1] = m_Next[1];
+                m_HasNext = NextFrame(m_Next);
+            }
         }
     }
 
 private:
+    // The conversion starts again at the stream's first frame (after a seek to it).
+    void RestartConversion()
+    {
+        m_Converting = false;
+        m_HasNext = false;
+        m_Phase = 0;
+        m_InputFrames = m_InputAt = 0;
+    }
+
+    // The next frame of the stream at its own rate, decoded a chunk at a time; false once the
+    // stream has ended for good.
+    bool NextFrame(float* frame)
+    {
+        if (m_InputAt == m_InputFrames) {
+            m_InputFrames = std::max(Decode(m_Input, kDecodeChunk), 0);
+            m_InputAt = 0;
+            if (m_InputFrames == 0)
+                return false;
+        }
+        frame[0] = m_Input[2 * m_InputAt];
+        frame[1] = m_Input[2 * m_InputAt + 1];
+        ++m_InputAt;
+        return true;
+    }
+
     // Decodes up to `frames` frames as interleaved stereo at the stream's rate, looping at the
-    // end of the stream (the converter, when there is one, runs on across the loop, so the end
+    // end of the stream (the conversion, when there is one, runs on across the loop, so the end
     // and the loop start follow each other without a gap). 0 when the stream has ended for good.
     int Decode(float* out, int frames)
     {
@@ -266,10 +287,16 @@ private:
     ogg_int64_t m_LoopFrame = 0;
     int m_LoopsLeft = 0;
     bool m_Playing = false;
-    bool m_Ended = false; // decoding has ended; the converter may still hold frames
     float m_Volume = 100.0f;
-    SDL_AudioStream* m_Converter = nullptr;
-    float m_Scratch[2 * kDecodeChunk * 2] = {};
+    float m_Scratch[2 * kDecodeChunk] = {};
+    // The conversion to the output rate: the frames decoded and not yet passed, the two stream
+    // frames the next output frame lies between, and how far past the first it lies.
+    float m_Input[2 * kDecodeChunk] = {};
+    int m_InputFrames = 0, m_InputAt = 0;
+    float m_Here[2] = {}, m_Next[2] = {};
+    bool m_HasNext = false;
+    bool m_Converting = false; // m_Here holds a frame
+    int64_t m_Phase = 0;       // 0 .. kOutputRate - 1
 };
 
 void SDLCALL FillStream(void*, Uint8* stream, int len)

@@ -2,6 +2,7 @@
 // audio driver: a track at a rate other than the output's goes through the library's rate
 // converter, and every frame of it is heard, the last ones too, at its end and at each loop.
 #include <dlfcn.h>
+#include <vorbis/vorbisfile.h>
 
 #include "platform/music/music_library.h"
 #include "tests/sound/disk_capture.h"
@@ -97,6 +98,157 @@ TEST_F(MusicLibrary, TracksAtOtherRatesAreHeardToTheirLastFrame)
         // The tone is whole right up to its end: its last millisecond is about as loud as the
         // rest (a whole tone's level is 11585).
         EXPECT_GT(soundtest::RmsLeft(s, last - kCaptureRate / 1000, last), 6000.0);
+    }
+}
+
+
+// The track as the codec library decodes it on its own: the frames of its (only) channel at the
+// stream's rate.
+std::vector<float> DecodeDirectly(const std::string& path, long& rate)
+{
+    std::vector<float> frames;
+    OggVorbis_File file;
+    rate = 0;
+    if (ov_fopen(path.c_str(), &file) != 0)
+        return frames;
+    rate = ov_info(&file, -1)->rate;
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long n = ov_read_float(&file, &pcm, 4096, &section);
+        if (n < 0)
+            continue;
+        if (n == 0)
+            break;
+        frames.insert(frames.end(), pcm[0], pcm[0] + n);
+    }
+    ov_clear(&file);
+    return frames;
+}
+
+// A plain rate conversion to the output's rate: output frame k lies at k x rate / 44100 in the
+// input, between two input frames (the last one held), and there is one for each point before
+// the input's end.
+std::vector<float> ToOutputRate(const std::vector<float>& in, long rate)
+{
+    const int64_t n = int64_t(in.size());
+    const int64_t frames = (n * kCaptureRate + rate - 1) / rate;
+    std::vector<float> out(static_cast<size_t>(frames));
+    for (int64_t k = 0; k < frames; ++k) {
+        const int64_t i = k * rate / kCaptureRate;
+        const double t = double(k * rate % kCaptureRate) / kCaptureRate;
+        const float a = in[size_t(i)], b = in[size_t(std::min(i + 1, n - 1))];
+        out[size_t(k)] = float(a + (b - a) * t);
+    }
+    return out;
+}
+
+// Where `expected` (output-rate frames, -1..1) starts in the capture's left channel: the lag of
+// the largest cross-correlation of its first frames, between `from` and `to`.
+int64_t AlignedStart(const std::vector<int16_t>& s, const std::vector<float>& expected, int64_t from,
+                     int64_t to)
+{
+    const int64_t window = std::min<int64_t>(int64_t(expected.size()), 2048);
+    int64_t best = -1;
+    double bestSum = -1e300;
+    for (int64_t lag = std::max<int64_t>(from, 0); lag < to && size_t(2 * (lag + window)) <= s.size(); ++lag) {
+        double sum = 0;
+        for (int64_t k = 0; k < window; ++k)
+            sum += double(s[size_t(2 * (lag + k))]) * expected[size_t(k)];
+        if (sum > bestSum) {
+            bestSum = sum;
+            best = lag;
+        }
+    }
+    return best;
+}
+
+// Tracks at the rates a Vorbis stream comes in, played once or repeated from a loop start, are
+// heard whole: the capture, aligned on an independent decode of the same file converted to the
+// output rate, holds every frame of it on both sides, the last ones too, and nothing after it.
+TEST_F(MusicLibrary, EveryFrameOfATrackIsHeardAtEveryRate)
+{
+    struct Row {
+        int rate;
+        int loops;
+        uint32_t loopStart; // microseconds
+    };
+    const Row rows[] = {
+        {7000, 0, 0},   {8000, 0, 0},  {11025, 0, 0}, {16000, 0, 0},     {22050, 0, 0},
+        {32000, 0, 0},  {44100, 0, 0}, {48000, 0, 0}, {96000, 0, 0},     {192000, 0, 0},
+        {32000, 1, 0},  {48000, 1, 0}, {48000, 1, 100000}, {44100, 1, 100000},
+    };
+    for (const Row& row : rows) {
+        const std::string name = std::to_string(row.rate) + "-" + std::to_string(row.loops) + "-" +
+                                 std::to_string(row.loopStart);
+        SCOPED_TRACE(name);
+        // A fifth of a second of a rising tone, loud from its first frame to its last.
+        const int length = row.rate / 5;
+        std::vector<float> samples(static_cast<size_t>(length));
+        double phase = 0;
+        for (int i = 0; i < length; ++i) {
+            phase += 2.0 * 3.14159265358979 * (150.0 + 450.0 * i / length) / row.rate;
+            samples[size_t(i)] = 0.5f * float(std::sin(phase + 1.0));
+        }
+        const std::string track = testsupport::ScratchDir(testsupport::CurrentTestName() + name) + "/track.ogg";
+        const std::string stream = datakit::EncodeVorbis(samples, row.rate, 1);
+        soundtest::WriteBytes(track, stream);
+        long rate = 0;
+        std::vector<float> heard = DecodeDirectly(track, rate);
+        ASSERT_EQ(rate, row.rate);
+        ASSERT_EQ(heard.size(), samples.size());
+        const std::vector<float> once = heard;
+        for (int loop = 0; loop < row.loops; ++loop)
+            heard.insert(heard.end(), once.begin() + long(uint64_t(row.loopStart) * uint64_t(rate) / 1000000u),
+                         once.end());
+        const std::vector<float> expected = ToOutputRate(heard, rate);
+
+        DiskCapture capture("rates" + name + ".raw");
+        ASSERT_EQ(m_Initialize(nullptr, 0, 0, 0), 1);
+        IMusicInstance* music = m_Create(track.c_str(), 0, uint32_t(stream.size()), 1);
+        ASSERT_NE(music, nullptr);
+        ASSERT_TRUE(capture.WaitForFrames(2048));
+        const int64_t requested = capture.FramesWritten();
+        ASSERT_EQ(music->Play(row.loops, row.loopStart), 1);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (music->IsPlaying() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(music->IsPlaying(), 0);
+        ASSERT_TRUE(capture.WaitForFrames(capture.FramesWritten() + 4096));
+        music->Release();
+        m_Uninitialize();
+        std::vector<int16_t> s = capture.ReadAndSave("rates-" + name);
+
+        const int64_t start = AlignedStart(s, expected, requested - 1024, requested + 8192);
+        ASSERT_GE(start, 0);
+        // As long as the track: the last frame heard is the expected track's last one that is not
+        // silent once made 16-bit (its very last, but for a crossing of zero).
+        int64_t lastExpected = -1, lastHeard = -1;
+        for (int64_t k = 0; k < int64_t(expected.size()); ++k)
+            if (std::lrint(expected[size_t(k)] * 32768.0f) != 0)
+                lastExpected = k;
+        ASSERT_GE(lastExpected, int64_t(expected.size()) - 3);
+        for (int64_t f = start; size_t(2 * f + 1) < s.size(); ++f)
+            if (s[size_t(2 * f)] != 0 || s[size_t(2 * f + 1)] != 0)
+                lastHeard = f - start;
+        EXPECT_EQ(lastHeard, lastExpected) << "frames heard against the track's " << expected.size();
+        // And the same content, a block at a time (the last block too), on both sides.
+        const int64_t block = 64;
+        for (int64_t from = 0; from < int64_t(expected.size()); from += block) {
+            const int64_t to = std::min<int64_t>(from + block, int64_t(expected.size()));
+            double error = 0, level = 0;
+            for (int64_t k = from; k < to; ++k) {
+                const double want = expected[size_t(k)] * 32768.0;
+                for (int side = 0; side < 2; ++side) {
+                    const size_t at = size_t(2 * (start + k) + side);
+                    const double got = at < s.size() ? s[at] : 0.0;
+                    error += (got - want) * (got - want);
+                    level += want * want;
+                }
+            }
+            ASSERT_LE(std::sqrt(error), 0.05 * std::sqrt(level) + 2.0 * std::sqrt(double(2 * (to - from))))
+                << "frames " << from << " to " << to << " of " << expected.size();
+        }
     }
 }
 
