@@ -179,6 +179,9 @@ int64_t QZAFileOp::Read(PHYSFS_File* file, void* buffer, uint32_t objectSize, ui
     if (file && buffer && objectSize > 0) {
         const PHYSFS_sint64 offset = PHYSFS_tell(file);
         const uint64_t asked = uint64_t(objectSize) * objectCount;
+        // The library keeps its last error until it is asked for (which clears it): asked now,
+        // what it says after this read is this read's own.
+        PHYSFS_getLastErrorCode();
         // Count whole objects, as the older object-based read call did.
         PHYSFS_sint64 bytes = PHYSFS_readBytes(file, buffer, asked);
         result = bytes < 0 ? -1 : bytes / objectSize;

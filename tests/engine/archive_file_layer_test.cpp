@@ -358,6 +358,8 @@ TEST_F(ArchiveLayer, AStreamThatBreaksOffFailsEveryReadThatCannotGoOn)
         } else {
             EXPECT_EQ(wholeError.rfind("File is damaged", 0), 0u) << wholeError;
             EXPECT_NE(Log().find("Damaged file: " + path), std::string::npos) << Log();
+            // The reason logged is this read's own, not one left over from an earlier call.
+            EXPECT_EQ(Log().find("not found"), std::string::npos) << Log();
         }
 
         for (size_t chunk : {size_t(1), size_t(1440), size_t(4096), size_t(65536), content.size() + 1000}) {
