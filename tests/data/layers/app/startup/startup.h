@@ -1,0 +1,4 @@
+// Start-up and the main loop.
+#pragma once
+
+void App_Run();
