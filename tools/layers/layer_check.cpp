@@ -158,6 +158,14 @@ bool ReadMap(const fs::path& path, const std::string& name, LayerMap& map)
                 map.problems.push_back(where + "an exception reads `allow <file> <included header> : reason`");
                 continue;
             }
+            const auto same = std::find_if(map.allows.begin(), map.allows.end(), [&](const Allow& a) {
+                return a.file == words[1] && a.header == words[2];
+            });
+            if (same != map.allows.end()) {
+                map.problems.push_back(where + "the exception of line " + std::to_string(same->mapLine) +
+                                       " again");
+                continue;
+            }
             map.allows.push_back({words[1], words[2], lineNo, false});
         } else {
             map.problems.push_back(where + "a line starts with `layer`, `allow` or `#`");
