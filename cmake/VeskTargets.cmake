@@ -1,12 +1,14 @@
 # Helpers that keep the layout of the tree and the build in step.
 #
-# Every subsystem folder (engine/, sound/, ...) is one static library of all the .cpp files below
-# it. Subsystem libraries see the source root as their include path and nothing of SDL, OpenGL,
-# ENet or SQLite: those belong to the platform/ libraries alone.
+# Every unit of the layers' map (engine/, sound/, shell/base/, ...) is one static library of the
+# .cpp files below it (cmake/VeskLayers.cmake). The game's libraries see the source root as their
+# include path and nothing of SDL, OpenGL, ENet or SQLite: those belong to the platform/ libraries
+# alone.
 
 set(VESK_GAME_LIBRARIES "")
 set(VESK_PLATFORM_LIBRARIES "")
 
+# vesk_subsystem_library(name): a folder the layers' map does not name yet, as one library.
 function(vesk_subsystem_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
   # The program's entry point (shell/startup/) belongs to the executable alone.
@@ -34,8 +36,9 @@ function(vesk_platform_library folder)
   set_property(GLOBAL APPEND PROPERTY VESK_PLATFORM_LIBRARIES platform_${folder})
 endfunction()
 
-# One link group of every game and platform library, so that the subsystems may call each other
-# in any direction (the engine calls the shell's start-up, the shell calls the engine).
+# One link group of every game and platform library, so that the programs link while units still
+# call up a layer (vesk_layer_links lists those calls); each unit's library also links the units
+# below it.
 function(vesk_finish_game_libraries)
   get_property(plat GLOBAL PROPERTY VESK_PLATFORM_LIBRARIES)
   set(all ${VESK_GAME_LIBRARIES} ${plat})
