@@ -56,7 +56,9 @@ def defined_symbols(libraries_by_target):
     return owner
 
 
+# An object of the program itself (the unit's own) or a member of a library below it.
 OBJECT = re.compile(r"CMakeFiles/([A-Za-z0-9_]+)\.dir/(\S+?)\.o\b")
+MEMBER = re.compile(r"\blib([A-Za-z0-9_]+)\.a\(([^)]+?)\.o\)")
 UNDEFINED = re.compile(r"undefined reference to `(.+)'$")
 
 
@@ -77,7 +79,7 @@ def parse_link_output(text):
             continue
         if current is None:
             continue
-        m = OBJECT.search(line)
+        m = MEMBER.search(line) or OBJECT.search(line)
         if m:
             obj = (m.group(1), m.group(2))
         u = UNDEFINED.search(line)
@@ -127,9 +129,11 @@ def main():
         for sym in symbols:
             by_owner[owner.get(sym, "")].append(sym)
         lines.append("")
-        lines.append("%s/ (layer %d): %d symbols missing" % (folder_of[target], layer, len(symbols)))
+        lines.append("%s/ (layer %d): %d symbols of units above it" % (folder_of[target], layer,
+                                                                     len(symbols)))
         if not symbols:
-            lines.append("  (the link failed without an undefined symbol of the unit's own: see the build)")
+            lines.append("  its own files call nothing above it: the units below it that do not link"
+                         " alone fail its link")
         order = sorted(by_owner, key=lambda o: (layer_of.get(o, 99), o))
         for o in order:
             where = "%s/ (layer %d)" % (folder_of[o], layer_of[o]) if o else "defined nowhere in the game"
