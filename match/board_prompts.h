@@ -15,15 +15,18 @@ constexpr int32_t kTargetChosenKind = 14;
 constexpr int32_t kDestinationChosenKind = 5;
 constexpr int32_t kRouteChosenKind = 24;
 
+// The screen point of a corner's face in corner mode (turn slot 0..3): the update hit-tests it and
+// the prompt's look draws there.
+int Match_TargetPromptCornerX(int slot);
+int Match_TargetPromptCornerY(int slot);
+
 void Match_InitTargetPrompt();
 void Match_OpenTargetPrompt(int chooser);
 void Match_OpenTargetPlayerPrompt(const std::vector<int32_t>& candidates, bool extraRow);
 void Match_UpdateTargetPrompt();
-void Match_DrawTargetPrompt();
 
 void Match_OpenDestinationPrompt(int chooser, const std::vector<int32_t>& candidates);
 void Match_UpdateDestinationPrompt();
-void Match_DrawDestinationPrompt();
 // The arrows' screen points (also computed in the update, so that a run without drawing hovers
-// alike).
+// alike). The prompts' look: matchview/board_prompt_draws.h.
 void Match_PlaceDestinationArrows();

@@ -11,7 +11,7 @@
 #include "match/state/player_resources.h"
 #include "match/state/recent_cards.h"
 #include "matchview/message_bubble.h"
-#include "matchview/turn_prompts.h"
+#include "match/turn_prompts.h"
 #include "rules/card_play_rules.h"
 #include "rules/status_effects.h"
 

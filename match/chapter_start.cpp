@@ -5,6 +5,7 @@
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
+#include "match/sequences/board_event_queries.h"
 #include "match/state/timed_board_effect.h"
 #include "database/card_def.h"
 #include "engine/debug_log.h"
@@ -22,9 +23,8 @@
 #include "match/state/player_resources.h"
 #include "match/state/unit_motions.h"
 #include "match/turn_bookkeeping.h"
-#include "matchview/chapter_board_event_draw.h"
+#include "match/chapter_board_event_draw.h"
 #include "matchview/message_bubble.h"
-#include "matchview/present_and_chest_sequences.h"
 #include "match/state/room_match_setup_stub.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"

@@ -30,7 +30,7 @@
 #include "match/turn_bookkeeping.h"
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
-#include "matchview/board_view_services.h"
+#include "matchview/effect_particles.h"
 #include "matchview/leave_match_scene.h"
 #include "matchview/match_object_pool.h"
 #include "matchview/message_bubble.h"

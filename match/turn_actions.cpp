@@ -7,7 +7,7 @@
 #include "match/state/player_queries.h"
 #include "matchview/message_bubble.h"
 #include "matchview/present_and_chest_sequences.h"
-#include "matchview/turn_prompts.h"
+#include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "seasonal/coop_boss_controller_stub.h"

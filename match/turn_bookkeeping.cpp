@@ -29,7 +29,7 @@
 #include "match/turn_hooks.h"
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "matchview/message_bubble.h"
 #include "online/match_host_change.h"
 #include "online/steam/steam_services.h"

@@ -92,44 +92,6 @@ void View_DrawResearchPreview()
     }
 }
 
-void View_ResolveResearchPreview()
-{
-    if (g_MatchPhase != 551 || g_MatchPhaseTimer < 100 || g_MatchPhaseTimer > 149 || g_DrawPile.empty())
-        return;
-    // The source of the last field effect 1003.
-    int source = -1;
-    for (const SStatusEffect& e : g_FieldEffects)
-        if (e.cardId == kResearchStatus)
-            source = e.source;
-    if (!Match_IsValidPlayerIndex(source))
-        return;
-    int taken = 0;
-    size_t at = 0;
-    for (int examined = 0; examined < 3 && at < g_DrawPile.size(); ++examined) {
-        const int32_t card = g_DrawPile[at];
-        const SCardDef* def = Db_FindCard(card);
-        if (def && def->kind == 2) {
-            g_DrawPile.erase(g_DrawPile.begin() + long(at));
-            Db_GiveCardToPlayer(source, Rule_InitCardEntry(card, false, false), -1);
-            Rule_ConsumeStatusStacks(source, kResearchStatus, 1);
-            ++taken;
-        } else {
-            ++at;
-        }
-    }
-    if (g_DrawPile.empty()) {
-        g_DrawPile.assign(g_DiscardPile.begin(), g_DiscardPile.end());
-        g_DiscardPile.clear();
-    }
-    const SVector3 c = Centre();
-    if (taken > 0)
-        View_AddMessagePopup(5, taken, source, Board_Vector(c.x, c.y, c.z), 0, 200, false);
-    else
-        View_AddMessagePopup(7, -1, source, Board_Vector(c.x, c.y, c.z), 0, 200, false);
-    Snd_PlayEffect(taken > 0 ? 10 : 19);
-    g_MatchPhaseTimer = 150;
-}
-
 void View_DrawStepCounter()
 {
     const int p = View_TurnPlayer();

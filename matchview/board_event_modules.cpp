@@ -10,7 +10,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_resources.h"
 #include "matchview/effect_sequence_helpers.h"
-#include "matchview/game_message_texts.h"
+#include "match/state/game_message_texts.h"
 #include "matchview/message_bubble.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"
@@ -176,15 +176,6 @@ bool IsTerrorCandidate(const CPanel& p)
 }
 
 } // namespace
-
-bool View_AnyPlayerHasAmp()
-{
-    for (size_t i = 0; i < g_Players.size(); ++i)
-        for (int32_t status : {3002, 3003, 3004})
-            if (Rule_HasStatusEffect(int(i), status))
-                return true;
-    return false;
-}
 
 void View_StartAmpEvent()
 {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 
 constexpr int32_t kChocolateFrenzyChannel = 69, kChocolateFrenzyType = 42;
 constexpr int32_t kPlaygroundChannel = 70, kPlaygroundType = 43;
@@ -51,8 +51,6 @@ void View_UpdatePlaygroundPanels();
 void View_StartTerrorEvent();
 void View_UpdateTerrorEvent();
 
-// Some player holds one of the AMP boosts (3002, 3003, 3004).
-bool View_AnyPlayerHasAmp();
 // Turns n of the terror's candidates into boss panels for a turn: all of them when n is their
 // number, else n drawn from the record's generator.
 void View_ApplyTerrorPanels(int n);

@@ -47,12 +47,6 @@ void View_DrawPanelBombs(int filter, int panel);
 void View_DrawPanelMarks(int mode, int player, int panel);
 void View_DrawToyStoreSign(const CPanel& panel);
 
-// The resolution of the Research preview in phase 551 (the phase's update calls it every update;
-// it acts while the phase timer is 100 to 149): up to three battle cards from the top of the draw
-// pile go to the source player of field effect 1003, each for one stack of its status 1003; then
-// a popup, a sound and the phase timer to 150.
-void View_ResolveResearchPreview();
-
 // What the pieces would draw, for tests and the benchmark.
 // The model index of a panel's kind picture (kind x 4 + variant), or -1 when it has none.
 int View_GetPanelModelIndex(const CPanel& panel);

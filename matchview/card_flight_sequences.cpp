@@ -27,7 +27,7 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "match/state/match_camera.h"
 #include "matchview/message_popups.h"
-#include "matchview/turn_prompts.h"
+#include "match/turn_prompts.h"
 #include "platform/d3dx/d3dx_shader.h"
 #include "match/state/card_entry_packing.h"
 #include "rules/card_use_rules.h"

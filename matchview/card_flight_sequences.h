@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/game_object.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 
 constexpr int32_t kHandReturnChannel = 60, kHandReturnType = 34;
 constexpr int32_t kBombCardTossChannel = 59, kBombCardTossType = 30;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/game_object.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 
 // Message channels and types of the host's choices.
 constexpr int32_t kHandShuffleChannel = 62, kHandShuffleType = 36;

@@ -18,7 +18,7 @@
 #include "matchview/card_drawing.h"
 #include "matchview/coop_role_pictures.h"
 #include "matchview/hud_draw.h"
-#include "matchview/turn_action_layout.h"
+#include "match/turn_action_layout.h"
 #include "rules/card_use_rules.h"
 #include "shell/base/display_state.h"
 #include "shell/board_piece_textures.h"

@@ -9,7 +9,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/state/match_camera.h"
-#include "matchview/game_message_texts.h"
+#include "match/state/game_message_texts.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "text/bitmap_font.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 
 constexpr int32_t kTrapScatterChannel = 55, kTrapScatterType = 26;
 constexpr int32_t kKindSpreadChannel = 56, kKindSpreadType = 27;

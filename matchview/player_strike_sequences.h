@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/game_object.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 
 constexpr int32_t kShockRingChannel = 58, kShockRingType = 29;
 // The hand order the ring's message carries per player.

@@ -1,8 +1,9 @@
 #include "matchview/portrait_button.h"
 
 #include "match/state/player_queries.h"
-#include "matchview/battle_challenge_prompt.h"
+#include "match/battle_challenge_prompt.h"
 #include "match/state/match_state.h"
+#include "matchview/battle_challenge_prompt_draw.h"
 
 CPlayerPortraitButton::CPlayerPortraitButton()
 {

@@ -364,14 +364,6 @@ void View_DrawChestOpening()
     }
 }
 
-int View_CountTreasureChests()
-{
-    int n = 0;
-    for (const CPanel& p : g_Board.panels)
-        n += p.placement.present ? 1 : 0;
-    return n;
-}
-
 void View_ResetPresentAndChestSequences()
 {
     g_PresentSequence = SPresentRecord();

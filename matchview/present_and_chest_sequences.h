@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "board/game_object.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 
 constexpr int32_t kChestPlacementChannel = 65, kChestPlacementType = 39;
 
@@ -60,9 +60,6 @@ void View_DrawChestOpening();
 // The card the opening shows this frame to the local viewer: the chest's card, 2 (its back) while
 // it is turned away or the viewer may not see it; -1 when nothing is shown.
 int32_t View_GetChestOpeningShownCard();
-
-// Panels whose chest flag is set.
-int View_CountTreasureChests();
 
 // The three records and the achievement count cleared (the match setup).
 void View_ResetPresentAndChestSequences();

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 
 class CInGamePlayer;
 

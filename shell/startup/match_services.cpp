@@ -3,6 +3,7 @@
 #include "campaign/campaign_flow_stub.h"
 #include "match/state/coop_boss_queries.h"
 #include "match/state/coop_profile_calls.h"
+#include "matchview/effect_sequence_kinds.h"
 #include "matchview/leave_match_scene.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/results_prepare_stub.h"
@@ -26,4 +27,6 @@ void Game_InstallMatchServices()
     handOver.updateRoomMembers = Room_UpdateMembers;
     handOver.advanceCampaignFlow = Story_AdvanceCampaignFlow;
     Match_SetLeaveMatchHandOver(handOver);
+    // The effect sequences the match runs, whether or not it is drawn.
+    View_InstallEffectSequenceKinds();
 }

@@ -58,7 +58,7 @@
 #include "matchview/board_models.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_particles.h"
-#include "matchview/game_message_texts.h"
+#include "match/state/game_message_texts.h"
 #include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"

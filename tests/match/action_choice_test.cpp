@@ -8,7 +8,7 @@
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
-#include "matchview/turn_action_layout.h"
+#include "match/turn_action_layout.h"
 #include "shell/base/display_state.h"
 #include "tests/match/match_test_support.h"
 

@@ -12,7 +12,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/winner_sequence.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "tests/match/sequence_match_support.h"
 #include "tests/support/cpu_match.h"
 

@@ -11,7 +11,7 @@
 #include "match/match_state_hash.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "tests/match/sequence_match_support.h"
 #include "tests/support/cpu_match.h"

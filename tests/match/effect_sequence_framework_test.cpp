@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/debug_log.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "tests/match/match_test_support.h"

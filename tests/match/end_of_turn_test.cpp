@@ -5,7 +5,7 @@
 #include "database/card_def.h"
 #include "match/card_use_end_turn.h"
 #include "match/state/player_resources.h"
-#include "matchview/turn_prompts.h"
+#include "match/turn_prompts.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "tests/match/match_test_support.h"

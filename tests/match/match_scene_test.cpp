@@ -7,7 +7,7 @@
 #include "match/match_scene.h"
 #include "match/pause_menu.h"
 #include "match/state/player_event.h"
-#include "matchview/turn_prompts.h"
+#include "match/turn_prompts.h"
 #include "match/state/online_session.h"
 #include "rules/dice_roll.h"
 #include "shell/base/frame_globals.h"

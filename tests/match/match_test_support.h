@@ -14,7 +14,7 @@
 #include "match/state/player_event.h"
 #include "match/state/recent_cards.h"
 #include "match/turn_bookkeeping.h"
-#include "matchview/game_message_texts.h"
+#include "match/state/game_message_texts.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"

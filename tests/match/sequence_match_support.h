@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "tests/support/cpu_match.h"
 
 namespace matchtest {

@@ -10,7 +10,7 @@
 #include "match/state/player_resources.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "profile/coop_profile_stub.h"
 #include "tests/match/match_test_support.h"
 

@@ -2,11 +2,12 @@
 // display: their forced outcomes, costs, timings and the answers of computers and auto-play.
 #include <gtest/gtest.h>
 
+#include "match/presentation/presentation_calls.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_camera.h"
 #include "match/state/player_event.h"
-#include "matchview/battle_challenge_prompt.h"
-#include "matchview/turn_prompts.h"
+#include "match/battle_challenge_prompt.h"
+#include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "shell/base/display_state.h"
 #include "tests/match/match_test_support.h"
@@ -55,7 +56,9 @@ TEST_F(TurnPrompts, ABattleChallengeIsForcedAskedOrAnsweredNoByAutoPlay)
     View_StartBattleChallenge(0, 2);
     EXPECT_EQ(UpdatesWhile(g_BattleChallengePrompt.active, View_UpdateBattleChallenge), 102);
     EXPECT_TRUE(g_PlayerEventQueue.empty());
-    EXPECT_EQ(g_MessageBubble.text.text, "#315");
+    const auto shown = Match_ListPresentationCalls(EPresentationCall::GameMessage);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().ints[0], 315) << "the challenge's question";
 }
 
 TEST_F(TurnPrompts, ARescueHealsOrRevivesForItsCost)

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "board/field_info.h"
+#include "match/sequences/board_event_queries.h"
 #include "match/state/player_resources.h"
 #include "matchview/board_event_modules.h"
 #include "matchview/effect_sequence_helpers.h"

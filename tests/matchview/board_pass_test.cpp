@@ -8,6 +8,7 @@
 #include <string>
 
 #include "database/card_def.h"
+#include "match/sequences/research_preview.h"
 #include "rules/card_id_mappings.h"
 #include "engine/graphics/render_states.h"
 #include "matchview/board_pass.h"

@@ -7,7 +7,7 @@
 #include "match/state/match_globals.h"
 #include "matchview/card_flight_sequences.h"
 #include "matchview/trap_laying_sequences.h"
-#include "matchview/turn_prompts.h"
+#include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "tests/matchview/effect_board_fixture.h"

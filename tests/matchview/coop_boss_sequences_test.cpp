@@ -10,7 +10,7 @@
 #include "database/card_def.h"
 #include "match/state/match_globals.h"
 #include "matchview/coop_boss_sequences.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "matchview/message_bubble.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_actions_stub.h"

@@ -14,7 +14,7 @@
 
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "tests/match/board_sketch.h"

@@ -2,7 +2,7 @@
 // what it changes, its host message byte by byte, and a client refusing a bad one.
 #include <algorithm>
 
-#include "matchview/chapter_board_event_draw.h"
+#include "match/chapter_board_event_draw.h"
 #include "matchview/field_event_sequences.h"
 #include "match/state/match_achievements.h"
 #include "match/state/card_entry_packing.h"

@@ -8,7 +8,7 @@
 #include "matchview/hand_display.h"
 #include "matchview/hud_overlays.h"
 #include "matchview/network_wait.h"
-#include "matchview/turn_action_layout.h"
+#include "match/turn_action_layout.h"
 #include "match/state/online_session.h"
 #include "profile/coop_profile_stub.h"
 #include "shell/base/frame_globals.h"

@@ -2,7 +2,7 @@
 // followed unit and its top limit) and the game message ids.
 #include <gtest/gtest.h>
 
-#include "matchview/game_message_texts.h"
+#include "match/state/game_message_texts.h"
 #include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "text/text_object.h"

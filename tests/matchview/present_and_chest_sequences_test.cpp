@@ -5,6 +5,7 @@
 #include "database/card_def.h"
 #include "match/chapter_start.h"
 #include "match/match_scene.h"
+#include "match/sequences/board_event_queries.h"
 #include "match/state/player_resources.h"
 #include "matchview/board_camera_sweep.h"
 #include "matchview/effect_sequence_helpers.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/state/match_camera.h"
-#include "matchview/turn_action_layout.h"
+#include "match/turn_action_layout.h"
 #include "profile/coop_profile_stub.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "tests/match/match_test_support.h"

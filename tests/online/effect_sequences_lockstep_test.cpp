@@ -24,7 +24,7 @@
 #include "match/state/player_event.h"
 #include "match/state/player_resources.h"
 #include "matchview/board_camera_sweep.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"

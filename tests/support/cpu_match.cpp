@@ -22,7 +22,7 @@
 #include "match/state/player_resources.h"
 #include "matchview/candy_icons.h"
 #include "match/match_state_hash.h"
-#include "matchview/turn_prompts.h"
+#include "match/turn_prompts.h"
 #include "match/board_prompts.h"
 #include "platform/d3d9/d3d9.h"
 #include "platform/win32/headless.h"

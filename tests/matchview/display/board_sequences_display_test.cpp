@@ -7,7 +7,7 @@
 #include "rules/card_id_mappings.h"
 #include "match/state/player_accessors.h"
 #include "matchview/card_flight_sequences.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "matchview/field_event_sequences.h"
 #include "matchview/panel_scatter_sequences.h"
 #include "matchview/player_strike_sequences.h"

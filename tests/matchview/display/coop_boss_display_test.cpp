@@ -4,8 +4,8 @@
 // checks compare the frame with the same frame drawn without the bubble and without the boss.
 #include "match/state/match_globals.h"
 #include "matchview/coop_boss_sequences.h"
-#include "matchview/effect_sequences.h"
-#include "matchview/game_message_texts.h"
+#include "match/sequences/effect_sequences.h"
+#include "match/state/game_message_texts.h"
 #include "matchview/message_bubble.h"
 #include "seasonal/coop_boss_actions_stub.h"
 #include "seasonal/coop_boss_controller_stub.h"

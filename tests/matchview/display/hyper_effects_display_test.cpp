@@ -6,7 +6,7 @@
 
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
-#include "matchview/effect_sequences.h"
+#include "match/sequences/effect_sequences.h"
 #include "matchview/flower_bloom.h"
 #include "matchview/hyper_card_gifts.h"
 #include "matchview/hyper_card_strikes.h"

@@ -7,6 +7,7 @@
 // the match draw draws them, stand on the candidate panels.
 #include "ingame_events/board_event_services.h"
 #include "match/board_prompts.h"
+#include "matchview/board_prompt_draws.h"
 #include "matchview/hud_overlays.h"
 #include "matchview/unit_draw_list.h"
 #include "tests/matchview/display/match_view_display.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "matchview/game_message_texts.h"
+#include "match/state/game_message_texts.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"

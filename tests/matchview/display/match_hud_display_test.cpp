@@ -10,7 +10,7 @@
 
 #include "match/state/player_queries.h"
 #include "match/state/match_camera.h"
-#include "matchview/turn_action_layout.h"
+#include "match/turn_action_layout.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/matchview/hud_scene.h"
 

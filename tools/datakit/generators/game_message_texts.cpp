@@ -2,7 +2,7 @@
 // bubble, written as this game's own.
 #include <vector>
 
-#include "matchview/game_message_texts.h"
+#include "match/state/game_message_texts.h"
 #include "text/language.h"
 #include "tools/datakit/text_table_writer.h"
 

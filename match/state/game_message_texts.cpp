@@ -1,4 +1,4 @@
-#include "matchview/game_message_texts.h"
+#include "match/state/game_message_texts.h"
 
 #include "text/font_slots.h"
 #include "text/screen_sections.h"

@@ -1,14 +1,13 @@
-#include "matchview/chapter_board_event_draw.h"
+#include "match/chapter_board_event_draw.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "board/field_info.h"
 #include "engine/random.h"
+#include "match/sequences/board_event_queries.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
-#include "matchview/board_event_modules.h"
-#include "matchview/present_and_chest_sequences.h"
 #include "rules/status_effects.h"
 #include "match/state/match_state.h"
 #include "shell/base/plain_shuffle.h"

@@ -1,12 +1,13 @@
 // The effect-sequence framework: every animated consequence on the board (a field event, cards
 // flying, a camera sweep, a bomb going off) is a sequence of its kind, a start, an update and for
 // some a draw over one record. This holds what all of them share: the table of kinds with their
-// start (taking the queued player event apart), update, draw, active test and whether they hold
-// back the dispatch of further events; the record pattern; the host's choices in an online match;
-// the panel-count scaling. The match scene runs the updates in its order of priority and the draws
-// in its passes.
+// start (taking the queued player event apart), update, active test and whether they hold back the
+// dispatch of further events; the record pattern; the host's choices in an online match; the
+// panel-count scaling. The match scene runs the updates in its order of priority; the draws are
+// the presentation's (matchview/effect_sequence_kinds.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "match/state/game_messages.h"
@@ -28,13 +29,18 @@ struct SEffectSequenceKind {
     int32_t kind;
     void (*start)(const SPlayerEvent& event); // takes the event's fields apart as the kind reads them
     void (*update)();
-    void (*draw)();     // null: draws nothing of its own
     bool (*isActive)();         // asked when there is no flag
     const uint8_t* activeFlag; // the record's active flag, read directly (the scene asks each update)
     bool blocksDispatch; // held in the test that holds back the event queue
 
     bool IsActive() const { return activeFlag ? *activeFlag != 0 : isActive(); }
 };
+
+// The table the framework runs, with what clears the records of its sequences (the turn reset).
+// The sequences whose updates still live beside their looks are matchview's, so the start-up hands
+// the table over for every run, shown or headless (matchview/effect_sequence_kinds.h); until then
+// no kind is known. The table must outlive its use.
+void Match_SetEffectSequenceKinds(const SEffectSequenceKind* kinds, size_t count, void (*resetRecords)());
 
 // The entry of a kind (22..40, 50..73, kGiftSequenceKind); null for any other.
 const SEffectSequenceKind* View_FindEffectSequence(int32_t kind);
@@ -44,7 +50,6 @@ bool View_StartEffectSequence(const SPlayerEvent& event);
 bool View_IsEffectSequenceActive(int32_t kind);
 // Runs the kind's update when it is active; true when it ran.
 bool View_RunEffectSequence(int32_t kind);
-void View_DrawEffectSequence(int32_t kind);
 bool View_IsAnyBlockingSequenceActive();
 // How many times a sequence of the kind started and ran (a start that found nothing to do is not
 // counted), since the last clear; the headless runs report them.

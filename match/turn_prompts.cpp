@@ -1,4 +1,4 @@
-#include "matchview/turn_prompts.h"
+#include "match/turn_prompts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,23 +7,21 @@
 
 #include "database/card_def.h"
 #include "engine/debug_log.h"
-#include "match/state/game_messages.h"
-#include "match/state/match_globals.h"
+#include "match/battle_challenge_prompt.h"
 #include "match/match_scene.h"
+#include "match/presentation/match_message_view.h"
+#include "match/presentation/match_popup_view.h"
+#include "match/state/game_messages.h"
+#include "match/state/match_camera.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/norma_goals.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/unit_motions.h"
-#include "frontend/ui/shared_label_buttons.h"
-#include "matchview/card_drawing.h"
-#include "matchview/battle_challenge_prompt.h"
-#include "matchview/message_popups.h"
-#include "matchview/message_bubble.h"
-#include "match/state/match_camera.h"
 #include "rules/card_use_rules.h"
 #include "rules/damage_rules.h"
 #include "shell/base/display_state.h"
-#include "match/state/match_state.h"
 #include "sound/effect_table.h"
 
 namespace {
@@ -54,12 +52,6 @@ bool FreshLeftPress()
     return g_MatchInput.leftButton == INPUT_PRESSED && !g_BoardInputHold;
 }
 
-// The home-stop buttons: centred at W / 2 - 100 + 200 i on the shared prompt row.
-int HomeStopButtonX(int i)
-{
-    return ScreenW() / 2 - 100 + 200 * i;
-}
-
 void AnswerHomeStop(int choice, bool send)
 {
     SHomeStopPrompt& h = g_HomeStopPrompt;
@@ -70,36 +62,9 @@ void AnswerHomeStop(int choice, bool send)
         Match_SendGameMessage(h.player, message, kHomeStopChannel);
     }
     Snd_PlayEffect(choice == 0 ? 1 : 2);
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
     h.state = 200;
     h.timer = 0;
-}
-
-// Opaque grey (255 / 2) for what is not picked.
-constexpr uint32_t kPromptGrey = 0xFF7F7F7Fu;
-constexpr int kHomeStopYesStyle = 46;
-constexpr int kHomeStopNoStyle = 47;
-
-struct SCardRowPlace {
-    float scale = 0.0f;
-    float spacing = 0.0f;
-};
-
-SCardRowPlace DiscardRowLayout(int n)
-{
-    const SCardRowLayout l = Match_FitCardRowLayout(n, 2, -1, -1);
-    return {l.scale, l.spacing};
-}
-
-int DiscardCardX(int n, int i, const SCardRowPlace& row)
-{
-    const float d = row.spacing;
-    return int(float(ScreenW()) / 2.0f - float(n / 2) * d + d / 2.0f - float(n % 2) * d / 2.0f + float(i) * d);
-}
-
-int DiscardRowY(const SCardRowPlace& row)
-{
-    return int(float(ScreenH()) / 2.0f + 75.0f * row.scale);
 }
 
 void PickDiscard(int chosen, bool send)
@@ -115,7 +80,7 @@ void PickDiscard(int chosen, bool send)
     d.state = 300;
     d.timer = 0;
     Snd_PlayEffect(25);
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
 }
 
 void DiscardChosenCard()
@@ -135,7 +100,7 @@ void DiscardChosenCard()
         Snd_PlayEffect(25);
         Match_SetPlayerMotion(d.player, 5, -1, 1.0f, 1.0f, 1.0f, 1.0f);
         const SVector3 at = Match_GetPlayerUnitPos(d.player, false);
-        View_AddMessagePopup(4, -1, d.player, Board_Vector(at.x, at.y, at.z), 1, 200, false);
+        Match_PopupView().AddPopup(4, -1, d.player, Board_Vector(at.x, at.y, at.z), 1, 200, false);
         Snd_PlayEffect(33);
         Snd_PlayEffect(25);
         d.state = 400;
@@ -155,6 +120,28 @@ void DiscardChosenCard()
 
 } // namespace
 
+int Match_HomeStopButtonX(int i)
+{
+    return ScreenW() / 2 - 100 + 200 * i;
+}
+
+SCardRowPlace Match_DiscardRowLayout(int n)
+{
+    const SCardRowLayout l = Match_FitCardRowLayout(n, 2, -1, -1);
+    return {l.scale, l.spacing};
+}
+
+int Match_DiscardCardX(int n, int i, const SCardRowPlace& row)
+{
+    const float d = row.spacing;
+    return int(float(ScreenW()) / 2.0f - float(n / 2) * d + d / 2.0f - float(n % 2) * d / 2.0f + float(i) * d);
+}
+
+int Match_DiscardRowY(const SCardRowPlace& row)
+{
+    return int(float(ScreenH()) / 2.0f + 75.0f * row.scale);
+}
+
 // ---- Home-stop prompt -------------------------------------------------------------------------
 
 void View_StartHomeStopPrompt(int player)
@@ -164,7 +151,7 @@ void View_StartHomeStopPrompt(int player)
     h.state = 100;
     h.choice = -1;
     h.player = player;
-    View_ShowGameMessage(335, ScreenW() / 2, ScreenH() / 2 - 150, -1, true, player);
+    Match_MessageView().ShowGameMessage(335, ScreenW() / 2, ScreenH() / 2 - 150, -1, true, player, 0.0f, std::string());
     h.active = 1;
 }
 
@@ -181,7 +168,7 @@ void View_UpdateHomeStopPrompt()
             const int y = View_PromptButtonRowY(50);
             const int mx = g_MatchInput.mouseX, my = g_MatchInput.mouseY;
             for (int i = 0; i < 2; ++i) {
-                const int x = HomeStopButtonX(i);
+                const int x = Match_HomeStopButtonX(i);
                 if (x - 76 < mx && mx < x + 76 && y - 60 < my && my < y + 64 && Match_IsNetworkSyncIdle())
                     h.choice = i;
             }
@@ -218,26 +205,6 @@ void View_UpdateHomeStopPrompt()
     ++h.timer;
 }
 
-void View_DrawHomeStopPrompt()
-{
-    const SHomeStopPrompt& h = g_HomeStopPrompt;
-    if (!h.active)
-        return;
-    // Every viewer sees the buttons; the one under the chooser's pointer is lit.
-    const int y = View_PromptButtonRowY(50);
-    for (int i = 0; i < 2; ++i) {
-        CQZALabelButton* b = Menu_GetSharedLabelButton(i == 0 ? kHomeStopYesStyle : kHomeStopNoStyle);
-        b->SetPositionVector(float(HomeStopButtonX(i)), float(y - 5), 0.0f);
-        b->SetScale(0.9f, 0.9f, 0.0f);
-        b->SetPulseClock(&g_MatchFrameCounter, 0.25f);
-        b->SetPulse(true);
-        // The colour of the choice stands: no hover tint of the button's own.
-        b->SetHoverHighlight(false);
-        b->SetColor(i == h.choice ? 0xFFFFFFFFu : kPromptGrey);
-        b->Draw();
-    }
-}
-
 // ---- Hand-discard prompt ----------------------------------------------------------------------
 
 void View_StartHandDiscard(int player)
@@ -248,7 +215,7 @@ void View_StartHandDiscard(int player)
     d.state = 100;
     d.chosen = -1;
     d.player = player;
-    View_ShowGameMessage(319, ScreenW() / 2, ScreenH() / 2 - 150, -1, true, -1);
+    Match_MessageView().ShowGameMessage(319, ScreenW() / 2, ScreenH() / 2 - 150, -1, true, -1, 0.0f, std::string());
 }
 
 void View_UpdateHandDiscard()
@@ -268,11 +235,11 @@ void View_UpdateHandDiscard()
         d.chosen = -1;
         const int32_t kind = p->controllerKind;
         if (kind == kControllerLocalHuman) {
-            const SCardRowPlace row = DiscardRowLayout(n);
-            const int y = DiscardRowY(row);
+            const SCardRowPlace row = Match_DiscardRowLayout(n);
+            const int y = Match_DiscardRowY(row);
             const int mx = g_MatchInput.mouseX, my = g_MatchInput.mouseY;
             for (int i = 0; i < n; ++i) {
-                const int x = DiscardCardX(n, i, row);
+                const int x = Match_DiscardCardX(n, i, row);
                 if (float(x) - 180.0f * row.scale < float(mx) && float(mx) < float(x) + 180.0f * row.scale &&
                     float(y) - 250.0f * row.scale < float(my) && float(my) < float(y) + 250.0f * row.scale &&
                     Match_IsNetworkSyncIdle())
@@ -306,31 +273,6 @@ void View_UpdateHandDiscard()
             d.active = 0;
     }
     ++d.timer;
-}
-
-void View_DrawHandDiscard()
-{
-    const SHandDiscardPrompt& d = g_HandDiscardPrompt;
-    const CInGamePlayer* p = Match_GetPlayer(d.player);
-    if (!d.active || !p)
-        return;
-    const int n = int(p->hand.size());
-    const SCardRowPlace row = DiscardRowLayout(n);
-    const float s = row.scale;
-    const int y = DiscardRowY(row);
-    for (int i = 0; i < n; ++i) {
-        const int32_t card = Match_IsHandCardVisible(g_LocalPlayer, d.player, i) ? p->hand[size_t(i)].cardId : 0;
-        const bool chosen = i == d.chosen;
-        const uint32_t colour = chosen && d.state == 100 ? 0xFFFFFFFFu : kPromptGrey;
-        int cy = y;
-        float scale = s;
-        if (chosen && d.state == 300) {
-            // The thrown card falls away and shrinks.
-            cy += 8 * d.timer;
-            scale = (s - 0.1f - float(d.timer) / 200.0f) * s;
-        }
-        View_DrawCard(card, 2, DiscardCardX(n, i, row), cy, scale, scale, 0.0f, colour, true, true);
-    }
 }
 
 // ---- Played-card display ----------------------------------------------------------------------
@@ -408,28 +350,6 @@ void View_UpdateCardUseDisplay()
             c.active = 0;
     }
     ++c.timer;
-}
-
-void View_DrawCardUseDisplay()
-{
-    const SCardUseDisplay& c = g_CardUseDisplay;
-    if (!c.active)
-        return;
-    constexpr float kPi = 3.14159265f;
-    const int w = ScreenW(), h = ScreenH();
-    const int t = c.timer;
-    if (c.state == 300) {
-        // A spinning card that rises and falls; its back shows while it faces away.
-        const float k = std::cos(2.0f * kPi * float(t % 20) / 20.0f);
-        const int y = h / 2 - 150 - int(200.0f * std::sin(kPi * float(t % 100) / 100.0f));
-        View_DrawCard(k < 0.0f ? 2 : c.card, 1, w / 2, y, 0.5f * k, 0.5f, 0.0f, 0xFFFFFFFFu, true, true);
-    } else if (c.state == 310) {
-        // The card grows into view, less far on a small screen.
-        const float m = h <= 600 ? 0.75f : 1.0f;
-        const float e = std::min(0.25f + 0.02f * float(t), m);
-        View_DrawCard(c.card, 2, w / 2, h / 2 - 150 + int(200.0f * (e - 0.25f)), e, e, 0.0f, 0xFFFFFFFFu, true,
-                      true);
-    }
 }
 
 void View_SetCardUseTarget(int32_t target)

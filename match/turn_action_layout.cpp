@@ -1,4 +1,4 @@
-#include "matchview/turn_action_layout.h"
+#include "match/turn_action_layout.h"
 
 #include <algorithm>
 
