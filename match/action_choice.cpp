@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "match/card_play.h"
 #include "match/cpu_turn_action.h"
+#include "match/sequences/effect_sequences.h"
 #include "match/state/game_messages.h"
 #include "match/match_scene.h"
 #include "match/state/board_setup_utils.h"
@@ -20,7 +21,6 @@
 #include "match/turn_actions.h"
 #include "match/turn_bookkeeping.h"
 #include "matchview/message_bubble.h"
-#include "matchview/present_and_chest_sequences.h"
 #include "match/turn_action_layout.h"
 #include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
@@ -141,7 +141,7 @@ void RemoteChoice(int player, CInGamePlayer& p)
         break;
     }
     case 41:
-        View_StartGiftSequence(player);
+        Match_StartGiftSequence(player);
         break;
     case 49:
         p.hp -= Profile_HasCoopUnlock(player, 9) ? 1 : 2;

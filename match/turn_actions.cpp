@@ -1,12 +1,12 @@
 #include "match/turn_actions.h"
 
 #include "ingame_events/game_event_stub.h"
+#include "match/sequences/effect_sequences.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "matchview/message_bubble.h"
-#include "matchview/present_and_chest_sequences.h"
 #include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
@@ -154,7 +154,7 @@ bool Match_UseTurnAction(int32_t action, int player)
     }
     if (action == 37) {
         Snd_PlayEffect(1);
-        View_StartGiftSequence(player);
+        Match_StartGiftSequence(player);
         SendTurnMessage(player, 41);
         return true;
     }

@@ -68,6 +68,16 @@ bool View_StartEffectSequence(const SPlayerEvent& event)
     return true;
 }
 
+void Match_StartGiftSequence(int user)
+{
+    const SEffectSequenceKind* k = View_FindEffectSequence(kGiftSequenceKind);
+    if (!k)
+        return;
+    SPlayerEvent event;
+    event.player = user;
+    k->start(event);
+}
+
 bool View_IsEffectSequenceActive(int32_t kind)
 {
     const SEffectSequenceKind* k = View_FindEffectSequence(kind);

@@ -48,6 +48,9 @@ const SEffectSequenceKind* View_FindEffectSequence(int32_t kind);
 // A start that finds nothing to do counts as started (its flag stays clear).
 bool View_StartEffectSequence(const SPlayerEvent& event);
 bool View_IsEffectSequenceActive(int32_t kind);
+// Starts the present boxes of turn action 37 for the user through the table's entry of
+// kGiftSequenceKind; not counted among the starts of the queued events. Nothing without the entry.
+void Match_StartGiftSequence(int user);
 // Runs the kind's update when it is active; true when it ran.
 bool View_RunEffectSequence(int32_t kind);
 bool View_IsAnyBlockingSequenceActive();
