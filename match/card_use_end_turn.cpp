@@ -5,7 +5,7 @@
 #include "board/field_info.h"
 #include "database/card_def.h"
 #include "match/sequences/research_preview.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "match/board_prompts.h"
 #include "match/meeting_voice_lines.h"
 #include "match/state/match_achievements.h"

@@ -9,7 +9,7 @@
 #include "campaign/campaign_stage_stub.h"
 #include "database/card_def.h"
 #include "online/online_match_stub.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"

@@ -4,7 +4,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "match/event_dispatch.h"
 #include "match/state/game_messages.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "board/field_info.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/state/game_messages.h"

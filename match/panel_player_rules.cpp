@@ -7,7 +7,7 @@
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/snow_currency.h"
 #include "match/state/match_globals.h"
-#include "match/moving_chocolate_chip.h"
+#include "match/state/moving_chocolate_chip.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"

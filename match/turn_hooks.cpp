@@ -4,7 +4,7 @@
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"

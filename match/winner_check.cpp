@@ -7,7 +7,7 @@
 #include "board/highlight_groups.h"
 #include "database/card_def.h"
 #include "match/state/player_voices.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
 #include "ingame_events/game_event_stub.h"

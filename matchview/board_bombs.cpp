@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "board/field_info.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/render_states.h"
 #include "match/state/match_globals.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "board/field_info.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/graphics/model.h"
 #include "match/board_view_queries_stub.h"
 #include "match/state/match_globals.h"

@@ -5,7 +5,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "ingame_events/board_event_services.h"

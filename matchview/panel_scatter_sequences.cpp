@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/field_info.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/graphics/render_states.h"
 #include "engine/random.h"
 #include "match/state/match_globals.h"

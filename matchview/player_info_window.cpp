@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "ingame_events/party_items_stub.h"
 #include "match/hud_input_stub.h"

@@ -6,7 +6,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/texture.h"
 #include "match/state/match_globals.h"

@@ -9,7 +9,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_gifts.h"

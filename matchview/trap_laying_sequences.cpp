@@ -15,7 +15,7 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/message_popups.h"
 #include "online/steam/steam_services.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "shell/base/plain_shuffle.h"
 #include "sound/effect_table.h"
 

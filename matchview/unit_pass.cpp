@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/field_info.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/graphics/model.h"
 #include "engine/math_utils.h"
 #include "engine/graphics/render_states.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/roster.h"
 #include "database/unit_def.h"
 #include "engine/graphics/render_states.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "match/state/player_voices.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/random.h"
 #include "match/presentation/match_pickup_view.h"
 #include "match/presentation/match_popup_view.h"

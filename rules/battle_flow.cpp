@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "match/presentation/match_message_view.h"
 #include "match/state/battle_state.h"

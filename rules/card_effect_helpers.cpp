@@ -4,7 +4,7 @@
 
 #include "board/game_object.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/presentation/match_pickup_view.h"
 #include "match/presentation/match_popup_view.h"

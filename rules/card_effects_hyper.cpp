@@ -7,7 +7,7 @@
 #include "board/field_info.h"
 #include "match/state/timed_board_effect.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
 #include "match/presentation/match_message_view.h"

@@ -2,7 +2,7 @@
 
 #include "board/panel_records.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/state/battle_state.h"
 #include "match/state/coop_boss_queries.h"

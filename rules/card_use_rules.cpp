@@ -6,7 +6,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/state/battle_state.h"
 #include "match/state/coop_profile_calls.h"

@@ -5,7 +5,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/state/field_npc.h"
 #include "match/state/in_game_player.h"

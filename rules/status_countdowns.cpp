@@ -2,7 +2,7 @@
 // Research preview: match/state/status_effect_list.h).
 #include <algorithm>
 
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"

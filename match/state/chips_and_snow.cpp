@@ -1,7 +1,7 @@
 // Chocolate chips (game mode 1), snow and castles (game mode 5).
 #include <algorithm>
 
-#include "match/moving_chocolate_chip.h"
+#include "match/state/moving_chocolate_chip.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "match/state/coop_profile_calls.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/presentation/match_deck_preview_view.h"
 #include "match/state/match_globals.h"

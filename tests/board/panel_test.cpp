@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/panel.h"
-#include "match/moving_chocolate_chip.h"
+#include "match/state/moving_chocolate_chip.h"
 #include "engine/random.h"
 #include "matchview/board_view_services.h"
 #include "tests/board/board_test_support.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/panel_objects.h"
-#include "match/moving_chocolate_chip.h"
+#include "match/state/moving_chocolate_chip.h"
 #include "match/state/player_resources.h"
 #include "matchview/candy_icons.h"
 #include "shell/base/frame_globals.h"

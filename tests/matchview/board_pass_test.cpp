@@ -9,7 +9,7 @@
 
 #include "database/card_def.h"
 #include "match/sequences/research_preview.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "engine/graphics/render_states.h"
 #include "matchview/board_pass.h"
 #include "matchview/message_popups.h"

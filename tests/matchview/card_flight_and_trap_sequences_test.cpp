@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "match/state/match_globals.h"
 #include "matchview/card_flight_sequences.h"
 #include "matchview/trap_laying_sequences.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/field_info.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "match/match_scene.h"
 #include "match/state/player_event.h"
 #include "match/state/player_resources.h"

@@ -28,7 +28,7 @@
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/online_session.h"
 #include "tests/support/test_paths.h"

@@ -5,7 +5,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "match/state/match_achievements.h"

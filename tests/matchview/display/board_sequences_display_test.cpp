@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "database/card_def.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "match/state/player_accessors.h"
 #include "matchview/card_flight_sequences.h"
 #include "match/sequences/effect_sequences.h"

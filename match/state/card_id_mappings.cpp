@@ -1,5 +1,5 @@
 // Card-id mappings.
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 
 #include <map>
 
@@ -12,7 +12,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "online/steam/steam_services.h"
-#include "rules/status_effects.h"
+#include "match/state/status_effect_list.h"
 #include "sound/character_voices.h"
 
 namespace {

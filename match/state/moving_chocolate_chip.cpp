@@ -1,4 +1,4 @@
-#include "match/moving_chocolate_chip.h"
+#include "match/state/moving_chocolate_chip.h"
 
 #include "board/board_view.h"
 #include "match/state/player_objects.h"
