@@ -16,8 +16,9 @@
 #include "shell/save_file.h"
 #include "shell/base/save_keys.h"
 #include "shell/screens/screen_records.h"
+#include "database/pet_table_stub.h"
 #include "shell/owned_items_stub.h"
-#include "shop/pet_table_stub.h"
+#include "shop/pet_inventory_stub.h"
 #include "sound/effect_table.h"
 
 std::vector<int32_t> g_StoryNoticeQueue;

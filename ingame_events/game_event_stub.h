@@ -1,31 +1,9 @@
-// Stand-in for the in-match game events and their stack, until the in-match events are built
-// (docs/stubs.md): an event with its active test, kind and draw flag, the stack the match update
-// gives the turn to, the match's ten event slots and the hooks the match setup calls. No event is
-// ever created, so the stack stays empty.
+// Stand-in for the in-match game events, until the in-match events are built (docs/stubs.md): the
+// calls the match setup and the turn flow make (through match/match_event_calls.h). No event is
+// ever created, so the stack (match/state/game_event_stack.h) stays empty.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-class CQZAGameEvent {
-public:
-    virtual ~CQZAGameEvent() = default;
-    virtual bool IsActive() const { return false; }
-    virtual int32_t GetKind() const { return 0; }
-    // 0 drawn under the HUD by the match draw; 2 draws itself.
-    virtual int32_t GetDrawFlag() const { return 0; }
-    virtual void Tick() {}
-};
-
-constexpr int kGameEventSlots = 10;
-
-// The in-match event stack (top last); the match owns nothing in it.
-extern std::vector<CQZAGameEvent*> g_EventStack;
-extern CQZAGameEvent* g_GameEventSlots[kGameEventSlots];
-// Set when the SolenneHyper event begins for a local human with unit 20033.
-extern uint8_t g_Unit20033HyperFlag;
-// Stars a local human gained through the snatcher's passing effect; every knock-out clears it.
-extern int32_t g_SnatcherStars;
+#include "match/state/game_event_stack.h"
 
 // Creates the match's in-match events (none in the stand-in).
 void Evt_CreateMatchEvents();

@@ -9,6 +9,7 @@
 #include "match/card_play.h"
 #include "match/cpu_turn_action.h"
 #include "match/sequences/effect_sequences.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/game_messages.h"
 #include "match/match_scene.h"
 #include "match/state/board_setup_utils.h"
@@ -24,6 +25,7 @@
 #include "match/turn_action_layout.h"
 #include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/dice_roll.h"
@@ -144,7 +146,7 @@ void RemoteChoice(int player, CInGamePlayer& p)
         Match_StartGiftSequence(player);
         break;
     case 49:
-        p.hp -= Profile_HasCoopUnlock(player, 9) ? 1 : 2;
+        p.hp -= Match_HasCoopUnlock(player, 9) ? 1 : 2;
         p.turnActionUsed = 1;
         View_StartCardUseDisplay(player, 2651, 0);
         g_MatchPhase = 500;
@@ -162,7 +164,7 @@ void RemoteChoice(int player, CInGamePlayer& p)
         static const int32_t kWith[5] = {2654, 2657, 2659, 2662, 2689};
         static const int32_t kWithout[5] = {2653, 2656, 2658, 2661, 2688};
         const int a = kind - 67;
-        View_StartCardUseDisplay(player, Profile_HasCoopUnlock(player, kUnlocks[a]) ? kWith[a] : kWithout[a], 0);
+        View_StartCardUseDisplay(player, Match_HasCoopUnlock(player, kUnlocks[a]) ? kWith[a] : kWithout[a], 0);
         p.abilityCooldowns[a] = 10;
         g_MatchPhase = 500;
         if (a == 0 || a == 3 || a == 4)

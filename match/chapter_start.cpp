@@ -6,11 +6,13 @@
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
 #include "match/sequences/board_event_queries.h"
+#include "match/coop_boss_turn_calls.h"
+#include "match/match_event_calls.h"
+#include "match/state/coop_boss_controller.h"
 #include "match/state/timed_board_effect.h"
 #include "database/card_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "ingame_events/candy_services_stub.h"
 #include "match/state/game_messages.h"
 #include "match/match_voice_lines.h"
 #include "match/online_upkeep.h"
@@ -27,8 +29,6 @@
 #include "matchview/message_bubble.h"
 #include "match/state/room_match_setup_stub.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
-#include "seasonal/coop_boss_script_stub.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
 #include "sound/effect_table.h"
@@ -194,7 +194,7 @@ void RunChapterEvents(int c)
         }
     }
     Match_QueueChapterBoardEvents(c);
-    Evt_QueueCandyHandout(c);
+    Match_QueueCandyHandout(c);
     if (c > 1 && c % 3 == 0)
         for (size_t i = 0; i < g_Players.size(); ++i) {
             CInGamePlayer& p = g_Players[i];
@@ -315,7 +315,7 @@ void Match_UpdateChapterStartPhase()
         !g_CoopBossController.roundFlag) {
         // The bosses announce what they will do this round; the round flag (cleared by every new
         // chapter) says it is done.
-        Season_StartCoopBossRound(c);
+        Match_StartCoopBossRound(c);
         if (c % 2 == 0 || c >= 40)
             Queue(37, 20);
         return;

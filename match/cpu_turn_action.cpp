@@ -6,6 +6,7 @@
 
 #include "database/unit_def.h"
 #include "match/card_play.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -41,7 +42,7 @@ void CardAbility(int p, int32_t card, int32_t kind)
 
 bool Unlock(int p, int32_t k)
 {
-    return Profile_HasCoopUnlock(p, k);
+    return Match_HasCoopUnlock(p, k);
 }
 
 bool TryCoopAbilities(int p, CInGamePlayer& r)

@@ -3,6 +3,7 @@
 #include "board/field_info.h"
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
+#include "match/match_chat_calls.h"
 #include "match/state/game_messages.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_globals.h"
@@ -16,7 +17,6 @@
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
 #include "match/winner_sequence.h"
-#include "online/match_members.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"
@@ -151,7 +151,7 @@ void Match_UpdateSeatRequestButton()
         return;
     g_OnlineMatchNotice.kind = 11;
     member.lastRequestTime = now;
-    Net_AddSystemChatMessage("CHAT_SYSTEM_REQUESTEDPLAYERSLOT");
+    Match_AddSystemChatMessage("CHAT_SYSTEM_REQUESTEDPLAYERSLOT");
 }
 
 void Match_StartWarpMoveSequence(int player, int panel, int diceCount)

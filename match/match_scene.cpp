@@ -7,10 +7,10 @@
 #include "board/field_info.h"
 #include "engine/random.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "ingame_events/game_event_stub.h"
-#include "ingame_events/minigames_stub.h"
 #include "match/action_choice.h"
 #include "match/event_dispatch.h"
+#include "match/match_chat_calls.h"
+#include "match/state/game_event_stack.h"
 #include "match/state/game_messages.h"
 #include "match/hud_input.h"
 #include "match/match_setup.h"
@@ -19,6 +19,7 @@
 #include "match/routes.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "match/state/minigame_base.h"
 #include "match/state/online_session.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_objects.h"
@@ -39,7 +40,6 @@
 #include "matchview/stage_lights.h"
 #include "matchview/star_confetti.h"
 #include "matchview/unit_sprites.h"
-#include "online/chat.h"
 #include "rules/orbit_icons.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -137,8 +137,8 @@ bool UpdatePause()
 {
     if (!g_PauseMenu.open) {
         // An Esc while the chat's line is typed clears the line and does nothing more.
-        if (g_MatchInput.keyEscape == INPUT_PRESSED && g_Chat.typing) {
-            Net_ClearChatInput();
+        if (g_MatchInput.keyEscape == INPUT_PRESSED && Match_IsChatTyping()) {
+            Match_ClearChatInput();
             Snd_PlayEffect(2);
             return false;
         }
@@ -197,9 +197,9 @@ void RunServices(bool firstUpdate)
     Match_UpdateHudHover();
     Match_UpdateSeatRequestButton();
     if (g_OnlineSession && firstUpdate)
-        Net_UpdateChat(1, false);
+        Match_UpdateChat(1, false);
     else if (!g_OnlineSession)
-        Net_CloseChat();
+        Match_CloseChat();
     Match_UpdateUnitFacing();
     Match_UpdatePlayerMotions();
     // TODO(board): Board_UpdateFieldAmbience() once the field ambience lands.

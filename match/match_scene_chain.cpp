@@ -2,7 +2,6 @@
 // the phase handlers.
 #include <cstddef>
 
-#include "ingame_events/minigames_stub.h"
 #include "match/action_choice.h"
 #include "match/board_event_sequences.h"
 #include "match/board_prompts.h"
@@ -20,6 +19,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/battle_challenge_prompt.h"
+#include "match/state/minigame_base.h"
 #include "matchview/coop_boss_sequences.h"
 #include "match/sequences/effect_sequences.h"
 #include "matchview/message_popups.h"

@@ -6,16 +6,19 @@
 #include "board/field_info.h"
 #include "board/field_names.h"
 #include "board/highlight_groups.h"
-#include "campaign/campaign_stage_stub.h"
 #include "database/card_def.h"
-#include "online/online_match_stub.h"
+#include "match/campaign_stage_rules.h"
+#include "match/coop_boss_turn_calls.h"
+#include "match/match_chat_calls.h"
+#include "match/match_event_calls.h"
+#include "match/online_match_calls.h"
+#include "match/pet_inventory_calls.h"
+#include "match/state/coop_profile_calls.h"
+#include "match/state/game_event_stack.h"
 #include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
-#include "ingame_events/board_event_services.h"
-#include "ingame_events/game_event_stub.h"
-#include "ingame_events/snow_castle_event_stub.h"
 #include "match/core_hooks.h"
 #include "match/state/match_music.h"
 #include "match/state/board_setup_utils.h"
@@ -44,20 +47,11 @@
 #include "matchview/pickup_sprites.h"
 #include "matchview/stage_lights.h"
 #include "matchview/star_confetti.h"
-#include "online/chat.h"
 #include "match/state/online_session.h"
-#include "online/snapshot_board_block.h"
-#include "online/snapshot_extra_players.h"
-#include "online/snapshot_panel_state.h"
-#include "online/snapshot_player_block.h"
-#include "online/state_snapshot.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/field_effects.h"
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
-#include "seasonal/coop_boss_state_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"
@@ -66,7 +60,6 @@
 #include "shell/save_data.h"
 #include "shell/screen_fade.h"
 #include "shell/screens/screen_records.h"
-#include "shop/pet_table_stub.h"
 #include "sound/character_voices.h"
 #include "sound/music_player.h"
 #include "sound/voice_tables.h"
@@ -223,9 +216,9 @@ void ResetRecordForMatch(size_t index, bool resume)
         t = 1.0f;
     p.usedKind5Cards.clear();
     if (g_GameMode == GameModeCoopBoss) {
-        Profile_ApplyCoopAbilities(p);
+        Match_ApplyCoopAbilities(p);
         if (!resume)
-            Profile_InitCoopCooldowns(p);
+            Match_InitCoopCooldowns(p);
     }
     SetDieBias(p, index);
     p.orbitIcons.clear();
@@ -266,7 +259,7 @@ void SetUpOnlineBookkeeping()
             member->state = 0;
         }
     }
-    g_SteamLobby.SetMemberCountCallback(Net_OnLobbyMembersChanged);
+    Match_WatchLobbyMembers();
     g_PrevSessionId = 0;
 }
 
@@ -274,19 +267,7 @@ void ApplyResumeSnapshot()
 {
     g_MatchState.tallies.matchStartLinesPlayed = 1;
     // The snapshot and the panel state the room received from the host.
-    const SStateSnapshot& snapshot = g_RoomState.snapshot;
-    Net_ApplyBoardBlock(snapshot.BoardBlock());
-    for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
-        Net_ApplyPlayerBlock(snapshot.PlayerBlock(int(i)), int(i));
-    Net_ReadExtraPlayers();
-    if (g_GameMode == GameModeCoopBoss) {
-        Season_ReceiveCoopBossState();
-    } else if (g_GameMode == GameModeSnowCastle) {
-        if (CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent())
-            event->ReadCastles(snapshot.bytes + kSnapshotSnowStateAt);
-    }
-    Net_ApplyPanelState(g_SnapshotPanelState);
-    Net_SendLoadedMessage();
+    Match_ApplyResumeSnapshot();
     if (Match_IsValidPlayerIndex(g_MatchState.tallies.localSlot) &&
         size_t(g_MatchState.tallies.localSlot) < g_LobbyMembers.size()) {
         SLobbyMember& local = g_LobbyMembers[size_t(g_MatchState.tallies.localSlot)];
@@ -380,7 +361,7 @@ void Match_SetupNewMatch()
     // 1..3
     g_MatchInput = SInputState();
     View_LoadEffectGraphics();
-    Evt_CreateMatchEvents();
+    Match_CreateMatchEvents();
     Match_CreatePlayerVoiceLists(width, height);
     t = SMatchTallies();
     g_MatchSeed = 0;
@@ -391,7 +372,7 @@ void Match_SetupNewMatch()
     // 4, 5: the profile character for the results.
     g_Game.resultsUnit = g_ProfileUnitId == 20017 ? 20018 : g_ProfileUnitId;
     g_Game.resultsLookWord = g_ProfileUnitLooks[0].colourVariant;
-    Profile_RefreshCoopUnlockPanel();
+    Match_RefreshCoopUnlockPanel();
     // 6, 7
     g_ChapterCounter = 1;
     g_GoalLevel = 5;
@@ -418,7 +399,7 @@ void Match_SetupNewMatch()
     if (!Board_AssignMatchField(g_MatchFieldNumber))
         Eng_DebugLog("The match's field %d is not playable; the board stays as it was.\n", g_MatchFieldNumber);
     Board_InitBoard();
-    Shop_ReleasePetGraphics(0);
+    Match_ReleasePetGraphics(0);
     const bool listed = g_MatchFieldNumber >= 0 && size_t(g_MatchFieldNumber) < g_FieldList.size();
     const std::string name = listed ? g_FieldList[size_t(g_MatchFieldNumber)].nameText.text : g_UnknownFieldNameText.text;
     m.fieldNameText = Text_SetTextObject(g_FontScenarioNames, name, 300, 30);
@@ -429,7 +410,7 @@ void Match_SetupNewMatch()
     }
     // 14..16
     if (g_InCampaignStage) {
-        Story_ApplyStageRules();
+        Match_ApplyCampaignStageRules();
     } else if (!g_RoomBoardEvents.on) {
         g_Board.boardEventFlags = 0;
         g_RoomBoardEvents.first = g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
@@ -455,8 +436,8 @@ void Match_SetupNewMatch()
         View_BuildCandySlots();
     // 20..23
     if (g_GameMode == GameModeCoopBoss) {
-        Season_ResetCoopTurnPlan();
-        Season_CreateCoopBosses(resume);
+        Match_ResetCoopTurnPlan();
+        Match_CreateCoopBosses(resume);
     }
     LoadMatchVoices();
     Match_PlacePlayersOnHomes();
@@ -487,10 +468,10 @@ void Match_SetupNewMatch()
     // 28: counters of the match.
     Match_ResetAchievementCounters(resume);
     g_HyperCardPlayCount = 0;
-    g_Unit10024Defeated = 0;
+    Match_ClearUnit10024Defeated();
     g_Unit20033HyperFlag = 0;
-    Shop_RefreshSteamInventory();
-    Evt_InitPartyItems();
+    Match_RefreshPetInventory();
+    Match_InitPartyItems();
     View_StopStageLights();
     m.battle = SBattleState();
     g_BattleLog.clear();
@@ -500,8 +481,8 @@ void Match_SetupNewMatch()
     if (!resume || !View_RestartStageLightsForHolders())
         Match_PlayMatchMusic(false, -1, 0);
     // 31
-    Net_RelayoutChat(1);
-    if (Net_CountChatLines() == 0)
-        Net_OpenChat(2);
+    Match_RelayoutChat(1);
+    if (Match_CountChatLines() == 0)
+        Match_OpenChat(2);
     Game_FlashWindowIfInactive();
 }

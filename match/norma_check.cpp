@@ -5,6 +5,7 @@
 
 #include "engine/debug_log.h"
 #include "match/event_dispatch.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_music.h"
 #include "match/state/match_achievements.h"
@@ -19,7 +20,6 @@
 #include "matchview/candy_icons.h"
 #include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
@@ -130,7 +130,7 @@ void RaiseLevel(SNormaCheckSequence& s, CInGamePlayer& p)
             if (int(i) != s.player && Match_IsSameTeam(p, int(i)))
                 ++g_Players[i].level;
         for (size_t i = 0; i < g_Players.size(); ++i) {
-            Profile_ApplyCoopAbilities(g_Players[i]);
+            Match_ApplyCoopAbilities(g_Players[i]);
             Match_RecalcMaxHp(int(i));
         }
     }

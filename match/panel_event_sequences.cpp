@@ -7,6 +7,7 @@
 #include "match/state/card_id_mappings.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
+#include "match/state/coop_boss_queries.h"
 #include "match/state/game_messages.h"
 #include "match/norma_check.h"
 #include "match/state/battle_state.h"
@@ -27,7 +28,6 @@
 #include "rules/dice_roll.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "shell/base/display_state.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
@@ -221,7 +221,7 @@ int ChooseEncounterOpponent(const SEncounterSequence& s)
     Eng_SeedRandomGenerator(rng, int(g_MatchSeed) + g_ChapterCounter + s.player);
     if (s.boss && g_GameMode == GameModeCoopBoss) {
         std::vector<int32_t> bosses;
-        for (int32_t b : Season_ListCoopBossPlayers())
+        for (int32_t b : Match_ListCoopBossPlayers())
             if (Match_IsValidPlayerIndex(b))
                 bosses.push_back(b);
         if (bosses.empty())

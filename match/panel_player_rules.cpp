@@ -4,8 +4,8 @@
 #include "board/highlight_groups.h"
 #include "board/panel.h"
 #include "engine/random.h"
-#include "ingame_events/board_event_services.h"
-#include "ingame_events/snow_currency.h"
+#include "match/match_event_calls.h"
+#include "match/state/snow_currency.h"
 #include "match/state/match_globals.h"
 #include "match/state/moving_chocolate_chip.h"
 #include "match/state/player_accessors.h"
@@ -57,8 +57,7 @@ void CPanel::CollectChipsToPlayersOn(int panelIndex)
 void CPanel::CollectSnow(int player)
 {
     int amount = snow.GetSnowAmount();
-    if (CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent())
-        amount += Evt_GetSnowCollectBonus(*event);
+    amount += Match_GetSnowCollectBonus();
     if (amount > 0 && Match_IsValidPlayerIndex(player)) {
         Match_AddSnow(player, amount);
         for (int i = 0; i < amount; ++i) {

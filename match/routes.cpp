@@ -4,6 +4,7 @@
 
 #include "board/field_info.h"
 #include "engine/debug_log.h"
+#include "match/match_chat_calls.h"
 #include "match/state/game_messages.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_camera.h"
@@ -15,7 +16,6 @@
 #include "match/state/unit_motions.h"
 #include "match/turn_bookkeeping.h"
 #include "matchview/message_popups.h"
-#include "online/chat.h"
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"
@@ -313,13 +313,13 @@ int Match_GetPanelUnderCursor()
 
 bool Match_IsPointerOverChat()
 {
-    return g_OnlineSession && !g_Chat.hidden && Net_IsMouseInChatRect(g_MatchInput, ChatRectText);
+    return g_OnlineSession && Match_IsPointerOverChatText(g_MatchInput);
 }
 
 void Match_ResetBoardZoom()
 {
     if (Match_IsPointerOverChat()) {
-        Net_ScrollChatToNewest();
+        Match_ScrollChatToNewest();
         return;
     }
     View_ResetCameraZoom();
@@ -328,7 +328,7 @@ void Match_ResetBoardZoom()
 void Match_HandleMouseWheel(int16_t delta)
 {
     if (Match_IsPointerOverChat()) {
-        Net_ScrollChatByWheel(delta, 1);
+        Match_ScrollChatByWheel(delta, 1);
         return;
     }
     View_ZoomCameraByWheel(delta);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ingame_events/snow_currency.h"
+#include "match/state/snow_currency.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"

@@ -2,6 +2,9 @@
 
 #include "ingame_events/game_event_stub.h"
 #include "match/sequences/effect_sequences.h"
+#include "match/match_event_calls.h"
+#include "match/seasonal_event_rules.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -9,9 +12,8 @@
 #include "matchview/message_bubble.h"
 #include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "rules/card_use_rules.h"
-#include "seasonal/coop_boss_controller_stub.h"
-#include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
 #include "sound/effect_table.h"
@@ -44,7 +46,7 @@ const SCooldownAction* FindCooldownAction(int32_t action)
 bool PresentOffered(const CInGamePlayer& p)
 {
     return g_GameMode == GameModeStandard && !p.gavePresent && Game_HasStatFlag(6, false) &&
-           Season_IsEventStageReached(Season_GetEventById(5));
+           Match_IsSeasonalEventStageReached(5);
 }
 
 void SendTurnMessage(int player, int32_t kind)
@@ -78,14 +80,14 @@ int Match_ListTurnActions(int player, std::vector<int32_t>& list)
     const CInGamePlayer& p = g_Players[size_t(player)];
     if (PresentOffered(p))
         list.push_back(37);
-    if (Profile_HasCoopUnlock(player, 8))
+    if (Match_HasCoopUnlock(player, 8))
         list.push_back(36);
     if (g_GameMode == GameModeSnowCastle)
         list.push_back(38);
     for (const SCooldownAction& a : kCooldownActions) {
-        if (a.action == 44 && Profile_HasCoopUnlock(player, 33))
+        if (a.action == 44 && Match_HasCoopUnlock(player, 33))
             list.push_back(43);
-        if (Profile_HasCoopUnlock(player, a.offeredBy))
+        if (Match_HasCoopUnlock(player, a.offeredBy))
             list.push_back(a.action);
     }
     return int(list.size());
@@ -97,20 +99,20 @@ bool Match_CanUseTurnAction(int32_t action, int player)
         return false;
     const CInGamePlayer& p = g_Players[size_t(player)];
     if (action == 36) {
-        const int cost = Profile_HasCoopUnlock(player, 9) ? 1 : 2;
-        return Profile_HasCoopUnlock(player, 8) && !p.turnActionUsed && p.hp > cost &&
+        const int cost = Match_HasCoopUnlock(player, 9) ? 1 : 2;
+        return Match_HasCoopUnlock(player, 8) && !p.turnActionUsed && p.hp > cost &&
                Rule_CanUseCard(2651, player, true, true);
     }
     if (action == 43)
-        return Profile_HasCoopUnlock(player, 33) && !p.turnActionUsed && p.hand.size() >= 2 &&
+        return Match_HasCoopUnlock(player, 33) && !p.turnActionUsed && p.hand.size() >= 2 &&
                Rule_CanUseCard(2686, player, true, true);
     if (const SCooldownAction* a = FindCooldownAction(action))
-        return Profile_HasCoopUnlock(player, a->offeredBy) && p.abilityCooldowns[a->slot] == 0 &&
+        return Match_HasCoopUnlock(player, a->offeredBy) && p.abilityCooldowns[a->slot] == 0 &&
                (action != 41 || Rule_CanUseCard(2658, player, true, true));
     if (action == 37)
         return PresentOffered(p);
     if (action == 38)
-        return Evt_CanStartSnowballFight(player);
+        return Match_CanStartSnowballFight(player);
     return false;
 }
 
@@ -136,7 +138,7 @@ bool Match_UseTurnAction(int32_t action, int player)
         return Refuse();
     CInGamePlayer& p = g_Players[size_t(player)];
     if (action == 36) {
-        p.hp -= Profile_HasCoopUnlock(player, 9) ? 1 : 2;
+        p.hp -= Match_HasCoopUnlock(player, 9) ? 1 : 2;
         p.turnActionUsed = 1;
         StartCardAction(player, 2651, 49, true);
         return true;
@@ -148,7 +150,7 @@ bool Match_UseTurnAction(int32_t action, int player)
     }
     if (const SCooldownAction* a = FindCooldownAction(action)) {
         p.abilityCooldowns[a->slot] = 10;
-        const int32_t card = Profile_HasCoopUnlock(player, a->strongerBy) ? a->strongCard : a->card;
+        const int32_t card = Match_HasCoopUnlock(player, a->strongerBy) ? a->strongCard : a->card;
         StartCardAction(player, card, a->messageKind, false);
         return true;
     }

@@ -9,16 +9,20 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_states.h"
 #include "engine/random.h"
-#include "ingame_events/game_event_stub.h"
-#include "ingame_events/minigames_stub.h"
 #include "match/board_event_sequences.h"
 #include "match/board_prompts.h"
+#include "match/coop_boss_turn_calls.h"
 #include "match/event_sequences_reset.h"
+#include "match/minigame_calls.h"
+#include "match/online_match_calls.h"
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
+#include "match/state/coop_profile_calls.h"
+#include "match/state/game_event_stack.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "match/state/minigame_base.h"
 #include "match/state/online_session.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
@@ -31,13 +35,10 @@
 #include "match/winner_sequence.h"
 #include "match/sequences/effect_sequences.h"
 #include "matchview/message_bubble.h"
-#include "online/match_host_change.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
 #include "rules/turn_start_rules.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"
@@ -114,12 +115,10 @@ void Match_ResetTurnState()
     ClearBlock(m.resultSequence);
     Match_ResetEventSequences();
 
-    for (CMinigame_Base* game : {static_cast<CMinigame_Base*>(&m.cardShuffle), static_cast<CMinigame_Base*>(&m.memoryMatch),
-                                 static_cast<CMinigame_Base*>(&m.roulette), static_cast<CMinigame_Base*>(&m.whackBombo)})
-        game->Abort();
+    Match_AbortMinigames();
     m.currentMinigame = nullptr;
     g_EventStack.clear();
-    Season_ClearCoopBossRoundFlag();
+    Match_ClearCoopBossRoundFlag();
 
     for (CInGamePlayer& p : g_Players) {
         p.cpuDestination.clear();
@@ -210,8 +209,7 @@ void Match_EndTurn()
         g_MatchPhaseTimer = 0;
         const CInGamePlayer& boss = g_Players[size_t(Game_FindPlayerIndexById(g_CurrentPlayer))];
         if (Match_IsCoopBoss(boss))
-            if (CCoopBoss* unit = Season_GetCoopBossUnit(boss.coopBossIndex))
-                unit->StartTurnActions();
+            Match_StartCoopBossTurnActions(boss.coopBossIndex);
     } else {
         g_MatchPhase = 200;
         g_MatchPhaseTimer = 0;
@@ -223,7 +221,7 @@ void Match_BeginPlayerTurn()
 {
     for (size_t i = 0; i < g_Players.size(); ++i)
         if (g_Players[i].takeoverMember >= 0) {
-            Net_ApplySeatTakeover(g_Players[i].takeoverMember, int(i));
+            Match_ApplySeatTakeover(g_Players[i].takeoverMember, int(i));
             g_Players[i].takeoverMember = -1;
         }
     const int player = Game_FindPlayerIndexById(g_CurrentPlayer);
@@ -236,7 +234,7 @@ void Match_BeginPlayerTurn()
 
     Rule_CountDownStatusEffects(player);
     Rule_AgePlayerTraps(player);
-    Profile_CountDownRoleCooldowns(*p);
+    Match_CountDownRoleCooldowns(*p);
     if (p->unitId == 20025 && p->hp < p->maxHp) {
         Match_SetPlayerMotion(player, 1, -1, 1.0f, 1.0f, 1.0f, 1.0f);
         Match_HealPlayer(player, 1, false, true, false);

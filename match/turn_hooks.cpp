@@ -4,6 +4,7 @@
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
+#include "match/coop_boss_turn_calls.h"
 #include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "match/state/match_achievements.h"
@@ -20,7 +21,6 @@
 #include "online/steam/steam_services.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "shell/game_globals.h"
 #include "shell/scene_switch.h"
 #include "sound/character_voices.h"
@@ -77,7 +77,7 @@ bool Match_ApplyTurnEndPassives(int player)
     if (!p)
         return false;
     if (Match_IsCoopMode()) {
-        const int32_t outcome = Season_GetCoopBattleOutcome();
+        const int32_t outcome = Match_GetCoopBattleOutcome();
         if (outcome == 0 || outcome == 1)
             return false;
     } else if (g_GameMode != GameModeSnowCastle) {
@@ -155,7 +155,7 @@ void Match_StartNextChapter()
     g_MatchSeed = 0;
     g_MatchSeedKnown = 0;
     if (Match_IsCoopMode())
-        Season_ClearCoopBossRoundFlag();
+        Match_ClearCoopBossRoundFlag();
     Rule_ClearChapterStatuses();
     Rule_CountDownFieldEffects();
     Rule_CountDownBoardEvents();

@@ -6,11 +6,14 @@
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
 #include "database/card_def.h"
+#include "match/coop_boss_turn_calls.h"
+#include "match/state/coop_boss_controller.h"
+#include "match/state/coop_boss_queries.h"
+#include "match/state/game_event_stack.h"
 #include "match/state/player_voices.h"
 #include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
-#include "ingame_events/game_event_stub.h"
 #include "match/event_dispatch.h"
 #include "match/match_voice_lines.h"
 #include "match/state/battle_state.h"
@@ -28,7 +31,6 @@
 #include "matchview/message_popups.h"
 #include "matchview/stage_lights.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "shell/game_globals.h"
 #include "sound/effect_table.h"
 
@@ -77,16 +79,16 @@ bool KnockOutCoopBoss(int p)
         if (r.stepsLeft > 0)
             r.stepsLeft = 0;
         if (Rule_HasStatusEffect(p, 2599)) {
-            Season_ClearCoopPendingTargets();
-            Season_FlushCoopBossActions(r.coopBossIndex);
+            Match_ClearCoopPendingTargets();
+            Match_FlushCoopBossActions(r.coopBossIndex);
             Board_ClearHighlight(6);
         } else {
-            Season_DefeatCoopBoss(r.coopBossIndex);
+            Match_DefeatCoopBoss(r.coopBossIndex);
         }
     } else {
-        Season_DefeatCoopBoss(r.coopBossIndex);
+        Match_DefeatCoopBoss(r.coopBossIndex);
     }
-    const int32_t outcome = Season_GetCoopBattleOutcome();
+    const int32_t outcome = Match_GetCoopBattleOutcome();
     if (outcome == 0 || outcome == 1) {
         g_PlayerEventQueue.clear();
         g_MatchPhase = 990;
@@ -121,7 +123,7 @@ void PlayReaction20004(int p, int opponent, bool inBattle)
 bool Match_CheckForWinner(bool startSequence)
 {
     if (g_GameMode == GameModeCoopBoss) {
-        const int32_t outcome = Season_GetCoopBattleOutcome();
+        const int32_t outcome = Match_GetCoopBattleOutcome();
         if (outcome == 0) {
             StartCoopEndSequence(true, startSequence);
             return true;
@@ -256,7 +258,7 @@ void Match_KnockOutPlayer(int p, int cause)
     }
 
     if (g_GameMode == GameModeCoopBoss) {
-        const std::vector<int32_t> bosses = Season_ListCoopBossPlayers();
+        const std::vector<int32_t> bosses = Match_ListCoopBossPlayers();
         if (p < 4 && g_CoopBossController.bossType == 3) {
             for (int32_t b : bosses)
                 if (Match_IsValidPlayerIndex(b) && g_Players[size_t(b)].unitId == 10029) {

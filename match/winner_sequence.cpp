@@ -5,9 +5,14 @@
 
 #include "engine/graphics/render_states.h"
 #include "engine/random.h"
-#include "frontend/title_header.h"
-#include "ingame_events/game_event_stub.h"
+#include "match/coop_boss_turn_calls.h"
+#include "match/match_result_handover.h"
 #include "match/norma_check.h"
+#include "match/online_match_calls.h"
+#include "match/pet_inventory_calls.h"
+#include "match/results_title.h"
+#include "match/state/coop_boss_controller.h"
+#include "match/state/game_event_stack.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
@@ -20,18 +25,14 @@
 #include "match/winner_check.h"
 #include "matchview/star_confetti.h"
 #include "match/state/online_session.h"
-#include "online/online_match_stub.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
-#include "profile/match_result_stub.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/field_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/screen_fade.h"
-#include "shop/pet_table_stub.h"
 #include "sound/character_voices.h"
 #include "match/state/player_voices.h"
 #include "sound/effect_table.h"
@@ -165,7 +166,7 @@ void ReportStatistics()
             Net_AddToStat(203, 1);
     }
     if (g_GameMode == GameModeCoopBoss)
-        Season_ReportCoopResultAchievements();
+        Match_ReportCoopResultAchievements();
     if (g_LocalSideWon) {
         if (g_GameMode == GameModeStandard)
             Net_AddToStat(1, 1);
@@ -184,7 +185,7 @@ void HandOverResult(int winner)
         result.scores[i] = Match_GetRankingScore(g_Players[i]);
     }
     result.localSideWon = g_LocalSideWon;
-    Profile_SetMatchResult(result);
+    Match_HandOverMatchResult(result);
 }
 
 } // namespace
@@ -204,7 +205,7 @@ void Match_StartWinnerSequence(int winner, bool quiet)
         Match_BroadcastMatchResult();
         Game_AreSteamStatsReady(true);
     }
-    Shop_RefreshSteamInventory();
+    Match_RefreshPetInventory();
 
     SWinnerSequence& w = g_WinnerSequence;
     w = SWinnerSequence();
@@ -234,7 +235,7 @@ void Match_StartWinnerSequence(int winner, bool quiet)
     if (g_Unit20033HyperFlag && g_LocalSideWon)
         Net_UnlockAchievement(151);
     if (g_IsMatchHost && g_GameMode == GameModeCoopBoss) {
-        const int32_t s = Season_GetCoopBossScore();
+        const int32_t s = Match_GetCoopBossScore();
         if (s >= 1 && s <= 100) {
             switch (g_CoopBossController.bossType) {
             case 0:
@@ -283,8 +284,8 @@ bool Match_UpdateWinnerSequence()
         if (w.stateTimer >= 600) {
             w.state = 800;
             w.stateTimer = 0;
-            Menu_SetMenuTitle(-1);
-            Menu_SetMenuTitle(17);
+            Match_SetResultsTitle(-1);
+            Match_SetResultsTitle(17);
         }
     } else if (w.state == 800) {
         if (!w.statisticsDone && w.stateTimer >= 130) {
@@ -378,5 +379,5 @@ void Match_BroadcastMatchResult()
     g_RoomInMatch = 0;
     if (ISteamServices* mm = Net_GetSteamMatchmaking(); mm && mm->IsRunning() && Net_GetCurrentLobbyId() != 0)
         mm->SetLobbyData(Net_GetCurrentLobbyId(), "lobbystatus", "lobby");
-    g_SteamLobby.SetMemberCountCallback(Net_OnRoomMemberCountChanged);
+    Match_WatchRoomMembers();
 }

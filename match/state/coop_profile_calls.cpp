@@ -41,3 +41,33 @@ void Match_NoteUnit10024Defeated()
     if (g_CoopProfileCalls.unit10024Defeated)
         g_CoopProfileCalls.unit10024Defeated();
 }
+
+void Match_ClearUnit10024Defeated()
+{
+    if (g_CoopProfileCalls.clearUnit10024Defeated)
+        g_CoopProfileCalls.clearUnit10024Defeated();
+}
+
+void Match_ApplyCoopAbilities(CInGamePlayer& record)
+{
+    if (g_CoopProfileCalls.applyCoopAbilities)
+        g_CoopProfileCalls.applyCoopAbilities(record);
+}
+
+void Match_InitCoopCooldowns(CInGamePlayer& record)
+{
+    if (g_CoopProfileCalls.initCoopCooldowns)
+        g_CoopProfileCalls.initCoopCooldowns(record);
+}
+
+void Match_CountDownRoleCooldowns(CInGamePlayer& record)
+{
+    if (g_CoopProfileCalls.countDownRoleCooldowns)
+        g_CoopProfileCalls.countDownRoleCooldowns(record);
+}
+
+void Match_RefreshCoopUnlockPanel()
+{
+    if (g_CoopProfileCalls.refreshCoopUnlockPanel)
+        g_CoopProfileCalls.refreshCoopUnlockPanel();
+}

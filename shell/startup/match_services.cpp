@@ -1,22 +1,115 @@
 #include "shell/startup/match_services.h"
 
 #include "campaign/campaign_flow_stub.h"
+#include "campaign/campaign_stage_stub.h"
+#include "frontend/title_header.h"
+#include "ingame_events/board_event_services.h"
+#include "ingame_events/candy_services_stub.h"
+#include "ingame_events/game_event_stub.h"
+#include "ingame_events/match_minigames.h"
+#include "ingame_events/snow_castle_event_stub.h"
+#include "match/campaign_stage_rules.h"
+#include "match/coop_boss_turn_calls.h"
+#include "match/match_chat_calls.h"
+#include "match/match_event_calls.h"
+#include "match/match_result_handover.h"
+#include "match/minigame_calls.h"
+#include "match/online_match_calls.h"
+#include "match/pet_inventory_calls.h"
+#include "match/results_title.h"
+#include "match/seasonal_event_rules.h"
 #include "match/state/coop_boss_queries.h"
 #include "match/state/coop_profile_calls.h"
 #include "matchview/effect_sequence_kinds.h"
 #include "matchview/leave_match_scene.h"
+#include "online/chat.h"
+#include "online/match_host_change.h"
+#include "online/online_match_stub.h"
+#include "online/resume_snapshot.h"
 #include "profile/coop_profile_stub.h"
+#include "profile/match_result_stub.h"
 #include "profile/results_prepare_stub.h"
 #include "room/room_members_stub.h"
 #include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_script_stub.h"
+#include "shell/screens/screen_records.h"
 #include "shell/screens/settings_screen.h"
+#include "shell/seasonal_event_stub.h"
+#include "shop/pet_inventory_stub.h"
 
 void Game_InstallMatchServices()
 {
     Match_SetCoopBossQueries({&Season_IsCoopBossIndex, &Season_ListCoopBossPlayers, &Season_GetCoopBossCard});
-    Match_SetCoopProfileCalls({&Profile_HasCoopUnlock, &Profile_GetCoopDeckPoints, &Profile_GetCoopDeckPointCost,
-                               &Profile_IsCardAllowedInCoopDeck, &Profile_GetDefaultCoopDeck,
-                               [] { g_Unit10024Defeated = 1; }});
+    SCoopProfileCalls profile;
+    profile.hasCoopUnlock = &Profile_HasCoopUnlock;
+    profile.deckPoints = &Profile_GetCoopDeckPoints;
+    profile.deckPointCost = &Profile_GetCoopDeckPointCost;
+    profile.isCardAllowedInCoopDeck = &Profile_IsCardAllowedInCoopDeck;
+    profile.defaultCoopDeck = &Profile_GetDefaultCoopDeck;
+    profile.unit10024Defeated = [] { g_Unit10024Defeated = 1; };
+    profile.clearUnit10024Defeated = [] { g_Unit10024Defeated = 0; };
+    profile.applyCoopAbilities = &Profile_ApplyCoopAbilities;
+    profile.initCoopCooldowns = &Profile_InitCoopCooldowns;
+    profile.countDownRoleCooldowns = &Profile_CountDownRoleCooldowns;
+    profile.refreshCoopUnlockPanel = &Profile_RefreshCoopUnlockPanel;
+    Match_SetCoopProfileCalls(profile);
+    Match_SetMatchResultReceiver(&Profile_SetMatchResult);
+
+    SCoopBossTurnCalls boss;
+    boss.startRound = &Season_StartCoopBossRound;
+    boss.clearRoundFlag = &Season_ClearCoopBossRoundFlag;
+    boss.resetTurnPlan = &Season_ResetCoopTurnPlan;
+    boss.createBosses = &Season_CreateCoopBosses;
+    boss.startTurnActions = [](int32_t bossIndex) {
+        if (CCoopBoss* unit = Season_GetCoopBossUnit(bossIndex))
+            unit->StartTurnActions();
+    };
+    boss.clearPendingTargets = &Season_ClearCoopPendingTargets;
+    boss.flushActions = &Season_FlushCoopBossActions;
+    boss.defeatBoss = &Season_DefeatCoopBoss;
+    boss.battleOutcome = &Season_GetCoopBattleOutcome;
+    boss.score = &Season_GetCoopBossScore;
+    boss.reportResultAchievements = &Season_ReportCoopResultAchievements;
+    Match_SetCoopBossTurnCalls(boss);
+    Match_SetSeasonalEventStageQuery([](int32_t eventId) { return Season_IsEventStageReached(Season_GetEventById(eventId)); });
+
+    SMatchEventCalls events;
+    events.createMatchEvents = &Evt_CreateMatchEvents;
+    events.initPartyItems = &Evt_InitPartyItems;
+    events.canStartSnowballFight = &Evt_CanStartSnowballFight;
+    events.queueCandyHandout = &Evt_QueueCandyHandout;
+    events.snowCollectBonus = [] {
+        const CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent();
+        return event ? int32_t(Evt_GetSnowCollectBonus(*event)) : 0;
+    };
+    Match_SetMatchEventCalls(events);
+    Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
+    Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
+    Match_SetCampaignStageRules(&Story_ApplyStageRules);
+    Match_SetResultsTitleCall(&Menu_SetMenuTitle);
+
+    SMatchChatCalls chat;
+    chat.relayout = &Net_RelayoutChat;
+    chat.countLines = &Net_CountChatLines;
+    chat.open = &Net_OpenChat;
+    chat.update = &Net_UpdateChat;
+    chat.close = &Net_CloseChat;
+    chat.isTyping = [] { return g_Chat.typing; };
+    chat.clearInput = &Net_ClearChatInput;
+    chat.isPointerOverText = [](const SInputState& input) {
+        return !g_Chat.hidden && Net_IsMouseInChatRect(input, ChatRectText);
+    };
+    chat.scrollToNewest = &Net_ScrollChatToNewest;
+    chat.scrollByWheel = &Net_ScrollChatByWheel;
+    chat.addSystemMessage = [](const std::string& key) { Net_AddSystemChatMessage(key); };
+    Match_SetChatCalls(chat);
+
+    SOnlineMatchCalls online;
+    online.watchLobbyMembers = [] { g_SteamLobby.SetMemberCountCallback(Net_OnLobbyMembersChanged); };
+    online.watchRoomMembers = [] { g_SteamLobby.SetMemberCountCallback(Net_OnRoomMemberCountChanged); };
+    online.applyResumeSnapshot = [] { Net_ApplyResumeSnapshot(g_RoomState.snapshot); };
+    online.applySeatTakeover = &Net_ApplySeatTakeover;
+    Match_SetOnlineMatchCalls(online);
 
     SLeaveMatchHandOver handOver;
     handOver.closeSettingsMenu = [] {

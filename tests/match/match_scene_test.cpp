@@ -3,9 +3,9 @@
 // that freeze the match; the pause; the per-update services.
 #include <gtest/gtest.h>
 
-#include "ingame_events/game_event_stub.h"
 #include "match/match_scene.h"
 #include "match/pause_menu.h"
+#include "match/state/game_event_stack.h"
 #include "match/state/player_event.h"
 #include "match/turn_prompts.h"
 #include "match/state/online_session.h"

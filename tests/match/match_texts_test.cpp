@@ -11,7 +11,7 @@
 #include "match/pet_orderings.h"
 #include "match/state/norma_goals.h"
 #include "shell/base/settings_record.h"
-#include "shop/pet_table_stub.h"
+#include "database/pet_table_stub.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/test_paths.h"
 #include "text/bitmap_font.h"

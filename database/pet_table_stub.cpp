@@ -1,4 +1,4 @@
-#include "shop/pet_table_stub.h"
+#include "database/pet_table_stub.h"
 
 #include <map>
 
@@ -94,6 +94,3 @@ std::string Shop_GetPetName(int32_t petId)
     auto it = g_PetTexts.find(pet->nameTextId);
     return it == g_PetTexts.end() ? std::string() : it->second.name.text;
 }
-
-void Shop_ReleasePetGraphics(int) {}
-void Shop_RefreshSteamInventory() {}

@@ -1,7 +1,7 @@
 // Stand-in for the shop's pet table and pet texts, until the shop and the pets are built
 // (docs/stubs.md): one record per pet id (its kind, a sort key and the text id of its name), the
-// "pets" text section with the fifty pet names and descriptions, and the inventory calls the
-// match setup makes (which do nothing without the inventory).
+// "pets" text section with the fifty pet names and descriptions. The inventory calls the match
+// makes are the shop's (shop/pet_inventory_stub.h).
 #pragma once
 
 #include <cstdint>
@@ -28,8 +28,3 @@ const TextKeyTable& Shop_GetPetTextKeys();
 void Shop_LoadPetTexts();
 // The display name of a pet (empty when the texts hold none).
 std::string Shop_GetPetName(int32_t petId);
-
-// Frees pet graphics except the local player's selected pet (nothing to free in the stand-in).
-void Shop_ReleasePetGraphics(int keep);
-// Asks the Steam inventory for the full item list (nothing without the inventory).
-void Shop_RefreshSteamInventory();

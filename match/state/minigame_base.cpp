@@ -1,4 +1,4 @@
-#include "ingame_events/minigames_stub.h"
+#include "match/state/minigame_base.h"
 
 CMinigame_Base::CMinigame_Base()
 {

@@ -1,4 +1,4 @@
-#include "ingame_events/snow_currency.h"
+#include "match/state/snow_currency.h"
 
 CQZAGameObject_SnowCurrency::CQZAGameObject_SnowCurrency(int32_t owner, int32_t amount,
                                                          const SVector3& start, const SVector3& end,

@@ -1,0 +1,40 @@
+#include "match/match_event_calls.h"
+
+namespace {
+
+SMatchEventCalls g_MatchEventCalls;
+
+} // namespace
+
+void Match_SetMatchEventCalls(const SMatchEventCalls& calls)
+{
+    g_MatchEventCalls = calls;
+}
+
+void Match_CreateMatchEvents()
+{
+    if (g_MatchEventCalls.createMatchEvents)
+        g_MatchEventCalls.createMatchEvents();
+}
+
+void Match_InitPartyItems()
+{
+    if (g_MatchEventCalls.initPartyItems)
+        g_MatchEventCalls.initPartyItems();
+}
+
+bool Match_CanStartSnowballFight(int player)
+{
+    return g_MatchEventCalls.canStartSnowballFight && g_MatchEventCalls.canStartSnowballFight(player);
+}
+
+void Match_QueueCandyHandout(int32_t chapter)
+{
+    if (g_MatchEventCalls.queueCandyHandout)
+        g_MatchEventCalls.queueCandyHandout(chapter);
+}
+
+int32_t Match_GetSnowCollectBonus()
+{
+    return g_MatchEventCalls.snowCollectBonus ? g_MatchEventCalls.snowCollectBonus() : 0;
+}

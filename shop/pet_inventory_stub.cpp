@@ -1,0 +1,5 @@
+#include "shop/pet_inventory_stub.h"
+
+void Shop_ReleasePetGraphics(int) {}
+
+void Shop_RefreshSteamInventory() {}
