@@ -10,7 +10,7 @@
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
 #include "match/state/status_effect_list.h"
-#include "rules/card_id_mappings.h"
+#include "match/state/card_id_mappings.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "sound/effect_table.h"
