@@ -10,6 +10,7 @@
 #include "match/cpu_turn_action.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/state/coop_profile_calls.h"
+#include "match/presentation/match_message_view.h"
 #include "match/state/game_messages.h"
 #include "match/match_scene.h"
 #include "match/state/board_setup_utils.h"
@@ -24,6 +25,8 @@
 #include "matchview/message_bubble.h"
 #include "match/turn_action_layout.h"
 #include "match/turn_prompts.h"
+#include "matchview/board_view_services.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "profile/coop_profile_stub.h"
 #include "matchview/present_and_chest_sequences.h"
 #include "rules/card_use_rules.h"
@@ -53,7 +56,8 @@ bool OpenCardChoice(int player, CInGamePlayer& p)
     // TODO(in-match events): Evt_OpenCardSelect(player) and push the card-select event onto the
     // event stack once the in-match events land; phase 201 waits on it.
     (void)player;
-    View_ShowGameMessage(318, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, -1);
+    Match_MessageView().ShowGameMessage(318, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, -1, 0.0f,
+                                        {});
     return true;
 }
 
@@ -150,7 +154,7 @@ void RemoteChoice(int player, CInGamePlayer& p)
         p.turnActionUsed = 1;
         View_StartCardUseDisplay(player, 2651, 0);
         g_MatchPhase = 500;
-        View_SetMessageBubbleDuration(10);
+        Match_MessageView().SetMessageDuration(10);
         break;
     case 64:
         // TODO(in-match events): Evt_StartSnowballFight(player, panel, seed).
@@ -176,7 +180,7 @@ void RemoteChoice(int player, CInGamePlayer& p)
         p.turnActionUsed = 1;
         View_StartCardUseDisplay(player, 2686, 0);
         g_MatchPhase = 500;
-        View_SetMessageBubbleDuration(10);
+        Match_MessageView().SetMessageDuration(10);
         break;
     default:
         break; // other kinds are ignored
@@ -191,7 +195,7 @@ void Match_StartMovementRoll(int player, bool sendMessage)
     g_MatchPhase = 300;
     g_MatchPhaseTimer = 0;
     Match_SetAllPlayersMoveReady();
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
     if (!sendMessage)
         return;
     Snd_PlayEffect(1);
@@ -242,7 +246,7 @@ void Match_UpdateSnowballTargetPhase()
 {
     // TODO(in-match events): wait for the area-selection event, then start the snowball fight
     // against the first selected player's panel (Evt_StartSnowballFight with a seed of 1..65534).
-    View_HideMessageBubble();
+    Match_MessageView().HideMessage();
     Board_ClearHighlight(-1);
     g_MatchPhase = 200;
     g_MatchPhaseTimer = 0;

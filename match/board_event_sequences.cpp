@@ -5,6 +5,8 @@
 #include "board/field_info.h"
 #include "board/panel_records.h"
 #include "engine/debug_log.h"
+#include "match/presentation/match_message_view.h"
+#include "match/presentation/match_popup_view.h"
 #include "match/state/game_messages.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_camera.h"
@@ -15,8 +17,6 @@
 #include "match/state/player_resources.h"
 #include "match/state/unit_motions.h"
 #include "match/turn_hooks.h"
-#include "matchview/message_bubble.h"
-#include "matchview/message_popups.h"
 #include "rules/damage_rules.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
@@ -61,7 +61,7 @@ SBoardEventSequence& Open(int32_t kind)
 
 void Banner(int32_t eventId)
 {
-    View_ShowFieldEventMessage(eventId, BannerX(), BannerY(), 150, false);
+    Match_MessageView().ShowFieldEventMessage(eventId, BannerX(), BannerY(), 150, false);
 }
 
 bool IsRealPanel(int32_t panel)
@@ -116,7 +116,7 @@ void UpdateHeal(SBoardEventSequence& s)
             Banner(1);
         } else {
             HealOne(s.player, s.amount);
-            View_ShowGameMessage(kMessageHealing, BannerX(), BannerY(), 150, false, s.player);
+            Match_MessageView().ShowGameMessage(kMessageHealing, BannerX(), BannerY(), 150, false, s.player, 0.0f, {});
         }
         Act(s);
     }
@@ -217,7 +217,7 @@ void UpdateCharity(SBoardEventSequence& s)
             if (p.hand.size() <= 9)
                 Match_DrawCardsToHand(p, 1, false);
             const SVector3 pos = Match_GetPlayerUnitPos(i, false);
-            View_AddMessagePopup(5, -1, i, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
+            Match_PopupView().AddPopup(5, -1, i, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
         }
         Snd_PlayEffect(22);
         Snd_PlayEffect(10);

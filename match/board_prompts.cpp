@@ -5,6 +5,9 @@
 
 #include "board/field_info.h"
 #include "engine/debug_log.h"
+#include "engine/graphics/model.h"
+#include "engine/math_utils.h"
+#include "match/presentation/match_message_view.h"
 #include "match/state/game_messages.h"
 #include "match/match_scene.h"
 #include "match/routes.h"
@@ -14,6 +17,12 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_records.h"
 #include "matchview/message_bubble.h"
+#include "match/battle_challenge_prompt.h"
+#include "matchview/hp_plate.h"
+#include "matchview/hud_draw.h"
+#include "matchview/player_portrait.h"
+#include "matchview/portrait_button.h"
+#include "matchview/unit_draw_list.h"
 #include "rules/cpu_turn_choices.h"
 #include "shell/base/display_state.h"
 #include "sound/effect_table.h"
@@ -43,7 +52,7 @@ void CommitTarget(bool send)
 {
     STargetPrompt& t = g_TargetPlayerPrompt;
     Snd_PlayEffect(1);
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
     if (send) {
         SGamePacket message = Match_MakeGameMessage(kTargetChosenKind);
         message[8] = uint8_t(t.target);
@@ -93,7 +102,7 @@ void CommitNextPanel(int panel, bool send)
     d.counter = 0;
     d.state = 200;
     Snd_PlayEffect(1);
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
 }
 
 // A route of the move as a plan: without the end marker and the panel the unit stands on, so that
@@ -171,7 +180,7 @@ void ReceiveDestination()
     }
     d.counter = 0;
     d.state = 200;
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
 }
 
 void LocalHumanDestination()
@@ -246,7 +255,7 @@ void LocalHumanDestination()
         for (int i = 0; i < n; ++i)
             Match_PutMessageShort(message, 16 + 2 * i, int16_t(plan[size_t(i)]));
         Match_SendGameMessage(d.chooser, message, kDestinationPromptChannel);
-        View_SetMessageBubbleDuration(10);
+        Match_MessageView().SetMessageDuration(10);
         d.counter = 0;
         d.state = 200;
     } else if (g_MatchInput.rightButton == INPUT_PRESSED) {
@@ -289,7 +298,8 @@ void Match_OpenTargetPrompt(int chooser)
     std::fill(std::begin(t.selectable), std::end(t.selectable), uint8_t(1));
     t.chooser = chooser;
     t.active = 1;
-    View_ShowGameMessage(333, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, -1);
+    Match_MessageView().ShowGameMessage(333, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, -1, 0.0f,
+                                        {});
 }
 
 void Match_OpenTargetPlayerPrompt(const std::vector<int32_t>& candidates, bool extraRow)
@@ -389,7 +399,8 @@ void Match_OpenDestinationPrompt(int chooser, const std::vector<int32_t>& candid
     d.chooser = chooser;
     g_RouteCandidates.clear();
     g_ChosenRoute = -1;
-    View_ShowGameMessage(334, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, chooser);
+    Match_MessageView().ShowGameMessage(334, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, chooser,
+                                        0.0f, {});
     View_MoveCameraTo(Match_GetPlayerUnitPos(chooser, true), 1.0f, 0.05f);
     d.active = 1;
 }
@@ -425,7 +436,7 @@ void Match_UpdateDestinationPrompt()
                 const int panel = ComputerNextPanel();
                 if (CInGamePlayer* p = Match_GetPlayer(d.chooser); p && panel >= 0)
                     p->nextPanel = panel;
-                View_SetMessageBubbleDuration(10);
+                Match_MessageView().SetMessageDuration(10);
                 SGamePacket message = Match_MakeGameMessage(kDestinationChosenKind);
                 Match_PutMessageWord(message, 8, panel);
                 Match_SendGameMessage(d.chooser, message, kDestinationPromptChannel);

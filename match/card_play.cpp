@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/card_def.h"
+#include "match/presentation/match_message_view.h"
 #include "match/state/game_messages.h"
 #include "match/panel_card_sequence.h"
 #include "match/state/match_globals.h"
@@ -42,7 +43,7 @@ void Match_PlayHandCard(int player, int32_t cardId, int handIndex)
     if (def->consumedOnUse && size_t(handIndex) < p.hand.size())
         p.hand.erase(p.hand.begin() + handIndex);
     p.cardPlayed = 1;
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
     if (p.controllerKind == kControllerLocalHuman || p.controllerKind == kControllerLocalCpu) {
         SGamePacket message = Match_MakeGameMessage(8);
         Match_PutMessageWord(message, 8, handIndex);

@@ -6,6 +6,8 @@
 #include "database/card_def.h"
 #include "match/sequences/research_preview.h"
 #include "match/state/card_id_mappings.h"
+#include "match/presentation/match_message_view.h"
+#include "match/presentation/match_popup_view.h"
 #include "match/board_prompts.h"
 #include "match/meeting_voice_lines.h"
 #include "match/state/match_achievements.h"
@@ -23,6 +25,7 @@
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "match/turn_prompts.h"
+#include "matchview/board_pass.h"
 #include "rules/card_effects.h"
 #include "rules/card_play_rules.h"
 #include "rules/cpu_turn_choices.h"
@@ -80,7 +83,7 @@ void ResolveCard(int p)
         if (target == 1) {
             Rule_ApplyStatusEffect(effect, u, false, 999);
             const SVector3 at = Match_GetPlayerUnitPos(u, false);
-            View_AddMessagePopup(3, -1, u, Board_Vector(at.x, at.y, at.z), 1, 200, false);
+            Match_PopupView().AddPopup(3, -1, u, Board_Vector(at.x, at.y, at.z), 1, 200, false);
             if (card == 1004) {
                 if (CInGamePlayer* user = Match_GetPlayer(u))
                     user->cardPlayed = 0;
@@ -105,7 +108,8 @@ void ResolveCard(int p)
             } else {
                 Snd_PlayEffect(26);
             }
-            View_ShowGameMessage(328, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, p);
+            Match_MessageView().ShowGameMessage(328, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, p,
+                                                0.0f, {});
         }
     }
     if (g_GameMode == GameModeCoopBoss && Match_CheckForWinner(false)) {

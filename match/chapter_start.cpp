@@ -9,6 +9,7 @@
 #include "match/coop_boss_turn_calls.h"
 #include "match/match_event_calls.h"
 #include "match/state/coop_boss_controller.h"
+#include "match/presentation/match_message_view.h"
 #include "match/state/timed_board_effect.h"
 #include "database/card_def.h"
 #include "engine/debug_log.h"
@@ -27,6 +28,7 @@
 #include "match/turn_bookkeeping.h"
 #include "match/chapter_board_event_draw.h"
 #include "matchview/message_bubble.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "match/state/room_match_setup_stub.h"
 #include "rules/status_effects.h"
 #include "shell/community_flags.h"
@@ -176,7 +178,8 @@ void RunChapterEvents(int c)
         if (g_SpecialNpcIndex >= 0 && size_t(g_SpecialNpcIndex) < g_FieldNpcs.size() &&
             g_FieldNpcs[size_t(g_SpecialNpcIndex)].hp <= 0)
             Match_RespawnFieldNpc(g_FieldNpcs[size_t(g_SpecialNpcIndex)]);
-        View_ShowGameMessage(321, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, true, -1);
+        Match_MessageView().ShowGameMessage(321, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, true, -1,
+                                            0.0f, {});
         Snd_PlayEffect(28);
         Board_StartFieldEffect(1);
     }

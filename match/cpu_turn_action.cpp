@@ -7,6 +7,7 @@
 #include "database/unit_def.h"
 #include "match/card_play.h"
 #include "match/state/coop_profile_calls.h"
+#include "match/presentation/match_message_view.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -57,7 +58,7 @@ bool TryCoopAbilities(int p, CInGamePlayer& r)
                     continue;
                 r.hp -= k;
                 CardAbility(p, 2651, 49);
-                View_SetMessageBubbleDuration(10);
+                Match_MessageView().SetMessageDuration(10);
                 Snd_PlayEffect(1);
                 r.turnActionUsed = 1;
                 return true;
@@ -123,7 +124,7 @@ bool TryCoopAbilities(int p, CInGamePlayer& r)
             const SUnitDef* unit = Db_FindUnit(o.unitId);
             if (int(o.hand.size()) < (unit ? unit->recovery : 0) - 1) {
                 CardAbility(p, 2686, 72);
-                View_SetMessageBubbleDuration(10);
+                Match_MessageView().SetMessageDuration(10);
                 Snd_PlayEffect(1);
                 r.turnActionUsed = 1;
                 return true;
@@ -156,7 +157,7 @@ void Match_ChooseComputerAction(int player)
     g_MatchPhase = 300;
     g_MatchPhaseTimer = 0;
     Match_SetAllPlayersMoveReady();
-    View_SetMessageBubbleDuration(10);
+    Match_MessageView().SetMessageDuration(10);
     SGamePacket message = Match_MakeGameMessage(2);
     message[8] = 1;
     Match_SendGameMessage(player, message, kTurnMessageChannel);

@@ -11,6 +11,9 @@
 #include "match/event_dispatch.h"
 #include "match/match_chat_calls.h"
 #include "match/state/game_event_stack.h"
+#include "ingame_events/game_event_stub.h"
+#include "ingame_events/minigames_stub.h"
+#include "match/presentation/match_view_lifecycle.h"
 #include "match/state/game_messages.h"
 #include "match/hud_input.h"
 #include "match/match_setup.h"
@@ -18,6 +21,7 @@
 #include "match/pause_menu.h"
 #include "match/routes.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_object_pool.h"
 #include "match/state/match_state.h"
 #include "match/state/minigame_base.h"
 #include "match/state/online_session.h"
@@ -31,15 +35,16 @@
 #include "match/turn_bookkeeping.h"
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "matchview/leave_match_scene.h"
-#include "matchview/match_object_pool.h"
+#include "match/state/match_object_pool.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
 #include "matchview/stage_lights.h"
 #include "matchview/star_confetti.h"
 #include "matchview/unit_sprites.h"
+#include "online/chat.h"
 #include "rules/orbit_icons.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -49,7 +54,6 @@
 #include "shell/screen_fade.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
-#include "frontend/ui/voice_subtitles.h"
 
 int32_t& g_MatchFrameCounter = g_MatchState.matchUpdateCounter;
 uint8_t& g_BoardInputHold = g_MatchState.hudInput.clickGuard;
@@ -203,11 +207,8 @@ void RunServices(bool firstUpdate)
     Match_UpdateUnitFacing();
     Match_UpdatePlayerMotions();
     // TODO(board): Board_UpdateFieldAmbience() once the field ambience lands.
-    View_UpdatePickupSprites();
-    View_UpdateStarConfetti();
-    View_UpdateMessagePopups();
+    Match_ViewLifecycle().UpdateShownItems();
     Rule_UpdateOrbitIcons();
-    View_UpdateMessageBubble();
     for (CInGamePlayer& p : g_Players) {
         if (p.shownStars > p.stars)
             p.shownStars = p.stars;
@@ -215,9 +216,7 @@ void RunServices(bool firstUpdate)
             p.chipsShown = p.chipsCarried;
     }
     if (firstUpdate)
-        for (const std::unique_ptr<CQZACharacterVoiceList>& list : g_PlayerVoiceLists)
-            if (list)
-                list->Update();
+        Match_ViewLifecycle().UpdateSubtitles();
     for (size_t i = 0; i < g_Players.size(); ++i)
         Match_UpdatePlayerObjects(int(i));
     Board_UpdateAwakePanels();
@@ -273,15 +272,14 @@ void Match_UpdateMatchScene()
     // 4. Particles and the field's animation (the field's layers and decoration only move what is
     // drawn: a match that draws no frames leaves them).
     if (!PausedOffline())
-        View_UpdateEffectParticles();
+        Match_ViewLifecycle().UpdateParticles();
     if (!Game_SkipsMatchDrawing())
         Board_UpdateFieldAnimation(g_MatchFieldNumber);
     // 5. Input and pointer.
     Game_ReadMouseState(g_MatchInput);
     Game_ReadKeyboardState(g_MatchInput);
-    Menu_UpdatePointer(g_MatchInput);
-    // TODO(in-match events): Evt_UpdatePartyItems().
-    View_UpdateStageLights();
+    // TODO(in-match events): Evt_UpdatePartyItems() between the pointer and the stage lights.
+    Match_ViewLifecycle().UpdateAfterInput(g_MatchInput);
     // 6. The middle button.
     if (Match_IsNetworkSyncIdle() && g_MatchInput.middleButton == INPUT_PRESSED)
         Match_ResetBoardZoom();
@@ -325,7 +323,7 @@ void Match_UpdateMatchScene()
     if (leave)
         LeaveMatch();
     else if (firstUpdate && !Game_SkipsMatchDrawing())
-        Match_DrawMatchScene();
+        Match_ViewLifecycle().DrawMatchScene();
     Game_UpdateScreenFade();
 }
 

@@ -2,13 +2,13 @@
 // going, hands the update to the first active of the queued player events, the top in-match event,
 // the chain of running sequences, prompts, dice and battle, and only when none is active to the
 // handler of the current turn phase; then it runs the per-update services and draws the frame (on
-// the first update of a frame) or leaves the match.
+// the first update of a frame, through the view's upkeep: match/presentation/match_view_lifecycle.h)
+// or leaves the match.
 #pragma once
 
 #include <cstdint>
 
 void Match_UpdateMatchScene();
-void Match_DrawMatchScene();
 // The shell's wheel hook: the board zoom (or the chat) by the wheel.
 void Match_OnMouseWheel(int delta);
 

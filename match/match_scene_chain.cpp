@@ -13,6 +13,7 @@
 #include "match/norma_check.h"
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
+#include "match/presentation/match_view_lifecycle.h"
 #include "match/revival_trap_phases.h"
 #include "match/routes.h"
 #include "match/state/battle_state.h"
@@ -81,13 +82,13 @@ bool RunCameraSweep()
     if (!View_RunEffectSequence(52)) {
         if (!View_RunEffectSequence(kGiftSequenceKind))
             return false;
-        View_UpdateMessagePopups();
+        Match_ViewLifecycle().UpdatePopups();
         return true;
     }
     if (View_RunEffectSequence(55)) {
-        View_UpdateMessagePopups();
+        Match_ViewLifecycle().UpdatePopups();
     } else if (View_RunEffectSequence(kGiftSequenceKind)) {
-        View_UpdateMessagePopups();
+        Match_ViewLifecycle().UpdatePopups();
     } else {
         View_RunEffectSequence(66);
     }

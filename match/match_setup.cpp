@@ -16,6 +16,13 @@
 #include "match/state/coop_profile_calls.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/card_id_mappings.h"
+#include "match/presentation/match_message_view.h"
+#include "match/presentation/match_stage_lights_view.h"
+#include "match/presentation/match_view_lifecycle.h"
+#include "match/stage_music.h"
+#include "match/state/candy_exchange_records.h"
+#include "match/state/match_object_pool.h"
+#include "match/state/online_session.h"
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
@@ -40,13 +47,14 @@
 #include "matchview/candy_exchange.h"
 #include "matchview/candy_icons.h"
 #include "matchview/effect_graphics.h"
-#include "matchview/effect_particles.h"
-#include "matchview/match_object_pool.h"
+#include "match/effect_particles.h"
+#include "match/state/match_object_pool.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
 #include "matchview/stage_lights.h"
 #include "matchview/star_confetti.h"
+#include "online/chat.h"
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "rules/field_effects.h"
@@ -197,7 +205,7 @@ void ResetRecordForMatch(size_t index, bool resume)
     p.chipsBanked = p.chipsCarried = p.chipsShown = 0;
     p.candies.clear();
     if (g_GameMode == GameModeCandy)
-        View_ResetCandyExchange();
+        Match_ResetCandyEvents();
     Match_ClearSnow(player);
     p.eventVariables.Reset();
     p.drawOnBoard = 1;
@@ -362,6 +370,8 @@ void Match_SetupNewMatch()
     g_MatchInput = SInputState();
     View_LoadEffectGraphics();
     Match_CreateMatchEvents();
+    Match_ViewLifecycle().LoadMatchGraphics();
+    Evt_CreateMatchEvents();
     Match_CreatePlayerVoiceLists(width, height);
     t = SMatchTallies();
     g_MatchSeed = 0;
@@ -419,12 +429,9 @@ void Match_SetupNewMatch()
     Match_BuildNormaChoices();
     // 17
     View_InitMatchCamera();
-    View_ClearPickupSprites();
-    View_ClearStarConfetti();
-    View_ClearMessagePopups();
-    View_ClearEffectParticles();
+    Match_ViewLifecycle().ResetMatchView();
     g_PauseMenu.open = 0;
-    View_HideMessageBubble();
+    Match_MessageView().HideMessage();
     // 18, 19: the piles and the records.
     g_DrawPile.clear();
     if (!resume)
@@ -433,7 +440,7 @@ void Match_SetupNewMatch()
     for (size_t i = 0; i < g_Players.size(); ++i)
         ResetRecordForMatch(i, resume);
     if (g_GameMode == GameModeCandy)
-        View_BuildCandySlots();
+        Match_ViewLifecycle().SetUpCandySlots();
     // 20..23
     if (g_GameMode == GameModeCoopBoss) {
         Match_ResetCoopTurnPlan();
@@ -473,6 +480,9 @@ void Match_SetupNewMatch()
     Match_RefreshPetInventory();
     Match_InitPartyItems();
     View_StopStageLights();
+    Shop_RefreshSteamInventory();
+    Evt_InitPartyItems();
+    Match_StageLightsView().StopStageLights();
     m.battle = SBattleState();
     g_BattleLog.clear();
     // 29, 30: a resumed match and the music (the stage music of a holder of status 764).

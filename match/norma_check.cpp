@@ -6,6 +6,8 @@
 #include "engine/debug_log.h"
 #include "match/event_dispatch.h"
 #include "match/state/coop_profile_calls.h"
+#include "match/presentation/match_message_view.h"
+#include "match/state/candy_icon.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_music.h"
 #include "match/state/match_achievements.h"
@@ -17,8 +19,6 @@
 #include "match/state/player_resources.h"
 #include "match/state/unit_motions.h"
 #include "match/turn_hooks.h"
-#include "matchview/candy_icons.h"
-#include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/status_effects.h"
@@ -166,8 +166,8 @@ void Check(SNormaCheckSequence& s, CInGamePlayer& p)
         Snd_PlayEffectWithAnnouncerFallback(81);
         Motion(s.player, 2);
         Snd_PlayEffect(19);
-        View_ShowGameMessage(kMessageNotAchieved, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 250, false,
-                             s.player);
+        Match_MessageView().ShowGameMessage(kMessageNotAchieved, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150,
+                                            250, false, s.player, 0.0f, {});
         s.state = 300;
     } else {
         RaiseLevel(s, p);
@@ -206,8 +206,8 @@ void AfterResult(SNormaCheckSequence& s, CInGamePlayer& p)
     }
     s.state = 200;
     if (IsLocalHuman(p))
-        View_ShowGameMessage(kMessageChooseNorma, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, false,
-                             s.player);
+        Match_MessageView().ShowGameMessage(kMessageChooseNorma, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150,
+                                            -1, false, s.player, 0.0f, {});
 }
 
 void Choose(SNormaCheckSequence& s, CInGamePlayer& p)
@@ -232,7 +232,7 @@ void Choose(SNormaCheckSequence& s, CInGamePlayer& p)
         if (clicked || automatic) {
             const int32_t goal = automatic ? CpuChoice(s.player) : choices[size_t(s.hovered)];
             p.normaTally += goal >= 2 && goal <= 5 ? 1 : 2;
-            View_SetMessageBubbleDuration(10);
+            Match_MessageView().SetMessageDuration(10);
             SetNextGoal(s, p, goal);
             announce = true;
         }

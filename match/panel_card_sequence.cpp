@@ -5,6 +5,7 @@
 #include "board/field_info.h"
 #include "database/card_def.h"
 #include "match/state/card_id_mappings.h"
+#include "match/presentation/match_message_view.h"
 #include "engine/debug_log.h"
 #include "match/event_dispatch.h"
 #include "match/state/game_messages.h"
@@ -18,7 +19,6 @@
 #include "match/state/player_resources.h"
 #include "match/state/recent_cards.h"
 #include "match/state/unit_motions.h"
-#include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
 #include "rules/card_play_rules.h"
 #include "rules/card_use_rules.h"
@@ -84,8 +84,8 @@ void Spring(SPanelCardSequence& s, CInGamePlayer& victim)
     if (!IsBombCard(s.card.cardId)) {
         Snd_PlayEffectWithAnnouncerFallback(86);
         s.exchanged = 0;
-        View_ShowGameMessage(kMessageTrapTrigger, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, false,
-                             s.victim);
+        Match_MessageView().ShowGameMessage(kMessageTrapTrigger, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150,
+                                            150, false, s.victim, 0.0f, {});
         s.state = 100;
         return;
     }

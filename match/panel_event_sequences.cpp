@@ -5,6 +5,8 @@
 
 #include "board/field_info.h"
 #include "match/state/card_id_mappings.h"
+#include "match/presentation/match_message_view.h"
+#include "match/presentation/match_pickup_view.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/state/coop_boss_queries.h"
@@ -21,8 +23,6 @@
 #include "match/state/player_resources.h"
 #include "match/state/unit_motions.h"
 #include "match/turn_hooks.h"
-#include "matchview/message_bubble.h"
-#include "matchview/pickup_sprites.h"
 #include "online/steam/steam_services.h"
 #include "rules/battle_setup.h"
 #include "rules/dice_roll.h"
@@ -116,7 +116,7 @@ void TakeStarLoss(const SStarSequence& s, CInGamePlayer& p, int32_t total)
     g_MatchState.tallies.lostStarsTotal += taken;
     Snd_PlayEffect(19);
     for (int32_t i = 0; i < taken; ++i)
-        View_SpawnPickupSprite(200, s.player, float(g_ResolutionWidth) / 2.0f, float(g_ResolutionHeight) / 2.0f, 0);
+        Match_SpawnPickup(200, s.player, float(g_ResolutionWidth) / 2.0f, float(g_ResolutionHeight) / 2.0f, 0);
     Motion(s.player, 2);
     Voice(s.player, 21);
     Rule_ApplyLeaderStarLossStatus(s.player, taken);
@@ -304,8 +304,8 @@ void UpdateCardDraw()
             s.counter = 0;
             s.state = 200;
             Motion(s.player, 1);
-            View_ShowGameMessage(kMessageCardDrawn, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, false,
-                                 s.player);
+            Match_MessageView().ShowGameMessage(kMessageCardDrawn, g_ResolutionWidth / 2,
+                                                g_ResolutionHeight / 2 - 150, 150, false, s.player, 0.0f, {});
             Snd_PlayEffect(10);
         }
     } else if (s.state == 200) {

@@ -1,5 +1,6 @@
 #include "match/revival_trap_phases.h"
 
+#include "match/presentation/match_message_view.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
@@ -8,7 +9,6 @@
 #include "match/state/unit_motions.h"
 #include "match/turn_hooks.h"
 #include "match/winner_check.h"
-#include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
 #include "rules/dice_roll.h"
 #include "rules/status_effects.h"
@@ -26,7 +26,8 @@ void Revive(int player)
 
 void ShowMessage(int32_t id, int player, bool replace)
 {
-    View_ShowGameMessage(id, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, replace, player);
+    Match_MessageView().ShowGameMessage(id, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, replace, player,
+                                        0.0f, {});
 }
 
 bool ActsAtOnceAfterRevival(int player, const CInGamePlayer& p)
@@ -113,7 +114,8 @@ void Match_UpdateTrapPlacementPhase()
             Match_PlacePanelCard(p->panel, t.cardId, t.player, t.flag);
         Snd_PlayEffect(9);
         const int current = Game_FindPlayerIndexById(g_CurrentPlayer);
-        View_ShowGameMessage(326, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, true, current);
+        Match_MessageView().ShowGameMessage(326, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 150, true,
+                                            current, 0.0f, {});
     } else if (g_MatchPhase == 610) {
         if (g_MatchPhaseTimer > 200) {
             g_MatchPhase = 200;

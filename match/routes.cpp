@@ -5,6 +5,7 @@
 #include "board/field_info.h"
 #include "engine/debug_log.h"
 #include "match/match_chat_calls.h"
+#include "match/presentation/match_popup_view.h"
 #include "match/state/game_messages.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_camera.h"
@@ -16,6 +17,7 @@
 #include "match/state/unit_motions.h"
 #include "match/turn_bookkeeping.h"
 #include "matchview/message_popups.h"
+#include "online/chat.h"
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"
@@ -346,7 +348,7 @@ void Match_StartMoveAgainRoll(int player, int panel, int diceCount)
     SVector3 at = Board_Vector(0.0f, 0.0f, 0.0f);
     if (!Match_ComputePlayerUnitPos(player, at))
         at = Board_Vector(0.0f, 0.0f, 0.0f);
-    View_AddMessagePopup(8, -1, player, Board_Vector(at.x, at.y, at.z), 1, 200, false);
+    Match_PopupView().AddPopup(8, -1, player, Board_Vector(at.x, at.y, at.z), 1, 200, false);
     Match_SetPlayerMotion(player, 1, -1, 1.0f, 1.0f, 1.0f, 1.0f);
     Snd_PlayEffect(13);
     if (!IsWarpKind(CurrentKind(panel)))

@@ -5,12 +5,14 @@
 #include "match/match_event_calls.h"
 #include "match/seasonal_event_rules.h"
 #include "match/state/coop_profile_calls.h"
+#include "match/presentation/match_message_view.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "matchview/message_bubble.h"
 #include "match/turn_prompts.h"
+#include "matchview/present_and_chest_sequences.h"
 #include "profile/coop_profile_stub.h"
 #include "matchview/present_and_chest_sequences.h"
 #include "rules/card_use_rules.h"
@@ -61,7 +63,7 @@ void StartCardAction(int player, int32_t card, int32_t messageKind, bool closeBu
     g_MatchPhase = 500;
     Snd_PlayEffect(1);
     if (closeBubble)
-        View_SetMessageBubbleDuration(10);
+        Match_MessageView().SetMessageDuration(10);
     SendTurnMessage(player, messageKind);
 }
 
@@ -164,6 +166,7 @@ bool Match_UseTurnAction(int32_t action, int player)
     Snd_PlayEffect(1);
     g_MatchPhase = 210;
     g_MatchState.turnWord = 0;
-    View_ShowGameMessage(333, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, player);
+    Match_MessageView().ShowGameMessage(333, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, player,
+                                        0.0f, {});
     return true;
 }

@@ -19,6 +19,7 @@
 #include "match/panel_event_sequences.h"
 #include "match/state/coop_profile_calls.h"
 #include "match/state/game_event_stack.h"
+#include "match/presentation/match_message_view.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -35,6 +36,7 @@
 #include "match/winner_sequence.h"
 #include "match/sequences/effect_sequences.h"
 #include "matchview/message_bubble.h"
+#include "online/match_host_change.h"
 #include "online/steam/steam_services.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
@@ -265,7 +267,8 @@ void Match_BeginPlayerTurn()
         Match_SetPlayerMotion(player, 2, -1, 1.0f, 1.0f, 1.0f, 1.0f);
         g_MatchPhase = 900;
         g_MatchPhaseTimer = 0;
-        View_ShowGameMessage(322, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 200, true, player);
+        Match_MessageView().ShowGameMessage(322, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, 200, true,
+                                            player, 0.0f, {});
         Snd_PlayEffectWithAnnouncerFallback(91);
     } else if (p->hp <= 0) {
         g_MatchPhase = 400;

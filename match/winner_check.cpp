@@ -10,6 +10,8 @@
 #include "match/state/coop_boss_controller.h"
 #include "match/state/coop_boss_queries.h"
 #include "match/state/game_event_stack.h"
+#include "match/presentation/match_popup_view.h"
+#include "match/presentation/match_stage_lights_view.h"
 #include "match/state/player_voices.h"
 #include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
@@ -28,8 +30,6 @@
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
 #include "match/winner_sequence.h"
-#include "matchview/message_popups.h"
-#include "matchview/stage_lights.h"
 #include "rules/status_effects.h"
 #include "shell/game_globals.h"
 #include "sound/effect_table.h"
@@ -144,7 +144,7 @@ bool Match_CheckForWinner(bool startSequence)
             if (r.controllerKind == kControllerLocalHuman)
                 g_LocalSideWon = 1;
             Rule_RemoveStatusEffect(int(i), 1008);
-            View_StopStageLights();
+            Match_StageLightsView().StopStageLights();
             Match_StartWinnerSequence(int(i), false);
         }
         return true;
@@ -237,7 +237,7 @@ void Match_KnockOutPlayer(int p, int cause)
         if (lost > 0) {
             SVector3 pos = Board_Vector(0.0f, 0.0f, 0.0f);
             Match_ComputePlayerUnitPos(p, pos);
-            View_AddMessagePopup(4, lost, p, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
+            Match_PopupView().AddPopup(4, lost, p, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
             Snd_PlayEffect(25);
         }
     }

@@ -13,6 +13,7 @@
 #include "match/results_title.h"
 #include "match/state/coop_boss_controller.h"
 #include "match/state/game_event_stack.h"
+#include "match/presentation/match_confetti_view.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
@@ -23,7 +24,6 @@
 #include "match/state/unit_motions.h"
 #include "match/turn_bookkeeping.h"
 #include "match/winner_check.h"
-#include "matchview/star_confetti.h"
 #include "match/state/online_session.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
@@ -278,7 +278,7 @@ bool Match_UpdateWinnerSequence()
             }
             if (g_GameMode != GameModeCoopBoss)
                 View_MoveCameraTo(Match_GetPlayerUnitPos(w.winnerSlot, false), 20.0f, 0.75f);
-            View_SpawnStarConfetti(750);
+            Match_SpawnStarConfetti(750);
             Snd_PlayEffect(g_GameMode == GameModeCoopBoss && !g_LocalSideWon ? 19 : 27);
         }
         if (w.stateTimer >= 600) {
@@ -314,40 +314,6 @@ bool Match_UpdateWinnerSequence()
     for (SWinnerBannerLetter& letter : g_WinnerBannerLetters)
         ++letter.timer;
     return false;
-}
-
-void Match_DrawWinnerFade()
-{
-    const SWinnerSequence& w = g_WinnerSequence;
-    if (!w.active)
-        return;
-    const int32_t alpha = std::max(0, g_GameMode == GameModeSnowCastle ? std::min(64, w.bannerTimer / 2)
-                                                                         : std::min(128, w.bannerTimer * 2));
-    Eng_Begin2DDraw(1);
-    Eng_FillRect(0, 0, g_ResolutionWidth, g_ResolutionHeight, uint32_t(alpha) << 24);
-    Eng_End2DDraw();
-}
-
-void Match_DrawWinnerSequence()
-{
-    const SWinnerSequence& w = g_WinnerSequence;
-    if (!w.active || g_GameMode == GameModeCoopBoss || g_GameMode == GameModeSnowCastle)
-        return;
-    // The confetti under the match camera (the board units around the winner wait for the
-    // board view's plain unit draw).
-    View_ApplyCamera();
-    View_DrawStarConfetti();
-    // The bands in the colour of the winner's turn slot.
-    static const uint32_t kBandColours[4] = {0xFFC595, 0xBBE0FF, 0xB5FFB3, 0xFFF29B};
-    const CInGamePlayer* winner = Match_GetPlayer(w.winnerSlot);
-    const int slot = winner ? std::clamp(winner->turnSlot, 0, 3) : 0;
-    const uint32_t alpha = uint32_t(std::min(2 * w.bannerTimer, 255));
-    const uint32_t colour = (alpha << 24) | kBandColours[slot];
-    // Untextured, whatever the confetti left bound.
-    Eng_Begin2DDraw(1);
-    Eng_FillRect(0, 0, g_ResolutionWidth, 100, colour);
-    Eng_FillRect(0, g_ResolutionHeight - 100, g_ResolutionWidth, g_ResolutionHeight, colour);
-    Eng_End2DDraw();
 }
 
 void Match_BroadcastMatchResult()

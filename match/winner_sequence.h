@@ -40,8 +40,7 @@ constexpr int32_t kMatchDecidedPhase = 1100;
 void Match_StartWinnerSequence(int winner, bool quiet);
 // True once the sequence has finished (the scene then leaves for the results).
 bool Match_UpdateWinnerSequence();
-void Match_DrawWinnerSequence();
-void Match_DrawWinnerFade();
+// The sequence's draw is matchview's (matchview/winner_sequence_draw.h).
 // The result notice to the room (host: with a new session id) and the room's state back.
 void Match_BroadcastMatchResult();
 // Whether player i counts as a winner of the decided match.

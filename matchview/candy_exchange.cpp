@@ -556,7 +556,6 @@ void View_DrawCandyExchange()
 
 void View_ResetCandyExchange()
 {
-    g_CandyExchange = SCandyExchange();
+    Match_ResetCandyEvents();
     g_CandySlots.clear();
-    g_CandyHandout = SCandyHandout();
 }

@@ -7,6 +7,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
+#include "match/state/match_object_pool.h"
 #include "match/state/unit_motions.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
@@ -14,7 +15,6 @@
 #include "engine/draw_random.h"
 #include "matchview/effect_assets.h"
 #include "match/state/match_camera.h"
-#include "matchview/match_object_pool.h"
 #include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"
 

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "match/presentation/match_confetti_view.h"
 #include "match/presentation/match_deck_preview_view.h"
 #include "match/presentation/match_message_view.h"
 #include "match/presentation/match_particle_view.h"
 #include "match/presentation/match_pickup_view.h"
 #include "match/presentation/match_popup_view.h"
+#include "match/presentation/match_stage_lights_view.h"
 #include "matchview/deck_preview_stub.h"
 #include "matchview/effect_particles.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
+#include "matchview/stage_lights.h"
+#include "matchview/star_confetti.h"
 
 namespace {
 
@@ -25,6 +29,14 @@ public:
     void SetMessageDuration(int32_t n) override
     {
         View_SetMessageBubbleDuration(n);
+    }
+    void ShowFieldEventMessage(int32_t eventId, float x, float y, int32_t duration, bool force) override
+    {
+        View_ShowFieldEventMessage(eventId, x, y, duration, force);
+    }
+    void HideMessage() override
+    {
+        View_HideMessageBubble();
     }
 };
 
@@ -64,11 +76,34 @@ public:
     }
 };
 
+class CStarConfettiView final : public IMatchConfettiView {
+public:
+    void ShowStarConfetti(const std::vector<SStarConfetti>& stars) override
+    {
+        View_ShowStarConfetti(stars);
+    }
+};
+
+class CStageLightsView final : public IMatchStageLightsView {
+public:
+    void StartStageLights() override
+    {
+        View_StartStageLights();
+    }
+    void StopStageLights() override
+    {
+        View_StopStageLights();
+    }
+};
+
 CMessageBubbleView g_MessageBubbleView;
 CMessagePopupView g_MessagePopupView;
 CPickupSpriteView g_PickupSpriteView;
 CEffectParticleView g_EffectParticleView;
 CDeckPreviewView g_DeckPreviewView;
+
+CStarConfettiView g_StarConfettiView;
+CStageLightsView g_StageLightsView;
 
 } // namespace
 
@@ -79,6 +114,9 @@ void View_InstallMatchPresentation()
     Match_InstallPickupView(&g_PickupSpriteView);
     Match_InstallParticleView(&g_EffectParticleView);
     Match_InstallDeckPreviewView(&g_DeckPreviewView);
+
+    Match_InstallConfettiView(&g_StarConfettiView);
+    Match_InstallStageLightsView(&g_StageLightsView);
 }
 
 void View_UninstallMatchPresentation()
@@ -88,4 +126,7 @@ void View_UninstallMatchPresentation()
     Match_InstallPickupView(nullptr);
     Match_InstallParticleView(nullptr);
     Match_InstallDeckPreviewView(nullptr);
+
+    Match_InstallConfettiView(nullptr);
+    Match_InstallStageLightsView(nullptr);
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "board/field_info.h"
-#include "database/unit_def.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
@@ -19,7 +18,6 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/texture_registry.h"
-#include "sound/music_player.h"
 
 std::vector<CTexture*> g_StageLightTextures;
 uint8_t g_StageLightsOn = 0;
@@ -94,34 +92,6 @@ void View_StopStageLights()
     g_StageLightIntensity = 0.0f;
     g_StageLightElapsed = 0.0f;
     g_StageLightsOn = 0;
-}
-
-int View_GetStageMusicTrack(int32_t unitId)
-{
-    if (unitId == 20034)
-        return 65;
-    const SUnitDef* def = Db_FindUnit(unitId);
-    return def && def->baseUnitId == 107 ? 67 : 66;
-}
-
-bool View_RestartStageLightsForHolders()
-{
-    int holder = -1;
-    int32_t fewest = 0;
-    for (size_t n = 0; n < g_Players.size(); ++n)
-        for (const SStatusEffect& e : g_Players[n].statusEffects)
-            if (e.cardId == kStageStatus) {
-                if (holder < 0 || e.turns < fewest) {
-                    holder = int(n);
-                    fewest = e.turns;
-                }
-                break;
-            }
-    if (holder < 0)
-        return false;
-    Snd_PlayMusic(View_GetStageMusicTrack(g_Players[size_t(holder)].unitId), false);
-    View_StartStageLights();
-    return true;
 }
 
 void View_UpdateStageLights()

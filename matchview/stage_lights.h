@@ -19,12 +19,7 @@ void View_LoadStageLightTextures();
 void View_ReleaseStageLightTextures();
 void View_StartStageLights();
 void View_StopStageLights();
-// For a match set up from a saved state: when a player already holds status 764, the holder whose
-// entry has the fewest turns left (the first on a tie) gets the stage music of its unit and the
-// lights start; false when nobody holds it.
-bool View_RestartStageLightsForHolders();
-// The stage music of a holder's unit: 65 for unit 20034, 67 for the forms of unit 107, else 66.
-int View_GetStageMusicTrack(int32_t unitId);
+// A match set up from a saved state restarts them for a holder: match/stage_music.h.
 void View_UpdateStageLights();
 // In the board pass after the first backdrop layer.
 void View_DrawStageLights();

@@ -1,39 +1,24 @@
 #include "matchview/star_confetti.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/graphics/model.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
-#include "engine/random.h"
 #include "shell/texture_registry.h"
 
 std::vector<SStarConfetti> g_StarConfetti;
 CTexture* g_StarTextures[kStarConfettiPictures] = {};
 CModel* g_StarPlaneModels[kStarConfettiPictures] = {};
 
-namespace {
-constexpr float kPi = 3.14159265f;
-}
-
 void View_SpawnStarConfetti(int32_t n)
 {
-    g_StarConfetti.clear();
-    for (int32_t i = 0; i < n; ++i) {
-        SStarConfetti c;
-        c.picture = std::rand() % kStarConfettiPictures;
-        c.roll = Eng_RandomFloat(-kPi, kPi);
-        c.yaw = Eng_RandomFloat(-kPi, kPi);
-        c.pitch = Eng_RandomFloat(-kPi, kPi);
-        c.vx = Eng_RandomFloat(-1.0f, 1.0f);
-        c.vy = Eng_RandomFloat(-1.0f, 1.0f);
-        c.vz = -Eng_RandomFloat(1.0f, 2.0f);
-        c.x = Eng_RandomFloat(-500.0f, 500.0f);
-        c.y = Eng_RandomFloat(-500.0f, 500.0f);
-        c.z = 300.0f + Eng_RandomFloat(0.0f, 1000.0f);
-        g_StarConfetti.push_back(c);
-    }
+    View_ShowStarConfetti(Match_RollStarConfetti(n));
+}
+
+void View_ShowStarConfetti(const std::vector<SStarConfetti>& stars)
+{
+    g_StarConfetti = stars;
 }
 
 void View_UpdateStarConfetti()

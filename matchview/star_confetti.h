@@ -5,22 +5,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/presentation/match_confetti_view.h"
+
 class CModel;
 class CTexture;
 
-struct SStarConfetti {
-    float x = 0.0f, y = 0.0f, z = 0.0f;
-    float vx = 0.0f, vy = 0.0f, vz = 0.0f;
-    float yaw = 0.0f, roll = 0.0f, pitch = 0.0f; // radians
-    int32_t picture = 0;                        // 0..4
-};
-
-constexpr int kStarConfettiPictures = 5;
 extern std::vector<SStarConfetti> g_StarConfetti;
 extern CTexture* g_StarTextures[kStarConfettiPictures];
 extern CModel* g_StarPlaneModels[kStarConfettiPictures];
 
+// A shower of n stars drawn by Match_RollStarConfetti replaces the one showing.
 void View_SpawnStarConfetti(int32_t n);
+// The given shower replaces the one showing (the confetti view of the match's presentation).
+void View_ShowStarConfetti(const std::vector<SStarConfetti>& stars);
 // Two steps of motion and spin per call.
 void View_UpdateStarConfetti();
 void View_DrawStarConfetti();

@@ -31,8 +31,6 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr int kSlideMotion = 19;
-
 SUnitDrawLayer Layer(int blend, float a, float r, float g, float b)
 {
     SUnitDrawLayer l;
@@ -61,12 +59,6 @@ float Hop()
 }
 
 // A unit leaving an icy panel slides instead of hopping.
-bool SlidesOff(int player)
-{
-    const CInGamePlayer& p = g_Players[size_t(player)];
-    return Moving(p) && Match_IsPanelIcy(p.panel) && p.hp > 0;
-}
-
 struct SMotion {
     int32_t pose = 0;
     float roll = 0.0f;
@@ -320,13 +312,6 @@ std::vector<SStatBoostIcon> View_ListStatBoostIcons(int player)
     return icons;
 }
 
-void View_UpdateBoardUnits()
-{
-    for (size_t n = 0; n < g_Players.size(); ++n)
-        if (SlidesOff(int(n)) && g_Players[n].motionKind != kSlideMotion)
-            Match_SetPlayerMotion(int(n), kSlideMotion, -1, 1.0f, 1.0f, 1.0f, 1.0f);
-}
-
 void View_DrawBoardUnits()
 {
     const std::vector<SUnitDrawEntry> list = View_BuildUnitDrawList();
@@ -349,7 +334,7 @@ void View_DrawBoardUnits()
         const int player = e.id;
         CInGamePlayer& p = g_Players[size_t(player)];
         // A unit on its way hops every 50 frames, unless it slides off ice.
-        if (Moving(p) && !(SlidesOff(player) && p.motionKind != kSlideMotion))
+        if (Moving(p) && !(Match_SlidesOffIce(player) && p.motionKind != kSlideMotion))
             at.z += Hop();
         const SMotion m = EvaluateMotion(player);
         at = View_Point(at.x + m.offset.x, at.y + m.offset.y, at.z + m.offset.z);

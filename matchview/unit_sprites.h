@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "match/state/unit_draw_record.h"
+#include "match/state/unit_motions.h"
 
 // Renders the player's unit graphic into the render target the caller selected (pass 0 the
 // board's pose, 1 the portrait's expression).
@@ -20,9 +21,8 @@ void View_DrawBoardUnits();
 void View_DrawUnitModel(int player, const SUnitDrawRecord& record);
 // One player's ring and unit with its icons, outside the main pass.
 void View_DrawBoardUnitsPlain(int player);
-// The per-update part of the unit pass (the match update calls it): a unit moving off an icy
-// panel starts its slide (motion 19).
-void View_UpdateBoardUnits();
+// The per-update part of the unit pass, View_UpdateBoardUnits, is the match's own
+// (match/state/unit_motions.h).
 
 // What the pass computes, for tests.
 // The passes of a unit's model from its statuses and motion (the tint starts from the player's).

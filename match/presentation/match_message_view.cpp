@@ -16,6 +16,15 @@ public:
     {
         Match_RecordPresentationCall({EPresentationCall::MessageDuration, {n}, {}, {}});
     }
+    void ShowFieldEventMessage(int32_t eventId, float x, float y, int32_t duration, bool force) override
+    {
+        Match_RecordPresentationCall(
+            {EPresentationCall::FieldEventMessage, {eventId, duration, force ? 1 : 0}, {x, y}, {}});
+    }
+    void HideMessage() override
+    {
+        Match_RecordPresentationCall({EPresentationCall::HideMessage, {}, {}, {}});
+    }
 };
 
 CNullMessageView g_NullMessageView;

@@ -16,6 +16,12 @@ public:
                                  float lift, const std::string& customText) = 0;
     // The message closes after n more updates.
     virtual void SetMessageDuration(int32_t n) = 0;
+
+    // The announcement of field event `eventId` (the event's name between the game's prefix and
+    // suffix lines), shown like a game message.
+    virtual void ShowFieldEventMessage(int32_t eventId, float x, float y, int32_t duration, bool force) = 0;
+    // The bubble goes at once.
+    virtual void HideMessage() = 0;
 };
 
 // The installed message view, or the null one (which records each call).

@@ -19,6 +19,12 @@ enum class EPresentationCall : uint8_t {
     Pickup,          // IMatchPickupView::SpawnPickup
     Particle,        // IMatchParticleView::SpawnParticle
     DeckPreview,     // IMatchDeckPreviewView::ShowDeckPreview (ints: the cards)
+
+    FieldEventMessage, // IMatchMessageView::ShowFieldEventMessage
+    HideMessage,       // IMatchMessageView::HideMessage
+    StarConfetti,      // IMatchConfettiView::ShowStarConfetti (ints: the number of stars)
+    StageLightsOn,     // IMatchStageLightsView::StartStageLights
+    StageLightsOff,    // IMatchStageLightsView::StopStageLights
 };
 
 struct SPresentationCall {

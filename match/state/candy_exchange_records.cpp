@@ -2,3 +2,9 @@
 
 SCandyHandout g_CandyHandout;
 SCandyExchange g_CandyExchange;
+
+void Match_ResetCandyEvents()
+{
+    g_CandyExchange = SCandyExchange();
+    g_CandyHandout = SCandyHandout();
+}

@@ -27,3 +27,6 @@ struct SCandyExchange {
 
 extern SCandyHandout g_CandyHandout;
 extern SCandyExchange g_CandyExchange;
+
+// Both events cleared (the match setup, candy mode; the view clears its slots itself).
+void Match_ResetCandyEvents();

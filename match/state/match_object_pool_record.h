@@ -1,7 +1,7 @@
 // The match's pool of short-lived board objects that belong to no panel and no sequence (star
 // clouds, snowballs, their hit effects and chunks): the pool owns what it is given; objects handed
 // over during a pass wait in a pending list and join the live list when the pass is over
-// (matchview/match_object_pool.h adds, updates and draws them).
+// (match/state/match_object_pool.h adds, updates and draws them).
 #pragma once
 
 #include <cstdint>

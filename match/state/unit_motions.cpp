@@ -289,3 +289,16 @@ bool Match_EvalPlayerMotion(int player, int32_t& pose, float& angle, float& flip
         flip = 0.0f;
     return true;
 }
+
+bool Match_SlidesOffIce(int player)
+{
+    const CInGamePlayer& p = g_Players[size_t(player)];
+    return p.panel != p.nextPanel && Match_IsPanelIcy(p.panel) && p.hp > 0;
+}
+
+void View_UpdateBoardUnits()
+{
+    for (size_t n = 0; n < g_Players.size(); ++n)
+        if (Match_SlidesOffIce(int(n)) && g_Players[n].motionKind != kSlideMotion)
+            Match_SetPlayerMotion(int(n), kSlideMotion, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+}

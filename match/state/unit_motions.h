@@ -15,3 +15,11 @@ void Match_UpdatePlayerMotions();
 // turn (radians), the flip flag (1 or 0; nearly every kind clears it), the offset (x, y and lift)
 // and the colour (alpha, red, green, blue).
 bool Match_EvalPlayerMotion(int player, int32_t& pose, float& angle, float& flip, SVector3& offset, float colour[4]);
+
+// Motion 19: the slide of a unit leaving an icy panel.
+constexpr int32_t kSlideMotion = 19;
+// The living player's unit is on its way off an icy panel.
+bool Match_SlidesOffIce(int player);
+// The per-update part of the unit pass (the match update calls it): a unit moving off an icy
+// panel starts its slide, in the update and not in the draw.
+void View_UpdateBoardUnits();

@@ -23,6 +23,7 @@
 #include "matchview/card_textures.h"
 #include "online/steam/achievement_hold_back.h"
 #include "matchview/match_presentation.h"
+#include "matchview/match_view_lifecycle.h"
 #include "online/steam_startup_stub.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/message_queue.h"
@@ -286,6 +287,8 @@ bool Game_StartMainLoop()
 
     // The match core reaches the subsystems above it through what the start-up wires.
     Game_InstallMatchServices();
+    // The match view's upkeep and draw, with a window or without (a run without one skips the draw).
+    View_InstallMatchViewLifecycle();
     Eng_LoadVertexShaders();
     Text_LoadFonts();
     Db_BuildOutfitTables();

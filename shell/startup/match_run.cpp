@@ -20,6 +20,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "match/turn_bookkeeping.h"
 #include "match/winner_sequence.h"
+#include "matchview/match_scene_draw.h"
 #include "online/steam/steam_services.h"
 #include "platform/win32/display_wait.h"
 #include "platform/win32/headless.h"

@@ -113,7 +113,9 @@ TEST_F(EndOfTurn, AStockedEffectAndTheResearchOwnersStatus)
         Match_UpdateCardUsePhase();
         EXPECT_EQ(g_MatchPhase, 550);
         EXPECT_TRUE(Rule_HasStatusEffect(0, 116));
-        EXPECT_EQ(g_MessageBubble.text.text, "#328");
+        const std::vector<SPresentationCall> messages = Match_ListPresentationCalls(EPresentationCall::GameMessage);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().ints[0], 328);
     }
 
     // Field effect 1003: its owner gets status 1003 with as many stacks as the pile has cards, at

@@ -8,6 +8,7 @@
 #include "match/event_dispatch.h"
 #include "match/norma_check.h"
 #include "match/panel_event_sequences.h"
+#include "match/presentation/match_pickup_view.h"
 #include "match/state/battle_state.h"
 #include "match/state/player_queries.h"
 #include "rules/dice_roll.h"
@@ -120,7 +121,12 @@ TEST_F(EventSequences, AStarLossTakesOnlyWhatThereIsAndCountsIt)
     RunSequences();
     EXPECT_EQ(P(1).stars, 0);
     EXPECT_EQ(g_MatchState.tallies.lostStarsTotal, 3);
-    EXPECT_EQ(g_PickupSprites.size(), 3u) << "one falling star per star taken";
+    const std::vector<SPresentationCall> stars = Match_ListPresentationCalls(EPresentationCall::Pickup);
+    ASSERT_EQ(stars.size(), 3u) << "one falling star per star taken";
+    for (const SPresentationCall& star : stars) {
+        EXPECT_EQ(star.ints[0], kPickupFall);
+        EXPECT_EQ(star.ints[1], 1) << "the loser's stars";
+    }
 }
 
 TEST_F(EventSequences, AShieldSparesTheStarsForOneStack)
@@ -336,10 +342,14 @@ TEST_F(EventSequences, TheMineLayerLaysAMineOnAFreePanelOrNothing)
 
     for (CPanel& p : g_Board.panels)
         p.SetBaseKind(25);
+    Match_ClearPresentationCalls();
     Match_OpenMineLayerEvent();
     RunSequences();
     EXPECT_EQ(Match_GetBoardEventSequence(21).minePanel, -1);
-    EXPECT_TRUE(g_MessageBubble.visible) << "the banner still shows";
+    const std::vector<SPresentationCall> banners = Match_ListPresentationCalls(EPresentationCall::FieldEventMessage);
+    ASSERT_EQ(banners.size(), 1u) << "the banner still shows";
+    EXPECT_EQ(banners[0].ints[0], 5);
+    EXPECT_TRUE(Match_ListPresentationCalls(EPresentationCall::HideMessage).empty());
 }
 
 TEST_F(EventSequences, RandomWarpMovesEveryUnitButAHolderOf135)

@@ -6,9 +6,15 @@
 #include "match/match_scene.h"
 #include "match/pause_menu.h"
 #include "match/state/game_event_stack.h"
+#include <string>
+#include <vector>
+
+#include "ingame_events/game_event_stub.h"
+#include "match/presentation/match_view_lifecycle.h"
 #include "match/state/player_event.h"
 #include "match/turn_prompts.h"
 #include "match/state/online_session.h"
+#include "platform/win32/headless.h"
 #include "rules/dice_roll.h"
 #include "shell/base/frame_globals.h"
 #include "tests/match/match_scene_fixture.h"
@@ -27,6 +33,21 @@ public:
 
 private:
     int32_t m_Kind;
+};
+
+// The view's upkeep as a list of the points the match scene reached.
+class CUpkeepLog final : public IMatchViewLifecycle {
+public:
+    void LoadMatchGraphics() override { calls.push_back("load"); }
+    void ResetMatchView() override { calls.push_back("reset"); }
+    void SetUpCandySlots() override { calls.push_back("candy"); }
+    void UpdateParticles() override { calls.push_back("particles"); }
+    void UpdateAfterInput(const SInputState&) override { calls.push_back("input"); }
+    void UpdateShownItems() override { calls.push_back("shown"); }
+    void UpdateSubtitles() override { calls.push_back("subtitles"); }
+    void UpdatePopups() override { calls.push_back("popups"); }
+    void DrawMatchScene() override { calls.push_back("draw"); }
+    std::vector<std::string> calls;
 };
 
 class MatchScene : public matchtest::MatchSceneTest {
@@ -163,6 +184,35 @@ TEST_F(MatchScene, TheServicesRunEveryUpdate)
     EXPECT_EQ(P(1).shownStars, 3) << "a shown counter never above the real one";
     EXPECT_EQ(P(2).spriteFlip, 1);
     EXPECT_FLOAT_EQ(P(2).facingAngle, 0.4f);
+}
+
+TEST_F(MatchScene, TheViewsUpkeepRunsAtItsPointsAndDrawsOnlyWithAWindow)
+{
+    g_MatchPhase = 5; // no handler
+    CUpkeepLog log;
+    Match_InstallViewLifecycle(&log);
+    const bool headless = Win32_IsHeadless();
+    Win32_SetHeadless(true);
+    Update(1);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"particles", "input", "shown", "subtitles"}));
+
+    log.calls.clear();
+    Win32_SetHeadless(false);
+    g_UpdatesPerFrame = 2;
+    g_UpdateCounter = 0;
+    Update(2);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"particles", "input", "shown", "subtitles", "draw", "particles",
+                                                   "input", "shown"}))
+        << "the subtitles and the draw on the first update of a frame only";
+
+    log.calls.clear();
+    g_PauseMenu.open = 1;
+    g_PauseMenu.state = 100;
+    Update(1);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"input", "draw"})) << "paused offline: the particles stand";
+
+    Win32_SetHeadless(headless);
+    Match_InstallViewLifecycle(nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "board/field_info.h"
 #include "board/panel_objects.h"
+#include "match/state/match_object_pool.h"
 #include "match/state/player_queries.h"
 #include "match/routes.h"
 #include "matchview/board_models.h"
@@ -12,7 +13,6 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/flower_bloom.h"
 #include "match/state/match_camera.h"
-#include "matchview/match_object_pool.h"
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"
 #include "tests/matchview/effect_board_fixture.h"

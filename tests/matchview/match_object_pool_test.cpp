@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "matchview/match_object_pool.h"
+#include "match/state/match_object_pool.h"
 #include "tests/matchview/view_test_support.h"
 
 namespace {

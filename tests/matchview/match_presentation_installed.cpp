@@ -1,10 +1,11 @@
-// Every test of the match's presentation runs with matchview's presentation installed, as a game
-// shown in a window has it, and with what the view asks of the screens (its hooks) wired as the
-// start-up wires them: what the match asks to show reaches the view (the core's own tests keep
-// the null presentation, which only records the calls).
+// Every test of the match's presentation runs with matchview's presentation and the view's upkeep
+// installed, as a game shown in a window has them, and with what the view asks of the screens (its
+// hooks) wired as the start-up wires them: what the match asks to show reaches the view (the
+// core's own tests keep the null presentation, which only records the calls).
 #include <gtest/gtest.h>
 
 #include "matchview/match_presentation.h"
+#include "matchview/match_view_lifecycle.h"
 #include "shell/startup/match_view_hooks.h"
 
 namespace {
@@ -15,8 +16,13 @@ public:
     {
         View_InstallMatchPresentation();
         Game_InstallMatchViewHooks();
+        View_InstallMatchViewLifecycle();
     }
-    void TearDown() override { View_UninstallMatchPresentation(); }
+    void TearDown() override
+    {
+        View_UninstallMatchViewLifecycle();
+        View_UninstallMatchPresentation();
+    }
 };
 
 const ::testing::Environment* const g_Installed =

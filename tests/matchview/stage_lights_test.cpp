@@ -1,5 +1,6 @@
 // The stage lights of status 764: the intensity's fades, the clocks, and the stage music of a
 // match set up from a saved state.
+#include "match/stage_music.h"
 #include "matchview/stage_lights.h"
 #include "sound/music_player.h"
 #include "tests/matchview/view_test_support.h"

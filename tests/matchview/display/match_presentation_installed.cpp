@@ -1,16 +1,25 @@
-// Every test of the match's presentation runs with matchview's presentation installed, as a game
-// shown in a window has it: what the match asks to show reaches the view (the core's own tests keep
-// the null presentation, which only records the calls).
+// Every test of the match's presentation runs with matchview's presentation and the view's upkeep
+// installed, as a game shown in a window has them: what the match asks to show reaches the view
+// (the core's own tests keep the null presentation, which only records the calls).
 #include <gtest/gtest.h>
 
 #include "matchview/match_presentation.h"
+#include "matchview/match_view_lifecycle.h"
 
 namespace {
 
 class CMatchPresentationInstalled final : public ::testing::Environment {
 public:
-    void SetUp() override { View_InstallMatchPresentation(); }
-    void TearDown() override { View_UninstallMatchPresentation(); }
+    void SetUp() override
+    {
+        View_InstallMatchPresentation();
+        View_InstallMatchViewLifecycle();
+    }
+    void TearDown() override
+    {
+        View_UninstallMatchViewLifecycle();
+        View_UninstallMatchPresentation();
+    }
 };
 
 const ::testing::Environment* const g_Installed =

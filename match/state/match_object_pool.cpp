@@ -1,4 +1,4 @@
-#include "matchview/match_object_pool.h"
+#include "match/state/match_object_pool.h"
 
 #include <algorithm>
 
