@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "match/action_choice.h"
+#include "match/effect_particles.h"
 #include "match/event_dispatch.h"
 #include "match/match_chat_calls.h"
 #include "match/state/game_event_stack.h"
@@ -272,7 +273,7 @@ void Match_UpdateMatchScene()
     // 4. Particles and the field's animation (the field's layers and decoration only move what is
     // drawn: a match that draws no frames leaves them).
     if (!PausedOffline())
-        Match_ViewLifecycle().UpdateParticles();
+        View_UpdateEffectParticles();
     if (!Game_SkipsMatchDrawing())
         Board_UpdateFieldAnimation(g_MatchFieldNumber);
     // 5. Input and pointer.

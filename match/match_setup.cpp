@@ -16,6 +16,7 @@
 #include "match/state/coop_profile_calls.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/card_id_mappings.h"
+#include "match/effect_particles.h"
 #include "match/presentation/match_message_view.h"
 #include "match/presentation/match_stage_lights_view.h"
 #include "match/presentation/match_view_lifecycle.h"
@@ -430,6 +431,7 @@ void Match_SetupNewMatch()
     // 17
     View_InitMatchCamera();
     Match_ViewLifecycle().ResetMatchView();
+    View_ClearEffectParticles();
     g_PauseMenu.open = 0;
     Match_MessageView().HideMessage();
     // 18, 19: the piles and the records.

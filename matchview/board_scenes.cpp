@@ -1,7 +1,7 @@
 #include "matchview/board_pass.h"
 
-#include "matchview/effect_particles.h"
 #include "match/state/match_camera.h"
+#include "matchview/effect_particles_draw.h"
 #include "matchview/stage_lights.h"
 
 void View_DrawBoardScene(bool particles)

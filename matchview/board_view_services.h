@@ -4,7 +4,7 @@
 #pragma once
 
 #include "matchview/effect_assets.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "match/state/match_camera.h"
 
 class CPanelCardObject;

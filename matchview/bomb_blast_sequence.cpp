@@ -7,7 +7,7 @@
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/unit_motions.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/field_event_sequences.h"
 #include "match/state/match_camera.h"

@@ -16,7 +16,7 @@
 #include "match/state/unit_motions.h"
 #include "matchview/board_camera_sweep.h"
 #include "matchview/board_models.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "match/state/match_camera.h"
 #include "rules/field_effects.h"

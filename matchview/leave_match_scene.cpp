@@ -8,7 +8,7 @@
 #include "match/pause_menu.h"
 #include "match/state/player_queries.h"
 #include "matchview/effect_graphics.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"

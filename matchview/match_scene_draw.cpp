@@ -24,6 +24,7 @@
 #include "match/winner_sequence.h"
 #include "match/battle_challenge_prompt.h"
 #include "matchview/battle_challenge_prompt_draw.h"
+#include "matchview/effect_particles_draw.h"
 #include "matchview/winner_sequence_draw.h"
 #include "matchview/battle_screen.h"
 #include "matchview/board_pass.h"

@@ -9,7 +9,6 @@
 #include "matchview/candy_exchange.h"
 #include "matchview/candy_icons.h"
 #include "matchview/effect_graphics.h"
-#include "matchview/effect_particles.h"
 #include "matchview/match_scene_draw.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"
@@ -30,16 +29,11 @@ public:
         View_ClearPickupSprites();
         View_ClearStarConfetti();
         View_ClearMessagePopups();
-        View_ClearEffectParticles();
     }
     void SetUpCandySlots() override
     {
         g_CandySlots.clear();
         View_BuildCandySlots();
-    }
-    void UpdateParticles() override
-    {
-        View_UpdateEffectParticles();
     }
     void UpdateAfterInput(const SInputState& input) override
     {

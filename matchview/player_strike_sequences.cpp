@@ -18,7 +18,7 @@
 #include "match/routes.h"
 #include "match/state/unit_motions.h"
 #include "matchview/board_camera_sweep.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "match/state/match_camera.h"
 #include "matchview/message_popups.h"

@@ -12,7 +12,7 @@
 #include "match/winner_check.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_graphics.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/hyper_card_strikes.h"
 #include "match/state/match_camera.h"

@@ -7,7 +7,6 @@ public:
     void LoadMatchGraphics() override {}
     void ResetMatchView() override {}
     void SetUpCandySlots() override {}
-    void UpdateParticles() override {}
     void UpdateAfterInput(const SInputState&) override {}
     void UpdateShownItems() override {}
     void UpdateSubtitles() override {}

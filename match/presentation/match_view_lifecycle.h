@@ -17,14 +17,11 @@ public:
 
     // The setup's first steps: the match's effect graphics.
     virtual void LoadMatchGraphics() = 0;
-    // The setup, with the camera: the pickups, the star confetti, the popups and the effect
-    // particles are emptied.
+    // The setup, with the camera: the pickups, the star confetti and the popups are emptied.
     virtual void ResetMatchView() = 0;
     // The setup in candy mode, after the players' records: the candy slots and their silhouettes.
     virtual void SetUpCandySlots() = 0;
 
-    // Update step 4, except while the offline pause menu is open: the effect particles.
-    virtual void UpdateParticles() = 0;
     // Update step 5, after the input is read: the pointer and the stage lights.
     virtual void UpdateAfterInput(const SInputState& input) = 0;
     // Update step 16, before the orbit icons: the pickups, the star confetti, the popups and the

@@ -58,7 +58,7 @@
 #include "matchview/battle_screen.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_graphics.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "match/state/game_message_texts.h"
 #include "match/state/match_camera.h"
 #include "matchview/match_scene_draw.h"

@@ -41,7 +41,6 @@ public:
     void LoadMatchGraphics() override { calls.push_back("load"); }
     void ResetMatchView() override { calls.push_back("reset"); }
     void SetUpCandySlots() override { calls.push_back("candy"); }
-    void UpdateParticles() override { calls.push_back("particles"); }
     void UpdateAfterInput(const SInputState&) override { calls.push_back("input"); }
     void UpdateShownItems() override { calls.push_back("shown"); }
     void UpdateSubtitles() override { calls.push_back("subtitles"); }
@@ -194,22 +193,21 @@ TEST_F(MatchScene, TheViewsUpkeepRunsAtItsPointsAndDrawsOnlyWithAWindow)
     const bool headless = Win32_IsHeadless();
     Win32_SetHeadless(true);
     Update(1);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"particles", "input", "shown", "subtitles"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"input", "shown", "subtitles"}));
 
     log.calls.clear();
     Win32_SetHeadless(false);
     g_UpdatesPerFrame = 2;
     g_UpdateCounter = 0;
     Update(2);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"particles", "input", "shown", "subtitles", "draw", "particles",
-                                                   "input", "shown"}))
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"input", "shown", "subtitles", "draw", "input", "shown"}))
         << "the subtitles and the draw on the first update of a frame only";
 
     log.calls.clear();
     g_PauseMenu.open = 1;
     g_PauseMenu.state = 100;
     Update(1);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"input", "draw"})) << "paused offline: the particles stand";
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"input", "draw"})) << "paused offline: what shows stands";
 
     Win32_SetHeadless(headless);
     Match_InstallViewLifecycle(nullptr);

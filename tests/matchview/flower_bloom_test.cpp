@@ -9,7 +9,7 @@
 #include "match/state/player_queries.h"
 #include "match/routes.h"
 #include "matchview/board_models.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/flower_bloom.h"
 #include "match/state/match_camera.h"

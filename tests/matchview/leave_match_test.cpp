@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/pause_menu.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "matchview/leave_match_scene.h"
 #include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"

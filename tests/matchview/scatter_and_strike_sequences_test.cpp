@@ -8,7 +8,7 @@
 #include "match/state/player_event.h"
 #include "match/state/player_resources.h"
 #include "matchview/board_camera_sweep.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "matchview/panel_scatter_sequences.h"
 #include "matchview/player_strike_sequences.h"
 #include "tests/matchview/effect_board_fixture.h"

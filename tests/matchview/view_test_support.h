@@ -19,7 +19,7 @@
 #include "match/pause_menu.h"
 #include "match/state/match_object_pool.h"
 #include "matchview/board_models.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "match/state/match_camera.h"
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"

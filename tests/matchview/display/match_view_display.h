@@ -37,7 +37,7 @@
 #include "matchview/board_pass.h"
 #include "matchview/effect_assets.h"
 #include "matchview/effect_graphics.h"
-#include "matchview/effect_particles.h"
+#include "match/effect_particles.h"
 #include "match/sequences/effect_sequences.h"
 #include "matchview/effect_sequence_kinds.h"
 #include "matchview/hyper_card_strikes.h"

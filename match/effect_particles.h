@@ -1,6 +1,8 @@
 // Effect particles: explosions, smoke, sparks, rings, auras and confetti on the board. One list for
 // the match, spawned by sequences, card effects, in-match events and co-op bosses, moved once per
 // match update and drawn in three layers (4 in the board pass, then 3 and 2 in the later passes).
+// The list and its update are the match's: sequences measure on a live particle (the shock ring
+// and the flower bloom hit what their ring reaches), and a growing aura starts its unit's motion.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +42,7 @@ extern std::vector<SEffectParticle> g_PendingEffectParticles;
 void View_SpawnEffectParticle(int kind, int startAge, int owner, const SVector3& point, float angle,
                               float p1, float p2, float p3, int p4);
 void View_UpdateEffectParticles();
-// Layer 4, 3 or 2.
-void View_DrawEffectParticles(int layer);
+// Their draw is matchview's (matchview/effect_particles_draw.h).
 // The index of the last live particle of the kind, -1 when there is none.
 int View_FindEffectParticle(int kind);
 void View_ClearEffectParticles();
