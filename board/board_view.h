@@ -16,7 +16,7 @@ struct SBoardViewHooks {
     float (*cameraScale)() = nullptr;
     // Screen pixels of a board point; false when the point lies behind the camera.
     bool (*projectToScreen)(const SVector3& world, int32_t out[2]) = nullptr;
-    // Appends an effect particle (matchview/effect_particles.h has the kinds and their values).
+    // Appends an effect particle (match/effect_particles.h has the kinds and their values).
     void (*spawnEffectParticle)(int kind, int startAge, int owner, const SVector3& point,
                                 float angle, float p1, float p2, float p3, int p4) = nullptr;
     // Gives a card object lying on a panel its flower group.

@@ -1,5 +1,5 @@
 // What the board asks of the match presentation: effect particles, the board camera and its
-// scale (matchview/effect_particles.h, match_camera.h), the field layers' blend shader
+// scale (match/effect_particles.h, match_camera.h), the field layers' blend shader
 // (matchview/effect_assets.h), and the flower groups of card objects.
 #pragma once
 

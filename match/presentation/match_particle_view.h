@@ -1,6 +1,6 @@
 // Effect particles as the match asks for them: kinds 1 to 14 (not 5) at a board point, owned by a
 // player, with the kind's three size and speed values and its extra word.
-// matchview/effect_particles.h shows them.
+// match/effect_particles.h holds them, matchview/effect_particles_draw.h draws them.
 #pragma once
 
 #include <cstdint>
