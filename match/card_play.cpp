@@ -11,7 +11,6 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/recent_cards.h"
-#include "matchview/message_bubble.h"
 #include "match/turn_prompts.h"
 #include "rules/card_play_rules.h"
 #include "rules/status_effects.h"

@@ -27,8 +27,6 @@
 #include "match/state/unit_motions.h"
 #include "match/turn_bookkeeping.h"
 #include "match/chapter_board_event_draw.h"
-#include "matchview/message_bubble.h"
-#include "matchview/present_and_chest_sequences.h"
 #include "match/state/room_match_setup_stub.h"
 #include "rules/status_effects.h"
 #include "shell/community_flags.h"

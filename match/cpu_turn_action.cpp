@@ -16,7 +16,6 @@
 #include "match/state/player_resources.h"
 #include "match/state/status_effect_list.h"
 #include "match/turn_bookkeeping.h"
-#include "matchview/message_bubble.h"
 #include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"

@@ -23,7 +23,6 @@
 #include "match/state/minigame_base.h"
 #include "matchview/coop_boss_sequences.h"
 #include "match/sequences/effect_sequences.h"
-#include "matchview/message_popups.h"
 #include "match/turn_prompts.h"
 #include "rules/battle_flow.h"
 #include "rules/dice_roll.h"

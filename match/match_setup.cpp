@@ -23,7 +23,6 @@
 #include "match/stage_music.h"
 #include "match/state/candy_exchange_records.h"
 #include "match/state/match_object_pool.h"
-#include "match/state/online_session.h"
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
@@ -45,18 +44,6 @@
 #include "match/state/recent_cards.h"
 #include "match/state/room_match_setup_stub.h"
 #include "match/turn_bookkeeping.h"
-#include "matchview/candy_exchange.h"
-#include "matchview/candy_icons.h"
-#include "matchview/effect_graphics.h"
-#include "match/effect_particles.h"
-#include "match/state/match_object_pool.h"
-#include "matchview/message_bubble.h"
-#include "matchview/message_popups.h"
-#include "matchview/pickup_sprites.h"
-#include "matchview/stage_lights.h"
-#include "matchview/star_confetti.h"
-#include "online/chat.h"
-#include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "rules/field_effects.h"
 #include "rules/rule_counters.h"
@@ -369,10 +356,8 @@ void Match_SetupNewMatch()
 
     // 1..3
     g_MatchInput = SInputState();
-    View_LoadEffectGraphics();
-    Match_CreateMatchEvents();
     Match_ViewLifecycle().LoadMatchGraphics();
-    Evt_CreateMatchEvents();
+    Match_CreateMatchEvents();
     Match_CreatePlayerVoiceLists(width, height);
     t = SMatchTallies();
     g_MatchSeed = 0;
@@ -481,9 +466,6 @@ void Match_SetupNewMatch()
     g_Unit20033HyperFlag = 0;
     Match_RefreshPetInventory();
     Match_InitPartyItems();
-    View_StopStageLights();
-    Shop_RefreshSteamInventory();
-    Evt_InitPartyItems();
     Match_StageLightsView().StopStageLights();
     m.battle = SBattleState();
     g_BattleLog.clear();

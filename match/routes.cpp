@@ -16,8 +16,6 @@
 #include "match/state/player_records.h"
 #include "match/state/unit_motions.h"
 #include "match/turn_bookkeeping.h"
-#include "matchview/message_popups.h"
-#include "online/chat.h"
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"

@@ -35,8 +35,6 @@
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
 #include "match/sequences/effect_sequences.h"
-#include "matchview/message_bubble.h"
-#include "online/match_host_change.h"
 #include "online/steam/steam_services.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"

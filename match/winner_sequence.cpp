@@ -24,7 +24,6 @@
 #include "match/state/unit_motions.h"
 #include "match/turn_bookkeeping.h"
 #include "match/winner_check.h"
-#include "match/state/online_session.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
 #include "rules/card_effect_helpers.h"

@@ -3,13 +3,12 @@
 // that freeze the match; the pause; the per-update services.
 #include <gtest/gtest.h>
 
-#include "match/match_scene.h"
-#include "match/pause_menu.h"
-#include "match/state/game_event_stack.h"
 #include <string>
 #include <vector>
 
-#include "ingame_events/game_event_stub.h"
+#include "match/match_scene.h"
+#include "match/pause_menu.h"
+#include "match/state/game_event_stack.h"
 #include "match/presentation/match_view_lifecycle.h"
 #include "match/state/player_event.h"
 #include "match/turn_prompts.h"
