@@ -55,7 +55,6 @@
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "shell/screen_fade.h"
-#include "shell/screens/screen_records.h"
 #include "sound/character_voices.h"
 #include "sound/music_player.h"
 #include "sound/voice_tables.h"
