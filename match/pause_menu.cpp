@@ -1,17 +1,12 @@
 #include "match/pause_menu.h"
 
-#include <cmath>
-
-#include "engine/graphics/render_states.h"
-#include "frontend/help_line.h"
-#include "frontend/ui/label_button.h"
-#include "frontend/ui/shared_label_buttons.h"
+#include "match/help_line_calls.h"
+#include "match/settings_menu_calls.h"
 #include "match/state/match_state.h"
 #include "platform/win32/timers.h"
 #include "shell/base/display_state.h"
 #include "shell/game_utils.h"
 #include "shell/screen_fade.h"
-#include "shell/screens/settings_screen.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 
@@ -84,12 +79,12 @@ int HoveredAnswer()
 
 void UpdateChoosing(SPauseMenu& m)
 {
-    m.hovered = Game_IsSettingsMenuOpen() ? -1 : HoveredEntry();
+    m.hovered = Match_IsSettingsMenuOpen() ? -1 : HoveredEntry();
     const bool left = g_MatchInput.leftButton == 3;
     const bool resume = (left && m.hovered == 0) || g_MatchInput.keyPause == 3 || g_MatchInput.keyEscape == 3 ||
                         g_MatchInput.rightButton == 3;
     if (resume) {
-        if (!Game_IsSettingsMenuOpen()) {
+        if (!Match_IsSettingsMenuOpen()) {
             m.open = 0;
             Snd_PlayEffect(2);
             ConsumeInput();
@@ -98,15 +93,15 @@ void UpdateChoosing(SPauseMenu& m)
         return;
     }
     if (left && m.hovered == 1) {
-        Game_OpenSettingsMenu();
+        Match_OpenSettingsMenu();
         Snd_PlayEffect(1);
         ConsumeInput();
-        g_SettingsScreen.input.leftButton = 2;
+        Match_HoldSettingsMenuClick();
     } else if (left && m.hovered == 2) {
         m.state = 200;
         ConsumeInput();
         Snd_PlayEffect(1);
-        Menu_SetHelpLine(kHelpQuitConfirm, -1, 0);
+        Match_ShowHelpLine(kHelpQuitConfirm);
     }
 }
 
@@ -126,19 +121,8 @@ void UpdateGiveUp(SPauseMenu& m)
         m.hovered = -1;
         GuardClick();
         Snd_PlayEffect(2);
-        Menu_SetHelpLine(kHelpPaused, -1, 0);
+        Match_ShowHelpLine(kHelpPaused);
     }
-}
-
-void DrawButton(int n, int x, int y, float scale, bool bright)
-{
-    CQZALabelButton* b = Menu_GetSharedLabelButton(n);
-    if (!b)
-        return;
-    b->SetPosition(float(x), float(y));
-    b->SetScale(scale);
-    b->SetColor(bright ? 0xFFFFFFFFu : 0xFF7F7F7Fu);
-    b->Draw();
 }
 
 } // namespace
@@ -151,7 +135,7 @@ void Match_OpenPauseMenu()
     m.state = 110;
     m.hovered = -1;
     m.secondIndex = -1;
-    Menu_SetHelpLine(kHelpPaused, -1, 0);
+    Match_ShowHelpLine(kHelpPaused);
     Snd_PlayEffect(10);
     m.inputHold = 1;
 }
@@ -176,30 +160,4 @@ bool Match_UpdatePauseMenu()
     if (m.clock >= 10000.0f)
         m.clock -= 10000.0f;
     return false;
-}
-
-void Match_DrawPauseMenu()
-{
-    const SPauseMenu& m = g_PauseMenu;
-    if (!m.open)
-        return;
-    const int w = g_ResolutionWidth, cx = CentreX(), cy = CentreY();
-    Eng_Begin2DDraw(BLEND_ALPHA);
-    Eng_FillRect(0, 0, w, g_ResolutionHeight, 0x80000000u);
-    Eng_FillRect(0, cy - 275, w, cy - 215, 0xFFFFBE64u);
-    Eng_FillRect(0, cy - 277, w, cy - 273, 0xFF646464u);
-    Eng_FillRect(0, cy - 217, w, cy - 213, 0xFF646464u);
-    Eng_End2DDraw();
-    if (Game_IsSettingsMenuOpen())
-        return;
-    const float pulse = 1.0f + 0.05f * std::sin(0.15f * m.clock);
-    const int entries[3] = {29, 30, 31};
-    for (int i = 0; i < 3; ++i) {
-        const bool choosing = m.state == 100;
-        DrawButton(entries[i], cx, cy - 125 + 120 * i, choosing ? pulse : 1.0f, choosing && m.hovered == i);
-    }
-    if (m.state == 200) {
-        DrawButton(27, cx - 150, cy - 5, 1.18f * pulse, m.hovered == 0);
-        DrawButton(28, cx + 150, cy - 5, 1.18f * pulse, m.hovered == 1);
-    }
 }

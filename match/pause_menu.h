@@ -1,6 +1,7 @@
 // The in-match pause menu: return, settings or give up. Offline nothing else of the match runs
 // while it is open; online the match goes on underneath and only the local player's prompts wait
-// (the input hold makes the network look busy to them).
+// (the input hold makes the network look busy to them). matchview draws it
+// (matchview/pause_menu_draw.h).
 #pragma once
 
 #include <cstdint>
@@ -15,4 +16,3 @@ extern uint8_t g_MatchAbandonFlags[2];
 void Match_OpenPauseMenu();
 // True when the player has given the match up and the fade has finished.
 bool Match_UpdatePauseMenu();
-void Match_DrawPauseMenu();

@@ -13,6 +13,7 @@
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
 #include "match/pause_menu.h"
+#include "matchview/pause_menu_draw.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"

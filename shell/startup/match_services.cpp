@@ -2,6 +2,7 @@
 
 #include "campaign/campaign_flow_stub.h"
 #include "campaign/campaign_stage_stub.h"
+#include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
@@ -10,6 +11,7 @@
 #include "ingame_events/snow_castle_event_stub.h"
 #include "match/campaign_stage_rules.h"
 #include "match/coop_boss_turn_calls.h"
+#include "match/help_line_calls.h"
 #include "match/match_chat_calls.h"
 #include "match/match_event_calls.h"
 #include "match/match_result_handover.h"
@@ -18,6 +20,7 @@
 #include "match/pet_inventory_calls.h"
 #include "match/results_title.h"
 #include "match/seasonal_event_rules.h"
+#include "match/settings_menu_calls.h"
 #include "match/state/coop_boss_queries.h"
 #include "match/state/coop_profile_calls.h"
 #include "matchview/effect_sequence_kinds.h"
@@ -120,6 +123,14 @@ void Game_InstallMatchServices()
     handOver.updateRoomMembers = Room_UpdateMembers;
     handOver.advanceCampaignFlow = Story_AdvanceCampaignFlow;
     Match_SetLeaveMatchHandOver(handOver);
+
+    SSettingsMenuCalls settings;
+    settings.isOpen = &Game_IsSettingsMenuOpen;
+    settings.open = &Game_OpenSettingsMenu;
+    settings.holdOpeningClick = [] { g_SettingsScreen.input.leftButton = 2; };
+    settings.close = &Game_CloseSettingsMenu;
+    Match_SetSettingsMenuCalls(settings);
+    Match_SetHelpLineCall([](int id) { Menu_SetHelpLine(id, -1, 0); });
     // The effect sequences the match runs, whether or not it is drawn.
     View_InstallEffectSequenceKinds();
 }
