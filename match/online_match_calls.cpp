@@ -34,3 +34,63 @@ void Match_ApplySeatTakeover(int slot, int player)
     if (g_OnlineMatchCalls.applySeatTakeover)
         g_OnlineMatchCalls.applySeatTakeover(slot, player);
 }
+
+SLobbyMember* Match_GetLocalMember()
+{
+    return g_OnlineMatchCalls.localMember ? g_OnlineMatchCalls.localMember() : nullptr;
+}
+
+int Match_MemberRecordOfSlot(int slot)
+{
+    return g_OnlineMatchCalls.memberRecordOfSlot ? g_OnlineMatchCalls.memberRecordOfSlot(slot) : -1;
+}
+
+void Match_PollMembersAndSeats()
+{
+    if (g_OnlineMatchCalls.pollMembersAndSeats)
+        g_OnlineMatchCalls.pollMembersAndSeats();
+}
+
+void Match_SyncLobbyOwner()
+{
+    if (g_OnlineMatchCalls.syncLobbyOwner)
+        g_OnlineMatchCalls.syncLobbyOwner();
+}
+
+bool Match_ReadHostLoadConfirmations()
+{
+    return g_OnlineMatchCalls.readHostLoadConfirmations ? g_OnlineMatchCalls.readHostLoadConfirmations() : false;
+}
+
+bool Match_ReadClientLoadNotes()
+{
+    return g_OnlineMatchCalls.readClientLoadNotes ? g_OnlineMatchCalls.readClientLoadNotes() : false;
+}
+
+void Match_AnnounceSeatTakeover(int record, int seatNumber)
+{
+    if (g_OnlineMatchCalls.announceSeatTakeover)
+        g_OnlineMatchCalls.announceSeatTakeover(record, seatNumber);
+}
+
+void Match_SendSeatAnswer(int memberSlot, int seat)
+{
+    if (g_OnlineMatchCalls.sendSeatAnswer)
+        g_OnlineMatchCalls.sendSeatAnswer(memberSlot, seat);
+}
+
+bool Match_SendSeatRefusal(int memberSlot, int record)
+{
+    return g_OnlineMatchCalls.sendSeatRefusal ? g_OnlineMatchCalls.sendSeatRefusal(memberSlot, record) : false;
+}
+
+int Match_SendSnapshotsToJoiningMembers()
+{
+    return g_OnlineMatchCalls.sendSnapshotsToJoiningMembers ? g_OnlineMatchCalls.sendSnapshotsToJoiningMembers() : 0;
+}
+
+void Match_UpdateMatchHeartbeat()
+{
+    if (g_OnlineMatchCalls.updateHeartbeat)
+        g_OnlineMatchCalls.updateHeartbeat();
+}

@@ -2,16 +2,33 @@
 // member count while the match runs online and the room's once the results are up, to rebuild a
 // resumed match from the snapshot the room received (the board, the players, the extra players,
 // the co-op bosses or the snow castles, the panels) and tell the host it loaded, and to hand a
-// seat over to the member who takes it. The start-up installs the protocol's calls
-// (Game_InstallMatchServices, shell/startup/match_services.h); until then there is no protocol:
-// nothing is watched, applied or handed over.
+// seat over to the member who takes it; and, for the online upkeep (match/online_upkeep.h), what
+// it reads from and sends to the members (online/match_upkeep_protocol.h): the member and seat
+// poll, the lobby owner's upkeep, the load wait's messages, the seat answers, the chapter start's
+// snapshots, the heartbeat, and the local member's and a slot's records. The start-up installs the
+// protocol's calls (Game_InstallMatchServices, shell/startup/match_services.h); until then there
+// is no protocol: nothing is watched, applied, read or sent, no member is local and no slot has a
+// record.
 #pragma once
+
+struct SLobbyMember;
 
 struct SOnlineMatchCalls {
     void (*watchLobbyMembers)() = nullptr;
     void (*watchRoomMembers)() = nullptr;
     void (*applyResumeSnapshot)() = nullptr;
     void (*applySeatTakeover)(int slot, int player) = nullptr;
+    SLobbyMember* (*localMember)() = nullptr;
+    int (*memberRecordOfSlot)(int slot) = nullptr;
+    void (*pollMembersAndSeats)() = nullptr;
+    void (*syncLobbyOwner)() = nullptr;
+    bool (*readHostLoadConfirmations)() = nullptr;
+    bool (*readClientLoadNotes)() = nullptr;
+    void (*announceSeatTakeover)(int record, int seatNumber) = nullptr;
+    void (*sendSeatAnswer)(int memberSlot, int seat) = nullptr;
+    bool (*sendSeatRefusal)(int memberSlot, int record) = nullptr;
+    int (*sendSnapshotsToJoiningMembers)() = nullptr;
+    void (*updateHeartbeat)() = nullptr;
 };
 
 void Match_SetOnlineMatchCalls(const SOnlineMatchCalls& calls);
@@ -19,3 +36,16 @@ void Match_WatchLobbyMembers();
 void Match_WatchRoomMembers();
 void Match_ApplyResumeSnapshot();
 void Match_ApplySeatTakeover(int slot, int player);
+// The online upkeep's calls; each answers as online/match_upkeep_protocol.h says (the local
+// member as Net_GetLocalMember, a slot's record as Net_MemberRecordOfSlot).
+SLobbyMember* Match_GetLocalMember();
+int Match_MemberRecordOfSlot(int slot);
+void Match_PollMembersAndSeats();
+void Match_SyncLobbyOwner();
+bool Match_ReadHostLoadConfirmations();
+bool Match_ReadClientLoadNotes();
+void Match_AnnounceSeatTakeover(int record, int seatNumber);
+void Match_SendSeatAnswer(int memberSlot, int seat);
+bool Match_SendSeatRefusal(int memberSlot, int record);
+int Match_SendSnapshotsToJoiningMembers();
+void Match_UpdateMatchHeartbeat();

@@ -5,26 +5,19 @@
 #include <string>
 
 #include "engine/debug_log.h"
+#include "match/online_match_calls.h"
+#include "match/settings_menu_calls.h"
 #include "match/state/game_messages.h"
 #include "match/pause_menu.h"
-#include "engine/byte_order.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "match/winner_sequence.h"
-#include "online/steam/game_packet_transport.h"
-#include "online/join_handshake.h"
-#include "online/match_members.h"
 #include "match/state/online_session.h"
-#include "online/seat_messages.h"
-#include "online/state_snapshot.h"
-#include "online/steam/steam_services.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
-#include "shell/screens/settings_screen.h"
 #include "sound/effect_table.h"
-#include "text/text_format.h"
 
 SOnlineUpkeep g_OnlineUpkeep;
 
@@ -56,8 +49,6 @@ void HoldMatchButtons()
     g_MatchInput.keyPause = g_MatchInput.keyEscape = INPUT_HELD;
 }
 
-bool WaitingToLoad(const SLobbyMember& m) { return m.state == 2 && m.loadFlags[0] && !m.loadFlags[1]; }
-
 void MarkEveryJoinerLoaded()
 {
     for (SLobbyMember& m : g_LobbyMembers)
@@ -65,71 +56,23 @@ void MarkEveryJoinerLoaded()
             m.loadFlags[0] = m.loadFlags[1] = m.inMatch = 1;
 }
 
-// Notice 10 on the host: the members that confirm their load (kind 4 on channel 28).
+// Notice 10 on the host: the members that confirm their load; the wait ends when none is left
+// or after its time.
 void HostLoadWait()
 {
-    std::vector<uint8_t> b;
-    uint64_t sender = 0;
-    for (ENetRead r; (r = Net_ReadChannelPacket(kLoadedChannel, 0, b, sender)) != ENetRead::None;) {
-        // Only a whole in-match message of the loaded kind confirms.
-        if (r != ENetRead::Read || b.size() != size_t(kGamePacketBytes) || Match_GetLe32(&b[0]) != kLoadedMessageKind)
-            continue;
-        const uint16_t session = Match_GetLeU16(&b[4]);
-        for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
-            SLobbyMember& m = g_LobbyMembers[i];
-            if (m.steamId == 0 || m.steamId != sender || m.state != 2)
-                continue;
-            if (session != g_SessionId) {
-                Eng_DebugLog("Load confirmation of member #%d refused: session %u.\n", int(i), unsigned(session));
-                break;
-            }
-            if (!m.loadFlags[1])
-                g_OnlineUpkeep.loadedMembers.push_back(int32_t(i));
-            m.loadFlags[1] = 1;
-            break;
-        }
-    }
-    const bool waiting = std::any_of(g_LobbyMembers.begin(), g_LobbyMembers.end(), WaitingToLoad);
-    if (!waiting) {
-        const SLobbyMember* local = Net_GetLocalMember();
-        const std::vector<int32_t> loaded = g_OnlineUpkeep.loadedMembers;
-        Match_EndOnlineNotice();
-        if (Net_IsLobbyOwner())
-            Net_WriteLobbyPlayerCount();
-        for (const int32_t r : loaded)
-            if (&g_LobbyMembers[size_t(r)] != local && (g_LobbyMembers[size_t(r)].state == 1 || g_LobbyMembers[size_t(r)].state == 2))
-                Net_SendMemberInfoToMembers(r);
+    if (Match_ReadHostLoadConfirmations())
         return;
-    }
     if (HeardAge() >= kLoadWaitHostMs) {
         MarkEveryJoinerLoaded();
         Match_EndOnlineNotice();
     }
 }
 
-// Notice 10 on a client: the host's word that a member has loaded (channel 29).
+// Notice 10 on a client: the host's word that a member has loaded.
 void ClientLoadWait()
 {
-    std::vector<uint8_t> b;
-    uint64_t sender = 0;
-    const ENetRead r = Net_ReadChannelPacket(kMemberInfoChannel, kMemberInfoMessageBytes, b, sender);
-    if (r == ENetRead::Read && Net_IsValidSessionPacket(sender, g_HostMemberIndex, Match_GetLeU16(b.data()))) {
-        SMemberInfo block{};
-        std::copy(b.begin() + 8, b.end(), block.begin());
-        if (Net_ApplyMemberInfo(block)) {
-            SLobbyMember& m = g_LobbyMembers[size_t(Net_MemberRecordOfSlot(block[0]))];
-            if (m.state == 2)
-                m.loadFlags[0] = m.loadFlags[1] = m.inMatch = 1;
-        }
-    }
-    const bool waiting = std::any_of(g_LobbyMembers.begin(), g_LobbyMembers.end(),
-                                     [](const SLobbyMember& m) { return m.state == 2 && !(m.loadFlags[0] && m.loadFlags[1]); });
-    if (Net_IsLobbyOwner())
-        Net_WriteLobbyPlayerCount();
-    if (!waiting) {
-        Match_EndOnlineNotice();
+    if (Match_ReadClientLoadNotes())
         return;
-    }
     if (HeardAge() >= kLoadWaitClientMs) {
         MarkEveryJoinerLoaded();
         Match_EndOnlineNotice();
@@ -145,8 +88,8 @@ void SeatRequestNotice()
 {
     SOnlineMatchNotice& n = g_OnlineMatchNotice;
     if (g_PauseMenu.open) {
-        if (Game_IsSettingsMenuOpen())
-            Game_CloseSettingsMenu();
+        if (Match_IsSettingsMenuOpen())
+            Match_CloseSettingsMenu();
         Snd_PlayEffect(2);
         g_PauseMenu.open = 0;
         g_MatchState.tallies.paused = 0;
@@ -156,7 +99,7 @@ void SeatRequestNotice()
     for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
         held += SeatHeld(g_Players[i]) ? 1 : 0;
     // A requester whose record was freed meanwhile gets no seat, nor a refusal it could not read.
-    const int record = Net_MemberRecordOfSlot(n.member);
+    const int record = Match_MemberRecordOfSlot(n.member);
     const bool requesterGone = record < 0 || g_LobbyMembers[size_t(record)].state != 2 || g_LobbyMembers[size_t(record)].steamId == 0;
     if (held >= 4 || requesterGone) {
         Match_EndOnlineNotice();
@@ -200,16 +143,10 @@ void Match_PollOnlineSession()
         return;
     SMatchTallies& t = g_MatchState.tallies;
     if (Due(t.lastMemberPoll, kMemberPollMs)) {
-        if (g_IsMatchHost)
-            Net_HandleJoinRequests(2);
-        else
-            Net_ReceiveMemberJoined();
-        Net_ReceiveSeatMessages();
+        Match_PollMembersAndSeats();
     }
-    if (Due(t.lastLobbyOwnerCheck, kLobbyOwnerMs) && Net_IsSteamAvailable() && Net_IsLobbyOwner()) {
-        Net_WriteLobbyPlayerCount();
-        Net_SyncLobbyOwnerWithHost();
-    }
+    if (Due(t.lastLobbyOwnerCheck, kLobbyOwnerMs))
+        Match_SyncLobbyOwner();
 }
 
 void Match_UpdateOnlineNotice()
@@ -218,7 +155,7 @@ void Match_UpdateOnlineNotice()
     if (n.kind == 0)
         return;
     if (g_OnlineUpkeep.noticeKind != n.kind || n.updatesSinceRaised == 0) {
-        const SLobbyMember* local = Net_GetLocalMember();
+        const SLobbyMember* local = Match_GetLocalMember();
         g_OnlineUpkeep.noticeKind = n.kind;
         g_OnlineUpkeep.noticeHeardStamp = local ? local->lastHeardTime : g_FrameTickCount;
         g_OnlineUpkeep.loadedMembers.clear();
@@ -265,7 +202,7 @@ int Match_ChooseTakeoverSeat(uint64_t memberSteamId)
 void Match_AcceptSeatRequest()
 {
     SOnlineMatchNotice& n = g_OnlineMatchNotice;
-    const int record = Net_MemberRecordOfSlot(n.member);
+    const int record = Match_MemberRecordOfSlot(n.member);
     const int seat = record >= 0 ? Match_ChooseTakeoverSeat(g_LobbyMembers[size_t(record)].steamId) : -1;
     if (seat < 0) {
         Match_RefuseSeatRequest();
@@ -273,14 +210,9 @@ void Match_AcceptSeatRequest()
     }
     CInGamePlayer& p = g_Players[size_t(seat)];
     if (record < 8)
-        Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERTAKEOVER", Text_DecodePlayerName(g_LobbyMembers[size_t(record)].nameCode),
-                                 p.turnSlot + 1);
+        Match_AnnounceSeatTakeover(record, p.turnSlot + 1);
     p.takeoverMember = n.member;
-    const SSeatAnswerMessage answer = Net_MakeSeatAnswer(n.member, uint16_t(seat), g_SessionId);
-    const SLobbyMember* local = Net_GetLocalMember();
-    for (const SLobbyMember& m : g_LobbyMembers)
-        if (&m != local && m.steamId != 0 && (m.state == 1 || m.state == 2))
-            Net_SendGamePacket(m.steamId, answer.data(), kSeatAnswerBytes, kSeatAnswerChannel);
+    Match_SendSeatAnswer(n.member, seat);
     Match_EndOnlineNotice();
     Snd_PlayEffect(1);
 }
@@ -288,11 +220,9 @@ void Match_AcceptSeatRequest()
 void Match_RefuseSeatRequest()
 {
     SOnlineMatchNotice& n = g_OnlineMatchNotice;
-    const int record = Net_MemberRecordOfSlot(n.member);
-    const SSeatAnswerMessage answer = Net_MakeSeatAnswer(n.member, kSeatRefused, g_SessionId);
+    const int record = Match_MemberRecordOfSlot(n.member);
     // A refusal that cannot be sent stays pending and is tried again by the next click.
-    if (record < 0 || !Net_SendGamePacket(g_LobbyMembers[size_t(record)].steamId, answer.data(), kSeatAnswerBytes,
-                                          kSeatAnswerChannel)) {
+    if (record < 0 || !Match_SendSeatRefusal(n.member, record)) {
         Eng_DebugLog("Seat refusal for slot %d could not be sent.\n", n.member);
         return;
     }
@@ -304,34 +234,7 @@ bool Match_PollMembersAtChapterStart()
 {
     if (!g_OnlineSession)
         return false;
-    const uint64_t now = g_FrameTickCount;
-    SLobbyMember* local = Net_GetLocalMember();
-    int counted = 0;
-    for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
-        SLobbyMember& m = g_LobbyMembers[i];
-        if (m.state != 2 || m.loadFlags[0])
-            continue;
-        if (g_IsMatchHost) {
-            if (&m == local)
-                continue;
-            if (Net_SendStateSnapshot(m.steamId)) {
-                m.loadFlags[0] = m.inMatch = 1;
-                m.lastHeardTime = now;
-                ++counted;
-            } else {
-                const int slot = Net_SlotOfMemberRecord(int(i));
-                Room_FreeMemberSlot(slot);
-                Net_SendMemberInfoToMembers(int(i));
-                for (SLobbyMember& other : g_LobbyMembers)
-                    other.lastHeardTime = now;
-            }
-        } else if (&m != local) {
-            m.lastHeardTime = now;
-            if (local)
-                local->lastHeardTime = now;
-            ++counted;
-        }
-    }
+    const int counted = Match_SendSnapshotsToJoiningMembers();
     if (counted > 0) {
         g_OnlineMatchNotice.kind = 10;
         g_OnlineMatchNotice.updatesSinceRaised = 0;
@@ -344,7 +247,7 @@ bool Match_ShouldLeaveForInactivity()
     if (!g_OnlineSession || g_MatchState.secondOnlineFlag || g_MatchState.tallies.remotePlayerCounters[0] < 1)
         return false;
     const CInGamePlayer* p = g_LocalPlayer < 4 ? Match_GetPlayer(g_LocalPlayer) : nullptr;
-    const SLobbyMember* local = Net_GetLocalMember();
+    const SLobbyMember* local = Match_GetLocalMember();
     return p && (!local || local->state != 2) && p->autoTurns >= kAutoTurnsBeforeLeaving;
 }
 
@@ -353,5 +256,5 @@ void Match_RunOnlineHeartbeat(bool leaving)
     if (!g_OnlineSession || leaving)
         return;
     if (Due(g_MatchState.tallies.lastHeartbeat, kHeartbeatPollMs))
-        Net_UpdateMatchHeartbeat();
+        Match_UpdateMatchHeartbeat();
 }

@@ -27,6 +27,8 @@
 #include "matchview/leave_match_scene.h"
 #include "online/chat.h"
 #include "online/match_host_change.h"
+#include "online/match_members.h"
+#include "online/match_upkeep_protocol.h"
 #include "online/online_match_stub.h"
 #include "online/resume_snapshot.h"
 #include "profile/coop_profile_stub.h"
@@ -112,6 +114,17 @@ void Game_InstallMatchServices()
     online.watchRoomMembers = [] { g_SteamLobby.SetMemberCountCallback(Net_OnRoomMemberCountChanged); };
     online.applyResumeSnapshot = [] { Net_ApplyResumeSnapshot(g_RoomState.snapshot); };
     online.applySeatTakeover = &Net_ApplySeatTakeover;
+    online.localMember = &Net_GetLocalMember;
+    online.memberRecordOfSlot = &Net_MemberRecordOfSlot;
+    online.pollMembersAndSeats = &Net_PollMatchMembersAndSeats;
+    online.syncLobbyOwner = &Net_SyncMatchLobbyOwner;
+    online.readHostLoadConfirmations = &Net_ReadHostLoadConfirmations;
+    online.readClientLoadNotes = &Net_ReadClientLoadNotes;
+    online.announceSeatTakeover = &Net_AnnounceSeatTakeover;
+    online.sendSeatAnswer = &Net_SendSeatAnswerToMembers;
+    online.sendSeatRefusal = &Net_SendSeatRefusal;
+    online.sendSnapshotsToJoiningMembers = &Net_SendSnapshotsToJoiningMembers;
+    online.updateHeartbeat = &Net_UpdateMatchHeartbeat;
     Match_SetOnlineMatchCalls(online);
 
     SLeaveMatchHandOver handOver;
