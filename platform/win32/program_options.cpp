@@ -157,6 +157,32 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
     return true;
 }
 
+// "KIND,KIND,...": the files the rewrites write, each of settings, save, backup, stats once.
+bool ParseRewriteKinds(const char* value, SProgramOptions& options, std::string& error)
+{
+    std::vector<std::string> kinds;
+    std::string item;
+    bool good = value != nullptr && *value != '\0';
+    for (const char* c = value ? value : ""; good; ++c) {
+        if (*c != ',' && *c != '\0') {
+            item += *c;
+            continue;
+        }
+        good = (item == "settings" || item == "save" || item == "backup" || item == "stats") &&
+               std::find(kinds.begin(), kinds.end(), item) == kinds.end();
+        kinds.push_back(item);
+        item.clear();
+        if (*c == '\0')
+            break;
+    }
+    if (!good) {
+        error = "--rewrite-files needs a list of settings, save, backup and stats, separated by commas";
+        return false;
+    }
+    options.rewriteFiles = kinds;
+    return true;
+}
+
 SProgramOptions s_Applied;
 
 } // namespace
@@ -197,6 +223,16 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
                 return false;
             }
             options.steamRequests.push_back(std::string(name + 2) + ":" + value);
+        } else if (Is(arg, "--rewrite-files")) {
+            if (!ParseRewriteKinds(OptionValue(argc, argv, i, "--rewrite-files"), options, error))
+                return false;
+        } else if (Is(arg, "--rewrite-rounds")) {
+            long long rounds = 0;
+            if (!ReadNumber(OptionValue(argc, argv, i, "--rewrite-rounds"), 1, 1000000, rounds)) {
+                error = "--rewrite-rounds needs a whole number from 1 to 1000000";
+                return false;
+            }
+            options.rewriteRounds = int(rounds);
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             options.help = true;
         } else {
@@ -238,6 +274,10 @@ const char* Win32_ProgramOptionsHelp()
            "  --show-chapters=C,C,...\n"
            "                 play these chapters of a match at four updates a frame up to\n"
            "                 their first action choice, and hold that frame a while\n"
+           "  --rewrite-files=KIND,KIND,...\n"
+           "                 once the last slot is loaded, write these files (settings,\n"
+           "                 save, backup, stats) over and over, each round logged (tests)\n"
+           "  --rewrite-rounds=N  stop the rewrites after N rounds\n"
            "  --help         print these options and end\n";
 }
 

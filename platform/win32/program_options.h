@@ -21,6 +21,12 @@
 //   --show-chapters=C,C,...
 //                   the run plays each of these chapters of a match at four updates a frame up
 //                   to its first action choice and holds that frame still on the screen a while
+//   --rewrite-files=KIND,KIND,...
+//                   once the last slot is loaded (the splash passed at once), write the files of
+//                   these kinds (settings, save, backup, stats) over and over, one value changed in
+//                   each every round, each round logged: for tests that end the program mid-write
+//   --rewrite-rounds=N
+//                   stop the rewrites after N rounds (without it they go on until the end)
 #pragma once
 
 #include <cstdint>
@@ -47,6 +53,8 @@ struct SProgramOptions {
     int bossType = 0;
     bool randomBoardEvents = false;
     std::vector<int> showChapters;    // ascending, no repeats
+    std::vector<std::string> rewriteFiles; // "settings", "save", "backup", "stats"
+    int rewriteRounds = 0;                 // 0: not limited
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of

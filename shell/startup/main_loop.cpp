@@ -12,6 +12,7 @@
 #include "shell/base/frame_globals.h"
 #include "shell/base/settings_record.h"
 #include "shell/game_globals.h"
+#include "shell/startup/file_rewrites.h"
 #include "shell/startup/match_run.h"
 #include "shell/startup/picture_residency.h"
 #include "shell/startup/scene_table.h"
@@ -91,6 +92,7 @@ void Game_RunFrame()
             break;
         }
     }
+    Game_RunFileRewrites();
     if (!g_MatchRun.active)
         g_FrameTickCount = GetTickCount();
     g_FrameCounter = (g_FrameCounter + 1) % 10000;

@@ -89,3 +89,22 @@ TEST(ProgramOptions, ReadsThePlatformServicesOptions)
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(ProgramOptions, ReadsTheFileRewrites)
+{
+    SProgramOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--rewrite-files=stats,settings", "--rewrite-rounds", "3"}, o, error)) << error;
+    EXPECT_EQ(o.rewriteFiles, (std::vector<std::string>{"stats", "settings"}));
+    EXPECT_EQ(o.rewriteRounds, 3);
+    EXPECT_FALSE(o.matchRun);
+    for (auto args : std::vector<std::vector<const char*>>{{"--rewrite-files"},
+                                                           {"--rewrite-files=settings,"},
+                                                           {"--rewrite-files=save,save"},
+                                                           {"--rewrite-files=config"},
+                                                           {"--rewrite-rounds=0"}}) {
+        SProgramOptions p;
+        EXPECT_FALSE(Parse(args, p, error)) << args[0];
+        EXPECT_NE(error.find(std::string(args[0]).substr(0, 15)), std::string::npos) << error;
+    }
+}
