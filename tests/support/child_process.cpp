@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +68,12 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (!workDir.empty() && chdir(workDir.c_str()) != 0)
             _exit(126);
+        if (m_FileSizeLimit >= 0) {
+            const rlimit limit{rlim_t(m_FileSizeLimit), rlim_t(m_FileSizeLimit)};
+            signal(SIGXFSZ, SIG_IGN); // kept across exec
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(125);
+        }
         const std::pair<const std::string*, int> redirects[] = {{&stderrFile, 2},
                                                                  {&stdoutFile, 1}};
         for (const auto& [file, target] : redirects) {

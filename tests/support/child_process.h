@@ -24,6 +24,9 @@ public:
                const std::vector<std::string>& env, const std::string& workDir = "",
                const std::string& stderrFile = "", const std::string& stdoutFile = "",
                const std::vector<std::string>& unset = {});
+    // Children started from now on may not write any file past `bytes` (RLIMIT_FSIZE), as on a
+    // full disk: such a write fails (EFBIG) instead of raising SIGXFSZ, which they ignore.
+    void LimitFileSize(long bytes) { m_FileSizeLimit = bytes; }
     // Sends a signal (SIGTERM by default).
     void Signal(int signal = 15);
     // Waits for the end; false when it did not end within `timeoutMs` (the child keeps running).
@@ -36,6 +39,7 @@ public:
 private:
     pid_t m_Pid = -1;
     int m_ExitCode = -1;
+    long m_FileSizeLimit = -1; // -1: no limit
 };
 
 // Polls `path` until it contains `text` or `timeoutMs` passes. True when found.
