@@ -233,18 +233,17 @@ bool Game_DecodeSettings(const std::string& bytes, SSettings& out)
     return true;
 }
 
-void Game_SaveSettings()
+bool Game_SaveSettings()
 {
     g_Settings.version = kSettingsVersion;
     const std::string path = Game_JoinPath(g_SaveFolder, kSettingsFileName);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        Eng_DebugLog("Settings file %s cannot be written\n", path.c_str());
-        return;
+    // Written beside the old file and renamed over it: a crash or a full disk in the middle
+    // leaves the old settings whole.
+    if (!Game_WriteFileAtomically(path, Game_EncodeSettings(g_Settings))) {
+        Eng_DebugLog("Settings file %s could not be written; the old one is kept\n", path.c_str());
+        return false;
     }
-    std::string bytes = Game_EncodeSettings(g_Settings);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    return true;
 }
 
 void Game_ResetSettings()

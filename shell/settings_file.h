@@ -16,8 +16,9 @@ constexpr size_t kSettingsVoiceCount = 32;         // voice volumes kept at leas
 // Fills g_Settings from config.dat; when the file is missing, damaged or of an unknown version,
 // from the defaults, which are then written back.
 void Game_LoadSettings();
-// Writes g_Settings to config.dat (version 2226). Nothing happens when it cannot be written.
-void Game_SaveSettings();
+// Writes g_Settings to config.dat (version 2226), atomically: false, logged, and the old file
+// untouched when it cannot be written.
+bool Game_SaveSettings();
 // Every field to its default, then written.
 void Game_ResetSettings();
 
