@@ -135,14 +135,17 @@ void CSteamStore::Rollback()
     Exec("ROLLBACK");
 }
 
-// Opens and checks one file; false (closed again) when it is not a sound database of ours.
-bool CSteamStore::OpenFile(const std::string& path)
+// Opens and checks one file; closed again unless Ok. Damaged: not a sound database of ours.
+// Failed: it could not be read or written as it is (a full disk, a folder that cannot be
+// written), which says nothing of the file itself.
+CSteamStore::EOpen CSteamStore::OpenFile(const std::string& path)
 {
     Close();
     if (sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
+        m_OpenError = m_Db ? sqlite3_errmsg(m_Db) : "out of memory";
         Close();
-        return false;
+        return EOpen::Failed;
     }
     sqlite3_busy_timeout(m_Db, 2000);
     bool sound = Exec("PRAGMA journal_mode=DELETE") && Exec("PRAGMA synchronous=FULL");
@@ -157,17 +160,26 @@ bool CSteamStore::OpenFile(const std::string& path)
         version = int(v.Int(0));
     }
     // A version of ours, or 0 for a new file; a file another program made has tables of its own.
-    if (sound && version == 0) {
+    bool ours = sound && version <= kSchemaVersion;
+    if (ours && version == 0) {
         CStatement other(m_Db, "SELECT count(*) FROM sqlite_master WHERE name NOT IN "
                                "('meta','users','stats','achievements','community','scores',"
                                "'items','items_by_user','promos')");
-        sound = other.Step() == SQLITE_ROW && other.Int(0) == 0;
+        ours = other.Step() == SQLITE_ROW && other.Int(0) == 0;
     }
-    sound = sound && version <= kSchemaVersion && Exec(kTables) &&
-            Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
-    if (!sound)
-        Close();
-    return sound;
+    // A store of our version is written only when it is used: opening it needs no free space.
+    const bool made = ours && (version == kSchemaVersion ||
+                               (Exec(kTables) &&
+                                Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str())));
+    if (made)
+        return EOpen::Ok;
+    // What went wrong: the file's contents, or reading and writing it.
+    const int error = sqlite3_errcode(m_Db);
+    const bool damaged = (sound && !ours) || (!sound && error == SQLITE_OK) ||
+                         error == SQLITE_CORRUPT || error == SQLITE_NOTADB;
+    m_OpenError = sqlite3_errmsg(m_Db);
+    Close();
+    return damaged ? EOpen::Damaged : EOpen::Failed;
 }
 
 bool CSteamStore::Open(const std::string& path, Log log)
@@ -175,21 +187,23 @@ bool CSteamStore::Open(const std::string& path, Log log)
     m_Log = std::move(log);
     m_Path = path;
     m_SetAside.clear();
-    if (OpenFile(path))
+    EOpen opened = OpenFile(path);
+    if (opened == EOpen::Ok)
         return true;
     std::error_code error;
-    if (std::filesystem::exists(path, error)) {
+    if (opened == EOpen::Damaged && std::filesystem::exists(path, error)) {
         m_SetAside = FreeSetAsidePath(path);
         std::filesystem::rename(path, m_SetAside, error);
         std::filesystem::rename(path + "-journal", m_SetAside + "-journal", error);
         if (m_Log)
             m_Log("Platform store: " + path + " is damaged; moved to " + m_SetAside +
                   " and started afresh");
-        if (OpenFile(path))
+        if (OpenFile(path) == EOpen::Ok)
             return true;
     }
+    // A file that cannot be read or written now is left as it is for a later start.
     if (m_Log)
-        m_Log("Platform store: cannot open " + path);
+        m_Log("Platform store: cannot open " + path + " (" + m_OpenError + ")");
     return false;
 }
 

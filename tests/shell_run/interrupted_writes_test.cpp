@@ -229,40 +229,57 @@ private:
     std::thread m_Thread;
 };
 
-// As on a full disk, no file may grow past 64 bytes: every write of the settings (115 bytes) and
-// of the save file and its backup fails. Each failure is logged, the files stay as they were, no
-// temporary file is left, and the program plays on and ends as asked.
+// As on a full disk, no file may grow past 64 bytes: every write of the settings (115 bytes), of
+// the save file and its backup and of the platform store fails. Each failure is logged, the files
+// stay as they were (the store is not taken for damaged), no temporary file is left, and the
+// program plays on and ends as asked.
 TEST(InterruptedWrites, WritesThatFailAsOnAFullDiskKeepTheOldFilesAndTheGameGoesOn)
 {
     const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
     const std::string game = dir + "/game";
-    const std::string settings = TestSettingsFile();
-    const std::string save = SlotFile();
-    ASSERT_TRUE(MakeProgramFolder(game, settings));
-    for (const char* name : {"/user.dat", "/user.bak"})
-        std::ofstream(game + name, std::ios::binary | std::ios::trunc) << save;
+    ASSERT_TRUE(MakeProgramFolder(game, TestSettingsFile()));
+    std::ofstream(game + "/user.dat", std::ios::binary | std::ios::trunc) << SlotFile();
+    {
+        // A run with room to write makes the store, with statistic 0 at 2.
+        SGameRun run;
+        ASSERT_TRUE(StartGame(run, dir, "game",
+                              {"--video=null", "--audio=null", "--rewrite-files=stats", "--rewrite-rounds=2"},
+                              {}, ""));
+        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Rewrites done", 30000))
+            << testsupport::ReadTextFile(run.logFile);
+        run.process.Signal(SIGTERM);
+        ASSERT_TRUE(run.process.Wait(20000));
+    }
+    const char* const kFiles[] = {"/config.dat", "/user.dat", "/user.bak", "/services.db"};
+    std::vector<std::string> before;
+    for (const char* name : kFiles)
+        before.push_back(ReadBytes(game + name));
+
     const std::string logCopy = dir + "/game.log.txt";
     std::remove((dir + "/game.log").c_str());
     CFifoLog fifo(dir + "/game.log", logCopy);
-
     SGameRun run;
     run.process.LimitFileSize(64);
     ASSERT_TRUE(StartGame(run, dir, "game",
-                          {"--video=null", "--audio=null", "--rewrite-files=settings,save,backup",
-                           "--rewrite-rounds=3"},
+                          {"--video=null", "--audio=null",
+                           "--rewrite-files=settings,save,backup,stats", "--rewrite-rounds=3"},
                           {}, ""));
     const bool done = testsupport::WaitForFileText(
-        logCopy, "Rewrites done after 3 rounds; failed writes: settings 3, save 3, backup 3", 30000);
+        logCopy, "Rewrites done after 3 rounds; failed writes: settings 3, save 3, backup 3, stats 3",
+        30000);
     std::string log = testsupport::ReadTextFile(logCopy);
     EXPECT_TRUE(done) << log << testsupport::ReadTextFile(run.stderrFile);
-    // The slot loaded from the old file all the same.
-    EXPECT_NE(log.find("Rewriting files from settings 3, save " + std::to_string(kFixtureStars)),
+    // The slot and the statistics loaded from the old files all the same.
+    EXPECT_NE(log.find("Rewriting files from settings 3, save " + std::to_string(kFixtureStars) +
+                       ", statistic 2"),
               std::string::npos)
         << log;
     for (const char* line : {"Settings file config.dat could not be written",
                              "Save file user.dat could not be written",
-                             "Save file user.bak could not be written"})
+                             "Save file user.bak could not be written",
+                             "Platform store: store statistics"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
 
     // It goes on: frames still run, and a request to end is heard.
     run.process.Signal(SIGTERM);
@@ -270,11 +287,12 @@ TEST(InterruptedWrites, WritesThatFailAsOnAFullDiskKeepTheOldFilesAndTheGameGoes
     EXPECT_EQ(run.process.ExitCode(), 0) << testsupport::ReadTextFile(run.stderrFile);
     EXPECT_TRUE(testsupport::WaitForFileText(logCopy, "Exit Application", 5000));
 
-    EXPECT_EQ(ReadBytes(game + "/config.dat"), settings);
-    EXPECT_EQ(ReadBytes(game + "/user.dat"), save);
-    EXPECT_EQ(ReadBytes(game + "/user.bak"), save);
-    for (const auto& entry : fs::directory_iterator(game))
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(ReadBytes(game + kFiles[i]), before[i]) << kFiles[i];
+    for (const auto& entry : fs::directory_iterator(game)) {
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        EXPECT_NE(entry.path().extension(), ".damaged") << entry.path();
+    }
 }
 
 } // namespace

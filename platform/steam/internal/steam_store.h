@@ -29,7 +29,10 @@ public:
 
     // Opens the database at `path`, making it when missing. A file that is not a database of
     // ours, or fails its check, is moved aside (to `path`.damaged, numbered when taken), logged,
-    // and a fresh database is made. False only when no database can be opened at all.
+    // and a fresh database is made. A file that cannot be read or written now (a full disk) is
+    // left as it is. False only when no database can be opened at all. A store of our version is
+    // not written by the open, so a full disk still opens it; its writes then fail, are logged,
+    // and leave it as it was.
     bool Open(const std::string& path, Log log);
     void Close();
     bool IsOpen() const { return m_Db != nullptr; }
@@ -64,7 +67,8 @@ public:
     bool LoadPromoGrants(SteamId user, std::map<int32_t, uint32_t>& grants);
 
 private:
-    bool OpenFile(const std::string& path);
+    enum class EOpen { Ok, Damaged, Failed };
+    EOpen OpenFile(const std::string& path);
     bool Exec(const char* sql);
     bool Begin();
     bool Commit();
@@ -74,5 +78,6 @@ private:
     sqlite3* m_Db = nullptr;
     std::string m_Path;
     std::string m_SetAside;
+    std::string m_OpenError; // SQLite's reason when the last OpenFile did not open
     Log m_Log;
 };
