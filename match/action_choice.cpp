@@ -25,7 +25,6 @@
 #include "match/turn_action_layout.h"
 #include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
-#include "matchview/present_and_chest_sequences.h"
 #include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/dice_roll.h"

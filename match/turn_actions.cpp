@@ -12,7 +12,6 @@
 #include "match/state/player_queries.h"
 #include "match/turn_prompts.h"
 #include "profile/coop_profile_stub.h"
-#include "matchview/present_and_chest_sequences.h"
 #include "rules/card_use_rules.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
