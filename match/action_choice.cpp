@@ -24,7 +24,6 @@
 #include "match/turn_bookkeeping.h"
 #include "match/turn_action_layout.h"
 #include "match/turn_prompts.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/dice_roll.h"

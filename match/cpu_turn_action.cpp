@@ -17,7 +17,6 @@
 #include "match/state/status_effect_list.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_prompts.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/dice_roll.h"

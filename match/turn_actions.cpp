@@ -1,6 +1,5 @@
 #include "match/turn_actions.h"
 
-#include "ingame_events/game_event_stub.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/match_event_calls.h"
 #include "match/seasonal_event_rules.h"
@@ -11,7 +10,6 @@
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "match/turn_prompts.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
