@@ -33,7 +33,7 @@
 #include "match/turn_bookkeeping.h"
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
-#include "matchview/leave_match_scene.h"
+#include "match/leave_match_scene.h"
 #include "rules/orbit_icons.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"

@@ -24,7 +24,7 @@
 #include "match/state/coop_boss_queries.h"
 #include "match/state/coop_profile_calls.h"
 #include "matchview/effect_sequence_kinds.h"
-#include "matchview/leave_match_scene.h"
+#include "match/leave_match_scene.h"
 #include "online/chat.h"
 #include "online/match_host_change.h"
 #include "online/match_members.h"

@@ -2,7 +2,7 @@
 // co-op bosses' services (seasonal/coop_boss_controller_stub.h) and the profile's co-op role
 // records (profile/coop_profile_stub.h) answer the core's queries (match/state/coop_boss_queries.h,
 // match/state/coop_profile_calls.h), leaving the match hands over to the settings screen, the
-// results, the room and the campaign (matchview/leave_match_scene.h), and matchview hands the
+// results, the room and the campaign (match/leave_match_scene.h), and matchview hands the
 // effect sequences' table to the framework (matchview/effect_sequence_kinds.h). The start-up
 // installs them; the test support installs them with the match it sets up.
 #pragma once

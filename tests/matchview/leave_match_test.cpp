@@ -4,7 +4,7 @@
 
 #include "match/pause_menu.h"
 #include "match/effect_particles.h"
-#include "matchview/leave_match_scene.h"
+#include "match/leave_match_scene.h"
 #include "match/state/match_camera.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"

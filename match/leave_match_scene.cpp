@@ -1,4 +1,4 @@
-#include "matchview/leave_match_scene.h"
+#include "match/leave_match_scene.h"
 
 #include "database/unit_graphics.h"
 #include "engine/debug_log.h"
