@@ -2,26 +2,21 @@
 
 #include "database/unit_graphics.h"
 #include "engine/debug_log.h"
-#include "frontend/ui/mouse_pointer.h"
-#include "match/state/field_npc.h"
-#include "match/state/match_globals.h"
-#include "match/pause_menu.h"
-#include "match/state/player_queries.h"
-#include "matchview/effect_graphics.h"
 #include "match/effect_particles.h"
-#include "match/state/match_camera.h"
-#include "matchview/message_bubble.h"
-#include "matchview/message_popups.h"
-#include "matchview/pickup_sprites.h"
-#include "matchview/star_confetti.h"
-#include "online/match_session_stub.h"
-#include "match/state/online_session.h"
-#include "online/steam/steam_services.h"
+#include "match/online_match_calls.h"
+#include "match/pause_menu.h"
+#include "match/presentation/match_view_lifecycle.h"
 #include "match/state/battle_state.h"
+#include "match/state/field_npc.h"
+#include "match/state/match_camera.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
+#include "match/state/online_session.h"
+#include "match/state/player_queries.h"
+#include "match/state/player_records.h"
+#include "online/steam/steam_services.h"
 #include "rules/field_effects.h"
 #include "shell/game_globals.h"
-#include "match/state/match_state.h"
-#include "match/state/player_records.h"
 #include "shell/profile_voices.h"
 #include "shell/scene_switch.h"
 
@@ -74,18 +69,14 @@ void Match_LeaveMatchScene()
     if (validLocal && !left && s_HandOver.prepareMatchResults)
         s_HandOver.prepareMatchResults(g_LocalPlayer);
 
-    View_ClearPickupSprites();
-    View_ClearStarConfetti();
-    View_ClearMessagePopups();
+    Match_ViewLifecycle().ReleaseMatchView();
     View_ClearEffectParticles();
-    View_HideMessageBubble();
     for (SBattleCombatant& c : g_BattleCombatants)
         c.voiceList.reset(); // the last battle's subtitles
-    View_ReleaseInMatchEffects();
 
-    if (!left && online && g_OnlineMatchCount > 0 && Net_IsSteamAvailable() && g_LocalPlayer < 4 &&
+    if (!left && online && Match_GetOnlineMatchCount() > 0 && Net_IsSteamAvailable() && g_LocalPlayer < 4 &&
         g_GameMode != GameModeSnowCastle)
-        Match_ReportOnlineMatchStats();
+        Match_ReportMatchStats();
 
     for (SFieldNpc& npc : g_FieldNpcs)
         Db_ReleaseUnitGraphics(npc.graphics);
@@ -96,16 +87,16 @@ void Match_LeaveMatchScene()
     g_ActiveBoardEvents.clear();
 
     g_Game.previousSceneId = 12;
-    if (online && g_PendingSessionId != 0) {
-        g_SessionId = g_PendingSessionId;
+    if (online) {
         // Taken: left pending, it would keep the host from ever timing out in the next match.
-        g_PendingSessionId = 0;
+        if (const uint16_t pending = Match_TakePendingSessionId(); pending != 0)
+            g_SessionId = pending;
     }
     Game_ReleasePlayerRecords(g_Players, !keepRecords);
 
     if (!left) {
         if (online)
-            Net_RestoreRoomSetup();
+            Match_RestoreRoomSetup();
         if (g_LocalPlayer < 4) {
             ChooseScene(SCENE_RESULTS, true);
         } else {
@@ -116,22 +107,21 @@ void Match_LeaveMatchScene()
         ChooseScene(SCENE_ROOM, true);
     } else if (!g_MatchEndedFlag) {
         if (!droppedOut) {
-            Net_EndMatchSession(g_IsMatchHost != 0, 1, 4);
+            Match_EndMatchSession(g_IsMatchHost != 0, 1, 4);
             ChooseScene(SCENE_ROOM, true);
         } else {
             UpdateRoomMembers();
-            Net_EndMatchSession(g_IsMatchHost != 0, 1, 5);
+            Match_EndMatchSession(g_IsMatchHost != 0, 1, 5);
             ChooseScene(SCENE_ROOM, false);
         }
     } else {
         UpdateRoomMembers();
-        Net_EndMatchSession(g_IsMatchHost != 0, 1, 3);
+        Match_EndMatchSession(g_IsMatchHost != 0, 1, 3);
         ChooseScene(SCENE_ROOM, false);
     }
 
     Eng_DebugLog("  Leaving the match: scene 12 to scene %d (%s)\n", g_Game.sceneId,
                  left ? (droppedOut ? "dropped out" : "given up") : "ended");
-    g_PointerAlpha = 255;
     g_MatchAbandoned = 0;
     g_MatchEndedFlag = 0;
     Game_ReloadProfileUnitVoices(true, true);

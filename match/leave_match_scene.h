@@ -11,8 +11,8 @@ extern uint8_t g_MatchEndedFlag;
 
 // What leaving hands over to the screens: closing the settings menu when it is open, the results
 // of the local player's match, the room's members when the room comes next, and the campaign's
-// flow last of all. The start-up installs the screens' (Game_InstallMatchViewHooks,
-// shell/startup/match_view_hooks.h); unset, none of them is done.
+// flow last of all. The start-up installs the screens' (Game_InstallMatchServices,
+// shell/startup/match_services.h); unset, none of them is done.
 struct SLeaveMatchHandOver {
     void (*closeSettingsMenu)() = nullptr;
     void (*prepareMatchResults)(int32_t localPlayer) = nullptr;

@@ -57,6 +57,15 @@ public:
     {
         View_UpdateMessagePopups();
     }
+    void ReleaseMatchView() override
+    {
+        View_ClearPickupSprites();
+        View_ClearStarConfetti();
+        View_ClearMessagePopups();
+        View_HideMessageBubble();
+        View_ReleaseInMatchEffects();
+        g_PointerAlpha = 255;
+    }
     void DrawMatchScene() override
     {
         Match_DrawMatchScene();

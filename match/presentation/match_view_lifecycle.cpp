@@ -11,6 +11,7 @@ public:
     void UpdateShownItems() override {}
     void UpdateSubtitles() override {}
     void UpdatePopups() override {}
+    void ReleaseMatchView() override {}
     void DrawMatchScene() override {}
 };
 

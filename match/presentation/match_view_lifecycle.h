@@ -32,6 +32,10 @@ public:
     // The popups alone, where a running sequence of the sub-state chain ages them.
     virtual void UpdatePopups() = 0;
 
+    // Leaving the match: the pickups, the star confetti and the popups are emptied, the bubble
+    // hidden, the match's effect pictures released and the pointer shown in full again.
+    virtual void ReleaseMatchView() = 0;
+
     // One frame of the match scene.
     virtual void DrawMatchScene() = 0;
 };

@@ -29,6 +29,7 @@
 #include "online/match_host_change.h"
 #include "online/match_members.h"
 #include "online/match_upkeep_protocol.h"
+#include "online/match_session_stub.h"
 #include "online/online_match_stub.h"
 #include "online/resume_snapshot.h"
 #include "profile/coop_profile_stub.h"
@@ -125,6 +126,15 @@ void Game_InstallMatchServices()
     online.sendSeatRefusal = &Net_SendSeatRefusal;
     online.sendSnapshotsToJoiningMembers = &Net_SendSnapshotsToJoiningMembers;
     online.updateHeartbeat = &Net_UpdateMatchHeartbeat;
+    online.onlineMatchCount = [] { return g_OnlineMatchCount; };
+    online.takePendingSessionId = [] {
+        const uint16_t id = g_PendingSessionId;
+        g_PendingSessionId = 0;
+        return id;
+    };
+    online.endMatchSession = &Net_EndMatchSession;
+    online.restoreRoomSetup = &Net_RestoreRoomSetup;
+    online.reportMatchStats = &Match_ReportOnlineMatchStats;
     Match_SetOnlineMatchCalls(online);
 
     SLeaveMatchHandOver handOver;

@@ -44,6 +44,7 @@ public:
     void UpdateShownItems() override { calls.push_back("shown"); }
     void UpdateSubtitles() override { calls.push_back("subtitles"); }
     void UpdatePopups() override { calls.push_back("popups"); }
+    void ReleaseMatchView() override { calls.push_back("release"); }
     void DrawMatchScene() override { calls.push_back("draw"); }
     std::vector<std::string> calls;
 };
