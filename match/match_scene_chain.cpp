@@ -21,7 +21,7 @@
 #include "match/state/match_state.h"
 #include "match/battle_challenge_prompt.h"
 #include "match/state/minigame_base.h"
-#include "matchview/coop_boss_sequences.h"
+#include "match/sequences/coop_boss_sequences.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/turn_prompts.h"
 #include "rules/battle_flow.h"

@@ -8,7 +8,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/match_state.h"
-#include "matchview/coop_boss_sequences.h"
+#include "match/sequences/coop_boss_sequences.h"
 #include "matchview/field_event_sequences.h"
 #include "matchview/trap_laying_sequences.h"
 #include "matchview/candy_exchange.h"

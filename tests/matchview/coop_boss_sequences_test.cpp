@@ -9,7 +9,7 @@
 
 #include "database/card_def.h"
 #include "match/state/match_globals.h"
-#include "matchview/coop_boss_sequences.h"
+#include "match/sequences/coop_boss_sequences.h"
 #include "match/sequences/effect_sequences.h"
 #include "matchview/message_bubble.h"
 #include "rules/status_effects.h"

@@ -3,7 +3,7 @@
 // the message bubble names the boss and the ability 150 pixels above the screen's middle. The
 // checks compare the frame with the same frame drawn without the bubble and without the boss.
 #include "match/state/match_globals.h"
-#include "matchview/coop_boss_sequences.h"
+#include "match/sequences/coop_boss_sequences.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/state/game_message_texts.h"
 #include "matchview/message_bubble.h"

@@ -1,4 +1,4 @@
-#include "matchview/coop_boss_sequences.h"
+#include "match/sequences/coop_boss_sequences.h"
 
 #include <cstring>
 
