@@ -12,16 +12,14 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/unit_motions.h"
+#include "match/coop_boss_action_calls.h"
 #include "match/winner_check.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/state/game_message_texts.h"
 #include "match/state/match_camera.h"
-#include "matchview/message_bubble.h"
+#include "match/presentation/match_message_view.h"
 #include "rules/card_use_rules.h"
 #include "rules/damage_rules.h"
-#include "seasonal/coop_boss_actions_stub.h"
-#include "seasonal/coop_boss_controller_stub.h"
-#include "seasonal/coop_boss_script_stub.h"
 #include "match/state/board_setup_utils.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -49,7 +47,7 @@ std::string Message(int id, const std::string& first, const std::string& second)
 
 std::string BossName()
 {
-    return Season_GetCoopBossTypeName(g_CoopBossController.bossType);
+    return Match_GetCoopBossName();
 }
 
 void Motion(int player, int32_t kind, int32_t duration = -1)
@@ -63,7 +61,7 @@ void Motion(int player, int32_t kind, int32_t duration = -1)
 // handed to the online layer's resync hook.
 void ExchangeParameterBlock(SCoopBossAnnouncement& r)
 {
-    const int32_t card = Season_GetCoopBossActionCard(r.action);
+    const int32_t card = Match_GetCoopBossActionCard(r.action);
     if (g_IsMatchHost) {
         SCardEffectRoll roll;
         Rule_RollCardEffectParams(card, roll, r.bossPlayer, r.target);
@@ -108,31 +106,31 @@ void PrepareAnnouncement(SCoopBossAnnouncement& r, int32_t afterWait)
 {
     r.clock = 0.0f;
     r.ready = 1;
-    Season_FocusCoopBoss(r.bossIndex);
+    Match_FocusCoopBoss(r.bossIndex);
     r.state = afterWait;
     switch (r.kind) {
     case kCoopAnnounceUse: {
-        const std::string name = Season_GetCoopBossActionName(r.action);
+        const std::string name = Match_GetCoopBossActionName(r.action);
         if (name.empty()) {
             r.text.clear();
             break;
         }
-        const bool can = Season_CanCoopBossAct(r.bossIndex, r.action, false);
+        const bool can = Match_CanCoopBossAct(r.bossIndex, r.action, false);
         r.text = Message(can ? kMessageUse : kMessageSkip, BossName(), name);
-        Season_UnmarkCoopBossAction(r.action);
-        Season_ClearCoopBossActionArea(r.bossIndex, r.action);
-        if (Season_GetCoopBossActionCard(r.action) != 0) {
+        Match_UnmarkCoopBossAction(r.action);
+        Match_ClearCoopBossActionArea(r.bossIndex, r.action);
+        if (Match_GetCoopBossActionCard(r.action) != 0) {
             r.ready = 0;
             r.state = 1;
         }
         break;
     }
     case kCoopAnnounceLater:
-        r.text = Message(kMessageLater, BossName(), Season_GetCoopBossActionName(r.action));
+        r.text = Message(kMessageLater, BossName(), Match_GetCoopBossActionName(r.action));
         break;
     case kCoopAnnounceUpgrade:
-        r.text = Message(kMessageUpgrade, Season_GetCoopBossActionName(r.action),
-                         Season_GetCoopBossActionName(r.secondAction));
+        r.text = Message(kMessageUpgrade, Match_GetCoopBossActionName(r.action),
+                         Match_GetCoopBossActionName(r.secondAction));
         break;
     default:
         r.text.clear();
@@ -151,7 +149,7 @@ SCoopBossAnnouncement View_InitCoopAnnouncement()
 void View_StartCoopAnnouncementRecord(SCoopBossAnnouncement& r, int32_t kind, int32_t action, int bossPlayer,
                                       int32_t bossIndex, int32_t finishValue, int32_t secondAction)
 {
-    r.target = Season_PickCoopBossTarget(bossPlayer, 0);
+    r.target = Match_PickCoopBossTarget(bossPlayer, 0);
     r.kind = kind;
     r.action = action;
     r.bossPlayer = bossPlayer;
@@ -205,16 +203,16 @@ void View_UpdateCoopAnnouncement(SCoopBossAnnouncement& r, bool countsFrame)
         break;
     case 4:
         if (!r.text.empty())
-            View_ShowGameMessage(kGameMessageCustomText, float(g_ResolutionWidth / 2),
-                                 float(g_ResolutionHeight / 2 - 150), 50, true, -1, 0.0f, r.text);
+            Match_MessageView().ShowGameMessage(kGameMessageCustomText, float(g_ResolutionWidth / 2),
+                                                float(g_ResolutionHeight / 2 - 150), 50, true, -1, 0.0f, r.text);
         if (c >= (r.kind == kCoopAnnounceUpgrade ? 1.8f : 0.6f)) {
             if (r.kind == kCoopAnnounceUse) {
                 // The blocking status is used up on every machine, also where the block was refused.
-                if (Season_CanCoopBossAct(r.bossIndex, r.action, true) && !r.refused)
-                    Season_ExecuteCoopBossAction(r.bossIndex, r.action, r.target, r.params);
+                if (Match_CanCoopBossAct(r.bossIndex, r.action, true) && !r.refused)
+                    Match_ExecuteCoopBossAction(r.bossIndex, r.action, r.target, r.params);
             } else if (r.kind == kCoopAnnounceLater) {
-                Season_MarkCoopBossAction(r.action);
-                Season_MarkCoopBossActionArea(r.bossIndex, r.action);
+                Match_MarkCoopBossAction(r.action);
+                Match_MarkCoopBossActionArea(r.bossIndex, r.action);
             }
             r.showing = 0;
             r.state = 5;
@@ -224,8 +222,8 @@ void View_UpdateCoopAnnouncement(SCoopBossAnnouncement& r, bool countsFrame)
     case 5:
         if (c >= 2.5f) {
             if (r.kind == kCoopAnnounceUse) {
-                Season_FinishCoopBossAction(r.bossIndex, r.finishValue);
-                Season_ClearCoopBossStatus(r.bossIndex);
+                Match_FinishCoopBossAction(r.bossIndex, r.finishValue);
+                Match_ClearCoopBossStatus(r.bossIndex);
             }
             if (Match_CheckForWinner(false)) {
                 g_PlayerEventQueue.clear();

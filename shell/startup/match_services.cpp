@@ -10,6 +10,7 @@
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "match/campaign_stage_rules.h"
+#include "match/coop_boss_action_calls.h"
 #include "match/coop_boss_turn_calls.h"
 #include "match/help_line_calls.h"
 #include "match/match_chat_calls.h"
@@ -36,6 +37,7 @@
 #include "profile/match_result_stub.h"
 #include "profile/results_prepare_stub.h"
 #include "room/room_members_stub.h"
+#include "seasonal/coop_boss_actions_stub.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
 #include "shell/screens/screen_records.h"
@@ -77,6 +79,22 @@ void Game_InstallMatchServices()
     boss.score = &Season_GetCoopBossScore;
     boss.reportResultAchievements = &Season_ReportCoopResultAchievements;
     Match_SetCoopBossTurnCalls(boss);
+
+    SCoopBossActionCalls bossActions;
+    bossActions.bossName = [] { return Season_GetCoopBossTypeName(g_CoopBossController.bossType); };
+    bossActions.actionCard = &Season_GetCoopBossActionCard;
+    bossActions.actionName = &Season_GetCoopBossActionName;
+    bossActions.canAct = &Season_CanCoopBossAct;
+    bossActions.focusBoss = &Season_FocusCoopBoss;
+    bossActions.markActionArea = &Season_MarkCoopBossActionArea;
+    bossActions.clearActionArea = &Season_ClearCoopBossActionArea;
+    bossActions.executeAction = &Season_ExecuteCoopBossAction;
+    bossActions.pickTarget = &Season_PickCoopBossTarget;
+    bossActions.finishAction = &Season_FinishCoopBossAction;
+    bossActions.markAction = &Season_MarkCoopBossAction;
+    bossActions.unmarkAction = &Season_UnmarkCoopBossAction;
+    bossActions.clearStatus = &Season_ClearCoopBossStatus;
+    Match_SetCoopBossActionCalls(bossActions);
     Match_SetSeasonalEventStageQuery([](int32_t eventId) { return Season_IsEventStageReached(Season_GetEventById(eventId)); });
 
     SMatchEventCalls events;
