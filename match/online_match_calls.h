@@ -1,4 +1,4 @@
-// What the match asks of the online protocol (online/) outside its upkeep: to watch the lobby's
+// What the match asks of the online protocol (online/): to watch the lobby's
 // member count while the match runs online and the room's once the results are up, to rebuild a
 // resumed match from the snapshot the room received (the board, the players, the extra players,
 // the co-op bosses or the snow castles, the panels) and tell the host it loaded, and to hand a
