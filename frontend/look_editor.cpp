@@ -18,7 +18,7 @@
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/unit_availability.h"
 #include "shell/owned_items_stub.h"
 #include "shop/pet_graphics_stub.h"

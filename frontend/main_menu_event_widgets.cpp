@@ -21,7 +21,7 @@
 #include "shell/game_utils.h"
 #include "shell/base/input_records.h"
 #include "shell/interface_sheets.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "text/font_slots.h"
 
 SEventProgressButton g_EventProgressButton;

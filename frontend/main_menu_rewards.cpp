@@ -15,7 +15,7 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/base/save_keys.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "database/pet_table_stub.h"
 #include "shell/owned_items_stub.h"
 #include "shop/pet_inventory_stub.h"

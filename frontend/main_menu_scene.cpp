@@ -39,7 +39,7 @@
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/base/settings_record.h"
 #include "shell/texture_registry.h"
 #include "shell/unit_availability.h"

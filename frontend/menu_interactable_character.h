@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/menu_character.h"
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 
 class CMenuInteractableCharacter;
 

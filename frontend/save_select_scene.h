@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "shell/base/input_records.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 
 enum ESaveSelectState : int32_t {
     SAVE_SELECT_INTRO = 50,

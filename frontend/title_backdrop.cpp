@@ -13,7 +13,7 @@
 #include "frontend/ui/menu_texts.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/texture_registry.h"
 
 std::vector<STitleBubble>& g_TitleBubbleList = g_TitleScreenState.particles;

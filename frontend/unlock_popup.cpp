@@ -9,7 +9,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/base/display_state.h"
 #include "shell/base/input_records.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shop/shop_item_row_stub.h"
 #include "sound/effect_table.h"
 #include "text/font_slots.h"

@@ -16,7 +16,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/interface_sheets.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shop/pet_graphics_stub.h"
 #include "shop/shop_item_row_stub.h"
 #include "text/text_object.h"

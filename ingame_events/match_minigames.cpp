@@ -1,4 +1,4 @@
-// The four minigames the match state holds (g_MatchState.cardShuffle, ...), constructed here
+// The four minigames the match state holds (g_MatchState.cardShuffle(), ...), constructed here
 // until the in-match events own them.
 #include "ingame_events/match_minigames.h"
 

@@ -33,7 +33,7 @@
 #include "shell/interface_sheets.h"
 #include "match/state/match_state.h"
 #include "shell/menu_event_textures.h"
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 
 namespace {
 

@@ -51,7 +51,7 @@
 #include "rules/dice_roll.h"
 #include "shell/screen_fade.h"
 #include "shell/base/window_services.h"
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frontend/ui/mouse_pointer.h"
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 #include "match/presentation/match_view_lifecycle.h"
 #include "match/state/player_voice_lists.h"
 #include "matchview/candy_exchange.h"

@@ -14,7 +14,7 @@
 #include "online/state_snapshot.h"
 #include "online/steam/game_packet_transport.h"
 #include "shell/base/frame_globals.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 
 SSpectatorJoin g_SpectatorJoin;
 

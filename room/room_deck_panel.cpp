@@ -26,7 +26,7 @@
 #include "shell/menu_event_textures.h"
 #include "match/state/player_records.h"
 #include "shell/save_data.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/owned_items_stub.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"

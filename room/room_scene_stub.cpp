@@ -42,7 +42,7 @@
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/system_globals.h"
 #include "shell/unit_availability.h"
 #include "sound/effect_table.h"

@@ -34,7 +34,7 @@
 #include "shell/base/frame_globals.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/window_services.h"
 #include "sound/effect_table.h"
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The profile screen's state record SProfileState (g_ProfileState), whose collection counters the
 // collection achievements read. Built before main and destroyed after the main loop like the
-// screens' own records (shell/screens/screen_records.h, which also has the profile's figures).
+// screens' own records (frontend/screen_records.h, which also has the profile's figures).
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "frontend/ui/animated_text_box.h"
 #include "frontend/ui/speech_bubble.h"
+#include "match/state/character_voice_list.h"
 #include "shell/base/display_state.h"
-#include "shell/base/frame_globals.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 
@@ -24,115 +24,69 @@ void SetSubtitleSkin(CQZAAnimatedTextBox& box)
         bubble->SetSkinScale(kSubtitleSkinScale);
 }
 
-} // namespace
+class CVoiceBubbleBox final : public IVoiceBubbleView {
+public:
+    CVoiceBubbleBox(int style, int x, int y, const std::string& text, float time)
+    {
+        const int windowStyle = style == 1 ? 7 : style == 2 ? 8 : style == 3 ? 9 : 6;
+        m_Box = std::make_unique<CQZAAnimatedTextBox>(windowStyle);
+        CQZAAnimatedTextBox& box = *m_Box;
 
-CQZACharacterVoiceList::CQZACharacterVoiceList(int style, int x, int y)
-    : m_Style(style), m_X(x), m_Y(y)
-{
-}
+        SetSubtitleSkin(box);
+        box.SetText(Text_SetTextObject(g_FontSystemMedium, text, 500, 40));
 
-CQZACharacterVoiceList::~CQZACharacterVoiceList() = default;
-
-int CQZACharacterVoiceList::GetStyle() const
-{
-    return m_Style;
-}
-
-void CQZACharacterVoiceList::GetPosition(int& x, int& y) const
-{
-    x = m_X;
-    y = m_Y;
-}
-
-void CQZACharacterVoiceList::SetStyle(int style)
-{
-    m_Style = style;
-}
-
-void CQZACharacterVoiceList::SetPosition(int x, int y)
-{
-    m_X = x;
-    m_Y = y;
-}
-
-float CQZACharacterVoiceList::GetExtraDisplayTime(const std::string&) const
-{
-    return 0.0f;
-}
-
-void CQZACharacterVoiceList::AddSubtitle(const std::string& text, float displayTimeMs)
-{
-    const float time = displayTimeMs < 0.0f ? kDefaultSubtitleTime + GetExtraDisplayTime(text)
-                                            : displayTimeMs;
-    const int style = m_Style >= 0 && m_Style <= 3 ? m_Style : 0;
-    const int windowStyle = style == 1 ? 7 : style == 2 ? 8 : style == 3 ? 9 : 6;
-    m_Bubbles.push_back({0.0f, time, std::make_unique<CQZAAnimatedTextBox>(windowStyle)});
-    CQZAAnimatedTextBox& box = *m_Bubbles.back().box;
-
-    SetSubtitleSkin(box);
-    box.SetText(Text_SetTextObject(g_FontSystemMedium, text, 500, 40));
-
-    int x = m_X;
-    const int y = m_Y;
-    if (style == 0 || style == 2) {
-        box.SetHorizontalAlign(1);
-        if (g_ResolutionWidth < x + box.GetWidth()) {
+        if (style == 0 || style == 2) {
+            box.SetHorizontalAlign(1);
+            if (g_ResolutionWidth < x + box.GetWidth()) {
+                x -= box.GetWidth();
+                box.SetHorizontalAlign(2);
+                box.SetStyle(style == 0 ? 7 : 9);
+                SetSubtitleSkin(box);
+            }
+        } else {
             x -= box.GetWidth();
             box.SetHorizontalAlign(2);
-            box.SetStyle(style == 0 ? 7 : 9);
-            SetSubtitleSkin(box);
         }
-    } else {
-        x -= box.GetWidth();
-        box.SetHorizontalAlign(2);
+
+        box.SetPosition(x, y);
+        box.SetColor(0x80FFFFFFu);
+        box.AddAnimation(std::make_unique<CQZAGUIAnimationColor>(&box, 400.0f, 0xFFFFFFFFu));
+        box.AddAnimation(std::make_unique<CQZAGUIAnimationDelayedAdd>(
+            &box, time - 400.0f, std::make_unique<CQZAGUIAnimationColor>(&box, 400.0f, 0x00FFFFFFu)));
     }
 
-    box.SetPosition(x, y);
-    box.SetColor(0x80FFFFFFu);
-    box.AddAnimation(std::make_unique<CQZAGUIAnimationColor>(&box, 400.0f, 0xFFFFFFFFu));
-    box.AddAnimation(std::make_unique<CQZAGUIAnimationDelayedAdd>(
-        &box, time - 400.0f, std::make_unique<CQZAGUIAnimationColor>(&box, 400.0f, 0x00FFFFFFu)));
-
-    while (m_Bubbles.size() > size_t(kMaxVoiceBubbles))
-        m_Bubbles.pop_front();
-
-    const bool down = style == 0 || style == 1;
-    auto last = std::prev(m_Bubbles.end());
-    for (auto it = m_Bubbles.begin(); it != last; ++it) {
-        CQZAAnimatedTextBox& older = *it->box;
-        const CQZAGUIFrameSpeechBubble* before = Bubble(older);
+    void MoveAside(int dy) override
+    {
+        CQZAAnimatedTextBox& box = *m_Box;
+        const CQZAGUIFrameSpeechBubble* before = Bubble(box);
         const float reveal = before ? before->GetRevealFraction() : 1.0f;
-        older.SetStyle(10);
-        SetSubtitleSkin(older);
-        if (CQZAGUIFrameSpeechBubble* bubble = Bubble(older))
+        box.SetStyle(10);
+        SetSubtitleSkin(box);
+        if (CQZAGUIFrameSpeechBubble* bubble = Bubble(box))
             bubble->SetRevealFraction(reveal);
-        const SGuiPoint at = older.GetPosition();
-        const int dy = !down ? -50 : std::next(it) == last ? 66 : 50;
-        older.AddAnimation(std::make_unique<CQZAGUIAnimationMove>(&older, 200.0f,
-                                                                  SGuiPoint{at.x, at.y + dy}));
+        const SGuiPoint at = box.GetPosition();
+        box.AddAnimation(std::make_unique<CQZAGUIAnimationMove>(&box, 200.0f, SGuiPoint{at.x, at.y + dy}));
     }
+
+    void Update() override { m_Box->Update(); }
+    void Draw() override { m_Box->Draw(); }
+
+    CQZAAnimatedTextBox* Box() const { return m_Box.get(); }
+
+private:
+    std::unique_ptr<CQZAAnimatedTextBox> m_Box;
+};
+
+} // namespace
+
+std::unique_ptr<IVoiceBubbleView> Gui_MakeVoiceBubbleView(int style, int x, int y, const std::string& text,
+                                                          float displayTimeMs)
+{
+    return std::make_unique<CVoiceBubbleBox>(style, x, y, text, displayTimeMs);
 }
 
-void CQZACharacterVoiceList::Clear()
+CQZAAnimatedTextBox* Gui_GetVoiceBubbleBox(const SVoiceBubble& bubble)
 {
-    m_Bubbles.clear();
-}
-
-void CQZACharacterVoiceList::Update()
-{
-    for (auto it = m_Bubbles.begin(); it != m_Bubbles.end();) {
-        it->elapsed += g_FrameDeltaMs;
-        if (it->elapsed >= it->displayTime) {
-            it = m_Bubbles.erase(it);
-            continue;
-        }
-        it->box->Update();
-        ++it;
-    }
-}
-
-void CQZACharacterVoiceList::Draw()
-{
-    for (SVoiceBubble& bubble : m_Bubbles)
-        bubble.box->Draw();
+    const CVoiceBubbleBox* view = dynamic_cast<const CVoiceBubbleBox*>(bubble.view.get());
+    return view ? view->Box() : nullptr;
 }

@@ -1,50 +1,18 @@
-// The subtitles of spoken character lines: a short stack of speech bubbles next to a character.
-// Each new line is a bubble at the anchor that fades in, stays for its display time, fades out
-// and pushes the older bubbles aside; at most five are shown. The owner updates and draws the
-// list every frame.
+// The look of the voices' subtitle bubbles (match/state/character_voice_list.h keeps them): a
+// speech-bubble text box beside the list's anchor that fades in, stays for the bubble's time and
+// fades out, and takes the stacked look as newer bubbles push it aside. The start-up installs
+// the maker for every list.
 #pragma once
 
-#include <list>
 #include <memory>
 #include <string>
 
+#include "match/presentation/voice_bubble_view.h"
+
 class CQZAAnimatedTextBox;
+struct SVoiceBubble;
 
-struct SVoiceBubble {
-    float elapsed = 0.0f;     // milliseconds
-    float displayTime = 0.0f; // milliseconds
-    std::unique_ptr<CQZAAnimatedTextBox> box;
-};
-
-constexpr int kMaxVoiceBubbles = 5;
-constexpr float kDefaultSubtitleTime = 4000.0f;
-
-class CQZACharacterVoiceList {
-public:
-    // Style 0..3: 0 and 2 place bubbles right of the anchor (left of it near the right edge of
-    // the screen), 1 and 3 left of it; 0 and 1 push older bubbles down, 2 and 3 up. Other values
-    // act as 0.
-    CQZACharacterVoiceList(int style, int x, int y);
-    virtual ~CQZACharacterVoiceList();
-
-    virtual int GetStyle() const;
-    virtual void GetPosition(int& x, int& y) const;
-    virtual void SetStyle(int style);
-    virtual void SetPosition(int x, int y);
-    // One bubble for the text (which may be empty); a negative time shows it for 4000 ms plus
-    // GetExtraDisplayTime.
-    virtual void AddSubtitle(const std::string& text, float displayTimeMs);
-    virtual void Clear();
-    // Ages every bubble by the main loop's frame time; bubbles past their time are removed.
-    virtual void Update();
-    // Oldest first, so that the newest is on top.
-    virtual void Draw();
-    virtual float GetExtraDisplayTime(const std::string& text) const;
-
-    const std::list<SVoiceBubble>& GetBubbles() const { return m_Bubbles; }
-
-private:
-    int m_Style;
-    int m_X, m_Y;
-    std::list<SVoiceBubble> m_Bubbles;
-};
+std::unique_ptr<IVoiceBubbleView> Gui_MakeVoiceBubbleView(int style, int x, int y, const std::string& text,
+                                                          float displayTimeMs);
+// The text box of a bubble the maker made; null for another view or none.
+CQZAAnimatedTextBox* Gui_GetVoiceBubbleBox(const SVoiceBubble& bubble);

@@ -253,10 +253,12 @@ struct SMatchState {
     SMatchObjectPool& matchObjectPool = g_MatchObjectPool;
     int32_t minigameWord = 0;
     CMinigame_Base* currentMinigame = nullptr; // one of the four below while a minigame runs
-    CMinigame_CardShuffle& cardShuffle = g_CardShuffleMinigame;
-    CMinigame_MemoryMatch& memoryMatch = g_MemoryMatchMinigame;
-    CMinigame_Roulette& roulette = g_RouletteMinigame;
-    CMinigame_WhackBombo& whackBombo = g_WhackBomboMinigame;
+    // The four minigames live with the in-match events (ingame_events/match_minigames.cpp); only
+    // a caller that links them asks for them.
+    CMinigame_CardShuffle& cardShuffle() const { return g_CardShuffleMinigame; }
+    CMinigame_MemoryMatch& memoryMatch() const { return g_MemoryMatchMinigame; }
+    CMinigame_Roulette& roulette() const { return g_RouletteMinigame; }
+    CMinigame_WhackBombo& whackBombo() const { return g_WhackBomboMinigame; }
     CCoopBossController& coopBossController = g_CoopBossController;
     int16_t coopTurnWords[2] = {};
     int32_t coopTargetWord = 0;

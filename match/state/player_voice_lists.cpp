@@ -1,6 +1,6 @@
 #include "match/state/player_voice_lists.h"
 
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 
 std::vector<std::unique_ptr<CQZACharacterVoiceList>> g_PlayerVoiceLists;
 

@@ -17,7 +17,7 @@
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/mouse_pointer.h"
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 #include "match/coop_achievement_rule.h"
 #include "match/state/player_voice_lists.h"
 #include "matchview/card_textures.h"

@@ -8,13 +8,14 @@
 #include "database/unit_figure_drawing.h"
 #include "frontend/menu_hair_layers.h"
 #include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 #include "ingame_events/board_event_services.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_voice_lists.h"
 #include "matchview/board_view_services.h"
 #include "matchview/effect_assets.h"
-#include "shell/screens/figure_pets.h"
+#include "shell/startup/figure_pets.h"
 #include "shell/startup/match_view_hooks.h"
 #include "sound/character_voices.h"
 
@@ -72,6 +73,7 @@ void Game_InstallLayerHooks()
     subtitles.playerList = PlayerVoiceList;
     subtitles.addSubtitle = AddVoiceSubtitle;
     Snd_SetVoiceSubtitleHooks(subtitles);
+    Match_InstallVoiceBubbleViewMaker(Gui_MakeVoiceBubbleView);
 
     Game_InstallMatchViewHooks();
 }

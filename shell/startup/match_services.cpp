@@ -40,7 +40,7 @@
 #include "seasonal/coop_boss_actions_stub.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/screens/settings_screen.h"
 #include "shell/seasonal_event_stub.h"
 #include "shop/pet_inventory_stub.h"

@@ -18,7 +18,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/texture_registry.h"
 #include "tests/matchview/kit_cards.h"
 

@@ -11,7 +11,7 @@
 #include "frontend/room_flags_stub.h"
 #include "frontend/ui/label_button.h"
 #include "shell/base/save_keys.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shop/steam_inventory_stub.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"

@@ -17,7 +17,7 @@
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
 

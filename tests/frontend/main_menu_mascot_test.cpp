@@ -16,7 +16,7 @@
 #include "seasonal/event_banner_strip_stub.h"
 #include "shell/community_flags.h"
 #include "shell/base/save_keys.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/base/window_titles.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"

@@ -15,7 +15,7 @@
 #include "seasonal/event_banner_strip_stub.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/base/save_keys.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/owned_items_stub.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"

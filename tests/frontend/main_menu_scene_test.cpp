@@ -14,7 +14,7 @@
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/menu_event_textures.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "sound/character_voices.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"

@@ -7,7 +7,7 @@
 #include "frontend/menu_interactable_character.h"
 #include "frontend/unlock_popup.h"
 #include "platform/steam/steam_platform.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shop/pet_graphics_stub.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"

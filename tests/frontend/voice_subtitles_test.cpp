@@ -7,6 +7,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ protected:
         g_ResolutionWidth = 1280;
         g_ResolutionHeight = 720;
         g_FrameDeltaMs = 25.0f;
+        Match_InstallVoiceBubbleViewMaker(Gui_MakeVoiceBubbleView);
     }
+    void TearDown() override { Match_InstallVoiceBubbleViewMaker(nullptr); }
     static void Run(CQZACharacterVoiceList& list, float ms)
     {
         for (float t = 0.0f; t < ms; t += g_FrameDeltaMs)
@@ -27,7 +30,7 @@ protected:
     {
         auto it = list.GetBubbles().begin();
         std::advance(it, i);
-        return *it->box;
+        return *Gui_GetVoiceBubbleBox(*it);
     }
 };
 

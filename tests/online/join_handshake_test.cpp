@@ -20,7 +20,7 @@
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "shell/base/frame_globals.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/online_session.h"
 

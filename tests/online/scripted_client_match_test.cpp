@@ -32,7 +32,7 @@
 #include "room/online_room_join_wait.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/online_session.h"
 #include "tests/support/test_steam.h"

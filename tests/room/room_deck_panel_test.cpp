@@ -7,7 +7,7 @@
 #include "shell/base/display_state.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "room/room_deck_panel.h"
 #include "room/room_filter_windows_stub.h"
 #include "room/room_scene_stub.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/board_piece_textures.h"
 #include "match/state/match_state.h"
 #include "shell/profile_records.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "shell/texture_registry.h"
 
 namespace {
@@ -103,8 +103,8 @@ TEST(ScreenRecords, FigureAndTextCounts)
 
 TEST(ScreenRecords, MinigamesAsConstructed)
 {
-    const CMinigame_Base* games[] = {&g_MatchState.cardShuffle, &g_MatchState.memoryMatch, &g_MatchState.roulette,
-                                     &g_MatchState.whackBombo};
+    const CMinigame_Base* games[] = {&g_MatchState.cardShuffle(), &g_MatchState.memoryMatch(), &g_MatchState.roulette(),
+                                     &g_MatchState.whackBombo()};
     for (const CMinigame_Base* game : games)
         for (const CRect& r : game->m_Layout) {
             EXPECT_EQ(r.left, 0.0f);
@@ -112,14 +112,14 @@ TEST(ScreenRecords, MinigamesAsConstructed)
             EXPECT_EQ(r.right, 511.0f);
             EXPECT_EQ(r.bottom, 255.0f);
         }
-    const CMinigame_Roulette& roulette = g_MatchState.roulette;
+    const CMinigame_Roulette& roulette = g_MatchState.roulette();
     const int32_t counts[3] = {4, 6, 9};
     const float times[3] = {3000.0f, 2500.0f, 2000.0f};
     for (int level = 0; level < 3; ++level) {
         EXPECT_EQ(roulette.m_TargetCounts[level], counts[level]) << level;
         EXPECT_EQ(roulette.m_TargetTimes[level], times[level]) << level;
     }
-    EXPECT_TRUE(g_MatchState.memoryMatch.m_Pairs.empty());
+    EXPECT_TRUE(g_MatchState.memoryMatch().m_Pairs.empty());
 }
 
 } // namespace

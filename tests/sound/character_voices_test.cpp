@@ -15,7 +15,7 @@
 #include "match/state/player_voice_lists.h"
 #include "shell/base/frame_globals.h"
 #include "sound/character_voices.h"
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 #include "shell/startup/layer_hooks.h"
 #include "tests/sound/sound_fixture.h"
 #include "text/language.h"
@@ -293,7 +293,7 @@ TEST_F(CharacterVoices, SettingsDecideWhetherALinePlaysAndShowsItsBubble)
     g_Settings.showVoiceText = 1;
     EXPECT_TRUE(Snd_PlayCharacterVoice(103, 41, 1, -1, -1, &bubbles, -1.0f, false));
     ASSERT_EQ(1u, bubbles.GetBubbles().size());
-    EXPECT_EQ(Snd_GetVoiceSubtitle(103, 41, 0), bubbles.GetBubbles().back().box->GetText().text);
+    EXPECT_EQ(Snd_GetVoiceSubtitle(103, 41, 0), bubbles.GetBubbles().back().text);
 
     Frame();
     g_Settings.showVoiceText = 0;

@@ -13,7 +13,7 @@
 #include "match/state/player_records.h"
 #include "shell/save_data.h"
 #include "shell/base/save_keys.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/matchview/kit_cards.h"
 

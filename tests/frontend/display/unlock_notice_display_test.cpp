@@ -15,7 +15,7 @@
 #include "matchview/card_textures.h"
 #include "shell/board_piece_textures.h"
 #include "shell/base/frame_globals.h"
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/frame_capture.h"
 #include "database/card_label_caches.h"

@@ -8,7 +8,7 @@
 #include "shell/settings_file.h"
 #include "shell/texture_registry.h"
 #include "sound/character_voices.h"
-#include "frontend/ui/voice_subtitles.h"
+#include "match/state/character_voice_list.h"
 #include "shell/startup/layer_hooks.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/sound/sound_fixture.h"

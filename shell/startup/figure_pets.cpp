@@ -1,4 +1,4 @@
-#include "shell/screens/figure_pets.h"
+#include "shell/startup/figure_pets.h"
 
 #include <cmath>
 

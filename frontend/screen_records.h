@@ -46,7 +46,7 @@ struct SFieldTrailSphere;
 using RecordList = std::vector<int32_t>;
 using RecordMap = std::map<int32_t, int32_t>;
 
-// Named members that are globals of their own (defined in shell/screens/screen_records.cpp; the
+// Named members that are globals of their own (defined in frontend/screen_records.cpp; the
 // main menu's banner strip, g_MainMenuBanner, is the seasonal banner stand-in's, the menu texts,
 // g_MenuTexts, the toolkit's and the room's password, g_LobbyPassword, the join handshake's).
 extern int32_t g_UnlockPopupActive;     // non-zero while a pop-up notice is open

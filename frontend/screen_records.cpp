@@ -1,4 +1,4 @@
-#include "shell/screens/screen_records.h"
+#include "frontend/screen_records.h"
 
 #include "board/field_flyers.h"
 #include "board/field_names.h"
