@@ -111,22 +111,25 @@ bool Net_ReadExtraPlayers()
     if (entries % kSetupPlayerEntryBytes != 0 || blocks != n * kPlayerBlockBytes ||
         6 + entries + 2 + blocks != m.size() || n > kMaxExtraPlayers)
         return refuse("sections");
+    const uint8_t* blockAt = m.data() + 6 + entries + 2;
+    // Every entry and block is checked before the first record is appended: a message is taken
+    // whole or not at all. Record i is checked as the match will hold it when it is applied.
+    const std::size_t first = g_Players.size();
     for (std::size_t i = 0; i < n; ++i) {
         const uint8_t* e = m.data() + 6 + i * kSetupPlayerEntryBytes;
         if (e[0] != 1 || !Db_FindUnit(Match_GetLeS16(e + 2)))
             return refuse("entry");
+        if (const char* fault = Net_FindPlayerBlockFault(blockAt + i * kPlayerBlockBytes, int(first + i), first + i + 1))
+            return refuse(fault);
     }
-    const uint8_t* blockAt = m.data() + 6 + entries + 2;
     for (std::size_t i = 0; i < n; ++i) {
         const uint8_t* e = m.data() + 6 + i * kSetupPlayerEntryBytes;
-        SPackedUnitLook first{};
-        std::copy(e + 24, e + 34, first.begin());
+        SPackedUnitLook look{};
+        std::copy(e + 24, e + 34, look.begin());
         Match_AppendPlayerRecord(Match_GetLeS16(e + 2), Match_GetLeS16(blockAt + i * kPlayerBlockBytes), -1,
-                                 Match_UnpackUnitLook(first));
-        const int index = int(g_Players.size()) - 1;
+                                 Match_UnpackUnitLook(look));
         ApplyEntry(e, g_Players.back());
-        if (!Net_ApplyPlayerBlock(blockAt + i * kPlayerBlockBytes, index))
-            Eng_DebugLog("Extra player %d keeps its set-up values: its block was refused\n", index);
+        Net_ApplyPlayerBlock(blockAt + i * kPlayerBlockBytes, int(g_Players.size()) - 1);
     }
     return true;
 }

@@ -25,7 +25,8 @@ std::vector<uint8_t> Net_BuildExtraPlayers();
 // it was sent.
 bool Net_SendExtraPlayers(uint64_t member);
 // A joining member's match set-up: reads one waiting message and appends its records. It counts
-// only from the session's host, with this session's id, a total length equal to its size and
-// sections that hold whole entries of equal count, each of a known unit; anything else is read
-// and dropped whole (false, no record added).
+// only from the session's host, with this session's id, a total length equal to its size,
+// sections that hold whole entries of equal count, each of a known unit, and player blocks that
+// Net_FindPlayerBlockFault finds nothing wrong with; anything else is read and dropped whole
+// (false, no record added, one line logged).
 bool Net_ReadExtraPlayers();

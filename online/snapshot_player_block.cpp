@@ -115,20 +115,43 @@ void Net_PackPlayerBlock(uint8_t* block, const CInGamePlayer& p)
     Match_PutLe16(block + kMarkedPanelAt, p.markedPanel);
 }
 
+const char* Net_FindPlayerBlockFault(const uint8_t* block, int player, std::size_t records)
+{
+    if (player < 0 || std::size_t(player) >= records)
+        return "a record the match does not have";
+    const int32_t panel = Match_GetLeS16(block + kPanelAt), home = Match_GetLeS16(block + kHomePanelAt);
+    if (block[kHandCountAt] > kMaxHand || block[kEffectCountAt] > kMaxEffects || block[kIdCountAt] > kMaxIds)
+        return "a list count above its room";
+    if (!Board_IsSnapshotPanelIndex(panel) || (home != -1 && !Board_IsSnapshotPanelIndex(home)))
+        return "a panel the board does not have";
+    // The seats' turn slots are 0..3; an extra record (a co-op boss) comes after them.
+    const int32_t lastTurnSlot = player < 4 ? 3 : int32_t(records) - 1;
+    if (block[kHomeSlotAt] > 3 || block[kTurnSlotAt] > lastTurnSlot)
+        return "a turn or home slot outside the records";
+    // Hit points end at 0 (a knock-out) and a move counts its steps down to 0: no game sends less.
+    if (int8_t(block[kRecordBytesAt + Hp]) < 0)
+        return "negative hit points";
+    if (int8_t(block[kStepsLeftAt]) < 0)
+        return "negative steps";
+    const int32_t banked = Match_GetLeS16(block + kChipsBankedAt), carried = Match_GetLeS16(block + kChipsCarriedAt);
+    if (banked < 0 || banked > kCounterCap || carried < 0 || carried > kCounterCap)
+        return "chips outside 0..9999";
+    return nullptr;
+}
+
 bool Net_ApplyPlayerBlock(const uint8_t* block, int player)
 {
     if (player < 0 || !Match_IsValidPlayerIndex(player))
         return false;
-    // The seats' turn slots are 0..3; an extra record (a co-op boss) comes after them.
-    const int32_t lastTurnSlot = player < 4 ? 3 : int32_t(g_Players.size()) - 1;
     const int32_t panel = Match_GetLeS16(block + kPanelAt), home = Match_GetLeS16(block + kHomePanelAt);
     const std::size_t hand = block[kHandCountAt], effects = block[kEffectCountAt], ids = block[kIdCountAt];
     const int32_t homeSlot = block[kHomeSlotAt], turnSlot = block[kTurnSlotAt];
-    if (hand > kMaxHand || effects > kMaxEffects || ids > kMaxIds || !Board_IsSnapshotPanelIndex(panel) ||
-        (home != -1 && !Board_IsSnapshotPanelIndex(home)) || homeSlot > 3 || turnSlot > lastTurnSlot) {
-        Eng_DebugLog("Snapshot: block of player %d refused (panel %d, home %d, %zu cards, %zu effects, %zu ids, "
-                     "slots %d/%d)\n",
-                     player, panel, home, hand, effects, ids, turnSlot, homeSlot);
+    if (const char* fault = Net_FindPlayerBlockFault(block, player, g_Players.size())) {
+        Eng_DebugLog("Snapshot: block of player %d refused, %s (panel %d, home %d, %zu cards, %zu effects, %zu ids, "
+                     "slots %d/%d, hit points %d, steps %d, chips %d/%d)\n",
+                     player, fault, panel, home, hand, effects, ids, turnSlot, homeSlot,
+                     int(int8_t(block[kRecordBytesAt + Hp])), int(int8_t(block[kStepsLeftAt])),
+                     Match_GetLeS16(block + kChipsBankedAt), Match_GetLeS16(block + kChipsCarriedAt));
         return false;
     }
     CInGamePlayer& p = g_Players[std::size_t(player)];

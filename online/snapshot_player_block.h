@@ -25,10 +25,14 @@ constexpr std::size_t kPlayerBlockBytes = 354;
 // Initial values: empty packed status effects, zero elsewhere.
 void Net_InitPlayerBlock(uint8_t* block);
 void Net_PackPlayerBlock(uint8_t* block, const CInGamePlayer& player);
+// What refuses the block for record `player` of a match of `records` records, or null when it may
+// be applied: a list count above its room, a panel or home panel that is not a real panel of the
+// board, a home slot outside 0..3, a turn slot outside 0..3 (a seat) or beyond the records (an
+// extra record), negative hit points or steps, chips banked or carried outside 0..9999.
+// Changes nothing.
+const char* Net_FindPlayerBlockFault(const uint8_t* block, int player, std::size_t records);
 // The block into record `player` (an existing record). Refused whole (false, the record
-// unchanged, logged): a list count above its room, a panel or home panel that is not a real panel
-// of the board, a home slot outside 0..3, a turn slot outside 0..3 (a seat) or beyond the records
-// (an extra record). Repaired, logged: a level above 5 (5), hit points
+// unchanged, logged once) for a fault above. Repaired, logged: a level above 5 (5), hit points
 // above the maximum (the maximum), a marked panel or co-op boss index that names nothing (-1), a
 // take-over member that is no member of the session (-1). Left out, logged: hand, deck and kind-5
 // cards the card table does not hold, status effects of unknown cards or sources.

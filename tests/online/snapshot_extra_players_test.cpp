@@ -1,11 +1,12 @@
 // The extra players of a snapshot (channel 80): the records after the four seats travel to a
 // joining member, who appends them with the host's values; a match of four sends nothing, and a
-// message that does not hold together, or comes from anyone but the host of this session, adds
-// nothing.
+// message that does not hold together, carries a player block the match cannot hold, or comes
+// from anyone but the host of this session, adds nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "database/unit_look.h"
@@ -14,6 +15,7 @@
 #include "online/match_members.h"
 #include "online/snapshot_extra_players.h"
 #include "tests/match/match_test_support.h"
+#include "tests/online/logged_lines.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"
 
@@ -124,6 +126,52 @@ TEST_F(SnapshotExtraPlayers, MessagesThatDoNotHoldTogetherAddNothing)
     }
     ASSERT_TRUE(host->SendRaw(Self(), good, kExtraPlayersChannel));
     EXPECT_TRUE(Net_ReadExtraPlayers()) << "the channel is not left blocked";
+}
+
+// An entry of a known unit whose player block the match cannot hold: the message is dropped whole
+// (no record, the first of two records neither), with one line logged; the entry's own slots and
+// deck card never reach a record.
+TEST_F(SnapshotExtraPlayers, AMessageWithABlockTheMatchCannotHoldAddsNoRecord)
+{
+    AppendBoss();
+    AppendBoss();
+    const std::vector<uint8_t> good = Net_BuildExtraPlayers();
+    g_Players.resize(4);
+    BecomeJoiningMember();
+    const std::size_t entry = 6 + 70, block = 6 + 2 * 70 + 2 + 354; // the second record's
+    struct Case {
+        const char* what;
+        std::size_t at;
+        int32_t value;
+        bool wide;
+    } cases[] = {
+        {"a panel past the board", 0, 30000, true},
+        {"a negative panel", 0, -7, true},
+        {"a turn slot past the records", 327, 6, false},
+        {"negative hit points", 313, -5, false},
+        {"negative steps", 328, -100, false},
+        {"negative chips banked", 330, -32768, true},
+        {"negative chips carried", 332, -32768, true},
+        {"chips past 9999", 332, 10000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> m = good;
+        Match_PutLe16(m.data() + entry + 64, -32768); // turn slot
+        Match_PutLe16(m.data() + entry + 66, 30000);  // home slot
+        Match_PutLe16(m.data() + entry + 4, 31999);   // a deck card
+        if (c.wide)
+            Match_PutLe16(m.data() + block + c.at, c.value);
+        else
+            m[block + c.at] = uint8_t(c.value);
+        ASSERT_TRUE(host->SendRaw(Self(), m, kExtraPlayersChannel));
+        const std::vector<std::string> logged = onlinetest::LoggedLines([] { EXPECT_FALSE(Net_ReadExtraPlayers()); });
+        EXPECT_EQ(g_Players.size(), 4u);
+        EXPECT_EQ(logged.size(), 1u);
+    }
+    ASSERT_TRUE(host->SendRaw(Self(), good, kExtraPlayersChannel));
+    EXPECT_TRUE(Net_ReadExtraPlayers());
+    EXPECT_EQ(g_Players.size(), 6u);
 }
 
 } // namespace

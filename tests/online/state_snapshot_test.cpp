@@ -183,7 +183,7 @@ TEST_F(StateSnapshot, UnknownCardsAndBoardEventsAreLeftOut)
     EXPECT_EQ(g_DrawPile, (std::vector<int32_t>{1, g_Players[0].deck[0]}));
 }
 
-TEST_F(StateSnapshot, PlayerBlocksThatDoNotFitTheBoardAreRefusedWhole)
+TEST_F(StateSnapshot, PlayerBlocksTheMatchCannotHoldAreRefusedWhole)
 {
     SStateSnapshot snapshot;
     Net_BuildStateSnapshot(snapshot);
@@ -202,6 +202,11 @@ TEST_F(StateSnapshot, PlayerBlocksThatDoNotFitTheBoardAreRefusedWhole)
         {"36 used cards", 234, 36, false},
         {"home slot 4", 326, 4, false},
         {"turn slot 9", 327, 9, false},
+        {"negative hit points", 313, -5, false},
+        {"negative steps", 328, -100, false},
+        {"negative chips banked", 330, -32768, true},
+        {"negative chips carried", 332, -1, true},
+        {"chips carried past 9999", 332, 10000, true},
     };
     for (const SFault& f : faults) {
         SStateSnapshot bad = snapshot;
