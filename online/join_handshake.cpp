@@ -31,6 +31,7 @@ constexpr int kInMatchJoin = 2;
 constexpr std::size_t kReplyResultAt = 4, kReplySettingsAt = 8, kReplyPositionsAt = 1048;
 constexpr std::size_t kPasswordAt = 26, kPasswordRoom = 82, kPasswordKept = 80;
 constexpr std::size_t kTicketAt = 144, kTicketRoom = 1024, kTicketLengthAt = 1168;
+constexpr std::size_t kLevelAt = 108, kPetAt = 140;
 constexpr uint16_t kNewestVersion = 3000;
 
 // A joiner whose ticket is being checked: it holds no record yet, so it gets no broadcast and
@@ -96,7 +97,7 @@ void FillJoiner(SLobbyMember& m, const uint8_t* request, uint64_t sender)
     m.steamId = sender;
     ISteamServices* s = Running();
     m.name = s ? s->GetPersonaNameOf(sender) : std::string();
-    m.level = Match_GetLeS16(request + 108);
+    m.level = Match_GetLeS16(request + kLevelAt);
     m.onlineGames = Match_GetLeU16(request + 110);
     m.onlineWins = Match_GetLeU16(request + 112);
     std::memcpy(m.nameCode, request + 16, sizeof m.nameCode);
@@ -107,8 +108,8 @@ void FillJoiner(SLobbyMember& m, const uint8_t* request, uint64_t sender)
     m.unitId = Match_GetLeU16(request + 116);
     m.looks[0] = UnpackLook(request + 118);
     m.looks[1] = UnpackLook(request + 128);
-    m.petId = Match_GetLe32(request + 140);
-    Net_RepairMemberUnitAndLooks(m);
+    m.petId = Match_GetLe32(request + kPetAt);
+    Net_RepairMemberProfile(m);
 }
 
 // A request of another size: read whole and answered by its version when it has one.
@@ -168,6 +169,11 @@ void ServeOneRequest(int kind)
         else if (version > kJoinVersion)
             result = JoinVersionNewer;
         RefuseOutright(sender, reply, result);
+        return;
+    }
+    // A level or pet no game sends (the members would refuse the member info the host relays).
+    if (Net_FindMemberProfileFault(Match_GetLeS16(request.data() + kLevelAt), Match_GetLe32(request.data() + kPetAt))) {
+        RefuseOutright(sender, reply, JoinMalformed);
         return;
     }
     const uint32_t ticketLength = uint32_t(Match_GetLe32(request.data() + kTicketLengthAt));

@@ -1,8 +1,8 @@
 // The host's side of joining a running match: a member's join request (channel 23) is checked
-// (size, version, lobby, password, a free spectator record), its authentication ticket handed to
-// the transport, and once the authentication has answered (or 5000 ms passed) the member's
-// record is filled and the join reply (channel 24) sent; the other members hear of the new member
-// (channel 26). The room's joins (kind 1) are the room's page.
+// (size, version, lobby, password, a free spectator record, a level and pet a game sends), its
+// authentication ticket handed to the transport, and once the authentication has answered (or
+// 5000 ms passed) the member's record is filled and the join reply (channel 24) sent; the other
+// members hear of the new member (channel 26). The room's joins (kind 1) are the room's page.
 //
 // Join request (1176 bytes): 0 u16 version 2226, 2 u16 attempt, 8 u64 lobby, 16 name code (10),
 // 26 password (82, zero-terminated), 108 i16 level, 110 u16 games, 112 u16 wins, 116 u16 unit,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "database/pet_table_stub.h"
 #include "engine/byte_order.h"
 #include "engine/debug_log.h"
 #include "match/state/match_globals.h"
@@ -15,6 +16,7 @@
 #include "online/match_session_stub.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
+#include "online/steam/steam_stat_tables.h"
 #include "shell/base/frame_globals.h"
 #include "shell/unit_availability.h"
 #include "sound/effect_table.h"
@@ -112,6 +114,11 @@ bool Net_ApplyMemberInfo(const SMemberInfo& b)
         Eng_DebugLog("Member info refused: record %u, state %d.\n", unsigned(b[0]), state);
         return false;
     }
+    const int32_t level = Match_GetLeS16(&b[28]), pet = Match_GetLe32(&b[60]);
+    if (const char* fault = Net_FindMemberProfileFault(level, pet)) {
+        Eng_DebugLog("Member info refused: %s (level %d, pet %d).\n", fault, level, pet);
+        return false;
+    }
     SLobbyMember& m = g_LobbyMembers[size_t(record)];
     if (&m == Net_GetLocalMember() && id != m.steamId) {
         Eng_DebugLog("Member info refused: it names this machine's record with another id.\n");
@@ -120,7 +127,7 @@ bool Net_ApplyMemberInfo(const SMemberInfo& b)
     m.steamId = id;
     m.state = state;
     std::memcpy(m.nameCode, &b[17], sizeof m.nameCode);
-    m.level = Match_GetLeS16(&b[28]);
+    m.level = level;
     m.onlineGames = Match_GetLeS16(&b[30]);
     m.onlineWins = Match_GetLeS16(&b[32]);
     m.loadFlags[0] = b[34] ? 1 : 0;
@@ -132,8 +139,8 @@ bool Net_ApplyMemberInfo(const SMemberInfo& b)
         std::copy(b.begin() + 38 + 10 * i, b.begin() + 48 + 10 * i, look.begin());
         m.looks[i] = Match_UnpackUnitLook(look);
     }
-    m.petId = Match_GetLe32(&b[60]);
-    Net_RepairMemberUnitAndLooks(m);
+    m.petId = pet;
+    Net_RepairMemberProfile(m);
     ISteamServices* s = Net_GetSteamServices();
     m.name = s && s->IsRunning() && id != 0 ? s->GetPersonaNameOf(id) : std::string();
     m.lastHeardTime = g_FrameTickCount;
@@ -141,8 +148,21 @@ bool Net_ApplyMemberInfo(const SMemberInfo& b)
     return true;
 }
 
-void Net_RepairMemberUnitAndLooks(SLobbyMember& m)
+const char* Net_FindMemberProfileFault(int32_t level, int32_t petId)
 {
+    if (level < 0)
+        return "a negative level";
+    if (petId != -1 && !Shop_FindPet(petId))
+        return "a pet the pet table does not hold";
+    return nullptr;
+}
+
+void Net_RepairMemberProfile(SLobbyMember& m)
+{
+    if (m.level > kMaxPlayerLevel) {
+        Eng_DebugLog("Member level %d taken as %d.\n", m.level, kMaxPlayerLevel);
+        m.level = kMaxPlayerLevel;
+    }
     if (!Game_IsValidUnitId(m.unitId, false))
         m.unitId = 100;
     for (SUnitLook& look : m.looks) {

@@ -45,13 +45,20 @@ int Net_SlotOfMemberRecord(int record);
 SLobbyMember* Net_GetLocalMember();
 
 SMemberInfo Net_PackMemberInfo(int record, const SLobbyMember& member);
-// Applies a block from the host to the record it names. Refused (false, nothing changed): a record
-// index outside the table, a state other than 0..2, or a block that would change the Steam id
-// of this machine's own record. The unit and looks are repaired as a join's are.
+// Applies a block from the host to the record it names. Refused (false, nothing changed, logged
+// once): a record index outside the table, a state other than 0..2, a block that would change the
+// Steam id of this machine's own record, or a level or pet that Net_FindMemberProfileFault
+// refuses. The member's profile is repaired as a join's is.
 bool Net_ApplyMemberInfo(const SMemberInfo& block);
-// What a peer may have sent wrong: a unit that may not be played becomes 100, look values the
-// unit may not use their defaults (colour 0, hair -1, hat -1, outfit 0).
-void Net_RepairMemberUnitAndLooks(SLobbyMember& member);
+// What refuses a member's level and pet as a peer sent them, or null: a level below 0 (a game
+// sends 0 for a statistic it cannot read), a pet that is neither -1 (none) nor one of the pet
+// table (a game sends only a pet it owns).
+const char* Net_FindMemberProfileFault(int32_t level, int32_t petId);
+// What a peer may have sent wrong and a sane peer could still send, repaired (logged): a level
+// above kMaxPlayerLevel (a statistic the game stops raising there) becomes that level, a unit
+// that may not be played 100, look values the unit may not use their defaults (colour 0, hair
+// -1, hat -1, outfit 0).
+void Net_RepairMemberProfile(SLobbyMember& member);
 // The 72-byte message: session id, six zero bytes, the block.
 std::vector<uint8_t> Net_MakeMemberInfoMessage(int record);
 // Sends member r's info message to every other connected member (state 1 or 2) but the local

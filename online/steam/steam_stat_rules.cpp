@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t kMaxLevel = 999;
-
 // Statistics whose count of 10 unlocks an achievement, with that achievement, in order.
 constexpr int32_t kTenGameStats[][2] = {
     {171, 36},  {174, 39},  {179, 42},  {182, 45},  {185, 57},  {188, 60},  {191, 63},
@@ -90,13 +88,13 @@ void Net_AddToStat(int32_t n, int32_t amount, bool storeNow)
         upload(2, value);
         break;
     case 3:
-        if (value < kMaxLevel) {
+        if (value < kMaxPlayerLevel) {
             value += amount;
             upload(3, value);
         }
         break;
     case 4:
-        if (stats[3].intValue < kMaxLevel)
+        if (stats[3].intValue < kMaxPlayerLevel)
             value += amount;
         break;
     case 5:
@@ -145,7 +143,7 @@ int32_t Net_GetExperienceForLevel(int32_t level)
         return kNoLevel;
     if (level < 1 || level > 998) {
         level = Net_GetStat(3);
-        if (level < 0 || level >= kMaxLevel)
+        if (level < 0 || level >= kMaxPlayerLevel)
             return kNoLevel;
     }
     return 50 * level * (level + 13);

@@ -10,6 +10,8 @@ constexpr int32_t kAchievementCount = 178;
 constexpr int32_t kUserStatCount = 338;
 constexpr int32_t kGlobalStatCount = 30;
 constexpr int32_t kLeaderboardCount = 9;
+// The player level (statistic 3) grows only while it is below this.
+constexpr int32_t kMaxPlayerLevel = 999;
 
 struct SAchievement {
     int32_t id = 0; // 1..178

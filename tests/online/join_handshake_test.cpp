@@ -1,10 +1,11 @@
 // A member who joins a running match: the host checks its request (size, version, lobby,
-// password, a free spectator record, a ticket), fills its record once the ticket's check has
-// accepted it, and replies; the other members hear of it and, at the next chapter
-// start, the joiner gets the snapshot. Requests that fail a check are answered with their result
-// and change no record.
+// password, a free spectator record, a level and pet a game sends, a ticket), fills its record
+// once the ticket's check has accepted it, and replies; the other members hear of it and, at the
+// next chapter start, the joiner gets the snapshot. Requests that fail a check are answered with
+// their result and change no record.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -143,6 +144,19 @@ TEST_F(JoinHandshake, AnAcceptedJoinerWatchesAsASpectatorAndGetsTheSnapshotAtThe
     EXPECT_EQ(g_OnlineMatchNotice.kind, 10);
 }
 
+// A level past the last one the game raises its statistic to is taken as that last level.
+TEST_F(JoinHandshake, AJoinersLevelPastTheLastIsTakenAsTheLast)
+{
+    std::vector<uint8_t> request = Request();
+    Match_PutLe16(request.data() + 108, 1234);
+    Match_PutLe32(request.data() + 140, 8002);
+    const std::vector<uint8_t> reply = Join(request);
+    ASSERT_EQ(reply.size(), kJoinReplyBytes);
+    EXPECT_EQ(reply[4], JoinAccepted);
+    EXPECT_EQ(g_LobbyMembers[4].level, 999);
+    EXPECT_EQ(g_LobbyMembers[4].petId, 8002);
+}
+
 TEST_F(JoinHandshake, AJoinAfterTheMatchEndedFollowsTheNextSession)
 {
     g_WinnerSequence.active = 1;
@@ -189,6 +203,10 @@ TEST_F(JoinHandshake, RequestsThatFailACheckAreAnsweredAndTouchNoRecord)
          [] {}, JoinVersionNewer, kAttempt},
         {"20 bytes of this version", [](std::vector<uint8_t>& r) { r.resize(20); }, [] {}, JoinMalformed, kAttempt},
         {"2 bytes", [](std::vector<uint8_t>& r) { r.resize(2); }, [] {}, JoinMalformed, 0},
+        {"a negative level", [](std::vector<uint8_t>& r) { Match_PutLe16(r.data() + 108, -32768); }, [] {},
+         JoinMalformed, kAttempt},
+        {"a pet no game has", [](std::vector<uint8_t>& r) { Match_PutLe32(r.data() + 140, INT_MIN); }, [] {},
+         JoinMalformed, kAttempt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
