@@ -105,7 +105,8 @@ void Net_AddSystemChatMessage(const std::string& key);
 void Net_AddSystemChatMessage(const std::string& key, const std::string& name);
 void Net_AddSystemChatMessage(const std::string& key, const std::string& name, int number);
 // A member's line; with send, it goes out too (the host to every member, a client to the host).
-// False when it was not added (a speaker outside the member table, an empty or too long text).
+// False when it was not added: a slot that names no member (Net_MemberRecordOfPeerSlot; a match
+// line's 0..3 a display position), logged once, or an empty or too long text.
 bool Net_AddChatLine(const SChatMessage& message, bool send);
 // The waiting line of channel 16, if any: taken from the host (a client) or from a member in the
 // session (the host, which relays it to the others with the sender's own slot).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/debug_log.h"
 #include "engine/graphics/texture.h"
 #include "engine/utf8.h"
 #include "match/state/match_globals.h"
@@ -210,15 +211,18 @@ bool Net_AddChatLine(const SChatMessage& message, bool send)
     std::string text = message.text;
     if (!send)
         Text_StripUnsupportedChars(g_FontChat, text);
-    int record = message.slot >= 50 ? message.slot - 50 : message.slot;
+    // A seat's slot or display position (0..3) or a spectator's slot id (54 up): 4..53 name nobody.
+    int record = Net_MemberRecordOfPeerSlot(message.slot);
     if (message.kind == 1 && message.slot >= 0 && message.slot < 4) {
         record = -1;
         for (std::size_t i = 0; i < g_Players.size() && i < 4; ++i)
             if (g_Players[i].turnSlot == message.slot)
                 record = int(i);
     }
-    if (record < 0 || std::size_t(record) >= g_LobbyMembers.size())
+    if (record < 0 || std::size_t(record) >= g_LobbyMembers.size()) {
+        Eng_DebugLog("Chat line under slot %d dropped: it names no member.\n", int(message.slot));
         return false;
+    }
     const std::size_t points = std::size_t(Eng_Utf8Length(text));
     if (points == 0 || points > kChatMaxCodePoints) {
         if (NewestFaded()) {

@@ -75,6 +75,12 @@ int Net_MemberRecordOfSlot(int slot)
     return record >= 0 && size_t(record) < g_LobbyMembers.size() ? record : -1;
 }
 
+int Net_MemberRecordOfPeerSlot(int slot)
+{
+    const int record = slot >= 0 && slot < 4 ? slot : slot >= 54 ? slot - 50 : -1;
+    return record >= 0 && size_t(record) < g_LobbyMembers.size() ? record : -1;
+}
+
 int Net_SlotOfMemberRecord(int record) { return record < 4 ? record : record + 50; }
 
 SLobbyMember* Net_GetLocalMember()

@@ -39,6 +39,10 @@ ENetRead Net_ReadChannelPacket(int32_t channel, uint32_t expected, std::vector<u
 
 // The record index a slot id names (slot - 50 from 50 up); -1 when it names no record.
 int Net_MemberRecordOfSlot(int slot);
+// The record a slot id that a peer sent names: a seat's id (0..3) its record, a spectator's id
+// (54 up: its record, 4 up, + 50) that record; -1 for a record past the table and for 4..53,
+// which no member's id is.
+int Net_MemberRecordOfPeerSlot(int slot);
 // The slot id of record i: i for a seat, i + 50 for a spectator.
 int Net_SlotOfMemberRecord(int record);
 // This machine's own record, or null.

@@ -30,7 +30,7 @@ void ReceiveRequests()
         if (r == ENetRead::Dropped)
             continue;
         const int slot = Match_GetLeU16(&b[0]);
-        const int record = Net_MemberRecordOfSlot(slot);
+        const int record = Net_MemberRecordOfPeerSlot(slot);
         if (!Net_IsValidSessionPacket(sender, slot, Match_GetLeU16(&b[2])) || record < 0 ||
             g_LobbyMembers[size_t(record)].state != 2) {
             Eng_DebugLog("Seat request refused: slot %d.\n", slot);
@@ -72,7 +72,7 @@ void ReceiveAnswers()
             Snd_PlayEffect(2);
             continue;
         }
-        const int record = Net_MemberRecordOfSlot(member);
+        const int record = Net_MemberRecordOfPeerSlot(member);
         if (!Match_IsValidPlayerIndex(seat) || record < 0) {
             Eng_DebugLog("Seat answer refused: seat %u for member %d.\n", unsigned(seat), member);
             continue;

@@ -25,4 +25,6 @@ SSeatAnswerMessage Net_MakeSeatAnswer(int memberSlot, uint16_t seat, uint16_t se
 // reads the host's answers: a refusal raises notice 4 and stamps the local member's last request;
 // a seat 0..3 records the member taking it over, adds the chat line, clears the notice and plays
 // sound 20. Answers not from the host of this session, or naming no seat or member, are dropped.
+// Both name their member by its slot id (Net_MemberRecordOfPeerSlot): under 4..53, or a record
+// past the table, a request or an answer is dropped, logged once.
 void Net_ReceiveSeatMessages();

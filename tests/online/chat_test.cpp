@@ -1,7 +1,8 @@
 // The chat: the log keeps 100 lines, lines fade and the log hides itself, typing is limited to
 // 150 characters, a match line of a spectator carries its slot id, the wheel scrolls by whole
 // notches; on the wire a client takes lines only from the host, and the host takes them from
-// members, adds them under the sender's own slot (whatever slot it wrote) and relays them.
+// members, adds them under the sender's own slot (whatever slot it wrote) and relays them; a
+// line under a slot that names no member is not added.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
 #include "tests/match/match_test_support.h"
+#include "tests/online/logged_lines.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"
 
@@ -233,6 +235,29 @@ TEST_F(Chat, TheHostRelaysAMembersLineUnderTheMembersOwnSlot)
     Net_StepChat(1, true);
     ASSERT_EQ(g_ChatLines.size(), 2u);
     EXPECT_EQ(g_ChatLines[1].speakerSlot, 55);
+}
+
+// A line names its speaker by a seat's slot or display position (0..3) or a spectator's slot id
+// (54 up): under any other id it names no member and is not added, logged once.
+TEST_F(Chat, ALineUnderAnIdNoMemberHoldsIsNotAdded)
+{
+    testsupport::CMessagePeer& host = AddPeer(955, 0, 1);
+    g_IsMatchHost = 0;
+    g_HostSteamId = host.Id();
+    g_LocalPlayer = 1;
+    for (int i = 1; i < 8; ++i)
+        g_LobbyMembers[size_t(i)].state = 1;
+    for (int kind : {0, 1})
+        for (int slot : {4, 7, 49, 50, 53}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", slot " + std::to_string(slot));
+            ASSERT_TRUE(host.SendRaw(Self(), Net_MakeChatPacket(Said(slot, "hi", kind)), kChatChannel));
+            EXPECT_EQ(onlinetest::LoggedLines([] { Net_StepChat(1, true); }).size(), 1u);
+            EXPECT_TRUE(g_ChatLines.empty());
+        }
+    ASSERT_TRUE(host.SendRaw(Self(), Net_MakeChatPacket(Said(57, "hi", 0)), kChatChannel));
+    Net_StepChat(1, true);
+    ASSERT_EQ(g_ChatLines.size(), 1u);
+    EXPECT_EQ(g_ChatLines[0].speakerSlot, 57);
 }
 
 } // namespace
