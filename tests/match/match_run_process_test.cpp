@@ -40,14 +40,16 @@ void StartMatch(SStartedRun& started, const std::string& name, int field, uint32
     started.started = StartGame(started.run, dir, name, args);
 }
 
-// Waits for the run's end (a hang ends it and gives exit code -1) and reads its lines.
+// Waits for the run's end (a hang ends it and gives exit code -1) and reads its lines. A thousand
+// chapters on a loaded machine take over three minutes (the tests' time-out is ten,
+// tests/CMakeLists.txt).
 SRunOutput FinishMatch(SStartedRun& started)
 {
     SRunOutput out;
     if (!started.started)
         return out;
     SGameRun& run = started.run;
-    if (!run.process.Wait(280000)) {
+    if (!run.process.Wait(560000)) {
         run.process.Signal(SIGKILL);
         run.process.Wait(5000);
         return out;
