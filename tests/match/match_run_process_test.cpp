@@ -21,21 +21,35 @@ struct SRunOutput {
     std::vector<std::string> lines;
 };
 
-// chapters < 0: no limit (one whole match).
-SRunOutput RunMatch(const std::string& name, int field, uint32_t seed, int chapters,
-                    const std::string& seats = "auto,auto,auto,auto", const std::vector<std::string>& extra = {})
-{
-    SRunOutput out;
-    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+// A match run started and not yet waited for.
+struct SStartedRun {
     SGameRun run;
+    bool started = false;
+};
+
+// chapters < 0: no limit (one whole match).
+void StartMatch(SStartedRun& started, const std::string& name, int field, uint32_t seed, int chapters,
+                const std::string& seats = "auto,auto,auto,auto", const std::vector<std::string>& extra = {})
+{
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName() + "/" + name);
     std::vector<std::string> args = {"--video=null", "--audio=null", "--seed=" + std::to_string(seed),
                                      "--field=" + std::to_string(field), "--seats=" + seats};
     if (chapters >= 0)
         args.push_back("--chapters=" + std::to_string(chapters));
     args.insert(args.end(), extra.begin(), extra.end());
-    if (!StartGame(run, dir, name, args))
+    started.started = StartGame(started.run, dir, name, args);
+}
+
+// Waits for the run's end (a hang ends it and gives exit code -1) and reads its lines. A thousand
+// chapters on a loaded machine take over three minutes (the tests' time-out is ten,
+// tests/CMakeLists.txt).
+SRunOutput FinishMatch(SStartedRun& started)
+{
+    SRunOutput out;
+    if (!started.started)
         return out;
-    if (!run.process.Wait(280000)) {
+    SGameRun& run = started.run;
+    if (!run.process.Wait(560000)) {
         run.process.Signal(SIGKILL);
         run.process.Wait(5000);
         return out;
@@ -45,6 +59,14 @@ SRunOutput RunMatch(const std::string& name, int field, uint32_t seed, int chapt
     for (std::string line; std::getline(text, line);)
         out.lines.push_back(line);
     return out;
+}
+
+SRunOutput RunMatch(const std::string& name, int field, uint32_t seed, int chapters,
+                    const std::string& seats = "auto,auto,auto,auto", const std::vector<std::string>& extra = {})
+{
+    SStartedRun started;
+    StartMatch(started, name, field, seed, chapters, seats, extra);
+    return FinishMatch(started);
 }
 
 std::vector<std::string> LinesStarting(const SRunOutput& r, const std::string& prefix)
@@ -65,6 +87,10 @@ std::string Field(const std::string& line, const std::string& key)
     const size_t from = at + key.size() + 2;
     return line.substr(from, line.find(' ', from) - from);
 }
+
+// The tests that play a match twice run the two programs side by side: separate processes that
+// share nothing (each its own folder and lock), so the pair takes the time of one (such a test
+// takes two processors, tests/CMakeLists.txt).
 
 // A thousand chapter lines in order, every decided match named with its winner, and the last line
 // with the hash.
@@ -92,9 +118,11 @@ void ExpectThousandChapters(const SRunOutput& r)
 
 TEST(MatchRun, AThousandChaptersOnThePracticeFieldTwiceAlike)
 {
-    const SRunOutput first = RunMatch("first", 0, 11, 1000);
+    SStartedRun a, b;
+    StartMatch(a, "first", 0, 11, 1000);
+    StartMatch(b, "second", 0, 11, 1000);
+    const SRunOutput first = FinishMatch(a), second = FinishMatch(b);
     ExpectThousandChapters(first);
-    const SRunOutput second = RunMatch("second", 0, 11, 1000);
     EXPECT_EQ(second.lines, first.lines) << "the same seed gives the same match";
 }
 
@@ -134,7 +162,10 @@ std::vector<std::string> Battles(const std::string& line)
 
 TEST(MatchRun, FourComputersPlayOneMatchToItsWinnerTwiceAlike)
 {
-    const SRunOutput first = RunMatch("first", 7, 5, -1, "cpu,cpu,cpu,cpu");
+    SStartedRun a, b;
+    StartMatch(a, "first", 7, 5, -1, "cpu,cpu,cpu,cpu");
+    StartMatch(b, "second", 7, 5, -1, "cpu,cpu,cpu,cpu");
+    const SRunOutput first = FinishMatch(a), second = FinishMatch(b);
     ASSERT_EQ(first.exitCode, 0);
     const std::vector<std::string> decided = LinesStarting(first, "match=");
     ASSERT_EQ(decided.size(), 1u) << "the run ends with its first match";
@@ -173,7 +204,6 @@ TEST(MatchRun, FourComputersPlayOneMatchToItsWinnerTwiceAlike)
     EXPECT_GT(encounters, 0);
     EXPECT_GT(spoils, 0);
 
-    const SRunOutput second = RunMatch("second", 7, 5, -1, "cpu,cpu,cpu,cpu");
     EXPECT_EQ(second.lines, first.lines) << "the same seed gives the same match";
 }
 
@@ -183,7 +213,10 @@ TEST(MatchRun, FourComputersPlayOneMatchToItsWinnerTwiceAlike)
 TEST(MatchRun, ACoopBossBattleRunsToItsEndTwiceAlike)
 {
     const std::vector<std::string> coop = {"--mode=3", "--boss=0"};
-    const SRunOutput first = RunMatch("first", 0, 3, -1, "cpu,cpu,cpu,cpu", coop);
+    SStartedRun a, b;
+    StartMatch(a, "first", 0, 3, -1, "cpu,cpu,cpu,cpu", coop);
+    StartMatch(b, "second", 0, 3, -1, "cpu,cpu,cpu,cpu", coop);
+    const SRunOutput first = FinishMatch(a), second = FinishMatch(b);
     ASSERT_EQ(first.exitCode, 0);
     const std::vector<std::string> decided = LinesStarting(first, "match=");
     ASSERT_EQ(decided.size(), 1u);
@@ -197,7 +230,6 @@ TEST(MatchRun, ACoopBossBattleRunsToItsEndTwiceAlike)
         for (const std::string& b : Battles(line))
             bossBattles += b.find("(unit 10026)") != std::string::npos;
     EXPECT_GT(bossBattles, 0) << "the players fight the boss";
-    const SRunOutput second = RunMatch("second", 0, 3, -1, "cpu,cpu,cpu,cpu", coop);
     EXPECT_EQ(second.lines, first.lines);
 }
 

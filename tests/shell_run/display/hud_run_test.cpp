@@ -35,17 +35,51 @@ struct SFrame {
     }
 };
 
-// The pointer to (x, y) of the window; then a second for the match to show it, and the window's
-// pixels.
-SFrame PointAndGrab(void* display, const std::string& window, int x, int y)
+// The window's pixels, grabbed until `shows` holds of them (15 s at most: the last grab then).
+template <typename Shows>
+SFrame GrabUntil(void* display, const std::string& window, Shows shows)
+{
+    SFrame f;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    do {
+        f.rgba = screengrab::Grab(display, std::stoul(window), f.w, f.h);
+        if (!f.rgba.empty() && shows(f))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < end);
+    return f;
+}
+
+// The pointer to (x, y) of the window; then the window's pixels once they show what the pointer
+// opens there.
+template <typename Shows>
+SFrame PointAndGrab(void* display, const std::string& window, int x, int y, Shows shows)
 {
     std::system(("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " + std::to_string(x) +
                  " " + std::to_string(y))
                     .c_str());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    SFrame f;
-    f.rgba = screengrab::Grab(display, std::stoul(window), f.w, f.h);
-    return f;
+    return GrabUntil(display, window, shows);
+}
+
+// The match is drawn: of a grid of points over the window, at least a dozen colours (to 16 levels
+// a channel), none of them on more than half the points (not the black of a window not drawn yet
+// or a fade from it).
+bool ShowsMatch(const SFrame& f)
+{
+    std::vector<int> count(4096, 0);
+    int all = 0;
+    for (int y = 0; y < f.h; y += 8)
+        for (int x = 0; x < f.w; x += 8) {
+            const uint8_t* p = &f.rgba[(size_t(y) * size_t(f.w) + size_t(x)) * 4];
+            ++count[size_t((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4))];
+            ++all;
+        }
+    int colours = 0, most = 0;
+    for (int n : count) {
+        colours += n > 0;
+        most = std::max(most, n);
+    }
+    return colours >= 12 && most * 2 <= all;
 }
 
 TEST(HudRun, ThePointerOnAPlayerWindowAndOnTheInfoTabOpensTheirPanels)
@@ -62,13 +96,18 @@ TEST(HudRun, ThePointerOnAPlayerWindowAndOnTheInfoTabOpensTheirPanels)
     ASSERT_FALSE(window.empty());
     void* display = screengrab::OpenDisplay();
     ASSERT_NE(display, nullptr);
-    std::this_thread::sleep_for(std::chrono::seconds(3)); // the match's first frames
-
-    const SFrame board = PointAndGrab(display, window, 640, 30);
+    // The match's first frames drawn, the pointer away from the HUD.
+    const SFrame board = PointAndGrab(display, window, 640, 30, ShowsMatch);
     ASSERT_FALSE(board.rgba.empty());
+    ASSERT_TRUE(ShowsMatch(board)) << "the match was not drawn";
     const int W = board.w, H = board.h;
-    const SFrame hovered = PointAndGrab(display, window, 55, 90);
-    const SFrame tab = PointAndGrab(display, window, W - 10, 240);
+    // The info window: its light panel left of the centre, at the window scale of this width.
+    const float a = std::min(1.0f, float((W - 740) / 2) / 180.0f * 0.5f + 0.5f);
+    const int e = int(360.0f * a), L = W / 2 - (2 * e + 360) / 2;
+    const auto infoWindow = [&](const SFrame& f) { return f.Cream(L + 10, H / 2 + 20, L + 350, H / 2 + 130); };
+    const auto infoPanel = [&](const SFrame& f) { return f.Cream(W / 2 - 170, H / 2 + 60, W / 2 + 170, H / 2 + 130); };
+    const SFrame hovered = PointAndGrab(display, window, 55, 90, [&](const SFrame& f) { return infoWindow(f) > 0.6; });
+    const SFrame tab = PointAndGrab(display, window, W - 10, 240, [&](const SFrame& f) { return infoPanel(f) > 0.6; });
     screengrab::CloseDisplay(display);
     run.process.Signal(SIGKILL);
     run.process.Wait(5000);
@@ -78,14 +117,11 @@ TEST(HudRun, ThePointerOnAPlayerWindowAndOnTheInfoTabOpensTheirPanels)
     testsupport::SaveFramePng("HudRun_window", W, H, hovered.rgba);
     testsupport::SaveFramePng("HudRun_tab", W, H, tab.rgba);
 
-    // The info window: its light panel left of the centre, at the window scale of this width.
-    const float a = std::min(1.0f, float((W - 740) / 2) / 180.0f * 0.5f + 0.5f);
-    const int e = int(360.0f * a), L = W / 2 - (2 * e + 360) / 2;
-    EXPECT_GT(hovered.Cream(L + 10, H / 2 + 20, L + 350, H / 2 + 130), 0.6) << "the player info window";
-    EXPECT_LT(board.Cream(L + 10, H / 2 + 20, L + 350, H / 2 + 130), 0.3) << "no window before the pointer came";
+    EXPECT_GT(infoWindow(hovered), 0.6) << "the player info window";
+    EXPECT_LT(infoWindow(board), 0.3) << "no window before the pointer came";
     // The match-info panel over the screen's centre.
-    EXPECT_GT(tab.Cream(W / 2 - 170, H / 2 + 60, W / 2 + 170, H / 2 + 130), 0.6) << "the match-info panel";
-    EXPECT_LT(board.Cream(W / 2 - 170, H / 2 + 60, W / 2 + 170, H / 2 + 130), 0.3);
+    EXPECT_GT(infoPanel(tab), 0.6) << "the match-info panel";
+    EXPECT_LT(infoPanel(board), 0.3);
 }
 
 } // namespace

@@ -267,8 +267,9 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     ASSERT_TRUE(ClickUntilScene(640 + 280, 360 + 266, 1, 2)); // back
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 1)); // load game
-    std::this_thread::sleep_for(800ms);
-    // The first slot's used plate: cream, not the backdrop's gradient.
+    // The first slot's used plate: cream, not the backdrop's gradient, once the page has faded in.
+    for (int waited = 0; waited < 15000 && Near(Peek(640 - 200, 230 + 50), Peek(100, 230 + 50), 10); waited += 100)
+        std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(Near(Capture("save_slots", 640 - 200, 230 + 50), Peek(100, 230 + 50), 10));
     ASSERT_TRUE(ClickUntilScene(1280 - 16 - 70, 720 - 12 - 27, 1, 3)); // BACK
     ASSERT_TRUE(OpenTitleMenu());

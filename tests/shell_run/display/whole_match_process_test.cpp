@@ -3,16 +3,20 @@
 // board events on in the standard mode, the chocolate chips in mode 1 and the candies in mode 4.
 // The run fast-forwards but for its first battle, its winner sequence and the chapters it shows:
 // each of those is played at one update a frame up to its first action choice, whose frame the run
-// then holds still. Those frames go to build/frames/WholeMatch_<mode>_<chapter>.png, and their
-// pixels must show the four player windows in their corners, a board of many colours and each
-// unit on the screen drawn at its panel. The log must name no missing or damaged file and the
+// then holds (no update runs). Those frames go to build/frames/WholeMatch_<mode>_<chapter>.png,
+// and the screenshots of each hold must show the four player windows in their corners, a board
+// of many colours and each unit on the screen drawn at its panel. The log must name no missing or damaged file and the
 // switch from the match scene (12) to the results (11).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/frame_capture.h"
@@ -156,6 +160,16 @@ std::vector<SUnitOnScreen> UnitsInView(const std::string& line)
     return units;
 }
 
+// The words of a text separated by spaces.
+std::set<std::string> Words(const std::string& text)
+{
+    std::set<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;)
+        words.insert(w);
+    return words;
+}
+
 // The case's name in the test list rather than its bytes.
 void PrintTo(const SWholeMatch& m, std::ostream* out)
 {
@@ -185,26 +199,53 @@ TEST_P(WholeMatch, PlaysFromItsStartToTheResultsWithItsWindowsAndUnitsShown)
         SCOPED_TRACE("chapter " + std::to_string(chapter));
         ASSERT_TRUE(out.WaitFor("shown chapter=" + std::to_string(chapter) + " ", run, 240, line))
             << testsupport::ReadTextFile(run.stderrFile);
-        // The frame is held for eight seconds: the first screenshot that shows it all, else the
-        // last one taken.
-        SFrame frame;
+        // The line comes once the held frame is on the screen, and the frame is held for eight
+        // seconds: the units stand still, but the draw moves the flying stars, the star confetti
+        // and the word popups on with every frame, so one screenshot may catch a star over a
+        // head or an emblem, and on a busy machine the screenshots come at any number of frames
+        // into the hold. Each part must show in some screenshot of the hold: screenshots until
+        // every part has shown, for five seconds from the line (well inside the hold).
         const std::vector<SUnitOnScreen> units = UnitsInView(line);
-        const auto all = [&units](const SFrame& f) {
-            return WindowsMissing(f).empty() && ShowsBoard(f) &&
-                   std::all_of(units.begin(), units.end(),
-                               [&f](const SUnitOnScreen& u) { return ShowsFigure(f, u.unit, u.panel); });
+        std::set<std::string> windowsMissing = {"start"};
+        bool board = false;
+        std::vector<bool> figures(units.size(), false);
+        const auto allSeen = [&] {
+            return windowsMissing.empty() && board && std::find(figures.begin(), figures.end(), false) == figures.end();
         };
-        matchwindow::GrabUntil(server, frame, 25, 200, all);
-        ASSERT_FALSE(frame.rgba.empty()) << "no screenshot of the game's window";
+        SFrame first, frame;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do {
+            if (!matchwindow::Grab(server, frame)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                continue;
+            }
+            if (first.rgba.empty()) {
+                first = frame;
+                windowsMissing = Words(WindowsMissing(frame));
+            }
+            std::set<std::string> still;
+            for (const std::string& part : Words(WindowsMissing(frame)))
+                if (windowsMissing.count(part))
+                    still.insert(part);
+            windowsMissing = still;
+            board = board || ShowsBoard(frame);
+            for (size_t i = 0; i < units.size(); ++i)
+                figures[i] = figures[i] || ShowsFigure(frame, units[i].unit, units[i].panel);
+        } while (!allSeen() && std::chrono::steady_clock::now() < end);
+        ASSERT_FALSE(first.rgba.empty()) << "no screenshot of the game's window";
         testsupport::SaveFramePng("WholeMatch_" + std::to_string(m.mode) + "_" + std::to_string(chapter), kW, kH,
-                                  frame.rgba);
-        EXPECT_EQ(WindowsMissing(frame), "") << line;
-        EXPECT_TRUE(ShowsBoard(frame)) << line;
+                                  first.rgba);
+        std::string missing;
+        for (const std::string& part : windowsMissing)
+            missing += " " + part;
+        EXPECT_EQ(missing, "") << line;
+        EXPECT_TRUE(board) << line;
         // The camera is on the turn's unit: at least one unit is in view, and each drawn where its
         // panel is.
         EXPECT_FALSE(units.empty()) << line;
-        for (const SUnitOnScreen& u : units) {
-            EXPECT_TRUE(ShowsFigure(frame, u.unit, u.panel)) << "unit " << u.index << ": " << line;
+        for (size_t i = 0; i < units.size(); ++i) {
+            const SUnitOnScreen& u = units[i];
+            EXPECT_TRUE(figures[i]) << "unit " << u.index << ": " << line;
             EXPECT_LT(std::abs(u.unit.x - u.panel.x) + std::abs(u.unit.y - u.panel.y), 160)
                 << "unit " << u.index << " away from its panel: " << line;
         }
