@@ -49,17 +49,22 @@ TEST_F(MusicCapture, ATrackLoopsFromItsLoopStart)
     const int64_t intro = datakit::MusicIntroFrames(g_MusicTracks[track].loopStart);
     const int64_t body = datakit::kMusicBodyFrames;
     ASSERT_TRUE(capture.WaitForFrames(4096));
-    int64_t requested = capture.FramesWritten();
+    // The file keeps growing while the track is opened (and while this thread waits for a core on
+    // a busy machine): the track starts after the file held `requested` frames, and within a few
+    // blocks of what it held once the track was playing.
+    const int64_t requested = capture.FramesWritten();
     Snd_PlayMusic(track);
     Snd_UpdateMusic();
     ASSERT_NE(g_MusicInstance, nullptr);
-    ASSERT_TRUE(capture.WaitForFrames(requested + 4096 + intro + body + 40000));
+    const int64_t playing = capture.FramesWritten();
+    ASSERT_TRUE(capture.WaitForFrames(playing + 4096 + intro + body + 40000));
     Snd_ShutdownMusic();
     std::vector<int16_t> s = capture.ReadAndSave();
 
     int64_t onset = soundtest::FirstLoud(s, requested, 50);
     ASSERT_GE(onset, requested);
-    ASSERT_LT(onset, requested + 4096);
+    ASSERT_LT(onset, playing + 4096) << "the file held " << requested << " frames at the request, " << playing
+                                     << " once the track played";
     double level = soundtest::RmsLeft(s, onset + intro, onset + intro + body);
     EXPECT_GT(level, 3000.0);
 
