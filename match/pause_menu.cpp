@@ -2,6 +2,7 @@
 
 #include "match/help_line_calls.h"
 #include "match/settings_menu_calls.h"
+#include "engine/debug_log.h"
 #include "match/state/match_state.h"
 #include "platform/win32/timers.h"
 #include "shell/base/display_state.h"
@@ -98,6 +99,7 @@ void UpdateChoosing(SPauseMenu& m)
         ConsumeInput();
         Match_HoldSettingsMenuClick();
     } else if (left && m.hovered == 2) {
+        Eng_DebugLog("Pause menu: asks whether to give up the match\n");
         m.state = 200;
         ConsumeInput();
         Snd_PlayEffect(1);
@@ -135,6 +137,7 @@ void Match_OpenPauseMenu()
     m.state = 110;
     m.hovered = -1;
     m.secondIndex = -1;
+    Eng_DebugLog("Pause menu: open\n");
     Match_ShowHelpLine(kHelpPaused);
     Snd_PlayEffect(10);
     m.inputHold = 1;

@@ -480,19 +480,21 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     std::this_thread::sleep_for(6000ms);
     Capture("match");
 
-    // Pause, quit, yes: back in the room.
-    bool back = false;
-    for (int attempt = 0; attempt < 20 && !back; ++attempt) {
+    // Pause, quit, yes: back in the room. Each step is given again until the game says it was
+    // taken (a busy machine may drop a key or a click in a fade).
+    bool paused = false;
+    for (int attempt = 0; attempt < 20 && !paused; ++attempt) {
         Command("xdotool key --window " + std::to_string(window) + " Escape");
-        std::this_thread::sleep_for(800ms);
-        if (attempt == 0)
-            Capture("match_paused");
-        Click(640, 475);
-        std::this_thread::sleep_for(500ms);
-        Click(490, 360);
-        back = WaitForScene(7, 2, 3000);
+        for (int waited = 0; waited < 1500 && !paused; waited += 100) {
+            paused = Count(testsupport::ReadTextFile(log), "Pause menu: open\n") >= 1;
+            std::this_thread::sleep_for(100ms);
+        }
     }
-    ASSERT_TRUE(back) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(paused) << testsupport::ReadTextFile(log);
+    Capture("match_paused");
+    ASSERT_TRUE(ClickUntilLog(640, 475, "Pause menu: asks whether to give up the match", 1))
+        << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilScene(490, 360, 7, 2)) << testsupport::ReadTextFile(log);
     std::this_thread::sleep_for(1500ms);
     EXPECT_TRUE(Near(Capture("room_again", 640, 5), kBar, 6));
     Stop(run);
