@@ -23,15 +23,13 @@ namespace {
 // An in-match event that counts its ticks.
 class CCountingEvent : public CQZAGameEvent {
 public:
-    explicit CCountingEvent(int32_t kind) : m_Kind(kind) {}
-    bool IsActive() const override { return m_Active; }
-    int32_t GetKind() const override { return m_Kind; }
-    void Tick() override { ++ticks; }
-    bool m_Active = true;
+    explicit CCountingEvent(int32_t kind)
+    {
+        m_Kind = kind;
+        m_Active = 1;
+    }
+    void Update() override { ++ticks; }
     int ticks = 0;
-
-private:
-    int32_t m_Kind;
 };
 
 // The view's upkeep as a list of the points the match scene reached.
@@ -60,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        g_EventStack.clear();
+        g_GameEventStack.clear();
         g_OnlineMatchNotice = SOnlineMatchNotice();
         g_PauseMenu = SPauseMenu();
         MatchSceneTest::TearDown();
@@ -93,14 +91,14 @@ TEST_F(MatchScene, OneActorPerUpdateInTheOrderOfPriority)
 
     // The top in-match event comes before the chain.
     CCountingEvent event(1);
-    g_EventStack.push_back(&event);
+    g_GameEventStack.push_back(&event);
     Update();
     EXPECT_EQ(event.ticks, 1);
     EXPECT_EQ(g_DiceRoll.counter, counter + 1);
     // Inactive: it is taken off, and nothing else of that step runs in that update.
-    event.m_Active = false;
+    event.m_Active = 0;
     Update();
-    EXPECT_TRUE(g_EventStack.empty());
+    EXPECT_TRUE(g_GameEventStack.empty());
     EXPECT_EQ(g_DiceRoll.counter, counter + 1);
 
     // With the chain idle the queued event starts (in the same update as the prompt's first run).
@@ -128,12 +126,12 @@ TEST_F(MatchScene, QueuedEventsStartFromTheBack)
 TEST_F(MatchScene, AnEventOfKindTwoTicksOncePerFrame)
 {
     CCountingEvent event(2);
-    g_EventStack.push_back(&event);
+    g_GameEventStack.push_back(&event);
     g_UpdatesPerFrame = 3;
     Update(9);
     EXPECT_EQ(event.ticks, 3);
     CCountingEvent other(1);
-    g_EventStack.back() = &other;
+    g_GameEventStack.back() = &other;
     Update(9);
     EXPECT_EQ(other.ticks, 9);
 }
