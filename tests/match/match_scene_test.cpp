@@ -8,6 +8,7 @@
 
 #include "match/match_scene.h"
 #include "match/pause_menu.h"
+#include "match/state/click_guard.h"
 #include "match/state/game_event_stack.h"
 #include "match/presentation/match_view_lifecycle.h"
 #include "match/state/player_event.h"
@@ -28,8 +29,13 @@ public:
         m_Kind = kind;
         m_Active = 1;
     }
-    void Update() override { ++ticks; }
+    void Update() override
+    {
+        if (++ticks == endAfter)
+            Deactivate();
+    }
     int ticks = 0;
+    int endAfter = -1;
 };
 
 // The view's upkeep as a list of the points the match scene reached.
@@ -134,6 +140,52 @@ TEST_F(MatchScene, AnEventOfKindTwoTicksOncePerFrame)
     g_GameEventStack.back() = &other;
     Update(9);
     EXPECT_EQ(other.ticks, 9);
+}
+
+TEST_F(MatchScene, AnEventThatEndsItselfIsTakenOffAloneAndTheTurnWaitsForTheEmptyStack)
+{
+    // Phase 1201 (the next chapter) and a queued event wait for the stack.
+    CCountingEvent event(1);
+    event.endAfter = 1;
+    g_GameEventStack.push_back(&event);
+    QueueHomeStop();
+    Update();
+    EXPECT_EQ(event.ticks, 1);
+    EXPECT_FALSE(event.IsActive());
+    Update();
+    EXPECT_TRUE(g_GameEventStack.empty()) << "taken off on the next update";
+    EXPECT_EQ(g_ChapterCounter, 3) << "with no phase handler in that update";
+    EXPECT_EQ(g_PlayerEventQueue.size(), 1u);
+    EXPECT_EQ(g_HomeStopPrompt.active, 0);
+    Update();
+    EXPECT_TRUE(g_PlayerEventQueue.empty());
+    EXPECT_EQ(g_HomeStopPrompt.active, 1);
+
+    g_HomeStopPrompt = SHomeStopPrompt();
+    CCountingEvent waiting(1);
+    g_GameEventStack.push_back(&waiting);
+    Update(2);
+    EXPECT_EQ(g_ChapterCounter, 3);
+    waiting.Deactivate();
+    Update(2);
+    EXPECT_EQ(g_ChapterCounter, 4);
+}
+
+TEST_F(MatchScene, AClickAnEventTakesIsGoneAndItsGuardLastsThreeHundredMilliseconds)
+{
+    g_MatchPhase = 5; // no handler
+    const uint64_t now = g_FrameTickCount;
+    g_MatchInput.leftButton = INPUT_PRESSED;
+    Evt_TakeClick();
+    EXPECT_EQ(g_MatchInput.leftButton, 0);
+    EXPECT_EQ(g_ClickGuard, 1);
+    g_FrameTickCount = now + 300;
+    Update();
+    EXPECT_EQ(g_ClickGuard, 1);
+    g_FrameTickCount = now + 301;
+    Update();
+    EXPECT_EQ(g_ClickGuard, 0);
+    g_FrameTickCount = now;
 }
 
 TEST_F(MatchScene, OnlineNoticesFreezeOrLetTheMatchRun)
