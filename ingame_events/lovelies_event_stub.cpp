@@ -2,6 +2,11 @@
 
 SLoveliesHyperEventStub g_LoveliesHyperEvent;
 
+std::unique_ptr<CQZAGameEvent_LoveliesHyper> Evt_MakeLoveliesHyper()
+{
+    return std::make_unique<CQZAGameEvent_LoveliesHyper>();
+}
+
 bool Evt_IsLoveliesHyperEventActive()
 {
     return g_LoveliesHyperEvent.active != 0;

@@ -12,7 +12,7 @@
 #include "match/state/coop_profile_calls.h"
 #include "match/presentation/match_message_view.h"
 #include "match/state/game_messages.h"
-#include "match/match_scene.h"
+#include "match/state/click_guard.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
@@ -38,7 +38,7 @@ constexpr float kPi = 3.14159265358979f;
 
 bool FreshClick()
 {
-    return g_MatchInput.leftButton == INPUT_PRESSED && !g_BoardInputHold;
+    return g_MatchInput.leftButton == INPUT_PRESSED && !g_ClickGuard;
 }
 
 bool OpenCardChoice(int player, CInGamePlayer& p)

@@ -19,7 +19,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
 #include "match/state/unit_motions.h"
-#include "match/match_scene.h"
+#include "match/state/click_guard.h"
 #include "match/winner_check.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
@@ -233,7 +233,7 @@ void View_UpdateBattleChallenge()
             int hovered = -1;
             View_HitTestPromptButtons(g_MatchInput, hovered, 140);
             b.choice = hovered;
-            if (hovered >= 0 && g_MatchInput.leftButton == INPUT_PRESSED && !g_BoardInputHold) {
+            if (hovered >= 0 && g_MatchInput.leftButton == INPUT_PRESSED && !g_ClickGuard) {
                 g_MatchInput.leftButton = INPUT_HELD;
                 b.decided = 1;
             } else if (b.timer > 100 && cp.autoPlay) {

@@ -18,6 +18,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_records.h"
 #include "match/state/player_resources.h"
+#include "match/state/game_event_stack.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
 #include "match/winner_check.h"
@@ -316,7 +317,7 @@ void Match_UpdateNextChapterPhase()
         // TODO(in-match events): Evt_StartSnowCastleChapter() in game mode 5 (chapter a multiple of 6).
         g_MatchPhase = 1201;
     } else if (g_MatchPhase == 1201) {
-        if (Match_IsEventStackEmpty())
+        if (Evt_IsStackEmpty())
             Match_StartNextChapter();
     }
 }

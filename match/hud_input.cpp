@@ -14,6 +14,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_records.h"
 #include "match/state/unit_motions.h"
+#include "match/state/game_event_stack.h"
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
 #include "match/winner_sequence.h"
@@ -61,7 +62,7 @@ bool IsWarpTarget(int panel, int from)
 
 void Match_UpdateHudHover()
 {
-    if (!Match_IsNoEventInDrawMode2())
+    if (!Evt_IsNoExclusiveEventActive())
         return;
     const int w = g_ResolutionWidth, h = g_ResolutionHeight;
     const int mx = g_MatchInput.mouseX, my = g_MatchInput.mouseY;
@@ -110,7 +111,7 @@ void Match_UpdateHudHover()
 
 void Match_UpdateSeatRequestButton()
 {
-    if (!g_OnlineSession || !Match_IsNoEventInDrawMode2())
+    if (!g_OnlineSession || !Evt_IsNoExclusiveEventActive())
         return;
     const int w = g_ResolutionWidth, h = g_ResolutionHeight;
     const int mx = g_MatchInput.mouseX, my = g_MatchInput.mouseY;

@@ -10,6 +10,7 @@
 #include "match/effect_particles.h"
 #include "match/event_dispatch.h"
 #include "match/match_chat_calls.h"
+#include "match/state/click_guard.h"
 #include "match/state/game_event_stack.h"
 #include "match/presentation/match_view_lifecycle.h"
 #include "match/state/game_messages.h"
@@ -45,7 +46,6 @@
 #include "sound/effect_table.h"
 
 int32_t& g_MatchFrameCounter = g_MatchState.matchUpdateCounter;
-uint8_t& g_BoardInputHold = g_MatchState.hudInput.clickGuard;
 
 namespace {
 
@@ -120,7 +120,7 @@ void UpdateActionCountdowns(bool firstUpdate)
 // Step 13: the queued player events, taken from the back while nothing else runs.
 void DispatchQueuedEvents()
 {
-    if (Match_IsAnySequenceActive() || g_PlayerEventQueue.empty() || !g_EventStack.empty())
+    if (Match_IsAnySequenceActive() || g_PlayerEventQueue.empty() || !g_GameEventStack.empty())
         return;
     Match_TakeQueuedPlayerEvents();
 }
@@ -150,19 +150,10 @@ void LeaveMatch()
 }
 
 // Step 15: the top in-match event, else the sub-state chain, else the phase handler.
-void RunOneActor(bool firstUpdate)
+void RunOneActor()
 {
-    if (!g_EventStack.empty()) {
-        CQZAGameEvent* top = g_EventStack.back();
-        if (!top || !top->IsActive()) {
-            g_EventStack.pop_back();
-            return;
-        }
-        // TODO(in-match events): give the event the match input record before its tick.
-        if (top->GetKind() != 2 || firstUpdate)
-            top->Tick();
+    if (Evt_RunEventStackStep(g_MatchInput))
         return;
-    }
     if (Match_RunSubStateChain())
         return;
     if (MatchPhaseHandler handler = Match_GetPhaseHandler(g_MatchPhase))
@@ -232,12 +223,6 @@ bool Match_IsFirstUpdateOfFrame()
     return g_UpdatesPerFrame <= 0 || g_UpdateCounter % g_UpdatesPerFrame == 0;
 }
 
-void Match_HoldBoardInput()
-{
-    g_BoardInputHold = 1;
-    g_MatchState.hudInput.clickGuardTime = g_FrameTickCount;
-}
-
 bool Match_NoticeLetsMatchRun(int32_t kind)
 {
     return kind == 4 || kind == 5 || kind == 11 || kind == 12;
@@ -248,8 +233,8 @@ void Match_UpdateMatchScene()
     // 1. Clocks and the hover.
     const bool firstUpdate = Match_IsFirstUpdateOfFrame();
     g_HudHover = -1;
-    if (g_BoardInputHold && g_FrameTickCount - g_MatchState.hudInput.clickGuardTime > 300)
-        g_BoardInputHold = 0;
+    if (g_ClickGuard && g_FrameTickCount - g_MatchState.hudInput.clickGuardTime > 300)
+        g_ClickGuard = 0;
     // 2. The new match.
     if (g_Game.sceneInit)
         Match_SetupNewMatch();
@@ -299,7 +284,7 @@ void Match_UpdateMatchScene()
             }
             if (!leave) {
                 // 15. One actor.
-                RunOneActor(firstUpdate);
+                RunOneActor();
                 // 16. Services.
                 RunServices(firstUpdate);
             }

@@ -24,9 +24,5 @@ bool Match_NoticeLetsMatchRun(int32_t kind);
 
 // The match's animation clock: +1 per match update, 1..10000 (stopped while paused offline).
 extern int32_t& g_MatchFrameCounter;
-// Set by the match screens that take a click (with its time stamp); cleared 300 ms later. While
-// it is set a click on the board is ignored.
-extern uint8_t& g_BoardInputHold;
-void Match_HoldBoardInput();
 // The first update of a frame: the shell's update counter is a multiple of the updates per frame.
 bool Match_IsFirstUpdateOfFrame();

@@ -117,7 +117,7 @@ void Match_ResetTurnState()
 
     Match_AbortMinigames();
     m.currentMinigame = nullptr;
-    g_EventStack.clear();
+    g_GameEventStack.clear();
     Match_ClearCoopBossRoundFlag();
 
     for (CInGamePlayer& p : g_Players) {
@@ -286,19 +286,6 @@ void Match_BeginPlayerTurn()
     if (g_OnlineSession && player == g_LocalPlayer)
         Game_FlashWindowIfInactive();
     Board_UpdateVisitCounters();
-}
-
-bool Match_IsNoEventInDrawMode2()
-{
-    for (const CQZAGameEvent* e : g_EventStack)
-        if (e && e->IsActive() && e->GetDrawFlag() == 2)
-            return false;
-    return true;
-}
-
-bool Match_IsEventStackEmpty()
-{
-    return g_EventStack.empty();
 }
 
 void Match_SetAllPlayersMoveReady()

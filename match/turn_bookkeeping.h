@@ -15,8 +15,6 @@ void Match_ResetTurnState();
 void Match_EndTurn();
 // Callers set phase 200 with timer 0 first.
 void Match_BeginPlayerTurn();
-bool Match_IsNoEventInDrawMode2();
-bool Match_IsEventStackEmpty();
 void Match_SetAllPlayersMoveReady();
 // The board point (z 0) under a screen point, through the camera's projection and view.
 SVector3 Match_ScreenToBoard(float x, float y, const CCamera& camera);

@@ -8,7 +8,7 @@
 #include "database/card_def.h"
 #include "engine/debug_log.h"
 #include "match/battle_challenge_prompt.h"
-#include "match/match_scene.h"
+#include "match/state/click_guard.h"
 #include "match/presentation/match_message_view.h"
 #include "match/presentation/match_popup_view.h"
 #include "match/state/game_messages.h"
@@ -49,7 +49,7 @@ bool IsAutoPlay(int player)
 
 bool FreshLeftPress()
 {
-    return g_MatchInput.leftButton == INPUT_PRESSED && !g_BoardInputHold;
+    return g_MatchInput.leftButton == INPUT_PRESSED && !g_ClickGuard;
 }
 
 void AnswerHomeStop(int choice, bool send)

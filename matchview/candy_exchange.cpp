@@ -8,7 +8,7 @@
 #include "ingame_events/candy_services_stub.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
-#include "match/match_scene.h"
+#include "match/state/click_guard.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
@@ -236,7 +236,7 @@ void UpdatePick()
     } else if (Player(a).controllerKind == kControllerLocalHuman) {
         const int slot = SlotUnderPointer();
         x.pickedSlot = slot;
-        if (slot >= 0 && g_MatchInput.leftButton == INPUT_PRESSED && !g_BoardInputHold) {
+        if (slot >= 0 && g_MatchInput.leftButton == INPUT_PRESSED && !g_ClickGuard) {
             g_MatchInput.leftButton = INPUT_HELD;
             Snd_PlayEffect(1);
             Send(a, kCandyPickKind, slot);
@@ -276,7 +276,7 @@ void UpdateAnswer()
     } else if (Player(b).controllerKind == kControllerLocalHuman) {
         const int hovered = AnswerUnderPointer();
         x.answer = hovered;
-        if (hovered >= 0 && g_MatchInput.leftButton == INPUT_PRESSED && !g_BoardInputHold) {
+        if (hovered >= 0 && g_MatchInput.leftButton == INPUT_PRESSED && !g_ClickGuard) {
             g_MatchInput.leftButton = INPUT_HELD;
             Snd_PlayEffect(hovered == 1 ? 2 : 1);
             Send(b, kCandyAnswerKind, hovered);

@@ -124,7 +124,8 @@ void DrawHudPass()
     View_DrawTurnCounter();
     View_DrawMessagePopups(1);
     Match_DrawDestinationPrompt();
-    // TODO(in-match events): the events on the stack with draw flag 0, bottom to top.
+    // The in-match events drawn with the board.
+    Evt_DrawEventLayer(0);
     // The countdowns go over the windows in the collection modes, under them otherwise.
     const bool collection = Match_IsCollectionEventMode();
     if (!collection)
@@ -133,7 +134,7 @@ void DrawHudPass()
     if (collection)
         View_DrawActionCountdowns();
     View_DrawSpectatorBadge();
-    if (g_EventStack.empty()) {
+    if (g_GameEventStack.empty()) {
         if (g_MatchPhase == 100)
             View_DrawChapterBanner();
         else if (g_MatchPhase == 200)
@@ -169,7 +170,8 @@ void DrawHudPass()
     View_DrawRecentCards();
     View_DrawPlayerInfoWindow();
     View_DrawSlotRequestButton();
-    // TODO(in-match events): the events that draw over the HUD.
+    // The in-match events drawn over the HUD.
+    Evt_DrawEventLayer(1);
     if (WinnerSequenceRunning())
         Match_DrawWinnerFade();
     // The pending online notice's panel, over everything of the HUD.

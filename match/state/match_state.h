@@ -40,7 +40,7 @@ class CCamera;
 extern bool g_OnlineSession; // shell/unit_availability.h: the online-match flag
 
 // Records the match state names but their subsystems own (their types and storage): the in-match
-// event stack and slots (ingame_events/game_event_stub.h, kGameEventSlots of them) and the four
+// event stack and slots (match/state/game_event_stack.h, kGameEventSlots of them) and the four
 // minigames (ingame_events/minigames_stub.h; match/match_minigames.cpp keeps them until the
 // in-match events do).
 class CQZAGameEvent;
@@ -49,7 +49,7 @@ class CMinigame_CardShuffle;
 class CMinigame_MemoryMatch;
 class CMinigame_Roulette;
 class CMinigame_WhackBombo;
-extern std::vector<CQZAGameEvent*> g_EventStack;
+extern std::vector<CQZAGameEvent*> g_GameEventStack;
 extern CQZAGameEvent* g_GameEventSlots[10];
 extern CMinigame_CardShuffle g_CardShuffleMinigame;
 extern CMinigame_MemoryMatch g_MemoryMatchMinigame;
@@ -262,7 +262,7 @@ struct SMatchState {
     CCoopBossController& coopBossController = g_CoopBossController;
     int16_t coopTurnWords[2] = {};
     int32_t coopTargetWord = 0;
-    std::vector<CQZAGameEvent*>& eventStack = g_EventStack;
+    std::vector<CQZAGameEvent*>& eventStack = g_GameEventStack;
     int32_t eventStackWord = 0;
 };
 

@@ -8,8 +8,8 @@
 #include "match/state/player_queries.h"
 #include "match/state/status_effect_list.h"
 
-// Our seat colours (ARGB): red, blue, green, yellow.
-const std::vector<uint32_t> g_PlayerColourTable = {0xFFE04848u, 0xFF4878E0u, 0xFF48C060u, 0xFFE0C040u};
+// Orange, blue, green, yellow.
+const std::vector<uint32_t> g_PlayerDisplayColours = {0xFFFF8C32u, 0xFF6464FFu, 0xFF50FF50u, 0xFFFFFF64u};
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr float kPi = 3.14159265358979323846f;
 
 uint32_t SeatColour(int32_t turnSlot)
 {
-    const int32_t n = int32_t(g_PlayerColourTable.size());
-    return g_PlayerColourTable[size_t(((turnSlot % n) + n) % n)];
+    const int32_t n = int32_t(g_PlayerDisplayColours.size());
+    return g_PlayerDisplayColours[size_t(((turnSlot % n) + n) % n)];
 }
 
 bool IsTransformed(const CInGamePlayer& p)

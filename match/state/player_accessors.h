@@ -30,8 +30,8 @@ uint32_t Match_GetPlayerColour(const CInGamePlayer& p);
 // From the colour table by player n's turn slot (players 0..3), else grey.
 void Match_SetPlayerColourFrom(CInGamePlayer& p, int n);
 uint32_t Match_GetPlayerSeatColour(const CInGamePlayer& p);
-// The seat colours, by turn slot.
-extern const std::vector<uint32_t> g_PlayerColourTable;
+// The display colours (ARGB) of the records 0..3, by turn slot (the HUD window slot) mod 4.
+extern const std::vector<uint32_t> g_PlayerDisplayColours;
 
 // The co-op values read -1, -1, 0 and false outside the co-op mode.
 int32_t Match_GetPlayerTeam(const CInGamePlayer& p);

@@ -18,6 +18,7 @@
 #include "match/state/player_event.h"
 #include "match/state/player_queries.h"
 #include "match/state/room_match_setup_stub.h"
+#include "match/state/game_event_stack.h"
 #include "match/turn_bookkeeping.h"
 #include "match/winner_sequence.h"
 #include "matchview/match_scene_draw.h"
@@ -116,7 +117,7 @@ bool ShowPending()
 // or battle, no event waiting.
 bool AtQuietActionChoice()
 {
-    return g_MatchPhase == 200 && !Match_IsAnySequenceActive() && Match_IsEventStackEmpty() &&
+    return g_MatchPhase == 200 && !Match_IsAnySequenceActive() && Evt_IsStackEmpty() &&
            g_PlayerEventQueue.empty();
 }
 

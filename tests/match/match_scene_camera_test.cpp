@@ -9,6 +9,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/resource_list.h"
 #include "match/match_scene.h"
+#include "match/state/click_guard.h"
 #include "match/pause_menu.h"
 #include "match/state/match_camera.h"
 #include "match/state/online_session.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         MatchSceneTest::SetUp();
-        g_BoardInputHold = 0;
+        g_ClickGuard = 0;
         g_ResolutionWidth = 800;
         g_ResolutionHeight = 600;
         // Player 0's action choice, a local human's: the board may be dragged.

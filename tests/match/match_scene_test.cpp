@@ -8,6 +8,7 @@
 
 #include "match/match_scene.h"
 #include "match/pause_menu.h"
+#include "match/state/click_guard.h"
 #include "match/state/game_event_stack.h"
 #include "match/presentation/match_view_lifecycle.h"
 #include "match/state/player_event.h"
@@ -23,15 +24,18 @@ namespace {
 // An in-match event that counts its ticks.
 class CCountingEvent : public CQZAGameEvent {
 public:
-    explicit CCountingEvent(int32_t kind) : m_Kind(kind) {}
-    bool IsActive() const override { return m_Active; }
-    int32_t GetKind() const override { return m_Kind; }
-    void Tick() override { ++ticks; }
-    bool m_Active = true;
+    explicit CCountingEvent(int32_t kind)
+    {
+        m_Kind = kind;
+        m_Active = 1;
+    }
+    void Update() override
+    {
+        if (++ticks == endAfter)
+            Deactivate();
+    }
     int ticks = 0;
-
-private:
-    int32_t m_Kind;
+    int endAfter = -1;
 };
 
 // The view's upkeep as a list of the points the match scene reached.
@@ -60,7 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        g_EventStack.clear();
+        g_GameEventStack.clear();
         g_OnlineMatchNotice = SOnlineMatchNotice();
         g_PauseMenu = SPauseMenu();
         MatchSceneTest::TearDown();
@@ -93,14 +97,14 @@ TEST_F(MatchScene, OneActorPerUpdateInTheOrderOfPriority)
 
     // The top in-match event comes before the chain.
     CCountingEvent event(1);
-    g_EventStack.push_back(&event);
+    g_GameEventStack.push_back(&event);
     Update();
     EXPECT_EQ(event.ticks, 1);
     EXPECT_EQ(g_DiceRoll.counter, counter + 1);
     // Inactive: it is taken off, and nothing else of that step runs in that update.
-    event.m_Active = false;
+    event.m_Active = 0;
     Update();
-    EXPECT_TRUE(g_EventStack.empty());
+    EXPECT_TRUE(g_GameEventStack.empty());
     EXPECT_EQ(g_DiceRoll.counter, counter + 1);
 
     // With the chain idle the queued event starts (in the same update as the prompt's first run).
@@ -128,14 +132,60 @@ TEST_F(MatchScene, QueuedEventsStartFromTheBack)
 TEST_F(MatchScene, AnEventOfKindTwoTicksOncePerFrame)
 {
     CCountingEvent event(2);
-    g_EventStack.push_back(&event);
+    g_GameEventStack.push_back(&event);
     g_UpdatesPerFrame = 3;
     Update(9);
     EXPECT_EQ(event.ticks, 3);
     CCountingEvent other(1);
-    g_EventStack.back() = &other;
+    g_GameEventStack.back() = &other;
     Update(9);
     EXPECT_EQ(other.ticks, 9);
+}
+
+TEST_F(MatchScene, AnEventThatEndsItselfIsTakenOffAloneAndTheTurnWaitsForTheEmptyStack)
+{
+    // Phase 1201 (the next chapter) and a queued event wait for the stack.
+    CCountingEvent event(1);
+    event.endAfter = 1;
+    g_GameEventStack.push_back(&event);
+    QueueHomeStop();
+    Update();
+    EXPECT_EQ(event.ticks, 1);
+    EXPECT_FALSE(event.IsActive());
+    Update();
+    EXPECT_TRUE(g_GameEventStack.empty()) << "taken off on the next update";
+    EXPECT_EQ(g_ChapterCounter, 3) << "with no phase handler in that update";
+    EXPECT_EQ(g_PlayerEventQueue.size(), 1u);
+    EXPECT_EQ(g_HomeStopPrompt.active, 0);
+    Update();
+    EXPECT_TRUE(g_PlayerEventQueue.empty());
+    EXPECT_EQ(g_HomeStopPrompt.active, 1);
+
+    g_HomeStopPrompt = SHomeStopPrompt();
+    CCountingEvent waiting(1);
+    g_GameEventStack.push_back(&waiting);
+    Update(2);
+    EXPECT_EQ(g_ChapterCounter, 3);
+    waiting.Deactivate();
+    Update(2);
+    EXPECT_EQ(g_ChapterCounter, 4);
+}
+
+TEST_F(MatchScene, AClickAnEventTakesIsGoneAndItsGuardLastsThreeHundredMilliseconds)
+{
+    g_MatchPhase = 5; // no handler
+    const uint64_t now = g_FrameTickCount;
+    g_MatchInput.leftButton = INPUT_PRESSED;
+    Evt_TakeClick();
+    EXPECT_EQ(g_MatchInput.leftButton, 0);
+    EXPECT_EQ(g_ClickGuard, 1);
+    g_FrameTickCount = now + 300;
+    Update();
+    EXPECT_EQ(g_ClickGuard, 1);
+    g_FrameTickCount = now + 301;
+    Update();
+    EXPECT_EQ(g_ClickGuard, 0);
+    g_FrameTickCount = now;
 }
 
 TEST_F(MatchScene, OnlineNoticesFreezeOrLetTheMatchRun)

@@ -246,7 +246,7 @@ TEST(MatchStateRecord, NamedFieldsAreTheirGlobals)
         {&g_MatchState.matchFieldId, &g_MatchFieldNumber},  {&g_MatchState.boardCamera, &g_MatchCamera},
         {&g_MatchState.neutralUnitIndex, &g_SpecialNpcIndex}, {&g_MatchState.players, &g_Players},
         {&g_MatchState.drawPile, &g_DrawPile},              {&g_MatchState.fieldNpcs, &g_FieldNpcs},
-        {&g_MatchState.matchSeed, &g_MatchSeed},            {&g_MatchState.eventStack, &g_EventStack},
+        {&g_MatchState.matchSeed, &g_MatchSeed},            {&g_MatchState.eventStack, &g_GameEventStack},
         {&g_RoomBoardEvents.first, &g_MatchState.boardEventSettingA},
     };
     for (size_t i = 0; i < std::size(fields); ++i)

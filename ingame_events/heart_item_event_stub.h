@@ -1,0 +1,18 @@
+// Stand-in for the heart party item's event, until it is built (docs/stubs.md): the object the
+// match set-up puts in its slot, constructed as the base constructs an event (inactive); nothing
+// starts it and it does nothing.
+#pragma once
+
+#include <memory>
+
+#include "match/state/game_event.h"
+
+class CQZAGameEvent_Item_Heart : public CQZAGameEvent {
+public:
+    void Update() override {}
+};
+
+inline std::unique_ptr<CQZAGameEvent_Item_Heart> Evt_MakeItemHeart()
+{
+    return std::make_unique<CQZAGameEvent_Item_Heart>();
+}
