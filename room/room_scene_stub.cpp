@@ -67,6 +67,8 @@ int T(float k)
     return int(k * S());
 }
 
+constexpr int kRoomButtonSpacing = 150; // from BACK's centre to BEGIN's
+
 void BuildPool();
 void UpdateCoopPoints();
 
@@ -396,10 +398,13 @@ void Choose()
         return;
     r.hovered = -1;
     g_RoomPanel.hover = Room_FindPanelHover(g_RoomInput.pointerX, g_RoomInput.pointerY);
+    // The two buttons stand 150 pixels apart at every size, so their boxes stop half-way: on a
+    // large screen the scaled box of BACK would otherwise cover the left half of BEGIN.
+    const int halfWidth = std::min(T(100.0f), kRoomButtonSpacing / 2);
     for (int b = 0; b < 2; ++b) {
         int x = 0, y = 0;
         Room_GetButtonCentre(b, x, y);
-        if (Inside(g_RoomInput.pointerX, g_RoomInput.pointerY, x, y, T(100.0f), T(26.0f))) {
+        if (Inside(g_RoomInput.pointerX, g_RoomInput.pointerY, x, y, halfWidth, T(26.0f))) {
             r.hovered = b;
             g_RoomPanel.hover = ROOM_HOVER_NONE;
         }
@@ -489,7 +494,7 @@ void FillPlayerRecords()
 void Room_GetButtonCentre(int button, int& x, int& y)
 {
     const bool low = g_ResolutionHeight < 700;
-    x = button == kRoomHoverBegin ? (low ? 624 : 710) : (low ? 474 : 560);
+    x = button == kRoomHoverBegin ? (low ? 624 : 710) : (low ? 624 : 710) - kRoomButtonSpacing;
     y = low ? 104 : 140;
 }
 

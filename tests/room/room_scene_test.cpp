@@ -187,6 +187,34 @@ TEST_F(Room, BackAndTheRightButtonLeaveForTheMainMenu)
     }
 }
 
+// The buttons' boxes grow with the screen but stop half-way between them: a click near the
+// inner edge of either is taken by that button on every screen size.
+TEST_F(Room, BeginAndBackTakeTheClicksOnTheirOwnHalfAtEverySize)
+{
+    const int width = g_ResolutionWidth, height = g_ResolutionHeight;
+    const float sx = g_ScaleX, sy = g_ScaleY;
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1600, 900}, std::pair{1920, 1080}}) {
+        g_ResolutionWidth = w;
+        g_ResolutionHeight = h;
+        g_ScaleX = float(w) / 800.0f;
+        g_ScaleY = float(h) / 600.0f;
+        for (int button : {kRoomHoverBegin, kRoomHoverBack}) {
+            Enter();
+            int x = 0, y = 0;
+            Room_GetButtonCentre(button, x, y);
+            x += button == kRoomHoverBegin ? -70 : 70; // towards the other button
+            Run(Click(x, y, VK_LBUTTON), false);
+            EXPECT_EQ(button == kRoomHoverBegin ? ROOM_LEAVE_TO_MATCH : ROOM_LEAVE_TO_MENU, g_RoomScene.state)
+                << w << "x" << h << " button " << button;
+            RunRoomUntilItLeaves();
+        }
+    }
+    g_ResolutionWidth = width;
+    g_ResolutionHeight = height;
+    g_ScaleX = sx;
+    g_ScaleY = sy;
+}
+
 TEST_F(Room, APoolCardGoesIntoTheSelectedDeckSlot)
 {
     Db_BuildCardTable(); // the pool lists the cards of the table
