@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,66 @@ inline long StatusKb(pid_t pid, const std::string& key)
         if (l.rfind(key + ":", 0) == 0)
             return std::atol(l.c_str() + key.size() + 1);
     return -1;
+}
+
+// The textures alive at each "Match end:" line, followed through the engine's create and release
+// lines by their ids: a loaded picture by its path ("cards/dash128"), a render target or a made
+// texture by its kind ("target X8R8G8B8 512x512"), each with its count.
+using TextureCensus = std::map<std::string, int>;
+inline std::vector<TextureCensus> TexturesAtMatchEnds(const std::string& log)
+{
+    std::map<std::string, std::string> alive; // id -> what
+    std::vector<TextureCensus> ends;
+    std::istringstream lines(log);
+    for (std::string l; std::getline(lines, l);) {
+        const auto id = [&l](size_t from) {
+            const size_t open = l.find('[', from), close = l.find(']', from);
+            return open != std::string::npos && close != std::string::npos ? l.substr(open + 1, close - open - 1)
+                                                                           : std::string();
+        };
+        if (size_t at = l.find("CreateTexture / ID ["); at != std::string::npos) {
+            const size_t rest = l.find("] / ", at);
+            std::string what = rest == std::string::npos ? "" : l.substr(rest + 4);
+            if (what.rfind("Loading texture ", 0) == 0) {
+                what = what.substr(16);
+                what = what.substr(0, what.rfind(".dat"));
+            } else {
+                char format[32] = "", size[32] = "";
+                std::sscanf(what.c_str(), "[%31[^]]] / [%31[^]]]", format, size);
+                what = std::string("target ") + format + " " + size;
+            }
+            alive[id(at)] = what;
+        } else if (size_t gone = l.find("ReleaseTexture / ID ["); gone != std::string::npos) {
+            alive.erase(id(gone));
+        } else if (l.find("Match end: ") != std::string::npos) {
+            TextureCensus census;
+            for (const auto& [key, what] : alive)
+                ++census[what];
+            ends.push_back(census);
+        }
+    }
+    return ends;
+}
+
+inline int Total(const TextureCensus& census)
+{
+    int n = 0;
+    for (const auto& [what, count] : census)
+        n += count;
+    return n;
+}
+
+// What `a` holds more of than `b`, as "what xN, ...".
+inline std::string MoreIn(const TextureCensus& a, const TextureCensus& b)
+{
+    std::string text;
+    for (const auto& [what, count] : a) {
+        const auto other = b.find(what);
+        const int more = count - (other == b.end() ? 0 : other->second);
+        if (more > 0)
+            text += (text.empty() ? "" : ", ") + what + " x" + std::to_string(more);
+    }
+    return text;
 }
 
 inline std::string Describe(const std::vector<SMatchEnd>& ends)

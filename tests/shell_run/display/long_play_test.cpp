@@ -2,8 +2,9 @@
 // computer players back to back, fast-forwarded, each on another official field, to the results
 // of the fifth. At each match end the test reads the game's "Match end:" line (the textures,
 // surfaces and models still listed, the heap in use) and the process's peak resident memory
-// (VmHWM). After the fifth match nothing may be listed that was not after the first, the peak
-// may be at most a tenth above the first's, and no OpenGL or device error may have been logged.
+// (VmHWM). After the fifth match no texture may be alive, besides the card pictures' cache, that
+// was not after the second, no model or surface more than after the first, the peak may be at
+// most a tenth above the second's, and no OpenGL or device error may have been logged.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,13 +82,33 @@ TEST(LongPlay, FiveShownMatchesOnFiveFieldsLeaveNoResourceLoadedAndKeepTheirPeak
     EXPECT_EQ(left, fields.size());
     EXPECT_NE(testsupport::ReadTextFile(run.stdoutFile).find("\nmatch=5 winner="), std::string::npos);
 
-    // Nothing the first match left behind grows with the next four.
-    const longplay::SMatchEnd &first = ends.front(), &fifth = ends.back();
-    EXPECT_EQ(fifth.textures, first.textures) << measured;
+    // The textures alive at each end, followed through the log: the same count as the engine's
+    // list. The card pictures' cache keeps the cards drawn in the last 1000 frames (a picture and
+    // its text render each) and lets them go as they age, in any scene: they differ from end to
+    // end and are left out. The rest must be what the second match left (the first may not have
+    // drawn a card of every size, whose shared label atlases are made on first use), and the
+    // models and surfaces what the first left.
+    const std::vector<longplay::TextureCensus> census = longplay::TexturesAtMatchEnds(log);
+    ASSERT_EQ(census.size(), ends.size());
+    std::vector<longplay::TextureCensus> kept(census.size());
+    for (size_t i = 0; i < census.size(); ++i) {
+        EXPECT_EQ(longplay::Total(census[i]), int(ends[i].textures)) << "match " << i + 1;
+        for (const auto& [what, count] : census[i])
+            if (what.rfind("cards/", 0) != 0 && what != "target X8R8G8B8 512x512")
+                kept[i][what] = count;
+        std::printf("match %zu: %d textures besides the card cache; more than after match 1: %s\n", i + 1,
+                    longplay::Total(kept[i]), longplay::MoreIn(kept[i], kept[0]).c_str());
+    }
+    EXPECT_EQ(longplay::MoreIn(kept.back(), kept[1]), "") << measured;
+    EXPECT_EQ(longplay::MoreIn(kept[1], kept.back()), "") << measured;
+    const longplay::SMatchEnd &first = ends.front(), &second = ends[1], &fifth = ends.back();
     EXPECT_EQ(fifth.surfaces, first.surfaces) << measured;
     EXPECT_EQ(fifth.models, first.models) << measured;
-    ASSERT_GT(first.peakResidentKb, 0) << measured;
-    EXPECT_LE(double(fifth.peakResidentKb), 1.10 * double(first.peakResidentKb)) << measured;
+    // The peak resident memory levels off from the second match on: the first match's peak is
+    // the lowest (the allocator's heap and the rasteriser's buffers are still unbroken by a match
+    // let go), so the fifth's is held against the second's.
+    ASSERT_GT(second.peakResidentKb, 0) << measured;
+    EXPECT_LE(double(fifth.peakResidentKb), 1.10 * double(second.peakResidentKb)) << measured;
 
     std::istringstream lines(log + testsupport::ReadTextFile(run.stderrFile));
     for (std::string l; std::getline(lines, l);)
