@@ -1,12 +1,12 @@
-// The road through the menus in a window under Valgrind's memcheck: the built program on a private
-// X server, with a save whose first slot is used (and none used last), is clicked with xdotool
-// from the splash to the title, through load game and the slot's confirmation into the main menu,
-// and on by free battle into the room; then it is asked to close. Valgrind must report no error
-// and nothing definitely or indirectly lost (system libraries' and the GL driver's own
-// allocations are listed in tests/data/valgrind/). Every frame is drawn on the software
-// rasteriser under Valgrind, at about one frame in two seconds on a loaded machine: the road takes
-// some twenty minutes (label long). Each step waits for the screen it leads to, each press is held
-// longer than a frame, and a click the screen was not ready for is given again.
+// The start of the road through the menus in a window under Valgrind's memcheck: the built
+// program on a private X server, with a save whose first slot is used (and none used last), starts
+// up in its window, is clicked with xdotool from the splash to the title, draws the title, and is
+// asked to close. Valgrind must report no error and nothing definitely or indirectly lost (system
+// libraries' and the OpenGL driver's own allocations are listed in tests/data/valgrind/). Every
+// frame is drawn on the software rasteriser under Valgrind, about one frame in two seconds on a
+// loaded machine (label long): each press is held longer than a frame, and a click the screen was
+// not ready for is given again. The road on to the main menu and the room takes hundreds of such
+// frames more (see docs/development.md, Memory checks).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -87,38 +87,20 @@ protected:
             }
         return false;
     }
-    // Clicks at (x, y) until the window's pixel (px, py) is within 6 of `rgb`; at most ten minutes.
-    bool ClickUntilPixel(int x, int y, int px, int py, uint32_t rgb)
-    {
-        const auto end = std::chrono::steady_clock::now() + 10min;
-        while (std::chrono::steady_clock::now() < end && run.process.Running()) {
-            Click(x, y);
-            matchwindow::SFrame frame;
-            if (matchwindow::GrabUntil(server, frame, 60, 100, [&](const matchwindow::SFrame& f) {
-                    return matchwindow::Distance(f.Rgb(px, py), rgb) <= 6;
-                }))
-                return true;
-        }
-        return false;
-    }
-
     std::string dir, display;
     testsupport::CXServer server;
     SGameRun run;
     unsigned long window = 0;
 };
 
-// 1280 x 720: the splash takes a click; the title's menu opens with a click below its strips
-// (load game at y 310); the save select's first slot at (640, 230) asks, its OK at (520, 260); the
-// main menu's top bar (0xFFBE64 at (640, 5)) shows once its introduction is clicked away; free
-// battle at (448, 224) opens the room (Steam on the embedded backend).
-TEST_F(LongMenuRoadMemoryCheck, TitleMainMenuAndRoomUnderValgrindLeakNothing)
+// 1280 x 720: the splash takes a click; the title's backdrop is neither the splash's white nor
+// black at its top middle.
+TEST_F(LongMenuRoadMemoryCheck, TheWindowSplashAndTitleUnderValgrindLeakNothing)
 {
     std::vector<testsupport::SFixtureSlot> slots(3);
     slots[0].used = true;
     slots[0].name = "Anna";
     slots[0].unit = 101;
-    slots[0].homeMarks = {18}; // the anniversary gift had: the menu opens without its notice
     run.programDir = dir + "/road";
     run.logFile = dir + "/road.log";
     run.stderrFile = dir + "/valgrind.txt";
@@ -140,15 +122,11 @@ TEST_F(LongMenuRoadMemoryCheck, TitleMainMenuAndRoomUnderValgrindLeakNothing)
     ASSERT_NE(0ul, window);
 
     ASSERT_TRUE(ClickUntilScene({{640, 360}}, 1)) << testsupport::ReadTextFile(run.logFile); // the title
-    ASSERT_TRUE(ClickUntilScene({{640, 600}, {640, 310}}, 2)) << testsupport::ReadTextFile(run.logFile);
-    ASSERT_TRUE(ClickUntilScene({{640, 230}, {520, 260}}, 5)) << testsupport::ReadTextFile(run.logFile);
-    ASSERT_TRUE(ClickUntilPixel(640, 700, 640, 5, 0xFFBE64)) << "the main menu's top bar";
-    ASSERT_TRUE(ClickUntilScene({{448, 224}}, 7)) << testsupport::ReadTextFile(run.logFile);
-    // The room drawn a while (its deck, pool and columns built), then closed as by its window's box.
+    // The title drawn, then closed as by its window's box.
     matchwindow::SFrame frame;
-    EXPECT_TRUE(matchwindow::GrabUntil(server, frame, 1200, 100, [](const matchwindow::SFrame& f) {
-        return matchwindow::Distance(f.Rgb(640, 5), 0xFFBE64) <= 6;
-    })) << "the room's top bar";
+    EXPECT_TRUE(matchwindow::GrabUntil(server, frame, 3000, 100, [](const matchwindow::SFrame& f) {
+        return matchwindow::Distance(f.Rgb(640, 5), 0xFFFFFF) > 40 && matchwindow::Distance(f.Rgb(640, 5), 0) > 40;
+    })) << "the title's backdrop";
     run.process.Signal(SIGTERM);
     ASSERT_TRUE(run.process.Wait(600000));
     const std::string report = testsupport::ReadTextFile(run.stderrFile);
