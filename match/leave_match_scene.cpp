@@ -1,7 +1,11 @@
 #include "match/leave_match_scene.h"
 
+#include <malloc.h>
+
 #include "database/unit_graphics.h"
 #include "engine/debug_log.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/resource_list.h"
 #include "match/effect_particles.h"
 #include "match/online_match_calls.h"
 #include "match/pause_menu.h"
@@ -127,4 +131,9 @@ void Match_LeaveMatchScene()
     Game_ReloadProfileUnitVoices(true, true);
     if (s_HandOver.advanceCampaignFlow)
         s_HandOver.advanceCampaignFlow();
+    // What is left once the match has let go of its own and the menus' voices are back: the
+    // graphics resources still listed and the heap in use, the same at the end of every match.
+    const struct mallinfo2 heap = mallinfo2();
+    Eng_DebugLog("  Match end: textures %u, surfaces %u, models %u, heap in use %zu KB\n", g_TextureList.count,
+                 g_SurfaceList.count, g_ModelList.count, (heap.uordblks + heap.hblkhd) / 1024);
 }

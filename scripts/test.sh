@@ -31,11 +31,23 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 cd "$build"
 jobs=${VESK_JOBS:-$(nproc 2>/dev/null || echo 4)}
 status=0
+given=$#
+# The long runs (label long: many whole matches, minutes each) run only when asked for by their
+# label (scripts/test.sh -L long).
+long=""
+previous=""
+for arg in "$@"; do
+  case "$previous:$arg" in
+    -L:long|--label-regex:long|*:-Llong|*:--label-regex=long) long=yes ;;
+  esac
+  previous=$arg
+done
+[ -z "$long" ] && set -- -LE '^long$' "$@"
 # A filter that selects no test is a mistake (a misspelt label), not a pass.
 ctest --output-on-failure --timeout 300 --no-tests=error -j "$jobs" "$@" || status=$?
 
 # Fuzz targets under libFuzzer for a short while, when clang is there (and no filter was given).
-if [ $status -eq 0 ] && [ $# -eq 0 ] && [ "${VESK_FUZZ_SECONDS:-10}" != "0" ] && command -v clang++ >/dev/null; then
+if [ $status -eq 0 ] && [ "$given" -eq 0 ] && [ "${VESK_FUZZ_SECONDS:-10}" != "0" ] && command -v clang++ >/dev/null; then
   "$root/scripts/fuzz.sh" || status=$?
 fi
 exit $status

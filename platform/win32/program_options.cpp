@@ -76,6 +76,35 @@ bool ParseChapterList(const char* value, SProgramOptions& options, std::string& 
     return true;
 }
 
+// "K" or "K,K,...": the field of each match in turn, at most 64 of them, each from 0 to 1000.
+bool ParseFieldList(const char* value, SProgramOptions& options, std::string& error)
+{
+    std::vector<int> fields;
+    std::string item;
+    bool good = value != nullptr;
+    for (const char* c = value ? value : ""; good; ++c) {
+        if (*c != ',' && *c != '\0') {
+            item += *c;
+            continue;
+        }
+        long long v = 0;
+        good = ReadNumber(item.c_str(), 0, 1000, v) && fields.size() < 64;
+        if (good)
+            fields.push_back(int(v));
+        item.clear();
+        if (*c == '\0')
+            break;
+    }
+    if (!good) {
+        error = "--field needs a whole number from 0 to 1000, or up to 64 of them separated by commas";
+        return false;
+    }
+    options.field = fields.front();
+    options.fields = fields;
+    options.matchRun = true;
+    return true;
+}
+
 // The options of a match run. `taken` says whether the argument was one of them; false (with the
 // error set) for a bad value.
 bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOptions& options, std::string& error,
@@ -86,7 +115,7 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
         long long low, high;
     };
     static const SNumberOption kNumbers[] = {
-        {"--seed", 0, 4294967295LL}, {"--field", 0, 1000}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40},
+        {"--seed", 0, 4294967295LL}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40},
         {"--matches", 1, 1000000}, {"--speed", 1, 1000}, {"--mode", 0, 5}, {"--boss", 0, 3}};
     taken = false;
     const char* arg = argv[i];
@@ -103,8 +132,6 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
         options.matchRun = true;
         if (std::strcmp(o.name, "--seed") == 0)
             options.seed = uint32_t(v);
-        else if (std::strcmp(o.name, "--field") == 0)
-            options.field = int(v);
         else if (std::strcmp(o.name, "--chapters") == 0)
             options.chapters = int(v);
         else if (std::strcmp(o.name, "--matches") == 0)
@@ -128,6 +155,10 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
     if (Is(arg, "--show-chapters")) {
         taken = true;
         return ParseChapterList(OptionValue(argc, argv, i, "--show-chapters"), options, error);
+    }
+    if (Is(arg, "--field")) {
+        taken = true;
+        return ParseFieldList(OptionValue(argc, argv, i, "--field"), options, error);
     }
     if (!Is(arg, "--seats"))
         return true;
@@ -263,7 +294,8 @@ const char* Win32_ProgramOptionsHelp()
            "  --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U\n"
            "                 play one match on official field K (seats auto or cpu) with\n"
            "                 the seed N until C chapters or U updates; print a line per\n"
-           "                 chapter and the state hash\n"
+           "                 chapter and the state hash; --field=K,K,... plays the run's\n"
+           "                 matches on these fields in turn\n"
            "  --matches=M    end the run with its M-th decided match, played on to its\n"
            "                 end and the results\n"
            "  --speed=N      N updates a frame (1 to 1000) but in a match's first battle\n"

@@ -10,7 +10,9 @@
 //   --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U
 //                   a match run: a match of four seats (auto: auto-play; cpu: computer) on
 //                   official field K with the seed N, until C chapters are done or U updates have
-//                   run; a line per chapter and the final state hash on standard output
+//                   run; a line per chapter and the final state hash on standard output;
+//                   --field=K,K,... plays the run's matches on these fields in turn (the first
+//                   match on the first, the list started again after its last)
 //   --matches=M     the run ends with its M-th decided match, which plays on to its end: the winner
 //                   sequence, then the scene the match leaves to (the results)
 //   --speed=N       N updates a frame (1 to 60) but in a match's first battle and its winner
@@ -43,7 +45,8 @@ struct SProgramOptions {
     // The match run: on when any of its options is given.
     bool matchRun = false;
     uint32_t seed = 1;
-    int field = 0;
+    int field = 0;                    // the first of `fields`
+    std::vector<int> fields;          // the field of each match in turn (empty: field alone)
     std::vector<std::string> seats;   // "auto" or "cpu", four of them
     int chapters = -1;                // -1: not limited
     long updates = -1;                // -1: not limited

@@ -176,6 +176,7 @@ bool Game_RequestMatchRunFromOptions()
     g_MatchRun.active = true;
     g_MatchRun.seed = o.seed;
     g_MatchRun.field = o.field;
+    g_MatchRun.fields = o.fields;
     g_MatchRun.seats = o.seats.size() == 4 ? o.seats : std::vector<std::string>(4, "auto");
     g_MatchRun.chapters = o.chapters;
     g_MatchRun.updates = o.updates;
@@ -191,6 +192,8 @@ bool Game_RequestMatchRunFromOptions()
 bool Game_StartMatchRun()
 {
     SMatchRun& r = g_MatchRun;
+    if (!r.fields.empty())
+        r.field = r.fields[size_t(r.matchesDone) % r.fields.size()];
     if (!Board_IsFieldPlayable(r.field)) {
         std::fprintf(stderr, "vesk: field %d cannot be played (the official fields are 0 to %zu)\n", r.field,
                      g_FieldList.empty() ? size_t(0) : g_FieldList.size() - 1);
@@ -329,7 +332,9 @@ void Game_FinishMatchRunFrame()
         // Without a limit the run is one whole match.
         if (r.chapters > 0 || r.updates > 0 || r.matches > 0) {
             if (!limitReached()) {
-                Game_StartMatchRun();
+                // A later field of the run's list that cannot be played ends it as a first one does.
+                if (!Game_StartMatchRun())
+                    PostQuitMessage(2);
                 return;
             }
         }

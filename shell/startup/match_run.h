@@ -21,7 +21,8 @@
 struct SMatchRun {
     bool active = false;
     uint32_t seed = 1;
-    int field = 0;
+    int field = 0;                  // of the match now running
+    std::vector<int> fields;        // the field of each match in turn (empty: `field` for all)
     std::vector<std::string> seats; // "auto" or "cpu"
     int chapters = -1;              // stop once this many chapters are done (-1: no limit)
     long updates = -1;              // stop after this many updates (-1: no limit)
@@ -53,7 +54,8 @@ extern SMatchRun g_MatchRun;
 // Takes the run from the program options; false when no run was asked for.
 bool Game_RequestMatchRunFromOptions();
 // Fills the room's values (seats, units, decks, field, card order) for the run's next match (seed:
-// the run's seed + the matches done) and switches to the match. False (with a message on standard
+// the run's seed + the matches done; field: the next of the run's fields, round again after the
+// last) and switches to the match. False (with a message on standard
 // error) when the field cannot be played.
 bool Game_StartMatchRun();
 // Before a frame's updates: the simulated clock, one update per frame, the auto seats on auto-play.

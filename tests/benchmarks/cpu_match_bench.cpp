@@ -10,8 +10,13 @@
 // each further one on the next field with the next seed. VESK_BENCH_MATCHES=N plays exactly N
 // matches (49: every official field once).
 //
+// The heap in use (mallinfo2) after the tenth match and after the last: from the tenth on, a
+// run of matches in one process should not grow it (VESK_BENCH_MATCHES=200 for a long run).
+//
 // Goal: at least 1,000 turns a second on one core.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -26,6 +31,12 @@ int FromEnvironment(const char* name, int fallback)
     return value && *value ? std::atoi(value) : fallback;
 }
 
+double HeapInUseKb()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1024.0;
+}
+
 void BM_FourComputerMatch(benchmark::State& state)
 {
     if (!testsupport::LoadOfficialFieldsOnce()) {
@@ -36,6 +47,8 @@ void BM_FourComputerMatch(benchmark::State& state)
     int field = std::abs(FromEnvironment("VESK_BENCH_FIELD", 0)) % 49;
     uint32_t seed = uint32_t(FromEnvironment("VESK_BENCH_SEED", 1));
     double chapters = 0, turns = 0, updates = 0, decisionSeconds = 0, decisions = 0, seconds = 0;
+    int matches = 0;
+    double heapAfterTenthKb = -1.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const testsupport::SCpuMatchResult r = testsupport::RunCpuMatch(field, seed, 5000000);
@@ -51,9 +64,15 @@ void BM_FourComputerMatch(benchmark::State& state)
         decisions += r.decisionUpdates;
         field = (field + 1) % 49;
         ++seed;
+        if (++matches == 10)
+            heapAfterTenthKb = HeapInUseKb();
     }
     if (seconds <= 0 || turns <= 0)
         return;
+    if (heapAfterTenthKb >= 0.0) {
+        state.counters["heap_in_use_KB_after_10th"] = heapAfterTenthKb;
+        state.counters["heap_in_use_KB_at_end"] = HeapInUseKb();
+    }
     state.counters["chapters_per_s"] = chapters / seconds;
     state.counters["turns_per_s"] = turns / seconds;
     state.counters["updates_per_s"] = updates / seconds;

@@ -35,6 +35,11 @@ TEST(MatchRunOptions, ReadTheSeedFieldSeatsAndLimits)
     EXPECT_TRUE(o.randomBoardEvents);
     EXPECT_EQ(o.showChapters, (std::vector<int>{1, 5, 10})) << "sorted, without repeats";
 
+    SProgramOptions fields;
+    ASSERT_TRUE(Parse({"--field=0,7,7,48"}, fields, error)) << error;
+    EXPECT_EQ(fields.field, 0);
+    EXPECT_EQ(fields.fields, (std::vector<int>{0, 7, 7, 48})) << "in the order given, repeats kept";
+
     SProgramOptions plain;
     ASSERT_TRUE(Parse({"--video=null"}, plain, error));
     EXPECT_FALSE(plain.matchRun);
@@ -48,7 +53,7 @@ TEST(MatchRunOptions, RefuseBadValues)
         {"--seats=auto,,auto,auto"}, {"--seats"}, {"--matches=0"}, {"--speed=0"}, {"--speed=1001"},
         {"--mode=6"}, {"--mode=-1"}, {"--boss=4"}, {"--random-events=1"}, {"--show-chapters"},
         {"--show-chapters="}, {"--show-chapters=0"}, {"--show-chapters=1,,2"}, {"--show-chapters=3,x"},
-        {"--show-chapters=1,"},
+        {"--show-chapters=1,"}, {"--field=1,,2"}, {"--field=1,"}, {"--field=3,1001"},
     };
     for (const std::vector<const char*>& args : bad) {
         SProgramOptions o;
