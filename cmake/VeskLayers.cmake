@@ -95,19 +95,23 @@ macro(vesk_unit_libraries)
   # What each unit may use: the units of lower layers and the others of its own layer.
   foreach(_target IN LISTS VESK_UNIT_TARGETS)
     set(_uses "")
+    set(_platform_uses "")
     foreach(_other IN LISTS VESK_UNIT_TARGETS)
       if(NOT _other STREQUAL _target AND
          VESK_UNIT_LAYER_${_other} LESS_EQUAL VESK_UNIT_LAYER_${_target})
         # The platform libraries by name: the programs' link group holds them, not `platform`.
         if(_other STREQUAL "platform")
-          list(APPEND _uses ${_vesk_platform})
+          set(_platform_uses ${_vesk_platform})
         else()
           list(APPEND _uses ${_other})
         endif()
       endif()
     endforeach()
-    # Highest first, so that a one-pass link meets a library before the ones it calls.
+    # Highest first, so that a one-pass link meets a library before the ones it calls; the platform
+    # libraries last, in their own order (the window layer's program options call the platform
+    # services', so platform_win32 comes before platform_steam).
     list(REVERSE _uses)
+    list(APPEND _uses ${_platform_uses})
     set_property(TARGET ${_target} PROPERTY VESK_UNIT_USES ${_uses})
     get_target_property(_type ${_target} TYPE)
     if(_target STREQUAL "platform")

@@ -78,7 +78,7 @@
 #include "match/state/player_records.h"
 #include "shell/texture_registry.h"
 #include "tests/matchview/kit_cards.h"
-#include "tests/shell/startup_fixture.h"
+#include "tests/shell/startup/startup_fixture.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_view_frame.h"

@@ -1,5 +1,6 @@
-// The effect-sequence framework: which kinds it knows and how a start is reported, the panel-count
-// scaling, and the host's choices over a peer (the client ignores other types and logs a long wait).
+// The effect-sequence framework: the panel-count scaling and the host's choices over a peer (the
+// client ignores other types and logs a long wait). Which kinds it knows and how a start is
+// reported: tests/matchview/effect_sequence_table_test.cpp.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -29,22 +30,6 @@ TEST(EffectSequenceFramework, PanelCountsGrowWithTheBoard)
     };
     for (const SRow& r : rows)
         EXPECT_EQ(View_ScalePanelCount(r.base, r.max, r.count), r.expected) << r.count;
-}
-
-TEST(EffectSequenceFramework, AStartOfAKnownKindCountsAsStartedEvenWhenItFindsNothing)
-{
-    SPlayerEvent e;
-    e.player = -1;
-    for (int32_t kind : {22, 27, 35, 50, 59, 73}) {
-        e.kind = kind;
-        ASSERT_NE(View_FindEffectSequence(kind), nullptr) << kind;
-        EXPECT_TRUE(View_StartEffectSequence(e)) << kind;
-    }
-    for (int32_t kind : {21, 36, 41, 49, 74}) {
-        e.kind = kind;
-        EXPECT_EQ(View_FindEffectSequence(kind), nullptr) << kind;
-        EXPECT_FALSE(View_StartEffectSequence(e)) << kind;
-    }
 }
 
 constexpr uint16_t kSession = 0x3131;

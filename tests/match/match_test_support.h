@@ -15,10 +15,6 @@
 #include "match/state/recent_cards.h"
 #include "match/turn_bookkeeping.h"
 #include "match/state/game_message_texts.h"
-#include "matchview/message_bubble.h"
-#include "matchview/message_popups.h"
-#include "matchview/pickup_sprites.h"
-#include "matchview/star_confetti.h"
 #include "online/steam/steam_services.h"
 #include "rules/field_effects.h"
 #include "shell/base/display_state.h"
@@ -42,10 +38,7 @@ protected:
         testsupport::ClearMatchForTest();
         g_FieldEffects.clear();
         g_ActiveBoardEvents.clear();
-        View_ClearMessagePopups();
-        View_ClearPickupSprites();
-        View_ClearStarConfetti();
-        View_HideMessageBubble();
+        // The null presentation only records what the match asks to show: nothing reaches a view.
         Match_ClearPresentationCalls();
         // Each game message shows "#<id>", so that tests can tell which one the bubble shows.
         g_GameMessageTexts.clear();

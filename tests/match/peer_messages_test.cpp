@@ -18,7 +18,7 @@
 #include "match/battle_challenge_prompt.h"
 #include "match/turn_prompts.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_profile_stub.h"
+#include "tests/support/coop_unlocks.h"
 #include "rules/dice_roll.h"
 #include "tests/match/board_sketch.h"
 #include "tests/match/match_test_support.h"
@@ -309,7 +309,7 @@ TEST_F(PeerMessages, ACoopTurnActionIsTakenOnlyWhenItsConditionsHoldHere)
     Match_UpdateTurnActionPhase();
     EXPECT_EQ(g_MatchPhase, 200);
     EXPECT_EQ(P(1).hp, 5);
-    Profile_SetStubCoopUnlocks(1, {8});
+    testsupport::GrantCoopUnlocks(1, {8});
     Send(kTurnMessageChannel, action);
     Match_UpdateTurnActionPhase();
     EXPECT_EQ(g_MatchPhase, 500);
@@ -317,7 +317,7 @@ TEST_F(PeerMessages, ACoopTurnActionIsTakenOnlyWhenItsConditionsHoldHere)
 
     // An ability still cooling down is refused; at 0 it is taken and cools down again.
     g_MatchPhase = 200;
-    Profile_SetStubCoopUnlocks(1, {6});
+    testsupport::GrantCoopUnlocks(1, {6});
     P(1).abilityCooldowns[0] = 3;
     SGamePacket ability = Match_MakeGameMessage(67);
     Send(kTurnMessageChannel, ability);
@@ -328,7 +328,7 @@ TEST_F(PeerMessages, ACoopTurnActionIsTakenOnlyWhenItsConditionsHoldHere)
     Match_UpdateTurnActionPhase();
     EXPECT_EQ(g_MatchPhase, 500);
     EXPECT_EQ(P(1).abilityCooldowns[0], 10);
-    Profile_SetStubCoopUnlocks(1, {});
+    testsupport::GrantCoopUnlocks(1, {});
     EXPECT_NE(Log().find("Turn message of player 1 refused: action 36 not usable"), std::string::npos);
     EXPECT_NE(Log().find("Turn message of player 1 refused: action 39 not usable"), std::string::npos);
 }

@@ -1,5 +1,5 @@
-// The turn bookkeeping and the hooks at its seams: which sub-states hold the phase handler, the
-// reset, the end of a turn and the start of the next, a new chapter, entering a panel, and the
+// The turn bookkeeping and the hooks at its seams: which sub-states hold the phase handler (those
+// of the effect sequences' table: tests/matchview/effect_sequence_table_test.cpp), the reset, the end of a turn and the start of the next, a new chapter, entering a panel, and the
 // played hand card.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "match/turn_bookkeeping.h"
 #include "match/turn_hooks.h"
 #include "match/sequences/effect_sequences.h"
-#include "profile/coop_profile_stub.h"
+#include "tests/support/coop_unlocks.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
@@ -39,30 +39,6 @@ TEST_F(TurnFlow, SequencesHoldThePhaseHandlerUnlessARunnerIsActive)
     for (const CInGamePlayer& p : g_Players) {
         EXPECT_EQ(p.moveReady, 1);
         EXPECT_EQ(p.stepsLeft, 0);
-    }
-}
-
-TEST_F(TurnFlow, EveryBoardEventSequenceHoldsThePhaseHandler)
-{
-    // Heal .. mine layer (14..21) hold it; not the minigame start (36).
-    for (int kind = 14; kind <= 21; ++kind) {
-        Match_GetBoardEventSequence(kind).active = 1;
-        EXPECT_TRUE(Match_IsAnySequenceActive()) << "kind " << kind;
-        Match_GetBoardEventSequence(kind).active = 0;
-    }
-    g_MatchState.sequences.byKind[36].active = 1;
-    EXPECT_FALSE(Match_IsAnySequenceActive());
-    // The presentation's confusion .. playground (22..35) and the countdown blast (54) hold the
-    // queue back through the effect-sequence table; the scatters, the bomb orbit and the other
-    // card animations (50..53, 55..60) run alongside it.
-    for (int kind = 22; kind <= 60; ++kind) {
-        const SEffectSequenceKind* k = View_FindEffectSequence(kind);
-        if (kind == 36 || (kind > 40 && kind < 50)) {
-            EXPECT_EQ(k, nullptr) << "kind " << kind;
-            continue;
-        }
-        ASSERT_NE(k, nullptr) << "kind " << kind;
-        EXPECT_EQ(k->blocksDispatch, kind <= 35 || kind == 54) << "kind " << kind;
     }
 }
 
@@ -224,12 +200,12 @@ TEST_F(TurnFlow, EnteringAPanel)
 
     // One card, also for a co-op player whose draws into the hand bring an extra card.
     g_GameMode = GameModeCoopBoss;
-    Profile_SetStubCoopUnlocks(0, {34});
+    testsupport::GrantCoopUnlocks(0, {34});
     P(0).hand.clear();
     g_DrawPile = {150, 151};
     Match_OnPlayerStepOnPanel(0);
     EXPECT_EQ(HandIds(0), std::vector<int32_t>{150});
-    Profile_SetStubCoopUnlocks(0, {});
+    testsupport::GrantCoopUnlocks(0, {});
 }
 
 TEST_F(TurnFlow, TurnEndPassives)

@@ -8,7 +8,7 @@
 #include "match/state/player_event.h"
 #include "match/battle_challenge_prompt.h"
 #include "match/turn_prompts.h"
-#include "profile/coop_profile_stub.h"
+#include "tests/support/coop_unlocks.h"
 #include "shell/base/display_state.h"
 #include "tests/match/match_test_support.h"
 
@@ -81,12 +81,12 @@ TEST_F(TurnPrompts, ARescueHealsOrRevivesForItsCost)
     };
     for (const SRow& r : {SRow{4, 0, 15}, SRow{4, 18, 12}, SRow{4, 19, 9}, SRow{1, 0, 0}}) {
         P(2).level = r.level;
-        Profile_SetStubCoopUnlocks(1, r.unlock ? std::set<int32_t>{r.unlock} : std::set<int32_t>{});
+        testsupport::GrantCoopUnlocks(1, r.unlock ? std::set<int32_t>{r.unlock} : std::set<int32_t>{});
         View_StartBattleChallenge(1, 2);
         EXPECT_EQ(g_BattleChallengePrompt.cost, r.cost) << r.level << " " << r.unlock;
         EXPECT_EQ(g_BattleChallengePrompt.costText, "Back up for " + std::to_string(r.cost) + " stars?");
     }
-    Profile_SetStubCoopUnlocks(1, {});
+    testsupport::GrantCoopUnlocks(1, {});
 }
 
 TEST_F(TurnPrompts, AHomeStopComputerStopsOnlyWhenItsGoalIsMet)

@@ -15,7 +15,7 @@
 #include "platform/d3d9/d3d9_test_hooks.h"
 #include "shell/startup/global_textures.h"
 #include "tests/matchview/view_test_support.h"
-#include "tests/shell/startup_fixture.h"
+#include "tests/shell/startup/startup_fixture.h"
 #include "tests/support/match_view_frame.h"
 
 namespace viewtest {

@@ -18,12 +18,13 @@
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "shell/scene_switch.h"
-#include "shell/startup/match_services.h"
 #include "text/text_format.h"
 
 namespace testsupport {
 
 namespace {
+
+void (*s_InstallMatchServices)() = nullptr;
 
 std::vector<int32_t> DrawOrderOfFour(SMersenneTwister& rng)
 {
@@ -56,6 +57,11 @@ void InstallGrid(const SMatchGrid& grid)
 }
 
 } // namespace
+
+void SetMatchServicesInstaller(void (*install)())
+{
+    s_InstallMatchServices = install;
+}
 
 SMatchGrid RingGrid()
 {
@@ -113,9 +119,10 @@ void ClearMatchForTest()
     g_OnlineSession = false;
     g_InCampaignStage = 0;
     // The turn flow answers the rules' and the records' hooks, as the match's start sets them, and
-    // the stand-ins above the core its queries, as the start-up wires them.
+    // the services above the core its queries, as far as the test program installs them.
     Match_InstallCoreHooks();
-    Game_InstallMatchServices();
+    if (s_InstallMatchServices)
+        s_InstallMatchServices();
 }
 
 void SetUpMatch(const SMatchDescription& d)

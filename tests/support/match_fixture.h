@@ -49,6 +49,11 @@ struct SMatchDescription {
     bool resume = false;
 };
 
+// What the match asks of the layers above the core (match/*_calls.h, match/state/*_queries.h and
+// the like) is left at the core's null defaults unless the test program names an installer: the
+// programs of the upper layers install the services they link, as the start-up does
+// (shell/startup/match_services.h). ClearMatchForTest runs it after the core's own hooks.
+void SetMatchServicesInstaller(void (*install)());
 // A 7 x 7 ring of plain panels (a clockwise loop one cell in) with the four homes on its corners.
 SMatchGrid RingGrid();
 // The unit, card and outfit tables, built once per test program.

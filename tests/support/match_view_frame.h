@@ -30,7 +30,7 @@
 #include "matchview/unit_sprites.h"
 #include "shell/base/display_state.h"
 #include "shell/startup/global_textures.h"
-#include "tests/shell/startup_fixture.h"
+#include "tests/shell/startup/startup_fixture.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/test_paths.h"
 

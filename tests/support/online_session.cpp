@@ -3,7 +3,6 @@
 #include <variant>
 
 #include "match/state/match_globals.h"
-#include "online/chat.h"
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
@@ -12,13 +11,25 @@
 
 namespace testsupport {
 
+namespace {
+
+void (*s_ChatReset)() = nullptr;
+
+} // namespace
+
+void SetChatReset(void (*reset)())
+{
+    s_ChatReset = reset;
+}
+
 void StartOnlineSession(uint16_t session)
 {
     g_OnlineSession = true;
     g_SessionId = session;
     g_FrameTickCount = 100000;
     g_OnlineMatchNotice = SOnlineMatchNotice();
-    g_ChatSystemLines.clear();
+    if (s_ChatReset)
+        s_ChatReset();
 }
 
 void EndOnlineSession()

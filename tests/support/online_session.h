@@ -8,8 +8,11 @@ class CScriptedPeer;
 
 namespace testsupport {
 
-// An online session with id `session`: the frame clock at 100 s, no match notice, no chat line.
+// An online session with id `session`: the frame clock at 100 s, no match notice, no chat line
+// (the chat is online/'s: its programs name the reset that empties it, SetChatReset).
 void StartOnlineSession(uint16_t session);
+// What StartOnlineSession calls to empty the chat's system lines (nullptr: none, below online/).
+void SetChatReset(void (*reset)());
 // Back offline: no lobby records, this machine its own host, no host member or host id.
 void EndOnlineSession();
 // Accepts the peer's session: the first packet this machine sends it (one zero byte, reliable).

@@ -13,7 +13,7 @@
 #include "platform/win32/input_injection.h"
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
-#include "shell/startup/scene_table.h"
+#include "tests/support/scene_updates.h"
 #include "shell/base/user_folder.h"
 #include "sound/effect_table.h"
 
@@ -131,7 +131,7 @@ SSceneRun RunScene(int sceneId, const std::vector<SSceneStep>& script,
     s_Update = 0;
     auto runUpdate = [&]() {
         g_UpdateIndex = inFrame;
-        Game_RunSceneUpdate(g_Game.sceneId);
+        RunSceneUpdate(g_Game.sceneId);
         g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
         run.states.push_back(options.probe ? options.probe() : 0);
         run.scenes.push_back(g_Game.sceneId);

@@ -1,15 +1,25 @@
 // Every test of the match's presentation runs with matchview's presentation and the view's upkeep
-// installed, as a game shown in a window has them, and with the match's services wired as the
-// start-up wires them (the stand-ins' answers, such as the co-op boss's names): what the match asks
-// to show reaches the view (the core's own tests keep the null presentation, which only records
-// the calls).
+// installed, as a game shown in a window has them, and with the match's services of its layer and
+// below wired as the start-up wires them (the in-match events, the co-op bosses, the online match,
+// the effect sequences' table): what the match asks to show reaches the view (the core's own tests
+// keep the null presentation, which only records the calls). What the view and the match ask of
+// the screens above keeps its null answers here (tests/profile/ installs them).
 #include <gtest/gtest.h>
 
 #include "matchview/match_presentation.h"
 #include "matchview/match_view_lifecycle.h"
-#include "shell/startup/match_services.h"
+#include "tests/support/match_fixture.h"
+#include "tests/support/match_services.h"
 
 namespace {
+
+void InstallServices()
+{
+    testsupport::InstallEventMatchServices();
+    testsupport::InstallSeasonalMatchServices();
+    testsupport::InstallOnlineMatchServices();
+    testsupport::InstallViewMatchServices();
+}
 
 class CMatchPresentationInstalled final : public ::testing::Environment {
 public:
@@ -17,7 +27,8 @@ public:
     {
         View_InstallMatchPresentation();
         View_InstallMatchViewLifecycle();
-        Game_InstallMatchServices();
+        InstallServices();
+        testsupport::SetMatchServicesInstaller(&InstallServices);
     }
     void TearDown() override
     {

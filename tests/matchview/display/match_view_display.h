@@ -51,7 +51,7 @@
 #include "match/state/match_state.h"
 #include "shell/startup/layer_hooks.h"
 #include "shell/texture_registry.h"
-#include "tests/shell/startup_fixture.h"
+#include "tests/shell/startup/startup_fixture.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/frame_compare.h"

@@ -1,4 +1,4 @@
-#include "tests/shell/save_test_support.h"
+#include "tests/frontend/save_test_support.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -20,7 +20,7 @@
 #include "shell/texture_registry.h"
 #include "rules/dice_roll.h"
 #include "tests/matchview/hud_fixture.h"
-#include "tests/shell/startup_fixture.h"
+#include "tests/shell/startup/startup_fixture.h"
 #include "tests/support/test_paths.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// The circling card icons, the Research preview and the random usable card of the battle.
+// The circling card icons and the Research preview of the battle (its random usable card, which
+// the co-op decks limit: tests/profile/random_usable_card_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +7,6 @@
 
 #include "engine/random.h"
 #include "match/presentation/presentation_calls.h"
-#include "profile/coop_profile_stub.h"
 #include "rules/card_use_rules.h"
 #include "rules/orbit_icons.h"
 #include "rules/status_effects.h"
@@ -65,22 +65,6 @@ TEST_F(OrbitAndPreview, ResearchShowsTheNextCards)
     P(0).statusEffects.clear();
     Rule_ShowResearchPreview(0);
     EXPECT_EQ(shown(), std::vector<int32_t>{}) << "no Research, no cards";
-}
-
-TEST_F(OrbitAndPreview, RandomUsableCard)
-{
-    for (int i = 0; i < 30; ++i) {
-        const int32_t card = Match_PickRandomUsableCard(0);
-        EXPECT_NE(card, 1023);
-        EXPECT_FALSE(card >= 1106 && card <= 1109);
-        EXPECT_FALSE(card >= 2602 && card <= 2650) << card;
-    }
-    g_GameMode = GameModeCoopBoss;
-    for (int i = 0; i < 30; ++i) {
-        const int32_t card = Match_PickRandomUsableCard(0);
-        EXPECT_TRUE(Profile_IsCardAllowedInCoopDeck(card)) << card;
-    }
-    EXPECT_EQ(Match_PickRandomUsableCard(9), 0) << "nothing qualifies";
 }
 
 } // namespace

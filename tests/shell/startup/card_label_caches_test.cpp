@@ -5,7 +5,7 @@
 
 #include "database/card_artists.h"
 #include "database/card_def.h"
-#include "tests/shell/startup_fixture.h"
+#include "tests/shell/startup/startup_fixture.h"
 #include "database/card_label_caches.h"
 
 namespace {

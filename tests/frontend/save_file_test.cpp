@@ -14,7 +14,7 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/seasonal_event_stub.h"
-#include "tests/shell/save_test_support.h"
+#include "tests/frontend/save_test_support.h"
 
 using namespace savetest;
 

@@ -9,7 +9,7 @@
 #include "matchview/effect_graphics.h"
 #include "matchview/stage_lights.h"
 #include "tests/matchview/view_test_support.h"
-#include "tests/shell/startup_fixture.h"
+#include "tests/shell/startup/startup_fixture.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "shell/startup/system_startup.h"
 #include "shell/system_globals.h"
 #include "sound/character_voices.h"
-#include "tests/shell/startup_fixture.h"
+#include "tests/shell/startup/startup_fixture.h"
 
 namespace {
 

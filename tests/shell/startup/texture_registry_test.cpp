@@ -11,7 +11,7 @@
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"
 #include "shell/startup/global_textures.h"
-#include "tests/shell/startup_fixture.h"
+#include "tests/shell/startup/startup_fixture.h"
 
 namespace {
 

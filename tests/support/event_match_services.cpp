@@ -1,0 +1,28 @@
+#include "tests/support/match_services.h"
+
+#include "ingame_events/board_event_services.h"
+#include "ingame_events/candy_services_stub.h"
+#include "ingame_events/game_event_stub.h"
+#include "ingame_events/match_minigames.h"
+#include "ingame_events/snow_castle_event_stub.h"
+#include "match/match_event_calls.h"
+#include "match/minigame_calls.h"
+
+namespace testsupport {
+
+void InstallEventMatchServices()
+{
+    SMatchEventCalls events;
+    events.createMatchEvents = &Evt_CreateMatchEvents;
+    events.initPartyItems = &Evt_InitPartyItems;
+    events.canStartSnowballFight = &Evt_CanStartSnowballFight;
+    events.queueCandyHandout = &Evt_QueueCandyHandout;
+    events.snowCollectBonus = [] {
+        const CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent();
+        return event ? int32_t(Evt_GetSnowCollectBonus(*event)) : 0;
+    };
+    Match_SetMatchEventCalls(events);
+    Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
+}
+
+} // namespace testsupport

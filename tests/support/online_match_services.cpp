@@ -1,0 +1,63 @@
+#include "tests/support/match_services.h"
+
+#include "match/match_chat_calls.h"
+#include "match/online_match_calls.h"
+#include "online/chat.h"
+#include "online/match_host_change.h"
+#include "online/match_members.h"
+#include "online/match_session_stub.h"
+#include "online/match_upkeep_protocol.h"
+#include "online/online_match_stub.h"
+#include "online/resume_snapshot.h"
+#include "tests/support/online_session.h"
+
+namespace testsupport {
+
+void InstallOnlineMatchServices(void (*applyResumeSnapshot)())
+{
+    SMatchChatCalls chat;
+    chat.relayout = &Net_RelayoutChat;
+    chat.countLines = &Net_CountChatLines;
+    chat.open = &Net_OpenChat;
+    chat.update = &Net_UpdateChat;
+    chat.close = &Net_CloseChat;
+    chat.isTyping = [] { return g_Chat.typing; };
+    chat.clearInput = &Net_ClearChatInput;
+    chat.isPointerOverText = [](const SInputState& input) {
+        return !g_Chat.hidden && Net_IsMouseInChatRect(input, ChatRectText);
+    };
+    chat.scrollToNewest = &Net_ScrollChatToNewest;
+    chat.scrollByWheel = &Net_ScrollChatByWheel;
+    chat.addSystemMessage = [](const std::string& key) { Net_AddSystemChatMessage(key); };
+    Match_SetChatCalls(chat);
+
+    SOnlineMatchCalls online;
+    online.watchLobbyMembers = [] { g_SteamLobby.SetMemberCountCallback(Net_OnLobbyMembersChanged); };
+    online.watchRoomMembers = [] { g_SteamLobby.SetMemberCountCallback(Net_OnRoomMemberCountChanged); };
+    online.applyResumeSnapshot = applyResumeSnapshot;
+    online.applySeatTakeover = &Net_ApplySeatTakeover;
+    online.localMember = &Net_GetLocalMember;
+    online.memberRecordOfSlot = &Net_MemberRecordOfSlot;
+    online.pollMembersAndSeats = &Net_PollMatchMembersAndSeats;
+    online.syncLobbyOwner = &Net_SyncMatchLobbyOwner;
+    online.readHostLoadConfirmations = &Net_ReadHostLoadConfirmations;
+    online.readClientLoadNotes = &Net_ReadClientLoadNotes;
+    online.announceSeatTakeover = &Net_AnnounceSeatTakeover;
+    online.sendSeatAnswer = &Net_SendSeatAnswerToMembers;
+    online.sendSeatRefusal = &Net_SendSeatRefusal;
+    online.sendSnapshotsToJoiningMembers = &Net_SendSnapshotsToJoiningMembers;
+    online.updateHeartbeat = &Net_UpdateMatchHeartbeat;
+    online.onlineMatchCount = [] { return g_OnlineMatchCount; };
+    online.takePendingSessionId = [] {
+        const uint16_t id = g_PendingSessionId;
+        g_PendingSessionId = 0;
+        return id;
+    };
+    online.endMatchSession = &Net_EndMatchSession;
+    online.restoreRoomSetup = &Net_RestoreRoomSetup;
+    online.reportMatchStats = &Match_ReportOnlineMatchStats;
+    Match_SetOnlineMatchCalls(online);
+    SetChatReset([] { g_ChatSystemLines.clear(); });
+}
+
+} // namespace testsupport

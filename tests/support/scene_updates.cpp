@@ -1,0 +1,37 @@
+#include "tests/support/scene_updates.h"
+
+#include "campaign/campaign_scenes_stub.h"
+#include "engine/app_shell.h"
+#include "frontend/character_select_scene.h"
+#include "frontend/main_menu_scene.h"
+#include "frontend/save_select_scene.h"
+#include "frontend/splash_scene.h"
+#include "frontend/title_scene.h"
+#include "match/match_scene.h"
+#include "profile/profile_scenes_stub.h"
+#include "room/room_scene_stub.h"
+#include "shell/screens/settings_screen.h"
+#include "shop/shop_scene_stub.h"
+
+namespace testsupport {
+
+const SceneUpdate kSceneUpdates[SCENE_COUNT] = {
+    Menu_UpdateSplash,          Menu_UpdateTitle,
+    Menu_UpdateSaveSelect,      Game_UpdateSettingsScene,
+    Menu_UpdateCharacterSelect, Menu_UpdateMainMenu,
+    Shop_UpdateShopScene,       Room_UpdateRoomScene,
+    Story_UpdateStoryScene,     Story_UpdateCampaignSelect,
+    Profile_UpdateProfileScene, Profile_UpdateResultsScene,
+    Match_UpdateMatchScene,     Story_UpdateEnding,
+    Eng_RequestClose,
+};
+
+void RunSceneUpdate(int32_t sceneId)
+{
+    if (sceneId < 0 || sceneId >= SCENE_COUNT)
+        return;
+    if (SceneUpdate update = kSceneUpdates[sceneId])
+        update();
+}
+
+} // namespace testsupport
