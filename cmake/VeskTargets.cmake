@@ -36,15 +36,25 @@ function(vesk_platform_library folder)
   set_property(GLOBAL APPEND PROPERTY VESK_PLATFORM_LIBRARIES platform_${folder})
 endfunction()
 
-# One link group of every game and platform library, so that the programs link while units still
-# call up a layer (vesk_layer_links lists those calls); each unit's library also links the units
-# below it.
+# The game's libraries as the programs link them (vesk_game): every unit's library in layer order,
+# highest first, so that a one-pass link meets each library before the ones it calls (each unit's
+# library also links the units below it, and CMake repeats the units of one layer that call one
+# another); then a subsystem library of no layer, and the platform libraries in their own order.
 function(vesk_finish_game_libraries)
   get_property(plat GLOBAL PROPERTY VESK_PLATFORM_LIBRARIES)
-  set(all ${VESK_GAME_LIBRARIES} ${plat})
-  list(JOIN all "," joined)
+  set(units "")
+  foreach(target IN LISTS VESK_UNIT_TARGETS)
+    if(NOT target STREQUAL "platform")
+      list(APPEND units ${target})
+    endif()
+  endforeach()
+  list(REVERSE units)
+  set(others ${VESK_GAME_LIBRARIES})
+  if(units)
+    list(REMOVE_ITEM others ${units})
+  endif()
   add_library(vesk_game INTERFACE)
-  target_link_libraries(vesk_game INTERFACE "$<LINK_GROUP:RESCAN,${joined}>"
+  target_link_libraries(vesk_game INTERFACE ${units} ${others} ${plat}
                         PkgConfig::PHYSFS ZLIB::ZLIB Threads::Threads ${CMAKE_DL_LIBS})
   foreach(lib IN LISTS VESK_GAME_LIBRARIES)
     target_link_libraries(${lib} PUBLIC PkgConfig::PHYSFS)
