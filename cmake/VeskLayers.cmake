@@ -5,7 +5,8 @@
 # - A unit's library is built from every .cpp below its folder but those of the units in its
 #   subfolders (shell/ leaves out shell/base/, shell/startup/, shell/screens/). Its name is the
 #   folder's with "/" as "_": engine, shell_base, match_state, frontend_ui, ...; platform/ is the
-#   interface library `platform` over the platform_* libraries (the units link those by name).
+#   interface library `platform` over the platform_* libraries as one link group (the units link
+#   that group).
 # - Each links PUBLIC the units it may use: every unit of a lower layer and the other units of its
 #   own layer. Which way the units of one layer point is the layer check's to say (no circles
 #   between units); static libraries may name each other both ways.
@@ -70,13 +71,17 @@ endfunction()
 macro(vesk_unit_libraries)
   vesk_read_layers()
   get_property(_vesk_platform GLOBAL PROPERTY VESK_PLATFORM_LIBRARIES)
+  # The platform libraries are one unit, whose libraries call one another either way (the window
+  # layer's program options the platform services, the device the window layer): one link group.
+  list(JOIN _vesk_platform "," _vesk_platform_joined)
+  set(_vesk_platform_group "$<LINK_GROUP:RESCAN,${_vesk_platform_joined}>")
   set(VESK_UNIT_TARGETS "")
   foreach(_folder IN LISTS VESK_UNITS)
     vesk_unit_target(${_folder} _target)
     list(APPEND VESK_UNIT_TARGETS ${_target})
     if(_folder STREQUAL "platform")
       add_library(platform INTERFACE)
-      target_link_libraries(platform INTERFACE ${_vesk_platform})
+      target_link_libraries(platform INTERFACE ${_vesk_platform_group})
       continue()
     endif()
     vesk_unit_sources(${_folder} _srcs)
@@ -99,17 +104,16 @@ macro(vesk_unit_libraries)
     foreach(_other IN LISTS VESK_UNIT_TARGETS)
       if(NOT _other STREQUAL _target AND
          VESK_UNIT_LAYER_${_other} LESS_EQUAL VESK_UNIT_LAYER_${_target})
-        # The platform libraries by name: the programs' link group holds them, not `platform`.
+        # The platform libraries as their group, as the game's programs link them (vesk_game).
         if(_other STREQUAL "platform")
-          set(_platform_uses ${_vesk_platform})
+          set(_platform_uses ${_vesk_platform_group})
         else()
           list(APPEND _uses ${_other})
         endif()
       endif()
     endforeach()
     # Highest first, so that a one-pass link meets a library before the ones it calls; the platform
-    # libraries last, in their own order (the window layer's program options call the platform
-    # services', so platform_win32 comes before platform_steam).
+    # libraries' group last.
     list(REVERSE _uses)
     list(APPEND _uses ${_platform_uses})
     set_property(TARGET ${_target} PROPERTY VESK_UNIT_USES ${_uses})

@@ -39,7 +39,8 @@ endfunction()
 # The game's libraries as the programs link them (vesk_game): every unit's library in layer order,
 # highest first, so that a one-pass link meets each library before the ones it calls (each unit's
 # library also links the units below it, and CMake repeats the units of one layer that call one
-# another); then a subsystem library of no layer, and the platform libraries in their own order.
+# another); then a subsystem library of no layer, and the platform libraries as one link group (one
+# unit, whose libraries call one another either way).
 function(vesk_finish_game_libraries)
   get_property(plat GLOBAL PROPERTY VESK_PLATFORM_LIBRARIES)
   set(units "")
@@ -53,8 +54,9 @@ function(vesk_finish_game_libraries)
   if(units)
     list(REMOVE_ITEM others ${units})
   endif()
+  list(JOIN plat "," joined)
   add_library(vesk_game INTERFACE)
-  target_link_libraries(vesk_game INTERFACE ${units} ${others} ${plat}
+  target_link_libraries(vesk_game INTERFACE ${units} ${others} "$<LINK_GROUP:RESCAN,${joined}>"
                         PkgConfig::PHYSFS ZLIB::ZLIB Threads::Threads ${CMAKE_DL_LIBS})
   foreach(lib IN LISTS VESK_GAME_LIBRARIES)
     target_link_libraries(${lib} PUBLIC PkgConfig::PHYSFS)
