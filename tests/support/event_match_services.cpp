@@ -3,6 +3,7 @@
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
 #include "ingame_events/game_event_stub.h"
+#include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "match/match_event_calls.h"
