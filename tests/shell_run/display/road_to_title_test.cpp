@@ -267,10 +267,19 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     ASSERT_TRUE(ClickUntilScene(640 + 280, 360 + 266, 1, 2)); // back
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 1)); // load game
-    // The first slot's used plate: cream, not the backdrop's gradient, once the page has faded in.
-    for (int waited = 0; waited < 15000 && Near(Peek(640 - 200, 230 + 50), Peek(100, 230 + 50), 10); waited += 100)
+    // The first slot's used plate: cream, not the backdrop's gradient, once the page has faded in
+    // (the plate alike in two grabs in a row: mid-fade the two can differ for a moment and then
+    // meet again).
+    bool plate = false;
+    uint32_t before = 0;
+    for (int waited = 0; waited < 15000 && !plate; waited += 100) {
+        const uint32_t now = Peek(640 - 200, 230 + 50);
+        plate = Near(now, before, 2) && !Near(now, Peek(100, 230 + 50), 10);
+        before = now;
         std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(Near(Capture("save_slots", 640 - 200, 230 + 50), Peek(100, 230 + 50), 10));
+    }
+    Capture("save_slots");
+    EXPECT_TRUE(plate);
     ASSERT_TRUE(ClickUntilScene(1280 - 16 - 70, 720 - 12 - 27, 1, 3)); // BACK
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 2));
