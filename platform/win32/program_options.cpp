@@ -46,26 +46,33 @@ bool ReadNumber(const char* text, long long low, long long high, long long& out)
     return true;
 }
 
-// "C,C,...": chapters from 1 on, at most 64 of them, kept ascending without repeats.
-bool ParseChapterList(const char* value, SProgramOptions& options, std::string& error)
+// "N,N,...": at most `most` whole numbers in [low, high] separated by commas; false for anything
+// else (an empty item included).
+bool ReadNumberList(const char* value, long long low, long long high, size_t most, std::vector<int>& out)
 {
-    std::vector<int> chapters;
+    out.clear();
     std::string item;
-    bool good = value != nullptr;
-    for (const char* c = value ? value : ""; good; ++c) {
+    for (const char* c = value ? value : nullptr; c; ++c) {
         if (*c != ',' && *c != '\0') {
             item += *c;
             continue;
         }
         long long v = 0;
-        good = ReadNumber(item.c_str(), 1, 1000000, v) && chapters.size() < 64;
-        if (good)
-            chapters.push_back(int(v));
+        if (!ReadNumber(item.c_str(), low, high, v) || out.size() >= most)
+            return false;
+        out.push_back(int(v));
         item.clear();
         if (*c == '\0')
-            break;
+            return true;
     }
-    if (!good) {
+    return false;
+}
+
+// "C,C,...": chapters from 1 on, at most 64 of them, kept ascending without repeats.
+bool ParseChapterList(const char* value, SProgramOptions& options, std::string& error)
+{
+    std::vector<int> chapters;
+    if (!ReadNumberList(value, 1, 1000000, 64, chapters)) {
         error = "--show-chapters needs up to 64 chapter numbers from 1 to 1000000, separated by commas";
         return false;
     }
@@ -80,22 +87,7 @@ bool ParseChapterList(const char* value, SProgramOptions& options, std::string& 
 bool ParseFieldList(const char* value, SProgramOptions& options, std::string& error)
 {
     std::vector<int> fields;
-    std::string item;
-    bool good = value != nullptr;
-    for (const char* c = value ? value : ""; good; ++c) {
-        if (*c != ',' && *c != '\0') {
-            item += *c;
-            continue;
-        }
-        long long v = 0;
-        good = ReadNumber(item.c_str(), 0, 1000, v) && fields.size() < 64;
-        if (good)
-            fields.push_back(int(v));
-        item.clear();
-        if (*c == '\0')
-            break;
-    }
-    if (!good) {
+    if (!ReadNumberList(value, 0, 1000, 64, fields)) {
         error = "--field needs a whole number from 0 to 1000, or up to 64 of them separated by commas";
         return false;
     }
