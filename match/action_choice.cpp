@@ -6,6 +6,7 @@
 #include "board/highlight_groups.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
+#include "match/area_select_calls.h"
 #include "match/card_play.h"
 #include "match/cpu_turn_action.h"
 #include "match/sequences/effect_sequences.h"
@@ -239,10 +240,17 @@ void Match_UpdateCardChoicePhase()
 
 void Match_UpdateSnowballTargetPhase()
 {
-    // TODO(in-match events): wait for the area-selection event, then start the snowball fight
-    // against the first selected player's panel (Evt_StartSnowballFight with a seed of 1..65534).
+    if (Match_IsAreaSelectActive())
+        return;
     Match_MessageView().HideMessage();
     Board_ClearHighlight(-1);
+    const std::vector<int32_t> picks = Match_GetAreaSelectPicks();
+    if (!picks.empty() && Match_IsValidPlayerIndex(picks[0])) {
+        // TODO(in-match events): Evt_StartSnowballFight(current, the panel of player picks[0], a seed
+        // of 1..65534), which sets phase 211; until the fight lands the turn goes back to the
+        // action choice.
+        Eng_DebugLog("  Snowball target player %d picked; no snowball fight yet\n", picks[0]);
+    }
     g_MatchPhase = 200;
     g_MatchPhaseTimer = 0;
     const int player = Game_FindPlayerIndexById(g_CurrentPlayer);

@@ -4,12 +4,14 @@
 #include "campaign/campaign_stage_stub.h"
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
+#include "ingame_events/aoe_select_event.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/snow_castle_event_stub.h"
+#include "match/area_select_calls.h"
 #include "match/campaign_stage_rules.h"
 #include "match/coop_boss_action_calls.h"
 #include "match/coop_boss_turn_calls.h"
@@ -44,6 +46,7 @@
 #include "frontend/screen_records.h"
 #include "shell/screens/settings_screen.h"
 #include "shell/seasonal_event_stub.h"
+#include "shell/startup/event_label_buttons.h"
 #include "shop/pet_inventory_stub.h"
 
 void Game_InstallMatchServices()
@@ -109,6 +112,8 @@ void Game_InstallMatchServices()
     };
     Match_SetMatchEventCalls(events);
     Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
+    Match_SetAreaSelectCalls({&Evt_StartAreaSelect, &Evt_IsAreaSelectActive, &Evt_GetAreaSelectPicks});
+    Evt_SetEventButtonMaker(&Game_MakeEventLabelButton);
     Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
     Match_SetCampaignStageRules(&Story_ApplyStageRules);
     Match_SetResultsTitleCall(&Menu_SetMenuTitle);

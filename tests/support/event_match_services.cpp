@@ -1,11 +1,13 @@
 #include "tests/support/match_services.h"
 
+#include "ingame_events/aoe_select_event.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/snow_castle_event_stub.h"
+#include "match/area_select_calls.h"
 #include "match/match_event_calls.h"
 #include "match/minigame_calls.h"
 
@@ -24,6 +26,7 @@ void InstallEventMatchServices()
     };
     Match_SetMatchEventCalls(events);
     Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
+    Match_SetAreaSelectCalls({&Evt_StartAreaSelect, &Evt_IsAreaSelectActive, &Evt_GetAreaSelectPicks});
 }
 
 } // namespace testsupport
