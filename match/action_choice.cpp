@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "match/card_play.h"
 #include "match/cpu_turn_action.h"
+#include "match/minigame_calls.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/state/coop_profile_calls.h"
 #include "match/presentation/match_message_view.h"
@@ -212,6 +213,8 @@ void Match_UpdateTurnActionPhase()
         g_MatchPhaseTimer = 0;
         return;
     }
+    if (Match_OpenTestRunMinigame(player))
+        return;
     if (p.controllerKind == kControllerLocalHuman) {
         LocalHumanChoice(player, p);
     } else if (p.controllerKind == kControllerLocalCpu) {

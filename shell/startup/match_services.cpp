@@ -9,6 +9,8 @@
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
+#include "ingame_events/minigame_launcher.h"
+#include "ingame_events/minigame_outcome.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "match/campaign_stage_rules.h"
 #include "match/coop_boss_action_calls.h"
@@ -25,6 +27,7 @@
 #include "match/settings_menu_calls.h"
 #include "match/state/coop_boss_queries.h"
 #include "match/state/coop_profile_calls.h"
+#include "match/state/minigame_base.h"
 #include "matchview/effect_sequence_kinds.h"
 #include "match/leave_match_scene.h"
 #include "online/chat.h"
@@ -109,6 +112,8 @@ void Game_InstallMatchServices()
     };
     Match_SetMatchEventCalls(events);
     Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
+    Match_SetMinigameLaunchCalls({&Evt_StartMinigameLaunchWithGame, &Evt_UpdateMinigameLaunch, &Evt_IsMinigameLaunchActive});
+    Minigame_SetOutcomeRule(&Evt_ApplyMinigameOutcome);
     Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
     Match_SetCampaignStageRules(&Story_ApplyStageRules);
     Match_SetResultsTitleCall(&Menu_SetMenuTitle);
