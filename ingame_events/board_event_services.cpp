@@ -6,14 +6,23 @@
 
 void Evt_InitPanelBombMotion(SPanelBombMotion& motion)
 {
+    // The draws in the record's order, so that every machine fills it alike.
     motion = SPanelBombMotion();
     motion.x = Eng_RandomFloat(-5.0f, 5.0f);
     motion.y = Eng_RandomFloat(-5.0f, 5.0f);
+    motion.z = 0.0f;
     motion.angle = Eng_RandomFloat(0.0f, 360.0f);
     motion.spin = Eng_RandomFloat(0.01f, 0.02f);
+    motion.radiusX = Eng_RandomFloat(2.0f, 4.0f);
+    motion.radiusY = Eng_RandomFloat(5.0f, 15.0f);
+    motion.spare0 = 0.0f;
+    motion.frameAngle = Eng_RandomFloat(0.0f, 360.0f);
+    motion.countdown = -1;
+    motion.grow = 1;
     motion.scale = Eng_RandomFloat(0.66f, 0.74f);
     motion.alpha = 1.0f;
-    motion.countdown = -1;
+    motion.spare1 = 0.0f;
+    motion.spare2 = 0.0f;
 }
 
 CQZAGameEvent_SnowCastle* Evt_FindSnowCastleEvent()

@@ -8,7 +8,8 @@ struct SPanelBombMotion;
 class CPanel;
 class CQZAGameEvent_SnowCastle; // ingame_events/snow_castle_event_stub.h
 
-// Drift -5..5, angle 0..360, spin 0.01..0.02, scale 0.66..0.74, alpha 1.
+// Drift -5..5, angle 0..360, spin 0.01..0.02, hover height 2..4 and period 5..15, a second angle
+// 0..360, countdown -1, growing, scale 0.66..0.74, alpha 1 (eight draws of the global generator).
 void Evt_InitPanelBombMotion(SPanelBombMotion& motion);
 // The running snow-castle event, or null.
 CQZAGameEvent_SnowCastle* Evt_FindSnowCastleEvent();

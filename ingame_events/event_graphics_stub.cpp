@@ -1,7 +1,35 @@
 #include "ingame_events/event_graphics_stub.h"
 
-void Evt_LoadMinigameGraphics() {}
-void Evt_ReleaseMinigameGraphics() {}
+#include "ingame_events/minigame_title_textures.h"
+#include "ingame_events/stage_band.h"
+
+void Evt_LoadMinigameGraphics()
+{
+    // The card shuffle's pictures load first, once its game is built.
+    Minigame_LoadMemoryMatchTextures();
+    Minigame_LoadWhackGraphics();
+    Evt_LoadMinigameTitleTextures();
+    Evt_LoadRouletteTextures();
+    Evt_LoadStageBandTextures();
+    Evt_LoadStageBandGradient();
+}
+
+void Evt_ReleaseMinigameGraphics()
+{
+    Minigame_ReleaseMemoryMatchTextures();
+    Minigame_ReleaseWhackGraphics();
+    Evt_ReleaseMinigameTitleTextures();
+    Evt_ReleaseRouletteTextures();
+    Evt_ReleaseStageBandTextures();
+    Evt_ReleaseStageBandGradient();
+}
+
+void Minigame_LoadMemoryMatchTextures() {}
+void Minigame_ReleaseMemoryMatchTextures() {}
+void Minigame_LoadWhackGraphics() {}
+void Minigame_ReleaseWhackGraphics() {}
+void Evt_LoadRouletteTextures() {}
+void Evt_ReleaseRouletteTextures() {}
 void Evt_LoadXmas2018Graphics() {}
 void Evt_ReleaseXmas2018Graphics() {}
 void Evt_LoadFireworksGraphics() {}

@@ -1,11 +1,20 @@
-// Stand-ins for the match-only picture loaders of the in-match events, party items and minigames
-// (docs/stubs.md), which the match's effect graphics call in their order: the minigames' sets, the
-// Christmas-2018 graphics of the snow-castle mode, the fireworks of the party items and the hyper
-// card events. They load nothing until those are built.
+// The match-only picture loaders of the in-match events, party items and minigames, which the
+// match's effect graphics call in their order: the minigames' sets, the Christmas-2018 graphics of
+// the snow-castle mode, the fireworks of the party items and the hyper card events. The minigames'
+// shared titles and the stage band load; the rest are stand-ins (docs/stubs.md) that load nothing
+// until their games and events are built.
 #pragma once
 
+// The minigames' pictures in their order: the card shuffle's, the memory match's, the barrel
+// whack's, the intro titles, the roulette's, the stage band's pictures and its gradient.
 void Evt_LoadMinigameGraphics();
 void Evt_ReleaseMinigameGraphics();
+void Minigame_LoadMemoryMatchTextures();
+void Minigame_ReleaseMemoryMatchTextures();
+void Minigame_LoadWhackGraphics();
+void Minigame_ReleaseWhackGraphics();
+void Evt_LoadRouletteTextures();
+void Evt_ReleaseRouletteTextures();
 void Evt_LoadXmas2018Graphics();
 void Evt_ReleaseXmas2018Graphics();
 void Evt_LoadFireworksGraphics();

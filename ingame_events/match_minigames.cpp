@@ -1,7 +1,7 @@
-// The four minigames the match state holds (g_MatchState.cardShuffle(), ...), constructed here
-// until the in-match events own them.
+// The four minigames the match state holds (g_MatchState.cardShuffle(), ...), constructed here.
 #include "ingame_events/match_minigames.h"
 
+#include "ingame_events/minigame_launcher.h"
 #include "ingame_events/minigames_stub.h"
 #include "match/state/match_state.h"
 
@@ -17,4 +17,14 @@ void Evt_AbortMatchMinigames()
                                  static_cast<CMinigame_Base*>(&g_RouletteMinigame),
                                  static_cast<CMinigame_Base*>(&g_WhackBomboMinigame)})
         game->Abort();
+    Evt_ResetMinigameLaunch();
+}
+
+CMinigame_Base* Evt_GetMatchMinigame(int32_t game)
+{
+    // The memory match, the roulette and the barrel whack are not built yet.
+    switch (game) {
+    case 0: return &g_CardShuffleMinigame;
+    default: return nullptr;
+    }
 }

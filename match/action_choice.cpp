@@ -9,6 +9,7 @@
 #include "match/area_select_calls.h"
 #include "match/card_play.h"
 #include "match/cpu_turn_action.h"
+#include "match/minigame_calls.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/state/coop_profile_calls.h"
 #include "match/presentation/match_message_view.h"
@@ -213,6 +214,8 @@ void Match_UpdateTurnActionPhase()
         g_MatchPhaseTimer = 0;
         return;
     }
+    if (Match_OpenTestRunMinigame(player))
+        return;
     if (p.controllerKind == kControllerLocalHuman) {
         LocalHumanChoice(player, p);
     } else if (p.controllerKind == kControllerLocalCpu) {

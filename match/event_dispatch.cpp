@@ -4,6 +4,7 @@
 
 #include "match/board_event_sequences.h"
 #include "match/hud_input.h"
+#include "match/minigame_calls.h"
 #include "match/norma_check.h"
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
@@ -153,7 +154,7 @@ bool Match_StartQueuedPlayerEvent(const SPlayerEvent& e)
         const CInGamePlayer* p = Match_GetPlayer(e.param[0]);
         if (!p || e.param[0] >= 4 || Match_IsCoopBoss(*p) || p->panel != e.param[1])
             return false;
-        // TODO(events15): Evt_StartMinigame once the minigames are built.
+        Match_StartMinigameLaunch(e.param[0], e.param[1]);
         return true;
     }
     default:

@@ -9,6 +9,7 @@
 #include "match/chapter_start.h"
 #include "match/hud_input.h"
 #include "match/match_scene.h"
+#include "match/minigame_calls.h"
 #include "match/movement.h"
 #include "match/norma_check.h"
 #include "match/panel_card_sequence.h"
@@ -211,12 +212,8 @@ bool Match_RunSubStateChain()
         return true;
     }
     // 21 the minigame launcher of kind 36.
-    if (m.sequences.byKind[36].active) {
-        // TODO(in-match events): Evt_UpdateMinigameLauncher() once the minigames land; until then
-        // the launcher ends at once.
-        m.sequences.byKind[36].active = 0;
+    if (Match_RunMinigameLaunch())
         return true;
-    }
     // 22 the effect sequence 37, 23 the boss-action announcements, 24 the candy sequence.
     if (Run(37))
         return true;

@@ -19,6 +19,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_object_pool.h"
 #include "match/state/match_state.h"
+#include "match/state/minigame_base.h"
 #include "match/state/player_objects.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_voice_lists.h"
@@ -158,7 +159,8 @@ void DrawHudPass()
     for (size_t i = 0; i < g_Players.size(); ++i)
         Match_DrawCarriedObjects(int(i), 2);
     View_DrawBattleScreen();
-    // TODO(in-match events): the running minigame.
+    if (g_MatchState.currentMinigame && g_MatchState.currentMinigame->IsRunning())
+        g_MatchState.currentMinigame->Draw();
     View_DrawEffectSequence(40);
     View_DrawMessagePopups(2);
     Rule_DrawDiceRoll();

@@ -1,5 +1,6 @@
 #include "match/state/game_messages.h"
 
+#include <deque>
 #include <vector>
 
 #include "engine/debug_log.h"
@@ -78,18 +79,66 @@ bool Match_SendGameMessage(int player, SGamePacket& packet, int channel)
     return ok;
 }
 
-bool Match_ReceiveGameMessage(int player, SGamePacket& out, int channel)
+namespace {
+
+// The transport channel a receive for player p on message channel n reads; false when there is
+// none.
+bool ReceiveChannel(int player, int channel, int32_t& c)
 {
-    int32_t c = 0;
     if (g_IsMatchHost) {
         if (player < 0 || player >= kChannelStride)
             return false; // neutral units and the host's own decisions are never read
         c = Match_TransportChannel(player, channel);
-    } else {
-        if (!IsHostIndexUsable())
-            return false;
-        c = Match_TransportChannel(g_HostMemberIndex, channel);
+        return true;
     }
+    if (!IsHostIndexUsable())
+        return false;
+    c = Match_TransportChannel(g_HostMemberIndex, channel);
+    return true;
+}
+
+// Messages read by a reader that waited for another kind, by transport channel, oldest first.
+struct SHeldMessage {
+    int32_t transportChannel;
+    SGamePacket packet;
+};
+std::deque<SHeldMessage> s_Held;
+
+// The oldest held message of the channel (of the kind, unless kind is -1) into out.
+bool TakeHeld(int32_t c, int32_t kind, SGamePacket& out)
+{
+    // Messages of an earlier session go.
+    std::erase_if(s_Held, [](const SHeldMessage& h) { return Match_GetMessageSession(h.packet) != g_SessionId; });
+    for (auto it = s_Held.begin(); it != s_Held.end(); ++it) {
+        if (it->transportChannel != c || (kind != -1 && Match_GetMessageKind(it->packet) != kind))
+            continue;
+        out = it->packet;
+        s_Held.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void Hold(int32_t c, const SGamePacket& packet)
+{
+    size_t onChannel = 0;
+    for (const SHeldMessage& h : s_Held)
+        onChannel += h.transportChannel == c ? 1 : 0;
+    if (onChannel >= kHeldGameMessagesPerChannel) {
+        for (auto it = s_Held.begin(); it != s_Held.end(); ++it)
+            if (it->transportChannel == c) {
+                Eng_DebugLog("Dropped held game packet type %d on channel %d.\n", Match_GetMessageKind(it->packet),
+                             c);
+                s_Held.erase(it);
+                break;
+            }
+    }
+    s_Held.push_back({c, packet});
+}
+
+// One message from the transport (see Match_ReceiveGameMessage).
+bool ReadFromTransport(int player, int32_t c, int channel, SGamePacket& out)
+{
     uint32_t size = 0;
     if (!Net_IsGamePacketAvailable(&size, c))
         return false;
@@ -118,6 +167,43 @@ bool Match_ReceiveGameMessage(int player, SGamePacket& out, int channel)
         Match_RelayGameMessage(player, packet, Match_TransportChannel(g_HostMemberIndex, channel));
     out = packet;
     return true;
+}
+
+} // namespace
+
+bool Match_ReceiveGameMessage(int player, SGamePacket& out, int channel)
+{
+    int32_t c = 0;
+    if (!ReceiveChannel(player, channel, c))
+        return false;
+    if (TakeHeld(c, -1, out))
+        return true;
+    return ReadFromTransport(player, c, channel, out);
+}
+
+bool Match_ReceiveGameMessageOfKind(int player, SGamePacket& out, int channel, int32_t kind)
+{
+    int32_t c = 0;
+    if (!ReceiveChannel(player, channel, c))
+        return false;
+    if (TakeHeld(c, kind, out))
+        return true;
+    for (size_t n = 0; n <= kHeldGameMessagesPerChannel; ++n) {
+        SGamePacket packet{};
+        if (!ReadFromTransport(player, c, channel, packet))
+            return false;
+        if (Match_GetMessageKind(packet) == kind) {
+            out = packet;
+            return true;
+        }
+        Hold(c, packet);
+    }
+    return false;
+}
+
+size_t Match_CountHeldGameMessages()
+{
+    return s_Held.size();
 }
 
 bool Match_RelayGameMessage(int senderSlot, const SGamePacket& packet, int transportChannel)

@@ -10,6 +10,7 @@
 // advances) and receives find nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "match/state/game_packet.h"
@@ -25,6 +26,14 @@ bool Match_SendGameMessage(int player, SGamePacket& packet, int channel);
 // One waiting message for player p on message channel n: true when a valid one was copied into
 // out (the host has then relayed it). A refused or mis-sized packet is read, logged and dropped.
 bool Match_ReceiveGameMessage(int player, SGamePacket& out, int channel);
+// The same for a reader that waits for one kind, on a channel that carries several (channel 70:
+// kinds 43 .. 48; 72: 50 and 66): a message of another kind is held for its own reader, at most
+// kHeldGameMessagesPerChannel a channel (a further one drops the oldest, logged), and a message
+// held before is taken first. Match_ReceiveGameMessage also hands out held messages first.
+constexpr size_t kHeldGameMessagesPerChannel = 4;
+bool Match_ReceiveGameMessageOfKind(int player, SGamePacket& out, int channel, int32_t kind);
+// Messages held for their readers (for tests).
+size_t Match_CountHeldGameMessages();
 // Host only: the packet unchanged to every recipient but the sender slot, on the host's channel.
 bool Match_RelayGameMessage(int senderSlot, const SGamePacket& packet, int transportChannel);
 // No online notice pending and the pause menu's input hold off.

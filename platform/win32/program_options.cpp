@@ -108,7 +108,8 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
     };
     static const SNumberOption kNumbers[] = {
         {"--seed", 0, 4294967295LL}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40},
-        {"--matches", 1, 1000000}, {"--speed", 1, 1000}, {"--mode", 0, 5}, {"--boss", 0, 3}};
+        {"--matches", 1, 1000000}, {"--speed", 1, 1000}, {"--mode", 0, 5}, {"--boss", 0, 3},
+        {"--minigame", 0, 3}};
     taken = false;
     const char* arg = argv[i];
     for (const SNumberOption& o : kNumbers) {
@@ -134,6 +135,8 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
             options.gameMode = int(v);
         else if (std::strcmp(o.name, "--boss") == 0)
             options.bossType = int(v);
+        else if (std::strcmp(o.name, "--minigame") == 0)
+            options.minigame = int(v);
         else
             options.updates = long(v);
         return true;
@@ -295,6 +298,9 @@ const char* Win32_ProgramOptionsHelp()
            "  --mode=N       the match run's game mode (0 .. 5; 3 a co-op boss battle)\n"
            "  --boss=T       the boss of a co-op match run (0 .. 3)\n"
            "  --random-events  a board event drawn at random every fifth chapter\n"
+           "  --minigame=G   at the first local seat's first action choice, open the\n"
+           "                 minigame launcher for it with game G (0 card shuffle,\n"
+           "                 1 memory match, 2 roulette, 3 barrel whack)\n"
            "  --show-chapters=C,C,...\n"
            "                 play these chapters of a match at four updates a frame up to\n"
            "                 their first action choice, and hold that frame a while\n"

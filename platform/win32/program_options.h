@@ -20,6 +20,8 @@
 //   --mode=N        the run's game mode (0 standard .. 5; 3 the co-op boss battle)
 //   --boss=T        the boss type of a co-op run (0 .. 3)
 //   --random-events a board event drawn at random every fifth chapter of the run's matches
+//   --minigame=G    at the first local seat's first action choice the minigame launcher opens
+//                   for that seat as a minigame panel would open it, with game G (0 .. 3)
 //   --show-chapters=C,C,...
 //                   the run plays each of these chapters of a match at four updates a frame up
 //                   to its first action choice and holds that frame still on the screen a while
@@ -55,6 +57,7 @@ struct SProgramOptions {
     int gameMode = 0;
     int bossType = 0;
     bool randomBoardEvents = false;
+    int minigame = -1;                // -1: none; else the game the launcher opens once
     std::vector<int> showChapters;    // ascending, no repeats
     std::vector<std::string> rewriteFiles; // "settings", "save", "backup", "stats"
     int rewriteRounds = 0;                 // 0: not limited

@@ -10,6 +10,8 @@
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
+#include "ingame_events/minigame_launcher.h"
+#include "ingame_events/minigame_outcome.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "match/area_select_calls.h"
 #include "match/campaign_stage_rules.h"
@@ -27,6 +29,7 @@
 #include "match/settings_menu_calls.h"
 #include "match/state/coop_boss_queries.h"
 #include "match/state/coop_profile_calls.h"
+#include "match/state/minigame_base.h"
 #include "matchview/effect_sequence_kinds.h"
 #include "match/leave_match_scene.h"
 #include "online/chat.h"
@@ -114,6 +117,8 @@ void Game_InstallMatchServices()
     Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
     Match_SetAreaSelectCalls({&Evt_StartAreaSelect, &Evt_IsAreaSelectActive, &Evt_GetAreaSelectPicks});
     Evt_SetEventButtonMaker(&Game_MakeEventLabelButton);
+    Match_SetMinigameLaunchCalls({&Evt_StartMinigameLaunchWithGame, &Evt_UpdateMinigameLaunch, &Evt_IsMinigameLaunchActive});
+    Minigame_SetOutcomeRule(&Evt_ApplyMinigameOutcome);
     Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
     Match_SetCampaignStageRules(&Story_ApplyStageRules);
     Match_SetResultsTitleCall(&Menu_SetMenuTitle);

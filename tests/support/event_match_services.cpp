@@ -6,10 +6,13 @@
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
+#include "ingame_events/minigame_launcher.h"
+#include "ingame_events/minigame_outcome.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "match/area_select_calls.h"
 #include "match/match_event_calls.h"
 #include "match/minigame_calls.h"
+#include "match/state/minigame_base.h"
 
 namespace testsupport {
 
@@ -27,6 +30,8 @@ void InstallEventMatchServices()
     Match_SetMatchEventCalls(events);
     Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
     Match_SetAreaSelectCalls({&Evt_StartAreaSelect, &Evt_IsAreaSelectActive, &Evt_GetAreaSelectPicks});
+    Match_SetMinigameLaunchCalls({&Evt_StartMinigameLaunchWithGame, &Evt_UpdateMinigameLaunch, &Evt_IsMinigameLaunchActive});
+    Minigame_SetOutcomeRule(&Evt_ApplyMinigameOutcome);
 }
 
 } // namespace testsupport
