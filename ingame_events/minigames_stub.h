@@ -46,7 +46,7 @@ public:
 class CMinigame_WhackBombo : public CMinigame_Base {
 public:
     ~CMinigame_WhackBombo() override = default;
-    void HandleInput(SInputState&) override {}
+    void HandleInput(const SInputState&) override {}
     void Start() override {}
     void Update() override {}
     void Draw() override {}

@@ -73,7 +73,7 @@ void UpdateWaitingRemarks(bool firstUpdate)
     if (g_MatchPhase == 900 || g_MatchPhase == 990 || !firstUpdate)
         return;
     const CMinigame_Base* game = g_MatchState.currentMinigame;
-    if (game && game->IsRunning() && !game->IsFinished())
+    if (game && game->IsRunning() && !game->IsAwaitingChoice())
         return;
     // TODO(in-match events): also skip while a snowball fight runs and does not wait for the
     // current player (Evt_IsSnowballFightWaitingFor).

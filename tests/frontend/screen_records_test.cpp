@@ -106,7 +106,8 @@ TEST(ScreenRecords, MinigamesAsConstructed)
     const CMinigame_Base* games[] = {&g_MatchState.cardShuffle(), &g_MatchState.memoryMatch(), &g_MatchState.roulette(),
                                      &g_MatchState.whackBombo()};
     for (const CMinigame_Base* game : games)
-        for (const CRect& r : game->m_Layout) {
+        for (const SMinigameTitle& title : game->m_Titles) {
+            const CRect& r = title.source;
             EXPECT_EQ(r.left, 0.0f);
             EXPECT_EQ(r.top, 0.0f);
             EXPECT_EQ(r.right, 511.0f);
