@@ -21,9 +21,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr uint64_t kPointerMessageGapMs = 81;
 
-// Outcome type and class of faces 1..13.
+// Outcome type of faces 1..13.
 constexpr int32_t kFaceOutcome[14] = {-1, 2, 6, 1, 3, 4, 7, 0, 8, 9, 10, 11, 12, 13};
-constexpr int32_t kFaceClass[14] = {-1, 0, 1, 0, 1, 1, 0, 0, 2, 2, 1, 0, 0, 2};
 
 float InterfaceScale()
 {
@@ -64,7 +63,7 @@ int32_t Minigame_GetCardShuffleOutcome(int32_t face)
 
 int32_t Minigame_GetCardShuffleOutcomeClass(int32_t face)
 {
-    return face >= 1 && face <= 13 ? kFaceClass[face] : -1;
+    return Minigame_GetOutcomeClass(Minigame_GetCardShuffleOutcome(face));
 }
 
 int32_t Minigame_CardShuffleFaceOfRoll(int roll, int index)
@@ -103,64 +102,6 @@ int32_t CMinigame_CardShuffle::GetSlotX(int32_t slot) const
     if (n % 2 == 0)
         x += w / 2;
     return x - int32_t(80.0f * s);
-}
-
-void CMinigame_CardShuffle::Setup(int32_t player, int32_t panel, uint16_t seed, int32_t destination,
-                                  int32_t hyperCard, int32_t opponent)
-{
-    (void)destination;
-    (void)hyperCard;
-    m_Player = player;
-    m_Panel = panel;
-    Eng_SeedRandomGenerator(m_Rng, seed);
-    m_Opponent = opponent;
-    // The frame's own first draws (the hand slot of a lost card, the bomb count), so that the
-    // deal draws what it will draw once the frame makes them.
-    const CInGamePlayer* p = PlayerRecord(player);
-    if (p && !p->hand.empty())
-        Eng_RandomGeneratorInt(m_Rng, 0, int(p->hand.size()) - 1);
-    Eng_RandomGeneratorInt(m_Rng, 1, 4);
-}
-
-void CMinigame_CardShuffle::HandleInput(SInputState& input)
-{
-    if (!m_Running)
-        return;
-    m_Input.x = input.mouseX;
-    m_Input.y = input.mouseY;
-    if (input.leftButton == INPUT_PRESSED)
-        m_Input.left = INPUT_PRESSED;
-    if (input.rightButton == INPUT_PRESSED)
-        m_Input.right = INPUT_PRESSED;
-}
-
-void CMinigame_CardShuffle::SetPhase(int32_t phase, float duration)
-{
-    m_Phase = phase;
-    m_PhaseClock = 0.01f;
-    m_PhaseDuration = duration;
-}
-
-void CMinigame_CardShuffle::StartIntro(int32_t)
-{
-    m_AwaitingChoice = 0;
-    m_TitleTime = 3500.0f;
-}
-
-void CMinigame_CardShuffle::ApplyOutcome(int32_t type, int32_t outcomeClass)
-{
-    m_OutcomeType = type;
-    m_OutcomeClass = outcomeClass;
-    m_PortraitExpression = 0;
-    m_HostPose = 0;
-    if (outcomeClass == 0) {
-        m_PortraitExpression = 3;
-        m_HostPose = 4;
-    } else if (outcomeClass == 1) {
-        m_PortraitExpression = 4;
-        m_HostPose = 3;
-    }
-    m_TitleTime = 2000.0f;
 }
 
 void CMinigame_CardShuffle::Start()
@@ -236,7 +177,7 @@ void CMinigame_CardShuffle::Start()
 
     StartIntro(4);
     SetPhase(SHUFFLE_INTRO, -1.0f);
-    m_Input = SInputSnapshot();
+    m_Input = SMinigameInput();
 }
 
 void CMinigame_CardShuffle::ComputeBestCard()
@@ -316,6 +257,7 @@ void CMinigame_CardShuffle::Update()
 
     switch (m_Phase) {
     case SHUFFLE_INTRO:
+        UpdateTitles();
         if (!m_PlanSynchronised) {
             if (controls) {
                 SendPlan();
@@ -367,7 +309,7 @@ void CMinigame_CardShuffle::Update()
     }
     m_PhaseClock += dt;
     m_TotalTime += dt;
-    m_Input = SInputSnapshot();
+    m_Input = SMinigameInput();
 }
 
 void CMinigame_CardShuffle::UpdateDeal(float dt)
@@ -414,7 +356,9 @@ void CMinigame_CardShuffle::UpdateTurn(float dt, bool up)
         SetPhase(SHUFFLE_PAUSE, 400.0f);
     if (up && done) {
         const int32_t face = m_Chosen >= 0 ? m_Cards[size_t(m_Chosen)].face : 0;
-        ApplyOutcome(Minigame_GetCardShuffleOutcome(face), Minigame_GetCardShuffleOutcomeClass(face));
+        m_OutcomeType = Minigame_GetCardShuffleOutcome(face);
+        m_OutcomeClass = Minigame_GetCardShuffleOutcomeClass(face);
+        ApplyOutcome(m_OutcomeType, m_OutcomeClass);
         if (m_PortraitExpression == 3 || m_PortraitExpression == 4)
             m_HostPose = m_PortraitExpression;
         SetPhase(SHUFFLE_END, -1.0f);

@@ -15,8 +15,6 @@
 #include "match/state/game_packet.h"
 #include "match/state/minigame_base.h"
 
-struct SInputState;
-
 // The outcome type of a face (1..13) and its class (0 good, 1 bad, 2 neutral); -1 otherwise.
 int32_t Minigame_GetCardShuffleOutcome(int32_t face);
 int32_t Minigame_GetCardShuffleOutcomeClass(int32_t face);
@@ -103,36 +101,6 @@ public:
     // The result handed to the outcome: the chosen card's outcome type and class (-1 before).
     int32_t m_OutcomeType = -1;
     int32_t m_OutcomeClass = -1;
-
-    // What the minigame frame keeps for every game, held here until the frame has it: the run's
-    // parameters, the phase clock, the input snapshot, the host and portrait, the generator.
-    void Setup(int32_t player, int32_t panel, uint16_t seed, int32_t destination, int32_t hyperCard,
-               int32_t opponent);
-    using CMinigame_Base::Setup;
-    bool IsRunning() const override { return m_Running != 0; }
-    void Abort() override { m_Running = 0; }
-    void HandleInput(SInputState& input) override;
-    void SetPhase(int32_t phase, float duration);
-    float GetTitleTime() const { return m_TitleTime; }
-    void StartIntro(int32_t titleIndex);
-    void ApplyOutcome(int32_t type, int32_t outcomeClass);
-    struct SInputSnapshot {
-        int32_t x = 0, y = 0, left = 0, right = 0;
-    };
-    float m_TitleTime = 0.0f;
-    uint8_t m_Running = 0;
-    int32_t m_Player = -1;
-    float m_TotalTime = 0.0f;
-    int32_t m_Phase = 0;
-    float m_PhaseDuration = 0.0f;
-    float m_PhaseClock = 0.0f;
-    SInputSnapshot m_Input;
-    int32_t m_HostX = 0, m_HostY = 0, m_HostPose = 0;
-    int32_t m_PortraitX = 0, m_PortraitY = 0, m_PortraitExpression = 0;
-    SRandomGenerator m_Rng;
-    uint8_t m_AwaitingChoice = 0;
-    int32_t m_Panel = -1;
-    int32_t m_Opponent = -1;
 
 private:
     void ComputeBestCard();

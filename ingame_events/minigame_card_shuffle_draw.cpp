@@ -85,4 +85,6 @@ void CMinigame_CardShuffle::Draw()
         const int top = m_HostY - half + 2 - bob;
         hooks.drawHost(m_HostPose, m_HostX - half, top, m_HostX + half, top + 2 * half);
     }
+    if (m_Phase == SHUFFLE_INTRO)
+        DrawTitles();
 }

@@ -64,10 +64,10 @@ protected:
     {
         SInputState input;
         if (card >= 0) {
-            input.mouseX = int(game.m_Cards[size_t(card)].position[0]);
-            input.mouseY = int(game.m_Cards[size_t(card)].position[1]);
+            input.mouseX = input.pointerX = int(game.m_Cards[size_t(card)].position[0]);
+            input.mouseY = input.pointerY = int(game.m_Cards[size_t(card)].position[1]);
         } else {
-            input.mouseX = input.mouseY = 2;
+            input.mouseX = input.mouseY = input.pointerX = input.pointerY = 2;
         }
         return input;
     }

@@ -59,8 +59,8 @@ protected:
     SInputState PointerAt(int card) const
     {
         SInputState input;
-        input.mouseX = int(game.m_Cards[size_t(card)].position[0]);
-        input.mouseY = int(game.m_Cards[size_t(card)].position[1]);
+        input.mouseX = input.pointerX = int(game.m_Cards[size_t(card)].position[0]);
+        input.mouseY = input.pointerY = int(game.m_Cards[size_t(card)].position[1]);
         return input;
     }
     // A point inside a card's back, clear of its seal: a third of the way up from its centre.
