@@ -70,7 +70,8 @@ int32_t Minigame_CardShuffleFaceOfRoll(int roll, int index)
 {
     static const int32_t kRare[6] = {8, 9, 10, 11, 12, 13};
     static const int32_t kCommon[6] = {1, 2, 3, 4, 5, 6};
-    return (roll < 20 ? kRare : kCommon)[std::clamp(index, 0, 5)];
+    const int i = index < 0 ? 0 : index > 5 ? 5 : index;
+    return roll < 20 ? kRare[i] : kCommon[i];
 }
 
 int32_t Minigame_FindBestCard(const std::vector<int32_t>& values)

@@ -1,5 +1,6 @@
 // The prize cards of the card shuffle and the memory match (data/qzaadd.pak,
-// spring2018_cardshuffle_card00 .. 14, 180 x 250): 00 the patterned back; every other texture a
+// spring2018_cardshuffle_card00 .. 14, each card 180 x 250 in the top left of its 256 x 256
+// texture): 00 the patterned back; every other texture a
 // face showing its prize in a picture and a word: a heart with a plus (heal), a torn card (lose a
 // card), stars, a skip sign (miss a turn), turning arrows (walk backwards), a trophy (a win), the
 // encounter's question mark (07 for the memory match, 08 for the card shuffle), a bomb, a warp
@@ -260,6 +261,17 @@ Canvas FrostWalker()
     return c;
 }
 
+// The texture: the card in the top left 180 x 250 of a 256 x 256 picture, as the game's source
+// rectangle (0, 0, 179, 249) reads it from the loaded texture.
+Canvas OnTexture(const Canvas& card)
+{
+    Canvas c(256, 256, kClear);
+    for (int y = 0; y < card.Height(); ++y)
+        for (int x = 0; x < card.Width(); ++x)
+            c.Put(x, y, card.At(x, y));
+    return c;
+}
+
 } // namespace
 
 DATAKIT_GENERATOR(card_shuffle_pictures)
@@ -270,5 +282,5 @@ DATAKIT_GENERATOR(card_shuffle_pictures)
     for (int n = 0; n < 15; ++n)
         kit.AddToArchive("data/qzaadd.pak",
                          std::string("spring2018_cardshuffle_card") + (n < 10 ? "0" : "") + std::to_string(n) + ".dat",
-                         pictures[n].TextureFile());
+                         OnTexture(pictures[n]).TextureFile());
 }

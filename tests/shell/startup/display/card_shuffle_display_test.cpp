@@ -63,16 +63,6 @@ protected:
         input.mouseY = input.pointerY = int(game.m_Cards[size_t(card)].position[1]);
         return input;
     }
-    // A point inside a card's back, clear of its seal: a third of the way up from its centre.
-    uint32_t BackPixel(int card) const
-    {
-        const CMinigame_CardShuffle_Card& c = game.m_Cards[size_t(card)];
-        const float s = std::min(float(GetParam().w) / 800.0f, float(GetParam().h) / 600.0f);
-        const int hh = int(float(int(166.0f * s)) * c.scale * 0.5f);
-        const int hw = int(float(int(120.0f * s)) * c.scale * 0.5f);
-        return Rgb(int(c.position[0]) - hw / 2, int(c.position[1]) - hh * 2 / 3);
-    }
-
     CMinigame_CardShuffle game;
 };
 
@@ -111,21 +101,39 @@ TEST_P(CardShuffleDisplay, ThePickWithTheHostAndThePortrait)
     DrawGame();
     Capture("CardShuffle");
 
-    // The pointed-at card's back lit by the tint (1.0, 0.68, 0.0) as a screen layer: red full,
-    // green raised to two thirds at least, blue as the picture's; the other backs untinted.
-    const uint32_t tinted = BackPixel(1);
-    EXPECT_GE(viewdisplay::Channel(tinted, 16), 245) << std::hex << tinted;
-    EXPECT_GE(viewdisplay::Channel(tinted, 8), 165) << std::hex << tinted;
-    EXPECT_LE(viewdisplay::Channel(tinted, 8), 230) << std::hex << tinted;
-    EXPECT_LT(viewdisplay::Channel(tinted, 0), 170) << std::hex << tinted;
+    // The pointed-at card's back lit by the tint (1.0, 0.68, 0.0) as a screen layer over the same
+    // card drawn plain (1 - (1 - picture) (1 - tint)): red full, green a third of the way from the
+    // picture's to full, blue the picture's; across the card's face, clear of its edges.
+    const std::vector<uint8_t> shownTinted = frame;
+    game.m_Hovered = -1;
+    DrawGame();
+    game.m_Hovered = 1;
+    const std::vector<uint8_t> plain = frame;
+    frame = shownTinted;
+    const CMinigame_CardShuffle_Card& card = game.m_Cards[1];
+    const float s = std::min(float(GetParam().w) / 800.0f, float(GetParam().h) / 600.0f);
+    const int hw = int(float(int(120.0f * s)) * card.scale * 0.5f), hh = int(float(int(166.0f * s)) * card.scale * 0.5f);
+    int samples = 0;
+    for (int gy = -2; gy <= 2; ++gy)
+        for (int gx = -2; gx <= 2; ++gx) {
+            const int x = int(card.position[0]) + gx * hw / 3, y = int(card.position[1]) + gy * hh / 3;
+            const size_t i = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
+            const int r = shownTinted[i], g = shownTinted[i + 1], b = shownTinted[i + 2];
+            const int pg = plain[i + 1], pb = plain[i + 2];
+            EXPECT_GE(r, 250) << "at " << x << ", " << y;
+            EXPECT_NEAR(g, 255 - (255 - pg) * 32 / 100, 6) << "at " << x << ", " << y;
+            EXPECT_NEAR(b, pb, 6) << "at " << x << ", " << y;
+            EXPECT_LT(plain[i], 240) << "the plain back at " << x << ", " << y;
+            ++samples;
+        }
+    EXPECT_EQ(samples, 25);
+    // The other cards stay plain.
     for (const int other : {0, 2}) {
-        const uint32_t plain = BackPixel(other);
-        EXPECT_LT(viewdisplay::Channel(plain, 16), 90) << "card " << other << " " << std::hex << plain;
-        EXPECT_EQ(viewdisplay::Channel(plain, 0), viewdisplay::Channel(tinted, 0)) << "card " << other;
+        const CMinigame_CardShuffle_Card& c = game.m_Cards[size_t(other)];
+        EXPECT_LT(viewdisplay::Channel(Rgb(int(c.position[0]), int(c.position[1]) - hh / 2), 16), 240) << "card " << other;
     }
 
     // The host and the portrait beside the row.
-    const float s = std::min(float(GetParam().w) / 800.0f, float(GetParam().h) / 600.0f);
     const int half = int(192.0f * s) / 2;
     const int hostChanged =
         ChangedBox(board, game.m_HostX - half / 2, game.m_HostY - half, game.m_HostX + half / 2, game.m_HostY + half);
@@ -148,6 +156,8 @@ TEST_P(CardShuffleDisplay, ThePickWithTheHostAndThePortrait)
     for (int y = top + half / 2; y < top + 3 * half / 2; y += 2)
         for (int dx = 4; dx < half * 3 / 4; dx += 2) {
             const int a = game.m_PortraitX - dx, b = game.m_PortraitX + dx;
+            if (a < 0 || b >= frameWidth || y < 0 || y >= frameHeight)
+                continue;
             const size_t ia = (size_t(y) * size_t(frameWidth) + size_t(a)) * 4;
             const size_t ib = (size_t(y) * size_t(frameWidth) + size_t(b)) * 4;
             if (!testsupport::PixelChanged(frame, board, ia))
