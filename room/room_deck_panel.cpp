@@ -378,12 +378,12 @@ void Room_DrawDeckPanel()
         if (sheet)
             Shadowed(sheet, 740, y0 + 10, 788, y0 + 56, 501, 439, 549, 485);
         DrawGlyphs(std::to_string(std::clamp(s.coopPointsLeft, 0, 999)), true, 764, y0 + 33, 24, 15, 0xFFF9C287u);
-        // An online co-op room: the deck points the role grants on a second badge beside it.
+        // An online co-op room: the deck points the role grants on a second badge, at the deck
+        // backing's other end (READY and BACK stand between the two).
         if (g_OnlineSession) {
             if (sheet)
-                Shadowed(sheet, 504, y0 + 4, 734, y0 + 62, 675, 887, 905, 945);
-            DrawGlyphs(std::to_string(std::clamp(s.coopPointsTotal, 0, 999)), true, 680, y0 + 33, 24, 15,
-                       0xFFF9C287u);
+                Shadowed(sheet, 24, y0 + 6, 254, y0 + 64, 675, 887, 905, 945);
+            DrawNumber(std::to_string(std::clamp(s.coopPointsTotal, 0, 999)), 170, y0 + 35, 0xFFF9C287u);
         }
     }
     // The deck row; the selected slot bobs.
