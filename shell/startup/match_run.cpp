@@ -8,7 +8,6 @@
 
 #include "board/field_info.h"
 #include "database/roster.h"
-#include "database/unit_graphics.h"
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
@@ -29,6 +28,7 @@
 #include "platform/win32/program_options.h"
 #include "profile/match_result_stub.h"
 #include "match/state/battle_state.h"
+#include "room/match_start_players.h"
 #include "rules/starting_decks.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
@@ -237,13 +237,6 @@ bool Game_StartMatchRun()
     }
     if (g_LocalPlayer < 0)
         g_LocalPlayer = 0;
-    // The players' figures and name plates, as the room makes them at a match start; only a run
-    // that draws needs them (the default looks are never corrected by the load, so the state is the same).
-    if (!Game_SkipsMatchDrawing())
-        for (CInGamePlayer& p : g_Players) {
-            Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
-            Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
-        }
     g_MatchFieldNumber = r.field;
     g_RoomBoardEvents.on = r.randomBoardEvents ? 1 : 0;
     g_RoomBoardEvents.first = int16_t(r.randomBoardEvents ? 14 : 0);
@@ -258,6 +251,8 @@ bool Game_StartMatchRun()
     g_ResumeMatch = 0;
     g_IsMatchHost = 1;
     g_OnlineSession = false;
+    // The players' figures, portraits and name plates, as the room makes them at its match start.
+    Room_PrepareMatchStartPlayers();
     // Unpaced without a window or at a speed above 1; otherwise the frames are paced as always.
     if ((Win32_IsHeadless() || r.speed > 1) && g_FrameRate != 0) {
         r.pacedFrameRate = g_FrameRate;
