@@ -6,11 +6,13 @@
 #include "frontend/title_header.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
+#include "ingame_events/card_select_event.h"
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "match/campaign_stage_rules.h"
+#include "match/card_select_calls.h"
 #include "match/coop_boss_action_calls.h"
 #include "match/coop_boss_turn_calls.h"
 #include "match/help_line_calls.h"
@@ -108,6 +110,7 @@ void Game_InstallMatchServices()
         return event ? int32_t(Evt_GetSnowCollectBonus(*event)) : 0;
     };
     Match_SetMatchEventCalls(events);
+    Match_SetCardSelectCalls({&Evt_StartCardSelect, &Evt_IsCardSelectActive, &Evt_GetCardSelectIndex});
     Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
     Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
     Match_SetCampaignStageRules(&Story_ApplyStageRules);
