@@ -143,6 +143,8 @@ void CQZAGameEvent_CardSelect::UpdateChoice()
                 Evt_InitCardRangeHighlight(m_Player, card);
                 SetStage(1, false);
                 m_Hovered = -1; // a row position is no button of the question
+                Eng_DebugLog("Card selection of player %d asks to confirm card %d: YES at %d,%d\n", m_Player, card,
+                             g_ResolutionWidth / 2 - kYesNoOffset, View_PromptButtonRowY(50));
             } else {
                 Deactivate();
                 Eng_DebugLog("Card selection of player %d: hand index %d, card %d\n", m_Player, m_Selected, card);
