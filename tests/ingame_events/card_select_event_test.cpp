@@ -77,6 +77,7 @@ protected:
     void TearDown() override
     {
         g_Battle.active = 0;
+        g_CardDefs.erase(kRingCard);
         g_GameEventStack.clear();
         g_MatchInput = SInputState();
         g_ClickGuard = 0;

@@ -125,6 +125,7 @@ protected:
     void TearDown() override
     {
         g_ClickGuard = 0;
+        g_CardDefs.erase(kRingCard);
         for (int n = 0; n < 15; ++n)
             Board_ClearHighlight(n);
         kitcards::ReleaseCardWorld();
