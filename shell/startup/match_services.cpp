@@ -7,6 +7,7 @@
 #include "ingame_events/aoe_select_event.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
+#include "ingame_events/card_select_event.h"
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
@@ -15,6 +16,7 @@
 #include "ingame_events/snow_castle_event_stub.h"
 #include "match/area_select_calls.h"
 #include "match/campaign_stage_rules.h"
+#include "match/card_select_calls.h"
 #include "match/coop_boss_action_calls.h"
 #include "match/coop_boss_turn_calls.h"
 #include "match/help_line_calls.h"
@@ -114,6 +116,7 @@ void Game_InstallMatchServices()
         return event ? int32_t(Evt_GetSnowCollectBonus(*event)) : 0;
     };
     Match_SetMatchEventCalls(events);
+    Match_SetCardSelectCalls({&Evt_StartCardSelect, &Evt_IsCardSelectActive, &Evt_GetCardSelectIndex});
     Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
     Match_SetAreaSelectCalls({&Evt_StartAreaSelect, &Evt_IsAreaSelectActive, &Evt_GetAreaSelectPicks});
     Evt_SetEventButtonMaker(&Game_MakeEventLabelButton);
