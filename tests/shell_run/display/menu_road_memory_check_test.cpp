@@ -46,8 +46,9 @@ protected:
         ASSERT_TRUE(server.Start(dir, {}, "1600x900")) << "no X server could be started";
         driver.display = "DISPLAY=" + server.Name() + " ";
         // A press held longer than a slow frame (the game reads the button's state once a frame),
-        // and its effect waited for over several frames before it is given again.
-        driver.pace = {3000, 12000, 40};
+        // longer again each time the screen missed it (a frame on a loaded machine can take tens
+        // of seconds under Valgrind), and its effect waited for over several frames.
+        driver.pace = {3000, 15000, 40, true, 40000};
     }
     // Waits up to ten minutes for the log to hold `text` n times.
     bool WaitForLog(const std::string& text, size_t n = 1) { return driver.WaitForLog(text, n, 600000); }
@@ -94,9 +95,9 @@ TEST_F(LongMenuRoadMemoryCheck, TheRoadFromTheSplashToTheRoomUnderValgrindLeaksN
     ASSERT_TRUE(WaitForLog("Save select: shown\n")) << Log();
     // The first slot, then its OK: the main menu, whose reward check grants the anniversary gift.
     ASSERT_TRUE(driver.ActUntil(
-        [&] {
-            driver.Click(640, 230);
-            driver.Click(520, 260);
+        [&](int hold) {
+            driver.Click(640, 230, hold);
+            driver.Click(520, 260, hold);
         },
         [&] { return driver.LogCount("Scene 5\n") >= 1; }))
         << Log();

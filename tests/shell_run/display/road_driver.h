@@ -4,10 +4,12 @@
 // ready for yet, in a fade on a busy machine or under Valgrind, is simply lost).
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/test_paths.h"
@@ -25,11 +27,14 @@ inline size_t Count(const std::string& text, const std::string& what)
 
 // The pace of the clicks: how long a press is held (the game reads the button once a frame, so
 // longer than a frame), how long each click's effect is waited for before it is given again, and
-// how many times.
+// how many times. A press the screen did not take may have been shorter than a frame of a slow
+// run: with `growHold` each one given again is held twice as long, up to `maxHoldMs`.
 struct SPace {
     int holdMs = 120;
     int settleMs = 1500;
     int attempts = 20;
+    bool growHold = false;
+    int maxHoldMs = 30000;
 };
 
 class CRoadDriver {
@@ -52,20 +57,20 @@ public:
 
     size_t LogCount(const std::string& text) const { return Count(testsupport::ReadTextFile(log), text); }
     // Waits until the log holds `text` n times.
-    bool WaitForLog(const std::string& text, size_t n = 1, int timeoutMs = 15000) const
+    bool WaitForLog(const std::string& text, size_t n = 1, int timeoutMs = 60000) const
     {
         return PollFor(timeoutMs, [&] { return LogCount(text) >= n; });
     }
     // Waits until the log has entered `scene` for the n-th time.
-    bool WaitForScene(int scene, size_t n = 1, int timeoutMs = 15000) const
+    bool WaitForScene(int scene, size_t n = 1, int timeoutMs = 60000) const
     {
         return WaitForLog(SceneLine(scene), n, timeoutMs);
     }
 
-    // A press at the window's point (x, y), held for the pace's hold.
-    void Click(int x, int y) const
+    // A press at the window's point (x, y), held for the pace's hold (or `holdMs`).
+    void Click(int x, int y, int holdMs = 0) const
     {
-        const std::string hold = std::to_string(pace.holdMs / 1000.0);
+        const std::string hold = std::to_string((holdMs > 0 ? holdMs : pace.holdMs) / 1000.0);
         Command("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
                 std::to_string(y) + " sleep " + hold + " mousedown 1 sleep " + hold + " mouseup 1");
     }
@@ -75,21 +80,28 @@ public:
         Command("xdotool key --window " + std::to_string(window) + " " + key);
     }
 
-    // Gives `act` again until `done` holds, each time waiting up to the pace's settle time.
+    // Gives `act` again until `done` holds, each time waiting up to the pace's settle time;
+    // `act` is given the press's hold for that attempt.
     template <typename Act, typename Done>
     bool ActUntil(Act act, Done done) const
     {
+        int hold = pace.holdMs;
         for (int attempt = 0; attempt < pace.attempts; ++attempt) {
-            act();
+            if constexpr (std::is_invocable_v<Act, int>)
+                act(hold);
+            else
+                act();
             if (PollFor(pace.settleMs, done))
                 return true;
+            if (pace.growHold)
+                hold = std::min(2 * hold, pace.maxHoldMs);
         }
         return false;
     }
     template <typename Done>
     bool ClickUntil(int x, int y, Done done) const
     {
-        return ActUntil([&] { Click(x, y); }, done);
+        return ActUntil([&](int hold) { Click(x, y, hold); }, done);
     }
     // Clicks at (x, y) until the log has entered `scene` for the n-th time.
     bool ClickUntilScene(int x, int y, int scene, size_t n) const

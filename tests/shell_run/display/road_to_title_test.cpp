@@ -47,13 +47,13 @@ protected:
         driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
         driver.log = log = run.logFile;
     }
-    bool WaitForScene(int scene, size_t n = 1, int timeoutMs = 15000)
+    bool WaitForScene(int scene, size_t n = 1, int timeoutMs = 60000)
     {
         return driver.WaitForScene(scene, n, timeoutMs);
     }
     // Waits until the log holds `text` n times; the line a screen logs once it is shown and takes
     // clicks or keys.
-    bool WaitForLog(const std::string& text, size_t n = 1, int timeoutMs = 15000)
+    bool WaitForLog(const std::string& text, size_t n = 1, int timeoutMs = 60000)
     {
         return driver.WaitForLog(text, n, timeoutMs);
     }
@@ -125,7 +125,7 @@ protected:
         return driver.ClickUntil(x, y, [&] { return !Near(Peek(px, py), before, tolerance); });
     }
     // Waits until the pixel (x, y) of the window shows `rgb`.
-    bool WaitForPixel(int x, int y, uint32_t rgb, int timeoutMs = 15000)
+    bool WaitForPixel(int x, int y, uint32_t rgb, int timeoutMs = 60000)
     {
         return road::CRoadDriver::PollFor(timeoutMs, [&] { return Near(Peek(x, y), rgb, 6); });
     }
@@ -209,7 +209,7 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     // (the plate alike in two grabs in a row: mid-fade the two can differ for a moment and then
     // meet again).
     uint32_t before = 0;
-    const bool plate = road::CRoadDriver::PollFor(15000, [&] {
+    const bool plate = road::CRoadDriver::PollFor(60000, [&] {
         const uint32_t now = Peek(640 - 200, 230 + 50);
         const bool shown = Near(now, before, 2) && !Near(now, Peek(100, 230 + 50), 10);
         before = now;
