@@ -129,6 +129,12 @@ protected:
     {
         return road::CRoadDriver::PollFor(timeoutMs, [&] { return Near(Peek(x, y), rgb, 6); });
     }
+    // The notice's veil darkens the menu's top bar (the frame that shows it comes after the log
+    // line of the update that opened it).
+    bool WaitForNoticeVeil()
+    {
+        return road::CRoadDriver::PollFor(60000, [&] { return !Near(Peek(640, 5), kBar, 6); });
+    }
     // The title's menu shows once its top bar has faded in.
     bool OpenTitleMenu() { return ClickUntilPixel(640, 600, 200, 30, kBar); }
     uint32_t Peek(int x, int y)
@@ -304,8 +310,8 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     // a click closes once its guard of 100 updates is over.
     ASSERT_TRUE(WaitForLog("Main menu: rewards checked, 1 notices queued\n")) << testsupport::ReadTextFile(log);
     ASSERT_TRUE(WaitForLog("Notice: takes a click\n")) << testsupport::ReadTextFile(log);
+    EXPECT_TRUE(WaitForNoticeVeil()) << "the notice's veil over the top bar";
     Capture("main_menu_anniversary");
-    EXPECT_FALSE(Near(Peek(640, 5), kBar, 6)) << "the notice's veil over the top bar";
     ASSERT_TRUE(ClickUntilLog(640, 690, "Notice: closed\n", 1)) << testsupport::ReadTextFile(log);
     EXPECT_TRUE(WaitForPixel(640, 5, kBar));
     ASSERT_TRUE(ClickUntilLog(863, 440, speaks, 2)) << testsupport::ReadTextFile(log);
@@ -348,8 +354,9 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
     loadSlotZero(1);
     // The check runs on the first update after the fade; the notice opens on the next.
     ASSERT_TRUE(WaitForLog("Main menu: rewards checked, 1 notices queued\n")) << testsupport::ReadTextFile(log);
-    ASSERT_TRUE(WaitForLog("Notice: open, kind ")) << testsupport::ReadTextFile(log);
-    EXPECT_FALSE(Near(Capture("gift_notice", 640, 5), kBar, 6)) << "the notice's veil over the top bar";
+    ASSERT_TRUE(WaitForLog("Notice: takes a click\n")) << testsupport::ReadTextFile(log);
+    EXPECT_TRUE(WaitForNoticeVeil()) << "the notice's veil over the top bar";
+    Capture("gift_notice");
     ASSERT_TRUE(ClickUntilLog(640, 690, "Notice: closed\n", 1)) << testsupport::ReadTextFile(log);
     EXPECT_TRUE(WaitForPixel(640, 5, kBar));
     Capture("gift_closed");
@@ -358,7 +365,8 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
     ASSERT_TRUE(WaitForLog("Main menu: rewards checked, ", 2)) << testsupport::ReadTextFile(log);
     EXPECT_EQ(1u, Count(testsupport::ReadTextFile(log), "Main menu: rewards checked, 0 notices queued\n"));
     EXPECT_EQ(1u, Count(testsupport::ReadTextFile(log), "Notice: open, kind "));
-    EXPECT_TRUE(Near(Capture("gift_not_again", 640, 5), kBar, 6)) << "no notice the second time";
+    EXPECT_TRUE(WaitForPixel(640, 5, kBar)) << "no notice the second time";
+    Capture("gift_not_again");
     Stop(run);
 }
 
