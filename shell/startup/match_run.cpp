@@ -35,6 +35,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
+#include "shell/profile_voices.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "shell/scene_switch.h"
@@ -260,6 +261,11 @@ bool Game_StartMatchRun()
     }
     for (int k = 0; k < 3; ++k)
         r.statsAtStart[k] = Net_GetStat(k);
+    // A player's match follows the main menu, which loads the menus' voices (every unit's, some
+    // 25 MB), and leaving each match loads them again; the run goes from the splash straight into
+    // its first match, which would be the only one played without them. Shown, it starts with them.
+    if (r.matchesDone == 0 && !Game_SkipsMatchDrawing())
+        Game_ReloadProfileUnitVoices(true, true);
     Game_SwitchScene(SCENE_MATCH);
     Eng_DebugLog("  Match run: seed %u, field %d, seats %s,%s,%s,%s, game mode %d\n", seed, r.field,
                  r.seats[0].c_str(), r.seats[1].c_str(), r.seats[2].c_str(), r.seats[3].c_str(), r.gameMode);
