@@ -4,6 +4,7 @@
 #include "campaign/campaign_stage_stub.h"
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
+#include "frontend/ui/mouse_pointer.h"
 #include "ingame_events/aoe_select_event.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
@@ -49,10 +50,33 @@
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
 #include "frontend/screen_records.h"
+#include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/startup/event_label_buttons.h"
 #include "shop/pet_inventory_stub.h"
+
+namespace {
+
+// The settings menu over the paused match: its own input and its choices. The match updates the
+// screen fade itself, and the menu's snowfall is only drawn on the settings scene.
+void UpdateSettingsOverMatch()
+{
+    SSettingsScreen& s = g_SettingsScreen;
+    Game_ReadMouseState(s.input);
+    Game_ReadKeyboardState(s.input);
+    Menu_UpdatePointer(s.input);
+    if (s.subState == SETTINGS_ACTIVE)
+        Game_ApplySettingsInput();
+}
+
+std::string HelpText(int id)
+{
+    const auto it = g_HelpLine.helpTexts.find(id);
+    return it == g_HelpLine.helpTexts.end() ? std::string() : it->second;
+}
+
+} // namespace
 
 void Game_InstallMatchServices()
 {
@@ -183,9 +207,15 @@ void Game_InstallMatchServices()
     settings.isOpen = &Game_IsSettingsMenuOpen;
     settings.open = &Game_OpenSettingsMenu;
     settings.holdOpeningClick = [] { g_SettingsScreen.input.leftButton = 2; };
+    settings.update = &UpdateSettingsOverMatch;
+    settings.draw = &Game_DrawSettingsScene;
     settings.close = &Game_CloseSettingsMenu;
     Match_SetSettingsMenuCalls(settings);
-    Match_SetHelpLineCall([](int id) { Menu_SetHelpLine(id, -1, 0); });
+    SHelpLineCalls helpLine;
+    helpLine.show = [](int id) { Menu_SetHelpLine(id, -1, 0); };
+    helpLine.draw = &Menu_DrawHelpLine;
+    helpLine.text = &HelpText;
+    Match_SetHelpLineCalls(helpLine);
     // The effect sequences the match runs, whether or not it is drawn.
     View_InstallEffectSequenceKinds();
 }
