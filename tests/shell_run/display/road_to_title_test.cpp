@@ -375,7 +375,7 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
 // 20007 sits at (700, 480); "Change look" opens the look editor, whose colour list's header is at
 // (803, 327) and, open, shows colour 3 at (885, 229), and whose OK is at (640, 586); the pool's
 // first card at (125, 380) goes into the selected deck slot; BEGIN at (710, 140) starts the match;
-// the match's pause menu (Escape) has quit at (640, 475) and its yes at (490, 360), which come back
+// the match's pause menu (Escape) has quit at (640, 475) and its yes at (490, 525), which come back
 // to the room with the same seats.
 TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
 {
@@ -445,7 +445,7 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     Capture("match_paused");
     ASSERT_TRUE(ClickUntilLog(640, 475, "Pause menu: asks whether to give up the match", 1))
         << testsupport::ReadTextFile(log);
-    ASSERT_TRUE(ClickUntilScene(490, 360, 7, 2)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilScene(490, 525, 7, 2)) << testsupport::ReadTextFile(log);
     EXPECT_TRUE(WaitForPixel(640, 5, kBar));
     EXPECT_TRUE(Near(CaptureWhenStill("room_again", 640, 5), kBar, 6));
     Stop(run);
