@@ -292,8 +292,9 @@ void Match_OpenNormaCheckSequence(int player, int panel)
     const CInGamePlayer* p = Match_GetPlayer(player);
     if (!p)
         return;
+    // Each fitted into its box.
     const auto fitted = [](int font, const std::string& text, int w, int h) {
-        return Text_MakeFittedTextObject(font, STextFitSpec{text, 1.0f, w, h});
+        return Text_SetTextObject(font, text, w, h);
     };
     g_NormaResultTexts.push_back(fitted(g_FontGameSystemLarge, Match_GetNormaString(kTextNormaClear, -1, 0), 600, 200));
     g_NormaResultTexts.push_back(fitted(g_FontGameSystemMedium, Match_GetNormaString(kTextNormaAchieved, -1, 0), 330, 34));
