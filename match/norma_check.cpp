@@ -26,14 +26,20 @@
 #include "shell/game_utils.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
+#include "text/font_slots.h"
 
 SNormaCheckSequence g_NormaCheckSequence;
 uint8_t g_NormaUnit20020Flag = 0;
+std::vector<STextObject> g_NormaResultTexts;
+std::vector<STextObject> g_NormaChoiceTexts;
 
 namespace {
 
 constexpr int kMessageNotAchieved = 324;
 constexpr int kMessageChooseNorma = 323;
+constexpr int kTextNormaClear = 363;
+constexpr int kTextNormaAchieved = 364;
+constexpr int kPlateWidth = 512, kPlateHeight = 50;
 
 void Motion(int player, int32_t kind)
 {
@@ -205,9 +211,16 @@ void AfterResult(SNormaCheckSequence& s, CInGamePlayer& p)
         return;
     }
     s.state = 200;
-    if (IsLocalHuman(p))
+    if (IsLocalHuman(p)) {
         Match_MessageView().ShowGameMessage(kMessageChooseNorma, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150,
                                             -1, false, s.player, 0.0f, {});
+        // Where the plates are, for whoever drives the pointer.
+        for (int i = 0; i < int(choices.size()) && i < 2; ++i) {
+            const SNormaPlate plate = Match_GetNormaPlate(i, 0.0f, g_ResolutionWidth, g_ResolutionHeight);
+            Eng_DebugLog("Norma choice: plate %d at %d,%d %d,%d goal %d\n", i, plate.x, plate.y, plate.w, plate.h,
+                         choices[size_t(i)]);
+        }
+    }
 }
 
 void Choose(SNormaCheckSequence& s, CInGamePlayer& p)
@@ -216,11 +229,11 @@ void Choose(SNormaCheckSequence& s, CInGamePlayer& p)
     const std::vector<int32_t>& choices = ChoicesAt(p.level);
     bool announce = false;
     if (p.controllerKind == kControllerLocalHuman) {
-        const int cx = g_ResolutionWidth / 2, cy = g_ResolutionHeight / 2;
         const int x = g_MatchInput.mouseX, y = g_MatchInput.mouseY;
-        if (Match_IsNetworkSyncIdle() && x > cx - 290 && x < cx + 290)
+        // The plates as they are drawn, grown with their highlight.
+        if (Match_IsNetworkSyncIdle())
             for (int i = 0; i < int(choices.size()) && i < 2; ++i)
-                if (y > cy + 80 * i - 106 && y < cy + 80 * i - 52)
+                if (Match_GetNormaPlate(i, s.highlight[i], g_ResolutionWidth, g_ResolutionHeight).Contains(x, y))
                     s.hovered = i;
         const float step = Text_GetFrameStepFactor();
         for (int i = 0; i < 2; ++i) {
@@ -274,6 +287,44 @@ void Match_OpenNormaCheckSequence(int player, int panel)
     s.player = player;
     s.panel = panel;
     s.state = Match_CountCandies(player) > 0 ? 90 : 100;
+    g_NormaResultTexts.clear();
+    g_NormaChoiceTexts.clear();
+    const CInGamePlayer* p = Match_GetPlayer(player);
+    if (!p)
+        return;
+    // Each fitted into its box.
+    const auto fitted = [](int font, const std::string& text, int w, int h) {
+        return Text_SetTextObject(font, text, w, h);
+    };
+    g_NormaResultTexts.push_back(fitted(g_FontGameSystemLarge, Match_GetNormaString(kTextNormaClear, -1, 0), 600, 200));
+    g_NormaResultTexts.push_back(fitted(g_FontGameSystemMedium, Match_GetNormaString(kTextNormaAchieved, -1, 0), 330, 34));
+    // In co-op a met win goal of the level is the one named.
+    int32_t goal = p->normaType;
+    const bool coop = g_GameMode == GameModeCoopBoss;
+    const std::vector<int32_t>& here = ChoicesAt(p->level);
+    if (coop && here.size() > 1 && Match_IsNormaReached(here[1], player, false))
+        goal = here[1];
+    g_NormaResultTexts.push_back(
+        fitted(g_FontGameSystemSmall, Match_GetNormaString(Match_GetNormaTextId(goal), player, goal), 402, 24));
+    if (!IsLocalHuman(*p) || coop)
+        return;
+    if (p->level < 4) {
+        for (int32_t next : ChoicesAt(p->level + 1))
+            g_NormaChoiceTexts.push_back(Match_MakeNormaText(Match_GetNormaTextId(next), player, next));
+    } else {
+        g_NormaChoiceTexts.assign(2, Menu_InitTextObject());
+    }
+}
+
+SNormaPlate Match_GetNormaPlate(int choice, float highlight, int screenWidth, int screenHeight)
+{
+    const float grow = 1.0f + 0.16f * std::clamp(highlight, 0.0f, 1.0f);
+    SNormaPlate plate;
+    plate.w = int(float(kPlateWidth) * grow);
+    plate.h = int(float(kPlateHeight) * grow);
+    plate.x = screenWidth / 2 - plate.w / 2;
+    plate.y = screenHeight / 2 + 80 * (choice - 1) - plate.h / 2;
+    return plate;
 }
 
 void Match_UpdateNormaCheckSequence()
@@ -323,11 +374,6 @@ void Match_UpdateNormaCheckSequence()
         break;
     }
     ++s.counter;
-}
-
-void Match_DrawNormaCheckSequence()
-{
-    // The result banners and the choice plates come with the presentation's norma sheet.
 }
 
 void Match_PlayNormaVoice(int player)

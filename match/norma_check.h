@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "text/text_object.h"
 
 struct SNormaCheckSequence {
     uint8_t active = 0;
@@ -17,6 +20,11 @@ struct SNormaCheckSequence {
 };
 
 extern SNormaCheckSequence g_NormaCheckSequence;
+// The texts the check shows, laid out when it opens: the result ("GAME_NORMA_CLEAR" in the banner
+// font, "GAME_NORMA_ACHIEVED", the name of the goal checked) and, for a local human outside co-op,
+// one text per goal offered at the next level (empty texts at the last levels).
+extern std::vector<STextObject> g_NormaResultTexts;
+extern std::vector<STextObject> g_NormaChoiceTexts;
 // Set when a local unit 20020 gave up its transformed form at the check (the win achievement 102).
 extern uint8_t g_NormaUnit20020Flag;
 
@@ -24,8 +32,17 @@ extern uint8_t g_NormaUnit20020Flag;
 constexpr int kNormaChannel = 48;
 constexpr int32_t kNormaMessageKind = 7;
 
+// A choice plate as it is drawn and clicked: 512 x 50 pixels, centred horizontally, plate i's centre
+// 80 (i - 1) pixels below the middle of a w x h screen, grown by 0.16 x its highlight.
+struct SNormaPlate {
+    int x = 0, y = 0, w = 0, h = 0; // top-left corner and size
+    bool Contains(int px, int py) const { return px > x && px < x + w && py > y && py < y + h; }
+};
+SNormaPlate Match_GetNormaPlate(int choice, float highlight, int screenWidth, int screenHeight);
+
 void Match_OpenNormaCheckSequence(int player, int panel);
 void Match_UpdateNormaCheckSequence();
+// Drawn by the presentation (matchview/norma_check_draw.cpp).
 void Match_DrawNormaCheckSequence();
 void Match_PlayNormaVoice(int player);
 // Whether a goal type may be the next goal of a player at its (new) level: one of the level's

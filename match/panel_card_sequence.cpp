@@ -254,11 +254,6 @@ void Match_UpdatePanelCardSequence()
     ++s.counter;
 }
 
-void Match_DrawPanelCardSequence()
-{
-    // The card turns over the board; the card pictures come with the presentation.
-}
-
 void Match_OpenTrapPlacementSequence(int player, int32_t cardId, uint8_t flag)
 {
     STrapPlacementBlock& t = g_MatchState.trapPlacement;
@@ -301,9 +296,4 @@ void Match_UpdateTrapPlacementSequence()
         t.active = 0;
     }
     ++t.counter;
-}
-
-void Match_DrawTrapPlacementSequence()
-{
-    // The card back turns above the unit; the trap's face is never shown.
 }

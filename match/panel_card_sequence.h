@@ -34,6 +34,7 @@ constexpr int32_t kPanelCardMessageKind = 13;
 
 void Match_OpenPanelCardSequence(int player, int panel);
 void Match_UpdatePanelCardSequence();
+// The two draws are the presentation's (matchview/panel_card_sequence_draw.cpp).
 void Match_DrawPanelCardSequence();
 void Match_OpenTrapPlacementSequence(int player, int32_t cardId, uint8_t flag);
 void Match_UpdateTrapPlacementSequence();

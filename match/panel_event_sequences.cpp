@@ -424,11 +424,6 @@ void Match_UpdateCardDrawSequence()
         UpdateCardDraw();
 }
 
-void Match_DrawCardDrawSequence()
-{
-    // The cards fly in and turn over the board; the card pictures come with the presentation.
-}
-
 bool Match_IsValidWarpDestination(int32_t destination, int queuedPanel)
 {
     if (destination < 0 || size_t(destination) >= g_Board.panels.size())

@@ -77,6 +77,7 @@ void Match_UpdateEncounterSequence();
 // A card id of 0 draws count cards from the pile; any other card is given with its value.
 void Match_OpenCardDrawSequence(int player, int panel, int count, const SHandCard& card);
 void Match_UpdateCardDrawSequence();
+// Drawn by the presentation (matchview/card_draw_sequence_draw.cpp).
 void Match_DrawCardDrawSequence();
 
 // Whether a warp destination from a peer may be used: a real panel of the board that is a warp

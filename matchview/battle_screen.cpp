@@ -42,6 +42,11 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kGrey = 0xFF7F7F7Fu;
 constexpr int kCardBack = 2;
 constexpr int kStatDigitStep = 20;
+// The band inside its grey rules, from the screen's middle.
+constexpr int kBandTop = -117, kBandBottom = 117;
+// How far a die's corners reach from its centre in any turn (the kit's dice are at most 56
+// pixels square in their 64-pixel cells).
+constexpr int kDieReach = 40;
 
 struct SRect {
     int l, t, r, b;
@@ -242,7 +247,9 @@ void DrawDice(const SBattleCombatant& c, int k, int x, int y0)
         if (!d.active)
             continue;
         const int n = (Magnitude(d.flicker) / 5) % 4, row = std::clamp(d.shownFace, 0, 5);
-        const int dx = int(d.position), cx = k == 0 ? x + dx : x - dx, cy = y0 + 80 - int(d.height);
+        // A die thrown high still shows whole inside the band, between its rules, however turned.
+        const int dx = int(d.position), cx = k == 0 ? x + dx : x - dx, middle = y0 + 10;
+        const int cy = std::clamp(y0 + 80 - int(d.height), middle + kBandTop + kDieReach, middle + kBandBottom - kDieReach);
         PieceTurned(skin, {64 * n, 64 * row, 64 * n + 63, 64 * row + 63}, cx - 32, cy - 32, cx + 32, cy + 32,
                     -float((Magnitude(d.flicker) % 18) * 20), kWhite);
     }

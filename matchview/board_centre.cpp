@@ -1,5 +1,6 @@
 // The middle of the board: the draw pile as a stack of cards, the turning centre ornament, the
-// Research preview of the top cards and its resolution, and the remaining-steps balloon.
+// Research preview of the top cards (their pictures from the deck preview) and the
+// remaining-steps balloon.
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,8 @@
 #include "matchview/board_models.h"
 #include "matchview/board_pass.h"
 #include "matchview/board_pass_common.h"
+#include "matchview/card_picture_cache.h"
+#include "matchview/deck_preview.h"
 #include "matchview/message_popups.h"
 #include "matchview/unit_draw_list.h"
 #include "match/state/card_entry_packing.h"
@@ -88,7 +91,18 @@ void View_DrawResearchPreview()
         SBoardModelDraw how;
         how.rotationX = View_AngleFromDegrees(90.0f);
         how.rotationY = View_AngleFromDegrees(-45.0f);
-        View_DrawBoardModel(g_CardPlanes[i], at, how);
+        // The plane shows the picture of the card the rules put on top of the pile, for this
+        // draw only; the centre card when the preview has none for it.
+        CModel* plane = g_CardPlanes[i];
+        CTexture* picture = nullptr;
+        if (plane && i < g_DeckPreview.count)
+            if (CTexture** slot = View_GetCardPicture(g_DeckPreview.cards[i], 1))
+                picture = *slot;
+        if (picture)
+            plane->SetMaterialTexture(0, picture, -1, -1);
+        View_DrawBoardModel(plane, at, how);
+        if (picture)
+            plane->SetMaterialTexture(0, g_CenterCard, -1, -1);
     }
 }
 

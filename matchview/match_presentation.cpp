@@ -9,7 +9,7 @@
 #include "match/presentation/match_pickup_view.h"
 #include "match/presentation/match_popup_view.h"
 #include "match/presentation/match_stage_lights_view.h"
-#include "matchview/deck_preview_stub.h"
+#include "matchview/deck_preview.h"
 #include "match/effect_particles.h"
 #include "matchview/message_bubble.h"
 #include "matchview/message_popups.h"

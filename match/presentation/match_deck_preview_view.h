@@ -1,6 +1,6 @@
 // The deck preview as the match asks for it: the cards the local player may see on top of the draw
 // pile (the Research card, status 1003), at most ten, in pile order; none closes it.
-// matchview/deck_preview_stub.h keeps them for the drawing.
+// matchview/deck_preview.h keeps them for the drawing.
 #pragma once
 
 #include <cstdint>

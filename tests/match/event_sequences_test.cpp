@@ -4,6 +4,11 @@
 // RANDOMWARP).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/debug_log.h"
 #include "match/board_event_sequences.h"
 #include "match/event_dispatch.h"
 #include "match/norma_check.h"
@@ -14,6 +19,7 @@
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
+#include "match/state/norma_goals.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
@@ -219,6 +225,103 @@ TEST_F(EventSequences, TheNormaCheckRaisesTheLevelOfAMetGoal)
     Match_OpenNormaCheckSequence(2, 2);
     RunSequences();
     EXPECT_EQ(P(2).level, 0);
+}
+
+// A local human's next goal: the check names what it met, lays out the goals offered, logs where
+// their plates are, and a plate is hovered exactly where it is drawn, at either screen size.
+TEST_F(EventSequences, AHumanChoosesTheNextGoalOnItsDrawnPlate)
+{
+    g_NormaStrings = {{363, "Goal reached!"}, {364, "Goal met"}, {365, "Gather <normaamount> stars"},
+                      {366, "Win a battle"}, {367, "Win <normaamount> battles"}};
+    const std::string log = ::testing::TempDir() + "norma_choice.log";
+    std::remove(log.c_str());
+    struct SSize {
+        int w, h;
+    };
+    for (const SSize size : {SSize{1280, 720}, SSize{800, 600}}) {
+        g_ResolutionWidth = size.w;
+        g_ResolutionHeight = size.h;
+        P(0).level = 0;
+        P(0).normaType = 1;
+        P(0).stars = 10;
+        P(0).normaTally = 0;
+        g_LogFilePath = log;
+        Match_OpenNormaCheckSequence(0, 0);
+        ASSERT_EQ(g_NormaResultTexts.size(), 3u);
+        EXPECT_EQ(g_NormaResultTexts[0].text, "Goal reached!");
+        EXPECT_EQ(g_NormaResultTexts[2].text, "Gather 10 stars") << "the goal checked, with its amount";
+        ASSERT_EQ(g_NormaChoiceTexts.size(), 2u) << "the goals of level 1";
+        EXPECT_EQ(g_NormaChoiceTexts[0].text, "Gather 30 stars");
+        EXPECT_EQ(g_NormaChoiceTexts[1].text, "Win 2 battles");
+        for (int i = 0; i < 1000 && g_NormaCheckSequence.state != 200; ++i)
+            Match_UpdateNormaCheckSequence();
+        g_LogFilePath.clear();
+        ASSERT_EQ(g_NormaCheckSequence.state, 200);
+        ASSERT_EQ(P(0).level, 1);
+
+        // The log tells a driver of the pointer where to click: the plates at rest.
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        for (int i = 0; i < 2; ++i) {
+            const SNormaPlate plate = Match_GetNormaPlate(i, 0.0f, size.w, size.h);
+            char line[96];
+            std::snprintf(line, sizeof line, "Norma choice: plate %d at %d,%d %d,%d goal %d", i, plate.x, plate.y,
+                          plate.w, plate.h, g_NormaChoices[1][size_t(i)]);
+            EXPECT_NE(text.str().find(line), std::string::npos) << line;
+        }
+        std::remove(log.c_str());
+
+        // Plate 0 512 x 50 centred 80 pixels above the middle, plate 1 on the middle.
+        const SNormaPlate p0 = Match_GetNormaPlate(0, 0.0f, size.w, size.h);
+        const SNormaPlate p1 = Match_GetNormaPlate(1, 0.0f, size.w, size.h);
+        EXPECT_EQ(p0.x, size.w / 2 - 256);
+        EXPECT_EQ(p0.y, size.h / 2 - 105);
+        EXPECT_EQ(p1.y, size.h / 2 - 25);
+        EXPECT_EQ(p0.w, 512);
+        EXPECT_EQ(p0.h, 50);
+        struct SPoint {
+            const char* name;
+            int x, y, hovered;
+        };
+        const SPoint points[] = {
+            {"plate 0 top-left inside", p0.x + 1, p0.y + 1, 0},
+            {"plate 0 bottom-right inside", p0.x + p0.w - 1, p0.y + p0.h - 1, 0},
+            {"plate 0 left edge", p0.x, p0.y + 25, -1},
+            {"plate 0 beyond the right", p0.x + p0.w + 10, p0.y + 25, -1},
+            {"between the plates", p1.x + 256, p0.y + p0.h + 2, -1},
+            {"plate 1 middle", p1.x + 256, p1.y + 25, 1},
+            {"plate 1 below", p1.x + 256, p1.y + p1.h, -1},
+        };
+        for (const SPoint& pt : points) {
+            g_NormaCheckSequence.highlight[0] = g_NormaCheckSequence.highlight[1] = 0.0f;
+            g_MatchInput.mouseX = pt.x;
+            g_MatchInput.mouseY = pt.y;
+            g_MatchInput.leftButton = 0;
+            Match_UpdateNormaCheckSequence();
+            EXPECT_EQ(g_NormaCheckSequence.hovered, pt.hovered) << pt.name << " at " << size.w << "x" << size.h;
+        }
+        // A hovered plate grows, and its hit box with it.
+        g_MatchInput.mouseX = p1.x + 256;
+        g_MatchInput.mouseY = p1.y + 25;
+        for (int i = 0; i < 40; ++i)
+            Match_UpdateNormaCheckSequence();
+        EXPECT_FLOAT_EQ(g_NormaCheckSequence.highlight[1], 1.0f);
+        const SNormaPlate grown = Match_GetNormaPlate(1, 1.0f, size.w, size.h);
+        EXPECT_EQ(grown.w, 593);
+        g_MatchInput.mouseY = grown.y + grown.h - 1;
+        Match_UpdateNormaCheckSequence();
+        EXPECT_EQ(g_NormaCheckSequence.hovered, 1) << "inside the grown plate only";
+        g_MatchInput.mouseY = p1.y + 25;
+        g_MatchInput.leftButton = 3;
+        Match_UpdateNormaCheckSequence();
+        g_MatchInput.leftButton = 0;
+        EXPECT_EQ(g_NormaCheckSequence.state, 300);
+        EXPECT_EQ(P(0).normaType, g_NormaChoices[1][1]);
+        EXPECT_EQ(P(0).normaTally, 2) << "a win goal counts 2";
+        g_NormaCheckSequence = SNormaCheckSequence();
+    }
+    g_NormaStrings.clear();
 }
 
 TEST_F(EventSequences, BlockingCardsAndModesStopTheCheck)

@@ -8,6 +8,7 @@
 // with the frames (screen_pictures.cpp), the title's pictures, the slot plates, the dialog and
 // the load-error strips with the front end's scenes (frontend_scene_pictures.cpp), the speech-bubble
 // and window-box sheets with the menu windows (window_pictures.cpp).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -109,12 +110,15 @@ Canvas Banner(const std::string& path, int w, int h)
     return c;
 }
 
-// A die skin: 64-pixel cells, four roll frames (columns, the die turned a little further in each)
-// by the six faces (rows), each face with its pips. The skin's colours come from its name, its
-// pattern (plain, striped, spotted or two-tone) from the name's length.
+// A die skin: 64-pixel cells in a 256 x 512 picture, four roll frames (columns, the die turned a
+// little further in each, each whole inside its cell) by the six faces (rows), each face with its
+// pips. The skin's colours come from its name, its pattern (plain, striped, spotted or two-tone)
+// from the name's length.
 Canvas DiceSkin(const std::string& path)
 {
-    Canvas c(256, 384, kClear);
+    // A power of two high: a 384-pixel picture would be stretched to the 512 rows of its
+    // texture, and no 64-pixel cell would hold one whole face. Rows 6 and 7 stay clear.
+    Canvas c(256, 512, kClear);
     const Rgba body = datakit::Mix(datakit::ColourFromName(path), kWhite, 0.35f);
     const Rgba rim = datakit::Mix(body, kInk, 0.55f);
     const Rgba accent = datakit::Mix(datakit::ColourFromName(path + "#"), kWhite, 0.15f);
@@ -125,7 +129,12 @@ Canvas DiceSkin(const std::string& path)
         for (int frame = 0; frame < 4; ++frame) {
             const float cx = 64.0f * float(frame) + 32.0f, cy = 64.0f * float(face) + 32.0f;
             const float turn = 0.2f * float(frame), co = std::cos(turn), si = std::sin(turn);
-            auto at = [&](float dx, float dy) { return std::make_pair(cx + dx * co - dy * si, cy + dx * si + dy * co); };
+            // The turned die shrinks so that its rim stays a pixel inside its cell: a cell holds a
+            // whole die in every frame, and no neighbour's rim is sampled at its edges.
+            const float k = std::min(1.0f, 31.0f / (28.0f * (co + si)));
+            auto at = [&](float dx, float dy) {
+                return std::make_pair(cx + k * (dx * co - dy * si), cy + k * (dx * si + dy * co));
+            };
             const float h = 25.0f;
             datakit::Polygon(c, {at(-h - 3, -h - 3), at(h + 3, -h - 3), at(h + 3, h + 3), at(-h - 3, h + 3)}, rim);
             datakit::Polygon(c, {at(-h, -h), at(h, -h), at(h, h), at(-h, h)}, body);
@@ -136,14 +145,14 @@ Canvas DiceSkin(const std::string& path)
                 for (float dx : {-h + 5.0f, h - 5.0f})
                     for (float dy : {-h + 5.0f, h - 5.0f}) {
                         const auto p = at(dx, dy);
-                        c.Disc(p.first, p.second, 3.0f, accent);
+                        c.Disc(p.first, p.second, 3.0f * k, accent);
                     }
             else if (pattern == 3)
                 datakit::Polygon(c, {at(-h, 0), at(h, 0), at(h, h), at(-h, h)}, accent);
             for (int p = 0; p <= face; ++p) {
                 const auto q = at(float(datakit::kDiePips[face][p][0] - 1) * 14.0f,
                                   float(datakit::kDiePips[face][p][1] - 1) * 14.0f);
-                c.Disc(q.first, q.second, face == 0 ? 7.0f : 5.0f, pip);
+                c.Disc(q.first, q.second, (face == 0 ? 7.0f : 5.0f) * k, pip);
             }
         }
     return c;
@@ -374,6 +383,7 @@ const std::set<std::string> kMadeElsewhere = {
     "system/word_input",          "system/letterB",               "system/menu_system",
     "system/game_diceroll",       "qzaadd/summer2018_avenger_unlock", "qzaadd/5year_anniv_unlock",
     "system/result_system", // with the main menu's event pictures (menu_event_pictures.cpp)
+    "system/norma", "system/game_winner", // the norma and winner sheets (norma_winner_sheets.cpp)
 };
 
 // The board's pieces: panels, arrows, bombs, chests, home marks, rings, the centre ornament and

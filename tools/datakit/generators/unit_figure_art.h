@@ -2,7 +2,8 @@
 // by the figure generator and by the tests that look at drawn figures.
 //
 // A figure stands its head (a disc of kHeadRadius) at the unit's head anchor, its body in the
-// unit's figure band below it (or lying beside the head when the band leaves no room), its name
+// unit's figure band below it (lengthened when the band is too short; lying beside the head only
+// when the frame leaves no room below it), its name
 // across the body. The hair is a cap over the upper head, split into a left and a right half
 // (the m layer covers the left half), with a darker rim along its lower edge (the s layer) and a
 // highlight streak (the h layer). Hats sit on the head's top; alpha masks cut a band across the
@@ -22,6 +23,8 @@ namespace figureart {
 
 constexpr int kFrame = 256;
 constexpr int kHeadRadius = 24;
+// The shortest standing body below the head.
+constexpr int kMinBody = 48;
 
 struct SPoint {
     int x, y;
@@ -50,7 +53,13 @@ inline SFigureLayout Layout(int32_t unitId, int32_t outfit, int32_t pose)
     // Room for a hat above the head and for the head inside the frame.
     l.hx = std::clamp(anchor.x, 44, kFrame - 44);
     l.hy = std::clamp(anchor.y, 62, kFrame - kHeadRadius - 4);
-    l.lying = l.bottom - (l.hy + kHeadRadius) < 48;
+    // A figure stands whenever the frame has room for a body below its head: a band too short
+    // for one is lengthened down to the frame's foot. Only a head too low for any body (the
+    // knocked-down pose has its head at the band's foot) lies beside its body.
+    const int standing = l.hy + kHeadRadius + kMinBody;
+    l.lying = standing > kFrame - 2;
+    if (!l.lying && l.bottom < standing)
+        l.bottom = kFrame - 2;
     return l;
 }
 

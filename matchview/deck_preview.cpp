@@ -1,0 +1,3 @@
+#include "matchview/deck_preview.h"
+
+SDeckPreview g_DeckPreview;

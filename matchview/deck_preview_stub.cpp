@@ -1,3 +1,0 @@
-#include "matchview/deck_preview_stub.h"
-
-SDeckPreview g_DeckPreview;
