@@ -1,21 +1,14 @@
-// Stand-ins for the in-match minigames until the minigames are built (docs/stubs.md): the four
-// objects as the match state constructs them, with the virtual operations in their order and
-// bodies that do nothing (no minigame runs, none is ever finished).
+// Stand-ins for the in-match minigames until the minigames are built (docs/stubs.md): the objects
+// as the match state constructs them, with the virtual operations in their order and bodies that do
+// nothing (no minigame runs, none is ever finished). The card shuffle is built: its header comes in.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "ingame_events/minigame_card_shuffle.h"
 #include "match/state/minigame_base.h"
-
-class CMinigame_CardShuffle : public CMinigame_Base {
-public:
-    ~CMinigame_CardShuffle() override = default;
-    void Start() override {}
-    void Update() override {}
-    void Draw() override {}
-};
 
 class CMinigame_MemoryMatch : public CMinigame_Base {
 public:

@@ -15,6 +15,7 @@
 #include "match/state/player_voice_lists.h"
 #include "matchview/board_view_services.h"
 #include "matchview/effect_assets.h"
+#include "shell/startup/card_shuffle_view_hooks.h"
 #include "shell/startup/figure_pets.h"
 #include "shell/startup/match_view_hooks.h"
 #include "sound/character_voices.h"
@@ -76,4 +77,5 @@ void Game_InstallLayerHooks()
     Match_InstallVoiceBubbleViewMaker(Gui_MakeVoiceBubbleView);
 
     Game_InstallMatchViewHooks();
+    Game_InstallCardShuffleViewHooks();
 }
