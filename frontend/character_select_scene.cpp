@@ -143,8 +143,10 @@ void SlotPage()
         break;
     }
     case CHARSEL_SLOT_ENTER:
-        if (!g_TransitionFade.active)
+        if (!g_TransitionFade.active) {
+            Eng_DebugLog("Character select: the slots page takes clicks\n");
             s.state = CHARSEL_SLOT;
+        }
         break;
     case CHARSEL_SLOT_DONE:
         if (!g_TransitionFade.active) {
@@ -222,6 +224,7 @@ void NamePage()
     }
     case CHARSEL_NAME_ENTER:
         if (!g_TransitionFade.active) {
+            Eng_DebugLog("Character select: the name page takes keys\n");
             s.state = CHARSEL_NAME;
             s.cursor = 0;
         }
@@ -298,6 +301,7 @@ void CharacterPage()
         break;
     case CHARSEL_CHARACTER_ENTER:
         if (!g_TransitionFade.active) {
+            Eng_DebugLog("Character select: the characters page takes clicks\n");
             s.state = CHARSEL_CHARACTER;
             s.cursor = 0;
         }

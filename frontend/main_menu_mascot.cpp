@@ -73,7 +73,7 @@ int32_t Judge(int32_t stage)
     }
     case 2: return d.UnlockWord1 <= 0 ? MASCOT_REST : (d.UnlockWord1 >= 9 ? MASCOT_LEAP : MASCOT_SHORT);
     case 3: return d.UnlockMark8 == savemark::kUnit107 ? MASCOT_LEAP : MASCOT_REST;
-    case 4: return d.KnockoutCount <= 0 ? MASCOT_REST : (d.KnockoutCount >= 10 ? MASCOT_LEAP : MASCOT_SHORT);
+    case 4: return d.KnockoutPoints <= 0 ? MASCOT_REST : (d.KnockoutPoints >= 10 ? MASCOT_LEAP : MASCOT_SHORT);
     default: return MASCOT_REST;
     }
 }
@@ -166,7 +166,7 @@ int32_t Menu_MeasureMascotStage(int32_t stage)
     case 3: v = d.UnlockMark8 == savemark::kUnit107 ? 200 : 0; break;
     // A counter of 0 or below measures an empty gauge (and 20 times a large negative one would
     // not fit).
-    case 4: v = d.KnockoutCount <= 0 ? 0 : (d.KnockoutCount > 10 ? 200 : 20 * d.KnockoutCount); break;
+    case 4: v = d.KnockoutPoints <= 0 ? 0 : (d.KnockoutPoints > 10 ? 200 : 20 * d.KnockoutPoints); break;
     default: break;
     }
     return std::min(v, 200);

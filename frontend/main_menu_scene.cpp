@@ -297,6 +297,7 @@ void RunState()
     switch (m.state) {
     case MAIN_MENU_FADE_IN:
         if (!g_ScreenFade.active) {
+            Eng_DebugLog("Main menu: shown\n");
             SetState(MAIN_MENU_ITEMS);
             m.hover = -1;
         }
@@ -314,6 +315,7 @@ void RunState()
     case MAIN_MENU_INTRO_FADE:
         if (m.introOpacity <= 0) {
             m.introOpacity = 0;
+            Eng_DebugLog("Main menu: shown\n");
             SetState(MAIN_MENU_ITEMS);
             m.hover = -1;
         } else {
@@ -669,6 +671,7 @@ void Menu_UpdateMainMenu()
     if (m.introOpacity == 0 && !m.rewardsDone && !g_ScreenFade.active) {
         Menu_CheckMainMenuRewards();
         m.rewardsDone = 1;
+        Eng_DebugLog("Main menu: rewards checked, %zu notices queued\n", g_MainMenuPopupQueue.size());
     }
     Menu_UpdateBossHpBar();
     if (!g_UnlockPopupActive && !g_MainMenuPopupQueue.empty() && m.introOpacity == 0) {

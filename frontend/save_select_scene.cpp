@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/head_anchors.h"
+#include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/help_line.h"
@@ -219,8 +220,10 @@ void Menu_UpdateSaveSelect()
     bool finished = false;
     switch (s.state) {
     case SAVE_SELECT_INTRO:
-        if (!g_ScreenFade.active)
+        if (!g_ScreenFade.active) {
+            Eng_DebugLog("Save select: shown\n");
             Enter(SAVE_SELECT_CHOOSE);
+        }
         break;
     case SAVE_SELECT_CHOOSE: ChooseState(); break;
     case SAVE_SELECT_CONFIRM: ConfirmState(); break;

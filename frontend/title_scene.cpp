@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/scene_frame.h"
@@ -146,6 +147,7 @@ void Menu_UpdateTitle()
     switch (t.state) {
     case TITLE_FADE_IN:
         if (!g_ScreenFade.active) {
+            Eng_DebugLog("Title: shown\n");
             t.state = TITLE_LOGO;
             t.hoveredStrip = -1;
             t.cornerHovered = -1;
@@ -153,6 +155,7 @@ void Menu_UpdateTitle()
         break;
     case TITLE_LOGO:
         if (t.input.leftButton == INPUT_PRESSED) {
+            Eng_DebugLog("Title: menu open\n");
             t.state = TITLE_MENU;
             t.menuTimer = 0;
             Snd_PlayEffect(10);

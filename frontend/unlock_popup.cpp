@@ -246,6 +246,7 @@ void Menu_OpenUnlockPopup(SUnlockPopup popup)
     default: break;
     }
     Snd_PlayEffect(kOpenSound);
+    Eng_DebugLog("Notice: open, kind %d\n", s.popup.kind);
 }
 
 void Menu_CloseUnlockPopup()
@@ -287,6 +288,9 @@ void Menu_UpdateUnlockPopup()
          Pressed(s.input.keyEnter))) {
         Snd_PlayEffect(kCloseSound);
         Menu_CloseUnlockPopup();
+        Eng_DebugLog("Notice: closed\n");
+    } else if (s.frameCounter == kUnlockPopupCloseGuard) {
+        Eng_DebugLog("Notice: takes a click\n");
     }
     s.frameCounter = s.frameCounter + 1 > 10000 ? 0 : s.frameCounter + 1;
 }

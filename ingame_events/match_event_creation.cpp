@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "ingame_events/aoe_select_event_stub.h"
+#include "ingame_events/aoe_select_event.h"
 #include "ingame_events/battle_pig_heart_event_stub.h"
-#include "ingame_events/card_select_event_stub.h"
+#include "ingame_events/card_select_event.h"
 #include "ingame_events/heart_item_event_stub.h"
 #include "ingame_events/lovelies_event_stub.h"
 #include "ingame_events/nemeth_hyper_event_stub.h"

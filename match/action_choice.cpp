@@ -1,12 +1,15 @@
 #include "match/action_choice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
+#include "match/area_select_calls.h"
 #include "match/card_play.h"
+#include "match/card_select_calls.h"
 #include "match/cpu_turn_action.h"
 #include "match/minigame_calls.h"
 #include "match/sequences/effect_sequences.h"
@@ -49,9 +52,7 @@ bool OpenCardChoice(int player, CInGamePlayer& p)
     g_MatchPhase = 201;
     Snd_PlayEffect(1);
     g_MatchInput.leftButton = INPUT_HELD;
-    // TODO(in-match events): Evt_OpenCardSelect(player) and push the card-select event onto the
-    // event stack once the in-match events land; phase 201 waits on it.
-    (void)player;
+    Match_StartCardSelect(player);
     Match_MessageView().ShowGameMessage(318, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, -1, 0.0f,
                                         {});
     return true;
@@ -74,12 +75,34 @@ void HighlightSnowballRing(int hovered, const CInGamePlayer& p)
     Board_ClearHighlight(1);
 }
 
+// The phase timer of the last action choice of a person here; a timer that has not grown since
+// means the phase was entered anew (a card choice left and come back to keeps the timer).
+int32_t g_LastChoiceTimer = -1;
+
+// One log line each time a person here comes to the action choice, with the card action's place.
+void AnnounceChoice(int player, const CInGamePlayer& p, const std::vector<int32_t>& actions)
+{
+    const bool fresh = g_LastChoiceTimer < 0 || g_MatchPhaseTimer <= g_LastChoiceTimer;
+    g_LastChoiceTimer = g_MatchPhaseTimer;
+    if (!fresh)
+        return;
+    const auto card = std::find(actions.begin(), actions.end(), kActionCards);
+    if (card == actions.end()) {
+        Eng_DebugLog("Action choice of player %d, a person here: %zu cards in hand\n", player, p.hand.size());
+        return;
+    }
+    const int n = int(actions.size()), i = int(card - actions.begin());
+    Eng_DebugLog("Action choice of player %d, a person here: %zu cards in hand, the card action at %d,%d\n", player,
+                 p.hand.size(), View_GetTurnActionButtonX(i, n), View_GetTurnActionRowY());
+}
+
 void LocalHumanChoice(int player, CInGamePlayer& p)
 {
     View_DragCamera();
     g_TurnActionSelection = -1;
     // The buttons the hand display draws are the buttons hit here: one list, one layout.
     const std::vector<int32_t> actions = View_ListTurnActionButtons(player);
+    AnnounceChoice(player, p, actions);
     const int hit = View_HitTestTurnActionButtons(int(actions.size()), g_MatchInput.mouseX, g_MatchInput.mouseY);
     if (hit >= 0 && Match_IsNetworkSyncIdle())
         g_TurnActionSelection = hit;
@@ -229,23 +252,35 @@ void Match_UpdateTurnActionPhase()
 
 void Match_UpdateCardChoicePhase()
 {
-    // TODO(in-match events): wait while the card-select event is active, then take its chosen
-    // index (Evt_GetSelectedCardIndex); until the event lands no card is chosen.
+    if (Match_IsCardSelectActive())
+        return;
     const int player = Game_FindPlayerIndexById(g_CurrentPlayer);
     CInGamePlayer* p = Match_GetPlayer(player);
-    const int chosen = -1;
-    if (p && chosen >= 0 && size_t(chosen) < p->hand.size())
-        Match_PlayHandCard(player, p->hand[size_t(chosen)].cardId, chosen);
-    else
+    const int32_t chosen = Match_GetCardSelectIndex();
+    if (p && chosen >= 0 && size_t(chosen) < p->hand.size()) {
+        const int32_t card = p->hand[size_t(chosen)].cardId;
+        Eng_DebugLog("Card used: card %d (hand index %d) by player %d\n", card, chosen, player);
+        g_MatchPhaseTimer = 0;
+        Match_PlayHandCard(player, card, chosen);
+    } else {
         g_MatchPhase = 200; // the timer is not reset
+        Match_MessageView().SetMessageDuration(10);
+    }
 }
 
 void Match_UpdateSnowballTargetPhase()
 {
-    // TODO(in-match events): wait for the area-selection event, then start the snowball fight
-    // against the first selected player's panel (Evt_StartSnowballFight with a seed of 1..65534).
+    if (Match_IsAreaSelectActive())
+        return;
     Match_MessageView().HideMessage();
     Board_ClearHighlight(-1);
+    const std::vector<int32_t> picks = Match_GetAreaSelectPicks();
+    if (!picks.empty() && Match_IsValidPlayerIndex(picks[0])) {
+        // TODO(in-match events): Evt_StartSnowballFight(current, the panel of player picks[0], a seed
+        // of 1..65534), which sets phase 211; until the fight lands the turn goes back to the
+        // action choice.
+        Eng_DebugLog("  Snowball target player %d picked; no snowball fight yet\n", picks[0]);
+    }
     g_MatchPhase = 200;
     g_MatchPhaseTimer = 0;
     const int player = Game_FindPlayerIndexById(g_CurrentPlayer);

@@ -12,6 +12,7 @@
 #include "match/presentation/match_view_lifecycle.h"
 #include "match/state/battle_state.h"
 #include "match/state/field_npc.h"
+#include "match/state/match_achievements.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -72,6 +73,10 @@ void Match_LeaveMatchScene()
             p.unitId = 20018;
     if (validLocal && !left && s_HandOver.prepareMatchResults)
         s_HandOver.prepareMatchResults(g_LocalPlayer);
+    // The unit's play and win statistics of a match played to its end (a match given up has no
+    // placings: it would count as won).
+    if (validLocal && !left)
+        Match_AddUnitMatchStats();
 
     Match_ViewLifecycle().ReleaseMatchView();
     View_ClearEffectParticles();

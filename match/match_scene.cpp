@@ -19,6 +19,7 @@
 #include "match/online_upkeep.h"
 #include "match/pause_menu.h"
 #include "match/routes.h"
+#include "match/settings_menu_calls.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_object_pool.h"
 #include "match/state/match_state.h"
@@ -139,8 +140,19 @@ bool UpdatePause()
             Match_OpenPauseMenu();
         return false;
     }
-    // TODO(shell): while the settings menu is open, its update (with the buttons and Pause held).
-    return Match_UpdatePauseMenu();
+    const bool gaveUp = Match_UpdatePauseMenu();
+    // The settings menu opened from the pause menu runs after it; what it takes, the match must
+    // not take again.
+    if (Match_IsSettingsMenuOpen()) {
+        Match_UpdateSettingsMenu();
+        g_MatchInput.leftButton = INPUT_HELD;
+        g_MatchInput.rightButton = INPUT_HELD;
+        g_MatchInput.middleButton = INPUT_HELD;
+        g_MatchInput.keyPause = INPUT_HELD;
+        if (!Match_IsSettingsMenuOpen())
+            Match_ReturnToPauseMenu();
+    }
+    return gaveUp;
 }
 
 // Leaving the match: the results, or the room after giving up.

@@ -16,9 +16,6 @@ uint8_t g_MatchAbandonFlags[2] = {0, 0};
 
 namespace {
 
-constexpr int kHelpPaused = 58;
-constexpr int kHelpQuitConfirm = 59;
-
 int CentreX()
 {
     return g_ResolutionWidth / 2;
@@ -53,28 +50,25 @@ bool Inside(int v, int low, int high)
 
 int HoveredEntry()
 {
-    const int x = g_MatchInput.mouseX, y = g_MatchInput.mouseY;
-    if (!Inside(x, CentreX() - 160, CentreX() + 160))
+    const int x = g_MatchInput.mouseX - CentreX(), y = g_MatchInput.mouseY - CentreY();
+    if (!Inside(x, -kPauseEntryHalfWidth, kPauseEntryHalfWidth))
         return -1;
-    const int cy = CentreY();
-    if (Inside(y, cy - 175, cy - 75))
-        return 0;
-    if (Inside(y, cy - 55, cy + 45))
-        return 1;
-    if (Inside(y, cy + 65, cy + 165))
-        return 2;
+    for (int i = 0; i < 3; ++i)
+        if (Inside(y, kPauseEntryY[i] - kPauseEntryHalfHeight, kPauseEntryY[i] + kPauseEntryHalfHeight))
+            return i;
     return -1;
 }
 
 int HoveredAnswer()
 {
-    const int x = g_MatchInput.mouseX, y = g_MatchInput.mouseY;
-    if (!Inside(y, CentreY() - 60, CentreY() + 60))
+    const int x = g_MatchInput.mouseX - CentreX(), y = g_MatchInput.mouseY - CentreY();
+    if (!Inside(y, kPauseAnswerY - kPauseAnswerHalfHeight, kPauseAnswerY + kPauseAnswerHalfHeight))
         return -1;
-    if (Inside(x, CentreX() - 230, CentreX() - 70))
-        return 0;
-    if (Inside(x, CentreX() + 70, CentreX() + 230))
-        return 1;
+    for (int i = 0; i < 2; ++i) {
+        const int middle = i == 0 ? -kPauseAnswerX : kPauseAnswerX;
+        if (Inside(x, middle - kPauseAnswerHalfWidth, middle + kPauseAnswerHalfWidth))
+            return i;
+    }
     return -1;
 }
 
@@ -86,6 +80,7 @@ void UpdateChoosing(SPauseMenu& m)
                         g_MatchInput.rightButton == 3;
     if (resume) {
         if (!Match_IsSettingsMenuOpen()) {
+            Eng_DebugLog("Pause menu: closed\n");
             m.open = 0;
             Snd_PlayEffect(2);
             ConsumeInput();
@@ -94,6 +89,7 @@ void UpdateChoosing(SPauseMenu& m)
         return;
     }
     if (left && m.hovered == 1) {
+        Eng_DebugLog("Pause menu: opens the settings\n");
         Match_OpenSettingsMenu();
         Snd_PlayEffect(1);
         ConsumeInput();
@@ -103,7 +99,7 @@ void UpdateChoosing(SPauseMenu& m)
         m.state = 200;
         ConsumeInput();
         Snd_PlayEffect(1);
-        Match_ShowHelpLine(kHelpQuitConfirm);
+        Match_ShowHelpLine(kPauseHelpQuitConfirm);
     }
 }
 
@@ -119,11 +115,12 @@ void UpdateGiveUp(SPauseMenu& m)
         Snd_PlayEffect(1);
         Snd_PlayMusic(0);
     } else if ((g_MatchInput.leftButton == 3 && m.hovered == 1) || g_MatchInput.rightButton == 3) {
+        Eng_DebugLog("Pause menu: does not give up\n");
         m.state = 100;
         m.hovered = -1;
         GuardClick();
         Snd_PlayEffect(2);
-        Match_ShowHelpLine(kHelpPaused);
+        Match_ShowHelpLine(kPauseHelpPaused);
     }
 }
 
@@ -138,9 +135,15 @@ void Match_OpenPauseMenu()
     m.hovered = -1;
     m.secondIndex = -1;
     Eng_DebugLog("Pause menu: open\n");
-    Match_ShowHelpLine(kHelpPaused);
+    Match_ShowHelpLine(kPauseHelpPaused);
     Snd_PlayEffect(10);
     m.inputHold = 1;
+}
+
+void Match_ReturnToPauseMenu()
+{
+    Eng_DebugLog("Pause menu: back from the settings\n");
+    Match_ShowHelpLine(kPauseHelpPaused);
 }
 
 bool Match_UpdatePauseMenu()

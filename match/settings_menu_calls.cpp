@@ -28,6 +28,18 @@ void Match_HoldSettingsMenuClick()
         s_Calls.holdOpeningClick();
 }
 
+void Match_UpdateSettingsMenu()
+{
+    if (s_Calls.update)
+        s_Calls.update();
+}
+
+void Match_DrawSettingsMenu()
+{
+    if (s_Calls.draw)
+        s_Calls.draw();
+}
+
 void Match_CloseSettingsMenu()
 {
     if (s_Calls.close)

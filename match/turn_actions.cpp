@@ -1,5 +1,7 @@
 #include "match/turn_actions.h"
 
+#include "board/highlight_colour.h"
+#include "match/area_select_calls.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/match_event_calls.h"
 #include "match/seasonal_event_rules.h"
@@ -157,10 +159,23 @@ bool Match_UseTurnAction(int32_t action, int player)
         SendTurnMessage(player, 41);
         return true;
     }
-    // 38, the snowball fight.
+    // 38, the snowball fight: the player picks the target among the players standing on the ring
+    // of group 0 (the action's hover shows it); phase 210 reads the pick.
     Snd_PlayEffect(1);
     g_MatchPhase = 210;
     g_MatchState.turnWord = 0;
+    SAreaSelectRequest target;
+    target.player = player;
+    target.pickPlayers = true;
+    target.pickCount = 1;
+    target.cancellable = true;
+    target.candidateGroup = 0;
+    target.displayGroup = 2;
+    target.styled = true;
+    target.radius = 1;
+    target.hoverColour = Board_MakeHighlightColour(0.5f, 1.0f, 0.9f, 0.16f, true);
+    target.selectedColour = Board_MakeHighlightColour(1.0f, 1.0f, 0.3f, 0.31f, false);
+    Match_StartAreaSelect(target);
     Match_MessageView().ShowGameMessage(333, g_ResolutionWidth / 2, g_ResolutionHeight / 2 - 150, -1, true, player,
                                         0.0f, {});
     return true;

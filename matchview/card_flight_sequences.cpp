@@ -392,7 +392,12 @@ void View_UpdateCardGifts()
             if (who < 0 || who >= 4 || !fx::IsValidPlayer(who))
                 continue;
             fx::Motion(who, 4);
-            Db_GiveCardToPlayer(who, Rule_InitCardEntry(r.cards[i], r.flags[i], 1), -1);
+            // A hand holds at most ten cards (a state snapshot carries no more than twenty): a
+            // card that finds the hand full goes to the discard pile instead.
+            if (g_Players[size_t(who)].hand.size() >= size_t(kHandCardLimit))
+                Match_DiscardCard(r.cards[i], who, 0, true);
+            else
+                Db_GiveCardToPlayer(who, Rule_InitCardEntry(r.cards[i], r.flags[i], 1), -1);
             if (g_GameMode != GameModeCoopBoss) {
                 Rule_RemoveStatusEffect(who, 137); // every entry of it
                 Rule_ApplyStatusEffect(Rule_MakeStatusEffect(137, 99, r.player, -1, 1), who, false, 999);

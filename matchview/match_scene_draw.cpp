@@ -13,6 +13,7 @@
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
 #include "match/pause_menu.h"
+#include "match/settings_menu_calls.h"
 #include "matchview/pause_menu_draw.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/match_camera.h"
@@ -204,7 +205,9 @@ void Match_DrawMatchScene()
         if (g_PauseMenu.open)
             Match_DrawPauseMenu();
     });
-    // TODO(shell): the settings menu when it is open.
+    // The settings menu opened from the pause menu, over it (a scene of its own).
+    if (Match_IsSettingsMenuOpen())
+        Match_DrawSettingsMenu();
     Pass([] {
         Game_DrawScreenFade();
         Menu_DrawPointer();

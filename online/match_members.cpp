@@ -282,16 +282,22 @@ void Net_UpdateMatchHeartbeat()
         const int16_t kind = Match_GetLeS16(&b[0]);
         const int16_t slot = Match_GetLeS16(&b[2]);
         const uint16_t tag = Match_GetLeU16(&b[4]);
+        // A member's slot id is a seat's 0..3 or a spectator's 54 up; 4..53 names no member.
+        const int record = Net_MemberRecordOfPeerSlot(slot);
         if (g_IsMatchHost) {
-            if (Net_IsValidSessionPacket(sender, slot, tag))
-                g_LobbyMembers[size_t(Net_MemberRecordOfSlot(slot))].lastHeardTime = now;
+            if (record >= 0 && Net_IsValidSessionPacket(sender, slot, tag))
+                g_LobbyMembers[size_t(record)].lastHeardTime = now;
+            else
+                Eng_DebugLog("Heartbeat refused: slot %d.\n", slot);
             continue;
         }
         if (sender != g_HostSteamId || tag != g_SessionId)
             continue;
         if (kind == kDropLostConnection || kind == kDropLeftLobby) {
-            if (Net_MemberRecordOfSlot(slot) >= 0 && Net_MemberRecordOfSlot(slot) != g_HostMemberIndex)
+            if (record >= 0 && record != g_HostMemberIndex)
                 Net_DropMember(slot, kind);
+            else
+                Eng_DebugLog("Heartbeat refused: slot %d.\n", slot);
             continue;
         }
         // The host's word that the next match has a new session id; taken when the match is left.

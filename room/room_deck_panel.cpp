@@ -13,6 +13,7 @@
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/room_flags_stub.h"
+#include "frontend/ui/shared_label_buttons.h"
 #include "frontend/unit_picker.h"
 #include "matchview/card_drawing.h"
 #include "profile/coop_profile_stub.h"
@@ -28,6 +29,7 @@
 #include "shell/save_data.h"
 #include "frontend/screen_records.h"
 #include "shell/owned_items_stub.h"
+#include "shell/unit_availability.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 
@@ -192,7 +194,36 @@ void DrawCharacterColumn(const SRoomPanelState& s, const SRoomPlayer& local)
                                      BLEND_ALPHA);
 }
 
+// The room's two shared label buttons (Room_GetButtonCentre places them), at scale 1.1.
+void DrawRoomButtons()
+{
+    constexpr int kReadyStyle = 21, kBackStyle = 20;
+    for (int b = 0; b < 2; ++b) {
+        const bool ready = b == kRoomHoverBegin;
+        if (!(ready ? Room_ShowsReadyButton() : Room_ShowsBackButton()))
+            continue;
+        int x = 0, y = 0;
+        Room_GetButtonCentre(b, x, y);
+        CQZALabelButton* button = Menu_GetSharedLabelButton(ready ? kReadyStyle : kBackStyle);
+        button->SetScale(1.1f);
+        button->SetPosition(float(x), float(y));
+        button->SetColor(g_RoomScene.hovered == b ? kWhite : 0xFFBFBFBFu);
+        button->Draw();
+    }
+}
+
 } // namespace
+
+bool Room_ShowsReadyButton()
+{
+    const SRoomPlayer* local = Local();
+    return local && Game_IsUnitAvailable({local->unitId, 1, 0, 1});
+}
+
+bool Room_ShowsBackButton()
+{
+    return Room_ShowsReadyButton() && (g_LocalRoomFlag != 0 || g_OnlineRoomFlag != 0);
+}
 
 int Room_GetPanelTop(int height)
 {
@@ -347,6 +378,13 @@ void Room_DrawDeckPanel()
         if (sheet)
             Shadowed(sheet, 740, y0 + 10, 788, y0 + 56, 501, 439, 549, 485);
         DrawGlyphs(std::to_string(std::clamp(s.coopPointsLeft, 0, 999)), true, 764, y0 + 33, 24, 15, 0xFFF9C287u);
+        // An online co-op room: the deck points the role grants on a second badge, at the deck
+        // backing's other end (READY and BACK stand between the two).
+        if (g_OnlineSession) {
+            if (sheet)
+                Shadowed(sheet, 24, y0 + 6, 254, y0 + 64, 675, 887, 905, 945);
+            DrawNumber(std::to_string(std::clamp(s.coopPointsTotal, 0, 999)), 170, y0 + 35, 0xFFF9C287u);
+        }
     }
     // The deck row; the selected slot bobs.
     const double bobPhase = 2.0 * std::numbers::pi * double(s.frameCounter % 50) / 50.0;
@@ -391,6 +429,7 @@ void Room_DrawDeckPanel()
     }
     DrawGlyphs(Room_FormatPageIndicator(page, pages), false, R - 36, PoolMiddle(), 24, 14, 0xFF404040u);
     DrawCharacterColumn(s, *local);
+    DrawRoomButtons();
     if (H >= 700)
         Menu_DrawChoiceCountdown(610, 140);
     else

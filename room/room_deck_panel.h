@@ -35,6 +35,7 @@ struct SRoomPanelState {
     int32_t tab = 0;
     int32_t frameCounter = 0;
     int32_t coopPointsLeft = 0;
+    int32_t coopPointsTotal = 0; // the deck points the local unit's role grants
     std::vector<SRoomPoolCard> pool;
 };
 extern SRoomPanelState g_RoomPanel;
@@ -63,6 +64,12 @@ void Room_GetPageButtonRect(int button, int& l, int& t, int& r, int& b);
 void Room_GetCharacterColumn(int& x, int& previewY, int& pickerLabelY, int& editorLabelY);
 // The hover code under the point (deck slots, pool cards, tabs, page buttons, the two labels).
 int32_t Room_FindPanelHover(int x, int y);
+
+// The shared label buttons of the room's top right: drawn (and clickable) only while the local
+// player's unit may be chosen; READY (shared style 21) always, BACK (style 20) beside it while
+// either of the room's two mode flags (local room, online room) is set.
+bool Room_ShowsReadyButton();
+bool Room_ShowsBackButton();
 
 // Draws the panel for this frame.
 void Room_DrawDeckPanel();

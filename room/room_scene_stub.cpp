@@ -30,6 +30,7 @@
 #include "matchview/card_drawing.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/profile_texts_stub.h"
+#include "room/match_start_players.h"
 #include "room/room_deck_panel.h"
 #include "room/room_filter_windows_stub.h"
 #include "rules/starting_decks.h"
@@ -54,9 +55,6 @@ SRoomScene g_RoomScene;
 namespace {
 
 constexpr int kSeats = 4;
-// The shared caption buttons of the room: BEGIN and BACK.
-constexpr int kBeginButton = 10;
-constexpr int kBackButton = 11;
 
 float S()
 {
@@ -293,7 +291,8 @@ void UpdateCoopPoints()
     int spent = 0;
     for (int32_t card : local.deck)
         spent += Profile_GetCoopDeckPointCost(card);
-    g_RoomPanel.coopPointsLeft = std::max(0, Profile_GetCoopDeckPoints(0, local.unitId) - spent);
+    g_RoomPanel.coopPointsTotal = Profile_GetCoopDeckPoints(0, local.unitId);
+    g_RoomPanel.coopPointsLeft = std::max(0, g_RoomPanel.coopPointsTotal - spent);
 }
 
 // A pool card of the page into the selected deck slot (co-op: within the deck points left).
@@ -404,7 +403,8 @@ void Choose()
     for (int b = 0; b < 2; ++b) {
         int x = 0, y = 0;
         Room_GetButtonCentre(b, x, y);
-        if (Inside(g_RoomInput.pointerX, g_RoomInput.pointerY, x, y, halfWidth, T(26.0f))) {
+        const bool shown = b == kRoomHoverBegin ? Room_ShowsReadyButton() : Room_ShowsBackButton();
+        if (shown && Inside(g_RoomInput.pointerX, g_RoomInput.pointerY, x, y, halfWidth, T(26.0f))) {
             r.hovered = b;
             g_RoomPanel.hover = ROOM_HOVER_NONE;
         }
@@ -448,15 +448,7 @@ void Draw()
     Eng_End2DDraw();
     ++g_RoomPanel.frameCounter;
     Room_DrawFilterButtons(r.hovered - kRoomHoverFieldEventFilter);
-    Room_DrawDeckPanel();
-    for (int b = 0; b < 2; ++b) {
-        int x = 0, y = 0;
-        Room_GetButtonCentre(b, x, y);
-        CQZALabelButton* button = Menu_GetSharedLabelButton(b == kRoomHoverBegin ? kBeginButton : kBackButton);
-        button->SetPosition(float(x), float(y));
-        button->SetColor(r.hovered == b ? 0xFFFFFFFFu : 0xFFBFBFBFu);
-        button->Draw();
-    }
+    Room_DrawDeckPanel(); // with READY and BACK
     if (g_GameModeButton)
         g_GameModeButton->Draw();
     Room_DrawFilterWindows();
@@ -471,7 +463,7 @@ void Draw()
 // Copies the seats into the match's player records.
 void FillPlayerRecords()
 {
-    g_Players.clear();
+    Game_ReleasePlayerRecords(g_Players, true);
     Game_CreatePlayerRecords(kSeats);
     g_LocalPlayer = g_RoomState.currentIndex;
     for (int i = 0; i < kSeats; ++i) {
@@ -508,6 +500,10 @@ void Room_GetGameModeButtonCentre(int& x, int& y)
 void Room_FillLocalRoom()
 {
     std::vector<SRoomPlayer>& seats = g_RoomState.players;
+    // The local seat of an earlier visit: its deck, as the person left it, comes back with its unit.
+    const int previousIndex = g_RoomState.currentIndex;
+    const bool hadLocal = previousIndex >= 0 && previousIndex < int(seats.size());
+    const SRoomPlayer previous = hadLocal ? seats[size_t(previousIndex)] : SRoomPlayer();
     seats.assign(kSeats, SRoomPlayer());
     g_RoomState.currentIndex = 0;
     SRoomPlayer& local = seats[0];
@@ -531,6 +527,8 @@ void Room_FillLocalRoom()
     }
     for (SRoomPlayer& seat : seats)
         BuildDeck(seat);
+    if (hadLocal && previous.unitId == local.unitId)
+        std::copy(std::begin(previous.deck), std::end(previous.deck), local.deck);
 }
 
 bool Room_StartLocalMatch()
@@ -565,6 +563,8 @@ bool Room_StartLocalMatch()
     g_ResumeMatch = 0;
     g_IsMatchHost = 1;
     g_OnlineSession = false;
+    // The units' graphics and the name plates, as every road into a match makes them.
+    Room_PrepareMatchStartPlayers();
     Eng_DebugLog("Room: a local %s on field %d, units %d, %d, %d, %d",
                  g_GameMode == GameModeCoopBoss ? "co-op battle" : "match", g_MatchFieldNumber, g_Players[0].unitId,
                  g_Players[1].unitId, g_Players[2].unitId, g_Players[3].unitId);

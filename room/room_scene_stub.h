@@ -35,7 +35,8 @@ void Room_SelectPreviousListEntry();
 
 // Fills the room's seats: the local player (seat 0) with the loaded save's unit and looks, three
 // computer players with other units of the computer players' candidates, each seat with its
-// unit's starting deck.
+// unit's starting deck; the local seat keeps the deck of the room's earlier visit when its unit
+// is the same (the person's edits are kept for the run, the computer players' decks are new).
 void Room_FillLocalRoom();
 // The centre of the two buttons and of the game-mode button, on this screen (the deck panel's
 // pieces are room/room_deck_panel.h's).

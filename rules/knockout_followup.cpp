@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 #include "match/state/battle_state.h"
 #include "match/state/candy_exchange_records.h"
@@ -17,6 +18,7 @@
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
 #include "shell/community_flags.h"
+#include "shell/save_data.h"
 #include "shell/unit_availability.h"
 
 SKnockOutCounters g_KnockOutCounters;
@@ -33,6 +35,14 @@ void Count(int32_t& counter, int32_t threshold, int32_t achievement)
 {
     if (++counter >= threshold)
         Net_UnlockAchievement(achievement);
+}
+
+// A progress counter of the save, raised without passing its type's largest value.
+template <class T>
+void Raise(T& counter, int32_t by)
+{
+    const int64_t next = int64_t(counter) + by;
+    counter = T(std::min<int64_t>(next, std::numeric_limits<T>::max()));
 }
 
 int32_t CombatantHp(const SBattleCombatant& c)
@@ -213,7 +223,7 @@ void Rule_CountNeutralKnockOut(const SBattleCombatant& w, const SBattleCombatant
         Match_NoteUnit10024Defeated();
     const SUnitLook* look = LookOf(w.participant);
     if (w.unitId == 107 && look && look->colourVariant == 9)
-        k.progress[0] += g_OnlineSession ? 3 : 1;
+        Raise(g_SaveData.UnlockWord1, g_OnlineSession ? 3 : 1);
 }
 
 void Rule_CountKnockOutStreak(const SBattleCombatant& w, const SBattleCombatant& l)
@@ -225,8 +235,8 @@ void Rule_CountKnockOutStreak(const SBattleCombatant& w, const SBattleCombatant&
         Net_UnlockAchievement(31);
     const SUnitLook* look = LookOf(w.participant);
     if (w.unitId == 20005 && look && look->hat == 8 && In(l.unitId, {10001, 10019, 10016, 10022, 20020}))
-        ++g_KnockOutCounters.progress[0];
+        Raise(g_SaveData.KnockoutCount, 1);
     const SUnitLook* loserLook = LookOf(l.participant);
     if (w.unitId == 107 && look && look->colourVariant == 14 && loserLook && loserLook->hat == 9)
-        g_KnockOutCounters.progress[1] += l.knockOutWins;
+        Raise(g_SaveData.KnockoutPoints, l.knockOutWins);
 }

@@ -15,6 +15,10 @@ bool Rule_IsCombatantShielded(const SBattleCombatant& c);
 void Rule_OnBattleKnockOut(const SBattleCombatant& w, const SBattleCombatant& l);
 void Rule_CountNeutralKnockOut(const SBattleCombatant& w, const SBattleCombatant& l);
 void Rule_CountPlayerKnockOut(const SBattleCombatant& w, const SBattleCombatant& l);
+// The save's progress counters it raises (docs/save_file.md): the streak's knock-outs by unit
+// 20005 in hat 8 (KnockoutCount) and the wins knocked out of hat-9 looks by unit 107 in colour 14
+// (KnockoutPoints); the neutral count raises the boss knock-outs by unit 107 in colour 9
+// (UnlockWord1).
 void Rule_CountKnockOutStreak(const SBattleCombatant& w, const SBattleCombatant& l);
 
 // The match's counters of knock-out achievements (reset with the match).
@@ -33,6 +37,5 @@ struct SKnockOutCounters {
     uint8_t achievement40 = 0; // the battle's flag of achievement 40
     uint8_t unit20032Flag = 0; // the battle's unit-20032 flag
     uint8_t unit10024Defeated = 0;
-    int32_t progress[2] = {0, 0}; // the two save-data progress counters raised here this match
 };
 extern SKnockOutCounters g_KnockOutCounters;

@@ -196,7 +196,9 @@ bool Match_IsPanelIcy(int panelIndex)
     if (!ValidPanel(panelIndex))
         return false;
     const CPanel& panel = g_Board.panels[size_t(panelIndex)];
-    return panel.GetBaseKind() == PanelIce || panel.CountObjectsWithCard(3507) > 0;
+    // The kind it shows now: a panel a timed kind change turned to ice slides, an ice panel turned
+    // to another kind does not.
+    return panel.GetCurrentKind() == PanelIce || panel.CountObjectsWithCard(3507) > 0;
 }
 
 bool Match_ComputePlayerUnitPos(int n, SVector3& out)

@@ -43,7 +43,8 @@ bool Match_IsHandCardVisible(int viewer, int owner, int handIndex);
 bool Match_PanelTakesEffect(const CInGamePlayer& record, int panelIndex);
 bool Match_IsBoardEventEnabled(int kind);
 
-// Icy: base kind ice, or an ice object (card 3507) lies on the panel.
+// Icy: the panel shows the ice kind now (a timed kind change counts), or an ice object (card 3507)
+// lies on it.
 bool Match_IsPanelIcy(int panelIndex);
 // The unit's point between its panel and its next panel by its move progress (z 0).
 bool Match_ComputePlayerUnitPos(int n, SVector3& out);

@@ -259,6 +259,15 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
                 return false;
             }
             options.rewriteRounds = int(rounds);
+        } else if (Is(arg, "--menu-speed")) {
+            // A divisor of the update counter's round (10000), so that one update of each frame
+            // draws.
+            long long speed = 0;
+            if (!ReadNumber(OptionValue(argc, argv, i, "--menu-speed"), 1, 50, speed) || 10000 % speed != 0) {
+                error = "--menu-speed needs one of 1, 2, 4, 5, 8, 10, 16, 20, 25, 40, 50";
+                return false;
+            }
+            options.menuSpeed = int(speed);
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             options.help = true;
         } else {
@@ -308,6 +317,9 @@ const char* Win32_ProgramOptionsHelp()
            "                 once the last slot is loaded, write these files (settings,\n"
            "                 save, backup, stats) over and over, each round logged (tests)\n"
            "  --rewrite-rounds=N  stop the rewrites after N rounds\n"
+           "  --menu-speed=N N updates a frame outside a match, one of them drawn: the\n"
+           "                 fades and the screens' timers pass N times as fast, for slow\n"
+           "                 runs such as under Valgrind (N divides 10000, at most 50)\n"
            "  --help         print these options and end\n";
 }
 

@@ -6,6 +6,8 @@
 //   --add-stat=N:AMOUNT, --unlock-achievement=N
 //                   once the player's statistics arrive, change statistic N by its rule and
 //                   store, or unlock achievement N, and log the outcome (for process tests)
+//   --menu-speed=N  N updates a frame outside a match (the frame fast-forwards), one of them
+//                   drawn: for slow runs such as under Valgrind (N divides 10000, at most 50)
 //   --help          print the options and end
 //   --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U
 //                   a match run: a match of four seats (auto: auto-play; cpu: computer) on
@@ -61,6 +63,7 @@ struct SProgramOptions {
     std::vector<int> showChapters;    // ascending, no repeats
     std::vector<std::string> rewriteFiles; // "settings", "save", "backup", "stats"
     int rewriteRounds = 0;                 // 0: not limited
+    int menuSpeed = 1;                     // updates a frame outside a match
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/debug_log.h"
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/menu_snowfall.h"
@@ -363,8 +364,10 @@ void Game_UpdateSettingsScene()
     Game_ReadKeyboardState(s.input);
     Menu_UpdatePointer(s.input);
 
-    if (s.subState == SETTINGS_OPENING && !g_ScreenFade.active)
+    if (s.subState == SETTINGS_OPENING && !g_ScreenFade.active) {
+        Eng_DebugLog("Settings: shown\n");
         s.subState = SETTINGS_ACTIVE;
+    }
     if (s.subState == SETTINGS_ACTIVE) {
         const bool inGame = s.menuOpen != 0;
         if (Game_ApplySettingsInput() && inGame)

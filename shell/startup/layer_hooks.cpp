@@ -7,15 +7,21 @@
 #include "board/board_view.h"
 #include "database/unit_figure_drawing.h"
 #include "frontend/menu_hair_layers.h"
+#include "frontend/ui/shared_label_buttons.h"
 #include "frontend/ui/voice_subtitles.h"
 #include "match/state/character_voice_list.h"
 #include "ingame_events/board_event_services.h"
+#include "ingame_events/card_select_event_looks.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_voice_lists.h"
+#include "matchview/battle_challenge_prompt_draw.h"
 #include "matchview/board_view_services.h"
+#include "matchview/card_drawing.h"
+#include "matchview/hud_draw.h"
 #include "matchview/effect_assets.h"
 #include "shell/startup/card_shuffle_view_hooks.h"
+#include "shell/board_piece_textures.h"
 #include "shell/startup/figure_pets.h"
 #include "shell/startup/match_view_hooks.h"
 #include "sound/character_voices.h"
@@ -47,6 +53,33 @@ CPixelShader* BodyShader()
     return g_BodyShader;
 }
 
+// The card selection's looks: the match view's cards, cross and YES/NO pair, the shared cancel
+// button.
+SCardSelectLooks CardSelectLooks()
+{
+    SCardSelectLooks looks;
+    looks.drawCard = [](int32_t cardId, int x, int y, float s, uint32_t colour) {
+        View_DrawCard(cardId, 2, x, y, s, s, 0.0f, colour, false, true);
+    };
+    looks.drawNoSelectMark = [](int x, int y) {
+        View_HudDraw(g_NoSelectMark, {0, 0, 127, 127}, x - 60, y - 60, x + 60, y + 60, 0xFFFFFFFFu);
+    };
+    looks.drawCancelButton = [](int x, int y, uint32_t colour, const int* pulseClock, float pulseFactor) {
+        CQZALabelButton* b = Menu_GetSharedLabelButton(45);
+        b->SetPosition(float(x), float(y));
+        b->SetScale(1.1f, 1.1f, 0.0f);
+        b->SetColor(colour);
+        b->SetHoverHighlight(false);
+        b->SetPulse(true);
+        b->SetPulseClock(pulseClock, pulseFactor);
+        b->Draw();
+    };
+    looks.drawYesNoButtons = [](int player, int hovered, int dx, int dy) {
+        View_DrawPromptButtons(&player, &hovered, dx, dy);
+    };
+    return looks;
+}
+
 } // namespace
 
 void Game_InstallLayerHooks()
@@ -75,6 +108,8 @@ void Game_InstallLayerHooks()
     subtitles.addSubtitle = AddVoiceSubtitle;
     Snd_SetVoiceSubtitleHooks(subtitles);
     Match_InstallVoiceBubbleViewMaker(Gui_MakeVoiceBubbleView);
+
+    Evt_SetCardSelectLooks(CardSelectLooks());
 
     Game_InstallMatchViewHooks();
     Game_InstallCardShuffleViewHooks();

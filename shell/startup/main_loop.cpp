@@ -8,6 +8,7 @@
 #include "matchview/card_textures.h"
 #include "online/steam_startup_stub.h"
 #include "platform/win32/key_state.h"
+#include "platform/win32/program_options.h"
 #include "platform/win32/timers.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/settings_record.h"
@@ -39,6 +40,8 @@ int Game_ComputeUpdatesPerFrame()
             updates = entry * std::min(g_FastForwardShift * g_FastForwardCtrl, 6);
     } else if (g_ForcedUpdatesActive) {
         updates = g_ForcedUpdates;
+    } else {
+        updates = Win32_GetProgramOptions().menuSpeed;
     }
     return updates;
 }

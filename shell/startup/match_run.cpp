@@ -8,7 +8,6 @@
 
 #include "board/field_info.h"
 #include "database/roster.h"
-#include "database/unit_graphics.h"
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
@@ -29,12 +28,14 @@
 #include "platform/win32/program_options.h"
 #include "profile/match_result_stub.h"
 #include "match/state/battle_state.h"
+#include "room/match_start_players.h"
 #include "rules/starting_decks.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
+#include "shell/profile_voices.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "shell/scene_switch.h"
@@ -237,13 +238,6 @@ bool Game_StartMatchRun()
     }
     if (g_LocalPlayer < 0)
         g_LocalPlayer = 0;
-    // The players' figures and name plates, as the room makes them at a match start; only a run
-    // that draws needs them (the default looks are never corrected by the load, so the state is the same).
-    if (!Game_SkipsMatchDrawing())
-        for (CInGamePlayer& p : g_Players) {
-            Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
-            Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
-        }
     g_MatchFieldNumber = r.field;
     g_RoomBoardEvents.on = r.randomBoardEvents ? 1 : 0;
     g_RoomBoardEvents.first = int16_t(r.randomBoardEvents ? 14 : 0);
@@ -258,6 +252,8 @@ bool Game_StartMatchRun()
     g_ResumeMatch = 0;
     g_IsMatchHost = 1;
     g_OnlineSession = false;
+    // The players' figures, portraits and name plates, as the room makes them at its match start.
+    Room_PrepareMatchStartPlayers();
     // Unpaced without a window or at a speed above 1; otherwise the frames are paced as always.
     if ((Win32_IsHeadless() || r.speed > 1) && g_FrameRate != 0) {
         r.pacedFrameRate = g_FrameRate;
@@ -265,6 +261,11 @@ bool Game_StartMatchRun()
     }
     for (int k = 0; k < 3; ++k)
         r.statsAtStart[k] = Net_GetStat(k);
+    // A player's match follows the main menu, which loads the menus' voices (every unit's, some
+    // 25 MB), and leaving each match loads them again; the run goes from the splash straight into
+    // its first match, which would be the only one played without them. Shown, it starts with them.
+    if (r.matchesDone == 0 && !Game_SkipsMatchDrawing())
+        Game_ReloadProfileUnitVoices(true, true);
     Game_SwitchScene(SCENE_MATCH);
     Eng_DebugLog("  Match run: seed %u, field %d, seats %s,%s,%s,%s, game mode %d\n", seed, r.field,
                  r.seats[0].c_str(), r.seats[1].c_str(), r.seats[2].c_str(), r.seats[3].c_str(), r.gameMode);

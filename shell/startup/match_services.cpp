@@ -4,15 +4,20 @@
 #include "campaign/campaign_stage_stub.h"
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
+#include "frontend/ui/mouse_pointer.h"
+#include "ingame_events/aoe_select_event.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
+#include "ingame_events/card_select_event.h"
 #include "ingame_events/game_event_stub.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/minigame_launcher.h"
 #include "ingame_events/minigame_outcome.h"
 #include "ingame_events/snow_castle_event_stub.h"
+#include "match/area_select_calls.h"
 #include "match/campaign_stage_rules.h"
+#include "match/card_select_calls.h"
 #include "match/coop_boss_action_calls.h"
 #include "match/coop_boss_turn_calls.h"
 #include "match/help_line_calls.h"
@@ -45,9 +50,33 @@
 #include "seasonal/coop_boss_controller_stub.h"
 #include "seasonal/coop_boss_script_stub.h"
 #include "frontend/screen_records.h"
+#include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
 #include "shell/seasonal_event_stub.h"
+#include "shell/startup/event_label_buttons.h"
 #include "shop/pet_inventory_stub.h"
+
+namespace {
+
+// The settings menu over the paused match: its own input and its choices. The match updates the
+// screen fade itself, and the menu's snowfall is only drawn on the settings scene.
+void UpdateSettingsOverMatch()
+{
+    SSettingsScreen& s = g_SettingsScreen;
+    Game_ReadMouseState(s.input);
+    Game_ReadKeyboardState(s.input);
+    Menu_UpdatePointer(s.input);
+    if (s.subState == SETTINGS_ACTIVE)
+        Game_ApplySettingsInput();
+}
+
+std::string HelpText(int id)
+{
+    const auto it = g_HelpLine.helpTexts.find(id);
+    return it == g_HelpLine.helpTexts.end() ? std::string() : it->second;
+}
+
+} // namespace
 
 void Game_InstallMatchServices()
 {
@@ -111,7 +140,10 @@ void Game_InstallMatchServices()
         return event ? int32_t(Evt_GetSnowCollectBonus(*event)) : 0;
     };
     Match_SetMatchEventCalls(events);
+    Match_SetCardSelectCalls({&Evt_StartCardSelect, &Evt_IsCardSelectActive, &Evt_GetCardSelectIndex});
     Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
+    Match_SetAreaSelectCalls({&Evt_StartAreaSelect, &Evt_IsAreaSelectActive, &Evt_GetAreaSelectPicks});
+    Evt_SetEventButtonMaker(&Game_MakeEventLabelButton);
     Match_SetMinigameLaunchCalls({&Evt_StartMinigameLaunchWithGame, &Evt_UpdateMinigameLaunch, &Evt_IsMinigameLaunchActive});
     Minigame_SetOutcomeRule(&Evt_ApplyMinigameOutcome);
     Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
@@ -175,9 +207,15 @@ void Game_InstallMatchServices()
     settings.isOpen = &Game_IsSettingsMenuOpen;
     settings.open = &Game_OpenSettingsMenu;
     settings.holdOpeningClick = [] { g_SettingsScreen.input.leftButton = 2; };
+    settings.update = &UpdateSettingsOverMatch;
+    settings.draw = &Game_DrawSettingsScene;
     settings.close = &Game_CloseSettingsMenu;
     Match_SetSettingsMenuCalls(settings);
-    Match_SetHelpLineCall([](int id) { Menu_SetHelpLine(id, -1, 0); });
+    SHelpLineCalls helpLine;
+    helpLine.show = [](int id) { Menu_SetHelpLine(id, -1, 0); };
+    helpLine.draw = &Menu_DrawHelpLine;
+    helpLine.text = &HelpText;
+    Match_SetHelpLineCalls(helpLine);
     // The effect sequences the match runs, whether or not it is drawn.
     View_InstallEffectSequenceKinds();
 }

@@ -30,6 +30,12 @@ TEST(ProgramOptions, ReadsTheRunningAndTestingOptions)
     ASSERT_TRUE(Parse({"--log=b.log"}, p, error));
     EXPECT_EQ(p.logFile, "b.log");
     EXPECT_FALSE(p.nullVideo);
+    EXPECT_EQ(p.menuSpeed, 1);
+
+    SProgramOptions q;
+    ASSERT_TRUE(Parse({"--menu-speed=20"}, q, error));
+    EXPECT_EQ(q.menuSpeed, 20);
+    EXPECT_FALSE(q.matchRun);
 }
 
 // Missing and unknown values, unknown options and stray arguments are refused, each with a message
@@ -43,7 +49,10 @@ TEST(ProgramOptions, RefusesMissingAndUnknownValuesAndUnknownOptions)
     const Row rows[] = {{{"--log"}, "--log"},           {{"--log="}, "--log"},
                         {{"--video=gl"}, "gl"},         {{"--audio"}, "--audio"},
                         {{"--video", "x"}, "x"},        {{"--later"}, "unknown option --later"},
-                        {{"--helpme"}, "--helpme"},     {{"--video=null", "extra"}, "extra"}};
+                        {{"--helpme"}, "--helpme"},     {{"--video=null", "extra"}, "extra"},
+                        // One update of every frame must draw: a divisor of the counter's round.
+                        {{"--menu-speed=3"}, "--menu-speed"}, {{"--menu-speed=0"}, "--menu-speed"},
+                        {{"--menu-speed=100"}, "--menu-speed"}};
     for (const Row& row : rows) {
         SProgramOptions o;
         std::string error;
@@ -58,7 +67,7 @@ TEST(ProgramOptions, HelpListsEveryOption)
     std::string error;
     ASSERT_TRUE(Parse({"--video=null", "--help"}, o, error));
     EXPECT_TRUE(o.help);
-    for (const char* option : {"--log FILE", "--video=null", "--audio=null", "--help"})
+    for (const char* option : {"--log FILE", "--video=null", "--audio=null", "--menu-speed=N", "--help"})
         EXPECT_NE(std::string(Win32_ProgramOptionsHelp()).find(option), std::string::npos) << option;
 }
 

@@ -128,7 +128,7 @@ TEST_F(Mascot, EachStageMeasuresItsOwnCounterOrMark)
     for (const auto& c : cases) {
         g_SaveData.UnlockWord1 = c.colour9;
         g_SaveData.UnlockMark8 = c.colour14;
-        g_SaveData.KnockoutCount = c.knockouts;
+        g_SaveData.KnockoutPoints = c.knockouts;
         EXPECT_EQ(Menu_MeasureMascotStage(c.stage), c.measured)
             << c.stage << " " << c.colour9 << " " << int(c.colour14) << " " << c.knockouts;
     }

@@ -368,6 +368,33 @@ TEST_F(SaveFile, A2089FileTurnsHairByteEightIntoVorns)
     EXPECT_NE(g_SaveData.HairColourUnlocks[23][8], savemark::kHair);
 }
 
+// The knock-out progress counters: kept by a current file, 0 from a file older than each one's
+// section (UnlockWord1 from 1981, KnockoutCount from 2088, KnockoutPoints from 2096).
+TEST_F(SaveFile, TheKnockOutProgressCountersRoundTripAndOlderFilesReadZero)
+{
+    struct SCase {
+        int version; // 0: written as today
+        int16_t word1;
+        int32_t count, points;
+    } cases[] = {{0, 7, 5, 34}, {2095, 7, 5, 0}, {2087, 7, 0, 0}, {1980, 0, 0, 0}};
+    for (const SCase& c : cases) {
+        FillSlotImage(g_SaveData, 0, 1);
+        FillSharedImage(g_SaveData, 1);
+        g_SaveData.UnlockWord1 = 7;
+        g_SaveData.KnockoutCount = 5; // below the old files' hair reward
+        g_SaveData.KnockoutPoints = 34;
+        if (c.version)
+            WriteOldFile(c.version);
+        else
+            ASSERT_TRUE(Game_WriteSaveFile(0, false));
+        g_SaveData = SSaveData();
+        ASSERT_TRUE(LoadSlot0()) << c.version;
+        EXPECT_EQ(g_SaveData.UnlockWord1, c.word1) << c.version;
+        EXPECT_EQ(g_SaveData.KnockoutCount, c.count) << c.version;
+        EXPECT_EQ(g_SaveData.KnockoutPoints, c.points) << c.version;
+    }
+}
+
 TEST_F(SaveFile, OlderFilesMigrate)
 {
     // Dice from the unlock marks below 2016; hats add currency below 2027.

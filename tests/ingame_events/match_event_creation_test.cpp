@@ -5,9 +5,9 @@
 
 #include <typeinfo>
 
-#include "ingame_events/aoe_select_event_stub.h"
+#include "ingame_events/aoe_select_event.h"
 #include "ingame_events/battle_pig_heart_event_stub.h"
-#include "ingame_events/card_select_event_stub.h"
+#include "ingame_events/card_select_event.h"
 #include "ingame_events/heart_item_event_stub.h"
 #include "ingame_events/lovelies_event_stub.h"
 #include "ingame_events/match_event_creation.h"

@@ -2,7 +2,10 @@
 // board-event test and the card-row layout.
 #include <gtest/gtest.h>
 
+#include "board/panel_objects.h"
+#include "board/panel_records.h"
 #include "match/state/player_queries.h"
+#include "rules/card_effects.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
@@ -109,6 +112,53 @@ TEST_F(PlayerQueries, PanelStopEffect)
     EXPECT_FALSE(Match_PanelTakesEffect(g_Players[4], 7)) << "a boss record";
     g_Board.panels[7].SetBaseKind(7);
     EXPECT_TRUE(Match_PanelTakesEffect(g_Players[4], 7));
+}
+
+// Ice is the kind a panel shows now: a timed kind change to ice slides, an ice panel changed to
+// another kind does not; an ice object makes any panel icy.
+TEST_F(PlayerQueries, IcyPanelsByTheirCurrentKind)
+{
+    const struct {
+        int32_t base;
+        int32_t changedTo; // 0: no kind change
+        bool iceObject;
+        bool icy;
+    } cases[] = {
+        {1, 0, false, false}, {25, 0, false, true}, {1, 25, false, true},
+        {25, 1, false, false}, {25, 7, false, false}, {1, 7, true, true},
+    };
+    for (const auto& c : cases) {
+        CPanel& panel = g_Board.panels[7];
+        panel = CPanel();
+        panel.SetBaseKind(c.base);
+        if (c.changedTo)
+            panel.PushKindChange(Board_MakeKindChange(c.changedTo, 3, false));
+        if (c.iceObject)
+            panel.AddObject(CPanelCardObject(3507, 1, 0, panel.GetPosition()));
+        EXPECT_EQ(Match_IsPanelIcy(7), c.icy) << "base " << c.base << " changed to " << c.changedTo;
+        EXPECT_EQ(Match_PanelTakesEffect(P(1), 7), !c.icy) << "base " << c.base << " changed to " << c.changedTo;
+    }
+
+    // Card 1006 changes the board's kinds for three turns: what it turns to ice slides, the real
+    // ice it turns to something else no longer does.
+    g_Board.panels[7].ClearCardObjects();
+    for (size_t n = 0; n < g_Board.panels.size(); ++n)
+        g_Board.panels[n].SetBaseKind(n % 2 ? 25 : 1);
+    SCardEffectRoll roll;
+    roll.actingPlayer = 0;
+    roll.otherPlayer = -1;
+    Rule_ResolveCardEffect(0, 1006, roll);
+    int turnedToIce = 0, iceTurnedAway = 0;
+    for (size_t n = 0; n < g_Board.panels.size(); ++n) {
+        const CPanel& panel = g_Board.panels[n];
+        if (panel.kindChanges.empty())
+            continue;
+        EXPECT_EQ(Match_IsPanelIcy(int(n)), panel.GetCurrentKind() == 25) << "panel " << n;
+        turnedToIce += panel.GetBaseKind() != 25 && panel.GetCurrentKind() == 25;
+        iceTurnedAway += panel.GetBaseKind() == 25 && panel.GetCurrentKind() != 25;
+    }
+    EXPECT_GT(turnedToIce, 0);
+    EXPECT_GT(iceTurnedAway, 0);
 }
 
 TEST_F(PlayerQueries, MeetingAnotherUnit)

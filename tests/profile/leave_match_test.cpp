@@ -1,6 +1,10 @@
 // Leaving the match scene: the next scene for local and online rooms by leave, normal end and
-// drop-out, the records kept online, the wheel zoom kept and every presentation list emptied.
+// drop-out, the records kept online, the wheel zoom kept, every presentation list emptied, and
+// the local player's unit statistics of a match played to its end.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "match/pause_menu.h"
 #include "match/effect_particles.h"
@@ -13,9 +17,13 @@
 #include "online/match_session_stub.h"
 #include "match/state/online_session.h"
 #include "profile/results_prepare_stub.h"
+#include "database/roster.h"
+#include "shell/base/save_keys.h"
 #include "shell/game_globals.h"
+#include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "tests/match/match_test_support.h"
+#include "tests/support/test_steam.h"
 
 namespace {
 
@@ -89,6 +97,66 @@ TEST_F(LeaveMatch, ThePresentationIsEmptiedAndTheWheelZoomKept)
     EXPECT_FALSE(g_MessageBubble.visible);
     EXPECT_FLOAT_EQ(g_SavedWheelZoom, 0.37f);
     EXPECT_TRUE(g_DrawPile.empty() && g_DiscardPile.empty());
+}
+
+// The unit statistics of the local player (unit 100: win 41, play 26; unit 101: win 44, play 29,
+// its extra pair 215 / 214 once statistic 3 is above 49), 62 or 63 for a win by the final goal
+// type; nothing for a given-up match or outside the standard mode.
+TEST_F(LeaveMatch, TheUnitStatisticsOfAWonAndALostMatch)
+{
+    const std::vector<int32_t> watched = {26, 29, 41, 44, 62, 63, 214, 215};
+    struct SCase {
+        const char* what;
+        int32_t unit, placing, normaType, stat3, gameMode;
+        bool givenUp;
+        std::vector<int32_t> raised;
+    } cases[] = {
+        {"won, goal type 3", 100, 0, 3, 0, 0, false, {26, 41, 62}},
+        {"won, goal type 5", 100, 0, 5, 0, 0, false, {26, 41, 62}},
+        {"lost", 100, 2, 3, 0, 0, false, {26}},
+        {"won, goal type 11, extra statistics", 101, 0, 11, 50, 0, false, {29, 44, 63, 214, 215}},
+        {"lost, extra statistics", 101, 1, 11, 50, 0, false, {29, 214}},
+        {"statistic 3 at 49", 101, 3, 1, 49, 0, false, {29}},
+        {"given up", 100, 0, 3, 0, 0, true, {}},
+        {"co-op", 100, 0, 3, 0, 3, false, {}},
+    };
+    for (const SCase& c : cases) {
+        SetUp();
+        for (int32_t n : watched)
+            testsupport::SetTestStat(n, 0);
+        testsupport::SetTestStat(3, c.stat3);
+        g_GameMode = c.gameMode;
+        P(0).unitId = c.unit;
+        P(0).placing = c.placing;
+        P(0).normaType = c.normaType;
+        g_MatchAbandoned = c.givenUp ? 1 : 0;
+        g_MatchEndedFlag = c.givenUp ? 0 : 1;
+        Match_LeaveMatchScene();
+        for (int32_t n : watched) {
+            const bool raised = std::find(c.raised.begin(), c.raised.end(), n) != c.raised.end();
+            EXPECT_EQ(Net_GetStat(n), raised ? 1 : 0) << c.what << ": statistic " << n;
+        }
+        g_GameMode = 0;
+        TearDown();
+    }
+}
+
+// Nine knock-outs by unit 20005 in hat 8 (the save's counter) unlock its hair colour 8 when the
+// results of a finished match are prepared.
+TEST_F(LeaveMatch, TheSavesKnockOutCounterUnlocksTheHairColourAtTheResults)
+{
+    const int r = Text_GetUnitRosterIndex(20005);
+    ASSERT_GE(r, 0);
+    for (const int32_t count : {8, 9}) {
+        SetUp();
+        g_SaveData.HairColourUnlocks[r][8] = 0;
+        g_SaveData.KnockoutCount = count;
+        g_MatchEndedFlag = 1;
+        Match_LeaveMatchScene();
+        EXPECT_EQ(g_SaveData.HairColourUnlocks[r][8] == savemark::kHair, count >= 9) << count;
+        TearDown();
+    }
+    g_SaveData.KnockoutCount = 0;
 }
 
 } // namespace

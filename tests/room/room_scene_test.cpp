@@ -1,7 +1,8 @@
 // The room of a local free battle driven by input records: the seats it fills from the loaded
 // save, BEGIN handing them to the match's records, BACK and the right button to the main menu,
 // the seats kept when a given-up match comes back, a pool card put into the selected deck slot,
-// and the character column's labels opening the unit picker and the look editor.
+// the character column's labels opening the unit picker and the look editor, the deck the person
+// edited kept over a visit to the menu, and READY and BACK only while the unit may be chosen.
 #include <algorithm>
 #include <set>
 
@@ -24,6 +25,8 @@
 #include "room/room_deck_panel.h"
 #include "room/room_filter_windows_stub.h"
 #include "room/room_scene_stub.h"
+#include "rules/starting_decks.h"
+#include "shell/unit_availability.h"
 #include "frontend/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 
@@ -241,6 +244,62 @@ TEST_F(Room, APoolCardGoesIntoTheSelectedDeckSlot)
     RunRoomUntilItLeaves();
     ASSERT_EQ(4u, g_Players.size());
     EXPECT_EQ(g_RoomState.players[0].deck[3], g_Players[0].deck[3]);
+}
+
+// The local deck as the person left it comes back after the main menu; a new unit brings its own
+// starting deck, and the computer players' decks are made again.
+TEST_F(Room, TheEditedDeckIsKeptWhenThePersonComesBack)
+{
+    Enter();
+    int32_t edited[10] = {};
+    std::copy(std::begin(g_RoomState.players[0].deck), std::end(g_RoomState.players[0].deck), edited);
+    edited[6] = 160;
+    edited[9] = 161;
+    std::copy(std::begin(edited), std::end(edited), g_RoomState.players[0].deck);
+    Run(ClickButton(kRoomHoverBack), false);
+    RunRoomUntilItLeaves();
+    ASSERT_EQ(SCENE_MAIN_MENU, g_Game.sceneId);
+    for (int visit = 0; visit < 2; ++visit) {
+        g_Game.previousSceneId = SCENE_MAIN_MENU;
+        Enter();
+        EXPECT_TRUE(std::equal(std::begin(edited), std::end(edited), std::begin(g_RoomState.players[0].deck)))
+            << "visit " << visit;
+    }
+    // The save's unit changed meanwhile: its own starting deck.
+    g_ProfileUnitId = 101;
+    g_Game.previousSceneId = SCENE_MAIN_MENU;
+    Enter();
+    ASSERT_EQ(101, g_RoomState.players[0].unitId);
+    int32_t fresh[10] = {};
+    Rule_BuildStartingDeck(101, fresh, 10, -1);
+    for (int k = 0; k < 5; ++k) // the fixed part of the starting deck
+        EXPECT_EQ(fresh[k], g_RoomState.players[0].deck[k]) << k;
+}
+
+// READY and BACK are shown and taken only while the local unit may be chosen; BACK only while one
+// of the room's two mode flags is set.
+TEST_F(Room, ReadyAndBackOnlyWhileTheUnitMayBeChosen)
+{
+    Enter();
+    EXPECT_TRUE(Room_ShowsReadyButton());
+    EXPECT_TRUE(Room_ShowsBackButton());
+    g_OnlineRoomFlag = 0;
+    g_LocalRoomFlag = 0;
+    EXPECT_TRUE(Room_ShowsReadyButton());
+    EXPECT_FALSE(Room_ShowsBackButton());
+    g_LocalRoomFlag = 1;
+    EXPECT_TRUE(Room_ShowsBackButton());
+    g_LocalRoomFlag = 0;
+    g_OnlineRoomFlag = 1;
+
+    // A neutral unit of the fields: no player may choose it.
+    const int32_t locked = 10015;
+    ASSERT_FALSE(Game_IsUnitAvailable({locked, 1, 0, 1}));
+    g_RoomState.players[0].unitId = locked;
+    EXPECT_FALSE(Room_ShowsReadyButton());
+    EXPECT_FALSE(Room_ShowsBackButton());
+    Run(ClickButton(kRoomHoverBegin), false);
+    EXPECT_EQ(ROOM_CHOOSE, g_RoomScene.state) << "no READY to click";
 }
 
 TEST_F(Room, TheCharacterLabelsOpenThePickerAndTheLookEditorWhoseLookTheSaveKeeps)

@@ -5,6 +5,7 @@
 #include "frontend/help_line.h"
 #include "frontend/screen_records.h"
 #include "frontend/title_header.h"
+#include "frontend/ui/mouse_pointer.h"
 #include "match/campaign_stage_rules.h"
 #include "match/help_line_calls.h"
 #include "match/leave_match_scene.h"
@@ -18,6 +19,7 @@
 #include "profile/match_result_stub.h"
 #include "profile/results_prepare_stub.h"
 #include "room/room_members_stub.h"
+#include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
 #include "shop/pet_inventory_stub.h"
 
@@ -58,9 +60,25 @@ void InstallScreenMatchServices()
     settings.isOpen = &Game_IsSettingsMenuOpen;
     settings.open = &Game_OpenSettingsMenu;
     settings.holdOpeningClick = [] { g_SettingsScreen.input.leftButton = 2; };
+    settings.update = [] {
+        SSettingsScreen& s = g_SettingsScreen;
+        Game_ReadMouseState(s.input);
+        Game_ReadKeyboardState(s.input);
+        Menu_UpdatePointer(s.input);
+        if (s.subState == SETTINGS_ACTIVE)
+            Game_ApplySettingsInput();
+    };
+    settings.draw = &Game_DrawSettingsScene;
     settings.close = &Game_CloseSettingsMenu;
     Match_SetSettingsMenuCalls(settings);
-    Match_SetHelpLineCall([](int id) { Menu_SetHelpLine(id, -1, 0); });
+    SHelpLineCalls helpLine;
+    helpLine.show = [](int id) { Menu_SetHelpLine(id, -1, 0); };
+    helpLine.draw = &Menu_DrawHelpLine;
+    helpLine.text = [](int id) {
+        const auto it = g_HelpLine.helpTexts.find(id);
+        return it == g_HelpLine.helpTexts.end() ? std::string() : it->second;
+    };
+    Match_SetHelpLineCalls(helpLine);
 }
 
 void ApplyRoomResumeSnapshot()

@@ -139,6 +139,8 @@ TEST_F(PauseMenu, GivingUpAsksFirstThenFadesAndLeaves)
     g_MatchInput.rightButton = 1; // released by the next input read
     Press(400, 300 + 115);
     Press(400 - 150, 300);
+    EXPECT_EQ(g_PauseMenu.state, 200) << "the settings entry's row holds no answer";
+    Press(400 - 150, 300 + 165); // yes, under the question
     EXPECT_EQ(g_PauseMenu.state, 900);
     EXPECT_TRUE(g_MatchAbandoned);
     int updates = 0;

@@ -4,7 +4,7 @@
 // surfaces and models still listed, the heap in use) and the process's peak resident memory
 // (VmHWM). After the fifth match no texture may be alive, besides the card pictures' cache, that
 // was not after the second, no model or surface more than after the first, the peak may be at
-// most a tenth above the second's, and no OpenGL or device error may have been logged.
+// most a tenth above the first's, and no OpenGL or device error may have been logged.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -33,7 +33,8 @@ TEST(LongPlay, FiveShownMatchesOnFiveFieldsLeaveNoResourceLoadedAndKeepTheirPeak
     const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
     testsupport::CXServer server;
     ASSERT_TRUE(server.Start(dir, {}, "1600x900")) << "no X server could be started";
-    const std::vector<int> fields = {0, 7, 19, 31, 44};
+    // Field 7 first: of these five, its first battle needs the most memory (see the peak below).
+    const std::vector<int> fields = {7, 0, 19, 31, 44};
     std::string fieldList;
     for (int f : fields)
         fieldList += (fieldList.empty() ? "" : ",") + std::to_string(f);
@@ -101,14 +102,19 @@ TEST(LongPlay, FiveShownMatchesOnFiveFieldsLeaveNoResourceLoadedAndKeepTheirPeak
     }
     EXPECT_EQ(longplay::MoreIn(kept.back(), kept[1]), "") << measured;
     EXPECT_EQ(longplay::MoreIn(kept[1], kept.back()), "") << measured;
-    const longplay::SMatchEnd &first = ends.front(), &second = ends[1], &fifth = ends.back();
+    const longplay::SMatchEnd &first = ends.front(), &fifth = ends.back();
     EXPECT_EQ(fifth.surfaces, first.surfaces) << measured;
     EXPECT_EQ(fifth.models, first.models) << measured;
-    // The peak resident memory levels off from the second match on: the first match's peak is
-    // the lowest (the allocator's heap and the rasteriser's buffers are still unbroken by a match
-    // let go), so the fifth's is held against the second's.
-    ASSERT_GT(second.peakResidentKb, 0) << measured;
-    EXPECT_LE(double(fifth.peakResidentKb), 1.10 * double(second.peakResidentKb)) << measured;
+    // The peak resident memory after the fifth match may be at most a tenth above the first's.
+    // Each match's peak is its first battle, played at one update a frame, on top of what the run
+    // holds when the match starts. Two things made the first match's peak no measure of the run's:
+    // the run went from the splash straight into it, without the voices the main menu loads
+    // before a player's match (every unit's, 25 MB, loaded again as each match is left), so the
+    // run now loads them before its first match; and the fields' first battles differ (field 7's
+    // peak 45 MB above field 0's), so the first match is played on the field whose first battle
+    // needs the most of the five, and the later ones show what the run gains.
+    ASSERT_GT(first.peakResidentKb, 0) << measured;
+    EXPECT_LE(double(fifth.peakResidentKb), 1.10 * double(first.peakResidentKb)) << measured;
 
     std::istringstream lines(log + testsupport::ReadTextFile(run.stderrFile));
     for (std::string l; std::getline(lines, l);)

@@ -19,36 +19,19 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/window_capture.h"
 #include "text/text_format.h"
+#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/screen_grab.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string Command(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
-
-size_t Count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
+using road::Count;
 
 class RoadToTheTitle : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (Command("command -v xdotool").empty())
+        if (screengrab::CommandOutput("command -v xdotool").empty())
             GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
         dir = testsupport::ScratchDir(testsupport::CurrentTestName());
     }
@@ -60,88 +43,66 @@ protected:
         ASSERT_TRUE(StartGame(run, dir, "road", args));
         ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
             << testsupport::ReadTextFile(run.stderrFile);
-        const std::string id = Command("xdotool search --sync --onlyvisible --pid " +
-                                       std::to_string(run.process.Pid()) + " 2>/dev/null | head -1");
-        window = std::stoul(id.empty() ? "0" : id);
-        ASSERT_NE(0ul, window);
-        Command("xdotool windowfocus --sync " + std::to_string(window) + " 2>/dev/null");
-        log = run.logFile;
+        ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
+        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
+        driver.log = log = run.logFile;
     }
-    // Waits until the log has entered `scene` for the n-th time.
-    bool WaitForScene(int scene, size_t n = 1, int timeoutMs = 15000)
+    bool WaitForScene(int scene, size_t n = 1, int timeoutMs = 60000)
     {
-        const std::string line = "Scene " + std::to_string(scene) + "\n";
-        for (int waited = 0; waited < timeoutMs; waited += 50) {
-            if (Count(testsupport::ReadTextFile(log), line) >= n)
-                return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
+        return driver.WaitForScene(scene, n, timeoutMs);
     }
-    void Click(int x, int y)
+    // Waits until the log holds `text` n times; the line a screen logs once it is shown and takes
+    // clicks or keys.
+    bool WaitForLog(const std::string& text, size_t n = 1, int timeoutMs = 60000)
     {
-        const std::string w = std::to_string(window);
-        Command("xdotool mousemove --window " + w + " " + std::to_string(x) + " " + std::to_string(y));
-        std::this_thread::sleep_for(120ms);
-        Command("xdotool mousedown 1");
-        std::this_thread::sleep_for(120ms);
-        Command("xdotool mouseup 1");
-        std::this_thread::sleep_for(120ms);
+        return driver.WaitForLog(text, n, timeoutMs);
+    }
+    void Click(int x, int y) { driver.Click(x, y); }
+    bool ClickUntilScene(int x, int y, int scene, size_t n) { return driver.ClickUntilScene(x, y, scene, n); }
+    bool ClickUntilLog(int x, int y, const std::string& text, size_t n) { return driver.ClickUntilLog(x, y, text, n); }
+    bool Grab(std::vector<uint8_t>& rgba, int& w, int& h)
+    {
+        return testsupport::CaptureXWindow(driver.window, rgba, w, h);
     }
     // Saves the window as build/frames/RoadToTheTitle.<name>.png and returns the pixel at (x, y).
     uint32_t Capture(const std::string& name, int x = 0, int y = 0)
     {
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
-        if (!testsupport::CaptureXWindow(window, rgba, w, h) || x >= w || y >= h)
+        if (!Grab(rgba, w, h) || x >= w || y >= h)
             return 0;
         testsupport::SaveFramePng("RoadToTheTitle." + name, w, h, rgba);
+        return Pixel(rgba, w, x, y);
+    }
+    // The same once the window holds still: two grabs in a row differ in less than one pixel in a
+    // hundred (what a click started has played out), or after five seconds of animation.
+    uint32_t CaptureWhenStill(const std::string& name, int x = 0, int y = 0)
+    {
+        std::vector<uint8_t> before, now;
+        int w = 0, h = 0;
+        road::CRoadDriver::PollFor(5000, [&] {
+            const bool still = Grab(now, w, h) && !before.empty() && screengrab::ChangedShare(before, now) < 0.01;
+            before.swap(now);
+            return still;
+        });
+        return Capture(name, x, y);
+    }
+    static uint32_t Pixel(const std::vector<uint8_t>& rgba, int w, int x, int y)
+    {
         const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
         return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-    }
-    // Clicks at (x, y) until the log has entered `scene` for the n-th time: a click the screen
-    // is not ready for yet (a fade still running on a slow machine) is simply given again.
-    bool ClickUntilScene(int x, int y, int scene, size_t n)
-    {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            Click(x, y);
-            if (WaitForScene(scene, n, 1500))
-                return true;
-        }
-        return false;
     }
     // Clicks at (x, y) until the pixel (px, py) of the window shows `rgb`.
     bool ClickUntilPixel(int x, int y, int px, int py, uint32_t rgb)
     {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            Click(x, y);
-            for (int waited = 0; waited < 1500; waited += 100) {
-                if (Near(Peek(px, py), rgb, 6))
-                    return true;
-                std::this_thread::sleep_for(100ms);
-            }
-        }
-        return false;
-    }
-    // Clicks at (x, y) until the log holds `text` n times.
-    bool ClickUntilLog(int x, int y, const std::string& text, size_t n)
-    {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            Click(x, y);
-            for (int waited = 0; waited < 1500; waited += 100) {
-                if (Count(testsupport::ReadTextFile(log), text) >= n)
-                    return true;
-                std::this_thread::sleep_for(100ms);
-            }
-        }
-        return false;
+        return driver.ClickUntil(x, y, [&] { return Near(Peek(px, py), rgb, 6); });
     }
     // Pixels of the window inside [l, r) x [t, b) darker than mid-grey.
     int DarkPixels(int l, int t, int r, int b)
     {
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
-        if (!testsupport::CaptureXWindow(window, rgba, w, h) || r > w || b > h)
+        if (!Grab(rgba, w, h) || r > w || b > h)
             return 0;
         int n = 0;
         for (int y = t; y < b; ++y)
@@ -151,44 +112,28 @@ protected:
             }
         return n;
     }
-    // Clicks the name key at (x, y) until its letter shows in place `slot` of the name field: a
-    // click while the page still fades in is not taken, and is simply given again.
+    // Clicks the name key at (x, y) until its letter shows in place `slot` of the name field.
     bool TypeKey(int x, int y, int slot)
     {
         const int l = 640 - 209 + 42 * slot, t = 360 - 192;
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            Click(x, y);
-            for (int waited = 0; waited < 1500; waited += 100) {
-                if (DarkPixels(l, t, l + 40, t + 40) > 12)
-                    return true;
-                std::this_thread::sleep_for(100ms);
-            }
-        }
-        return false;
+        return driver.ClickUntil(x, y, [&] { return DarkPixels(l, t, l + 40, t + 40) > 12; });
     }
     // Clicks at (x, y) until the pixel (px, py) of the window changes.
     bool ClickUntilChanged(int x, int y, int px, int py, int tolerance = 40)
     {
         const uint32_t before = Peek(px, py);
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            Click(x, y);
-            for (int waited = 0; waited < 1500; waited += 100) {
-                if (!Near(Peek(px, py), before, tolerance))
-                    return true;
-                std::this_thread::sleep_for(100ms);
-            }
-        }
-        return false;
+        return driver.ClickUntil(x, y, [&] { return !Near(Peek(px, py), before, tolerance); });
     }
     // Waits until the pixel (x, y) of the window shows `rgb`.
-    bool WaitForPixel(int x, int y, uint32_t rgb, int timeoutMs = 15000)
+    bool WaitForPixel(int x, int y, uint32_t rgb, int timeoutMs = 60000)
     {
-        for (int waited = 0; waited < timeoutMs; waited += 100) {
-            if (Near(Peek(x, y), rgb, 6))
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
+        return road::CRoadDriver::PollFor(timeoutMs, [&] { return Near(Peek(x, y), rgb, 6); });
+    }
+    // The notice's veil darkens the menu's top bar (the frame that shows it comes after the log
+    // line of the update that opened it).
+    bool WaitForNoticeVeil()
+    {
+        return road::CRoadDriver::PollFor(60000, [&] { return !Near(Peek(640, 5), kBar, 6); });
     }
     // The title's menu shows once its top bar has faded in.
     bool OpenTitleMenu() { return ClickUntilPixel(640, 600, 200, 30, kBar); }
@@ -196,10 +141,9 @@ protected:
     {
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
-        if (!testsupport::CaptureXWindow(window, rgba, w, h) || x >= w || y >= h)
+        if (!Grab(rgba, w, h) || x >= w || y >= h)
             return 0;
-        const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-        return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        return Pixel(rgba, w, x, y);
     }
     static constexpr uint32_t kBar = 0xFFBE64;
     static bool Near(uint32_t rgb, uint32_t expected, int tolerance)
@@ -231,7 +175,7 @@ protected:
     }
 
     std::string dir, log;
-    unsigned long window = 0;
+    road::CRoadDriver driver;
 };
 
 // 1280 x 720: strip i of the title at y 360 + 100 i - 150; the save slots at y 230, 360, 490.
@@ -253,31 +197,30 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     SGameRun first;
     Start(first);
     // The first logo on white, once the opening fade is over; a click skips the logos.
-    for (int waited = 0; waited < 15000 && !Near(Peek(5, 5), 0xFFFFFF, 4); waited += 100)
-        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(WaitForPixel(5, 5, 0xFFFFFF));
     EXPECT_TRUE(Near(Capture("splash", 5, 5), 0xFFFFFF, 4));
     ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);
-    std::this_thread::sleep_for(1000ms);
+    ASSERT_TRUE(WaitForLog("Title: shown\n")) << testsupport::ReadTextFile(log);
     Capture("title_logo");
     ASSERT_TRUE(OpenTitleMenu());
     EXPECT_TRUE(Near(Capture("title_menu", 200, 30), kBar, 6));
     ASSERT_TRUE(ClickUntilScene(640, 410, 3, 1)); // settings
-    std::this_thread::sleep_for(800ms);
+    ASSERT_TRUE(WaitForLog("Settings: shown\n")) << testsupport::ReadTextFile(log);
     Capture("settings");
     ASSERT_TRUE(ClickUntilScene(640 + 280, 360 + 266, 1, 2)); // back
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 1)); // load game
+    ASSERT_TRUE(WaitForLog("Save select: shown\n")) << testsupport::ReadTextFile(log);
     // The first slot's used plate: cream, not the backdrop's gradient, once the page has faded in
     // (the plate alike in two grabs in a row: mid-fade the two can differ for a moment and then
     // meet again).
-    bool plate = false;
     uint32_t before = 0;
-    for (int waited = 0; waited < 15000 && !plate; waited += 100) {
+    const bool plate = road::CRoadDriver::PollFor(60000, [&] {
         const uint32_t now = Peek(640 - 200, 230 + 50);
-        plate = Near(now, before, 2) && !Near(now, Peek(100, 230 + 50), 10);
+        const bool shown = Near(now, before, 2) && !Near(now, Peek(100, 230 + 50), 10);
         before = now;
-        std::this_thread::sleep_for(100ms);
-    }
+        return shown;
+    });
     Capture("save_slots");
     EXPECT_TRUE(plate);
     ASSERT_TRUE(ClickUntilScene(1280 - 16 - 70, 720 - 12 - 27, 1, 3)); // BACK
@@ -285,8 +228,7 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 2));
     // Slot 0 asks for confirmation: its OK button shows over the first row.
     ASSERT_TRUE(ClickUntilChanged(640, 230, 640 - 120, 360 - 100 + 25));
-    std::this_thread::sleep_for(300ms);
-    Capture("save_slots_confirm");
+    CaptureWhenStill("save_slots_confirm");
     ASSERT_TRUE(ClickUntilScene(640 - 120, 360 - 100, 5, 1)) << testsupport::ReadTextFile(log); // OK
     EXPECT_TRUE(WaitForPixel(640, 5, kBar)) << "the main menu's top bar";
     Capture("main_menu");
@@ -299,8 +241,7 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     Start(second);
     ASSERT_TRUE(ClickUntilScene(640, 360, 5, 1)) << testsupport::ReadTextFile(log);
     EXPECT_EQ(0u, Count(testsupport::ReadTextFile(log), "Scene 1\n"));
-    std::this_thread::sleep_for(500ms);
-    Capture("main_menu_again");
+    CaptureWhenStill("main_menu_again");
     Stop(second);
 
     // Without the slot used last the splash leads to the title; its exit ends the program with
@@ -331,21 +272,21 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 210, 4, 1)) << testsupport::ReadTextFile(log); // new game
-    std::this_thread::sleep_for(2500ms); // the fades and the page's own fade
-    Capture("new_game_slots");
+    ASSERT_TRUE(WaitForLog("Character select: the slots page takes clicks\n")) << testsupport::ReadTextFile(log);
+    CaptureWhenStill("new_game_slots");
     // The empty slot 1, then yes: the name page's keyboard panel.
     const bool asked = ClickUntilChanged(640, 360, 760, 410, 15); // the dimmed no button
     Capture("new_game_overwrite");
     ASSERT_TRUE(asked);
     ASSERT_TRUE(ClickUntilChanged(520, 390, 275, 540));
-    std::this_thread::sleep_for(2500ms); // the tile wipe and the page's fade before it takes keys
+    ASSERT_TRUE(WaitForLog("Character select: the name page takes keys\n")) << testsupport::ReadTextFile(log);
     ASSERT_TRUE(TypeKey(580, 260, 0));
     ASSERT_TRUE(TypeKey(620, 260, 1));
-    std::this_thread::sleep_for(300ms);
     Capture("new_game_name");
     // Done: the characters' light-green band; character 2, yes: the main menu.
     ASSERT_TRUE(ClickUntilPixel(920, 560, 8, 270, 0xC0FFC0));
-    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(WaitForLog("Character select: the characters page takes clicks\n"))
+        << testsupport::ReadTextFile(log);
     ASSERT_TRUE(ClickUntilChanged(700, 360, 520, 510));
     Capture("new_game_character");
     ASSERT_TRUE(ClickUntilScene(520, 510, 5, 1)) << testsupport::ReadTextFile(log);
@@ -363,19 +304,18 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     // The figure slides in and greets, then speaks a line of its own when clicked, with its
     // subtitle bubble beside it.
     const std::string speaks = "Menu figure speaks: unit 102";
-    for (int waited = 0; waited < 15000 && Count(testsupport::ReadTextFile(log), speaks) < 1; waited += 100)
-        std::this_thread::sleep_for(100ms);
+    WaitForLog(speaks);
     ASSERT_EQ(1u, Count(testsupport::ReadTextFile(log), speaks + ", category 41")) << testsupport::ReadTextFile(log);
     // A new save has not had the anniversary gift: the menu grants it and shows its notice, which
     // a click closes once its guard of 100 updates is over.
-    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(WaitForLog("Main menu: rewards checked, 1 notices queued\n")) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(WaitForLog("Notice: takes a click\n")) << testsupport::ReadTextFile(log);
+    EXPECT_TRUE(WaitForNoticeVeil()) << "the notice's veil over the top bar";
     Capture("main_menu_anniversary");
-    EXPECT_FALSE(Near(Peek(640, 5), kBar, 6)) << "the notice's veil over the top bar";
-    ASSERT_TRUE(ClickUntilPixel(640, 690, 640, 5, kBar)) << testsupport::ReadTextFile(log);
-    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(ClickUntilLog(640, 690, "Notice: closed\n", 1)) << testsupport::ReadTextFile(log);
+    EXPECT_TRUE(WaitForPixel(640, 5, kBar));
     ASSERT_TRUE(ClickUntilLog(863, 440, speaks, 2)) << testsupport::ReadTextFile(log);
-    std::this_thread::sleep_for(600ms);
-    Capture("main_menu_speaking");
+    CaptureWhenStill("main_menu_speaking");
 
     // Free battle without Steam: the notice; its OK button closes it.
     const uint32_t backdrop = Peek(20, 360);
@@ -390,7 +330,8 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     ASSERT_TRUE(ClickUntilScene(520, 390, 5, 2)) << testsupport::ReadTextFile(log);
     EXPECT_TRUE(WaitForPixel(640, 5, kBar));
     // The gift was written to the file: no notice this time.
-    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(WaitForLog("Main menu: rewards checked, ", 2)) << testsupport::ReadTextFile(log);
+    EXPECT_EQ(1u, Count(testsupport::ReadTextFile(log), "Main menu: rewards checked, 0 notices queued\n"));
     EXPECT_TRUE(Near(Capture("main_menu_loaded", 640, 5), kBar, 6));
     Stop(run);
 }
@@ -411,14 +352,21 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
     };
     ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);
     loadSlotZero(1);
-    std::this_thread::sleep_for(2500ms); // the fade; the check runs on the first update after it
-    EXPECT_FALSE(Near(Capture("gift_notice", 640, 5), kBar, 6)) << "the notice's veil over the top bar";
-    ASSERT_TRUE(ClickUntilPixel(640, 690, 640, 5, kBar)) << testsupport::ReadTextFile(log);
+    // The check runs on the first update after the fade; the notice opens on the next.
+    ASSERT_TRUE(WaitForLog("Main menu: rewards checked, 1 notices queued\n")) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(WaitForLog("Notice: takes a click\n")) << testsupport::ReadTextFile(log);
+    EXPECT_TRUE(WaitForNoticeVeil()) << "the notice's veil over the top bar";
+    Capture("gift_notice");
+    ASSERT_TRUE(ClickUntilLog(640, 690, "Notice: closed\n", 1)) << testsupport::ReadTextFile(log);
+    EXPECT_TRUE(WaitForPixel(640, 5, kBar));
     Capture("gift_closed");
     ASSERT_TRUE(ClickUntilScene(628, 427, 1, 2)) << testsupport::ReadTextFile(log);
     loadSlotZero(2);
-    std::this_thread::sleep_for(2500ms);
-    EXPECT_TRUE(Near(Capture("gift_not_again", 640, 5), kBar, 6)) << "no notice the second time";
+    ASSERT_TRUE(WaitForLog("Main menu: rewards checked, ", 2)) << testsupport::ReadTextFile(log);
+    EXPECT_EQ(1u, Count(testsupport::ReadTextFile(log), "Main menu: rewards checked, 0 notices queued\n"));
+    EXPECT_EQ(1u, Count(testsupport::ReadTextFile(log), "Notice: open, kind "));
+    EXPECT_TRUE(WaitForPixel(640, 5, kBar)) << "no notice the second time";
+    Capture("gift_not_again");
     Stop(run);
 }
 
@@ -427,7 +375,7 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
 // 20007 sits at (700, 480); "Change look" opens the look editor, whose colour list's header is at
 // (803, 327) and, open, shows colour 3 at (885, 229), and whose OK is at (640, 586); the pool's
 // first card at (125, 380) goes into the selected deck slot; BEGIN at (710, 140) starts the match;
-// the match's pause menu (Escape) has quit at (640, 475) and its yes at (490, 360), which come back
+// the match's pause menu (Escape) has quit at (640, 475) and its yes at (490, 525), which come back
 // to the room with the same seats.
 TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
 {
@@ -448,64 +396,58 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     Start(run);
     ASSERT_TRUE(ClickUntilScene(640, 360, 5, 1)) << testsupport::ReadTextFile(log); // the slot used last
     // From the splash the menu opens with the title's introduction; clicks take it away.
-    ASSERT_TRUE(ClickUntilPixel(640, 700, 640, 5, kBar)) << "the main menu's top bar";
-    std::this_thread::sleep_for(1000ms);
+    ASSERT_TRUE(ClickUntilLog(640, 700, "Main menu: shown\n", 1)) << testsupport::ReadTextFile(log);
     ASSERT_TRUE(ClickUntilScene(448, 224, 7, 1)) << testsupport::ReadTextFile(log);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_TRUE(Near(Capture("room", 640, 5), kBar, 6));
+    // The room's top bar once its fade from black is over.
+    EXPECT_TRUE(WaitForPixel(640, 5, kBar));
+    EXPECT_TRUE(Near(CaptureWhenStill("room", 640, 5), kBar, 6));
 
     // The unit picker: its veil darkens the room; unit 20007 is picked.
     const uint32_t backdrop = Peek(1270, 715);
     ASSERT_TRUE(ClickUntilChanged(1145, 341, 1270, 715));
-    // Resting on the icon shows its card.
-    Command("xdotool mousemove --sync --window " + std::to_string(window) + " 700 470");
-    std::this_thread::sleep_for(1200ms);
-    EXPECT_LT(int(Capture("unit_picker", 1270, 715) & 0xFF), int(backdrop & 0xFF) - 60);
+    // Resting on the icon shows its card: the window changes once more after the pointer came.
+    driver.Command("xdotool mousemove --sync --window " + std::to_string(driver.window) + " 700 470");
+    std::vector<uint8_t> resting, now;
+    int w = 0, h = 0;
+    Grab(resting, w, h);
+    road::CRoadDriver::PollFor(5000, [&] { return Grab(now, w, h) && screengrab::ChangedShare(resting, now) > 0.002; });
+    EXPECT_LT(int(CaptureWhenStill("unit_picker", 1270, 715) & 0xFF), int(backdrop & 0xFF) - 60);
     ASSERT_TRUE(ClickUntilLog(700, 480, "Room: the local player picked unit 20007", 1)) << testsupport::ReadTextFile(log);
-    std::this_thread::sleep_for(600ms);
-    Capture("room_picked");
+    CaptureWhenStill("room_picked");
 
     // The look editor: its colour list opens above the header, colour 3 is chosen, OK closes it.
     ASSERT_TRUE(ClickUntilChanged(1145, 368, 1270, 715, 20));
-    std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(ClickUntilChanged(803, 327, 885, 229, 30));
-    std::this_thread::sleep_for(300ms);
-    Capture("look_editor_colours");
-    Click(885, 229);
-    std::this_thread::sleep_for(300ms);
-    Capture("look_editor");
+    CaptureWhenStill("look_editor_colours");
+    // Colour 3 taken: the list closes over the header again.
+    const uint32_t listed = Peek(885, 229);
+    ASSERT_TRUE(driver.ClickUntil(885, 229, [&] { return !Near(Peek(885, 229), listed, 30); }));
+    CaptureWhenStill("look_editor");
     ASSERT_TRUE(ClickUntilLog(640, 586, "Room: the local player's look is colour 3,", 1)) << testsupport::ReadTextFile(log);
 
     // A pool card into the deck.
-    std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(ClickUntilLog(125, 380, "placed in deck slot 0", 1)) << testsupport::ReadTextFile(log);
-    std::this_thread::sleep_for(300ms);
-    Capture("room_deck");
+    CaptureWhenStill("room_deck");
 
     ASSERT_TRUE(ClickUntilScene(710, 140, 12, 1)) << testsupport::ReadTextFile(log);
     const std::string started = testsupport::ReadTextFile(log);
     EXPECT_NE(std::string::npos, started.find("Room: a local match on field ")) << started;
     EXPECT_NE(std::string::npos, started.find(", units 20007, ")) << "the local seat plays the picked unit";
-    std::this_thread::sleep_for(6000ms);
+    // The match drawn: its fade from black over (the board's middle lit in two grabs in a row).
+    road::CRoadDriver::PollFor(30000, [&] { return !Near(Peek(640, 360), 0, 16) && !Near(Peek(640, 200), 0, 16); });
     Capture("match");
 
     // Pause, quit, yes: back in the room. Each step is given again until the game says it was
-    // taken (a busy machine may drop a key or a click in a fade).
-    bool paused = false;
-    for (int attempt = 0; attempt < 20 && !paused; ++attempt) {
-        Command("xdotool key --window " + std::to_string(window) + " Escape");
-        for (int waited = 0; waited < 1500 && !paused; waited += 100) {
-            paused = Count(testsupport::ReadTextFile(log), "Pause menu: open\n") >= 1;
-            std::this_thread::sleep_for(100ms);
-        }
-    }
-    ASSERT_TRUE(paused) << testsupport::ReadTextFile(log);
+    // taken (a busy machine may drop a key or a click in a fade; the match takes keys once its
+    // opening is over).
+    ASSERT_TRUE(driver.ActUntil([&] { driver.Key("Escape"); }, [&] { return driver.LogCount("Pause menu: open\n") >= 1; }))
+        << testsupport::ReadTextFile(log);
     Capture("match_paused");
     ASSERT_TRUE(ClickUntilLog(640, 475, "Pause menu: asks whether to give up the match", 1))
         << testsupport::ReadTextFile(log);
-    ASSERT_TRUE(ClickUntilScene(490, 360, 7, 2)) << testsupport::ReadTextFile(log);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_TRUE(Near(Capture("room_again", 640, 5), kBar, 6));
+    ASSERT_TRUE(ClickUntilScene(490, 525, 7, 2)) << testsupport::ReadTextFile(log);
+    EXPECT_TRUE(WaitForPixel(640, 5, kBar));
+    EXPECT_TRUE(Near(CaptureWhenStill("room_again", 640, 5), kBar, 6));
     Stop(run);
 
     // The save remembers the picked unit.

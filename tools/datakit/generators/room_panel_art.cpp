@@ -73,6 +73,7 @@ Canvas RoomDeckSheetPieces()
     cardart::RoundedRect(c, 0, 188, 564, 484, 14, kWoodDark);
     cardart::RoundedRect(c, 3, 191, 561, 481, 12, kWood);
     cardart::RoundedRect(c, 9, 197, 555, 475, 8, kPaper);
+    PaintRoomCoopBadge(c);
     return c;
 }
 

@@ -14,5 +14,7 @@ Canvas RoomDeckSheetPieces();
 // The three tabs (40 x 98 at x 0, 40, 80, from y 101) and the two page buttons (40 x 120 at x 300
 // and 340, from y 100) painted onto the sheet.
 void PaintRoomPoolButtons(Canvas& c);
+// The online co-op room's second deck-points badge at (675, 887)-(905, 945).
+void PaintRoomCoopBadge(Canvas& c);
 
 } // namespace datakit

@@ -12,6 +12,8 @@
 #include "shell/board_piece_textures.h"
 #include "match/state/player_records.h"
 #include "shell/save_data.h"
+#include "shell/unit_availability.h"
+#include "match/state/match_globals.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
@@ -120,6 +122,31 @@ TEST_F(RoomPanelDisplay, RoomDeckPanel)
         EXPECT_GT(Differing(cx - 40, py - 60, cx + 40, py + 60, Rgb(cx - 110, py + 150), 30), 400) << W;
         TearDownRoom();
     }
+}
+
+// The co-op deck points of an online co-op room: the points the role grants on a second badge at
+// the deck backing's left end, shown only online.
+TEST_F(RoomPanelDisplay, CoopDeckPointBadges)
+{
+    Open(1280, 720);
+    SetUpRoom(101);
+    g_GameMode = GameModeCoopBoss;
+    g_RoomPanel.coopPointsLeft = 7;
+    g_RoomPanel.coopPointsTotal = 10;
+    const int top = Room_GetPanelTop(720);
+    int shownByOnline = 0;
+    for (const bool online : {false, true}) {
+        g_OnlineSession = online;
+        Clear();
+        Room_DrawDeckPanel();
+        Capture(online ? "Online" : "Local");
+        Eng_EndScene();
+        shownByOnline += Differing(30, top + 12, 248, top + 58, Rgb(140, top + 75), 40) > 2000 ? int(online) + 1 : 0;
+    }
+    EXPECT_EQ(shownByOnline, 2) << "the second badge only online";
+    g_OnlineSession = false;
+    g_GameMode = GameModeStandard;
+    TearDownRoom();
 }
 
 TEST_F(RoomPanelDisplay, LookEditor)
