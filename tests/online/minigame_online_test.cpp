@@ -6,6 +6,8 @@
 // host's own shuffle is replayed on a client. Packets from any other member are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -159,7 +161,11 @@ protected:
 
     // The other machine: the peer sends what the deciding one sent, at the frames it sent it,
     // over the link; an intruder first sends a pick of its own on the same channel.
-    SRun Replay(bool host, int player, const SRun& decided, const SLinkConditions& link)
+    // With `sendOnly` the peer sends that many of the packets and then leaves: once the game
+    // has waited `silentFrames` for the rest, the host hands the seat to its computer, as it
+    // does with a member gone silent.
+    SRun Replay(bool host, int player, const SRun& decided, const SLinkConditions& link, size_t sendOnly = SIZE_MAX,
+                int silentFrames = 0)
     {
         Machine(host, player, false);
         const uint64_t self = Net_GetSteamServices()->GetUserId();
@@ -182,10 +188,13 @@ protected:
                 // for its own reader, neither the launcher nor the shuffle takes it.
                 peer->Send(self, Match_MakeGameMessage(43), senderIndex, kMinigameMessageChannel, kSession, sequence++);
             }
-            for (; next < decided.sent.size() && decided.sent[next].frame <= run.frames; ++next)
+            const size_t sent = std::min(sendOnly, decided.sent.size());
+            for (; next < sent && decided.sent[next].frame <= run.frames; ++next)
                 peer->Send(self, decided.sent[next].packet, senderIndex, kMinigameLaunchChannel, kSession, sequence++);
+            if (next == sent && sent < decided.sent.size() && --silentFrames == 0)
+                P(player).controllerKind = kControllerLocalCpu;
             Frame();
-            if (run.frames > 0 && next == decided.sent.size() && Over())
+            if (run.frames > 0 && next == sent && Over())
                 break;
         }
         run = Finish(run);
@@ -257,6 +266,20 @@ TEST_F(MinigameOnline, TheHostsOwnCardShuffleIsReplayedOnAClient)
         EXPECT_EQ(Count(Log(), "Refused game packet type 45 on channel 350 (session 17733, sender slot 0)"), runs)
             << Log();
     }
+}
+
+TEST_F(MinigameOnline, ASeatLeftDuringThePickIsPlayedOnByTheHostsComputer)
+{
+    const SRun client = Decide(false, 1);
+    ASSERT_GE(client.sent.size(), 3u);
+    // The launch and the plan came; the member leaves before its pick. The pick waits for it
+    // without a limit until the seat is handed over.
+    const SRun host = Replay(true, 1, client, SLinkConditions(), 2, 30 * 60);
+    ASSERT_LT(host.frames, kFrameLimit) << "the host's game did not end";
+    EXPECT_GE(host.frames, 30 * 60);
+    EXPECT_EQ(host.cardCount, client.cardCount);
+    EXPECT_GE(host.chosen, 0);
+    EXPECT_GE(host.outcomeType, 0) << "an outcome was applied";
 }
 
 } // namespace
