@@ -265,7 +265,7 @@ void CMinigame_CardShuffle::Update()
                 m_PlanSynchronised = 1;
             } else {
                 SGamePacket packet{};
-                if (Match_ReceiveGameMessage(m_Player, packet, kMinigameMessageChannel))
+                if (Match_ReceiveGameMessageOfKind(m_Player, packet, kMinigameMessageChannel, kCardShuffleMessageKind))
                     ApplyMessage(packet);
             }
         }
@@ -460,7 +460,7 @@ void CMinigame_CardShuffle::UpdatePick()
         }
     } else {
         SGamePacket packet{};
-        if (Match_ReceiveGameMessage(m_Player, packet, kMinigameMessageChannel))
+        if (Match_ReceiveGameMessageOfKind(m_Player, packet, kMinigameMessageChannel, kCardShuffleMessageKind))
             ApplyMessage(packet); // a pick picks from there
         if (m_Phase != SHUFFLE_PICK)
             return;
