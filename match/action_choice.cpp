@@ -64,7 +64,8 @@ void HighlightSnowballRing(int hovered, const CInGamePlayer& p)
     if (hovered == 38) {
         // TODO(in-match events): only when Evt_CanStartSnowballFight(p) holds.
         if (group0 && Board_GetGroupPanelList(*group0).empty() && g_GameMode == GameModeSnowCastle) {
-            Board_SetHighlightGroup(0, Board_CollectPanelsInArea(1, p.panel, 4, 3), true, true,
+            // The ring 4 panels away: the square of radius 4 less every panel nearer than 4.
+            Board_SetHighlightGroup(0, Board_CollectPanelsInArea(1, p.panel, 4, 4), true, true,
                                     Board_MakeHighlightColour(1.0f, 1.0f, 0.64f, 0.27f, true));
             Board_SetHighlightGroup(1, Board_CollectPanelsInArea(1, p.panel, 1, -1), false, false,
                                     Board_MakeHighlightColour(1.0f, 0.32f, 0.85f, 0.43f, true));
