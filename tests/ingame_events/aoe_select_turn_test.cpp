@@ -128,4 +128,15 @@ TEST_F(SnowballTarget, ARightClickCancelsBackToTheActionChoice)
     EXPECT_EQ(g_MatchPhase, 200);
 }
 
+TEST_F(SnowballTarget, NoRingShowsForAPlayerWhoMayNotStartAFight)
+{
+    Board_ClearHighlight(-1);
+    SMatchEventCalls events;
+    events.canStartSnowballFight = [](int) { return false; };
+    Match_SetMatchEventCalls(events);
+    HoverTheAction();
+    EXPECT_TRUE(Board_GetGroupPanelList(*Board_GetHighlightGroup(0)).empty());
+    EXPECT_TRUE(Board_GetGroupPanelList(*Board_GetHighlightGroup(1)).empty());
+}
+
 } // namespace
