@@ -61,7 +61,7 @@ CQZAGameEvent_AoESelect::CQZAGameEvent_AoESelect()
     look.dimmedColour = 0xFF606060u;
     look.skin = 0;
     look.x = float(g_ResolutionWidth / 2);
-    look.y = float(g_ResolutionHeight / 2) + 160.0f * UiScale();
+    look.y = float(g_ResolutionHeight / 2 + int(160.0f * UiScale())); // whole pixels
     look.scale = 1.4f;
     look.pulseClock = &g_MatchFrameCounter;
     look.pulseFactor = 0.2f;

@@ -11,6 +11,7 @@
 #include "match/card_play.h"
 #include "match/card_select_calls.h"
 #include "match/cpu_turn_action.h"
+#include "match/match_event_calls.h"
 #include "match/minigame_calls.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/state/coop_profile_calls.h"
@@ -58,13 +59,14 @@ bool OpenCardChoice(int player, CInGamePlayer& p)
     return true;
 }
 
-void HighlightSnowballRing(int hovered, const CInGamePlayer& p)
+void HighlightSnowballRing(int hovered, int player, const CInGamePlayer& p)
 {
     SHighlightGroup* group0 = Board_GetHighlightGroup(0);
     if (hovered == 38) {
-        // TODO(in-match events): only when Evt_CanStartSnowballFight(p) holds.
-        if (group0 && Board_GetGroupPanelList(*group0).empty() && g_GameMode == GameModeSnowCastle) {
-            Board_SetHighlightGroup(0, Board_CollectPanelsInArea(1, p.panel, 4, 3), true, true,
+        if (group0 && Board_GetGroupPanelList(*group0).empty() && g_GameMode == GameModeSnowCastle &&
+            Match_CanStartSnowballFight(player)) {
+            // The ring 4 panels away: the square of radius 4 less every panel nearer than 4.
+            Board_SetHighlightGroup(0, Board_CollectPanelsInArea(1, p.panel, 4, 4), true, true,
                                     Board_MakeHighlightColour(1.0f, 1.0f, 0.64f, 0.27f, true));
             Board_SetHighlightGroup(1, Board_CollectPanelsInArea(1, p.panel, 1, -1), false, false,
                                     Board_MakeHighlightColour(1.0f, 0.32f, 0.85f, 0.43f, true));
@@ -109,7 +111,7 @@ void LocalHumanChoice(int player, CInGamePlayer& p)
     // TODO(in-match events): while the party-item picker is open nothing is hovered and highlight
     // groups 0 and 1 are cleared.
     const int32_t action = g_TurnActionSelection >= 0 ? actions[size_t(g_TurnActionSelection)] : -1;
-    HighlightSnowballRing(action, p);
+    HighlightSnowballRing(action, player, p);
     if (action >= 0 && FreshClick()) {
         if (action == kActionRoll) {
             g_TurnActionSelection = -1;

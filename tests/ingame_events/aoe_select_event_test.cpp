@@ -187,6 +187,31 @@ TEST_F(AoESelectScript, InputScripts)
     }
 }
 
+TEST_F(AoESelectScript, TheCancelButtonStandsOnWholePixelsBelowTheCentre)
+{
+    static SEventButtonLook made;
+    Evt_SetEventButtonMaker([](const SEventButtonLook& look) -> std::unique_ptr<IEventButton> {
+        made = look;
+        return std::make_unique<CBoxButton>(look);
+    });
+    struct Screen {
+        int w, h;
+        float x, y;
+    };
+    // 160 UI pixels below the centre, cut to a whole pixel (1366 x 768: 160 x 1.28 = 204.8).
+    for (const Screen s : {Screen{1280, 720, 640.0f, 552.0f}, Screen{800, 600, 400.0f, 460.0f},
+                           Screen{1366, 768, 683.0f, 588.0f}}) {
+        g_ResolutionWidth = s.w;
+        g_ResolutionHeight = s.h;
+        made = SEventButtonLook();
+        Evt_MakeAoESelect();
+        EXPECT_EQ(made.x, s.x) << s.w << " x " << s.h;
+        EXPECT_EQ(made.y, s.y) << s.w << " x " << s.h;
+    }
+    g_ResolutionWidth = 1280;
+    g_ResolutionHeight = 720;
+}
+
 TEST_F(AoESelectScript, TheHoveredAreaAndThePicksShowInTheDisplayGroupUntilTheEnd)
 {
     const int a = Cell(3, 0), b = Cell(5, 5);

@@ -1,8 +1,11 @@
 // The snowball action of the snow-castle mode picks its target through the area selection: the
-// action starts the selection for the acting player among the players standing on the ring that
-// highlight group 0 shows, and the target phase (210) waits for it, then clears the highlights
-// and returns to the action choice (the fight it starts next is not built yet).
+// action's hover shows the ring of panels 4 away in highlight group 0, the action starts the
+// selection for the acting player among the players standing on that ring, and the target phase
+// (210) waits for it, then clears the highlights and returns to the action choice (the fight it
+// starts next is not built yet).
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "board/highlight_groups.h"
 #include "ingame_events/aoe_select_event.h"
@@ -14,6 +17,7 @@
 #include "match/state/game_event_stack.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "match/turn_action_layout.h"
 #include "match/turn_actions.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_services.h"
@@ -45,16 +49,30 @@ protected:
         d.grid.kinds.assign(size_t(kW * kW), 1);
         d.grid.arrows.assign(size_t(kW * kW), 0);
         testsupport::SetUpMatch(d);
-        // 0 acts from a corner; 1 stands on the ring 4 panels away, 2 inside it, 3 beyond it.
-        const int stands[4] = {0, 4 + kW * 2, 1 + kW, 8 + kW * 8};
+        // 0 acts from a corner; 1 stands on the ring 4 panels away, 2 just inside it (3 away), 3
+        // beyond it.
+        const int stands[4] = {0, 4 + kW * 2, 3 + kW, 8 + kW * 8};
         for (int i = 0; i < 4; ++i) {
             g_Players[size_t(i)].panel = stands[i];
             g_Players[size_t(i)].hp = 10;
         }
-        // The action's hover shows the ring in group 0 (the action choice's own step).
-        Board_SetHighlightGroup(0, Board_CollectPanelsInArea(1, 0, 4, 3), true, true,
-                                Board_MakeHighlightColour(1.0f, 1.0f, 0.64f, 0.27f, true));
+        // The pointer over the action's button in the action choice shows the ring in group 0.
+        HoverTheAction();
         ASSERT_TRUE(Match_UseTurnAction(38, 0));
+    }
+    // One update of the action choice with the pointer over the snowball action's button.
+    static void HoverTheAction()
+    {
+        g_CurrentPlayer = g_Players[0].turnSlot;
+        g_MatchPhase = 200;
+        const std::vector<int32_t> actions = View_ListTurnActionButtons(0);
+        const int i = int(std::find(actions.begin(), actions.end(), 38) - actions.begin());
+        ASSERT_LT(i, int(actions.size()));
+        g_MatchInput = SInputState();
+        g_MatchInput.mouseX = View_GetTurnActionButtonX(i, int(actions.size()));
+        g_MatchInput.mouseY = View_GetTurnActionRowY();
+        Match_UpdateTurnActionPhase();
+        ASSERT_EQ(g_MatchPhase, 200);
     }
     void TearDown() override
     {
@@ -75,6 +93,13 @@ protected:
 
 TEST_F(SnowballTarget, TheActionPicksAPlayerOnTheRingAndThePhaseReadsIt)
 {
+    // The candidates: the panels exactly 4 rows or columns away from the corner.
+    std::vector<int32_t> ring;
+    for (int y = 0; y <= 4; ++y)
+        for (int x = 0; x <= 4; ++x)
+            if (x == 4 || y == 4)
+                ring.push_back(x + kW * y);
+    EXPECT_EQ(Board_GetGroupPanelList(*Board_GetHighlightGroup(0)), ring);
     CQZAGameEvent* selection = g_GameEventSlots[GameEventSlotAoESelect];
     ASSERT_EQ(g_MatchPhase, 210);
     ASSERT_EQ(g_GameEventStack, std::vector<CQZAGameEvent*>{selection});
@@ -101,6 +126,17 @@ TEST_F(SnowballTarget, ARightClickCancelsBackToTheActionChoice)
     EXPECT_TRUE(Evt_GetAreaSelectPicks().empty());
     Match_UpdateSnowballTargetPhase();
     EXPECT_EQ(g_MatchPhase, 200);
+}
+
+TEST_F(SnowballTarget, NoRingShowsForAPlayerWhoMayNotStartAFight)
+{
+    Board_ClearHighlight(-1);
+    SMatchEventCalls events;
+    events.canStartSnowballFight = [](int) { return false; };
+    Match_SetMatchEventCalls(events);
+    HoverTheAction();
+    EXPECT_TRUE(Board_GetGroupPanelList(*Board_GetHighlightGroup(0)).empty());
+    EXPECT_TRUE(Board_GetGroupPanelList(*Board_GetHighlightGroup(1)).empty());
 }
 
 } // namespace

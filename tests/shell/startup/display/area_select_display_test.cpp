@@ -1,6 +1,6 @@
 // The snowball action's target choice on the shown match at 1280 x 720 and 800 x 600
 // (build/frames/AreaSelect_<size>.png): the 6 x 6 board with the acting player in a corner, the
-// ring 3 to 4 panels away that the action shows as candidates (the rest dimmed), one player on it
+// ring 4 panels away that the action shows as candidates (the rest dimmed), one player on it
 // picked (its panel in the selected tint), the area round another candidate player hovered, the
 // message bubble and the cancel button, drawn as the match draw draws them. The checks: the ring's
 // tint, the pick's tint and the hovered area's tint against a panel off the candidates, the
@@ -47,10 +47,10 @@ protected:
         Menu_LoadMenuTexts();
         View_LoadGameMessageTexts();
         g_UiButtonsTexture = Game_LoadRegistryTexture("system/ui_buttons");
-        // The acting player 0 on (1, 1); the others on the ring 3 to 4 panels away that the
-        // action's hover collects (the square of radius 4 less the one of radius 2).
+        // The acting player 0 on (1, 1); the others on the ring 4 panels away that the action's
+        // hover collects (the square of radius 4 less every panel nearer than 4).
         SetUpSixBySixBoard();
-        const int stands[4] = {Cell(1, 1), Cell(5, 1), Cell(1, 4), Cell(5, 5)};
+        const int stands[4] = {Cell(1, 1), Cell(5, 1), Cell(1, 5), Cell(5, 5)};
         for (int i = 0; i < 4; ++i)
             g_Players[size_t(i)].panel = g_Players[size_t(i)].nextPanel = stands[i];
         g_GameMode = GameModeSnowCastle;
@@ -65,7 +65,7 @@ protected:
         events.canStartSnowballFight = [](int) { return true; };
         Match_SetMatchEventCalls(events);
         // The action button's hover shows the ring in group 0, then the click takes the action.
-        Board_SetHighlightGroup(0, Board_CollectPanelsInArea(1, Cell(1, 1), 4, 3), true, true,
+        Board_SetHighlightGroup(0, Board_CollectPanelsInArea(1, Cell(1, 1), 4, 4), true, true,
                                 Board_MakeHighlightColour(1.0f, 1.0f, 0.64f, 0.27f, true));
         ASSERT_TRUE(Match_UseTurnAction(38, 0));
         selection = dynamic_cast<CQZAGameEvent_AoESelect*>(g_GameEventSlots[GameEventSlotAoESelect]);
