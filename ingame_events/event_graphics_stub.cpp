@@ -1,11 +1,12 @@
 #include "ingame_events/event_graphics_stub.h"
 
+#include "ingame_events/minigame_card_shuffle_pictures.h"
 #include "ingame_events/minigame_title_textures.h"
 #include "ingame_events/stage_band.h"
 
 void Evt_LoadMinigameGraphics()
 {
-    // The card shuffle's pictures load first, once its game is built.
+    Minigame_LoadCardShuffleTextures();
     Minigame_LoadMemoryMatchTextures();
     Minigame_LoadWhackGraphics();
     Evt_LoadMinigameTitleTextures();
@@ -16,6 +17,7 @@ void Evt_LoadMinigameGraphics()
 
 void Evt_ReleaseMinigameGraphics()
 {
+    Minigame_ReleaseCardShuffleTextures();
     Minigame_ReleaseMemoryMatchTextures();
     Minigame_ReleaseWhackGraphics();
     Evt_ReleaseMinigameTitleTextures();
