@@ -1,8 +1,8 @@
 // The match-only picture loaders of the in-match events, party items and minigames, which the
 // match's effect graphics call in their order: the minigames' sets, the Christmas-2018 graphics of
-// the snow-castle mode, the fireworks of the party items and the hyper card events. The minigames'
-// shared titles and the stage band load; the rest are stand-ins (docs/stubs.md) that load nothing
-// until their games and events are built.
+// the snow-castle mode, the fireworks of the party items and the hyper card events. The card
+// shuffle's pictures, the minigames' shared titles and the stage band load; the rest are stand-ins
+// (docs/stubs.md) that load nothing until their games and events are built.
 #pragma once
 
 // The minigames' pictures in their order: the card shuffle's, the memory match's, the barrel
