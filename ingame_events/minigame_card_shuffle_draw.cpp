@@ -77,13 +77,14 @@ void CMinigame_CardShuffle::Draw()
     if (hooks.drawPortrait) {
         const int bob = int(-3.0f * std::sin(2.0f * kPi * (float(int(m_TotalTime + 800.0f) % 1000) / 1000.0f)));
         const int top = m_PortraitY - half + 2 + bob;
-        // Facing the host on its left.
-        hooks.drawPortrait(m_Player, m_PortraitExpression, m_PortraitX + half, top, m_PortraitX - half, top + 2 * half);
+        // Facing the host on its left; only the top edge bobs.
+        hooks.drawPortrait(m_Player, m_PortraitExpression, m_PortraitX + half, top, m_PortraitX - half,
+                           m_PortraitY + half);
     }
     if (hooks.drawHost) {
         const int bob = int(3.0f * std::sin(2.0f * kPi * (float(int(m_TotalTime) % 800) / 800.0f)));
         const int top = m_HostY - half + 2 - bob;
-        hooks.drawHost(m_HostPose, m_HostX - half, top, m_HostX + half, top + 2 * half);
+        hooks.drawHost(m_HostPose, m_HostX - half, top, m_HostX + half, m_HostY + half);
     }
     if (m_Phase == SHUFFLE_INTRO)
         DrawTitles();

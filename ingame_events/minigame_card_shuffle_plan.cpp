@@ -181,7 +181,8 @@ struct SPlanner {
             Advance((card.duration - card.elapsed) * 0.5f);
             return;
         }
-        Advance(kStep);
+        // The travelling cards already moved one update in Simulate: only the clock moves here.
+        t += kStep;
     }
 };
 

@@ -83,4 +83,30 @@ TEST(CardShufflePlan, OneSeedPlansAlikeOnEveryMachine)
     }
 }
 
+// The first moves of a row of four: two chains of two moves, then the third chain, which starts once
+// the card coming home to the second chain's hole is half way there. While two slots stand empty
+// and no departure is pending, the simulated clock moves one update at a time and the travelling
+// cards with it, once: the third chain starts at 666, not earlier.
+TEST(CardShufflePlan, BetweenChainsTheClockKeepsTheCardsPace)
+{
+    const CardShufflePlan plan = Minigame_PlanShuffle(uint16_t(2), 4);
+    struct SCase {
+        int card;
+        size_t move;
+        float start;
+        int32_t slot;
+        float duration;
+    };
+    const SCase cases[] = {{0, 0, 0, 1, 460},   {1, 0, 64, 0, 447},  {2, 0, 280, 3, 436},
+                           {3, 0, 453, 2, 424}, {1, 1, 666, 3, 413}, {2, 1, 803, 1, 402}};
+    ASSERT_EQ(plan.size(), 4u);
+    for (const SCase& c : cases) {
+        ASSERT_GT(plan[size_t(c.card)].size(), c.move) << "card " << c.card;
+        const SCardShuffleMove& m = plan[size_t(c.card)][c.move];
+        EXPECT_EQ(m.startTime, c.start) << "card " << c.card << " move " << c.move;
+        EXPECT_EQ(m.slot, c.slot) << "card " << c.card << " move " << c.move;
+        EXPECT_EQ(m.duration, c.duration) << "card " << c.card << " move " << c.move;
+    }
+}
+
 } // namespace

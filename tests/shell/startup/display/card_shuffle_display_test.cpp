@@ -149,7 +149,7 @@ TEST_P(CardShuffleDisplay, ThePickWithTheHostAndThePortrait)
     const int top = game.m_PortraitY - half + 2 +
                     int(-3.0f * std::sin(2.0f * 3.14159265f * (float(int(game.m_TotalTime + 800.0f) % 1000) / 1000.0f)));
     Minigame_GetCardShuffleViewHooks().drawPortrait(0, game.m_PortraitExpression, game.m_PortraitX - half, top,
-                                                    game.m_PortraitX + half, top + 2 * half);
+                                                    game.m_PortraitX + half, game.m_PortraitY + half);
     Eng_EndScene();
     ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
     int same = 0, mirrored = 0, inked = 0;
