@@ -40,6 +40,7 @@
 #include "match/state/player_records.h"
 #include "shell/scene_switch.h"
 #include "shell/startup/main_loop.h"
+#include "shell/startup/match_run_winner.h"
 #include "text/text_format.h"
 
 SMatchRun g_MatchRun;
@@ -456,21 +457,4 @@ std::string Game_FormatMatchRunResultLine()
     std::snprintf(line, sizeof line, "hash=%016" PRIx64 " chapters=%d winner=%d", Match_ComputeStateHash(),
                   g_MatchRun.chaptersDone, g_MatchRun.lastWinner);
     return line;
-}
-
-int Game_GetMatchRunWinner()
-{
-    if (g_MatchPhase != 1100)
-        return -1;
-    if (g_GameMode == GameModeCoopBoss) {
-        const int32_t outcome = Season_GetCoopBattleOutcome();
-        const std::vector<int32_t> bosses = Season_ListCoopBossPlayers();
-        if (outcome == 1)
-            return bosses.empty() ? 4 : bosses[0];
-        return outcome == 0 ? 0 : -1;
-    }
-    for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
-        if (g_Players[i].level >= g_GoalLevel)
-            return int(i);
-    return -1;
 }

@@ -79,6 +79,3 @@ std::string Game_FormatMatchRunDecidedLine(int winner);
 // of the match's chapter, empty without one.
 std::string Game_FormatMatchRunBattles(int chapter);
 std::string Game_FormatMatchRunBattleLine();
-// The winner of a decided match (the lowest record index at the goal level; in a co-op battle 0
-// when the players won and the boss's record when it won), -1 while undecided.
-int Game_GetMatchRunWinner();

@@ -23,9 +23,7 @@
 #include "match/match_state_hash.h"
 #include "match/turn_prompts.h"
 #include "match/board_prompts.h"
-#include "match/coop_boss_turn_calls.h"
 #include "match/presentation/match_view_lifecycle.h"
-#include "match/state/coop_boss_queries.h"
 #include "platform/d3d9/d3d9.h"
 #include "platform/win32/headless.h"
 #include "rules/card_use_rules.h"
@@ -33,6 +31,7 @@
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
+#include "shell/startup/match_run_winner.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "tests/support/match_fixture.h"
@@ -119,26 +118,6 @@ void Observe(const SBefore& b, SCpuMatchResult& r)
                 play.targetOffered = play.targetOffered || button.player == t.target;
         }
     }
-}
-
-// The match's winner once it has ended (phase 1100), as the game's match run counts it: in the
-// co-op mode the first boss when every player is down and 0 when every boss is; else the first
-// seat at the goal level. -1 while undecided.
-int MatchWinner()
-{
-    if (g_MatchPhase != 1100)
-        return -1;
-    if (g_GameMode == GameModeCoopBoss) {
-        const int32_t outcome = Match_GetCoopBattleOutcome();
-        const std::vector<int32_t> bosses = Match_ListCoopBossPlayers();
-        if (outcome == 1)
-            return bosses.empty() ? 4 : bosses[0];
-        return outcome == 0 ? 0 : -1;
-    }
-    for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
-        if (g_Players[i].level >= g_GoalLevel)
-            return int(i);
-    return -1;
 }
 
 } // namespace
@@ -238,7 +217,7 @@ bool UpdateCpuMatch()
             r.unlistedBusyPanelAt = r.updates;
         r.updatesWithAwakePanels += Board_CountAwakePanels() > 0 ? 1 : 0;
     }
-    return MatchWinner() < 0;
+    return Game_GetMatchRunWinner() < 0;
 }
 
 const SCpuMatchResult& CurrentCpuMatch()
@@ -251,7 +230,7 @@ SCpuMatchResult FinishCpuMatch(long maxUpdates)
     while (s_Run.result.updates < maxUpdates && UpdateCpuMatch()) {
     }
     SCpuMatchResult r = s_Run.result;
-    r.winner = MatchWinner();
+    r.winner = Game_GetMatchRunWinner();
     r.chapters = g_ChapterCounter;
     r.hash = Match_ComputeStateHash();
     return r;

@@ -1,4 +1,4 @@
-#include "tests/support/match_services.h"
+#include "shell/startup/layer_match_services.h"
 
 #include "match/coop_boss_action_calls.h"
 #include "match/coop_boss_turn_calls.h"
@@ -9,9 +9,7 @@
 #include "seasonal/coop_boss_script_stub.h"
 #include "shell/seasonal_event_stub.h"
 
-namespace testsupport {
-
-void InstallSeasonalMatchServices()
+void Game_InstallSeasonalMatchServices()
 {
     Match_SetCoopBossQueries({&Season_IsCoopBossIndex, &Season_ListCoopBossPlayers, &Season_GetCoopBossCard});
 
@@ -49,5 +47,3 @@ void InstallSeasonalMatchServices()
     Match_SetCoopBossActionCalls(bossActions);
     Match_SetSeasonalEventStageQuery([](int32_t eventId) { return Season_IsEventStageReached(Season_GetEventById(eventId)); });
 }
-
-} // namespace testsupport

@@ -1,4 +1,4 @@
-#include "tests/support/match_services.h"
+#include "shell/startup/layer_match_services.h"
 
 #include "match/match_chat_calls.h"
 #include "match/online_match_calls.h"
@@ -9,11 +9,8 @@
 #include "online/match_upkeep_protocol.h"
 #include "online/online_match_stub.h"
 #include "online/resume_snapshot.h"
-#include "tests/support/online_session.h"
 
-namespace testsupport {
-
-void InstallOnlineMatchServices(void (*applyResumeSnapshot)())
+void Game_InstallOnlineMatchServices(void (*applyResumeSnapshot)())
 {
     SMatchChatCalls chat;
     chat.relayout = &Net_RelayoutChat;
@@ -57,7 +54,4 @@ void InstallOnlineMatchServices(void (*applyResumeSnapshot)())
     online.restoreRoomSetup = &Net_RestoreRoomSetup;
     online.reportMatchStats = &Match_ReportOnlineMatchStats;
     Match_SetOnlineMatchCalls(online);
-    SetChatReset([] { g_ChatSystemLines.clear(); });
 }
-
-} // namespace testsupport

@@ -1,4 +1,6 @@
-#include "tests/support/match_services.h"
+#include "shell/startup/layer_match_services.h"
+
+#include <string>
 
 #include "campaign/campaign_flow_stub.h"
 #include "campaign/campaign_stage_stub.h"
@@ -23,9 +25,29 @@
 #include "shell/screens/settings_screen.h"
 #include "shop/pet_inventory_stub.h"
 
-namespace testsupport {
+namespace {
 
-void InstallScreenMatchServices()
+// The settings menu over the paused match: its own input and its choices. The match updates the
+// screen fade itself, and the menu's snowfall is only drawn on the settings scene.
+void UpdateSettingsOverMatch()
+{
+    SSettingsScreen& s = g_SettingsScreen;
+    Game_ReadMouseState(s.input);
+    Game_ReadKeyboardState(s.input);
+    Menu_UpdatePointer(s.input);
+    if (s.subState == SETTINGS_ACTIVE)
+        Game_ApplySettingsInput();
+}
+
+std::string HelpText(int id)
+{
+    const auto it = g_HelpLine.helpTexts.find(id);
+    return it == g_HelpLine.helpTexts.end() ? std::string() : it->second;
+}
+
+} // namespace
+
+void Game_InstallScreenMatchServices()
 {
     SCoopProfileCalls profile;
     profile.hasCoopUnlock = &Profile_HasCoopUnlock;
@@ -60,39 +82,18 @@ void InstallScreenMatchServices()
     settings.isOpen = &Game_IsSettingsMenuOpen;
     settings.open = &Game_OpenSettingsMenu;
     settings.holdOpeningClick = [] { g_SettingsScreen.input.leftButton = 2; };
-    settings.update = [] {
-        SSettingsScreen& s = g_SettingsScreen;
-        Game_ReadMouseState(s.input);
-        Game_ReadKeyboardState(s.input);
-        Menu_UpdatePointer(s.input);
-        if (s.subState == SETTINGS_ACTIVE)
-            Game_ApplySettingsInput();
-    };
+    settings.update = &UpdateSettingsOverMatch;
     settings.draw = &Game_DrawSettingsScene;
     settings.close = &Game_CloseSettingsMenu;
     Match_SetSettingsMenuCalls(settings);
     SHelpLineCalls helpLine;
     helpLine.show = [](int id) { Menu_SetHelpLine(id, -1, 0); };
     helpLine.draw = &Menu_DrawHelpLine;
-    helpLine.text = [](int id) {
-        const auto it = g_HelpLine.helpTexts.find(id);
-        return it == g_HelpLine.helpTexts.end() ? std::string() : it->second;
-    };
+    helpLine.text = &HelpText;
     Match_SetHelpLineCalls(helpLine);
 }
 
-void ApplyRoomResumeSnapshot()
+void Game_ApplyRoomResumeSnapshot()
 {
     Net_ApplyResumeSnapshot(g_RoomState.snapshot);
 }
-
-void InstallAllMatchServices()
-{
-    InstallEventMatchServices();
-    InstallSeasonalMatchServices();
-    InstallOnlineMatchServices(&ApplyRoomResumeSnapshot);
-    InstallViewMatchServices();
-    InstallScreenMatchServices();
-}
-
-} // namespace testsupport

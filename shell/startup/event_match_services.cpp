@@ -1,4 +1,4 @@
-#include "tests/support/match_services.h"
+#include "shell/startup/layer_match_services.h"
 
 #include "ingame_events/aoe_select_event.h"
 #include "ingame_events/board_event_services.h"
@@ -16,9 +16,7 @@
 #include "match/minigame_calls.h"
 #include "match/state/minigame_base.h"
 
-namespace testsupport {
-
-void InstallEventMatchServices()
+void Game_InstallEventMatchServices()
 {
     SMatchEventCalls events;
     events.createMatchEvents = &Evt_CreateMatchEvents;
@@ -36,5 +34,3 @@ void InstallEventMatchServices()
     Match_SetMinigameLaunchCalls({&Evt_StartMinigameLaunchWithGame, &Evt_UpdateMinigameLaunch, &Evt_IsMinigameLaunchActive});
     Minigame_SetOutcomeRule(&Evt_ApplyMinigameOutcome);
 }
-
-} // namespace testsupport
