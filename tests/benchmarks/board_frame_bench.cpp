@@ -22,10 +22,7 @@
 //   burst of stars flying to each player's corner and the message bubble.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -77,6 +74,7 @@
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "shell/texture_registry.h"
+#include "tests/benchmarks/busy_board.h"
 #include "tests/matchview/kit_cards.h"
 #include "tests/shell/startup/startup_fixture.h"
 #include "tests/support/frame_capture.h"
@@ -88,48 +86,10 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr int kBlasts = 12;
-
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-}
-
-// Times the frames of the benchmark's loop: wall time and the main thread's CPU time per frame,
-// also reported as counters. False when no frame ran.
-struct SFrameTimes {
-    double wallMs = 0.0, cpuMs = 0.0;
-    int64_t frames = 0;
-};
-template <typename DrawFrame>
-bool TimeFrames(benchmark::State& state, DrawFrame drawFrame, SFrameTimes& t)
-{
-    double wall = 0.0, cpu = 0.0;
-    t.frames = 0;
-    for (auto _ : state) {
-        const double cpuBefore = ThreadCpuMs();
-        const auto start = std::chrono::steady_clock::now();
-        drawFrame();
-        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        cpu += ThreadCpuMs() - cpuBefore;
-        ++t.frames;
-    }
-    if (t.frames == 0)
-        return false;
-    t.wallMs = wall / double(t.frames);
-    t.cpuMs = cpu / double(t.frames);
-    state.counters["wall_ms/frame"] = t.wallMs;
-    state.counters["cpu_ms/frame"] = t.cpuMs;
-    return true;
-}
 
 struct SBoardFrame {
     bool window = false;
-    bool started = false;
-    SWindowHandle* handle = nullptr;
-    QZAFileOp files;
+    benchboard::SBoardDevice device;
     bool ok = false;
     std::vector<SEffectParticle> particles; // the chain's particles, put back before every frame
     bool hud = false;                       // the card world and the HUD's texts are loaded
@@ -167,105 +127,28 @@ void Stop()
         g_SharedLabelButtons.clear();
         kitcards::ReleaseCardWorld();
     }
-    Board_ReleaseFieldList();
-    testsupport::StopMatchViewGraphics(s_Frame->started, s_Frame->files);
-    if (s_Frame->handle)
-        D3D9_DestroyTestWindow(s_Frame->handle);
+    benchboard::StopBoardDevice(s_Frame->device);
     delete s_Frame;
     s_Frame = nullptr;
 }
 
-// The field with the most panels.
-int LargestField()
+// The busy board, in the co-op mode (the aura and the shield), each unit with the afterimage card,
+// the aura and the shield; then frames enough to fill the trails.
+bool SetUpMatch()
 {
-    int best = -1;
-    size_t most = 0;
-    for (size_t n = 0; n < g_FieldList.size(); ++n) {
-        size_t panels = 0;
-        for (const CPanel& panel : g_FieldList[n].panels)
-            panels += panel.IsPanel();
-        if (Board_IsFieldPlayable(int(n)) && panels > most) {
-            most = panels;
-            best = int(n);
-        }
-    }
-    return best;
-}
-
-// The real panels of the board in index order.
-std::vector<int> RealPanels()
-{
-    std::vector<int> out;
-    for (size_t n = 0; n < g_Board.panels.size(); ++n)
-        if (g_Board.panels[n].IsPanel())
-            out.push_back(int(n));
-    return out;
-}
-
-void SetUpMatch()
-{
-    g_MatchState.gameMode = 3; // co-op: the aura and the shield
-    const int field = LargestField();
-    if (field < 0 || !Board_AssignMatchField(field))
-        return;
-    g_MatchFieldNumber = field;
-    Board_InitBoard();
-    const std::vector<int> panels = RealPanels();
-    g_Players.clear();
-    for (int i = 0; i < 4; ++i) {
-        g_Players.emplace_back();
-        CInGamePlayer& p = g_Players.back();
-        p.playerIndex = p.turnSlot = i;
-        p.unitId = 100 + i;
-        p.hp = p.maxHp = 10;
-        p.homePanel = -1;
-        p.controllerKind = i == 0 ? 1 : 3;
-        Match_SetPlayerColourFrom(p, i);
-        Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
-        // Walking from one panel to the next, with the afterimage card, the aura and the shield.
-        const size_t at = panels.size() * size_t(i) / 4;
-        p.panel = panels[at];
-        p.nextPanel = panels[(at + 1) % panels.size()];
-        p.moveProgress = 0.5f;
+    g_MatchState.gameMode = 3;
+    if (!benchboard::SetUpBusyBoard(s_Frame->particles))
+        return false;
+    for (CInGamePlayer& p : g_Players) {
         p.hand.push_back(Rule_InitCardEntry(1031, 0, 0));
         p.statusEffects = {SStatusEffect{2651, 99, 0, -1, 1}, SStatusEffect{2541, 99, 0, -1, 1},
                            SStatusEffect{764, 99, 0, -1, 1}};
     }
-    g_LocalPlayer = 0;
-    g_CurrentPlayer = 0;
-    g_UpdatesPerFrame = 1;
-    g_FrameDeltaMs = 16.0f;
-    View_LoadEffectGraphics();
-    g_SavedWheelZoom = View_DefaultWheelZoom();
-    View_InitMatchCamera();
-    View_UpdateCamera();
-
-    // The chain: every blast as it starts (an explosion and four emitters), 26 updates apart as
-    // the rings of a chain reaction reach the next bombs.
-    View_ClearEffectParticles();
-    for (int b = 0; b < kBlasts; ++b) {
-        const SVector3 c = g_Board.panels[size_t(panels[size_t(b) * panels.size() / kBlasts])].GetPosition();
-        const SVector3 at = View_Point(c.x, c.y, c.z + 18.0f);
-        View_SpawnEffectParticle(3, -26 * b, -1, at, 1.0f, 1.0f, 1.0f, 0.0f, 3);
-        for (int k = 0; k < 4; ++k)
-            View_SpawnEffectParticle(4, -26 * b, -1, at, -3.14159265f + 1.5707963f * float(k), 1.0f,
-                                     1.0f, 2.6f, 0);
-    }
-    for (int u = 0; u < 90 + 26 * (kBlasts - 1); ++u) {
-        ++g_UpdateCounter;
-        View_UpdateEffectParticles();
-    }
-    s_Frame->particles = g_EffectParticles;
-    // The stage lights at full strength, the crowd in.
-    View_StartStageLights();
-    g_StageLightIntensity = 1.0f;
-    g_StageLightClock = 13.0f;
-    g_StageLightElapsed = 12.0f;
-    // Frames enough to fill the trails.
     for (int f = 0; f < 12; ++f) {
         testsupport::DrawMatchViewFrame();
         Eng_Present();
     }
+    return true;
 }
 
 bool Start(bool window)
@@ -275,22 +158,7 @@ bool Start(bool window)
     Stop();
     s_Frame = new SBoardFrame;
     s_Frame->window = window;
-    D3D9_UseNullDevice(!window);
-    if (window) {
-        s_Frame->handle = D3D9_CreateTestWindow(kWidth, kHeight);
-        if (!s_Frame->handle)
-            return false;
-        D3D9_SetFallbackWindow(s_Frame->handle);
-    }
-    if (!testsupport::StartMatchViewGraphics(kWidth, kHeight, s_Frame->files))
-        return false;
-    s_Frame->started = true;
-    g_ScaleX = float(kWidth) / 800.0f; // as the start-up sets them
-    g_ScaleY = float(kHeight) / 600.0f;
-    Board_LoadFieldNameTable();
-    Board_CreateFieldList();
-    SetUpMatch();
-    s_Frame->ok = !g_Board.panels.empty() && !s_Frame->particles.empty();
+    s_Frame->ok = benchboard::StartBoardDevice(window, kWidth, kHeight, s_Frame->device) && SetUpMatch();
     return s_Frame->ok;
 }
 
@@ -542,8 +410,8 @@ void FloorFrames(benchmark::State& state)
         D3D9_DrawBareQuadFrame(s_Bare, s_Floor.quads.data(), s_Floor.quads.size());
     }
     const uint64_t drawsBefore = D3D9_BareQuadDrawCount(s_Bare);
-    SFrameTimes t;
-    if (!TimeFrames(state, [] { D3D9_DrawBareQuadFrame(s_Bare, s_Floor.quads.data(), s_Floor.quads.size()); }, t))
+    benchboard::SFrameTimes t;
+    if (!benchboard::TimeFrames(state, [] { D3D9_DrawBareQuadFrame(s_Bare, s_Floor.quads.data(), s_Floor.quads.size()); }, t))
         return;
     s_Floor.wallMs = t.wallMs;
     state.counters["quads/frame"] = double(s_Floor.quads.size());
@@ -578,8 +446,8 @@ void RunFrames(benchmark::State& state, EFrame kind)
     for (int f = 0; f < 2; ++f)
         Frame();
     const uint64_t drawsBefore = D3D9_GetBackendDrawCount(g_Device);
-    SFrameTimes t;
-    if (TimeFrames(state, Frame, t)) {
+    benchboard::SFrameTimes t;
+    if (benchboard::TimeFrames(state, Frame, t)) {
         state.counters["particles"] = double(s_Frame->particles.size());
         if (kind == EFrame::Busiest) {
             state.counters["pickups"] = double(s_Frame->pickups.size());

@@ -10,15 +10,9 @@
 // (the target is 1.3 at most).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <chrono>
 #include <vector>
 
-#include "board/field_names.h"
 #include "board/highlight_groups.h"
-#include "board/official_field_list.h"
-#include "database/unit_graphics.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
 #include "ingame_events/minigame_card_shuffle.h"
@@ -27,7 +21,6 @@
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
-#include "match/state/player_accessors.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/stage_lights.h"
 #include "matchview/unit_sprites.h"
@@ -35,6 +28,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/startup/layer_hooks.h"
+#include "tests/benchmarks/busy_board.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_view_frame.h"
 
@@ -42,18 +36,9 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-}
-
 struct SBench {
     bool window = false;
-    bool started = false;
-    SWindowHandle* handle = nullptr;
-    QZAFileOp files;
+    benchboard::SBoardDevice device;
     bool ok = false;
     std::vector<SEffectParticle> particles;
     CMinigame_CardShuffle game;
@@ -67,83 +52,9 @@ void Stop()
     if (!s_Bench)
         return;
     Minigame_ReleaseCardShuffleTextures();
-    Board_ReleaseFieldList();
-    testsupport::StopMatchViewGraphics(s_Bench->started, s_Bench->files);
-    if (s_Bench->handle)
-        D3D9_DestroyTestWindow(s_Bench->handle);
+    benchboard::StopBoardDevice(s_Bench->device);
     delete s_Bench;
     s_Bench = nullptr;
-}
-
-int LargestField()
-{
-    int best = -1;
-    size_t most = 0;
-    for (size_t n = 0; n < g_FieldList.size(); ++n) {
-        size_t panels = 0;
-        for (const CPanel& panel : g_FieldList[n].panels)
-            panels += panel.IsPanel();
-        if (Board_IsFieldPlayable(int(n)) && panels > most) {
-            most = panels;
-            best = int(n);
-        }
-    }
-    return best;
-}
-
-bool SetUpBoard()
-{
-    const int field = LargestField();
-    if (field < 0 || !Board_AssignMatchField(field))
-        return false;
-    g_MatchFieldNumber = field;
-    Board_InitBoard();
-    std::vector<int> panels;
-    for (size_t n = 0; n < g_Board.panels.size(); ++n)
-        if (g_Board.panels[n].IsPanel())
-            panels.push_back(int(n));
-    g_Players.clear();
-    for (int i = 0; i < 4; ++i) {
-        g_Players.emplace_back();
-        CInGamePlayer& p = g_Players.back();
-        p.playerIndex = p.turnSlot = i;
-        p.unitId = 100 + i;
-        p.hp = p.maxHp = 10;
-        p.homePanel = -1;
-        p.controllerKind = i == 0 ? 1 : 3;
-        Match_SetPlayerColourFrom(p, i);
-        Db_LoadUnitGraphics(p.unitGraphics[0], true, p.unitId, true, p.looks[0]);
-        const size_t at = panels.size() * size_t(i) / 4;
-        p.panel = panels[at];
-        p.nextPanel = panels[(at + 1) % panels.size()];
-        p.moveProgress = 0.5f;
-    }
-    g_LocalPlayer = 0;
-    g_CurrentPlayer = 0;
-    g_UpdatesPerFrame = 1;
-    g_FrameDeltaMs = 16.0f;
-    View_LoadEffectGraphics();
-    g_SavedWheelZoom = View_DefaultWheelZoom();
-    View_InitMatchCamera();
-    View_UpdateCamera();
-    View_ClearEffectParticles();
-    for (int b = 0; b < 12; ++b) {
-        const SVector3 c = g_Board.panels[size_t(panels[size_t(b) * panels.size() / 12])].GetPosition();
-        const SVector3 at = View_Point(c.x, c.y, c.z + 18.0f);
-        View_SpawnEffectParticle(3, -26 * b, -1, at, 1.0f, 1.0f, 1.0f, 0.0f, 3);
-        for (int k = 0; k < 4; ++k)
-            View_SpawnEffectParticle(4, -26 * b, -1, at, -3.14159265f + 1.5707963f * float(k), 1.0f, 1.0f, 2.6f, 0);
-    }
-    for (int u = 0; u < 90 + 26 * 11; ++u) {
-        ++g_UpdateCounter;
-        View_UpdateEffectParticles();
-    }
-    s_Bench->particles = g_EffectParticles;
-    View_StartStageLights();
-    g_StageLightIntensity = 1.0f;
-    g_StageLightClock = 13.0f;
-    g_StageLightElapsed = 12.0f;
-    return !s_Bench->particles.empty();
 }
 
 // The game run into its shuffle until three cards travel at once.
@@ -183,21 +94,9 @@ bool Start(bool window)
     s_Bench->boardMs[1] = board[1];
     s_Bench->window = window;
     Game_InstallLayerHooks();
-    D3D9_UseNullDevice(!window);
-    if (window) {
-        s_Bench->handle = D3D9_CreateTestWindow(kWidth, kHeight);
-        if (!s_Bench->handle)
-            return false;
-        D3D9_SetFallbackWindow(s_Bench->handle);
-    }
-    if (!testsupport::StartMatchViewGraphics(kWidth, kHeight, s_Bench->files))
+    if (!benchboard::StartBoardDevice(window, kWidth, kHeight, s_Bench->device))
         return false;
-    s_Bench->started = true;
-    g_ScaleX = float(kWidth) / 800.0f;
-    g_ScaleY = float(kHeight) / 600.0f;
-    Board_LoadFieldNameTable();
-    Board_CreateFieldList();
-    s_Bench->ok = SetUpBoard() && SetUpGame();
+    s_Bench->ok = benchboard::SetUpBusyBoard(s_Bench->particles) && SetUpGame();
     return s_Bench->ok;
 }
 
@@ -233,21 +132,10 @@ void Run(benchmark::State& state, bool withGame)
     }
     for (int f = 0; f < 2; ++f)
         Frame(withGame);
-    double wall = 0.0, cpu = 0.0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        const double cpuBefore = ThreadCpuMs();
-        const auto start = std::chrono::steady_clock::now();
-        Frame(withGame);
-        wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        cpu += ThreadCpuMs() - cpuBefore;
-        ++frames;
-    }
-    if (frames == 0)
+    benchboard::SFrameTimes t;
+    if (!benchboard::TimeFrames(state, [withGame] { Frame(withGame); }, t))
         return;
-    const double perFrame = (window ? wall : cpu) / double(frames);
-    state.counters["wall_ms/frame"] = wall / double(frames);
-    state.counters["cpu_ms/frame"] = cpu / double(frames);
+    const double perFrame = window ? t.wallMs : t.cpuMs;
     if (!withGame)
         s_Bench->boardMs[window] = perFrame;
     else if (s_Bench->boardMs[window] > 0.0)
