@@ -67,13 +67,7 @@ protected:
     void Online()
     {
         peer = std::make_unique<testsupport::CMessagePeer>(612, "Peer");
-        g_SessionId = 0x3131;
-        g_IsMatchHost = 1;
-        g_HostMemberIndex = 0;
-        g_LobbyMembers.resize(2);
-        g_LobbyMembers[0].steamId = Net_GetSteamServices()->GetUserId();
-        g_LobbyMembers[1].steamId = peer->Id();
-        testsupport::AcceptPeerSession(peer->Id());
+        testsupport::HostSessionWithPeer(0x3131, peer->Id());
         P(1).controllerKind = kControllerRemoteHuman;
     }
     void PeerSends(const SMinigameLaunchMessage& m)

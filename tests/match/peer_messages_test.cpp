@@ -38,13 +38,7 @@ protected:
         g_LogFilePath = testsupport::ScratchDir(testsupport::CurrentTestName()) + "/match.log";
         std::ofstream(g_LogFilePath, std::ios::trunc).close();
         peer = std::make_unique<testsupport::CMessagePeer>(611, "Peer");
-        g_SessionId = kSession;
-        g_IsMatchHost = 1;
-        g_HostMemberIndex = 0;
-        g_LobbyMembers.resize(2);
-        g_LobbyMembers[0].steamId = Net_GetSteamServices()->GetUserId();
-        g_LobbyMembers[1].steamId = peer->Id();
-        testsupport::AcceptPeerSession(peer->Id());
+        testsupport::HostSessionWithPeer(kSession, peer->Id());
         P(1).controllerKind = kControllerRemoteHuman; // player 1 plays on the peer's machine
     }
     void TearDown() override

@@ -21,13 +21,7 @@ protected:
     {
         MatchTest::SetUp();
         peer = std::make_unique<testsupport::CMessagePeer>(613, "Peer");
-        g_SessionId = kSession;
-        g_IsMatchHost = 1;
-        g_HostMemberIndex = 0;
-        g_LobbyMembers.resize(2);
-        g_LobbyMembers[0].steamId = Net_GetSteamServices()->GetUserId();
-        g_LobbyMembers[1].steamId = peer->Id();
-        testsupport::AcceptPeerSession(peer->Id());
+        testsupport::HostSessionWithPeer(kSession, peer->Id());
         P(1).controllerKind = kControllerRemoteHuman;
     }
     void TearDown() override

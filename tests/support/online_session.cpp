@@ -47,6 +47,17 @@ void AcceptPeerSession(uint64_t peerId)
     Net_GetSteamServices()->SendPacket(peerId, &hello, 1, SteamSendReliable, 1000);
 }
 
+void HostSessionWithPeer(uint16_t session, uint64_t peerId)
+{
+    g_SessionId = session;
+    g_IsMatchHost = 1;
+    g_HostMemberIndex = 0;
+    g_LobbyMembers.resize(2);
+    g_LobbyMembers[0].steamId = Net_GetSteamServices()->GetUserId();
+    g_LobbyMembers[1].steamId = peerId;
+    AcceptPeerSession(peerId);
+}
+
 uint64_t CreateTestLobby(CScriptedPeer& creator)
 {
     creator.Services().CreateLobby(SteamLobbyPublic, 8);

@@ -17,6 +17,9 @@ void SetChatReset(void (*reset)());
 void EndOnlineSession();
 // Accepts the peer's session: the first packet this machine sends it (one zero byte, reliable).
 void AcceptPeerSession(uint64_t peerId);
+// This machine hosts session `session` as lobby member 0, with the peer as member 1, whose
+// session it accepts: where a test of what a peer sends the host begins.
+void HostSessionWithPeer(uint16_t session, uint64_t peerId);
 // The public lobby of eight that `creator` makes, once its creation has arrived.
 uint64_t CreateTestLobby(CScriptedPeer& creator);
 // Lobby record `record` holds member `id` in `state`.
