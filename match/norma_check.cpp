@@ -128,7 +128,10 @@ void RaiseLevel(SNormaCheckSequence& s, CInGamePlayer& p)
                     ++g_Players[i].challengeCounters[5];
             }
     } else if (IsLocalHuman(p)) {
-        ++p.challengeCounters[Match_GetNormaKind(p.normaType) == 1 ? 4 : 5];
+        // Star goals and win goals are counted; a special goal (type 10) is neither.
+        const int kind = Match_GetNormaKind(p.normaType);
+        if (kind == 1 || kind == 2)
+            ++p.challengeCounters[kind == 1 ? 4 : 5];
     }
     ++p.level;
     if (coop && Match_CountTeammates(p) > 0) {

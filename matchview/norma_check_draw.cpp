@@ -48,7 +48,7 @@ void DrawChoice(const SNormaCheckSequence& s, int W, int H)
     for (int i = 0; i < int(offered) && i < 2; ++i) {
         const float h = s.highlight[i];
         const SNormaPlate plate = Match_GetNormaPlate(i, h, W, H);
-        SheetPiece(plate.x, plate.y, plate.x + plate.w - 1, plate.y + plate.h - 1, 0, 450, 511, 499);
+        SheetPiece(plate.x, plate.y, plate.x + plate.w, plate.y + plate.h, 0, 450, 511, 499);
         if (size_t(i) < g_NormaChoiceTexts.size()) {
             STextObject text = g_NormaChoiceTexts[size_t(i)];
             text.scaleX *= 1.0f + 0.16f * h;

@@ -482,11 +482,13 @@ void FillPlayerRecords()
 
 } // namespace
 
-// BEGIN and BACK on the line above the deck row, the game-mode button left of them.
+// BEGIN and BACK on the line above the deck row, the game-mode button left of them: BEGIN alone
+// at x 710 (624 below 700 px); with BACK, BEGIN at 560 (474) and BACK at 710 (624).
 void Room_GetButtonCentre(int button, int& x, int& y)
 {
     const bool low = g_ResolutionHeight < 700;
-    x = button == kRoomHoverBegin ? (low ? 624 : 710) : (low ? 624 : 710) - kRoomButtonSpacing;
+    const int right = low ? 624 : 710;
+    x = button == kRoomHoverBegin && Room_ShowsBackButton() ? right - kRoomButtonSpacing : right;
     y = low ? 104 : 140;
 }
 

@@ -324,6 +324,32 @@ TEST_F(EventSequences, AHumanChoosesTheNextGoalOnItsDrawnPlate)
     g_NormaStrings.clear();
 }
 
+// A local human's met goal counts among the star goals or the win goals it reached; the special
+// goal (type 10, a boss beaten) is neither.
+TEST_F(EventSequences, AMetGoalCountsAsAStarOrAWinGoal)
+{
+    struct SCase {
+        int32_t goal;
+        int32_t starGoals, winGoals;
+    };
+    for (const SCase c : {SCase{1, 1, 0}, SCase{11, 0, 1}, SCase{10, 0, 0}}) {
+        P(0).level = 0;
+        P(0).normaType = c.goal;
+        P(0).stars = 10;
+        P(0).wins = 1;
+        P(0).bossDefeats = 1;
+        P(0).challengeCounters[4] = P(0).challengeCounters[5] = 0;
+        Match_OpenNormaCheckSequence(0, 0);
+        for (int i = 0; i < 200 && g_NormaCheckSequence.state != 150; ++i)
+            Match_UpdateNormaCheckSequence();
+        ASSERT_EQ(g_NormaCheckSequence.state, 150) << "goal " << c.goal;
+        EXPECT_EQ(P(0).level, 1) << "goal " << c.goal;
+        EXPECT_EQ(P(0).challengeCounters[4], c.starGoals) << "goal " << c.goal;
+        EXPECT_EQ(P(0).challengeCounters[5], c.winGoals) << "goal " << c.goal;
+        g_NormaCheckSequence = SNormaCheckSequence();
+    }
+}
+
 TEST_F(EventSequences, BlockingCardsAndModesStopTheCheck)
 {
     struct SCase {

@@ -205,7 +205,7 @@ TEST_F(Room, BeginAndBackTakeTheClicksOnTheirOwnHalfAtEverySize)
             Enter();
             int x = 0, y = 0;
             Room_GetButtonCentre(button, x, y);
-            x += button == kRoomHoverBegin ? -70 : 70; // towards the other button
+            x += button == kRoomHoverBegin ? 70 : -70; // towards the other button
             Run(Click(x, y, VK_LBUTTON), false);
             EXPECT_EQ(button == kRoomHoverBegin ? ROOM_LEAVE_TO_MATCH : ROOM_LEAVE_TO_MENU, g_RoomScene.state)
                 << w << "x" << h << " button " << button;
@@ -277,7 +277,7 @@ TEST_F(Room, TheEditedDeckIsKeptWhenThePersonComesBack)
 }
 
 // READY and BACK are shown and taken only while the local unit may be chosen; BACK only while one
-// of the room's two mode flags is set.
+// of the room's two mode flags is set, READY then standing left of it.
 TEST_F(Room, ReadyAndBackOnlyWhileTheUnitMayBeChosen)
 {
     Enter();
@@ -290,6 +290,31 @@ TEST_F(Room, ReadyAndBackOnlyWhileTheUnitMayBeChosen)
     g_LocalRoomFlag = 1;
     EXPECT_TRUE(Room_ShowsBackButton());
     g_LocalRoomFlag = 0;
+    g_OnlineRoomFlag = 1;
+
+    // Where they stand: READY alone at the right; with BACK, READY moves left and BACK takes the
+    // right, on the line above the deck row.
+    const int height = g_ResolutionHeight;
+    struct SCase {
+        int height;
+        uint8_t flag;
+        int readyX, backX, y;
+    };
+    for (const SCase c : {SCase{720, 0, 710, 0, 140}, SCase{720, 1, 560, 710, 140}, SCase{600, 0, 624, 0, 104},
+                          SCase{600, 1, 474, 624, 104}}) {
+        g_ResolutionHeight = c.height;
+        g_OnlineRoomFlag = c.flag;
+        int x = 0, y = 0;
+        Room_GetButtonCentre(kRoomHoverBegin, x, y);
+        EXPECT_EQ(x, c.readyX) << c.height << " flag " << int(c.flag);
+        EXPECT_EQ(y, c.y) << c.height;
+        if (c.flag) {
+            Room_GetButtonCentre(kRoomHoverBack, x, y);
+            EXPECT_EQ(x, c.backX) << c.height;
+            EXPECT_EQ(y, c.y) << c.height;
+        }
+    }
+    g_ResolutionHeight = height;
     g_OnlineRoomFlag = 1;
 
     // A neutral unit of the fields: no player may choose it.

@@ -126,11 +126,11 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
     ASSERT_NE(0ul, window);
     Command("xdotool windowfocus --sync " + std::to_string(window) + " 2>/dev/null");
 
-    // The slot used last opens the main menu; free battle (448, 224) the room; BEGIN (710, 140)
+    // The slot used last opens the main menu; free battle (448, 224) the room; BEGIN (560, 140)
     // the match.
     ASSERT_FALSE(ClickUntilLine(640, 360, "Scene 5\n", 0).empty()) << Log();
     ASSERT_FALSE(ClickUntilLine(448, 224, "Scene 7\n", 0).empty()) << Log();
-    ASSERT_FALSE(ClickUntilLine(710, 140, "Scene 12\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(560, 140, "Scene 12\n", 0).empty()) << Log();
 
     // The person's first action choice, however many computer turns come before it.
     const std::string choice = WaitForLine("a person here:", 0, 240000);

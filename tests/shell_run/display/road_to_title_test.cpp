@@ -374,7 +374,7 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
 // embedded backend); the character column's "Change character" opens the unit picker, where unit
 // 20007 sits at (700, 480); "Change look" opens the look editor, whose colour list's header is at
 // (803, 327) and, open, shows colour 3 at (885, 229), and whose OK is at (640, 586); the pool's
-// first card at (125, 380) goes into the selected deck slot; BEGIN at (710, 140) starts the match;
+// first card at (125, 380) goes into the selected deck slot; BEGIN at (560, 140) starts the match;
 // the match's pause menu (Escape) has quit at (640, 475) and its yes at (490, 525), which come back
 // to the room with the same seats.
 TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
@@ -429,7 +429,7 @@ TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
     ASSERT_TRUE(ClickUntilLog(125, 380, "placed in deck slot 0", 1)) << testsupport::ReadTextFile(log);
     CaptureWhenStill("room_deck");
 
-    ASSERT_TRUE(ClickUntilScene(710, 140, 12, 1)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilScene(560, 140, 12, 1)) << testsupport::ReadTextFile(log);
     const std::string started = testsupport::ReadTextFile(log);
     EXPECT_NE(std::string::npos, started.find("Room: a local match on field ")) << started;
     EXPECT_NE(std::string::npos, started.find(", units 20007, ")) << "the local seat plays the picked unit";

@@ -198,6 +198,9 @@ TEST_P(MatchSequencesDisplay, NormaResultAndChoice)
             const std::string what = "plate " + std::to_string(i) + " lit " + std::to_string(h);
             // Inside, clear of the rounded corners: all plate.
             EXPECT_EQ(Clear(r.x + 12, r.y + 3, r.x + r.w - 13, r.y + r.h - 4), 0) << what;
+            // Its last column and row are still plate: the whole w x h is drawn.
+            EXPECT_EQ(Changed(empty, r.x + r.w - 1, r.y + 20, r.x + r.w - 1, r.y + r.h - 21), r.h - 40) << what << " right";
+            EXPECT_EQ(Changed(empty, r.x + 30, r.y + r.h - 1, r.x + r.w - 31, r.y + r.h - 1), r.w - 60) << what << " bottom";
             // Two pixels outside each edge: all board.
             EXPECT_EQ(Changed(empty, r.x - 3, r.y + 10, r.x - 2, r.y + r.h - 10), 0) << what << " left";
             EXPECT_EQ(Changed(empty, r.x + r.w + 1, r.y + 10, r.x + r.w + 2, r.y + r.h - 10), 0) << what << " right";
