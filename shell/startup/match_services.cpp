@@ -149,6 +149,7 @@ void Game_InstallMatchServices()
     Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
     Match_SetCampaignStageRules(&Story_ApplyStageRules);
     Match_SetResultsTitleCall(&Menu_SetMenuTitle);
+    Match_SetResultsTitleDrawCall(&Menu_DrawTitleHeader);
 
     SMatchChatCalls chat;
     chat.relayout = &Net_RelayoutChat;
