@@ -34,7 +34,9 @@ const std::map<int32_t, std::map<int32_t, Points>>& DrawnRows()
 }
 
 // Every other unit with a record: its standing head point (pose 0) and the head height of the
-// knocked-down pose 4, from the figure's band in the frame (top + 52 and bottom - 24).
+// knocked-down pose 4, from the figure's band in the frame (top + 52 and bottom - 24). A band too
+// short for a body under a head that low (20017's 156..246) keeps the head higher, 72 above the
+// band's foot, so that the figure stands in the band like the others.
 struct SHeadGuide {
     int32_t unitId;
     int32_t headY;
@@ -49,7 +51,7 @@ const SHeadGuide kGuides[] = {
     {20001, 122, 223}, {20002, 134, 228}, {20003, 110, 220}, {20005, 105, 221}, {20006, 94, 226},
     {20007, 132, 224}, {20008, 123, 223}, {20009, 139, 216}, {20010, 110, 229}, {20011, 119, 225},
     {20012, 120, 229}, {20013, 117, 221}, {20014, 116, 224}, {20015, 92, 225},  {20016, 104, 222},
-    {20017, 208, 222}, {20018, 114, 227}, {20019, 104, 222}, {20021, 126, 222}, {20022, 97, 222},
+    {20017, 174, 222}, {20018, 114, 227}, {20019, 104, 222}, {20021, 126, 222}, {20022, 97, 222},
     {20023, 119, 225}, {20024, 162, 219}, {20025, 127, 226}, {20026, 126, 226}, {20027, 119, 222},
     {20028, 129, 221}, {20029, 127, 225}, {20030, 127, 225}, {20031, 127, 225}, {20032, 127, 225},
     {20033, 127, 225}, {20034, 127, 225},

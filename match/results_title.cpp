@@ -3,6 +3,7 @@
 namespace {
 
 void (*g_SetMenuTitle)(int) = nullptr;
+void (*g_DrawTitleHeader)(bool) = nullptr;
 
 } // namespace
 
@@ -15,4 +16,15 @@ void Match_SetResultsTitle(int title)
 {
     if (g_SetMenuTitle)
         g_SetMenuTitle(title);
+}
+
+void Match_SetResultsTitleDrawCall(void (*drawTitleHeader)(bool drawEmblem))
+{
+    g_DrawTitleHeader = drawTitleHeader;
+}
+
+void Match_DrawResultsTitle()
+{
+    if (g_DrawTitleHeader)
+        g_DrawTitleHeader(true);
 }

@@ -1,6 +1,7 @@
 // The winner sequence's pictures: the darkening under it, the bands in the winner's colour with
-// the banner's letters spiralling in, and from the ranking on the rows of the four placings and
-// the prompt to click on. The co-op result picture waits for the co-op results (docs/stubs.md).
+// the banner's letters spiralling in, and from the ranking on the screens' title header over the
+// rows of the four placings; in co-op the prompt to click on. The co-op result picture waits for
+// the co-op results (docs/stubs.md).
 #include "matchview/winner_sequence_draw.h"
 
 #include <algorithm>
@@ -11,12 +12,14 @@
 #include "engine/graphics/texture.h"
 #include "frontend/ui/menu_texts.h"
 #include "match/game_system_texts.h"
+#include "match/results_title.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "match/winner_sequence.h"
 #include "matchview/hud_draw.h"
+#include "matchview/snow_counter_stub.h"
 #include "matchview/star_confetti.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
@@ -32,7 +35,8 @@ constexpr int kMenuClickProceed = 582;
 // The winner sheet (system/game_winner): the row bands by turn slot at (512, 100 slot), 460 x 100;
 // the placing badges at (512, 400 + 70 placing), 150 x 70; the colour chips at (680, 400 + 40
 // slot), 70 x 40; the banner's letters in 120-pixel cells, four to a row, from (0, 240); the
-// digits of the rows at (36 d, 720), 36 x 36.
+// digits of the rows at (36 d, 720), 36 x 36. The controller-kind icons are the player windows'
+// (g_HudInfoSheet, 60 x 30 at (310, 70 + 30 kind)).
 constexpr SDigitStrip kWinnerDigits{0, 720, 36, 36, 36};
 
 void Sheet(int l, int t, int r, int b, const SCardSheetRect& src, uint32_t colour = kWhite)
@@ -72,12 +76,26 @@ void DrawRankingRow(int placing, const CInGamePlayer& p, int x, int y)
     STextObject name = p.nameTextSmall;
     Text_DrawMidline(name, x + 6, y - 25, 0, p.controllerKind == kControllerLocalHuman ? 0xFFFFF080u : kWhite, 0,
                      false, true);
-    STextObject stars = Match_GetGameSystemText(kTextWinnerScreenStars);
-    STextObject wins = Match_GetGameSystemText(kTextWinnerScreenWins);
-    Text_DrawMidline(stars, x - 70, y + 22, 0, kLabelInk, 0, false, false);
-    View_DrawNumber(g_WinnerSheet, kWinnerDigits, std::max(p.stars, 0), x + 50, y + 8, 28, 28, 24, kWhite);
-    Text_DrawMidline(wins, x + 90, y + 22, 0, kLabelInk, 0, false, false);
-    View_DrawNumber(g_WinnerSheet, kWinnerDigits, std::max(p.wins, 0), x + 170, y + 8, 28, 28, 24, kWhite);
+    if (g_GameMode == GameModeSnowCastle) {
+        // The castles and the snow in place of the stars and the wins.
+        const int snow[2] = {x - 40, y + 22}, castles[2] = {x + 110, y + 22};
+        View_DrawSnowCounter(snow, castles, p.shownSnow, p.castles, 1.0f);
+    } else {
+        STextObject stars = Match_GetGameSystemText(kTextWinnerScreenStars);
+        STextObject wins = Match_GetGameSystemText(kTextWinnerScreenWins);
+        Text_DrawMidline(stars, x - 70, y + 22, 0, kLabelInk, 0, false, false);
+        View_DrawNumber(g_WinnerSheet, kWinnerDigits, std::max(p.shownStars, 0), x + 50, y + 8, 28, 28, 24,
+                        kWhite);
+        Text_DrawMidline(wins, x + 90, y + 22, 0, kLabelInk, 0, false, false);
+        View_DrawNumber(g_WinnerSheet, kWinnerDigits, std::max(p.wins, 0), x + 170, y + 8, 28, 28, 24, kWhite);
+    }
+    // The banked chips on the name's line, then who plays the seat.
+    if (g_GameMode == GameModeChocolate)
+        View_DrawNumber(g_WinnerSheet, kWinnerDigits, std::max(p.chipsBanked, 0), x + 106, y - 40, 28, 28, 24,
+                        kWhite);
+    const int kind = std::clamp(p.controllerKind, 0, 4);
+    View_HudDraw(g_HudInfoSheet, {310, 30 * kind + 70, 369, 30 * kind + 99}, x + 136, y - 42, x + 184, y - 18,
+                 kWhite);
     // The level reached, at most the winning level.
     View_DrawNumber(g_WinnerSheet, kWinnerDigits, std::clamp(p.level + 1, 1, 5), x + 190, y - 44, 36, 36, 30,
                     kWhite);
@@ -137,13 +155,13 @@ void Match_DrawWinnerSequence()
         // The co-op result picture comes with the co-op results; the prompt is the sequence's.
         if (ranking && w.stateTimer > 1)
             DrawClickProceed(w);
-        return;
+    } else {
+        // The confetti under the match camera (the board units around the winner wait for the
+        // board view's plain unit draw).
+        View_ApplyCamera();
+        View_DrawStarConfetti();
     }
-    // The confetti under the match camera (the board units around the winner wait for the
-    // board view's plain unit draw).
-    View_ApplyCamera();
-    View_DrawStarConfetti();
-    if (g_GameMode != GameModeSnowCastle) {
+    if (g_GameMode != GameModeCoopBoss && g_GameMode != GameModeSnowCastle) {
         // The bands in the colour of the winner's turn slot.
         static const uint32_t kBandColours[4] = {0xFFC595, 0xBBE0FF, 0xB5FFB3, 0xFFF29B};
         const uint32_t alpha = uint32_t(std::min(2 * w.bannerTimer, 255));
@@ -155,10 +173,10 @@ void Match_DrawWinnerSequence()
         Eng_End2DDraw();
         DrawBanner();
     }
+    // The title header over the ranking (in co-op the rows wait below the screen: their delays
+    // only run down outside it).
     if (ranking) {
+        Match_DrawResultsTitle();
         DrawRanking();
-        // A click ends the ranking once it has been shown for 150 updates.
-        if (w.stateTimer > 150)
-            DrawClickProceed(w);
     }
 }

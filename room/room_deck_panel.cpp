@@ -86,19 +86,20 @@ void Shadowed(CTexture* sheet, int l, int t, int r, int b, int sl, int st, int s
     sheet->DrawRect(l, t, r, b, 0.0f, sl, st, sr, sb, kWhite, BLEND_ALPHA);
 }
 
-// The pool frame from the sheet's 56-px edge strips: caps, stretched middles, top and bottom.
+// The pool frame from the sheet's 56-px edge strips: caps, stretched middles, top and bottom. The
+// right strips stand clear of the deck points badge (501, 439)-(549, 485).
 void PoolFrame(CTexture* sheet, int l, int t, int r, int b)
 {
     const int rl = r - 56;
     Shadowed(sheet, l, t, l + 56, t + 14, 0, 188, 56, 202);
     Shadowed(sheet, l, t + 14, l + 56, b - 16, 0, 250, 56, 256);
     Shadowed(sheet, l, b - 16, l + 56, b, 0, 468, 56, 484);
-    Shadowed(sheet, rl, t, r, t + 14, 508, 188, 564, 202);
-    Shadowed(sheet, rl, t + 14, r, b - 16, 508, 250, 564, 256);
-    Shadowed(sheet, rl, b - 16, r, b, 508, 468, 564, 484);
-    Shadowed(sheet, l + 56, t, rl, t + 14, 60, 188, 500, 202);
-    Shadowed(sheet, l + 56, b - 16, rl, b, 60, 468, 500, 484);
-    sheet->DrawRect(l + 56, t + 14, rl, b - 16, 0.0f, 60, 250, 500, 256, kWhite, BLEND_ALPHA);
+    Shadowed(sheet, rl, t, r, t + 14, 568, 188, 624, 202);
+    Shadowed(sheet, rl, t + 14, r, b - 16, 568, 250, 624, 256);
+    Shadowed(sheet, rl, b - 16, r, b, 568, 468, 624, 484);
+    Shadowed(sheet, l + 56, t, rl, t + 14, 60, 188, 496, 202);
+    Shadowed(sheet, l + 56, b - 16, rl, b, 60, 468, 496, 484);
+    sheet->DrawRect(l + 56, t + 14, rl, b - 16, 0.0f, 60, 250, 496, 256, kWhite, BLEND_ALPHA);
 }
 
 void DrawCard(int32_t card, int x, int y, float scale, bool bright)

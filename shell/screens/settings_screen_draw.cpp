@@ -270,13 +270,14 @@ void Game_DrawSettingsPicture()
         back->Draw();
     }
 
+    // Over the match the match's last pass draws the one pointer, over its screen fade.
     if (scene) {
         Menu_LayoutHeaderEmblem();
         Menu_DrawTitleHeader(1);
         Menu_DrawHelpLine();
         Game_DrawScreenFade();
+        Menu_DrawPointer();
     }
-    Menu_DrawPointer();
 }
 
 void Game_DrawSettingsScene()

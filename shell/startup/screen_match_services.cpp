@@ -67,6 +67,7 @@ void Game_InstallScreenMatchServices()
     Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
     Match_SetCampaignStageRules(&Story_ApplyStageRules);
     Match_SetResultsTitleCall(&Menu_SetMenuTitle);
+    Match_SetResultsTitleDrawCall(&Menu_DrawTitleHeader);
 
     SLeaveMatchHandOver handOver;
     handOver.closeSettingsMenu = [] {

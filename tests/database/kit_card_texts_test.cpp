@@ -4,6 +4,9 @@
 
 #include <physfs.h>
 
+#include <algorithm>
+#include <string>
+
 #include "database/card_artists.h"
 #include "database/card_def.h"
 #include "database/card_text_keys.h"
@@ -136,6 +139,28 @@ TEST_F(KitCardTexts, EveryCardAndUnitIsNamed)
     }
     EXPECT_EQ(Db_GetUnitName(20015, true), "Ilka (Scramble)");
     EXPECT_EQ(Db_GetUnitName(31004, false), Db_GetUnitName(20020, false));
+}
+
+// A text that lets its player pick the target belongs to a card that asks for one (target kind
+// 3); a card whose target is drawn at random says so instead.
+TEST_F(KitCardTexts, OnlyCardsThatAskForATargetOfferAChoice)
+{
+    int choices = 0;
+    for (const auto& [id, card] : g_CardDefs) {
+        if (card.texts.size() < 2) {
+            continue;
+        }
+        std::string text = card.texts[1].description.text;
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        const bool offersChoice =
+            text.find("of your choice") != std::string::npos || text.find("chosen player") != std::string::npos;
+        choices += offersChoice ? 1 : 0;
+        if (offersChoice) {
+            EXPECT_EQ(card.targetKind, 3) << id << ": " << text;
+        }
+    }
+    EXPECT_GE(choices, 4) << "the cards that do ask for a target still say so";
+    EXPECT_NE(g_CardDefs.at(251).texts[1].description.text.find("random"), std::string::npos);
 }
 
 TEST_F(KitCardTexts, LayoutFitsEveryTextInEveryClass)

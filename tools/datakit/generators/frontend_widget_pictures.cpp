@@ -376,6 +376,6 @@ DATAKIT_GENERATOR(frontend_widget_pictures)
                          .TextureFile());
     kit.AddToArchive(system, "menu_title2.dat",
                      TitleSheet(10, {"Gallery", "Campaign", "Stages", "Results", "Settings",
-                                     "Lobbies", "Lobby", "Pets", "New Lobby", "Challenges"})
+                                     "Lobbies", "Lobby", "Ranking", "New Lobby", "Challenges"})
                          .TextureFile());
 }

@@ -69,10 +69,12 @@ Canvas RoomDeckSheetPieces()
         const float x = 96.0f + 70.0f * float(j);
         cardart::RoundedFrame(c, x - 33, 134 - 46, x + 33, 134 + 46, 5, 2, Rgba{200, 230, 200, 160});
     }
-    // The pool frame: paper in a wooden rim; its slices meet in any size.
-    cardart::RoundedRect(c, 0, 188, 564, 484, 14, kWoodDark);
-    cardart::RoundedRect(c, 3, 191, 561, 481, 12, kWood);
-    cardart::RoundedRect(c, 9, 197, 555, 475, 8, kPaper);
+    // The pool frame: paper in a wooden rim; its slices meet in any size. The columns between
+    // its middle and right slices hold the deck points badge.
+    cardart::RoundedRect(c, 0, 188, 624, 484, 14, kWoodDark);
+    cardart::RoundedRect(c, 3, 191, 621, 481, 12, kWood);
+    cardart::RoundedRect(c, 9, 197, 615, 475, 8, kPaper);
+    PaintRoomDeckPointsBadge(c);
     PaintRoomCoopBadge(c);
     return c;
 }

@@ -1,11 +1,13 @@
 // The settings screen drawn on the OpenGL device with the kit's sheet, fonts and texts: one frame
 // per page, saved under build/frames/.
 #include <algorithm>
+#include <vector>
 
 #include "database/card_texts.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "frontend/ui/menu_snowfall.h"
+#include "frontend/ui/mouse_pointer.h"
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
@@ -168,4 +170,39 @@ TEST_F(SettingsScreenDisplay, ChoiceTextsEndBeforeTheNextChoice)
         EXPECT_TRUE(Reddish(At(640 + c.nextX, 360 + c.y))) << c.name;
         EXPECT_EQ(4, WidestBlankRun(c.nextX - 19, c.nextX - 15, c.y - 12, c.y + 12)) << c.name;
     }
+}
+
+// The pointer: the settings scene draws its own; opened over the match it draws none, since the
+// match draws the pointer last over its whole frame (a second one would show over the first).
+TEST_F(SettingsScreenDisplay, OnlyTheSceneDrawsThePointer)
+{
+    Menu_LoadPointerTextures();
+    ASSERT_NE(g_PointerImages.currentNormal, nullptr);
+    g_SystemCursorShown = 0;
+    g_PointerButtonUp = 1;
+    for (const bool overMatch : {false, true}) {
+        g_SettingsScreen.menuOpen = overMatch ? 1 : 0;
+        std::vector<uint32_t> at[2];
+        for (int k = 0; k < 2; ++k) {
+            g_PointerX = 640 + 200 * (k ? 1 : -1);
+            g_PointerY = 360 + 150;
+            ASSERT_TRUE(Eng_BeginScene());
+            Eng_ClearColor(0xFF204050u);
+            Game_DrawSettingsPicture();
+            Capture(overMatch ? "_pointerOverMatch" : "_pointerScene");
+            Eng_EndScene();
+            for (int dy = 0; dy < 40; dy += 4)
+                for (int dx = 0; dx < 40; dx += 4)
+                    at[k].push_back(Rgb(640 - 200 + dx, 360 + 150 + dy));
+        }
+        int differing = 0;
+        for (size_t i = 0; i < at[0].size(); ++i)
+            differing += Near(at[0][i], at[1][i], 20) ? 0 : 1;
+        if (overMatch)
+            EXPECT_EQ(differing, 0) << "no pointer of its own over the match";
+        else
+            EXPECT_GT(differing, 20) << "the scene's pointer";
+    }
+    g_SettingsScreen.menuOpen = 0;
+    Menu_ReleasePointerTextures();
 }

@@ -2,18 +2,20 @@
 // (build/frames/<Name>_<size>.png): the drawn cards hopping and then in a row (CardDrawShown), the
 // sprung panel card and the laid trap's back (TrapSprung), the norma check's banners and the
 // plates of the next goals where they are clicked (NormaResult, NormaChoice), and the winner's
-// bands, banner letters, ranking rows and prompt (WinnerBanners); the battle band with a player
-// and a neutral unit standing, a die thrown high kept inside the band (BattleBand), and the
+// bands, banner letters, ranking rows, title header and co-op prompt (WinnerBanners); the battle
+// band with a player and a neutral unit standing, a die thrown high kept inside the band (BattleBand), and the
 // movement roll's die whole in every turn of its skin (MovementDie).
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "database/unit_graphics.h"
+#include "frontend/title_header.h"
 #include "match/game_system_texts.h"
 #include "match/norma_check.h"
 #include "match/panel_card_sequence.h"
 #include "match/panel_event_sequences.h"
+#include "match/results_title.h"
 #include "match/state/norma_goals.h"
 #include "match/winner_sequence.h"
 #include "matchview/card_drawing.h"
@@ -285,11 +287,38 @@ TEST_P(MatchSequencesDisplay, WinnerBanners)
         EXPECT_GT(testsupport::CountChangedPixels(noLetters800, noRows, W, H, x - 200, y - 40, x + 200, y + 40), 20000)
             << "row " << i;
     }
-    // "Click to continue" near the bottom once a click ends the ranking, and not before.
+    // No prompt to click on outside co-op, before or after a click may end the ranking.
     w.stateTimer = 100;
     Frame(Match_DrawWinnerSequence);
-    EXPECT_GT(Changed(noRows, W / 2 - 90, H - 120, W / 2 + 90, H - 90), 100) << "the prompt";
-    EXPECT_EQ(Changed(noRows, 0, 0, W - 1, H - 125), 0) << "nothing else";
+    EXPECT_EQ(Changed(noRows, 0, 0, W - 1, H - 1), 0);
+
+    // The title header (title 17, swung in) over the ranking: its band and title along the top,
+    // the emblem in the corner, nothing of it further down.
+    Menu_LoadTitleHeader();
+    Menu_SetMenuTitle(-1);
+    Menu_SetMenuTitle(17);
+    for (int i = 0; i < 20; ++i)
+        Menu_UpdateTitleHeader();
+    Match_SetResultsTitleDrawCall(&Menu_DrawTitleHeader);
+    Frame(Match_DrawWinnerSequence, "WinnerTitle");
+    EXPECT_GT(Changed(noRows, 20, 10, W / 2, 70), 3000) << "the header's band and title";
+    EXPECT_GT(Changed(noRows, W - 60, 0, W - 1, 60), 1000) << "the emblem";
+    EXPECT_EQ(Changed(noRows, 0, 240, W - 1, H - 1), 0) << "only at the top";
+
+    // In co-op "Click to continue" near the bottom from the ranking's second update on.
+    g_GameMode = GameModeCoopBoss;
+    w.stateTimer = 1;
+    Frame(Match_DrawWinnerSequence);
+    const std::vector<uint8_t> coopFirst = frame;
+    w.stateTimer = 2;
+    Frame(Match_DrawWinnerSequence, "WinnerCoopPrompt");
+    EXPECT_GT(Changed(coopFirst, W / 2 - 90, H - 120, W / 2 + 90, H - 90), 100) << "the prompt";
+    EXPECT_EQ(Changed(coopFirst, 0, 0, W - 1, H - 125), 0) << "nothing else";
+    Match_SetResultsTitleDrawCall(nullptr);
+    Frame(Match_DrawWinnerSequence);
+    EXPECT_GT(Changed(coopFirst, 20, 10, W / 2, 70), 3000) << "the header in co-op too";
+    g_GameMode = GameModeStandard;
+    Menu_ReleaseTitleHeader();
     g_WinnerBannerLetters.clear();
 }
 

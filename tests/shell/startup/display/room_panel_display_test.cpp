@@ -124,8 +124,8 @@ TEST_F(RoomPanelDisplay, RoomDeckPanel)
     }
 }
 
-// The co-op deck points of an online co-op room: the points the role grants on a second badge at
-// the deck backing's left end, shown only online.
+// The co-op deck points: the points left on a badge at the deck backing's right end and, in an
+// online co-op room, the points the role grants on a second badge at its left end.
 TEST_F(RoomPanelDisplay, CoopDeckPointBadges)
 {
     Open(1280, 720);
@@ -142,6 +142,13 @@ TEST_F(RoomPanelDisplay, CoopDeckPointBadges)
         Capture(online ? "Online" : "Local");
         Eng_EndScene();
         shownByOnline += Differing(30, top + 12, 248, top + 58, Rgb(140, top + 75), 40) > 2000 ? int(online) + 1 : 0;
+        // The points left on their own badge at the backing's right end: a dark plate round the
+        // light digits, not a patch of the pool frame's paper.
+        int dark = 0;
+        for (int y = top + 14; y <= top + 52; ++y)
+            for (int x = 744; x <= 784; ++x)
+                dark += Light(x, y) < 140 ? 1 : 0;
+        EXPECT_GT(dark, 41 * 39 / 2) << online;
     }
     EXPECT_EQ(shownByOnline, 2) << "the second badge only online";
     g_OnlineSession = false;

@@ -145,3 +145,37 @@ TEST_F(UnitFigureDisplay, UnitsTellApart)
 }
 
 } // namespace
+
+namespace {
+
+// The figure short in its frame (20017 fills only the frame's lower part) stands like the
+// others, its body under its head and nothing lying beside it; and no unit's standing or acting
+// pose lies, only the knocked-down one.
+TEST_F(UnitFigureDisplay, ShortFigureStands)
+{
+    for (const auto& [unit, record] : g_UnitHeadAnchors)
+        for (int32_t pose : {0, 1, 2, 3, 5})
+            EXPECT_FALSE(figureart::Layout(unit, 0, pose).lying) << unit << " pose " << pose;
+    EXPECT_TRUE(figureart::Layout(20017, 0, 4).lying);
+
+    const int32_t unit = 20017;
+    SUnitLook look{0, 0, -1, 0, 0};
+    ASSERT_TRUE(Db_LoadUnitGraphics(sets[0], false, unit, false, look));
+    ASSERT_TRUE(Eng_BeginScene());
+    Eng_SetViewport(0, 0, kWidth, kHeight);
+    Eng_ClearColor(kClear);
+    Menu_DrawUnitGraphic({0, 0, 255, 255}, {10, kTop, 10 + 256, kTop + 256}, sets[0], 0, unit, 0xFFFFFFFFu,
+                         BLEND_ALPHA, false, 0.0f);
+    Eng_EndScene();
+    int w = 0, h = 0;
+    ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, w, h));
+    testsupport::SaveFramePng(testsupport::CurrentTestName(), w, h, frame);
+    Eng_Present();
+    const figureart::SFigureLayout l = figureart::Layout(unit, 0, 0);
+    const uint32_t body = figureart::BodyColour(Db_FindUnit(unit)->key, 0) & 0xFFFFFF;
+    EXPECT_TRUE(Near(At(10, figureart::BodyPoint(l)), body, 6)) << "the body under the head";
+    for (int dx : {60, 90})
+        EXPECT_TRUE(Near(At(10, {l.hx + dx, l.hy}), kClear & 0xFFFFFF)) << "nothing beside the head " << dx;
+}
+
+} // namespace
