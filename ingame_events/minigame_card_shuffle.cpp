@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/debug_log.h"
 #include "engine/random.h"
@@ -88,6 +89,11 @@ bool Minigame_CompareCardScale(const CMinigame_CardShuffle_Card& a, const CMinig
     return b.scale > a.scale;
 }
 
+CMinigame_CardShuffle::CMinigame_CardShuffle()
+{
+    m_Band.Init();
+}
+
 int32_t CMinigame_CardShuffle::ControllerKind() const
 {
     const CInGamePlayer* p = PlayerRecord(m_Player);
@@ -172,6 +178,8 @@ void CMinigame_CardShuffle::Start()
     m_PortraitY = H / 2 - int32_t(20.0f * s);
     m_PortraitExpression = 0;
 
+    m_Band = SStageBand();
+    m_Band.Init();
     m_PlanSynchronised = 0;
     m_LastSentHover = -1;
     m_LastHoverMessageTime = g_FrameTickCount;
@@ -255,6 +263,7 @@ void CMinigame_CardShuffle::Update()
     const bool controls = kind == kControllerLocalHuman || kind == kControllerLocalCpu;
     if (kind == kControllerLocalHuman)
         m_Hovered = -1;
+    m_Band.Update();
 
     switch (m_Phase) {
     case SHUFFLE_INTRO:
@@ -289,8 +298,14 @@ void CMinigame_CardShuffle::Update()
         UpdateTurn(dt, false);
         break;
     case SHUFFLE_PAUSE:
-        if (m_PhaseClock > 400.0f)
+        if (m_PhaseClock > 400.0f) {
+            size_t moves = 0;
+            for (const CMinigame_CardShuffle_Card& c : m_Cards)
+                moves += c.moves.size();
+            Eng_DebugLog("Card shuffle: the %d cards of player %d are shuffled (%zu moves)\n", int(m_CardCount),
+                         int(m_Player), moves);
             SetPhase(SHUFFLE_SHUFFLE, 600.0f);
+        }
         break;
     case SHUFFLE_SHUFFLE:
         UpdateShuffle(dt);
@@ -417,13 +432,24 @@ void CMinigame_CardShuffle::UpdateShuffle(float dt)
             busy = true;
         }
     }
-    if (!busy) {
-        SetPhase(SHUFFLE_PICK, -1.0f);
-        m_HoverCount = Eng_RandomInt(0, 4);
-        m_HoverMoves = 0;
-        m_NextHoverTime = Eng_RandomFloat(200.0f, 400.0f);
-        m_AwaitingChoice = 1;
-    }
+    if (!busy)
+        OpenPick();
+}
+
+void CMinigame_CardShuffle::OpenPick()
+{
+    SetPhase(SHUFFLE_PICK, -1.0f);
+    m_HoverCount = Eng_RandomInt(0, 4);
+    m_HoverMoves = 0;
+    m_NextHoverTime = Eng_RandomFloat(200.0f, 400.0f);
+    m_AwaitingChoice = 1;
+    // Where each card takes a click: its centre, within the box the pointer test uses.
+    const float s = InterfaceScale();
+    std::string places;
+    for (const CMinigame_CardShuffle_Card& c : m_Cards)
+        places += " " + std::to_string(int(c.position[0])) + "," + std::to_string(int(c.position[1]));
+    Eng_DebugLog("Card shuffle: the pick opens for player %d: cards at%s (each %d x %d)\n", int(m_Player),
+                 places.c_str(), int(float(int(120.0f * s)) * m_BaseScale), int(float(int(166.0f * s)) * m_BaseScale));
 }
 
 void CMinigame_CardShuffle::UpdatePick()
@@ -502,6 +528,8 @@ void CMinigame_CardShuffle::Pick(int32_t card)
     if (kind == kControllerLocalHuman || kind == kControllerLocalCpu)
         SendPointer(m_Player, card, true);
     m_Chosen = m_Hovered;
+    Eng_DebugLog("Card shuffle: player %d picks card %d (face %d)\n", int(m_Player), int(card),
+                 int(m_Cards[size_t(card)].face));
     Snd_PlayEffect(1);
     SetPhase(SHUFFLE_REVEAL, 2000.0f);
     m_PortraitExpression = 1;

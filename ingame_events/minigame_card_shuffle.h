@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ingame_events/minigame_card_shuffle_plan.h"
+#include "ingame_events/stage_band.h"
 #include "match/state/game_packet.h"
 #include "match/state/minigame_base.h"
 
@@ -71,6 +72,9 @@ constexpr int kMinigameMessageChannel = 70;
 
 class CMinigame_CardShuffle : public CMinigame_Base {
 public:
+    // The band is built at once (a screen not set up yet gives it no drifting sprites); each Start
+    // builds it afresh for the screen of the run.
+    CMinigame_CardShuffle();
     ~CMinigame_CardShuffle() override = default;
     void Start() override;
     void Update() override;
@@ -101,6 +105,9 @@ public:
     // The result handed to the outcome: the chosen card's outcome type and class (-1 before).
     int32_t m_OutcomeType = -1;
     int32_t m_OutcomeClass = -1;
+    // The backdrop: a fresh band at every Start, updated by every Update of the run and drawn
+    // first, under the cards and the figures.
+    SStageBand m_Band;
 
 private:
     void ComputeBestCard();
@@ -111,4 +118,5 @@ private:
     void UpdatePick();
     void Pick(int32_t card);
     void UpdateReveal(float dt);
+    void OpenPick();
 };

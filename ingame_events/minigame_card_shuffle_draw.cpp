@@ -1,4 +1,4 @@
-// The card shuffle's drawing: the cards (in phase 5 by ascending scale, so that a card passing in
+// The card shuffle's drawing: the stage band under everything, the cards (in phase 5 by ascending scale, so that a card passing in
 // front is drawn last), the player's portrait facing the host, the host's figure and, in the intro,
 // the titles.
 #include <algorithm>
@@ -61,6 +61,7 @@ void CMinigame_CardShuffle::Draw()
     if (!m_Running)
         return;
     const float s = InterfaceScale();
+    m_Band.Draw();
     if (m_Phase >= SHUFFLE_DEAL) {
         if (m_Phase == SHUFFLE_SHUFFLE) {
             std::vector<CMinigame_CardShuffle_Card> order = m_Cards;

@@ -122,7 +122,9 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
                     std::to_string(o.high);
             return false;
         }
-        options.matchRun = true;
+        // --minigame is a test setting of any match, shown or run: alone it starts no match run.
+        if (std::strcmp(o.name, "--minigame") != 0)
+            options.matchRun = true;
         if (std::strcmp(o.name, "--seed") == 0)
             options.seed = uint32_t(v);
         else if (std::strcmp(o.name, "--chapters") == 0)
@@ -307,7 +309,8 @@ const char* Win32_ProgramOptionsHelp()
            "  --mode=N       the match run's game mode (0 .. 5; 3 a co-op boss battle)\n"
            "  --boss=T       the boss of a co-op match run (0 .. 3)\n"
            "  --random-events  a board event drawn at random every fifth chapter\n"
-           "  --minigame=G   at the first local seat's first action choice, open the\n"
+           "  --minigame=G   in any match (played or a match run; alone it starts none),\n"
+           "                 at the first local seat's first action choice, open the\n"
            "                 minigame launcher for it with game G (0 card shuffle,\n"
            "                 1 memory match, 2 roulette, 3 barrel whack)\n"
            "  --show-chapters=C,C,...\n"

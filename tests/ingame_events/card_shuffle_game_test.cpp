@@ -1,8 +1,10 @@
 // The card shuffle played here offline: the deal's faces, the computer's best card, whole games of
 // a person on auto-play and of a computer from the launch to the outcome, the pointer messages'
-// pace, and the pick that only the deciding machine announces.
+// pace, the pick that only the deciding machine announces, and the backdrop band, built afresh at
+// each start and moving with every update of the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "ingame_events/card_shuffle_message.h"
@@ -22,6 +24,8 @@ protected:
     {
         g_ResolutionWidth = 1280;
         g_ResolutionHeight = 720;
+        g_ScaleX = 1280.0f / 800.0f;
+        g_ScaleY = 720.0f / 600.0f;
         g_FrameDeltaMs = 16.0f;
         g_FrameTickCount = 1000;
         g_Players.clear();
@@ -245,6 +249,72 @@ TEST_F(CardShuffleGame, AReplayingMachineTakesThePlanFromTheMessage)
     for (size_t c = 0; c < plan.size(); ++c)
         EXPECT_EQ(game.m_Cards[c].moves.size(), plan[c].size());
     ASSERT_TRUE(RunTo(SHUFFLE_PICK));
+}
+
+// A band restyled by an earlier run is replaced by a fresh one for the screen: scheme 0, 2 x 144
+// pixels around the middle at scale 1.2, a drifting sprite every 168 pixels and the four corners.
+TEST_F(CardShuffleGame, EachStartBuildsAFreshBand)
+{
+    Launch(3);
+    SStageBand& band = game.m_Band;
+    band.SetColourScheme(2);
+    band.SetHeight(40);
+    band.SetDriftKind(3);
+    SStageBandSprite corner;
+    corner.Init(6);
+    band.SetCornerTemplate(corner);
+    game.Abort();
+    Launch(4);
+    EXPECT_EQ(band.colourScheme, 0);
+    EXPECT_EQ(band.left, 0);
+    EXPECT_EQ(band.right, 1280);
+    EXPECT_EQ(band.top, 360 - 144);
+    EXPECT_EQ(band.bottom, 360 + 144);
+    ASSERT_EQ(band.drifting.size(), 7u) << "x = 168 .. 1176";
+    for (const SStageBandSprite& sprite : band.drifting)
+        EXPECT_EQ(sprite.kind, 1);
+    ASSERT_EQ(band.corners.size(), 4u);
+    for (const SStageBandSprite& sprite : band.corners)
+        EXPECT_EQ(sprite.kind, 0);
+}
+
+// Every update of a running game moves the band by one frame: in the intro of a machine still
+// waiting for the plan as in the pick; a game that has ended leaves it still.
+TEST_F(CardShuffleGame, TheBandMovesWithEveryUpdateOfTheRun)
+{
+    const auto expectFrames = [](const SStageBand& before, const SStageBand& after, int frames) {
+        for (size_t i = 0; i < after.corners.size(); ++i) {
+            const float turned = std::remainder(after.corners[i].angle - before.corners[i].angle, 2.0f * 3.14159265f);
+            EXPECT_NEAR(turned, after.corners[i].spin * 16.0f * float(frames), 1e-4f) << "corner " << i;
+        }
+        for (size_t i = 0; i < after.drifting.size(); ++i) {
+            const SStageBandSprite& a = after.drifting[i];
+            if (a.start.x != before.drifting[i].start.x || a.start.y != before.drifting[i].start.y)
+                continue; // came to its end and entered again from above
+            const float step = a.distance / a.duration * 16.0f * float(frames);
+            EXPECT_NEAR(a.position.x - before.drifting[i].position.x, a.direction.x * step, 0.01f) << "sprite " << i;
+            EXPECT_NEAR(a.position.y - before.drifting[i].position.y, a.direction.y * step, 0.01f) << "sprite " << i;
+        }
+    };
+    struct SCase {
+        int32_t kind;
+        int32_t phase;
+    };
+    for (const SCase c : {SCase{kControllerRemoteHuman, SHUFFLE_INTRO}, SCase{kControllerLocalHuman, SHUFFLE_PICK}}) {
+        SCOPED_TRACE(c.phase);
+        g_Players[0].controllerKind = c.kind;
+        Launch(12);
+        ASSERT_TRUE(RunTo(c.phase));
+        const SStageBand before = game.m_Band;
+        for (int n = 0; n < 10; ++n)
+            Frame();
+        ASSERT_EQ(game.m_Phase, c.phase);
+        expectFrames(before, game.m_Band, 10);
+    }
+    game.Abort();
+    const SStageBand ended = game.m_Band;
+    Frame();
+    expectFrames(ended, game.m_Band, 0);
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 // The card shuffle over a shown match at 1280 x 720 and 800 x 600, with the kit's pictures and the
 // start-up's wiring (build/frames/<Name>_<size>.png): the row in motion during the shuffle
 // (CardShuffleMoving) and the pick with the pointed-at card tinted through the screen tint shader,
-// the host's figure and the player's portrait facing it (CardShuffle).
+// the host's figure and the player's portrait facing it (CardShuffle); in both the stage band
+// behind the cards, its rows in the gradient's first scheme and its grey lines.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "ingame_events/minigame_card_shuffle.h"
 #include "ingame_events/minigame_card_shuffle_pictures.h"
+#include "ingame_events/stage_band.h"
+#include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "tests/matchview/display/match_view_display.h"
+#include "tools/datakit/generators/minigame_intro_colours.h"
 
 namespace {
 
@@ -22,6 +28,11 @@ protected:
         SetUpSixBySixBoard();
         StartMatchView();
         Minigame_LoadCardShuffleTextures();
+        // The screen's scale factors as the start-up sets them: the band's size follows them.
+        savedScale[0] = g_ScaleX;
+        savedScale[1] = g_ScaleY;
+        g_ScaleX = float(GetParam().w) / 800.0f;
+        g_ScaleY = float(GetParam().h) / 600.0f;
         g_Players[0].controllerKind = kControllerLocalHuman;
         g_FrameTickCount = 5000;
         game.Setup(0, g_Players[0].panel, 2024, -1, 0, -1);
@@ -30,6 +41,8 @@ protected:
     void TearDown() override
     {
         game.Abort();
+        g_ScaleX = savedScale[0];
+        g_ScaleY = savedScale[1];
         Minigame_ReleaseCardShuffleTextures();
         MatchViewDisplay::TearDown();
     }
@@ -63,7 +76,66 @@ protected:
         input.mouseY = input.pointerY = int(game.m_Cards[size_t(card)].position[1]);
         return input;
     }
+    // The band in the frame: each row's median over the pixels that no card (with its shadow),
+    // figure or band sprite covers matches scheme 0's column of the gradient at that height; the
+    // grey lines edge it; the cards stand over it, not under it.
+    void ExpectBandRows() const
+    {
+        ASSERT_NE(g_StageBandGradient, nullptr);
+        const SStageBand& band = game.m_Band;
+        const float s = std::min(float(GetParam().w) / 800.0f, float(GetParam().h) / 600.0f);
+        const int half = int(192.0f * s) / 2;
+        const auto covered = [&](int x, int y) {
+            for (const CMinigame_CardShuffle_Card& c : game.m_Cards) {
+                const float hw = float(int(120.0f * s)) * c.scale * 0.5f + 4.0f * s + 4.0f;
+                const float hh = float(int(166.0f * s)) * c.scale * 0.5f + 4.0f * s + 4.0f;
+                if (std::fabs(float(x) - c.position[0]) <= hw && std::fabs(float(y) - c.position[1]) <= hh)
+                    return true;
+            }
+            for (const auto& [fx, fy] : {std::pair{game.m_HostX, game.m_HostY}, std::pair{game.m_PortraitX, game.m_PortraitY}})
+                if (std::abs(x - fx) <= half + 4 && y >= fy - half - 6 && y <= fy + half + 4)
+                    return true;
+            for (const std::vector<SStageBandSprite>* list : {&band.drifting, &band.corners})
+                for (const SStageBandSprite& sprite : *list) {
+                    const float r = (sprite.kind == 0 ? 256.0f : 128.0f) * sprite.size * 0.71f + 3.0f;
+                    if (std::hypot(float(x) - sprite.position.x, float(y) - sprite.position.y) <= r)
+                        return true;
+                }
+            return false;
+        };
+        int rows = 0;
+        for (int y = band.top + 2; y < band.bottom - 2; y += 6) {
+            std::vector<int> channels[3];
+            for (int x = 0; x < frameWidth; ++x)
+                if (!covered(x, y))
+                    for (int k = 0; k < 3; ++k)
+                        channels[k].push_back(viewdisplay::Channel(Rgb(x, y), 16 - 8 * k));
+            if (channels[0].size() < 24)
+                continue;
+            ++rows;
+            for (int k = 0; k < 3; ++k) {
+                std::vector<int>& row = channels[k];
+                std::nth_element(row.begin(), row.begin() + long(row.size() / 2), row.end());
+                const float t = (float(y - band.top) + 0.5f) / float(band.bottom - band.top);
+                EXPECT_NEAR(row[row.size() / 2], minigameintro::BandChannel(0, k, t), 10)
+                    << "row " << y << " channel " << k << " over " << row.size() << " pixels";
+            }
+        }
+        EXPECT_GT(rows, (band.bottom - band.top) / 6 / 3) << "rows clear of the cards and figures";
+        EXPECT_LE(viewdisplay::Distance(Rgb(frameWidth / 2, band.top - 1), 0x646464u), 2);
+        EXPECT_LE(viewdisplay::Distance(Rgb(frameWidth / 2, band.bottom), 0x646464u), 2);
+        for (const CMinigame_CardShuffle_Card& c : game.m_Cards) {
+            const int x = int(c.position[0] + float(int(120.0f * s)) * c.scale * 0.25f);
+            const int y = int(c.position[1] + float(int(166.0f * s)) * c.scale * 0.25f);
+            const float t = (float(y - band.top) + 0.5f) / float(band.bottom - band.top);
+            const uint32_t gradient = (uint32_t(minigameintro::BandChannel(0, 0, t)) << 16) |
+                                      (uint32_t(minigameintro::BandChannel(0, 1, t)) << 8) |
+                                      uint32_t(minigameintro::BandChannel(0, 2, t));
+            EXPECT_GT(viewdisplay::Distance(Rgb(x, y), gradient), 40) << "a card under the band at " << x << ", " << y;
+        }
+    }
     CMinigame_CardShuffle game;
+    float savedScale[2] = {0.0f, 0.0f};
 };
 
 TEST_P(CardShuffleDisplay, TheRowInMotion)
@@ -83,6 +155,7 @@ TEST_P(CardShuffleDisplay, TheRowInMotion)
     const std::vector<uint8_t> board = frame;
     DrawGame();
     Capture("CardShuffleMoving");
+    ExpectBandRows();
     for (const CMinigame_CardShuffle_Card& c : game.m_Cards)
         EXPECT_GT(ChangedBox(board, int(c.position[0]) - 10, int(c.position[1]) - 10, int(c.position[0]) + 10,
                              int(c.position[1]) + 10),
@@ -100,6 +173,7 @@ TEST_P(CardShuffleDisplay, ThePickWithTheHostAndThePortrait)
     const std::vector<uint8_t> board = frame;
     DrawGame();
     Capture("CardShuffle");
+    ExpectBandRows();
 
     // The pointed-at card's back lit by the tint (1.0, 0.68, 0.0) as a screen layer over the same
     // card drawn plain (1 - (1 - picture) (1 - tint)): red full, green a third of the way from the
