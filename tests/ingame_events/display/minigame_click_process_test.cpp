@@ -207,10 +207,10 @@ TEST_F(MinigameClickProcess, APersonPlaysTheCardShuffleByClicksAndTheMatchGoesOn
     ASSERT_FALSE(window.empty());
 
     // The slot used last opens the main menu (the option alone starts no match run); free battle
-    // (448, 224) the room; its READY (710, 140) the match.
+    // (448, 224) the room; its BEGIN (560, 140) the match.
     ASSERT_FALSE(ClickUntilLine(640, 360, "Scene 5\n", 0).empty()) << Log();
     ASSERT_FALSE(ClickUntilLine(448, 224, "Scene 7\n", 0).empty()) << Log();
-    ASSERT_FALSE(ClickUntilLine(710, 140, "Scene 12\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(560, 140, "Scene 12\n", 0).empty()) << Log();
     Step("in the match");
 
     // The person's first action choice opens the launcher, however many computer turns come first.
