@@ -1,5 +1,5 @@
 // The panels with their kind pictures, the arrows at the junctions, what lies on panels (trap
-// cards, chests, toy-store signs, kunai marks) and the panels' own objects.
+// cards, chests, play-shop signs, kunai marks) and the panels' own objects.
 #include <algorithm>
 #include <cmath>
 
@@ -39,7 +39,7 @@ void DrawFlat(int modelIndex, const SVector3& at)
                         at, SBoardModelDraw());
 }
 
-// The floating sign drawing of the toy stores and the kunai: (dx, dy) from the panel, bobbing.
+// The floating sign drawing of the play shops and the kunai: (dx, dy) from the panel, bobbing.
 void DrawFloatingSign(CModel* model, const SVector3& panel, float dx, float dy)
 {
     const float phase = float(View_MatchFrameCounter() % 500) / 500.0f * 2.0f * kPi;
@@ -49,7 +49,7 @@ void DrawFloatingSign(CModel* model, const SVector3& panel, float dx, float dy)
                         how);
 }
 
-bool IsToyStoreCard(int32_t card)
+bool IsPlayShopCard(int32_t card)
 {
     return card != 0 && card == Db_GetCoopCardVariant(760, true);
 }
@@ -165,9 +165,9 @@ void View_DrawPanelCards()
         if (c == 0 || c == trapBomb)
             continue;
         const int index = int(&panel - g_Board.panels.data());
-        if (IsToyStoreCard(c)) {
+        if (IsPlayShopCard(c)) {
             if (!View_IsHomePanel(index) && !panel.placement.present)
-                View_DrawToyStoreSign(panel);
+                View_DrawPlayShopSign(panel);
             continue;
         }
         if (!model)
@@ -197,17 +197,17 @@ void View_DrawTreasureChests()
         const SVector3 p = panel.GetPosition();
         CModel* chest = View_TableModel(g_TreasureChestModels, 3, panel.placement.owner, "chest kind");
         View_DrawBoardModel(chest, View_Point(p.x - 20.0f, p.y - 23.0f, p.z), View_FacingCamera(0.375f));
-        if (IsToyStoreCard(panel.card.cardId) && !View_IsHomePanel(int(i)))
-            View_DrawToyStoreSign(panel);
+        if (IsPlayShopCard(panel.card.cardId) && !View_IsHomePanel(int(i)))
+            View_DrawPlayShopSign(panel);
     }
 }
 
-void View_DrawToyStoreSign(const CPanel& panel)
+void View_DrawPlayShopSign(const CPanel& panel)
 {
     const int owner = panel.card.owner;
     if (owner < 0 || size_t(owner) >= g_Players.size())
         return;
-    DrawFloatingSign(g_ToyStorePlanes[View_GetColourIndex(owner)].model, panel.GetPosition(), -6.0f,
+    DrawFloatingSign(g_PlayShopPlanes[View_GetColourIndex(owner)].model, panel.GetPosition(), -6.0f,
                      -37.0f);
 }
 

@@ -1,5 +1,5 @@
 // The board of a match in 3-D: the backdrop, the panels with their kind pictures, arrows and
-// dimming mask, what lies on panels (trap cards, bombs, chests, toy-store signs, kunai marks), the
+// dimming mask, what lies on panels (trap cards, bombs, chests, play-shop signs, kunai marks), the
 // rings under the units, the draw pile, the centre ornament and the Research preview; and one 2-D
 // marker, the remaining-steps balloon. The match draw calls the pieces once per frame in its board
 // scene; the unit pass calls three of them per panel so that they sort with the units.
@@ -45,7 +45,7 @@ void View_DrawPanelBombs(int filter, int panel);
 // Mode 1 with panel -1 (or out of range): every marked panel without a unit on it; mode 1 with a
 // panel: only that panel; mode 2: the panel the player's unit stands on.
 void View_DrawPanelMarks(int mode, int player, int panel);
-void View_DrawToyStoreSign(const CPanel& panel);
+void View_DrawPlayShopSign(const CPanel& panel);
 
 // What the pieces would draw, for tests and the benchmark.
 // The model index of a panel's kind picture (kind x 4 + variant), or -1 when it has none.

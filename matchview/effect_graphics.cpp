@@ -22,7 +22,7 @@ CTexture* g_SnowdustTexture = nullptr;
 CTexture* g_SnowflakeTexture = nullptr;
 CTexture* g_CookingSlashTextures[2] = {};
 SEffectPlane g_VeggiePlanes[6];
-SEffectPlane g_ToyStorePlanes[5];
+SEffectPlane g_PlayShopPlanes[5];
 CTexture* g_MiracleHeartTextures[2] = {};
 CTexture* g_PresentBoxTexture = nullptr;
 CTexture* g_PresentLidTexture = nullptr;
@@ -36,7 +36,7 @@ SEffectPlane g_StatusIcons[kStatusIconCount];
 
 const char* const g_StatusIconNames[kStatusIconCount] = {
     "ucdoll",     "ban128",     "rebit",        "hammer",      "lostChild",
-    "priceOfPower", "boostStat0", "boostStat1", "boostStat2",  "icecream",
+    "costOfMight", "boostStat0", "boostStat1", "boostStat2",  "icecream",
     "val2018_heart", "reverse",  "skipturn",    "doubledice",  "frostwalker",
     "redblue128", "bloodlust",  "snatcher",     "playtag",     "hideandseek",
     "snowball_nofight",
@@ -82,7 +82,7 @@ SCarriedIcon View_GetCarriedCardIcon(int32_t cardId)
     case 756: return {ICON_RED_BLUE, 1.3f};
     case 1030: return {ICON_JINX_TOKEN, 1.0f};
     case 1043: return {ICON_LOST_CHILD, 1.0f};
-    case 1045: return {ICON_PRICE_OF_POWER, 1.0f};
+    case 1045: return {ICON_COST_OF_MIGHT, 1.0f};
     case 1050: return {ICON_SNATCHER, 1.05f};
     case 1051: return {ICON_BLOODLUST, 1.0f};
     case 1100: return {ICON_HEART, 1.0f};
@@ -153,7 +153,7 @@ void View_LoadEffectGraphics()
     for (int i = 0; i < 6; ++i)
         LoadPlane(g_VeggiePlanes[i], "qzaadd/cookingtimeveggie" + std::to_string(i + 1), kSmall);
     for (int i = 0; i < 5; ++i)
-        LoadPlane(g_ToyStorePlanes[i], Numbered("qzaadd/toystore", i + 1), kLarge);
+        LoadPlane(g_PlayShopPlanes[i], Numbered("qzaadd/playshop", i + 1), kLarge);
     for (int i = 0; i < 2; ++i)
         g_MiracleHeartTextures[i] = View_LoadEffectTexture("qzaadd/wonderrover_heart" + std::to_string(i));
     g_PresentBoxTexture = View_LoadEffectTexture("qzaadd/wonderrover_presentbox");
@@ -187,7 +187,7 @@ void View_ReleaseInMatchEffects()
     Game_ReleaseRegistrySlot(g_SnowflakeTexture);
     Game_ReleaseRegistrySlots(g_CookingSlashTextures);
     ReleasePlanes(g_VeggiePlanes);
-    ReleasePlanes(g_ToyStorePlanes);
+    ReleasePlanes(g_PlayShopPlanes);
     Game_ReleaseRegistrySlots(g_MiracleHeartTextures);
     Game_ReleaseRegistrySlot(g_PresentBoxTexture);
     Game_ReleaseRegistrySlot(g_PresentLidTexture);

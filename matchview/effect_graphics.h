@@ -1,5 +1,5 @@
 // The match's effect graphics: the textures and flat planes of the card-effect modules, the status
-// icons drawn over units and the board's per-match pieces (toy-store signs, kunai marks), loaded by
+// icons drawn over units and the board's per-match pieces (play-shop signs, kunai marks), loaded by
 // the match setup and released when the match scene is left. Every global is null when released.
 #pragma once
 
@@ -25,7 +25,7 @@ extern CTexture* g_SnowdustTexture;
 extern CTexture* g_SnowflakeTexture;
 extern CTexture* g_CookingSlashTextures[2];
 extern SEffectPlane g_VeggiePlanes[6]; // 1 to 3 whole, 4 to 6 cut
-extern SEffectPlane g_ToyStorePlanes[5]; // by colour index
+extern SEffectPlane g_PlayShopPlanes[5]; // by colour index
 extern CTexture* g_MiracleHeartTextures[2];
 extern CTexture* g_PresentBoxTexture;
 extern CTexture* g_PresentLidTexture;
@@ -44,7 +44,7 @@ enum EStatusIcon {
     ICON_REBIT,
     ICON_HAMMER,
     ICON_LOST_CHILD,
-    ICON_PRICE_OF_POWER,
+    ICON_COST_OF_MIGHT,
     ICON_BOOST_STAT_0, // large
     ICON_BOOST_STAT_1,
     ICON_BOOST_STAT_2,

@@ -121,7 +121,7 @@ void DrawHome(const SUnitDrawEntry& e, const SVector3& at)
     }
     if (const CPanel* panel = View_Panel(e.panel))
         if (panel->card.cardId != 0 && panel->card.cardId == Db_GetCoopCardVariant(760, true))
-            View_DrawToyStoreSign(*panel);
+            View_DrawPlayShopSign(*panel);
     View_DrawPanelBombs(1, e.panel);
     View_DrawPanelMarks(1, -1, e.panel);
 }

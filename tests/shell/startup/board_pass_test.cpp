@@ -126,7 +126,7 @@ TEST_F(BoardPass, ValuesFromOutsideNamingNoPictureDrawNothingAndAreLoggedOnce)
     g_LogFilePath.clear();
     for (CTexture* chest : g_TreasureChests)
         EXPECT_EQ(CountOf(draws, chest), 0);
-    for (const SEffectPlane& sign : g_ToyStorePlanes)
+    for (const SEffectPlane& sign : g_PlayShopPlanes)
         EXPECT_EQ(CountOf(draws, sign.texture), 0);
     EXPECT_EQ(View_GetColourIndex(1), 4);
     std::ifstream in(path);

@@ -37,7 +37,7 @@ std::vector<std::pair<std::string, const void*>> GraphicsSlots(bool coop)
     for (int i = 0; i < 6; ++i)
         plane("veggie", g_VeggiePlanes[i]);
     for (int i = 0; i < 5; ++i) {
-        plane("toy store", g_ToyStorePlanes[i]);
+        plane("play shop", g_PlayShopPlanes[i]);
         plane("kunai", g_KunaiPlanes[i]);
     }
     for (int i = 0; i < kStatusIconCount; ++i)

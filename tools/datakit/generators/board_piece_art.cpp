@@ -315,7 +315,7 @@ Canvas Chest(int kind)
     return c;
 }
 
-Canvas ToyStore(Rgba colour)
+Canvas PlayShop(Rgba colour)
 {
     Canvas c(128, 128, kClear);
     c.Ellipse(64, 118, 46, 7, Rgba{0, 0, 0, 90});

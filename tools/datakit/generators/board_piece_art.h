@@ -37,8 +37,8 @@ Canvas HomeMark(int id, Rgba colour);
 Canvas CardBack();
 // Chest kinds 0 (stars), 1 (a card), 2 (a prize for everybody), 128 x 128.
 Canvas Chest(int kind);
-// The sign of a player's toy store (128 x 128).
-Canvas ToyStore(Rgba colour);
+// The sign of a player's play shop (128 x 128).
+Canvas PlayShop(Rgba colour);
 // A kunai stuck in a panel (128 x 128).
 Canvas Kunai(Rgba colour);
 // One layer of a bomb frame (64 x 64): 0 the body, 1 the glow, 2 the sparkle; the field-event set

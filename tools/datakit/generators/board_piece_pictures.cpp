@@ -2,7 +2,7 @@
 // icons turned so that they stand upright under the board's diagonal camera), the base plate, the
 // dimming mask and the four arrows; the players' rings and the ring mask; home marks in the
 // players' colours and their shadow; the centre ornament and the centre card; the three chests;
-// the toy-store signs and kunai marks by colour; the two bomb sets (body, glow and sparkle layers,
+// the play-shop signs and kunai marks by colour; the two bomb sets (body, glow and sparkle layers,
 // six frames each); and the field's snow and aurora planes.
 #include <cmath>
 #include <cstdio>
@@ -188,7 +188,7 @@ void ShopAndKunaiPictures(datakit::KitContext& kit)
 {
     for (int i = 0; i < 5; ++i) {
         const Rgba colour = i < 4 ? kPlayerColours[i] : kGrey;
-        Add(kit, "data/qzaadd.pak", "toystore0" + std::to_string(i + 1), ToyStore(colour));
+        Add(kit, "data/qzaadd.pak", "playshop0" + std::to_string(i + 1), PlayShop(colour));
         Add(kit, "data/qzaadd.pak", "kunai0" + std::to_string(i), Kunai(colour));
     }
 }

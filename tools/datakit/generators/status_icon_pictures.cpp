@@ -93,7 +93,7 @@ void StatusIcons(datakit::KitContext& kit)
         c.Rect(84, 52, 89, 64, kWhite);
         c.Disc(86, 72, 3.5f, kWhite);
     }));
-    Add(kit, "qzaadd/priceOfPower", Badge({110, 60, 150, 255}, [gold](Canvas& c) {
+    Add(kit, "qzaadd/costOfMight", Badge({110, 60, 150, 255}, [gold](Canvas& c) {
         c.Disc(64, 64, 30, gold);
         c.Ring(64, 64, 30, 4, datakit::Mix(gold, kInk, 0.4f));
         datakit::FillPolygon(c, {{70, 38}, {50, 68}, {62, 68}, {56, 92}, {78, 58}, {66, 58}}, kWhite);
