@@ -6,12 +6,13 @@
 
 namespace {
 
-// "Tallowby! 2.2.2 ", a soft hyphen, then the edition subtitle between tildes.
+// "Tallowby! 2.2.2 " and the edition subtitle between tildes, in plain text: a window title shows
+// every character it holds, so it carries no invisible ones.
 std::map<int, std::string> Titles(const std::string& subtitle)
 {
     std::map<int, std::string> titles;
     for (int language = 0; language <= 6; ++language)
-        titles[language] = "Tallowby! 2.2.2 \xC2\xAD~ " + subtitle + " ~";
+        titles[language] = "Tallowby! 2.2.2 ~ " + subtitle + " ~";
     return titles;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/text/text_test_support.h"
 #include "engine/app_shell.h"
+#include "engine/utf8.h"
 #include "shell/base/window_titles.h"
 #include "text/launcher_languages.h"
 #include "text/window_title.h"
@@ -154,15 +155,46 @@ class WindowTitle : public texttest::MountedFolder {};
 TEST_F(WindowTitle, ConfiguredLanguageOrEnglish)
 {
     Text_ApplyWindowTitle(false);
-    EXPECT_STREQ("Tallowby! 2.2.2 \xC2\xAD~ Corvenhold ~", g_AppName);
+    EXPECT_STREQ("Tallowby! 2.2.2 ~ Corvenhold ~", g_AppName);
     SetLanguage(LANGUAGE_USER);
     Text_ApplyWindowTitle(true);
-    EXPECT_STREQ("Tallowby! 2.2.2 \xC2\xAD~ Corvenhold Plus ~", g_AppName);
+    EXPECT_STREQ("Tallowby! 2.2.2 ~ Corvenhold Plus ~", g_AppName);
     std::map<int, std::string> saved = g_WindowTitles[0];
     g_WindowTitles[0].clear();
     Text_ApplyWindowTitle(false);
-    EXPECT_STREQ("Tallowby! 2.2.2 \xC2\xAD~ Corvenhold Plus ~", g_AppName); // nothing found: unchanged
+    EXPECT_STREQ("Tallowby! 2.2.2 ~ Corvenhold Plus ~", g_AppName); // nothing found: unchanged
     g_WindowTitles[0] = saved;
+}
+
+// A window title shows every character it holds: no control characters, no soft hyphens, joiners,
+// direction marks or other characters that take no room (and no broken UTF-8), in any language of
+// either title set.
+TEST(WindowTitles, EveryTitleIsPlainText)
+{
+    auto invisible = [](int c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x34F || c == 0x61C ||
+               c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+               (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) ||
+               (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 ||
+               (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+               (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+    };
+    for (const std::map<int, std::string>& titles : g_WindowTitles) {
+        for (int language = 0; language <= 6; ++language) {
+            auto it = titles.find(language);
+            ASSERT_NE(it, titles.end()) << language;
+            const std::string& title = it->second;
+            EXPECT_FALSE(title.empty()) << language;
+            for (size_t at = 0; at < title.size();) {
+                size_t next = at;
+                const int c = Eng_Utf8DecodeAt(title, at, &next);
+                EXPECT_FALSE(c < 0 || invisible(c))
+                    << "language " << language << ": U+" << std::hex << c << " at byte "
+                    << std::dec << at << " of \"" << title << "\"";
+                at = next;
+            }
+        }
+    }
 }
 
 } // namespace
