@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/dsound/internal/dsound_state.h"
+#include "platform/win32/library_messages.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ int Ds_CreateDevice(SDsDevice** device)
     if (!device)
         return DSERR_INVALIDPARAM;
     *device = nullptr;
+    Win32_RouteLibraryMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return DSERR_NODRIVER;
     auto* d = new SDsDevice;

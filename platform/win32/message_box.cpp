@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/win32/dialog.h"
@@ -19,6 +21,33 @@ namespace {
 
 MessageBoxObserverFn s_Observer = nullptr;
 MessageBoxFontLoaderFn s_FontLoader = nullptr;
+
+// The boxes that could not be shown, for standard error when the program ends with an error.
+struct UnshownBoxes {
+    std::mutex lock;
+    std::vector<std::string> texts;
+};
+
+UnshownBoxes& Unshown()
+{
+    static UnshownBoxes* boxes = new UnshownBoxes; // outlives the other statics' destructors
+    return *boxes;
+}
+
+// An end that does not pass through Win32_EndProgram (std::exit after a box) counts as an error.
+void WriteUnshownAtExit()
+{
+    Win32_EndProgram(1);
+}
+
+void KeepUnshown(const char* caption, const char* text)
+{
+    UnshownBoxes& boxes = Unshown();
+    std::lock_guard<std::mutex> guard(boxes.lock);
+    static const bool registered = std::atexit(WriteUnshownAtExit) == 0;
+    (void)registered;
+    boxes.texts.push_back("[" + std::string(caption) + "] " + text + "\n");
+}
 
 bool LogOnly()
 {
@@ -131,7 +160,18 @@ int Win32_MessageBox(const char* text, const char* caption, uint32_t style)
                 return 1;
         }
     }
-    // No box to show (headless, tests, or no display): the text goes to standard error.
-    std::fprintf(stderr, "[%s] %s\n", caption, text);
+    // No box to show (headless, tests, or no display): the text waits for the program's end.
+    KeepUnshown(caption, text);
     return 1;
+}
+
+void Win32_EndProgram(int exitCode)
+{
+    UnshownBoxes& boxes = Unshown();
+    std::lock_guard<std::mutex> guard(boxes.lock);
+    if (exitCode != 0)
+        for (const std::string& box : boxes.texts)
+            std::fputs(box.c_str(), stderr);
+    boxes.texts.clear();
+    std::fflush(stderr);
 }

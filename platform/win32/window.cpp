@@ -8,6 +8,7 @@
 #include "platform/win32/headless.h"
 #include "platform/win32/internal/event_translation.h"
 #include "platform/win32/internal/sdl_handles.h"
+#include "platform/win32/library_messages.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/win_messages.h"
 
@@ -28,6 +29,7 @@ bool Win32_EnsureSdlStarted()
 {
     if (s_SdlStarted)
         return true;
+    Win32_RouteLibraryMessages();
     Uint32 systems = Win32_IsHeadless() ? SDL_INIT_EVENTS : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (SDL_InitSubSystem(systems) != 0) {
         std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());

@@ -26,5 +26,8 @@ int main(int argc, char** argv)
     // dialog font (a second copy's box comes before anything else of the run).
     Win32_SetMessageBoxFontLoader(Game_LoadLauncherFont);
     Eng_SetGameRunHooks({Game_PreInitialize, Game_RunMainLoop});
-    return Eng_Run(argc, argv);
+    const int code = Eng_Run(argc, argv);
+    // The boxes nobody could see reach the terminal only when the run ends with an error.
+    Win32_EndProgram(code);
+    return code;
 }
