@@ -43,8 +43,9 @@ inline void ExpectQuietRun(const SAudioCase& audio, const SGameRun& run)
     const bool musicFailed =
         log.find("Message box [Error]: Failed to initialize music playback") != std::string::npos;
     EXPECT_EQ(musicFailed, !audio.device) << audio.name << "\n" << log;
-    if (!audio.device)
+    if (!audio.device) {
         EXPECT_NE(log.find("ALSA: "), std::string::npos) << log;
+    }
 }
 
 } // namespace quiet
