@@ -21,6 +21,7 @@
 #include "match/state/unit_motions.h"
 #include "match/state/click_guard.h"
 #include "match/winner_check.h"
+#include "rules/cpu_battle_challenge.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
 #include "sound/character_voices.h"
@@ -76,36 +77,7 @@ int ComputerChoice(const SBattleChallengePrompt& b)
     }
     if (OnTeam(b.challenger, b.target))
         return 1;
-    // TODO(battle22): p = Rule_RateBattleForComputer(c, t, c's unit is not 20011) once the battle
-    // model lands; until then the computer scores every battle 0 before the panel terms.
-    int p = 0;
-    const int panel = c.panel;
-    const int k = panel >= 0 && size_t(panel) < g_Board.panels.size() ? g_Board.panels[size_t(panel)].GetCurrentKind() : 0;
-    switch (k) {
-    case 6:
-    case 10:
-        p -= 15;
-        [[fallthrough]];
-    case 2:
-    case 4:
-    case 5:
-    case 8:
-    case 9:
-        if (Match_IsNormaReached(c.normaType, b.challenger, true) && c.panel != c.homePanel)
-            p += 40;
-        else
-            p += 5 * (c.maxHp - c.hp) + 10;
-        break;
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-        p += 10;
-        break;
-    default:
-        // Kinds 3 and 20 add the neutral unit's term while one is met (not kept yet).
-        break;
-    }
+    const int p = Rule_CpuRateBattleChallenge(b.challenger, b.target);
     if (p > std::rand() % 100)
         return 0;
     if (Match_IsCoopBoss(c)) {
