@@ -45,6 +45,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "match/turn_bookkeeping.h"
 #include "online/steam/steam_services.h"
+#include "platform/win32/program_options.h"
 #include "rules/field_effects.h"
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
@@ -370,7 +371,7 @@ void Match_SetupNewMatch()
     Match_RefreshCoopUnlockPanel();
     // 6, 7
     g_ChapterCounter = 1;
-    g_GoalLevel = 5;
+    g_GoalLevel = Win32_GetProgramOptions().goalLevel; // 5 but for a test setting
     g_MatchInput = SInputState();
     Match_ResetTurnState();
     // 8, 9

@@ -27,6 +27,7 @@
 #include "match/state/field_npc.h"
 #include "match/state/match_globals.h"
 #include "match/state/room_match_setup_stub.h"
+#include "platform/win32/program_options.h"
 #include "matchview/card_drawing.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/profile_texts_stub.h"
@@ -73,6 +74,33 @@ void UpdateCoopPoints();
 int32_t ValidUnitOr(int32_t unit, int32_t fallback)
 {
     return unit > 0 && Db_HasUnit(unit) ? unit : fallback;
+}
+
+// A computer seat's unit drawn with the room's seed: a candidate none of `taken` holds.
+int32_t PickSeededCpuUnit(SMersenneTwister& rng, const std::vector<int32_t>& taken)
+{
+    std::vector<int32_t> list;
+    for (int32_t u : Game_ListCpuUnitCandidates())
+        if (std::find(taken.begin(), taken.end(), u) == taken.end())
+            list.push_back(u);
+    return list.empty() ? 100 : list[size_t(Eng_DrawRandomInt(rng, 0, int(list.size()) - 1))];
+}
+
+// The turn order, the homes and the draw pile's order from the room's seed (the match run's way).
+void SeedSlotsAndCards(SMersenneTwister& rng)
+{
+    std::vector<int32_t> turns = {0, 1, 2, 3}, homes = {0, 1, 2, 3};
+    Eng_ShuffleWith(rng, turns);
+    Eng_ShuffleWith(rng, homes);
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        g_Players[i].turnSlot = i < 4 ? turns[i] : int32_t(i);
+        g_Players[i].homeSlot = i < 4 ? homes[i] : 4;
+    }
+    std::vector<uint8_t> order(48);
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = uint8_t(i);
+    Eng_ShuffleWith(rng, order);
+    std::copy(order.begin(), order.end(), g_MatchCardOrder);
 }
 
 void BuildDeck(SRoomPlayer& seat)
@@ -520,10 +548,12 @@ void Room_FillLocalRoom()
     std::copy(std::begin(g_SaveData.PlayerName), std::end(g_SaveData.PlayerName), local.encodedName);
 
     std::vector<int32_t> taken = {local.unitId};
+    const SProgramOptions& options = Win32_GetProgramOptions();
+    SMersenneTwister rng(options.roomSeed);
     for (int i = 1; i < kSeats; ++i) {
         SRoomPlayer& cpu = seats[size_t(i)];
         cpu.controllerKind = kControllerLocalCpu;
-        cpu.unitId = Game_PickRandomCpuUnit(taken);
+        cpu.unitId = options.roomSeeded ? PickSeededCpuUnit(rng, taken) : Game_PickRandomCpuUnit(taken);
         taken.push_back(cpu.unitId);
         Game_SetCpuPlayerName(cpu.unitId, cpu.encodedName);
     }
@@ -546,30 +576,45 @@ bool Room_StartLocalMatch()
         return false;
     }
     fields = Room_ListFilteredFields(fields);
-    const uint32_t seed = uint32_t(std::time(nullptr));
+    // A test setting fixes the seed and the field; the person's room takes the clock's seed.
+    const SProgramOptions& options = Win32_GetProgramOptions();
+    const uint32_t seed = options.roomSeeded ? options.roomSeed : uint32_t(std::time(nullptr));
     g_Random.Seed(seed);
     std::srand(seed);
+    SMersenneTwister rng(seed);
+    if (options.roomField >= 0) {
+        if (!Board_IsFieldPlayable(options.roomField)) {
+            Eng_DebugLog("Room: field %d cannot be played.", options.roomField);
+            return false;
+        }
+        fields = {options.roomField};
+    }
     // The game-mode button's choice; a co-op battle gets the boss the match set-up creates behind the
     // four players (the first boss, at level 1).
     g_GameMode = g_RoomRememberedGameMode == GameModeCoopBoss ? GameModeCoopBoss : GameModeStandard;
     if (g_GameMode == GameModeCoopBoss)
         Season_SetCoopBossSelection(0, 1);
     FillPlayerRecords();
-    Game_ShufflePlayerSlots();
+    if (options.roomSeeded)
+        SeedSlotsAndCards(rng);
+    else
+        Game_ShufflePlayerSlots();
     g_FieldNpcs.clear();
-    g_MatchFieldNumber = fields[size_t(std::rand()) % fields.size()];
+    g_MatchFieldNumber = options.roomSeeded ? fields[size_t(Eng_DrawRandomInt(rng, 0, int(fields.size()) - 1))]
+                                            : fields[size_t(std::rand()) % fields.size()];
     g_RoomBoardEvents.on = 0;
     g_RoomBoardEvents.first = g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
     g_RoomNpcVariant = 0;
-    Game_MakeRandomByteOrder(g_MatchCardOrder, 48);
+    if (!options.roomSeeded)
+        Game_MakeRandomByteOrder(g_MatchCardOrder, 48);
     g_ResumeMatch = 0;
     g_IsMatchHost = 1;
     g_OnlineSession = false;
     // The units' graphics and the name plates, as every road into a match makes them.
     Room_PrepareMatchStartPlayers();
-    Eng_DebugLog("Room: a local %s on field %d, units %d, %d, %d, %d",
-                 g_GameMode == GameModeCoopBoss ? "co-op battle" : "match", g_MatchFieldNumber, g_Players[0].unitId,
-                 g_Players[1].unitId, g_Players[2].unitId, g_Players[3].unitId);
+    Eng_DebugLog("Room: a local %s on field %d, seed %u, units %d, %d, %d, %d",
+                 g_GameMode == GameModeCoopBoss ? "co-op battle" : "match", g_MatchFieldNumber, seed,
+                 g_Players[0].unitId, g_Players[1].unitId, g_Players[2].unitId, g_Players[3].unitId);
     Game_SwitchScene(SCENE_MATCH);
     return true;
 }

@@ -211,6 +211,41 @@ bool ParseRewriteKinds(const char* value, SProgramOptions& options, std::string&
     return true;
 }
 
+// The room's test settings: --room-seed, --room-field, --goal-level. `taken` says whether the
+// argument was one of them; false (with the error set) for a bad value.
+bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions& options, std::string& error,
+                     bool& taken)
+{
+    struct SRoomOption {
+        const char* name;
+        long long low, high;
+    };
+    static const SRoomOption kRoom[] = {
+        {"--room-seed", 0, 4294967295LL}, {"--room-field", 0, 1000}, {"--goal-level", 2, 5}};
+    taken = false;
+    for (const SRoomOption& o : kRoom) {
+        if (!Is(argv[i], o.name))
+            continue;
+        taken = true;
+        long long v = 0;
+        if (!ReadNumber(OptionValue(argc, argv, i, o.name), o.low, o.high, v)) {
+            error = std::string(o.name) + " needs a whole number from " + std::to_string(o.low) + " to " +
+                    std::to_string(o.high);
+            return false;
+        }
+        if (std::strcmp(o.name, "--room-seed") == 0) {
+            options.roomSeeded = true;
+            options.roomSeed = uint32_t(v);
+        } else if (std::strcmp(o.name, "--room-field") == 0) {
+            options.roomField = int(v);
+        } else {
+            options.goalLevel = int(v);
+        }
+        return true;
+    }
+    return true;
+}
+
 SProgramOptions s_Applied;
 
 } // namespace
@@ -274,6 +309,10 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
             options.help = true;
         } else {
             bool taken = false;
+            if (!ParseRoomOption(argc, argv, i, options, error, taken))
+                return false;
+            if (taken)
+                continue;
             if (!ParseMatchRunOption(argc, argv, i, options, error, taken))
                 return false;
             if (taken)
@@ -323,6 +362,10 @@ const char* Win32_ProgramOptionsHelp()
            "  --menu-speed=N N updates a frame outside a match, one of them drawn: the\n"
            "                 fades and the screens' timers pass N times as fast, for slow\n"
            "                 runs such as under Valgrind (N divides 10000, at most 50)\n"
+           "  --room-seed=N  the room's free battle plays with the seed N, not the clock's:\n"
+           "                 the computer units, field, turn order and cards follow (tests)\n"
+           "  --room-field=K the room's match plays on official field K (tests)\n"
+           "  --goal-level=L the level that wins a match, 2 to 5 (5 without it; tests)\n"
            "  --help         print these options and end\n";
 }
 

@@ -8,6 +8,10 @@
 //                   store, or unlock achievement N, and log the outcome (for process tests)
 //   --menu-speed=N  N updates a frame outside a match (the frame fast-forwards), one of them
 //                   drawn: for slow runs such as under Valgrind (N divides 10000, at most 50)
+//   --room-seed=N   the free battle the room starts plays with the seed N instead of the clock's:
+//                   the computer seats' units, the field, the turn order and the cards follow
+//   --room-field=K  the room's match plays on official field K
+//   --goal-level=L  the level that wins a match (5 without it), from 2 to 5
 //   --help          print the options and end
 //   --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U
 //                   a match run: a match of four seats (auto: auto-play; cpu: computer) on
@@ -64,6 +68,11 @@ struct SProgramOptions {
     std::vector<std::string> rewriteFiles; // "settings", "save", "backup", "stats"
     int rewriteRounds = 0;                 // 0: not limited
     int menuSpeed = 1;                     // updates a frame outside a match
+    // The room's test settings (they start no match run).
+    bool roomSeeded = false;
+    uint32_t roomSeed = 0;
+    int roomField = -1; // -1: the room picks the field
+    int goalLevel = 5;
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of

@@ -1,0 +1,65 @@
+// The room's test settings on the command line: their values, that they start no match run, the
+// values refused, and their lines in --help.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/program_options.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> args, SProgramOptions& options, std::string& error)
+{
+    args.insert(args.begin(), "vesk");
+    return Win32_ParseProgramOptions(int(args.size()), args.data(), options, error);
+}
+
+TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
+{
+    SProgramOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--room-seed=4294967295", "--room-field", "3", "--goal-level=2"}, o, error)) << error;
+    EXPECT_FALSE(o.matchRun);
+    EXPECT_TRUE(o.roomSeeded);
+    EXPECT_EQ(o.roomSeed, 4294967295u);
+    EXPECT_EQ(o.roomField, 3);
+    EXPECT_EQ(o.goalLevel, 2);
+    EXPECT_EQ(o.seed, 1u) << "the match run's seed is its own";
+
+    SProgramOptions zero;
+    ASSERT_TRUE(Parse({"--room-seed", "0"}, zero, error)) << error;
+    EXPECT_TRUE(zero.roomSeeded) << "seed 0 is a seed";
+    EXPECT_EQ(zero.roomSeed, 0u);
+
+    SProgramOptions plain;
+    ASSERT_TRUE(Parse({}, plain, error));
+    EXPECT_FALSE(plain.roomSeeded);
+    EXPECT_EQ(plain.roomField, -1);
+    EXPECT_EQ(plain.goalLevel, 5);
+}
+
+TEST(RoomSettingsOptions, RefuseBadValues)
+{
+    const std::vector<std::vector<const char*>> bad = {
+        {"--room-seed"},      {"--room-seed=-1"},   {"--room-seed=4294967296"}, {"--room-seed=7x"},
+        {"--room-field="},    {"--room-field=1001"}, {"--room-field=-1"},        {"--goal-level=1"},
+        {"--goal-level=6"},   {"--goal-level"},
+    };
+    for (const std::vector<const char*>& args : bad) {
+        SProgramOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(args, o, error)) << args[0];
+        EXPECT_NE(error.find(std::string(args[0]).substr(0, std::string(args[0]).find('='))), std::string::npos)
+            << error;
+    }
+}
+
+TEST(RoomSettingsOptions, HelpListsThem)
+{
+    const std::string help = Win32_ProgramOptionsHelp();
+    for (const char* option : {"--room-seed=N", "--room-field=K", "--goal-level=L"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+} // namespace
