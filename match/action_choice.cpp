@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
@@ -88,14 +89,17 @@ void AnnounceChoice(int player, const CInGamePlayer& p, const std::vector<int32_
     g_LastChoiceTimer = g_MatchPhaseTimer;
     if (!fresh)
         return;
-    const auto card = std::find(actions.begin(), actions.end(), kActionCards);
-    if (card == actions.end()) {
-        Eng_DebugLog("Action choice of player %d, a person here: %zu cards in hand\n", player, p.hand.size());
-        return;
-    }
-    const int n = int(actions.size()), i = int(card - actions.begin());
-    Eng_DebugLog("Action choice of player %d, a person here: %zu cards in hand, the card action at %d,%d\n", player,
-                 p.hand.size(), View_GetTurnActionButtonX(i, n), View_GetTurnActionRowY());
+    const int n = int(actions.size()), y = View_GetTurnActionRowY();
+    const auto place = [&](int32_t action) {
+        const auto at = std::find(actions.begin(), actions.end(), action);
+        return at == actions.end() ? -1 : View_GetTurnActionButtonX(int(at - actions.begin()), n);
+    };
+    const int rollX = place(kActionRoll), cardX = place(kActionCards);
+    const std::string roll = rollX < 0 ? "" : ", the roll at " + std::to_string(rollX) + "," + std::to_string(y);
+    const std::string card =
+        cardX < 0 ? "" : ", the card action at " + std::to_string(cardX) + "," + std::to_string(y);
+    Eng_DebugLog("Action choice of player %d, a person here: %zu cards in hand%s%s\n", player, p.hand.size(),
+                 roll.c_str(), card.c_str());
 }
 
 void LocalHumanChoice(int player, CInGamePlayer& p)

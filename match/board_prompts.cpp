@@ -1,7 +1,9 @@
 #include "match/board_prompts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "board/field_info.h"
 #include "engine/debug_log.h"
@@ -51,6 +53,8 @@ void CommitTarget(bool send)
     }
     t.counter = 0;
     t.state = 200;
+    if (ControllerOf(t.chooser) == kControllerLocalHuman)
+        Eng_DebugLog("Target of player %d: player %d\n", t.chooser, t.target);
 }
 
 // A target a chooser may pick: a player record whose selectable flag is set (list mode: one of
@@ -63,6 +67,27 @@ bool IsChoosable(int target)
     if (t.listMode)
         return std::any_of(t.buttons.begin(), t.buttons.end(), [&](const STargetPortraitButton& b) { return b.player == target; });
     return target > 3 || t.selectable[target];
+}
+
+// One log line when a person here starts to choose: the players that may be picked and where.
+void AnnounceTargetChoice()
+{
+    const STargetPrompt& t = g_TargetPlayerPrompt;
+    std::string places;
+    if (t.listMode) {
+        for (const STargetPortraitButton& b : t.buttons)
+            places += ", player " + std::to_string(b.player) + " at " + std::to_string(b.x) + "," + std::to_string(b.y);
+    } else {
+        for (int slot = 0; slot < 4; ++slot) {
+            const int player = Game_FindPlayerIndexById(slot);
+            if (Match_IsValidPlayerIndex(player) && player < 4 && t.selectable[player])
+                places += ", player " + std::to_string(player) + " at " +
+                          std::to_string(Match_TargetPromptCornerX(slot)) + "," +
+                          std::to_string(Match_TargetPromptCornerY(slot));
+        }
+    }
+    Eng_DebugLog("Target choice of player %d, a person here: card %d%s\n", t.chooser, g_TargetPromptCard,
+                 places.c_str());
 }
 
 int ComputerTarget()
@@ -94,6 +119,7 @@ void CommitNextPanel(int panel, bool send)
     d.state = 200;
     Snd_PlayEffect(1);
     Match_MessageView().SetMessageDuration(10);
+    Eng_DebugLog("Route of player %d: next panel %d\n", d.chooser, panel);
 }
 
 // A route of the move as a plan: without the end marker and the panel the unit stands on, so that
@@ -174,6 +200,33 @@ void ReceiveDestination()
     Match_MessageView().SetMessageDuration(10);
 }
 
+// The arrows' screen points of the last update, and whether this opening was logged.
+std::vector<float> s_LastArrows;
+bool s_ArrowsAnnounced = false;
+
+// One log line per opening for a person here, once the camera has come to rest over the fork
+// (the arrows stood still for an update): each candidate panel and its arrow's point.
+void AnnounceFork()
+{
+    const SDestinationPrompt& d = g_DestinationPrompt;
+    if (d.counter == 0) {
+        s_LastArrows.clear();
+        s_ArrowsAnnounced = false;
+    }
+    bool still = s_LastArrows.size() == d.screen.size() && !d.screen.empty();
+    for (size_t i = 0; still && i < d.screen.size(); ++i)
+        still = std::abs(d.screen[i] - s_LastArrows[i]) < 0.5f;
+    s_LastArrows = d.screen;
+    if (!still || s_ArrowsAnnounced)
+        return;
+    s_ArrowsAnnounced = true;
+    std::string places;
+    for (size_t i = 0; i < d.candidates.size(); ++i)
+        places += ", panel " + std::to_string(d.candidates[i]) + " at " + std::to_string(int(d.screen[3 * i])) + "," +
+                  std::to_string(int(d.screen[3 * i + 1]));
+    Eng_DebugLog("Route fork of player %d, a person here:%s\n", d.chooser, places.c_str() + 1);
+}
+
 void LocalHumanDestination()
 {
     SDestinationPrompt& d = g_DestinationPrompt;
@@ -182,6 +235,7 @@ void LocalHumanDestination()
         return;
     View_DragCamera();
     Match_PlaceDestinationArrows();
+    AnnounceFork();
     d.hovered = -1;
     const float mx = float(g_MatchInput.mouseX), my = float(g_MatchInput.mouseY);
     if (Match_IsNetworkSyncIdle())
@@ -249,6 +303,7 @@ void LocalHumanDestination()
         Match_MessageView().SetMessageDuration(10);
         d.counter = 0;
         d.state = 200;
+        Eng_DebugLog("Route of player %d: next panel %d\n", d.chooser, p->nextPanel);
     } else if (g_MatchInput.rightButton == INPUT_PRESSED) {
         g_MatchInput.rightButton = INPUT_HELD;
         int route = g_ChosenRoute;
@@ -324,6 +379,8 @@ void Match_UpdateTargetPrompt()
     if (t.state == 100) {
         const int32_t kind = ControllerOf(t.chooser);
         if (kind == kControllerLocalHuman) {
+            if (t.counter == 0)
+                AnnounceTargetChoice();
             t.target = -1;
             const int mx = g_MatchInput.mouseX, my = g_MatchInput.mouseY;
             if (!t.listMode) {

@@ -248,6 +248,7 @@ void Choose(SNormaCheckSequence& s, CInGamePlayer& p)
         if (clicked || automatic) {
             const int32_t goal = automatic ? CpuChoice(s.player) : choices[size_t(s.hovered)];
             p.normaTally += goal >= 2 && goal <= 5 ? 1 : 2;
+            Eng_DebugLog("Norma choice of player %d: goal %d\n", s.player, goal);
             Match_MessageView().SetMessageDuration(10);
             SetNextGoal(s, p, goal);
             announce = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "database/card_def.h"
 #include "engine/debug_log.h"
@@ -65,6 +66,8 @@ void AnswerHomeStop(int choice, bool send)
     Match_MessageView().SetMessageDuration(10);
     h.state = 200;
     h.timer = 0;
+    if (ControllerOf(h.player) == kControllerLocalHuman)
+        Eng_DebugLog("Home stop of player %d: %s\n", h.player, choice == 0 ? "stops" : "goes on");
 }
 
 void PickDiscard(int chosen, bool send)
@@ -81,6 +84,8 @@ void PickDiscard(int chosen, bool send)
     d.timer = 0;
     Snd_PlayEffect(25);
     Match_MessageView().SetMessageDuration(10);
+    if (ControllerOf(d.player) == kControllerLocalHuman)
+        Eng_DebugLog("Hand discard of player %d: hand index %d\n", d.player, chosen);
 }
 
 void DiscardChosenCard()
@@ -166,6 +171,9 @@ void View_UpdateHomeStopPrompt()
         if (kind == kControllerLocalHuman) {
             h.choice = -1;
             const int y = View_PromptButtonRowY(50);
+            if (h.timer == 0)
+                Eng_DebugLog("Home stop of player %d, a person here: stop at %d,%d, go on at %d,%d\n", h.player,
+                             Match_HomeStopButtonX(0), y, Match_HomeStopButtonX(1), y);
             const int mx = g_MatchInput.mouseX, my = g_MatchInput.mouseY;
             for (int i = 0; i < 2; ++i) {
                 const int x = Match_HomeStopButtonX(i);
@@ -237,6 +245,13 @@ void View_UpdateHandDiscard()
         if (kind == kControllerLocalHuman) {
             const SCardRowPlace row = Match_DiscardRowLayout(n);
             const int y = Match_DiscardRowY(row);
+            if (d.timer == 0) {
+                std::string places;
+                for (int i = 0; i < n; ++i)
+                    places += " " + std::to_string(p->hand[size_t(i)].cardId) + "@" +
+                              std::to_string(Match_DiscardCardX(n, i, row)) + "," + std::to_string(y);
+                Eng_DebugLog("Hand discard of player %d, a person here: cards%s\n", d.player, places.c_str());
+            }
             const int mx = g_MatchInput.mouseX, my = g_MatchInput.mouseY;
             for (int i = 0; i < n; ++i) {
                 const int x = Match_DiscardCardX(n, i, row);

@@ -438,6 +438,10 @@ void StepDefenderChoice(int defender)
                 hovered = k;
         }
         b.defenderChoice = hovered;
+        if (b.timer == 0)
+            Eng_DebugLog("Defender choice of player %d, a person here: defend %s at %d,%d, evade %s at %d,%d\n",
+                         d.participant, d.mayDefend ? "open" : "closed", W / 2 + 500 * defender - 330, H / 2 - 100,
+                         d.mayEvade ? "open" : "closed", W / 2 + 500 * defender - 170, H / 2 - 100);
         if (Rule_IsBattleSideOnAutoPlay(defender)) {
             if (b.timer >= 100 || Rule_TakeBattleClick(true))
                 choice = Rule_CpuChooseDefendOrEvade(b.attackTotal, defender);
@@ -465,6 +469,8 @@ void StepDefenderChoice(int defender)
         return;
     }
     b.defenderChoice = choice;
+    if (Rule_GetBattleDecider(defender) == EBattleDecider::LocalHuman)
+        Eng_DebugLog("Defender choice of player %d: %s\n", d.participant, choice == 0 ? "defends" : "evades");
     if (send) {
         SGamePacket packet = Match_MakeGameMessage(6);
         packet[8] = uint8_t(choice);

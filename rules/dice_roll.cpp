@@ -177,6 +177,8 @@ void Roll()
     Match_SendGameMessage(player, message, kDiceRollChannel);
     d.state = 200;
     d.counter = 0;
+    if (Match_IsValidPlayerIndex(player) && g_Players[size_t(player)].controllerKind == kControllerLocalHuman)
+        Eng_DebugLog("Dice roll of player %d: total %d\n", player, int(d.total));
     Rule_ThrowDice(d.diceCount, Match_IsValidPlayerIndex(player) ? g_Players[size_t(player)].unitId : 0);
 }
 
@@ -271,6 +273,9 @@ void Rule_UpdateDiceRoll()
     if (d.state == 100) {
         const int32_t kind = p ? p->controllerKind : kControllerLocalCpu;
         if (kind == kControllerLocalHuman) {
+            if (d.counter == 0)
+                Eng_DebugLog("Dice roll of player %d, a person here: kind %d, a click rolls\n", d.player,
+                             int(d.rollKind));
             if (g_MatchInput.leftButton == INPUT_PRESSED || (p && p->autoPlay))
                 Roll();
         } else if (kind == kControllerLocalCpu) {

@@ -20,6 +20,7 @@
 #include "tests/support/save_fixture.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/window_capture.h"
+#include "tests/shell_run/display/card_row_places.h"
 
 namespace {
 
@@ -35,21 +36,6 @@ std::string Command(const std::string& command)
         pclose(pipe);
     }
     return out;
-}
-
-// The row's card centres at 1280 x 720 by card count (the row layout's gaps: 248 up to five
-// cards, then 210.6 and 180.1) and its y.
-const std::vector<std::vector<int>> kRowX = {{},
-                                             {640},
-                                             {516, 764},
-                                             {392, 640, 888},
-                                             {268, 516, 764, 1012},
-                                             {144, 392, 640, 888, 1136},
-                                             {113, 324, 534, 745, 955, 1166},
-                                             {99, 279, 459, 640, 820, 1000, 1180}};
-int RowY(size_t n)
-{
-    return n <= 5 ? 412 : n == 6 ? 404 : 398;
 }
 
 struct SRowCard {
@@ -154,7 +140,7 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
         row.push_back({std::stoi(entry.substr(0, slash)), entry.substr(slash + 1)});
     }
     ASSERT_FALSE(row.empty()) << opened;
-    ASSERT_LT(row.size(), kRowX.size()) << opened;
+    ASSERT_LT(row.size(), cardrow::CentresX().size()) << opened;
     std::this_thread::sleep_for(500ms); // the frame after the row has come up
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
@@ -164,17 +150,17 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
     size_t k = 0;
     while (k < row.size() && row[k].use == "unusable")
         ++k;
-    const int y = RowY(row.size());
+    const int y = cardrow::CentreY(row.size());
     const size_t picked = Log().size();
     if (k == row.size()) {
         // No card may be used now: a click on one leaves the row open, cancel ends it with none.
-        Click(kRowX[row.size()][0], y);
-        const std::string ended = ClickUntilLine(640, 360 + 257, "Card selection of " + who + ": none", picked);
+        Click(cardrow::CentresX()[row.size()][0], y);
+        const std::string ended = ClickUntilLine(cardrow::kCancelX, cardrow::kCancelY, "Card selection of " + who + ": none", picked);
         EXPECT_FALSE(ended.empty()) << Log();
         EXPECT_EQ(Log().find("Card selection of " + who + ": hand index", picked), std::string::npos);
         std::printf("No card of the first hand could be used: the selection was cancelled.\n");
     } else {
-        const int x = kRowX[row.size()][k];
+        const int x = cardrow::CentresX()[row.size()][k];
         if (row[k].use == "area") {
             const std::string asks = ClickUntilLine(x, y, "Card selection of " + who + " asks to confirm", picked);
             ASSERT_FALSE(asks.empty()) << Log();

@@ -1,0 +1,369 @@
+// A person plays the built program from its title to a match's results, as a process: under Xvfb
+// at 1280 x 720, clicks sent with xdotool only. A new game in an empty program folder (its slot,
+// a name, a character), the anniversary notice, free battle, the room's READY, then a seeded match
+// (--room-seed, --room-field, --goal-level keep it short and alike from run to run) of the person
+// against three computer players, played to the results. Every prompt the person meets is
+// answered by a click where the log says it opened (its line names its clickable places), given
+// again until the log says it was taken. The first frame of each kind of prompt goes to
+// build/frames/PersonPlays_<kind>.png, checked for the prompt's banner, plates or buttons.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/frame_capture.h"
+#include "tests/support/game_process.h"
+#include "tests/support/test_paths.h"
+#include "tests/support/window_capture.h"
+// After the helpers: the road driver reads files with the child process's helper.
+#include "tests/shell_run/display/card_row_places.h"
+#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/screen_grab.h"
+
+namespace {
+
+constexpr int kW = 1280, kH = 720;
+
+struct SFrame {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    uint32_t Rgb(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return 0;
+        const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+        return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+    }
+    // The share of the box [l, r) x [t, b) whose pixels `is` holds of.
+    template <typename Is>
+    double Share(int l, int t, int r, int b, Is is) const
+    {
+        int n = 0, all = 0;
+        for (int y = t; y < b; ++y)
+            for (int x = l; x < r; ++x, ++all)
+                n += is(Rgb(x, y)) ? 1 : 0;
+        return all ? double(n) / all : 0.0;
+    }
+};
+
+int R(uint32_t c) { return int(c >> 16); }
+int G(uint32_t c) { return int((c >> 8) & 0xFF); }
+int B(uint32_t c) { return int(c & 0xFF); }
+bool White(uint32_t c) { return R(c) > 235 && G(c) > 235 && B(c) > 235; }
+// The roll's band: light green, yellow or white, never the board's blue.
+bool Light(uint32_t c) { return G(c) > 200 && B(c) < G(c) + 10; }
+bool Green(uint32_t c) { return G(c) > R(c) + 15 && G(c) > B(c) + 10; }
+// The board's deep blue.
+bool BoardBlue(uint32_t c) { return B(c) > 150 && B(c) > R(c) + 90 && B(c) > G(c) + 50; }
+
+// The numbers after each "at " of a log line: "... at x,y ..." pairs in order.
+std::vector<std::pair<int, int>> Places(const std::string& line)
+{
+    std::vector<std::pair<int, int>> out;
+    for (size_t at = line.find(" at "); at != std::string::npos; at = line.find(" at ", at + 1)) {
+        int x = 0, y = 0;
+        if (std::sscanf(line.c_str() + at, " at %d,%d", &x, &y) == 2)
+            out.push_back({x, y});
+    }
+    return out;
+}
+
+class PersonPlays : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (screengrab::CommandOutput("command -v xdotool").empty())
+            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
+        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    }
+    void TearDown() override
+    {
+        if (run.process.Running()) {
+            run.process.Signal(SIGKILL);
+            run.process.Wait(5000);
+        }
+    }
+    std::string Log() const { return testsupport::ReadTextFile(run.logFile); }
+    size_t Count(const std::string& text) const { return driver.LogCount(text); }
+    bool ClickUntilLog(int x, int y, const std::string& text) { return ClickUntilMore(x, y, text, Count(text)); }
+    // Clicks at (x, y) until the log holds `text` more than `before` times.
+    bool ClickUntilMore(int x, int y, const std::string& text, size_t before)
+    {
+        return driver.ClickUntilLog(x, y, text, before + 1);
+    }
+    SFrame Grab() const
+    {
+        SFrame f;
+        testsupport::CaptureXWindow(driver.window, f.rgba, f.w, f.h);
+        return f;
+    }
+    // The first frame of each kind of prompt: grabbed until `shows` holds of it (10 s at most),
+    // saved, and checked.
+    void Frame(const std::string& kind, const std::function<bool(const SFrame&)>& shows)
+    {
+        ++met[kind];
+        if (met[kind] > 1)
+            return;
+        SFrame f;
+        road::CRoadDriver::PollFor(10000, [&] {
+            f = Grab();
+            return !f.rgba.empty() && shows(f);
+        });
+        ASSERT_FALSE(f.rgba.empty()) << kind;
+        testsupport::SaveFramePng("PersonPlays_" + kind, f.w, f.h, f.rgba);
+        EXPECT_TRUE(shows(f)) << "the " << kind << " prompt is not on the screen";
+    }
+    // The message plate a prompt shows over the middle of the board.
+    static bool ShowsMessagePlate(const SFrame& f)
+    {
+        return f.Share(kW / 2 - 110, kH / 2 - 152, kW / 2 - 80, kH / 2 - 148, White) > 0.8;
+    }
+    // The next whole line of the log after what was read, waited for up to `ms`; empty when none.
+    std::string NextLine(int ms)
+    {
+        std::string line;
+        road::CRoadDriver::PollFor(ms, [&] {
+            const std::string all = Log();
+            const size_t end = all.find('\n', read);
+            if (end == std::string::npos)
+                return false;
+            line = all.substr(read, end - read);
+            read = end + 1;
+            return true;
+        });
+        return line;
+    }
+
+    void WalkToTheMatch();
+    void PlayToTheResults();
+    void ChooseCard(const std::string& line, int player);
+
+    std::string dir;
+    SGameRun run;
+    road::CRoadDriver driver;
+    size_t read = 0;
+    std::map<std::string, int> met;
+    // The person's turn: the roll's place of the last action choice, whether a card was tried.
+    std::pair<int, int> roll{-1, -1};
+    bool cardTried = false;
+    std::set<int32_t> cardsUsed;
+};
+
+// 1280 x 720 (as the road test walks it): the title's first strip at y 210, the character
+// select's slot 1 at y 360 with its yes at (520, 390), the name keys 'A' and 'B' at (580, 260) and
+// (620, 260), done at (920, 560), character 2 at x 700 with yes at (520, 510); the main menu's
+// notice closes with a click at (640, 690), free battle at (448, 224); the room's READY at
+// (710, 140).
+void PersonPlays::WalkToTheMatch()
+{
+    ASSERT_TRUE(driver.ClickUntilScene(640, 360, 1, 1)) << Log();
+    ASSERT_TRUE(ClickUntilLog(640, 600, "Title: menu open\n")) << Log();
+    ASSERT_TRUE(ClickUntilLog(640, 210, "Character select: the slots page takes clicks\n")) << Log();
+    // The slot asks whether to begin there: its yes button lights once asked.
+    const uint32_t before = Grab().Rgb(760, 410);
+    ASSERT_TRUE(driver.ClickUntil(640, 360, [&] {
+        const uint32_t now = Grab().Rgb(760, 410);
+        return std::abs(G(now) - G(before)) > 15 || std::abs(R(now) - R(before)) > 15;
+    }));
+    ASSERT_TRUE(ClickUntilLog(520, 390, "Character select: the name page takes keys\n")) << Log();
+    for (int slot = 0; slot < 2; ++slot) {
+        const int l = 640 - 209 + 42 * slot, t = 360 - 192;
+        ASSERT_TRUE(driver.ClickUntil(580 + 40 * slot, 260, [&] {
+            return Grab().Share(l, t, l + 40, t + 40, [](uint32_t c) { return R(c) < 120 && G(c) < 120 && B(c) < 120; }) *
+                       1600 > 12;
+        })) << "name letter " << slot;
+    }
+    ASSERT_TRUE(ClickUntilLog(920, 560, "Character select: the characters page takes clicks\n")) << Log();
+    const uint32_t unasked = Grab().Rgb(520, 510);
+    ASSERT_TRUE(driver.ClickUntil(700, 360, [&] {
+        const uint32_t now = Grab().Rgb(520, 510);
+        return std::abs(G(now) - G(unasked)) > 40 || std::abs(R(now) - R(unasked)) > 40;
+    }));
+    ASSERT_TRUE(driver.ClickUntilScene(520, 510, 5, 1)) << Log();
+    ASSERT_TRUE(driver.WaitForLog("Notice: takes a click\n")) << Log();
+    ASSERT_TRUE(ClickUntilLog(640, 690, "Notice: closed\n")) << Log();
+    ASSERT_TRUE(driver.ClickUntilScene(448, 224, 7, 1)) << Log();
+    ASSERT_TRUE(driver.ClickUntilScene(710, 140, 12, 1)) << Log();
+}
+
+// The card selection's row: a card the person may use is clicked (a card that asks for a target
+// first, then one not used yet, YES for an area card); with none the row is cancelled and the die
+// rolled.
+void PersonPlays::ChooseCard(const std::string& line, int player)
+{
+    const std::string who = "player " + std::to_string(player);
+    std::vector<std::pair<int32_t, std::string>> row;
+    std::istringstream cards(line.substr(line.find("cards") + 5));
+    for (std::string entry; cards >> entry;) {
+        const size_t slash = entry.find('/');
+        row.push_back({std::stoi(entry.substr(0, slash)), entry.substr(slash + 1)});
+    }
+    ASSERT_FALSE(row.empty()) << line;
+    ASSERT_LT(row.size(), cardrow::CentresX().size()) << line;
+    Frame("CardRow", ShowsMessagePlate);
+    int pick = -1;
+    for (int pass = 0; pass < 2 && pick < 0; ++pass)
+        for (size_t k = 0; k < row.size() && pick < 0; ++k) {
+            const bool target = row[k].first == 153 || row[k].first == 1024;
+            if (row[k].second != "unusable" && (pass == 1 || target))
+                pick = int(k);
+        }
+    if (pick < 0) {
+        ASSERT_TRUE(ClickUntilLog(cardrow::kCancelX, cardrow::kCancelY, "Card selection of " + who + ": none"))
+            << Log();
+        ASSERT_TRUE(ClickUntilLog(roll.first, roll.second, "Dice roll of " + who + ", a person here")) << Log();
+        return;
+    }
+    const int x = cardrow::CentresX()[row.size()][size_t(pick)], y = cardrow::CentreY(row.size());
+    if (row[size_t(pick)].second == "area") {
+        const std::string asks = "Card selection of " + who + " asks to confirm";
+        const size_t before = Count(asks);
+        ASSERT_TRUE(ClickUntilMore(x, y, asks, before)) << Log();
+        // The question's line names YES: read on to it.
+        std::string question;
+        while (question.find(asks) == std::string::npos)
+            ASSERT_FALSE((question = NextLine(15000)).empty()) << Log();
+        const std::vector<std::pair<int, int>> yes = Places(question);
+        ASSERT_EQ(yes.size(), 1u) << question;
+        Frame("CardConfirm", [&](const SFrame& f) {
+            return f.Share(yes[0].first - 30, yes[0].second - 10, yes[0].first + 30, yes[0].second + 10, Green) > 0.5;
+        });
+        ASSERT_TRUE(ClickUntilLog(yes[0].first, yes[0].second, "confirmed")) << Log();
+    } else {
+        ASSERT_TRUE(ClickUntilLog(x, y, "Card selection of " + who + ": hand index")) << Log();
+    }
+    cardsUsed.insert(row[size_t(pick)].first);
+}
+
+void PersonPlays::PlayToTheResults()
+{
+    for (;;) {
+        const std::string line = NextLine(180000);
+        ASSERT_FALSE(line.empty()) << "nothing happened for three minutes:\n" << Log().substr(Log().size() > 4000 ? Log().size() - 4000 : 0);
+        if (line == "Scene 11")
+            return;
+        int player = -1;
+        const std::vector<std::pair<int, int>> at = Places(line);
+        if (std::sscanf(line.c_str(), "Action choice of player %d, a person here:", &player) == 1) {
+            const std::string who = "player " + std::to_string(player);
+            ASSERT_GE(at.size(), 1u) << line;
+            roll = at[0];
+            Frame("Action", [&](const SFrame& f) {
+                return f.Share(roll.first - 40, roll.second - 20, roll.first + 40, roll.second + 20, BoardBlue) < 0.1;
+            });
+            const std::string opened = at.size() == 2 && !cardTried ? "Card selection opens for " + who + ":"
+                                                                     : "Dice roll of " + who + ", a person here";
+            const std::pair<int, int> click = at.size() == 2 && !cardTried ? at[1] : roll;
+            cardTried = true;
+            ASSERT_TRUE(ClickUntilLog(click.first, click.second, opened)) << Log();
+        } else if (std::sscanf(line.c_str(), "Card selection opens for player %d:", &player) == 1) {
+            ChooseCard(line, player);
+        } else if (std::sscanf(line.c_str(), "Dice roll of player %d, a person here:", &player) == 1) {
+            // A click meant for the roll action may have been taken twice on a slow run and have
+            // rolled the die already.
+            const std::string who = "player " + std::to_string(player);
+            const auto rolled = [&] {
+                return Count("Dice roll of " + who + ": total") >= Count("Dice roll of " + who + ", a person here");
+            };
+            if (rolled())
+                continue;
+            Frame("Roll", [](const SFrame& f) {
+                int lit = 0;
+                for (int i = 1; i <= 9; ++i)
+                    lit += Light(f.Rgb(kW * i / 10, kH / 2 - 40)) ? 1 : 0;
+                return lit >= 7;
+            });
+            ASSERT_TRUE(driver.ClickUntil(kW / 2 - 200, kH / 2, rolled)) << Log();
+        } else if (std::sscanf(line.c_str(), "Dice roll of player %d: total", &player) == 1) {
+            cardTried = false; // the move: the next action choice is another turn's
+        } else if (std::sscanf(line.c_str(), "Target choice of player %d, a person here:", &player) == 1) {
+            ASSERT_FALSE(at.empty()) << line;
+            Frame("Target", ShowsMessagePlate);
+            ASSERT_TRUE(ClickUntilLog(at[0].first, at[0].second, "Target of player " + std::to_string(player) + ":"))
+                << Log();
+        } else if (std::sscanf(line.c_str(), "Route fork of player %d, a person here:", &player) == 1) {
+            ASSERT_FALSE(at.empty()) << line;
+            Frame("Fork", ShowsMessagePlate);
+            ASSERT_TRUE(ClickUntilLog(at[0].first, at[0].second, "Route of player " + std::to_string(player) + ":"))
+                << Log();
+        } else if (std::sscanf(line.c_str(), "Home stop of player %d, a person here:", &player) == 1) {
+            ASSERT_EQ(at.size(), 2u) << line;
+            Frame("HomeStop", ShowsMessagePlate);
+            ASSERT_TRUE(ClickUntilLog(at[1].first, at[1].second, "Home stop of player " + std::to_string(player) + ": "))
+                << Log();
+        } else if (std::sscanf(line.c_str(), "Hand discard of player %d, a person here:", &player) == 1) {
+            int card = 0, x = 0, y = 0;
+            ASSERT_EQ(std::sscanf(line.c_str() + line.find("cards ") + 6, "%d@%d,%d", &card, &x, &y), 3) << line;
+            Frame("Discard", ShowsMessagePlate);
+            ASSERT_TRUE(ClickUntilLog(x, y, "Hand discard of player " + std::to_string(player) + ": hand index"))
+                << Log();
+        } else if (std::sscanf(line.c_str(), "Defender choice of player %d, a person here:", &player) == 1) {
+            ASSERT_EQ(at.size(), 2u) << line;
+            const std::pair<int, int> choice = line.find("defend open") != std::string::npos ? at[0] : at[1];
+            Frame("Defend", [&](const SFrame& f) {
+                return f.Share(choice.first - 60, choice.second - 40, choice.first + 60, choice.second + 40, [](uint32_t c) {
+                    return std::abs(R(c) - 0xFF) < 30 && std::abs(G(c) - 0xCF) < 30 && std::abs(B(c) - 0x8A) < 30;
+                }) < 0.5;
+            });
+            ASSERT_TRUE(ClickUntilLog(choice.first, choice.second,
+                                      "Defender choice of player " + std::to_string(player) + ": "))
+                << Log();
+        } else if (line.rfind("Norma choice: plate 0 at ", 0) == 0) {
+            int x = 0, y = 0, w = 0, h = 0;
+            ASSERT_EQ(std::sscanf(line.c_str(), "Norma choice: plate 0 at %d,%d %d,%d", &x, &y, &w, &h), 4) << line;
+            Frame("Norma", [&](const SFrame& f) { return f.Share(x, y, x + w, y + h, BoardBlue) < 0.2; });
+            ASSERT_TRUE(ClickUntilLog(x + w / 2, y + h / 2, "Norma choice of player ")) << Log();
+        }
+    }
+}
+
+TEST_F(PersonPlays, FromTheTitleThroughANewSaveAndTheRoomToTheResultsOfAMatchAgainstThreeComputers)
+{
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(MakeProgramFolder(dir + "/game", TestSettingsFile()));
+    ASSERT_TRUE(StartGame(run, dir, "game", {"--audio=null", "--room-seed=5", "--room-field=0", "--goal-level=3"}));
+    driver.log = run.logFile;
+    // A loaded machine draws the match slowly: a click's line may take seconds to come.
+    driver.pace.settleMs = 4000;
+    ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000)) << testsupport::ReadTextFile(run.stderrFile);
+    ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
+    driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
+
+    WalkToTheMatch();
+    if (HasFatalFailure())
+        return;
+    read = Log().find("Scene 12\n");
+    PlayToTheResults();
+    if (HasFatalFailure())
+        return;
+    Frame("Results", [](const SFrame& f) {
+        const uint32_t c = f.Rgb(4, 4);
+        return std::abs(R(c) - 0x40) <= 8 && std::abs(G(c) - 0x38) <= 8 && std::abs(B(c) - 0x20) <= 8;
+    });
+
+    std::string kinds;
+    for (const auto& [kind, n] : met)
+        kinds += " " + kind + "=" + std::to_string(n);
+    std::printf("Prompts met:%s; cards used:", kinds.c_str());
+    for (int32_t card : cardsUsed)
+        std::printf(" %d", card);
+    std::printf("; %lld s\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(
+                                  std::chrono::steady_clock::now() - started)
+                                  .count()));
+    for (const char* kind : {"Action", "CardRow", "Roll", "Results"})
+        EXPECT_GT(met[kind], 0) << kind;
+    for (const char* fault : {"Missing asset", "Could not open texture file"})
+        EXPECT_EQ(Log().find(fault), std::string::npos) << fault;
+    run.process.Signal(SIGTERM);
+    ASSERT_TRUE(run.process.Wait(20000));
+    EXPECT_EQ(0, run.process.ExitCode()) << testsupport::ReadTextFile(run.stderrFile);
+}
+
+} // namespace
