@@ -211,8 +211,8 @@ bool ParseRewriteKinds(const char* value, SProgramOptions& options, std::string&
     return true;
 }
 
-// The room's test settings: --room-seed, --room-field, --goal-level. `taken` says whether the
-// argument was one of them; false (with the error set) for a bad value.
+// The room's test settings: --room-seed, --room-field, --goal-level, --match-speed. `taken` says
+// whether the argument was one of them; false (with the error set) for a bad value.
 bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions& options, std::string& error,
                      bool& taken)
 {
@@ -223,6 +223,17 @@ bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions&
     static const SRoomOption kRoom[] = {
         {"--room-seed", 0, 4294967295LL}, {"--room-field", 0, 1000}, {"--goal-level", 2, 5}};
     taken = false;
+    if (Is(argv[i], "--match-speed")) {
+        // As --menu-speed: a divisor of the update counter's round, so that one update a frame draws.
+        taken = true;
+        long long speed = 0;
+        if (!ReadNumber(OptionValue(argc, argv, i, "--match-speed"), 1, 50, speed) || 10000 % speed != 0) {
+            error = "--match-speed needs one of 1, 2, 4, 5, 8, 10, 16, 20, 25, 40, 50";
+            return false;
+        }
+        options.matchSpeed = int(speed);
+        return true;
+    }
     for (const SRoomOption& o : kRoom) {
         if (!Is(argv[i], o.name))
             continue;
@@ -366,6 +377,8 @@ const char* Win32_ProgramOptionsHelp()
            "                 the computer units, field, turn order and cards follow (tests)\n"
            "  --room-field=K the room's match plays on official field K (tests)\n"
            "  --goal-level=L the level that wins a match, 2 to 5 (5 without it; tests)\n"
+           "  --match-speed=N N updates a frame in a match started from the room, one of\n"
+           "                 them drawn; clicks are still read (tests; N as --menu-speed)\n"
            "  --help         print these options and end\n";
 }
 

@@ -12,6 +12,7 @@
 //                   the computer seats' units, the field, the turn order and the cards follow
 //   --room-field=K  the room's match plays on official field K
 //   --goal-level=L  the level that wins a match (5 without it), from 2 to 5
+//   --match-speed=N N updates a frame in a match that is not a match run, one of them drawn
 //   --help          print the options and end
 //   --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U
 //                   a match run: a match of four seats (auto: auto-play; cpu: computer) on
@@ -73,6 +74,7 @@ struct SProgramOptions {
     uint32_t roomSeed = 0;
     int roomField = -1; // -1: the room picks the field
     int goalLevel = 5;
+    int matchSpeed = 1; // updates a frame in a match (a match run has its own)
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of

@@ -13,6 +13,7 @@
 #include "shell/base/frame_globals.h"
 #include "shell/base/settings_record.h"
 #include "shell/game_globals.h"
+#include "shell/scene_switch.h"
 #include "shell/startup/file_rewrites.h"
 #include "shell/startup/match_run.h"
 #include "shell/startup/picture_residency.h"
@@ -41,7 +42,8 @@ int Game_ComputeUpdatesPerFrame()
     } else if (g_ForcedUpdatesActive) {
         updates = g_ForcedUpdates;
     } else {
-        updates = Win32_GetProgramOptions().menuSpeed;
+        const SProgramOptions& options = Win32_GetProgramOptions();
+        updates = g_Game.sceneId == SCENE_MATCH ? options.matchSpeed : options.menuSpeed;
     }
     return updates;
 }

@@ -19,12 +19,15 @@ TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
 {
     SProgramOptions o;
     std::string error;
-    ASSERT_TRUE(Parse({"--room-seed=4294967295", "--room-field", "3", "--goal-level=2"}, o, error)) << error;
+    ASSERT_TRUE(Parse({"--room-seed=4294967295", "--room-field", "3", "--goal-level=2", "--match-speed=10"}, o, error))
+        << error;
     EXPECT_FALSE(o.matchRun);
     EXPECT_TRUE(o.roomSeeded);
     EXPECT_EQ(o.roomSeed, 4294967295u);
     EXPECT_EQ(o.roomField, 3);
     EXPECT_EQ(o.goalLevel, 2);
+    EXPECT_EQ(o.matchSpeed, 10);
+    EXPECT_EQ(o.menuSpeed, 1) << "the menus keep their own speed";
     EXPECT_EQ(o.seed, 1u) << "the match run's seed is its own";
 
     SProgramOptions zero;
@@ -37,6 +40,7 @@ TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
     EXPECT_FALSE(plain.roomSeeded);
     EXPECT_EQ(plain.roomField, -1);
     EXPECT_EQ(plain.goalLevel, 5);
+    EXPECT_EQ(plain.matchSpeed, 1);
 }
 
 TEST(RoomSettingsOptions, RefuseBadValues)
@@ -44,7 +48,8 @@ TEST(RoomSettingsOptions, RefuseBadValues)
     const std::vector<std::vector<const char*>> bad = {
         {"--room-seed"},      {"--room-seed=-1"},   {"--room-seed=4294967296"}, {"--room-seed=7x"},
         {"--room-field="},    {"--room-field=1001"}, {"--room-field=-1"},        {"--goal-level=1"},
-        {"--goal-level=6"},   {"--goal-level"},
+        {"--goal-level=6"},   {"--goal-level"},     {"--match-speed=3"},        {"--match-speed=0"},
+        {"--match-speed=100"},
     };
     for (const std::vector<const char*>& args : bad) {
         SProgramOptions o;
@@ -58,7 +63,7 @@ TEST(RoomSettingsOptions, RefuseBadValues)
 TEST(RoomSettingsOptions, HelpListsThem)
 {
     const std::string help = Win32_ProgramOptionsHelp();
-    for (const char* option : {"--room-seed=N", "--room-field=K", "--goal-level=L"})
+    for (const char* option : {"--room-seed=N", "--room-field=K", "--goal-level=L", "--match-speed=N"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

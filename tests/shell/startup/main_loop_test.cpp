@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/app_shell.h"
+#include "platform/win32/program_options.h"
 #include "platform/win32/win_messages.h"
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
@@ -84,6 +85,25 @@ TEST_F(MainLoop, UpdatesPerFrameFollowSpeedAndKeysOnlyInAMatch)
     EXPECT_EQ(Game_GetSpeedFactor(5), 6);
     EXPECT_EQ(Game_GetSpeedFactor(6), 0); // outside the table
     EXPECT_EQ(Game_GetSpeedFactor(-1), 0);
+}
+
+TEST_F(MainLoop, TheMatchSpeedCountsInAMatchSceneAndTheMenuSpeedElsewhere)
+{
+    const SProgramOptions saved = Win32_GetProgramOptions();
+    SProgramOptions o = saved;
+    o.menuSpeed = 4;
+    o.matchSpeed = 5;
+    Win32_ApplyProgramOptions(o);
+    g_Game.sceneId = SCENE_MATCH;
+    EXPECT_EQ(Game_ComputeUpdatesPerFrame(), 5);
+    g_Game.sceneId = SCENE_MAIN_MENU;
+    EXPECT_EQ(Game_ComputeUpdatesPerFrame(), 4);
+    // An online match's or a match run's forced count still wins.
+    g_ForcedUpdatesActive = 1;
+    g_ForcedUpdates = 2;
+    g_Game.sceneId = SCENE_MATCH;
+    EXPECT_EQ(Game_ComputeUpdatesPerFrame(), 2);
+    Win32_ApplyProgramOptions(saved);
 }
 
 TEST_F(MainLoop, FrameDeltaIsCappedAt25AndNeverNegative)
