@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "database/card_def.h"
@@ -76,10 +77,18 @@ void PauseCountdown(const SBattleCombatant& c)
         p->idleTimer.SetRunning(false);
 }
 
+// The side whose card row a person here was told of (-1: none open).
+int s_CardRowSide = -1;
+
 // The side's card decided: the choice goes out on the side's channel.
 void DecideCard(int side, int handIndex)
 {
     SBattleCombatant& c = B().combatants[side];
+    if (s_CardRowSide == side) {
+        s_CardRowSide = -1;
+        Eng_DebugLog("Battle card of player %d: %s\n", c.participant,
+                     handIndex == 99 ? "passes" : ("hand index " + std::to_string(handIndex)).c_str());
+    }
     const CInGamePlayer* p = Rule_GetCombatantPlayer(c);
     if (handIndex != 99 && p && handIndex >= 0 && size_t(handIndex) < p->hand.size()) {
         c.battleCard = p->hand[size_t(handIndex)].cardId;
@@ -129,6 +138,20 @@ bool HumanCardPick(int side, const std::vector<int>& usable)
     }
     const bool onPass = std::abs(mx - W / 2) < 100 && my > H / 2 + 230 && my < H / 2 + 290;
     b.defenderChoice = onPass ? 99 : hovered;
+    // One line when the row opens for the person: each card's place and the pass button's.
+    if (s_CardRowSide != side) {
+        s_CardRowSide = side;
+        std::string places;
+        for (int j = 0; j < count; ++j) {
+            const float x = float(W) / 2.0f - float(count / 2) * spacing + spacing / 2.0f -
+                            float(count % 2) * spacing / 2.0f + float(j) * spacing;
+            const CInGamePlayer* p = Rule_GetCombatantPlayer(b.combatants[side]);
+            places += " " + std::to_string(p ? p->hand[size_t(usable[size_t(j)])].cardId : 0) + "@" +
+                      std::to_string(int(x)) + "," + std::to_string(int(float(H) / 2.0f + 75.0f * scale));
+        }
+        Eng_DebugLog("Battle card of player %d, a person here: cards%s, pass at %d,%d\n",
+                     b.combatants[side].participant, places.c_str(), W / 2, H / 2 + 260);
+    }
     if (!Rule_TakeBattleClick(false))
         return false;
     if (onPass) {

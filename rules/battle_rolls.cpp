@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "database/unit_def.h"
+#include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/presentation/match_popup_view.h"
 #include "match/state/battle_state.h"
@@ -47,10 +48,20 @@ bool IsLocalHumanSide(const SBattleCombatant& c)
 bool DecideRoll(int side, int channel, int32_t bias)
 {
     SBattleState& b = B();
-    switch (Rule_GetBattleDecider(side)) {
+    // A person's roll logs once when it starts to wait for the click and once when rolled.
+    static int s_Waiting = -1;
+    const EBattleDecider decider = Rule_GetBattleDecider(side);
+    const int participant = b.combatants[side].participant;
+    switch (decider) {
     case EBattleDecider::LocalHuman:
+        if (s_Waiting != b.state) {
+            s_Waiting = b.state;
+            Eng_DebugLog("Battle roll of player %d, a person here: %s, a click rolls\n", participant,
+                         b.state == 200 ? "attack" : "defence");
+        }
         if (!(Rule_IsBattleSideOnAutoPlay(side) ? b.timer > 30 : Rule_TakeBattleClick(true)))
             return false;
+        s_Waiting = -1;
         break;
     case EBattleDecider::Computer:
         if (b.timer <= 30)
@@ -70,6 +81,8 @@ bool DecideRoll(int side, int channel, int32_t bias)
     }
     }
     Rule_RollBattleDice(side, bias);
+    if (decider == EBattleDecider::LocalHuman)
+        Eng_DebugLog("Battle roll of player %d: dice %d\n", participant, int(b.diceSum[side]));
     SGamePacket packet = Match_MakeGameMessage(3);
     for (int i = 0; i < b.diceCount[side]; ++i)
         packet[size_t(8 + i)] = uint8_t(b.dieFaces[side][i]);
