@@ -202,6 +202,14 @@ void View_UpdateBattleChallenge()
             Match_MessageView().ShowGameMessage(312, w / 2, h / 2 - 150, -1, true, -1, 0.0f, std::string()); // the cost text
         const int32_t kind = cp.controllerKind;
         if (kind == kControllerLocalHuman) {
+            // One line when the question first waits for a person here: its buttons' places.
+            static bool s_Announced = false;
+            if (!s_Announced) {
+                s_Announced = true;
+                const int y = View_PromptButtonRowY(50);
+                Eng_DebugLog("Battle challenge of player %d, a person here: player %d, yes at %d,%d, no at %d,%d\n", c,
+                             t, w / 2 - 140, y, w / 2 + 140, y);
+            }
             int hovered = -1;
             View_HitTestPromptButtons(g_MatchInput, hovered, 140);
             b.choice = hovered;
@@ -213,6 +221,8 @@ void View_UpdateBattleChallenge()
                 b.decided = 1;
             }
             if (b.decided) {
+                s_Announced = false;
+                Eng_DebugLog("Battle challenge of player %d: %s\n", c, b.choice == 0 ? "yes" : "no");
                 SendChoice(c, b.choice);
                 Snd_PlayEffect(b.choice == 0 ? 1 : 2);
             }
