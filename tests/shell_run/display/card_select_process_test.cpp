@@ -1,10 +1,11 @@
 // The card selection in the built program, as a person plays it: under Xvfb at 1280 x 720 with a
 // fixture user.dat, clicks sent with xdotool from the main menu to free battle and the room's
-// BEGIN; at the person's first action choice (the log names the card action's place) the card
-// action opens the selection (logged with the row's cards), the frame goes to
-// build/frames/CardSelectProcess.row.png, and a card the person may use is clicked (with YES for an
-// area card): the log names the card used. A first hand with no usable card is cancelled instead,
-// and the log says the selection ended with none.
+// BEGIN; the room's match is seeded (--room-seed=12 on field 0), so the person's first hand is a
+// card they may use (203). At the person's first action choice (the log names the card action's
+// place) the card action opens the selection (logged with the row's cards), the frame goes to
+// build/frames/CardSelectProcess.row.png, and the usable card is clicked (with YES for an area
+// card): the log names the card used. (A row with no usable card, cancelled, is met in
+// person_plays_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -103,7 +104,9 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
     ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
     ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
     SGameRun run;
-    ASSERT_TRUE(StartGame(run, dir, "road", {}));
+    // Seed 12 on field 0: the person's first hand is card 203, usable at once; the match runs ten
+    // updates a frame to reach the person's turn soon.
+    ASSERT_TRUE(StartGame(run, dir, "road", {"--audio=null", "--room-seed=12", "--room-field=0", "--match-speed=10"}));
     log = run.logFile;
     ASSERT_TRUE(testsupport::WaitForFileText(log, "Scene 0", 30000)) << testsupport::ReadTextFile(run.stderrFile);
     const std::string id = Command("xdotool search --sync --onlyvisible --pid " + std::to_string(run.process.Pid()) +
@@ -152,28 +155,20 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
         ++k;
     const int y = cardrow::CentreY(row.size());
     const size_t picked = Log().size();
-    if (k == row.size()) {
-        // No card may be used now: a click on one leaves the row open, cancel ends it with none.
-        Click(cardrow::CentresX()[row.size()][0], y);
-        const std::string ended = ClickUntilLine(cardrow::kCancelX, cardrow::kCancelY, "Card selection of " + who + ": none", picked);
-        EXPECT_FALSE(ended.empty()) << Log();
-        EXPECT_EQ(Log().find("Card selection of " + who + ": hand index", picked), std::string::npos);
-        std::printf("No card of the first hand could be used: the selection was cancelled.\n");
+    ASSERT_LT(k, row.size()) << "the seeded first hand holds a card the person may use: " << opened;
+    const int x = cardrow::CentresX()[row.size()][k];
+    if (row[k].use == "area") {
+        const std::string asks = ClickUntilLine(x, y, "Card selection of " + who + " asks to confirm", picked);
+        ASSERT_FALSE(asks.empty()) << Log();
+        int yesX = -1, yesY = -1;
+        ASSERT_EQ(std::sscanf(asks.c_str() + asks.find("YES at "), "YES at %d,%d", &yesX, &yesY), 2) << asks;
+        EXPECT_FALSE(ClickUntilLine(yesX, yesY, "confirmed", picked).empty()) << Log();
     } else {
-        const int x = cardrow::CentresX()[row.size()][k];
-        if (row[k].use == "area") {
-            const std::string asks = ClickUntilLine(x, y, "Card selection of " + who + " asks to confirm", picked);
-            ASSERT_FALSE(asks.empty()) << Log();
-            int yesX = -1, yesY = -1;
-            ASSERT_EQ(std::sscanf(asks.c_str() + asks.find("YES at "), "YES at %d,%d", &yesX, &yesY), 2) << asks;
-            EXPECT_FALSE(ClickUntilLine(yesX, yesY, "confirmed", picked).empty()) << Log();
-        } else {
-            EXPECT_FALSE(ClickUntilLine(x, y, "Card selection of " + who + ": hand index", picked).empty()) << Log();
-        }
-        const std::string used = WaitForLine("Card used: card " + std::to_string(row[k].id) + " ", picked, 15000);
-        EXPECT_FALSE(used.empty()) << Log();
-        EXPECT_NE(used.find("by " + who), std::string::npos) << used;
+        EXPECT_FALSE(ClickUntilLine(x, y, "Card selection of " + who + ": hand index", picked).empty()) << Log();
     }
+    const std::string used = WaitForLine("Card used: card " + std::to_string(row[k].id) + " ", picked, 15000);
+    EXPECT_FALSE(used.empty()) << Log();
+    EXPECT_NE(used.find("by " + who), std::string::npos) << used;
 
     for (const char* fault : {"Missing asset", "Could not open texture file"})
         EXPECT_EQ(Log().find(fault), std::string::npos) << fault;
