@@ -60,6 +60,12 @@ bool White(uint32_t c) { return R(c) > 235 && G(c) > 235 && B(c) > 235; }
 // The roll's band: light green, yellow or white, never the board's blue.
 bool Light(uint32_t c) { return G(c) > 200 && B(c) < G(c) + 10; }
 bool Green(uint32_t c) { return G(c) > R(c) + 15 && G(c) > B(c) + 10; }
+// The battle's band across the middle of the screen: a light peach.
+bool Peach(uint32_t c) { return R(c) > 235 && G(c) > 180 && G(c) < 245 && B(c) > 120 && B(c) < 220; }
+bool ShowsBattleBand(const SFrame& f)
+{
+    return f.Share(0, kH / 2 - 60, kW, kH / 2 - 50, Peach) > 0.4;
+}
 // The board's deep blue.
 bool BoardBlue(uint32_t c) { return B(c) > 150 && B(c) > R(c) + 90 && B(c) > G(c) + 50; }
 
@@ -73,6 +79,20 @@ std::vector<std::pair<int, int>> Places(const std::string& line)
             out.push_back({x, y});
     }
     return out;
+}
+
+// Whether `line` is "<what> of player N, a person here: ..." (a prompt opening), with N read.
+bool Opens(const std::string& line, const std::string& what, int& player)
+{
+    int end = 0;
+    return std::sscanf(line.c_str(), (what + " of player %d, a person here:%n").c_str(), &player, &end) == 1 && end > 0;
+}
+// Whether `line` is "<what> of player N: <then>" (an answer), with N read.
+bool Answers(const std::string& line, const std::string& what, const std::string& then, int& player)
+{
+    int end = 0;
+    return std::sscanf(line.c_str(), (what + " of player %d: %n").c_str(), &player, &end) == 1 && end > 0 &&
+           line.compare(size_t(end), then.size(), then) == 0;
 }
 
 class PersonPlays : public ::testing::Test {
@@ -97,6 +117,12 @@ protected:
     bool ClickUntilMore(int x, int y, const std::string& text, size_t before)
     {
         return driver.ClickUntilLog(x, y, text, before + 1);
+    }
+    // Clicks at (x, y) until the log holds `answered` as often as `opened`: a prompt that a click
+    // given twice on a slow run has already answered is not clicked again.
+    bool Answer(int x, int y, const std::string& opened, const std::string& answered)
+    {
+        return driver.ClickUntil(x, y, [&] { return Count(answered) >= Count(opened); });
     }
     SFrame Grab() const
     {
@@ -123,7 +149,7 @@ protected:
     // The message plate a prompt shows over the middle of the board.
     static bool ShowsMessagePlate(const SFrame& f)
     {
-        return f.Share(kW / 2 - 110, kH / 2 - 152, kW / 2 - 80, kH / 2 - 148, White) > 0.8;
+        return f.Share(kW / 2 - 160, kH / 2 - 170, kW / 2 + 160, kH / 2 - 130, White) > 0.6;
     }
     // The next whole line of the log after what was read, waited for up to `ms`; empty when none.
     std::string NextLine(int ms)
@@ -251,7 +277,8 @@ void PersonPlays::PlayToTheResults()
             return;
         int player = -1;
         const std::vector<std::pair<int, int>> at = Places(line);
-        if (std::sscanf(line.c_str(), "Action choice of player %d, a person here:", &player) == 1) {
+        const auto whoIs = [&] { return "player " + std::to_string(player); };
+        if (Opens(line, "Action choice", player)) {
             const std::string who = "player " + std::to_string(player);
             ASSERT_GE(at.size(), 1u) << line;
             roll = at[0];
@@ -263,9 +290,10 @@ void PersonPlays::PlayToTheResults()
             const std::pair<int, int> click = at.size() == 2 && !cardTried ? at[1] : roll;
             cardTried = true;
             ASSERT_TRUE(ClickUntilLog(click.first, click.second, opened)) << Log();
-        } else if (std::sscanf(line.c_str(), "Card selection opens for player %d:", &player) == 1) {
+        } else if (line.rfind("Card selection opens for player ", 0) == 0 &&
+                   std::sscanf(line.c_str(), "Card selection opens for player %d:", &player) == 1) {
             ChooseCard(line, player);
-        } else if (std::sscanf(line.c_str(), "Dice roll of player %d, a person here:", &player) == 1) {
+        } else if (Opens(line, "Dice roll", player)) {
             // A click meant for the roll action may have been taken twice on a slow run and have
             // rolled the die already.
             const std::string who = "player " + std::to_string(player);
@@ -281,30 +309,33 @@ void PersonPlays::PlayToTheResults()
                 return lit >= 7;
             });
             ASSERT_TRUE(driver.ClickUntil(kW / 2 - 200, kH / 2, rolled)) << Log();
-        } else if (std::sscanf(line.c_str(), "Dice roll of player %d: total", &player) == 1) {
+        } else if (Answers(line, "Dice roll", "total", player)) {
             cardTried = false; // the move: the next action choice is another turn's
-        } else if (std::sscanf(line.c_str(), "Target choice of player %d, a person here:", &player) == 1) {
+        } else if (Opens(line, "Target choice", player)) {
             ASSERT_FALSE(at.empty()) << line;
             Frame("Target", ShowsMessagePlate);
-            ASSERT_TRUE(ClickUntilLog(at[0].first, at[0].second, "Target of player " + std::to_string(player) + ":"))
+            ASSERT_TRUE(Answer(at[0].first, at[0].second, "Target choice of " + whoIs() + ", a person here",
+                               "Target of " + whoIs() + ":"))
                 << Log();
-        } else if (std::sscanf(line.c_str(), "Route fork of player %d, a person here:", &player) == 1) {
+        } else if (Opens(line, "Route fork", player)) {
             ASSERT_FALSE(at.empty()) << line;
             Frame("Fork", ShowsMessagePlate);
-            ASSERT_TRUE(ClickUntilLog(at[0].first, at[0].second, "Route of player " + std::to_string(player) + ":"))
+            ASSERT_TRUE(Answer(at[0].first, at[0].second, "Route fork of " + whoIs() + ", a person here",
+                               "Route of " + whoIs() + ":"))
                 << Log();
-        } else if (std::sscanf(line.c_str(), "Home stop of player %d, a person here:", &player) == 1) {
+        } else if (Opens(line, "Home stop", player)) {
             ASSERT_EQ(at.size(), 2u) << line;
             Frame("HomeStop", ShowsMessagePlate);
-            ASSERT_TRUE(ClickUntilLog(at[1].first, at[1].second, "Home stop of player " + std::to_string(player) + ": "))
+            ASSERT_TRUE(Answer(at[1].first, at[1].second, "Home stop of " + whoIs() + ", a person here",
+                               "Home stop of " + whoIs() + ": "))
                 << Log();
-        } else if (std::sscanf(line.c_str(), "Hand discard of player %d, a person here:", &player) == 1) {
+        } else if (Opens(line, "Hand discard", player)) {
             int card = 0, x = 0, y = 0;
             ASSERT_EQ(std::sscanf(line.c_str() + line.find("cards ") + 6, "%d@%d,%d", &card, &x, &y), 3) << line;
             Frame("Discard", ShowsMessagePlate);
-            ASSERT_TRUE(ClickUntilLog(x, y, "Hand discard of player " + std::to_string(player) + ": hand index"))
+            ASSERT_TRUE(Answer(x, y, "Hand discard of " + whoIs() + ", a person here", "Hand discard of " + whoIs() + ": hand index"))
                 << Log();
-        } else if (std::sscanf(line.c_str(), "Defender choice of player %d, a person here:", &player) == 1) {
+        } else if (Opens(line, "Defender choice", player)) {
             ASSERT_EQ(at.size(), 2u) << line;
             const std::pair<int, int> choice = line.find("defend open") != std::string::npos ? at[0] : at[1];
             Frame("Defend", [&](const SFrame& f) {
@@ -312,14 +343,32 @@ void PersonPlays::PlayToTheResults()
                     return std::abs(R(c) - 0xFF) < 30 && std::abs(G(c) - 0xCF) < 30 && std::abs(B(c) - 0x8A) < 30;
                 }) < 0.5;
             });
-            ASSERT_TRUE(ClickUntilLog(choice.first, choice.second,
-                                      "Defender choice of player " + std::to_string(player) + ": "))
+            ASSERT_TRUE(Answer(choice.first, choice.second, "Defender choice of " + whoIs() + ", a person here",
+                               "Defender choice of " + whoIs() + ": "))
+                << Log();
+        } else if (Opens(line, "Battle card", player)) {
+            // The pass button under the row (a card is not needed to play on).
+            ASSERT_FALSE(at.empty()) << line;
+            Frame("BattleCard", ShowsBattleBand);
+            ASSERT_TRUE(Answer(at.back().first, at.back().second, "Battle card of " + whoIs() + ", a person here",
+                               "Battle card of " + whoIs() + ": "))
+                << Log();
+        } else if (Opens(line, "Battle roll", player)) {
+            Frame("BattleRoll", ShowsBattleBand);
+            ASSERT_TRUE(Answer(kW / 2, kH / 2, "Battle roll of " + whoIs() + ", a person here", "Battle roll of " + whoIs() + ": dice"))
+                << Log();
+        } else if (Opens(line, "Battle challenge", player)) {
+            // Yes: the battle's own prompts follow.
+            ASSERT_EQ(at.size(), 2u) << line;
+            Frame("Challenge", ShowsMessagePlate);
+            ASSERT_TRUE(Answer(at[0].first, at[0].second, "Battle challenge of " + whoIs() + ", a person here",
+                               "Battle challenge of " + whoIs() + ": "))
                 << Log();
         } else if (line.rfind("Norma choice: plate 0 at ", 0) == 0) {
             int x = 0, y = 0, w = 0, h = 0;
             ASSERT_EQ(std::sscanf(line.c_str(), "Norma choice: plate 0 at %d,%d %d,%d", &x, &y, &w, &h), 4) << line;
             Frame("Norma", [&](const SFrame& f) { return f.Share(x, y, x + w, y + h, BoardBlue) < 0.2; });
-            ASSERT_TRUE(ClickUntilLog(x + w / 2, y + h / 2, "Norma choice of player ")) << Log();
+            ASSERT_TRUE(Answer(x + w / 2, y + h / 2, "Norma choice: plate 0 at ", "Norma choice of player ")) << Log();
         }
     }
 }
@@ -328,7 +377,7 @@ TEST_F(PersonPlays, FromTheTitleThroughANewSaveAndTheRoomToTheResultsOfAMatchAga
 {
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(MakeProgramFolder(dir + "/game", TestSettingsFile()));
-    ASSERT_TRUE(StartGame(run, dir, "game", {"--audio=null", "--room-seed=5", "--room-field=0", "--goal-level=3"}));
+    ASSERT_TRUE(StartGame(run, dir, "game", {"--audio=null", "--room-seed=5", "--room-field=0", "--goal-level=3", "--match-speed=10"}));
     driver.log = run.logFile;
     // A loaded machine draws the match slowly: a click's line may take seconds to come.
     driver.pace.settleMs = 4000;
