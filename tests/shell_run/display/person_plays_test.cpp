@@ -186,7 +186,7 @@ protected:
 // select's slot 1 at y 360 with its yes at (520, 390), the name keys 'A' and 'B' at (580, 260) and
 // (620, 260), done at (920, 560), character 2 at x 700 with yes at (520, 510); the main menu's
 // notice closes with a click at (640, 690), free battle at (448, 224); the room's READY at
-// (710, 140).
+// (560, 140), beside BACK.
 void PersonPlays::WalkToTheMatch()
 {
     ASSERT_TRUE(driver.ClickUntilScene(640, 360, 1, 1)) << Log();
@@ -216,7 +216,7 @@ void PersonPlays::WalkToTheMatch()
     ASSERT_TRUE(driver.WaitForLog("Notice: takes a click\n")) << Log();
     ASSERT_TRUE(ClickUntilLog(640, 690, "Notice: closed\n")) << Log();
     ASSERT_TRUE(driver.ClickUntilScene(448, 224, 7, 1)) << Log();
-    ASSERT_TRUE(driver.ClickUntilScene(710, 140, 12, 1)) << Log();
+    ASSERT_TRUE(driver.ClickUntilScene(560, 140, 12, 1)) << Log();
 }
 
 // The card selection's row: a card the person may use is clicked (a card that asks for a target
