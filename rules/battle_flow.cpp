@@ -79,6 +79,8 @@ void PauseCountdown(const SBattleCombatant& c)
 
 // The side whose card row a person here was told of (-1: none open).
 int s_CardRowSide = -1;
+// Whether a person here was told of the defender's choice that waits for them.
+bool s_DefenderChoiceAnnounced = false;
 
 // The side's card decided: the choice goes out on the side's channel.
 void DecideCard(int side, int handIndex)
@@ -461,10 +463,14 @@ void StepDefenderChoice(int defender)
                 hovered = k;
         }
         b.defenderChoice = hovered;
-        if (b.timer == 0)
+        // Once when the choice opens (the battle's timer has already counted the update that
+        // opened it, so it is not 0 here).
+        if (!s_DefenderChoiceAnnounced) {
+            s_DefenderChoiceAnnounced = true;
             Eng_DebugLog("Defender choice of player %d, a person here: defend %s at %d,%d, evade %s at %d,%d\n",
                          d.participant, d.mayDefend ? "open" : "closed", W / 2 + 500 * defender - 330, H / 2 - 100,
                          d.mayEvade ? "open" : "closed", W / 2 + 500 * defender - 170, H / 2 - 100);
+        }
         if (Rule_IsBattleSideOnAutoPlay(defender)) {
             if (b.timer >= 100 || Rule_TakeBattleClick(true))
                 choice = Rule_CpuChooseDefendOrEvade(b.attackTotal, defender);
@@ -492,6 +498,7 @@ void StepDefenderChoice(int defender)
         return;
     }
     b.defenderChoice = choice;
+    s_DefenderChoiceAnnounced = false;
     if (Rule_GetBattleDecider(defender) == EBattleDecider::LocalHuman)
         Eng_DebugLog("Defender choice of player %d: %s\n", d.participant, choice == 0 ? "defends" : "evades");
     if (send) {
