@@ -1,8 +1,8 @@
 // A person plays the built program from its title to a match's results, as a process: under Xvfb
 // at 1280 x 720, clicks sent with xdotool only. A new game in an empty program folder (its slot,
 // a name, a character), the anniversary notice, free battle, the room's READY, then a seeded match
-// (--room-seed, --room-field, --goal-level keep it short and alike from run to run) of the person
-// against three computer players, played to the results. Every prompt the person meets is
+// (--room-seed, --room-field, --goal-level keep it short and alike from run to run; --match-speed
+// runs ten updates a frame) of the person against three computer players, played to the results. Every prompt the person meets is
 // answered by a click where the log says it opened (its line names its clickable places), given
 // again until the log says it was taken. The first frame of each kind of prompt goes to
 // build/frames/PersonPlays_<kind>.png, checked for the prompt's banner, plates or buttons.
