@@ -325,7 +325,10 @@ void PersonPlays::PlayToTheResults()
                 << Log();
         } else if (Opens(line, "Home stop", player)) {
             ASSERT_EQ(at.size(), 2u) << line;
-            Frame("HomeStop", ShowsMessagePlate);
+            // The question's plate stands where the camera puts it: the stop button is checked.
+            Frame("HomeStop", [&](const SFrame& f) {
+                return f.Share(at[0].first - 40, at[0].second - 20, at[0].first + 40, at[0].second + 20, Green) > 0.5;
+            });
             ASSERT_TRUE(Answer(at[1].first, at[1].second, "Home stop of " + whoIs() + ", a person here",
                                "Home stop of " + whoIs() + ": "))
                 << Log();
