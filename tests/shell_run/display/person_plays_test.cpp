@@ -8,6 +8,7 @@
 // build/frames/PersonPlays_<kind>.png, checked for the prompt's banner, plates or buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -167,8 +168,10 @@ protected:
         return line;
     }
 
+    void StartAt(const std::string& seed, const std::string& field);
     void WalkToTheMatch();
-    void PlayToTheResults();
+    // Plays on to the results, or until every kind of prompt in `until` has been met.
+    void PlayToTheResults(const std::set<std::string>& until = {});
     void ChooseCard(const std::string& line, int player);
 
     std::string dir;
@@ -268,9 +271,11 @@ void PersonPlays::ChooseCard(const std::string& line, int player)
     cardsUsed.insert(row[size_t(pick)].first);
 }
 
-void PersonPlays::PlayToTheResults()
+void PersonPlays::PlayToTheResults(const std::set<std::string>& until)
 {
     for (;;) {
+        if (!until.empty() && std::all_of(until.begin(), until.end(), [&](const std::string& kind) { return met[kind] > 0; }))
+            return;
         const std::string line = NextLine(180000);
         ASSERT_FALSE(line.empty()) << "nothing happened for three minutes:\n" << Log().substr(Log().size() > 4000 ? Log().size() - 4000 : 0);
         if (line == "Scene 11")
@@ -319,7 +324,15 @@ void PersonPlays::PlayToTheResults()
                 << Log();
         } else if (Opens(line, "Route fork", player)) {
             ASSERT_FALSE(at.empty()) << line;
-            Frame("Fork", ShowsMessagePlate);
+            // The plate stands where the camera puts it: the yellow arrows at the logged places
+            // are checked.
+            Frame("Fork", [&](const SFrame& f) {
+                return std::all_of(at.begin(), at.end(), [&](const std::pair<int, int>& a) {
+                    return f.Share(a.first - 20, a.second - 20, a.first + 20, a.second + 20, [](uint32_t c) {
+                        return R(c) > 200 && G(c) > 170 && B(c) < 110;
+                    }) > 0.1;
+                });
+            });
             ASSERT_TRUE(Answer(at[0].first, at[0].second, "Route fork of " + whoIs() + ", a person here",
                                "Route of " + whoIs() + ":"))
                 << Log();
@@ -376,22 +389,30 @@ void PersonPlays::PlayToTheResults()
     }
 }
 
-TEST_F(PersonPlays, FromTheTitleThroughANewSaveAndTheRoomToTheResultsOfAMatchAgainstThreeComputers)
+// The program started in a fresh folder with the room's seed and field, walked to the match.
+void PersonPlays::StartAt(const std::string& seed, const std::string& field)
 {
-    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(MakeProgramFolder(dir + "/game", TestSettingsFile()));
-    ASSERT_TRUE(StartGame(run, dir, "game", {"--audio=null", "--room-seed=5", "--room-field=0", "--goal-level=3", "--match-speed=10"}));
+    ASSERT_TRUE(StartGame(run, dir, "game",
+                          {"--audio=null", "--room-seed=" + seed, "--room-field=" + field, "--goal-level=3", "--match-speed=10"}));
     driver.log = run.logFile;
     // A loaded machine draws the match slowly: a click's line may take seconds to come.
     driver.pace.settleMs = 4000;
     ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000)) << testsupport::ReadTextFile(run.stderrFile);
     ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
     driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-
     WalkToTheMatch();
     if (HasFatalFailure())
         return;
     read = Log().find("Scene 12\n");
+}
+
+TEST_F(PersonPlays, FromTheTitleThroughANewSaveAndTheRoomToTheResultsOfAMatchAgainstThreeComputers)
+{
+    const auto started = std::chrono::steady_clock::now();
+    StartAt("5", "0");
+    if (HasFatalFailure())
+        return;
     PlayToTheResults();
     if (HasFatalFailure())
         return;
@@ -416,6 +437,18 @@ TEST_F(PersonPlays, FromTheTitleThroughANewSaveAndTheRoomToTheResultsOfAMatchAga
     run.process.Signal(SIGTERM);
     ASSERT_TRUE(run.process.Wait(20000));
     EXPECT_EQ(0, run.process.ExitCode()) << testsupport::ReadTextFile(run.stderrFile);
+}
+
+// Every home of field 4 stands where roads meet: the person's first move asks for a route.
+TEST_F(PersonPlays, OnAFieldWhoseHomesStandAtForksThePersonChoosesTheRouteByAClick)
+{
+    StartAt("5", "4");
+    if (HasFatalFailure())
+        return;
+    PlayToTheResults({"Fork"});
+    if (HasFatalFailure())
+        return;
+    EXPECT_GT(met["Fork"], 0);
 }
 
 } // namespace
