@@ -46,6 +46,24 @@ bool ReadNumber(const char* text, long long low, long long high, long long& out)
     return true;
 }
 
+// A number option: its name and the values it takes.
+struct SNumberOption {
+    const char* name;
+    long long low, high;
+};
+
+// The value of number option `o` at argv[i] (advancing i past it); false, with the error set, for a
+// missing value or one outside the option's range.
+bool ReadNumberOption(int argc, const char* const* argv, int& i, const SNumberOption& o, long long& value,
+                      std::string& error)
+{
+    if (ReadNumber(OptionValue(argc, argv, i, o.name), o.low, o.high, value))
+        return true;
+    error = std::string(o.name) + " needs a whole number from " + std::to_string(o.low) + " to " +
+            std::to_string(o.high);
+    return false;
+}
+
 // "N,N,...": at most `most` whole numbers in [low, high] separated by commas; false for anything
 // else (an empty item included).
 bool ReadNumberList(const char* value, long long low, long long high, size_t most, std::vector<int>& out)
@@ -102,10 +120,6 @@ bool ParseFieldList(const char* value, SProgramOptions& options, std::string& er
 bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOptions& options, std::string& error,
                          bool& taken)
 {
-    struct SNumberOption {
-        const char* name;
-        long long low, high;
-    };
     static const SNumberOption kNumbers[] = {
         {"--seed", 0, 4294967295LL}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40},
         {"--matches", 1, 1000000}, {"--speed", 1, 1000}, {"--mode", 0, 5}, {"--boss", 0, 3},
@@ -117,11 +131,8 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
             continue;
         taken = true;
         long long v = 0;
-        if (!ReadNumber(OptionValue(argc, argv, i, o.name), o.low, o.high, v)) {
-            error = std::string(o.name) + " needs a whole number from " + std::to_string(o.low) + " to " +
-                    std::to_string(o.high);
+        if (!ReadNumberOption(argc, argv, i, o, v, error))
             return false;
-        }
         // --minigame is a test setting of any match, shown or run: alone it starts no match run.
         if (std::strcmp(o.name, "--minigame") != 0)
             options.matchRun = true;
@@ -216,11 +227,7 @@ bool ParseRewriteKinds(const char* value, SProgramOptions& options, std::string&
 bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions& options, std::string& error,
                      bool& taken)
 {
-    struct SRoomOption {
-        const char* name;
-        long long low, high;
-    };
-    static const SRoomOption kRoom[] = {
+    static const SNumberOption kRoom[] = {
         {"--room-seed", 0, 4294967295LL}, {"--room-field", 0, 1000}, {"--goal-level", 2, 5}};
     taken = false;
     if (Is(argv[i], "--match-speed")) {
@@ -234,16 +241,13 @@ bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions&
         options.matchSpeed = int(speed);
         return true;
     }
-    for (const SRoomOption& o : kRoom) {
+    for (const SNumberOption& o : kRoom) {
         if (!Is(argv[i], o.name))
             continue;
         taken = true;
         long long v = 0;
-        if (!ReadNumber(OptionValue(argc, argv, i, o.name), o.low, o.high, v)) {
-            error = std::string(o.name) + " needs a whole number from " + std::to_string(o.low) + " to " +
-                    std::to_string(o.high);
+        if (!ReadNumberOption(argc, argv, i, o, v, error))
             return false;
-        }
         if (std::strcmp(o.name, "--room-seed") == 0) {
             options.roomSeeded = true;
             options.roomSeed = uint32_t(v);
