@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 
 bool Service_IsLoopback(const std::string& host)
 {
@@ -35,11 +36,18 @@ bool Service_StartDetached(const std::string& program, const std::string& host, 
         setsid();
         if (fork() != 0)
             _exit(0);
-        const int null = open("/dev/null", O_RDWR);
-        if (null >= 0) {
+        // Its log goes to the runtime folder when there is one.
+        const char* runtime = getenv("XDG_RUNTIME_DIR");
+        const std::string log = runtime && *runtime ? std::string(runtime) + "/vesk-service.log" : "/dev/null";
+        const int null = open("/dev/null", O_RDONLY);
+        int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (out < 0)
+            out = open("/dev/null", O_WRONLY);
+        if (null >= 0)
             dup2(null, 0);
-            dup2(null, 1);
-            dup2(null, 2);
+        if (out >= 0) {
+            dup2(out, 1);
+            dup2(out, 2);
         }
         for (int fd = 3; fd < 1024; ++fd)
             close(fd);

@@ -9,6 +9,7 @@
 bool Service_IsLoopback(const std::string& host);
 // vesk-service in the folder of the running program.
 std::string Service_ProgramPath();
-// Starts `program` listening on host:port in a session of its own (its output to /dev/null);
+// Starts `program` listening on host:port in a session of its own (its log lines appended to
+// $XDG_RUNTIME_DIR/vesk-service.log);
 // false when it could not be started.
 bool Service_StartDetached(const std::string& program, const std::string& host, uint16_t port);

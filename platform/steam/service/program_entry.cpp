@@ -6,12 +6,11 @@
 // achievements, leaderboards and inventories in its own services.db ($XDG_DATA_HOME/vesk-service/
 // by default), and writes its log lines to standard output. --test runs it on a manual clock with
 // the test controls, taken from loopback only; port 0 takes any free port.
-#include <sys/stat.h>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/steam/service_client.h"
@@ -41,9 +40,9 @@ std::string DefaultStore()
         base = std::string(home) + "/.local/share";
     else
         base = ".";
-    ::mkdir(base.c_str(), 0755);
     base += "/vesk-service";
-    ::mkdir(base.c_str(), 0755);
+    std::error_code error;
+    std::filesystem::create_directories(base, error);
     return base + "/services.db";
 }
 
