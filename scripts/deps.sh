@@ -4,7 +4,7 @@
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config git
   libphysfs-dev zlib1g-dev libsdl2-dev libepoxy-dev libgl-dev libstb-dev libjpeg-dev libvorbis-dev
-  libfreetype-dev libenet-dev libsqlite3-dev
+  libfreetype-dev libenet-dev libsqlite3-dev nettle-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri valgrind zip xfonts-base libx11-dev xdotool x11-utils

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <random>
 
+#include <nettle/sha2.h>
+
 #include "platform/steam/internal/steam_session.h"
 #include "platform/steam/internal/steam_store.h"
 
@@ -89,22 +91,43 @@ std::string SecretKey(SteamId user)
     return "secret:" + std::to_string(user);
 }
 
+// The store keeps only a digest of each user's secret: whoever reads the database cannot sign in
+// as its users. The secrets are 128 random bits, so a plain digest is enough.
+std::string SecretDigest(const std::string& secret)
+{
+    sha256_ctx ctx;
+    sha256_init(&ctx);
+    sha256_update(&ctx, secret.size(), reinterpret_cast<const uint8_t*>(secret.data()));
+    uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&ctx, SHA256_DIGEST_SIZE, digest);
+    static const char kHex[] = "0123456789abcdef";
+    std::string text = "sha256:";
+    for (uint8_t b : digest) {
+        text += kHex[b >> 4];
+        text += kHex[b & 15];
+    }
+    return text;
+}
+
 } // namespace
 
 std::string CSteamServiceCore::IssueSecret(SteamId user)
 {
     if (!m_Started || !Steam_IsUserId(user))
         return std::string();
+    // A secret issued in this run is given again; one from an earlier run is known only by its
+    // digest, so the user gets a new one (the old one no longer signs in).
+    const auto issued = m_IssuedSecrets.find(user);
+    if (issued != m_IssuedSecrets.end())
+        return issued->second;
     std::string secret;
-    if (m_Store->GetMeta(SecretKey(user), &secret) && secret.size() == kSecretDigits)
-        return secret;
-    secret.clear();
     static const char kHex[] = "0123456789abcdef";
     std::random_device device;
     for (size_t i = 0; i < kSecretDigits; ++i)
         secret += kHex[device() & 15];
-    if (!m_Store->SetMeta(SecretKey(user), secret))
+    if (!m_Store->SetMeta(SecretKey(user), SecretDigest(secret)))
         return std::string();
+    m_IssuedSecrets[user] = secret;
     return secret;
 }
 
@@ -128,11 +151,14 @@ bool CSteamServiceCore::CheckSecret(SteamId user, const std::string& secret)
 {
     std::string stored;
     if (!m_Started || !Steam_IsUserId(user) || secret.size() != kSecretDigits ||
-        !m_Store->GetMeta(SecretKey(user), &stored) || stored.size() != secret.size())
+        !m_Store->GetMeta(SecretKey(user), &stored))
+        return false;
+    const std::string digest = SecretDigest(secret);
+    if (stored.size() != digest.size())
         return false;
     unsigned diff = 0;
-    for (size_t i = 0; i < secret.size(); ++i)
-        diff |= unsigned(uint8_t(secret[i]) ^ uint8_t(stored[i]));
+    for (size_t i = 0; i < digest.size(); ++i)
+        diff |= unsigned(uint8_t(digest[i]) ^ uint8_t(stored[i]));
     return diff == 0;
 }
 

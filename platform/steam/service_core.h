@@ -86,8 +86,9 @@ public:
     SteamId LocalUser();
 
     // Identities a service host gives its users: a secret per user id, kept in the store.
-    // IssueUser makes a new user id and its secret; IssueSecret keeps a user's secret when it
-    // has one. CheckSecret is true only for the secret the user was given.
+    // IssueUser makes a new user id and its secret; IssueSecret gives again a secret issued in
+    // this run, else a new one. The store keeps only the secrets' digests. CheckSecret is true
+    // only for the secret the user was given last.
     SteamId IssueUser(std::string* secret);
     std::string IssueSecret(SteamId user);
     bool CheckSecret(SteamId user, const std::string& secret);
@@ -154,6 +155,7 @@ private:
     SSteamCoreConfig m_Config;
     bool m_Started = false;
     std::unique_ptr<CSteamStore> m_Store;
+    std::map<SteamId, std::string> m_IssuedSecrets; // this run's, for the test controls
     std::map<SteamId, std::unique_ptr<CSteamSession>> m_Sessions;
     std::map<SteamId, SLobby> m_Lobbies;
     uint32_t m_NextLobby = 1;

@@ -1,5 +1,8 @@
 #include "platform/steam/service_user_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -63,11 +66,16 @@ bool Service_LoadIdentity(const std::string& path, SServiceIdentity* identity)
 bool Service_SaveIdentity(const std::string& path, const SServiceIdentity& identity)
 {
     const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << "user=" << identity.user << "\nsecret=" << identity.secret << "\n";
-        if (!out.flush())
-            return false;
+    // The secret signs in as this user: only the folder's owner may read the file.
+    std::remove(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const std::string text = "user=" + std::to_string(identity.user) + "\nsecret=" + identity.secret + "\n";
+    const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+    if (::close(fd) != 0 || !written) {
+        std::remove(temporary.c_str());
+        return false;
     }
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }

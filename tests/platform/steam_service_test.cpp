@@ -5,9 +5,13 @@
 #include <enet/enet.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/steam/service_client.h"
 #include "platform/steam/service_control.h"
+#include "platform/steam/service_user_files.h"
 #include "platform/steam/service_wire.h"
 #include "tests/platform/steam_backends.h"
 #include "tests/support/child_process.h"
@@ -85,7 +89,8 @@ class SteamService : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Backend = MakeServiceTestBackend(testsupport::ScratchDir(testsupport::CurrentTestName()));
+        m_Scratch = testsupport::ScratchDir(testsupport::CurrentTestName());
+        m_Backend = MakeServiceTestBackend(m_Scratch);
         m_Control = ServiceBackend_Control(*m_Backend);
         ASSERT_NE(m_Control, nullptr);
     }
@@ -101,6 +106,7 @@ protected:
     }
     uint16_t Port() { return ServiceBackend_Port(*m_Backend); }
 
+    std::string m_Scratch;
     std::unique_ptr<CSteamTestBackend> m_Backend;
     CSteamServiceControl* m_Control = nullptr;
 };
@@ -131,6 +137,32 @@ TEST_F(SteamService, AnIdIsIssuedOnceAndSignsInOnlyWithItsSecret)
         EXPECT_FALSE(impostor.IsRunning());
     }
     EXPECT_TRUE(LogShows("(user " + std::to_string(identity.user) + "): bad secret"));
+
+    // The service's files hold no secret that signs in: only its digest.
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Scratch)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find(identity.secret), std::string::npos) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0u);
+}
+
+TEST(ServiceIdentityFile, OnlyItsOwnerMayReadIt)
+{
+    const std::string path = testsupport::ScratchDir("ServiceIdentityFile") + "/service_identity.txt";
+    const SServiceIdentity identity{Steam_MakeUserId(7), std::string(kServiceSecretBytes, 'a')};
+    ASSERT_TRUE(Service_SaveIdentity(path, identity));
+    const auto perms = std::filesystem::status(path).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+    SServiceIdentity read;
+    ASSERT_TRUE(Service_LoadIdentity(path, &read));
+    EXPECT_EQ(read.user, identity.user);
+    EXPECT_EQ(read.secret, identity.secret);
 }
 
 // About five seconds of silence: four are kept, six are dropped like a lost connection, which
