@@ -37,6 +37,21 @@ void FillDeckPreview(int32_t k)
     Match_DeckPreviewView().ShowDeckPreview(cards);
 }
 
+// The Research stacks the board shows: the local player's largest and, in co-op, its team's
+// (0 when none).
+int32_t ShownResearchStacks()
+{
+    const CInGamePlayer* local = Match_GetPlayer(g_LocalPlayer);
+    if (!local)
+        return 0;
+    int32_t n = Rule_GetMaxStatusStacks(g_LocalPlayer, 1003);
+    if (Match_IsCoopMode())
+        for (size_t i = 0; i < g_Players.size(); ++i)
+            if (int(i) != g_LocalPlayer && Match_IsSameTeam(*local, int(i)))
+                n = std::max(n, Rule_GetMaxStatusStacks(int(i), 1003));
+    return std::max(n, 0);
+}
+
 } // namespace
 
 bool Rule_RecordHasStatus(const CInGamePlayer& record, int32_t cardId)
@@ -150,12 +165,11 @@ void Rule_ConsumeStatusStacks(int player, int32_t cardId, int32_t n)
     for (int i = int(p->statusEffects.size()) - 1; i >= 0; --i)
         if (p->statusEffects[size_t(i)].stacks < 1)
             Match_RemoveStatusEffectAt(*p, i);
-    if (player == g_LocalPlayer)
-        for (const SStatusEffect& e : p->statusEffects)
-            if (e.cardId == 1003) {
-                FillDeckPreview(e.stacks);
-                break;
-            }
+    // A draw consumes everyone's Research after the pile's top changed: the preview follows while
+    // any Research is shown, a teammate's too.
+    if (player == g_LocalPlayer || cardId == 1003)
+        if (const int32_t shown = ShownResearchStacks(); shown > 0)
+            FillDeckPreview(shown);
 }
 
 void Rule_ShowResearchPreview(int n)
@@ -165,11 +179,7 @@ void Rule_ShowResearchPreview(int n)
         return;
     auto it = std::find_if(p->statusEffects.begin(), p->statusEffects.end(),
                            [](const SStatusEffect& e) { return e.cardId == 1003; });
-    if (it == p->statusEffects.end()) {
-        FillDeckPreview(0);
-        return;
-    }
-    if (n >= 0 && n < it->stacks)
+    if (it != p->statusEffects.end() && n >= 0 && n < it->stacks)
         --it->stacks;
-    FillDeckPreview(it->stacks);
+    FillDeckPreview(ShownResearchStacks());
 }

@@ -1,6 +1,6 @@
 // A player's status list as the records read and keep it: whether a card is on it, where, its
-// stacks, the latest movement status; removing an entry, consuming stacks and the local player's
-// Research preview (status 1003) that follows the stacks. Applying statuses, their countdowns and
+// stacks, the latest movement status; removing an entry, consuming stacks and the Research preview
+// (status 1003) of the local player and, in co-op, its team, which follows the pile's top. Applying statuses, their countdowns and
 // the clean-ups are the rules' (rules/status_effects.h). An invalid player index finds nothing and
 // changes nothing.
 #pragma once
@@ -23,5 +23,6 @@ int32_t Rule_GetLatestModeStatus(int player, int kind);
 void Match_RemoveStatusEffectAt(CInGamePlayer& record, int index);
 // The card's entries lose n stacks; then every entry below 1 stack goes (of any card).
 void Rule_ConsumeStatusStacks(int player, int32_t cardId, int32_t n);
-// The local player's Research preview (n >= 0 below the stacks uses one stack first).
+// The Research preview as many cards deep as the board shows (the local player's largest stacks,
+// in co-op its team's too); n >= 0 below the local player's stacks uses one of them first.
 void Rule_ShowResearchPreview(int n);

@@ -1,7 +1,10 @@
 // A survey, not a check: run by hand (--gtest_also_run_disabled_tests) to list, per room seed,
 // the person's first card of a room match (the draw pile's first card, the person being seat 0)
 // with its area range and star cost; the person plays unit 102, as the process tests' new save
-// does. It helps pick seeds for process tests that need a hand of a kind.
+// does. It helps pick seeds for process tests that need a hand of a kind. A second survey plays
+// the room's seeded matches headless with the person seated as another unit (a computer standing
+// in for the person) and lists when the person's hand first passes its limit and when an area card
+// is first in hand and first usable.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,11 +18,17 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
+#include "match/state/player_resources.h"
+#include "match/state/prompt_records.h"
 #include "match/state/room_match_setup_stub.h"
 #include "platform/win32/program_options.h"
+#include "rules/card_use_rules.h"
+#include "rules/starting_decks.h"
 #include "room/room_scene_stub.h"
 #include "shell/game_globals.h"
 #include "frontend/screen_records.h"
+#include "shell/base/frame_globals.h"
+#include "shell/startup/match_run_winner.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/cpu_match.h"
 
@@ -124,6 +133,107 @@ TEST(RoomFieldSurvey, DISABLED_TheStepsFromEachHomeToTheNearestFork)
         }
         std::printf("field %zu (%dx%d, error %d): forks at%s\n", f, w, h, int(field.loadError), homes.c_str());
     }
+}
+
+} // namespace
+
+namespace {
+
+// When something first happened to the person (seat 0) of a match: the person's turn (1 the
+// first), its chapter and the update; turn 0 when it never did.
+struct SFirst {
+    int turn = 0, chapter = 0;
+    long update = 0;
+    void Note(int t, long u)
+    {
+        if (turn == 0) {
+            turn = t;
+            chapter = g_ChapterCounter;
+            update = u;
+        }
+    }
+    std::string Text() const
+    {
+        return turn == 0 ? std::string("never")
+                         : "turn " + std::to_string(turn) + " (chapter " + std::to_string(chapter) + ", update " +
+                               std::to_string(update) + ")";
+    }
+};
+
+bool IsAreaCard(int32_t card)
+{
+    const SCardDef* def = Db_FindCard(card);
+    return def && def->areaRadius > 0;
+}
+
+// The room of a new save (unit 102) on field 0 at goal level 3, as the person plays test's room:
+// the person then picks `unit` in the room, which gets its starting deck, and BEGIN starts the
+// match. A computer plays the person's seat; the process test's person plays other cards, so the
+// later a line's events, the less the process run may follow it ("kept": when the cards the seat
+// received would pass the limit had it used none, the process test's keeping person's line). The
+// matches one process plays after another are not quite alike from run to run.
+TEST(RoomHandSurvey, DISABLED_WhenThePersonsHandFirstPassesItsLimitAndHoldsAnAreaCard)
+{
+    ASSERT_TRUE(testsupport::LoadOfficialFieldsOnce());
+    const SProgramOptions saved = Win32_GetProgramOptions();
+    for (int32_t unit : {20003, 20006})
+        for (uint32_t seed = 1; seed <= 60; ++seed) {
+            SProgramOptions o = saved;
+            o.roomSeeded = true;
+            o.roomSeed = seed;
+            o.roomField = 0;
+            o.goalLevel = 3;
+            Win32_ApplyProgramOptions(o);
+            g_RoomState.players.clear();
+            g_RoomState.currentIndex = -1;
+            g_ProfileUnitId = 102;
+            Room_FillLocalRoom();
+            SRoomPlayer& local = g_RoomState.players[0];
+            local.unitId = unit;
+            Rule_BuildStartingDeck(unit, local.deck, 10, -1);
+            ASSERT_TRUE(Room_StartLocalMatch());
+            g_IsMatchHost = 1;
+            g_UpdatesPerFrame = 1;
+            g_UpdateCounter = 0;
+            g_FrameDeltaMs = 1000.0f / 60.0f;
+            g_FrameTickCount = 0;
+            // `kept`: when the cards received would pass the limit had the person kept them all.
+            SFirst over, kept, held, usable;
+            int turns = 0, lastSlot = -1, received = 0;
+            size_t handBefore = 0;
+            long u = 0;
+            for (; u < 400000; ++u) {
+                if (!g_Players.empty())
+                    g_Players[0].controllerKind = kControllerLocalCpu;
+                if (!testsupport::UpdateCpuMatch())
+                    break;
+                const CInGamePlayer& p = g_Players[0];
+                if (g_CurrentPlayer != lastSlot && g_CurrentPlayer == p.turnSlot)
+                    ++turns;
+                lastSlot = g_CurrentPlayer;
+                if (g_HandDiscardPrompt.active && g_HandDiscardPrompt.player == 0)
+                    over.Note(turns, u);
+                received += p.hand.size() > handBefore ? int(p.hand.size() - handBefore) : 0;
+                handBefore = p.hand.size();
+                if (received > Match_GetHandLimit(p))
+                    kept.Note(turns, u);
+                for (const SHandCard& h : p.hand)
+                    if (IsAreaCard(h.cardId)) {
+                        held.Note(turns, u);
+                        if ((g_MatchPhase == 200 || g_MatchPhase == 201) && g_CurrentPlayer == p.turnSlot &&
+                            Rule_CanUseCard(h.cardId, 0, true, true))
+                            usable.Note(turns, u);
+                    }
+            }
+            std::printf("unit %d seed %u: units %d %d %d %d, the hand passes its limit %s (kept, %s); "
+                        "an area card in hand %s, usable %s; %d turns, %ld updates, winner %d, the person's level %d\n",
+                        unit, seed, g_Players[0].unitId, g_Players[1].unitId, g_Players[2].unitId,
+                        g_Players[3].unitId, over.Text().c_str(), kept.Text().c_str(), held.Text().c_str(),
+                        usable.Text().c_str(), turns, u, Game_GetMatchRunWinner(), g_Players[0].level);
+        }
+    Win32_ApplyProgramOptions(saved);
+    g_Players.clear();
+    g_RoomState.players.clear();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/frame_capture.h"
@@ -168,8 +169,10 @@ protected:
         return line;
     }
 
-    void StartAt(const std::string& seed, const std::string& field);
-    void WalkToTheMatch();
+    // `unit` (0: the save's) is picked in the room's unit picker before READY.
+    void StartAt(const std::string& seed, const std::string& field, int32_t unit = 0);
+    void WalkToTheMatch(int32_t unit);
+    void PickUnit(int32_t unit);
     // Plays on to the results, or until every kind of prompt in `until` has been met.
     void PlayToTheResults(const std::set<std::string>& until = {});
     void ChooseCard(const std::string& line, int player);
@@ -190,7 +193,7 @@ protected:
 // (620, 260), done at (920, 560), character 2 at x 700 with yes at (520, 510); the main menu's
 // notice closes with a click at (640, 690), free battle at (448, 224); the room's READY at
 // (560, 140), beside BACK.
-void PersonPlays::WalkToTheMatch()
+void PersonPlays::WalkToTheMatch(int32_t unit)
 {
     ASSERT_TRUE(driver.ClickUntilScene(640, 360, 1, 1)) << Log();
     ASSERT_TRUE(ClickUntilLog(640, 600, "Title: menu open\n")) << Log();
@@ -219,7 +222,41 @@ void PersonPlays::WalkToTheMatch()
     ASSERT_TRUE(driver.WaitForLog("Notice: takes a click\n")) << Log();
     ASSERT_TRUE(ClickUntilLog(640, 690, "Notice: closed\n")) << Log();
     ASSERT_TRUE(driver.ClickUntilScene(448, 224, 7, 1)) << Log();
+    if (unit != 0)
+        PickUnit(unit);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(driver.ClickUntilScene(560, 140, 12, 1)) << Log();
+}
+
+// The room's "Change character" label (x 1145, y 341 at 1280 x 720: the character column's middle,
+// its panel's top plus 245) opens the unit picker, which darkens the room; the picker's cells stand
+// on a grid turned by 45 degrees, cell (column c, row r) at (640 + 60 (c + r - 7), 360 + 60 (r - c)).
+void PersonPlays::PickUnit(int32_t unit)
+{
+    static const std::map<int32_t, std::pair<int, int>> kCells = {{20003, {2, 1}}, {20006, {1, 3}}};
+    ASSERT_EQ(kCells.count(unit), 1u) << unit;
+    const auto [c, r] = kCells.at(unit);
+    const int x = 640 + 60 * (c + r - 7), y = 360 + 60 * (r - c);
+    // The character column's light backing above the figure, where the picker has no cell: light
+    // once the room has faded in (seen twice, a second apart), dark under the picker's veil.
+    const auto backing = [&](const SFrame& f) {
+        return f.Share(1040, 140, 1250, 170, [](uint32_t v) { return R(v) + G(v) + B(v) > 600; });
+    };
+    ASSERT_TRUE(road::CRoadDriver::PollFor(20000, [&] {
+        if (backing(Grab()) < 0.8)
+            return false;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return backing(Grab()) > 0.8;
+    }));
+    ASSERT_TRUE(driver.ClickUntil(1145, 341, [&] { return backing(Grab()) < 0.05; })) << Log();
+    // The unit's face stands out of the veil at its cell.
+    Frame("UnitPicker", [&](const SFrame& f) {
+        return backing(f) < 0.05 &&
+               f.Share(x - 25, y - 25, x + 25, y + 25, [](uint32_t v) { return R(v) + G(v) + B(v) > 150; }) > 0.3;
+    });
+    ASSERT_EQ(Count("Room: card "), 0u) << "a click meant for the picker placed a card";
+    ASSERT_TRUE(ClickUntilLog(x, y, "Room: the local player picked unit " + std::to_string(unit))) << Log();
 }
 
 // The card selection's row: a card the person may use is clicked (a card that asks for a target
@@ -348,7 +385,10 @@ void PersonPlays::PlayToTheResults(const std::set<std::string>& until)
         } else if (Opens(line, "Hand discard", player)) {
             int card = 0, x = 0, y = 0;
             ASSERT_EQ(std::sscanf(line.c_str() + line.find("cards ") + 6, "%d@%d,%d", &card, &x, &y), 3) << line;
-            Frame("Discard", ShowsMessagePlate);
+            // The question's plate, and the first card of the row at its logged place.
+            Frame("Discard", [&](const SFrame& f) {
+                return ShowsMessagePlate(f) && f.Share(x - 30, y - 40, x + 30, y + 40, BoardBlue) < 0.1;
+            });
             ASSERT_TRUE(Answer(x, y, "Hand discard of " + whoIs() + ", a person here", "Hand discard of " + whoIs() + ": hand index"))
                 << Log();
         } else if (Opens(line, "Defender choice", player)) {
@@ -390,7 +430,7 @@ void PersonPlays::PlayToTheResults(const std::set<std::string>& until)
 }
 
 // The program started in a fresh folder with the room's seed and field, walked to the match.
-void PersonPlays::StartAt(const std::string& seed, const std::string& field)
+void PersonPlays::StartAt(const std::string& seed, const std::string& field, int32_t unit)
 {
     ASSERT_TRUE(MakeProgramFolder(dir + "/game", TestSettingsFile()));
     ASSERT_TRUE(StartGame(run, dir, "game",
@@ -401,7 +441,7 @@ void PersonPlays::StartAt(const std::string& seed, const std::string& field)
     ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000)) << testsupport::ReadTextFile(run.stderrFile);
     ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
     driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-    WalkToTheMatch();
+    WalkToTheMatch(unit);
     if (HasFatalFailure())
         return;
     read = Log().find("Scene 12\n");
@@ -449,6 +489,22 @@ TEST_F(PersonPlays, OnAFieldWhoseHomesStandAtForksThePersonChoosesTheRouteByACli
     if (HasFatalFailure())
         return;
     EXPECT_GT(met["Fork"], 0);
+}
+
+// Seated as unit 20003 by clicks through the room's unit picker: the room's match seats the unit,
+// and the person's first card row holds its special card (115, whose use asks YES for its area;
+// usable from level 2 only). Room seed 28 deals it at the match's start.
+TEST_F(PersonPlays, SeatedAsAnotherUnitByThePickerThePersonHoldsItsAreaCardInTheRow)
+{
+    StartAt("28", "0", 20003);
+    if (HasFatalFailure())
+        return;
+    EXPECT_NE(Log().find("Room: a local match on field 0, seed 28, units 20003,"), std::string::npos) << Log();
+    PlayToTheResults({"CardRow"});
+    if (HasFatalFailure())
+        return;
+    EXPECT_GT(met["UnitPicker"], 0);
+    EXPECT_NE(Log().find("Card selection opens for player 0: cards 115/"), std::string::npos) << Log();
 }
 
 } // namespace
