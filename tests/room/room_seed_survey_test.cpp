@@ -19,6 +19,7 @@
 #include "platform/win32/program_options.h"
 #include "room/room_scene_stub.h"
 #include "shell/game_globals.h"
+#include "frontend/room_flags_stub.h"
 #include "frontend/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/cpu_match.h"
@@ -48,7 +49,7 @@ protected:
         Win32_ApplyProgramOptions(m_Options);
         g_FieldList.clear();
         g_Players.clear();
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         g_MainMenuCharacter.Clear();
         Menu_ClearSharedCharacterFigures();
         fetest::SceneTest::TearDown();
@@ -64,7 +65,7 @@ TEST_F(RoomSeedSurvey, DISABLED_ThePersonsFirstCardPerSeed)
         o.roomSeed = seed;
         o.roomField = 0;
         Win32_ApplyProgramOptions(o);
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         g_ProfileUnitId = 102;
         g_Game.previousSceneId = SCENE_MAIN_MENU;
         SSceneRunOptions options;
