@@ -55,8 +55,8 @@ bool Room_CanAddCopy(int32_t player, int32_t cardId)
         return false;
     const SCardDef* card = Db_FindCard(cardId);
     if (!card)
-        return false;
-    return CopiesInDeck(g_Players[size_t(player)].deck, cardId) < card->deckLimit;
+        return false; // a card the game does not know (a save's) never enters a deck
+    return card->deckLimit < 0 || CopiesInDeck(g_Players[size_t(player)].deck, cardId) < card->deckLimit;
 }
 
 SCollectionEntry* Room_FindCollectionEntry(std::vector<SCollectionEntry>& collection, int32_t cardId)

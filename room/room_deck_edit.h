@@ -17,7 +17,8 @@ constexpr int kDeckSlots = 10;
 
 // The local player's ten deck slots (0 = empty); null without a local player record.
 int32_t* Room_GetLocalDeck();
-// Whether the player's deck holds fewer copies of the card than its limit (an unknown card: no).
+// Whether the player's deck holds fewer copies of the card than its limit (a card without a
+// limit: yes; a card the card table does not hold: no).
 bool Room_CanAddCopy(int32_t player, int32_t cardId);
 void Room_ReturnCopy(std::vector<SCollectionEntry>& collection, int32_t cardId);
 void Room_TakeCopy(std::vector<SCollectionEntry>& collection, int32_t cardId);

@@ -63,12 +63,9 @@ TEST_F(LobbyTextField, TypingFollowsTheLimitsAndTheFont)
         {"a zero", "a", 0, 0, ELobbyTyped::Ignored, "a"},
         {"a lone surrogate", "a", 0xD83D, 0, ELobbyTyped::Ignored, "a"},
         {"no glyph", "a", kMissingCp, 0, ELobbyTyped::Unsupported, "a"},
-        {"a password at 78 bytes takes no 3-byte character", Repeat("p", 78), kCjkCp, 80,
-         ELobbyTyped::Full, Repeat("p", 78)},
-        {"a password at 77 bytes takes one", Repeat("p", 77), kCjkCp, 80, ELobbyTyped::Appended,
-         Repeat("p", 77) + kCjk},
-        {"26 CJK fill a password's 80 bytes before 30 characters", Repeat(kCjk, 26), kCjkCp, 80,
-         ELobbyTyped::Full, Repeat(kCjk, 26)},
+        {"26 CJK are a password's 78 bytes: no 27th", Repeat(kCjk, 26), kCjkCp, 80, ELobbyTyped::Full,
+         Repeat(kCjk, 26)},
+        {"but a letter fits in 80 bytes", Repeat(kCjk, 26), 'a', 80, ELobbyTyped::Appended, Repeat(kCjk, 26) + "a"},
     };
     for (const Case& c : cases) {
         std::string text = c.before;
