@@ -64,6 +64,16 @@ bool TakenByAnotherSlot(int slot, int16_t value)
     return false;
 }
 
+// Saved filter entries that name no field or event are left out, with a log line.
+void DropUnknownExcluded(std::vector<uint16_t>& list, int count, const char* what)
+{
+    const auto bad = std::remove_if(list.begin(), list.end(), [count](uint16_t v) { return v >= count; });
+    if (bad == list.end())
+        return;
+    Eng_DebugLog("Room: the save leaves out %d %s(s) that do not exist; ignored", int(list.end() - bad), what);
+    list.erase(bad, list.end());
+}
+
 } // namespace
 
 int16_t& Room_EventSlot(int slot)
@@ -73,6 +83,7 @@ int16_t& Room_EventSlot(int slot)
 
 void Room_BuildFieldEventList()
 {
+    DropUnknownExcluded(g_SaveData.RandomFilterFieldEvents, kFieldEventValues, "field event");
     g_FieldEventList.clear();
     for (int e = 0; e < kFieldEventValues; ++e) {
         bool selectable = e != 8 && e != 18 && e != 20;
@@ -97,6 +108,7 @@ void Room_AddFieldEntry(int32_t field, bool selectable)
 void Room_BuildFieldList()
 {
     g_Room.statsReady = 0;
+    DropUnknownExcluded(g_SaveData.RandomFilterFields, kOfficialFieldCount, "field");
     g_FieldEntries.clear();
     if (CoopFieldsOffered()) {
         for (int32_t f = 0; f < kOfficialFieldCount; ++f)

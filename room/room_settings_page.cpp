@@ -22,6 +22,7 @@
 #include "online/match_members.h"
 #include "online/steam/steam_network.h"
 #include "room/room_field_lists.h"
+#include "room/room_filter_windows.h"
 #include "room/room_text_field_input.h"
 #include "seasonal/coop_boss_script_stub.h"
 #include "shell/base/display_state.h"
@@ -73,47 +74,6 @@ void RememberLobbySettings()
     g_LastLobbySettings.name = g_Room.lobbyNameField.text;
     g_LastLobbySettings.password = g_Room.lobbyPasswordField.text;
     g_LastLobbySettings.gameSpeed = g_Room.gameSpeed;
-}
-
-// A closed filter window's entries back into their list and its unchecked ones into the save.
-void StoreFilter(RandomFilterWindow& window, bool fields)
-{
-    std::vector<SRandomFilterEntry> sorted = window.GetSortedEntries();
-    std::vector<uint16_t> off;
-    for (const SRandomFilterEntry& e : sorted)
-        if (!e.checked && e.id >= 0)
-            off.push_back(uint16_t(e.id));
-    if (fields) {
-        g_FieldEntries = sorted;
-        g_SaveData.RandomFilterFields = off;
-    } else {
-        g_SaveData.RandomFilterFieldEvents = off;
-        for (SFieldEventListEntry& e : g_FieldEventList)
-            e.switchedOn = std::find(off.begin(), off.end(), uint16_t(std::max(0, e.number))) == off.end() ? 1 : 0;
-    }
-    if (!Game_WriteSaveFile(g_SaveData.SlotIndex, false))
-        Eng_DebugLog("Room: the save could not be written; the %s filter holds for this visit only",
-                     fields ? "field" : "field event");
-}
-
-// The filter windows: true when the page waits for an open window. `closed` tells whether one
-// closed in this update.
-bool UpdateFilterWindows(bool& closed)
-{
-    closed = false;
-    struct Window {
-        RandomFilterWindow* window;
-        bool fields;
-    };
-    for (Window w : {Window{g_Room.fieldFilterWindow.get(), true}, Window{g_Room.eventFilterWindow.get(), false}}) {
-        if (!w.window || !w.window->IsVisible())
-            continue;
-        if (w.window->Update() != 1)
-            return true;
-        StoreFilter(*w.window, w.fields);
-        closed = true;
-    }
-    return false;
 }
 
 void Refuse(int help)
@@ -454,7 +414,7 @@ void RoomSetup_Update()
     if (g_Room.gameModeButton)
         g_Room.gameModeButton->Update(in);
     bool closed = false;
-    if (UpdateFilterWindows(closed))
+    if (Room_UpdateRulesFilterWindows(closed))
         return;
     const int state = g_Room.state;
     if (state == 202 || state == 203) {
@@ -469,10 +429,8 @@ void RoomSetup_Update()
         g_Room.hoverId = RoomSetup_FindElement(in.pointerX, in.pointerY);
         const int32_t id = g_Room.hoverId;
         const bool left = Pressed(in.leftButton);
-        if (left && id == SETUP_RANDOM_FILTER && field == -1 && g_Room.fieldFilterWindow) {
-            g_Room.fieldFilterWindow->SetEntries(g_FieldEntries);
-            g_Room.fieldFilterWindow->Show();
-            Snd_PlayEffect(1);
+        if (left && id == SETUP_RANDOM_FILTER && field == -1) {
+            Room_OpenFieldFilterWindow();
         } else if ((left && id == SETUP_BACK) || (Pressed(in.rightButton) && !closed)) {
             PressBack();
         } else if (left && id == SETUP_OK) {
@@ -501,10 +459,8 @@ void RoomSetup_Update()
             } else if (state == ROOM_RULES && (id == SETUP_EVENTS_ON || id == SETUP_EVENTS_OFF)) {
                 g_Room.eventsOn = id == SETUP_EVENTS_ON ? 1 : 0;
                 Snd_PlayEffect(1);
-            } else if (state == ROOM_RULES && id == SETUP_EVENT_FILTER && g_Room.eventFilterWindow) {
-                g_Room.eventFilterWindow->SetEntries(Room_MakeFieldEventFilterEntries());
-                g_Room.eventFilterWindow->Show();
-                Snd_PlayEffect(1);
+            } else if (state == ROOM_RULES && id == SETUP_EVENT_FILTER) {
+                Room_OpenEventFilterWindow();
             } else if (state == ROOM_RULES && id == SETUP_DEFAULT_EVENTS) {
                 Room_ApplyFieldEvents(field);
                 Snd_PlayEffect(1);

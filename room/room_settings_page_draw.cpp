@@ -14,6 +14,7 @@
 #include "online/lobby_texts_stub.h"
 #include "room/room_field_lists.h"
 #include "room/room_field_preview.h"
+#include "room/room_filter_windows.h"
 #include "room/room_settings_page.h"
 #include "room/room_text_field_input.h"
 #include "shell/base/display_state.h"
@@ -172,9 +173,5 @@ void RoomSetup_Draw()
     }
     if (g_Room.state >= 202 && g_Room.state <= 204)
         DrawCreationDialog(l);
-    for (RandomFilterWindow* w : {g_Room.fieldFilterWindow.get(), g_Room.eventFilterWindow.get()})
-        if (w && w->IsVisible()) {
-            Fill(0, 0, l.w, l.h, 0x80000000u);
-            w->Draw();
-        }
+    Room_DrawRulesFilterWindows();
 }

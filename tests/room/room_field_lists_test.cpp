@@ -18,6 +18,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "room/room_field_lists.h"
 #include "room/room_field_preview.h"
+#include "room/room_filter_windows.h"
 #include "shell/save_data.h"
 
 namespace {
@@ -33,6 +34,7 @@ protected:
         SFieldInfo field;
         field.width = field.height = 1;
         field.panels.assign(1, CPanel());
+        field.loadError = FieldLoadOk;
         g_FieldList.assign(kOfficialFieldCount, field);
         for (int k = 0; k < 3; ++k)
             Room_EventSlot(k) = 0;
@@ -199,8 +201,12 @@ TEST_F(RoomFieldLists, TheFieldListFollowsWhatTheSaveHasUnlockedAndTheRandomFilt
 {
     g_SaveData.ObtainedCards.push_back(SObtainedCard{20, 1});
     g_SaveData.ObtainedCards.push_back(SObtainedCard{24, 1});
-    g_SaveData.RandomFilterFields = {1};
+    g_SaveData.RandomFilterFields = {1, 49, 60000}; // the last two name no field
+    g_SaveData.RandomFilterFieldEvents = {21, 3};
     Room_BuildFieldChoiceList();
+    EXPECT_EQ(g_SaveData.RandomFilterFields, (std::vector<uint16_t>{1}));
+    EXPECT_EQ(g_SaveData.RandomFilterFieldEvents, (std::vector<uint16_t>{3}));
+    EXPECT_EQ(Room_ListRandomFieldCandidates(), (std::vector<int32_t>{0, 4}));
     EXPECT_EQ(g_FieldChoices, (std::vector<int32_t>{0, 4, -1}));
     ASSERT_EQ(g_FieldEntries.size(), size_t(kOfficialFieldCount));
     EXPECT_EQ(g_FieldEntries[1].shown, 1);
