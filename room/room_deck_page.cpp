@@ -152,6 +152,15 @@ void UpdatePreviewWait(int32_t id)
     if (now >= g_CardPreview.startMs + uint64_t(std::max(0, g_CardPreview.waitMs)))
         g_CardPreview.shown = 1;
     g_CardPreview.element = id;
+    // The hovered card's place, where the preview stands beside it.
+    const SCollectionGrid grid = Room_GetCollectionGrid(g_ResolutionWidth, g_ResolutionHeight);
+    g_CardPreview.collectionScale = grid.scale;
+    if (id >= DECK_COLLECTION) {
+        Room_GetCollectionCardCentre(grid, id - DECK_COLLECTION, g_CardPreview.x, g_CardPreview.y);
+    } else {
+        g_CardPreview.x = 101 + 70 * (id - DECK_SLOT);
+        g_CardPreview.y = grid.top + 139;
+    }
 }
 
 void HandleClicks(int32_t id)

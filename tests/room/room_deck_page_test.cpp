@@ -14,6 +14,7 @@
 #include "match/state/match_globals.h"
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page.h"
+#include "room/room_deck_page_draw.h"
 #include "room/room_deck_page_prep.h"
 #include "shell/base/frame_globals.h"
 #include "shell/save_data.h"
@@ -215,6 +216,28 @@ TEST_F(RoomDeckPage, At800x600TheGridHasTwoRowsAndOkMovesLeft)
     s_Effects.clear();
     Update(450, 104, &SInputState::leftButton);
     EXPECT_EQ(s_Effects, std::vector<int>{2});
+}
+
+TEST_F(RoomDeckPage, TheLargePreviewStandsBesideTheCardAndOnTheScreen)
+{
+    struct Case {
+        const char* what;
+        int x0, y0;
+        bool collection;
+        int x, y;
+    };
+    // 1280 x 720, a collection card of scale 0.5.
+    for (const Case& c : {Case{"a slot", 300, 400, false, 507, 400},
+                          Case{"a card", 300, 400, true, 519, 400},
+                          Case{"near the top", 300, 200, true, 519, 258},
+                          Case{"near the bottom", 300, 600, true, 519, 462},
+                          Case{"a little over the right", 950, 400, false, 1092, 400},
+                          Case{"far over the right", 1100, 400, true, 1100 + 174 + 45 - 90 - 353, 400}}) {
+        int x = 0, y = 0;
+        Room_GetCardPreviewPosition(c.x0, c.y0, c.collection, 0.5f, x, y);
+        EXPECT_EQ(x, c.x) << c.what;
+        EXPECT_EQ(y, c.y) << c.what;
+    }
 }
 
 } // namespace
