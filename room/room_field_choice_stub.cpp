@@ -3,11 +3,8 @@
 #include "board/field_info.h"
 #include "match/state/match_globals.h"
 #include "match/state/room_match_setup_stub.h"
-#include "room/room_filter_windows_stub.h"
 
 namespace {
-
-constexpr int kSelectableFields = 49;
 
 void Resolve(int16_t& slot, const SFieldInfo* field, int k)
 {
@@ -18,15 +15,6 @@ void Resolve(int16_t& slot, const SFieldInfo* field, int k)
 }
 
 } // namespace
-
-std::vector<int> Room_ListRandomFieldCandidates()
-{
-    std::vector<int> playable;
-    for (int n = 0; n < int(g_FieldList.size()) && n < kSelectableFields; ++n)
-        if (Board_IsFieldPlayable(n))
-            playable.push_back(n);
-    return Room_ListFilteredFields(playable);
-}
 
 void Room_ResolveFieldEvents()
 {

@@ -16,7 +16,7 @@
 #include "profile/coop_profile_stub.h"
 #include "room/match_start_players.h"
 #include "room/room_computer_players.h"
-#include "room/room_deck_edit_stub.h"
+#include "room/room_deck_edit.h"
 #include "room/room_field_choice_stub.h"
 #include "room/room_random.h"
 #include "room/room_random_picks.h"

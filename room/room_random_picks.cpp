@@ -5,7 +5,8 @@
 #include "database/outfits.h"
 #include "database/roster.h"
 #include "online/steam/steam_services.h"
-#include "room/room_field_choice_stub.h"
+#include "room/room_field_lists.h"
+#include "room/room_filter_windows.h"
 #include "room/room_random.h"
 #include "shell/base/save_keys.h"
 #include "shell/outfit_unlocks.h"
@@ -153,7 +154,9 @@ int32_t Text_PickRandomUnitIndex(const std::vector<int32_t>& units, bool online,
 
 int16_t Text_PickRandomField()
 {
-    const std::vector<int> candidates = Room_ListRandomFieldCandidates();
+    Room_BuildFieldList();
+    Room_BuildFieldEventList();
+    const std::vector<int32_t> candidates = Room_ListRandomFieldCandidates();
     if (candidates.empty())
         return -1;
     Room_SeedRandomFromClock();

@@ -26,7 +26,12 @@
 #include "room/room_match_start.h"
 #include "room/room_member_lists.h"
 #include "room/room_online_pages_stub.h"
+#include "room/room_deck_edit.h"
+#include "room/room_deck_page.h"
+#include "room/room_deck_page_prep.h"
+#include "room/room_field_lists.h"
 #include "room/room_pages_stub.h"
+#include "room/room_settings_page.h"
 #include "room/room_random.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -87,7 +92,7 @@ void ForwardFromRules()
 {
     SRoomState& r = g_Room;
     if (g_LocalRoomFlag) {
-        Room_ClearLobbyFieldList();
+        Room_ClearFieldChoiceList();
         r.state = ROOM_DECK_ENTER;
         Menu_SetMenuTitle(kTitleDeck);
         Menu_SetHelpLine(kHelpDeckPrepare, WideHelp());
@@ -101,7 +106,7 @@ void ForwardFromRules()
             Game_SetSlotDefaultName(int(i), p.encodedName);
             Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
         }
-        Room_PrepareDeckPage();
+        Room_PrepareDeckPage(g_LocalPlayer);
     } else {
         Menu_SetMenuTitle(kTitleOnlineRoom);
         Net_RefreshMemberFigures();
@@ -125,10 +130,7 @@ void BackFromDeckPage()
         g_LeaveAsked = true;
         return;
     }
-    const int field = g_MatchFieldNumber;
-    Room_MakeLocalSetup();
-    Room_EnterRulesPage(false);
-    g_Room.chosenField = field;
+    RoomSetup_StartLocal(true);
 }
 
 void AfterFade(int next, int title, int help, int helpWidth)
@@ -148,13 +150,13 @@ void Dispatch()
     switch (r.state) {
     case ROOM_TO_RULES:
         if (FadeDone())
-            Room_EnterRulesPage(true);
+            RoomSetup_Enter(false);
         break;
     case ROOM_LEAVE:
         if (!g_ScreenFade.active)
             g_LeaveAsked = true;
         break;
-    case 200: case 201: case 202: case 203: case 204: Room_UpdateRulesPage(); break;
+    case 200: case 201: case 202: case 203: case 204: RoomSetup_Update(); break;
     case ROOM_RULES_BACK_LOCAL:
         if (FadeDone()) {
             r.nextScene = SCENE_CAMPAIGN_SELECT;
@@ -205,10 +207,7 @@ void Dispatch()
             Game_StartTransitionFade(kFadeTilesOut);
         }
         break;
-    case ROOM_DECK:
-        if (!Room_UpdateCountdown())
-            Room_UpdateDeckPage();
-        break;
+    case ROOM_DECK: Room_UpdateDeckPage(); break;
     case ROOM_DECK_ENTER:
         if (FadeDone())
             r.state = ROOM_DECK;
@@ -315,7 +314,7 @@ void EnterCampaign()
         Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
         Rule_BuildStartingDeck(p.unitId, p.deck, 10, -1);
     }
-    Room_PrepareDeckPage();
+    Room_PrepareDeckPage(0);
     r.state = ROOM_DECK_ENTER;
     Room_RefreshSavedDeckFlags();
     Game_StartTransitionFade(kFadeFromBlack);
@@ -365,8 +364,10 @@ void Room_Enter()
     r.kickedSlot = -1;
     r.countdownRunning = 0;
     r.resetLobbyFields = 0;
-    if (!(g_GameMode == GameModeCoopBoss && returning))
-        Room_RebuildFieldLists();
+    if (!(g_GameMode == GameModeCoopBoss && returning)) {
+        Room_BuildFieldList();
+        Room_BuildFieldEventList();
+    }
     r.input = SInputState();
     r.statsReady = 0;
     r.popup.reset();
@@ -399,8 +400,8 @@ void Room_Enter()
         else if (g_InCampaignStage)
             EnterCampaign();
         else {
-            Room_MakeLocalSetup();
-            Room_EnterRulesPage(true);
+            RoomSetup_StartLocal(false);
+            RoomSetup_Enter(false);
         }
     }
     r.leaveReason = 0;
@@ -478,7 +479,7 @@ void Room_Draw()
         if (!g_LocalRoomFlag)
             Room_DrawLobbyList();
     } else if ((s >= 200 && s <= 205) || s == ROOM_RULES_ENTER || s == ROOM_RULES_FORWARD || s == ROOM_RULES_BACK_ONLINE) {
-        Room_DrawRulesPage();
+        RoomSetup_Draw();
     } else if (s >= 500 && s <= 506) {
         Room_DrawHostRoom();
     } else if (s >= 600 && s <= 607) {

@@ -9,6 +9,7 @@
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "match/state/room_match_setup_stub.h"
 #include "room/room_intro.h"
 #include "room/room_match_start.h"
 #include "room/room_random.h"
@@ -209,13 +210,16 @@ TEST_F(RoomFrame, BackFromALocalDeckPageKeepsTheRules)
 {
     SeatFour();
     g_MatchFieldNumber = 3;
-    g_Room.eventsOn = 0;
+    g_RoomBoardEvents.on = 1;
     g_Room.state = ROOM_DECK_BACK;
     Update();
     EXPECT_EQ(g_Room.state, ROOM_RULES_ENTER);
-    EXPECT_EQ(g_Room.chosenField, 3);
-    EXPECT_EQ(g_Room.eventsOn, 0);
+    EXPECT_EQ(g_MatchFieldNumber, 3);
+    EXPECT_EQ(g_RoomBoardEvents.on, 1);
     EXPECT_EQ(g_Game.sceneId, SCENE_ROOM);
+    ASSERT_EQ(g_Players.size(), 4u);
+    EXPECT_EQ(g_Players[0].controllerKind, kControllerLocalHuman);
+    EXPECT_EQ(g_Players[1].controllerKind, 0) << "the seats are made again";
 }
 
 TEST_F(RoomFrame, TheIntroTicksSpeaksFadesAndLeavesAfterIt)

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "board/field_info.h"
+#include "database/card_def.h"
 #include "frontend/room_state.h"
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"
@@ -70,10 +71,17 @@ TEST_F(RoomStart, AutoFillFromAShortCollectionEndsWithCard150)
 {
     Seat(100);
     std::fill(std::begin(g_Players[0].deck), std::end(g_Players[0].deck), 0);
-    // Cards the card table does not hold: no copy limit stands in the way.
+    // Cards of a limit of three: no limit stands in the way of the copies.
+    const auto saved = g_CardDefs;
+    for (int32_t id : {9000, 9001, 9002}) {
+        SCardDef card;
+        card.deckLimit = 3;
+        g_CardDefs[id] = card;
+    }
     g_Players[0].deck[0] = 9000;
     g_Room.collection = {{9001, 2}, {9002, 0}};
     Room_AutoFillDeck();
+    g_CardDefs = saved;
     const int32_t* deck = g_Players[0].deck;
     EXPECT_EQ(deck[0], 9000) << "a filled slot stays";
     EXPECT_EQ(std::count(deck, deck + 10, 9001), 2);
@@ -100,6 +108,7 @@ TEST_F(RoomStart, OfflineEveryNonComputerPlayerNeedsAUnit)
 TEST_F(RoomStart, ARandomFieldIsDrawnAtTheStartAndGivenBackOnTheWayToTheRoomPage)
 {
     Seat(100);
+    g_SaveData.ObtainedCards.push_back(SObtainedCard{20, 1}); // fields 0 and 1 open
     g_MatchFieldNumber = -1;
     g_Room.unitIndex = 0;
     g_Room.units = {SRoomUnitEntry{100, 0.0f, 0, 0, 0, -1}};
@@ -131,9 +140,10 @@ TEST_F(RoomStart, ComputerUnitsDifferWhenTheRuleSaysSo)
     for (const CInGamePlayer& p : g_Players) {
         units.insert(p.unitId);
         EXPECT_NE(p.unitId, 0);
-        if (p.controllerKind == kControllerLocalCpu)
+        if (p.controllerKind == kControllerLocalCpu) {
             EXPECT_TRUE(std::all_of(std::begin(p.deck), std::end(p.deck), [](int32_t c) { return c > 0; }))
                 << "a computer plays its unit's starting deck";
+        }
     }
     EXPECT_EQ(units.size(), 4u);
     EXPECT_EQ(g_Players[0].unitId, 100) << "the human keeps the unit";
