@@ -19,6 +19,7 @@
 #include "online/join_handshake.h"
 #include "online/state_snapshot.h"
 #include "shell/base/input_records.h"
+#include "shell/interface_sheets.h"
 #include "shop/daily_challenge_window_stub.h"
 #include "text/text_object.h"
 
@@ -99,8 +100,10 @@ struct SRoomState {
     SInputState input;
     int32_t chosenField = 0;          // the rules page's field, -1 random
     uint8_t eventsOn = 0;
-    CTexture* sheets[kRoomSheetCount] = {}; // prepar_index, prepar_pic .. pic5, prepar_sys, prepar_pic6, pic7
-    CTexture* modeIcons[2] = {};
+    // prepar_index, prepar_pic .. pic5, prepar_sys, prepar_pic6, pic7, and the game-mode icons: the
+    // start-up's sheets (one storage).
+    CTexture* (&sheets)[kRoomSheetCount] = g_PrepareSheets;
+    CTexture* (&modeIcons)[2] = g_GameModeIcons;
     CCamera* previewCamera = nullptr;
     int32_t unitIndex = 0;            // the chosen entry of units
     int32_t deckSlot = 0;             // the slot 0..9 the next collection card goes to

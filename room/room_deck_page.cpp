@@ -18,7 +18,7 @@
 #include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "room/room_deck_edit.h"
-#include "room/room_deck_page_confirm_stub.h"
+#include "room/room_match_start.h"
 #include "room/room_deck_page_prep.h"
 #include "rules/crate_draw.h"
 #include "shell/base/display_state.h"

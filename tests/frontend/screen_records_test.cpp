@@ -37,6 +37,8 @@ TEST(ScreenRecords, NamedMembersAreTheSameStorageAsTheirGlobals)
         {"menu texts", &g_TitleScreenState.menuTexts, &g_MenuTexts},
         {"lobby password", &g_Room.lobbyPassword, &g_LobbyPassword},
         {"draw pile order", &g_Room.drawPileOrder, &g_MatchCardOrder},
+        {"room sheets", &g_Room.sheets, &g_PrepareSheets},
+        {"game-mode icons", &g_Room.modeIcons, &g_GameModeIcons},
         {"popup open flag", &g_UnlockPopupState.active, &g_UnlockPopupActive},
         {"open popup", &g_UnlockPopupState.popup, &g_UnlockPopup},
         {"snow backdrop", &g_FieldBackdropState.snowBackdrop, &g_FieldSnowBackdrop},

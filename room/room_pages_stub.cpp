@@ -1,0 +1,5 @@
+#include "room/room_pages_stub.h"
+
+void Room_DrawDeckPage() {}
+
+void Room_DrawDeckCardPreview() {}
