@@ -1,5 +1,3 @@
 #include "room/room_pages_stub.h"
 
 void Room_DrawDeckPage() {}
-
-void Room_DrawDeckCardPreview() {}
