@@ -5,6 +5,8 @@
 #include <physfs.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/archive/qza_file_op.h"
 #include "match/game_system_texts.h"
@@ -26,22 +28,41 @@ protected:
     {
         g_Settings = SSettings();
         g_CurrentLanguage = LANGUAGE_ENGLISH;
+        // Another suite of the program may have mounted the archives already (the whole matches
+        // keep theirs for the rest of the run): only what this suite adds is taken away again.
+        s_WasInitialised = PHYSFS_isInit() != 0;
         s_Files.Init();
         const std::string data = testsupport::GameDir() + "/data/";
-        ASSERT_NE(0, s_Files.Mount(data + "font.pak", "fonts", false));
-        ASSERT_NE(0, s_Files.Mount(data + "define.pak", "define", false));
+        s_Added.clear();
+        for (const char* name : {"font.pak", "define.pak"}) {
+            const std::string path = data + name;
+            const bool mounted = PHYSFS_getMountPoint(path.c_str()) != nullptr;
+            ASSERT_NE(0, s_Files.Mount(path, name == std::string("font.pak") ? "fonts" : "define", false));
+            if (!mounted)
+                s_Added.push_back(path);
+        }
         g_Fonts.clear();
         Text_LoadFonts(); // loads the screen sections too
     }
     static void TearDownTestSuite()
     {
-        if (PHYSFS_isInit())
-            PHYSFS_deinit();
+        if (PHYSFS_isInit()) {
+            if (s_WasInitialised) {
+                for (const std::string& path : s_Added)
+                    PHYSFS_unmount(path.c_str());
+            } else {
+                PHYSFS_deinit();
+            }
+        }
         g_Fonts.clear();
     }
     static QZAFileOp s_Files;
+    static bool s_WasInitialised;
+    static std::vector<std::string> s_Added;
 };
 QZAFileOp MatchTexts::s_Files;
+bool MatchTexts::s_WasInitialised = false;
+std::vector<std::string> MatchTexts::s_Added;
 
 TEST_F(MatchTexts, GameSystemTexts)
 {

@@ -125,8 +125,15 @@ void Observe(const SBefore& b, SCpuMatchResult& r)
 bool LoadOfficialFieldsOnce()
 {
     static int loaded = -1;
-    if (loaded >= 0)
-        return loaded == 1;
+    if (loaded >= 0) {
+        // The graphics and archives stay; the field list and the Steam services are what the
+        // match tests' clearing takes between tests, so they come back for each caller.
+        if (loaded == 1 && g_FieldList.empty()) {
+            Board_CreateFieldList();
+            StartTestSteam();
+        }
+        return loaded == 1 && !g_FieldList.empty();
+    }
     loaded = 0;
     BuildDatabaseOnce();
     // Played without a window, as a headless match run is: the match scene draws no frames.

@@ -12,7 +12,8 @@
 namespace testsupport {
 
 // Mounts the kit's archives and builds the official field list and the game tables, once per
-// process. False when the kit's data is missing.
+// process; a later call builds the field list again (and restarts the test Steam services) when a
+// test's clearing took it. False when the kit's data is missing.
 bool LoadOfficialFieldsOnce();
 
 struct SCpuCardPlay {

@@ -197,7 +197,7 @@ const std::vector<datakit::TextEntry> kHelpTexts = {
     {"COM_CONFIG_AUDIO", "Music, effects and the announcer's voice."},
     {"COM_CONFIG_VOICE", "How loud each character speaks, and when."},
     {"COM_NEWGAME_SELECTSLOT", "Choose a slot for your new game."},
-    {"COM_NEWGAME_SLOTCONFIRM", "The game saved in this slot will be replaced. Go on?"},
+    {"COM_NEWGAME_SLOTCONFIRM", "Start the new game in this slot? Any game saved here is replaced."},
     {"COM_NEWGAME_ENTERNAME", "Type your name."},
     {"COM_NEWGAME_SELECTCHARACTER", "Choose the character you start with."},
     {"COM_NEWGAME_CHARACTERCONFIRM", "Start with this character?"},
