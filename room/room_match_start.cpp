@@ -14,7 +14,9 @@
 #include "match/state/room_match_setup_stub.h"
 #include "online/room_session_stub.h"
 #include "profile/coop_profile_stub.h"
+#include "online/steam/steam_services.h"
 #include "room/match_start_players.h"
+#include "room/room_card_statistics.h"
 #include "room/room_computer_players.h"
 #include "room/room_deck_edit.h"
 #include "room/room_field_choice_stub.h"
@@ -95,7 +97,14 @@ void Room_ConfirmDeck()
         p->homeMark = g_ProfileHomeMark;
     }
     if (g_OnlineSession) {
-        // The deck cards' usage statistics wait for the card-to-statistic table.
+        if (Net_IsSteamAvailable()) {
+            if (CInGamePlayer* p = LocalPlayer()) {
+                for (int32_t card : p->deck)
+                    if (const int32_t stat = Room_GetCardChosenStat(card); stat >= 0)
+                        Net_AddToStat(stat, 1);
+                Net_StoreStats();
+            }
+        }
         Snd_PlayEffect(9);
         Menu_SetHelpLine(kHelpDeckWaiting, g_ResolutionWidth - 265);
         if (CInGamePlayer* p = LocalPlayer())

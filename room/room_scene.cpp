@@ -11,6 +11,7 @@
 #include "frontend/room_state.h"
 #include "frontend/scene_frame.h"
 #include "frontend/title_header.h"
+#include "frontend/ui/tooltip.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/unit_picker.h"
@@ -436,6 +437,9 @@ void Room_Update()
 {
     SRoomState& r = g_Room;
     g_LeaveAsked = false;
+    // A widget hovered in this update shows the shared tooltip again.
+    if (g_SharedTooltip)
+        g_SharedTooltip->Hide();
     if (g_Game.sceneInit)
         Room_Enter();
     Game_ReadMouseState(r.input);
@@ -499,6 +503,8 @@ void Room_Draw()
         Net_DrawChat(0);
     Game_DrawScreenFade();
     Menu_DrawPointer();
+    if (g_SharedTooltip && g_SharedTooltip->IsVisible())
+        g_SharedTooltip->Draw();
     Menu_EndSceneFrame();
 }
 

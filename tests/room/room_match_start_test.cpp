@@ -12,6 +12,7 @@
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "room/match_start_players.h"
+#include "room/room_card_statistics.h"
 #include "room/room_computer_players.h"
 #include "room/room_match_start.h"
 #include "room/room_random.h"
@@ -231,6 +232,22 @@ TEST_F(RoomStart, PickersKeepTheirRules)
     EXPECT_EQ(Text_PickRandomUnitIndex(units, false, true), 2);
     g_SaveData.StartingUnit = 103;
     EXPECT_EQ(Text_PickRandomUnitIndex(units, false, true), 0);
+}
+
+TEST(RoomCardStatistics, EachCountedCardHasItsOwnStatistic)
+{
+    struct Case {
+        int32_t card, stat;
+    };
+    const Case cases[] = {{150, 82}, {151, 83}, {155, 87}, {156, -1}, {157, -1}, {158, 88},
+                          {168, 98}, {200, 99}, {212, 111}, {250, 112}, {261, 123}, {0, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Room_GetCardChosenStat(c.card), c.stat) << c.card;
+    std::set<int32_t> stats;
+    for (int32_t card = 0; card < 2000; ++card)
+        if (const int32_t s = Room_GetCardChosenStat(card); s >= 0)
+            EXPECT_TRUE(stats.insert(s).second) << "statistic " << s << " of two cards";
+    EXPECT_EQ(stats.size(), 42u);
 }
 
 } // namespace
