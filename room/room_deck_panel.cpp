@@ -215,6 +215,38 @@ void DrawRoomButtons()
 
 } // namespace
 
+void Room_DrawShadowedPicture(CTexture* sheet, int l, int t, int r, int b, int sl, int st, int sr, int sb)
+{
+    if (sheet)
+        Shadowed(sheet, l, t, r, b, sl, st, sr, sb);
+}
+
+void Room_DrawCardFrame(CTexture* sheet, int l, int t, int r, int b)
+{
+    if (sheet)
+        PoolFrame(sheet, l, t, r, b);
+}
+
+void Room_DrawPanelCard(int32_t card, int x, int y, float scale, bool bright)
+{
+    DrawCard(Shown(card), x, y, scale, bright);
+}
+
+void Room_DrawPanelNumber(const std::string& text, int x, int y, uint32_t colour)
+{
+    DrawNumber(text, x, y, colour);
+}
+
+void Room_DrawPanelGlyphs(const std::string& text, bool large, int x, int y, int size, int advance, uint32_t colour)
+{
+    DrawGlyphs(text, large, x, y, size, advance, colour);
+}
+
+void Room_DrawPanelLabel(int textId, int x, int y, bool hovered)
+{
+    DrawLabel(textId, x, y, hovered);
+}
+
 bool Room_ShowsReadyButton()
 {
     const SRoomPlayer* local = Local();

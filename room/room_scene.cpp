@@ -31,7 +31,7 @@
 #include "room/room_deck_page.h"
 #include "room/room_deck_page_prep.h"
 #include "room/room_field_lists.h"
-#include "room/room_pages_stub.h"
+#include "room/room_deck_page_draw.h"
 #include "room/room_settings_page.h"
 #include "room/room_random.h"
 #include "shell/base/display_state.h"

@@ -1,3 +1,0 @@
-#include "room/room_pages_stub.h"
-
-void Room_DrawDeckPage() {}
