@@ -34,12 +34,17 @@ bool Net_IsSteamRunning()
     return services && services->IsRunning();
 }
 
+// A platform service that vanished leaves the services off; a later call signs in anew.
 bool Net_InitSteam()
 {
     g_GlobalStatsReady = 0;
-    if (g_SteamManager.enabled)
+    if (g_SteamManager.enabled && Net_IsSteamRunning())
         return true;
+    if (g_SteamManager.enabled)
+        Net_ShutdownSteam();
     g_SteamStatsReceived = 0;
+    // The setting beside config.dat names the service unless --service did.
+    Steam_ReadServiceSetting(Game_JoinPath(g_SaveFolder, kSteamServiceSettingFileName));
     if (!Steam_Start(Game_JoinPath(g_SaveFolder, kSteamStoreFileName)) || !Net_IsSteamRunning())
         return false;
     g_SteamManager.achStats = std::make_unique<CSteamAchStats>();

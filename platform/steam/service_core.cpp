@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <random>
 
 #include "platform/steam/internal/steam_session.h"
 #include "platform/steam/internal/steam_store.h"
@@ -77,6 +78,62 @@ SteamId CSteamServiceCore::LocalUser()
     SteamId id = Steam_MakeUserId(account);
     m_Store->SetMeta("local_user", std::to_string(id));
     return id;
+}
+
+namespace {
+
+constexpr size_t kSecretDigits = 32;
+
+std::string SecretKey(SteamId user)
+{
+    return "secret:" + std::to_string(user);
+}
+
+} // namespace
+
+std::string CSteamServiceCore::IssueSecret(SteamId user)
+{
+    if (!m_Started || !Steam_IsUserId(user))
+        return std::string();
+    std::string secret;
+    if (m_Store->GetMeta(SecretKey(user), &secret) && secret.size() == kSecretDigits)
+        return secret;
+    secret.clear();
+    static const char kHex[] = "0123456789abcdef";
+    std::random_device device;
+    for (size_t i = 0; i < kSecretDigits; ++i)
+        secret += kHex[device() & 15];
+    if (!m_Store->SetMeta(SecretKey(user), secret))
+        return std::string();
+    return secret;
+}
+
+SteamId CSteamServiceCore::IssueUser(std::string* secret)
+{
+    if (!m_Started)
+        return 0;
+    std::string stored;
+    for (int tries = 0; tries < 64; ++tries) {
+        uint32_t account = uint32_t(NextRandom() ^ std::random_device()());
+        const SteamId id = Steam_MakeUserId(account);
+        if (account == 0 || m_Store->GetMeta(SecretKey(id), &stored))
+            continue;
+        *secret = IssueSecret(id);
+        return secret->empty() ? 0 : id;
+    }
+    return 0;
+}
+
+bool CSteamServiceCore::CheckSecret(SteamId user, const std::string& secret)
+{
+    std::string stored;
+    if (!m_Started || !Steam_IsUserId(user) || secret.size() != kSecretDigits ||
+        !m_Store->GetMeta(SecretKey(user), &stored) || stored.size() != secret.size())
+        return false;
+    unsigned diff = 0;
+    for (size_t i = 0; i < secret.size(); ++i)
+        diff |= unsigned(uint8_t(secret[i]) ^ uint8_t(stored[i]));
+    return diff == 0;
 }
 
 ISteamServices* CSteamServiceCore::SignIn(SteamId user, const std::string& persona)

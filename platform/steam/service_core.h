@@ -85,6 +85,13 @@ public:
     // The user the embedded backend plays as: kept in the store, made on first start.
     SteamId LocalUser();
 
+    // Identities a service host gives its users: a secret per user id, kept in the store.
+    // IssueUser makes a new user id and its secret; IssueSecret keeps a user's secret when it
+    // has one. CheckSecret is true only for the secret the user was given.
+    SteamId IssueUser(std::string* secret);
+    std::string IssueSecret(SteamId user);
+    bool CheckSecret(SteamId user, const std::string& secret);
+
     // Network and service conditions.
     void SetLinkConditions(SteamId from, SteamId to, const SLinkConditions& conditions);
     void SetDefaultLinkConditions(const SLinkConditions& conditions);

@@ -5,13 +5,18 @@
 #include <optional>
 #include <utility>
 
+#include "platform/steam/service_client.h"
 #include "platform/steam/service_core.h"
+#include "platform/steam/service_launch.h"
+#include "platform/steam/service_user_files.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "platform/win32/platform_log.h"
 
 namespace {
 
 ISteamServices* s_Services = nullptr;
+std::unique_ptr<CSteamServiceClient> s_Client;
+std::string s_ServiceAddress;
 
 // The core; at exit without Steam_Stop the services turn null before it goes, so that other
 // objects ending later find them gone rather than freed.
@@ -57,16 +62,84 @@ std::string DefaultPersona()
     return user && *user ? std::string(user) : std::string("Player");
 }
 
+bool StartClient(const std::string& databasePath)
+{
+    std::string host;
+    uint16_t port = 0;
+    if (!Service_ParseAddress(s_ServiceAddress, &host, &port))
+        return false;
+    const std::string identityPath = Service_FolderOf(databasePath) + kSteamIdentityFileName;
+    SServiceIdentity identity;
+    const bool known = Service_LoadIdentity(identityPath, &identity);
+    auto client = std::make_unique<CSteamServiceClient>();
+    client->SetLog([](const std::string& line) { Win32_Log("  Platform services: %s\n", line.c_str()); });
+    const std::string persona = known ? std::string() : DefaultPersona();
+    std::string error;
+    bool connected = client->Connect(host, port, &identity, persona, 1000, &error);
+    if (!connected && Service_IsLoopback(host) && error == kServiceNoAnswer) {
+        Win32_Log("  Platform services: no service at %s; starting %s\n", s_ServiceAddress.c_str(),
+                  Service_ProgramPath().c_str());
+        if (Service_StartDetached(Service_ProgramPath(), host, port))
+            connected = client->Connect(host, port, &identity, persona, 2000, &error);
+    }
+    if (!connected) {
+        Win32_Log("  Platform services: the service at %s cannot be reached (%s)\n",
+                  s_ServiceAddress.c_str(), error.c_str());
+        return false;
+    }
+    if (!known && !Service_SaveIdentity(identityPath, identity))
+        Win32_Log("  Platform services: the identity could not be kept at %s\n", identityPath.c_str());
+    s_Client = std::move(client);
+    s_Services = s_Client.get();
+    s_Services->Subscribe(Dispatch);
+    Win32_Log("  Platform services: service at %s, user %llu \"%s\"\n", s_ServiceAddress.c_str(),
+              static_cast<unsigned long long>(identity.user), s_Services->GetPersonaName().c_str());
+    return true;
+}
+
 } // namespace
+
+bool Steam_SetServiceAddress(const std::string& address)
+{
+    std::string host;
+    uint16_t port = 0;
+    if (!address.empty() && !Service_ParseAddress(address, &host, &port))
+        return false;
+    s_ServiceAddress = address;
+    return true;
+}
+
+const std::string& Steam_ServiceAddress()
+{
+    return s_ServiceAddress;
+}
+
+bool Steam_ReadServiceSetting(const std::string& path)
+{
+    std::string address;
+    if (!Service_ReadSettingLine(path, &address))
+        return false;
+    if (!s_ServiceAddress.empty())
+        return true;
+    if (!Steam_SetServiceAddress(address)) {
+        Win32_Log("  Platform services: %s names no address\n", path.c_str());
+        return false;
+    }
+    return true;
+}
 
 bool Steam_Start(const std::string& databasePath)
 {
-    if (s_Services)
+    if (s_Services && s_Services->IsRunning())
         return true;
+    if (s_Services)
+        Steam_Stop(); // the service vanished: sign in anew
     if (s_SwitchedOff) {
         Win32_Log("  Platform services switched off\n");
         return false;
     }
+    if (!s_ServiceAddress.empty())
+        return StartClient(databasePath);
     auto core = std::make_unique<CSteamServiceCore>();
     SSteamCoreConfig config;
     config.databasePath = databasePath;
@@ -104,6 +177,7 @@ void Steam_Stop()
     if (s_Core && s_Services)
         s_Core->SignOut(s_Services->GetUserId());
     s_Services = nullptr;
+    s_Client.reset();
     s_Core.reset();
 }
 

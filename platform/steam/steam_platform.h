@@ -16,9 +16,27 @@ class CSteamServiceCore;
 // File name of the store in the user folder.
 constexpr const char* kSteamStoreFileName = "services.db";
 
+// The platform service's setting beside config.dat: one line, "ADDRESS[:PORT]".
+constexpr const char* kSteamServiceSettingFileName = "service.txt";
+// The id and secret the service issued to this user folder.
+constexpr const char* kSteamIdentityFileName = "service_identity.txt";
+
 // Starts the backend with the store at `databasePath` (an empty path keeps it in memory), once;
-// true when the player is signed in. Called again while running it changes nothing.
+// true when the player is signed in. Called again while running it changes nothing; called
+// after the service vanished it signs in again.
+//
+// With a service address set, the player signs in to that platform service instead, with the
+// identity kept beside `databasePath` (made on the first sign-in). When 127.0.0.1 does not
+// answer, the service program beside the game is started detached and the sign-in retried for
+// 2 s. A service that cannot be reached leaves the services off, as without Steam.
 bool Steam_Start(const std::string& databasePath);
+// "ADDRESS[:PORT]" of the platform service; empty (the default) runs the embedded backend.
+// False (and nothing set) for a text that is not an address.
+bool Steam_SetServiceAddress(const std::string& address);
+const std::string& Steam_ServiceAddress();
+// Reads the service's setting file (outside input: one short line); true when it named an
+// address, which is then set unless one was set already.
+bool Steam_ReadServiceSetting(const std::string& path);
 // Signs the player out and closes the store.
 void Steam_Stop();
 ISteamServices* Steam_Services();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/steam/service_client.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/platform_log.h"
@@ -293,6 +294,15 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
                 return false;
             }
             options.steamOff = true;
+        } else if (Is(arg, "--service")) {
+            const char* value = OptionValue(argc, argv, i, "--service");
+            std::string host;
+            uint16_t port = 0;
+            if (!value || !Service_ParseAddress(value, &host, &port)) {
+                error = "--service needs ADDRESS[:PORT]";
+                return false;
+            }
+            options.serviceAddress = value;
         } else if (Is(arg, "--add-stat") || Is(arg, "--unlock-achievement")) {
             const char* name = Is(arg, "--add-stat") ? "--add-stat" : "--unlock-achievement";
             const char* value = OptionValue(argc, argv, i, name);
@@ -348,6 +358,8 @@ const char* Win32_ProgramOptionsHelp()
            "  --video=null   run headless: no window and no display needed\n"
            "  --audio=null   run without a sound device\n"
            "  --steam=off    run without the platform services (as without Steam)\n"
+           "  --service=ADDRESS[:PORT]\n"
+           "                 sign in to the platform service at ADDRESS (port 47810)\n"
            "  --add-stat=N:AMOUNT, --unlock-achievement=N\n"
            "                 once the statistics arrive, change statistic N or unlock\n"
            "                 achievement N, and log the outcome (for tests)\n"
@@ -407,6 +419,8 @@ void Win32_ApplyProgramOptions(const SProgramOptions& options)
     if (options.nullAudio)
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     Steam_SwitchOff(options.steamOff);
+    if (!options.serviceAddress.empty())
+        Steam_SetServiceAddress(options.serviceAddress);
     for (const std::string& request : options.steamRequests)
         Steam_AddStartupRequest(request);
 }

@@ -3,6 +3,9 @@
 //   --video=null    headless: no window, no display
 //   --audio=null    no sound device (SDL's dummy audio driver)
 //   --steam=off     no platform services: the game runs as without Steam
+//   --service=ADDRESS[:PORT]
+//                   sign in to the platform service there (in place of the setting beside
+//                   config.dat)
 //   --add-stat=N:AMOUNT, --unlock-achievement=N
 //                   once the player's statistics arrive, change statistic N by its rule and
 //                   store, or unlock achievement N, and log the outcome (for process tests)
@@ -49,6 +52,7 @@ struct SProgramOptions {
     bool nullVideo = false;
     bool nullAudio = false;
     bool steamOff = false;
+    std::string serviceAddress; // --service=ADDRESS[:PORT]
     std::vector<std::string> steamRequests; // "add-stat:N:AMOUNT", "unlock-achievement:N"
     bool help = false;
     // The match run: on when any of its options is given.

@@ -1,5 +1,7 @@
 #include "shell/base/frame_globals.h"
 
+#include "platform/win32/timers.h"
+
 float g_FrameDeltaMs = 0.0f;
 int g_UpdatesPerFrame = 0;
 int g_UpdateIndex = 0;
@@ -18,4 +20,16 @@ const int kGameSpeedTable[6] = {0, 2, 3, 4, 6, 6};
 int Game_GetSpeedFactor(int n)
 {
     return n >= 0 && n < 6 ? kGameSpeedTable[n] : 0;
+}
+
+uint64_t Game_FrameClockOf(int64_t counterNs)
+{
+    return counterNs > 0 ? uint64_t(counterNs) / 1000000u : 0;
+}
+
+void Game_TickFrameClock()
+{
+    int64_t ns = 0;
+    QueryPerformanceCounter(&ns);
+    g_FrameTickCount = Game_FrameClockOf(ns);
 }

@@ -99,7 +99,7 @@ void Game_RunFrame()
     }
     Game_RunFileRewrites();
     if (!g_MatchRun.active)
-        g_FrameTickCount = GetTickCount();
+        Game_TickFrameClock();
     g_FrameCounter = (g_FrameCounter + 1) % 10000;
     Game_FinishMatchRunFrame();
 

@@ -9,6 +9,7 @@
 #include "online/match_upkeep_protocol.h"
 #include "online/online_match_stub.h"
 #include "online/resume_snapshot.h"
+#include "online/steam/steam_network.h"
 
 void Game_InstallOnlineMatchServices(void (*applyResumeSnapshot)())
 {
@@ -29,8 +30,15 @@ void Game_InstallOnlineMatchServices(void (*applyResumeSnapshot)())
     Match_SetChatCalls(chat);
 
     SOnlineMatchCalls online;
-    online.watchLobbyMembers = [] { g_SteamLobby.SetMemberCountCallback(Net_OnLobbyMembersChanged); };
-    online.watchRoomMembers = [] { g_SteamLobby.SetMemberCountCallback(Net_OnRoomMemberCountChanged); };
+    // The transport object's lobby block hears the lobby's member changes.
+    online.watchLobbyMembers = [] {
+        if (g_SteamNetwork)
+            g_SteamNetwork->lobby.SetMemberCountCallback(Net_OnLobbyMembersChanged);
+    };
+    online.watchRoomMembers = [] {
+        if (g_SteamNetwork)
+            g_SteamNetwork->lobby.SetMemberCountCallback(Net_OnRoomMemberCountChanged);
+    };
     online.applyResumeSnapshot = applyResumeSnapshot;
     online.applySeatTakeover = &Net_ApplySeatTakeover;
     online.localMember = &Net_GetLocalMember;

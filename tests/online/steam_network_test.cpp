@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "match/online_match_calls.h"
+#include "online/online_match_stub.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
@@ -37,6 +39,18 @@ protected:
     }
     std::unique_ptr<QZASteamNetwork> m_Network;
 };
+
+// The match and the room watch the lobby through the transport object's lobby block, the one
+// that hears the lobby's member changes.
+TEST_F(SteamNetwork, TheMatchAndTheRoomHookTheTransportsLobby)
+{
+    g_SteamNetwork = m_Network.get();
+    Match_WatchLobbyMembers();
+    EXPECT_EQ(m_Network->lobby.memberCountHook, &Net_OnLobbyMembersChanged);
+    Match_WatchRoomMembers();
+    EXPECT_EQ(m_Network->lobby.memberCountHook, &Net_OnRoomMemberCountChanged);
+    g_SteamNetwork = nullptr;
+}
 
 TEST_F(SteamNetwork, CreatesAndJoinsLobbiesAndCountsMembers)
 {

@@ -39,3 +39,14 @@ struct SSteamBackendFactory {
 
 // The in-process core on a store in the scratch folder, with a clock that moves only by Advance.
 std::unique_ptr<CSteamTestBackend> MakeEmbeddedTestBackend(const std::string& scratch);
+// A test service process (build/game/vesk-service --test) on loopback with its store in the
+// scratch folder; every user is a client of its own connection.
+std::unique_ptr<CSteamTestBackend> MakeServiceTestBackend(const std::string& scratch);
+
+// The service backend's own: its control connection and the clients of its users.
+class CSteamServiceControl;
+class CSteamServiceClient;
+CSteamServiceControl* ServiceBackend_Control(CSteamTestBackend& backend);
+CSteamServiceClient* ServiceBackend_Client(CSteamTestBackend& backend, SteamId user);
+uint16_t ServiceBackend_Port(CSteamTestBackend& backend);
+std::string ServiceBackend_Log(CSteamTestBackend& backend);

@@ -704,6 +704,89 @@ TEST_P(SteamConformance, GeneratorsTurnIntoTheirPrizes)
     EXPECT_LE(colour[2].definition, 6);
 }
 
+// A member that does not own the lobby cannot write it; a list holds at most 100 lobbies
+// however many it asks for.
+TEST_P(SteamConformance, OnlyTheOwnerWritesAndListsStopAtOneHundred)
+{
+    SUser& host = User(1, "Host");
+    SUser& member = User(2, "Member");
+    const SteamId lobby = MakeLobby(host);
+    ASSERT_TRUE(host.s->SetLobbyData(lobby, "searchname", "mine"));
+    member.s->JoinLobby(lobby);
+    Step();
+    EXPECT_FALSE(member.s->SetLobbyData(lobby, "searchname", "theirs"));
+    Step();
+    EXPECT_EQ(member.s->GetLobbyData(lobby, "searchname"), "mine");
+    EXPECT_EQ(host.s->GetLobbyData(lobby, "searchname"), "mine");
+
+    // Eight lobbies per user: thirteen owners make 104 lobbies, one of them the host's.
+    for (uint32_t account = 100; account < 113; ++account) {
+        SUser& owner = User(account, "Owner");
+        for (int i = 0; i < 8; ++i)
+            owner.s->CreateLobby(SteamLobbyPublic, 4);
+    }
+    Step();
+    SUser& looker = User(200, "Looker");
+    looker.s->AddLobbyListResultCountFilter(500);
+    looker.s->RequestLobbyList();
+    Step();
+    EXPECT_EQ(looker.Last<SSteamLobbyList>().count, 100);
+    EXPECT_NE(looker.s->GetLobbyByIndex(99), 0u);
+    EXPECT_EQ(looker.s->GetLobbyByIndex(100), 0u);
+}
+
+// Packets of one sender keep their order across channels, also when the link delays them by
+// different amounts.
+TEST_P(SteamConformance, OrderAcrossChannelsHoldsUnderJitter)
+{
+    SUser& a = User(1, "A");
+    SUser& b = User(2, "B");
+    ASSERT_TRUE(Send(b, a, "open", 1));
+    Step();
+    Drain(a, 1);
+    SLinkConditions jittery;
+    jittery.delayMs = 20;
+    jittery.jitterMs = 40;
+    m_Backend->SetLink(a.Id(), b.Id(), jittery);
+    const int channels[] = {3, 9, 4};
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(Send(a, b, std::to_string(i), channels[i % 3]));
+    std::vector<int> arrived;
+    int emptySteps = 0;
+    for (int t = 0; t < 40; ++t) {
+        Step(3);
+        std::vector<int> now;
+        for (int channel : channels)
+            for (const std::string& text : Drain(b, channel))
+                now.push_back(std::stoi(text));
+        std::sort(now.begin(), now.end());
+        emptySteps += now.empty();
+        arrived.insert(arrived.end(), now.begin(), now.end());
+        // Whatever has come is the start of what was sent.
+        for (size_t i = 0; i < arrived.size(); ++i)
+            ASSERT_EQ(arrived[i], int(i)) << "step " << t;
+    }
+    EXPECT_EQ(arrived.size(), 30u);
+    EXPECT_GT(emptySteps, 0); // the link did hold them back
+}
+
+// A ban the service has configured answers the check of the banned user's ticket.
+TEST_P(SteamConformance, ConfiguredBansAnswerTheirOwnCodes)
+{
+    SUser& host = User(1, "Host");
+    for (const int32_t ban : {SteamAuthVacBanned, SteamAuthPublisherBanned}) {
+        SUser& joiner = User(uint32_t(10 + ban), "Joiner");
+        m_Backend->SetAuthBan(joiner.Id(), ban);
+        uint8_t ticket[kSteamAuthTicketBytes];
+        uint32_t length = 0;
+        ASSERT_NE(joiner.s->GetAuthTicket(ticket, sizeof ticket, &length), 0u);
+        EXPECT_EQ(host.s->BeginAuthSession(ticket, length, joiner.Id()), 0);
+        Step();
+        EXPECT_EQ(host.Last<SSteamAuthResponse>().peer, joiner.Id());
+        EXPECT_EQ(host.Last<SSteamAuthResponse>().response, ban);
+    }
+}
+
 TEST_P(SteamConformance, AnUnreachableServiceRefusesEverything)
 {
     SUser& a = User(1, "A");
@@ -720,7 +803,8 @@ TEST_P(SteamConformance, AnUnreachableServiceRefusesEverything)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SteamConformance,
-                         ::testing::Values(SSteamBackendFactory{"Embedded", MakeEmbeddedTestBackend}),
+                         ::testing::Values(SSteamBackendFactory{"Embedded", MakeEmbeddedTestBackend},
+                                           SSteamBackendFactory{"Service", MakeServiceTestBackend}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -112,6 +112,12 @@ public:
     void Reset();
     bool GrantFromService(int32_t definition, uint16_t quantity);
     const std::string& Persona() const { return m_Persona; }
+
+    // Used by a service host. What the synchronous getters answer now, as mirror entries
+    // (platform/steam/service_wire.h), for a client that answers them on its side.
+    void Describe(std::map<std::string, std::string>& view) const;
+    // Takes the next packet a reader could read now, on any channel.
+    bool TakePacket(SteamId* from, int32_t* channel, std::vector<uint8_t>* bytes);
     void SetPersona(const std::string& persona) { m_Persona = persona; }
 
 private:

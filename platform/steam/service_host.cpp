@@ -1,0 +1,603 @@
+#include "platform/steam/service_host.h"
+
+#include <arpa/inet.h>
+#include <enet/enet.h>
+
+#include <chrono>
+#include <map>
+#include <vector>
+
+#include "platform/steam/internal/service_calls.h"
+#include "platform/steam/internal/steam_session.h"
+#include "platform/steam/service_core.h"
+
+namespace {
+
+// Frames up to four times the cap reach the service, so one over the cap is refused with a log
+// line; ENet drops larger ones unread.
+constexpr size_t kEnetFrameLimit = 4 * kServiceMaxFrameBytes;
+
+uint64_t MonotonicMs()
+{
+    return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count());
+}
+
+std::string Text(const ENetAddress& address)
+{
+    char ip[64] = "?";
+    enet_address_get_host_ip(&address, ip, sizeof ip);
+    return std::string(ip) + ":" + std::to_string(address.port);
+}
+
+bool IsLoopback(const ENetAddress& address)
+{
+    return (ntohl(address.host) >> 24) == 127;
+}
+
+} // namespace
+
+struct CSteamServiceHost::SImpl {
+    struct SConnection {
+        ENetPeer* peer = nullptr;
+        bool control = false;
+        SteamId user = 0;
+        CSteamSession* session = nullptr;
+        int listener = 0;
+        uint64_t lastHeard = 0;
+        std::vector<SSteamEvent> events;
+        std::map<std::string, std::string> mirror;
+    };
+
+    SServiceHostConfig config;
+    ENetHost* host = nullptr;
+    std::unique_ptr<CSteamServiceCore> core;
+    uint64_t manualClock = 1000;
+    bool quit = false;
+    std::map<ENetPeer*, std::unique_ptr<SConnection>> connections;
+
+    uint64_t Now() const { return config.testMode ? manualClock : MonotonicMs(); }
+    void Log(const std::string& line) const
+    {
+        if (config.log)
+            config.log(line);
+    }
+
+    void Send(ENetPeer* peer, const CWireWriter& w)
+    {
+        ENetPacket* packet = enet_packet_create(w.Data().data(), w.Data().size(), ENET_PACKET_FLAG_RELIABLE);
+        if (packet && enet_peer_send(peer, 0, packet) != 0)
+            enet_packet_destroy(packet);
+    }
+
+    void Refuse(SConnection& c, const std::string& reason)
+    {
+        Log("refused " + Text(c.peer->address) +
+            (c.user ? " (user " + std::to_string(c.user) + ")" : std::string()) + ": " + reason);
+        CWireWriter w;
+        w.U8(uint8_t(EServiceFrame::Refused));
+        w.Str(reason);
+        Send(c.peer, w);
+        enet_host_flush(host);
+        Detach(c, false);
+        enet_peer_disconnect_later(c.peer, 0);
+    }
+
+    // The connection lets go of its user: signed out in order, or dropped as a lost connection.
+    void Detach(SConnection& c, bool inOrder)
+    {
+        if (!c.session)
+            return;
+        c.session->Unsubscribe(c.listener);
+        const SteamId user = c.user;
+        c.session = nullptr;
+        if (inOrder)
+            core->SignOut(user);
+        else
+            core->Drop(user);
+    }
+
+    SConnection* ConnectionOf(SteamId user)
+    {
+        for (auto& [peer, c] : connections)
+            if (c->session && c->user == user)
+                return c.get();
+        return nullptr;
+    }
+
+    void Hello(SConnection& c, CWireReader& r)
+    {
+        const uint32_t magic = r.U32();
+        const auto role = EServiceRole(r.U8());
+        SteamId user = r.U64();
+        std::string secret = r.Str(64);
+        const std::string persona = r.Str(128);
+        if (!r.Done() || magic != kServiceWireMagic) {
+            Refuse(c, "bad hello");
+            return;
+        }
+        if (role == EServiceRole::Control) {
+            if (!config.testMode || !IsLoopback(c.peer->address)) {
+                Refuse(c, "controls are taken only by a test service from loopback");
+                return;
+            }
+            c.control = true;
+        } else if (role == EServiceRole::User) {
+            if (user == 0) {
+                user = core->IssueUser(&secret);
+                if (!user) {
+                    Refuse(c, "no user id could be issued");
+                    return;
+                }
+                Log("issued user " + std::to_string(user) + " to " + Text(c.peer->address));
+            } else if (!core->CheckSecret(user, secret)) {
+                c.user = user;
+                Refuse(c, "bad secret");
+                return;
+            }
+            if (SConnection* old = ConnectionOf(user)) {
+                Log("user " + std::to_string(user) + " signed in again: the older connection is closed");
+                Detach(*old, true);
+                enet_peer_disconnect_later(old->peer, 0);
+            }
+            ISteamServices* services = core->SignIn(user, persona);
+            if (!services) {
+                Refuse(c, "not a user id");
+                return;
+            }
+            c.user = user;
+            c.session = static_cast<CSteamSession*>(services);
+            SConnection* self = &c;
+            c.listener = c.session->Subscribe([self](const SSteamEvent& e) { self->events.push_back(e); });
+            c.mirror.clear();
+            Log("signed in user " + std::to_string(user) + " \"" + c.session->GetPersonaName() +
+                "\" from " + Text(c.peer->address));
+        } else {
+            Refuse(c, "bad hello");
+            return;
+        }
+        CWireWriter w;
+        w.U8(uint8_t(EServiceFrame::Welcome));
+        w.U64(c.control ? 0 : user);
+        w.Str(c.control ? std::string() : secret);
+        Send(c.peer, w);
+    }
+
+    void PushPackets(SConnection& c)
+    {
+        if (!c.session)
+            return;
+        SteamId from = 0;
+        int32_t channel = 0;
+        std::vector<uint8_t> bytes;
+        while (c.session->TakePacket(&from, &channel, &bytes)) {
+            CWireWriter w;
+            w.Data().reserve(bytes.size() + 24);
+            w.U8(uint8_t(EServiceFrame::Packet));
+            w.U64(from);
+            w.I32(channel);
+            w.Bytes(bytes.data(), uint32_t(bytes.size()));
+            Send(c.peer, w);
+        }
+    }
+
+    void PushAllPackets()
+    {
+        for (auto& [peer, c] : connections)
+            PushPackets(*c);
+    }
+
+    void PushMirror(SConnection& c)
+    {
+        if (!c.session)
+            return;
+        std::map<std::string, std::string> view;
+        c.session->Describe(view);
+        std::vector<const std::pair<const std::string, std::string>*> changed;
+        std::vector<const std::string*> removed;
+        for (const auto& entry : view) {
+            auto it = c.mirror.find(entry.first);
+            if (it == c.mirror.end() || it->second != entry.second)
+                changed.push_back(&entry);
+        }
+        for (const auto& entry : c.mirror)
+            if (!view.count(entry.first))
+                removed.push_back(&entry.first);
+        if (changed.empty() && removed.empty())
+            return;
+        CWireWriter w;
+        w.U8(uint8_t(EServiceFrame::Mirror));
+        w.U32(uint32_t(changed.size()));
+        for (const auto* entry : changed) {
+            w.Str(entry->first);
+            w.Str(entry->second);
+        }
+        w.U32(uint32_t(removed.size()));
+        for (const std::string* key : removed)
+            w.Str(*key);
+        Send(c.peer, w);
+        c.mirror = std::move(view);
+    }
+
+    void Call(SConnection& c, CWireReader& r)
+    {
+        const uint32_t seq = r.U32();
+        const uint8_t call = r.U8();
+        if (!r.Ok() || call < 1 || call > uint8_t(EServiceCall::Last)) {
+            Refuse(c, "bad frame");
+            return;
+        }
+        CWireWriter w;
+        w.U8(uint8_t(EServiceFrame::Reply));
+        w.U32(seq);
+        if (!Service_RunCall(*c.session, EServiceCall(call), r, w, [this](const std::string& l) { Log(l); })) {
+            Refuse(c, "bad frame (call " + std::to_string(call) + ")");
+            return;
+        }
+        PushAllPackets();
+        if (!Service_CallKeepsMirror(EServiceCall(call)))
+            PushMirror(c);
+        Send(c.peer, w);
+    }
+
+    // Sync runs the user's notifications and sends them with the packets and the mirror; Refresh
+    // sends the packets and the mirror; Poll only the packets.
+    void Sync(SConnection& c, CWireReader& r, EServiceFrame kind)
+    {
+        const uint32_t seq = r.U32();
+        if (!r.Done()) {
+            Refuse(c, "bad frame");
+            return;
+        }
+        const bool poll = kind != EServiceFrame::Sync;
+        if (!poll)
+            c.session->RunCallbacks();
+        PushPackets(c);
+        if (kind != EServiceFrame::Poll)
+            PushMirror(c);
+        if (!poll) {
+            for (const SSteamEvent& e : c.events) {
+                CWireWriter w;
+                w.U8(uint8_t(EServiceFrame::Event));
+                Wire_PutEvent(w, e);
+                Send(c.peer, w);
+            }
+            c.events.clear();
+        }
+        CWireWriter w;
+        w.U8(uint8_t(poll ? EServiceFrame::PollDone : EServiceFrame::SyncDone));
+        w.U32(seq);
+        Send(c.peer, w);
+    }
+
+    void Control(SConnection& c, CWireReader& r)
+    {
+        using K = EServiceControl;
+        const uint32_t seq = r.U32();
+        const auto control = K(r.U8());
+        CWireWriter w;
+        w.U8(uint8_t(EServiceFrame::ControlReply));
+        w.U32(seq);
+        switch (control) {
+        case K::Advance: {
+            const uint32_t ms = r.U32();
+            const bool heard = r.Bool();
+            if (!r.Done())
+                break;
+            manualClock += ms;
+            if (heard)
+                for (auto& [peer, other] : connections)
+                    other->lastHeard = manualClock;
+            DropSilent();
+            PushAllPackets();
+            Send(c.peer, w);
+            return;
+        }
+        case K::Crash: {
+            const SteamId user = r.U64();
+            if (!r.Done())
+                break;
+            if (SConnection* crashed = ConnectionOf(user)) {
+                Detach(*crashed, false);
+                enet_peer_disconnect_now(crashed->peer, 0);
+            } else {
+                core->Drop(user);
+            }
+            Send(c.peer, w);
+            return;
+        }
+        case K::SetLink: {
+            const SteamId from = r.U64(), to = r.U64();
+            SLinkConditions link;
+            link.lossPercent = r.U32();
+            link.delayMs = r.U32();
+            link.jitterMs = r.U32();
+            link.resendMs = r.U32();
+            link.cut = r.Bool();
+            if (!r.Done())
+                break;
+            core->SetLinkConditions(from, to, link);
+            Send(c.peer, w);
+            return;
+        }
+        case K::SetCommunityStat: {
+            const std::string name = r.Str(256);
+            const int64_t value = r.I64();
+            if (!r.Done())
+                break;
+            core->SetCommunityStat(name, value);
+            Send(c.peer, w);
+            return;
+        }
+        case K::AddFriends:
+        case K::SetAuthBan:
+        case K::SetVacBanned: {
+            const SteamId a = r.U64();
+            const uint64_t b = r.U64();
+            if (!r.Done())
+                break;
+            if (control == K::AddFriends)
+                core->AddFriends(a, b);
+            else if (control == K::SetAuthBan)
+                core->SetAuthBan(a, int32_t(b));
+            else
+                core->SetVacBanned(a, b != 0);
+            Send(c.peer, w);
+            return;
+        }
+        case K::Grant: {
+            const SteamId user = r.U64();
+            const int32_t definition = r.I32();
+            const uint32_t quantity = r.U32();
+            if (!r.Done() || quantity > 0xffff)
+                break;
+            w.Bool(core->Grant(user, definition, uint16_t(quantity)));
+            Send(c.peer, w);
+            return;
+        }
+        case K::Overlay: {
+            if (!r.Done())
+                break;
+            const auto& records = core->OverlayRecords();
+            w.U32(uint32_t(records.size()));
+            for (const SOverlayRecord& o : records) {
+                w.U64(o.user);
+                w.Str(o.dialog);
+                w.U64(o.target);
+                w.Str(o.url);
+            }
+            Send(c.peer, w);
+            return;
+        }
+        case K::Register: {
+            const uint32_t account = r.U32();
+            if (!r.Done() || account == 0)
+                break;
+            const SteamId user = Steam_MakeUserId(account);
+            w.U64(user);
+            w.Str(core->IssueSecret(user));
+            Send(c.peer, w);
+            return;
+        }
+        case K::SetServiceDelay: {
+            const uint32_t ms = r.U32();
+            if (!r.Done())
+                break;
+            core->SetServiceDelay(ms);
+            Send(c.peer, w);
+            return;
+        }
+        case K::IsSignedIn: {
+            const SteamId user = r.U64();
+            if (!r.Done())
+                break;
+            w.Bool(ConnectionOf(user) != nullptr);
+            Send(c.peer, w);
+            return;
+        }
+        case K::Quit:
+            if (!r.Done())
+                break;
+            quit = true;
+            Send(c.peer, w);
+            return;
+        }
+        Refuse(c, "bad control frame");
+    }
+
+    void Receive(SConnection& c, const ENetPacket& packet)
+    {
+        c.lastHeard = Now();
+        if (packet.dataLength > kServiceMaxFrameBytes) {
+            Refuse(c, "a frame of " + std::to_string(packet.dataLength) + " bytes, over the cap");
+            return;
+        }
+        CWireReader r(packet.data, packet.dataLength);
+        const auto kind = EServiceFrame(r.U8());
+        const bool signedIn = c.session || c.control;
+        if (kind == EServiceFrame::Hello && !signedIn) {
+            Hello(c, r);
+            return;
+        }
+        if (!signedIn) {
+            Refuse(c, "a frame before signing in");
+            return;
+        }
+        switch (kind) {
+        case EServiceFrame::Call:
+            if (!c.control) {
+                Call(c, r);
+                return;
+            }
+            break;
+        case EServiceFrame::Sync:
+        case EServiceFrame::Poll:
+        case EServiceFrame::Refresh:
+            if (!c.control) {
+                Sync(c, r, kind);
+                return;
+            }
+            break;
+        case EServiceFrame::Control:
+            if (c.control) {
+                Control(c, r);
+                return;
+            }
+            break;
+        case EServiceFrame::Bye:
+            if (r.Done()) {
+                Log("user " + std::to_string(c.user) + " signed out");
+                Detach(c, true);
+                enet_peer_disconnect_later(c.peer, 0);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        Refuse(c, "bad frame (kind " + std::to_string(int(kind)) + ")");
+    }
+
+    void DropSilent()
+    {
+        const uint64_t now = Now();
+        for (auto& [peer, c] : connections)
+            if (c->session && now > c->lastHeard && now - c->lastHeard > kServiceSilenceMs) {
+                Log("dropped user " + std::to_string(c->user) + ": silent for " +
+                    std::to_string(now - c->lastHeard) + " ms");
+                Detach(*c, false);
+                enet_peer_disconnect_now(peer, 0);
+            }
+        for (auto it = connections.begin(); it != connections.end();)
+            if (!it->second->session && !it->second->control &&
+                it->second->peer->state == ENET_PEER_STATE_DISCONNECTED)
+                it = connections.erase(it);
+            else
+                ++it;
+    }
+
+    void Handle(const ENetEvent& event)
+    {
+        switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            auto c = std::make_unique<SConnection>();
+            c->peer = event.peer;
+            c->lastHeard = Now();
+            connections[event.peer] = std::move(c);
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE: {
+            auto it = connections.find(event.peer);
+            if (it != connections.end())
+                Receive(*it->second, *event.packet);
+            enet_packet_destroy(event.packet);
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            auto it = connections.find(event.peer);
+            if (it == connections.end())
+                break;
+            if (it->second->session) {
+                Log("lost user " + std::to_string(it->second->user));
+                Detach(*it->second, false);
+            }
+            connections.erase(it);
+            break;
+        }
+        case ENET_EVENT_TYPE_NONE:
+            break;
+        }
+    }
+};
+
+CSteamServiceHost::CSteamServiceHost() : m(std::make_unique<SImpl>()) {}
+
+CSteamServiceHost::~CSteamServiceHost()
+{
+    Stop();
+}
+
+bool CSteamServiceHost::Start(const SServiceHostConfig& config)
+{
+    static const bool enetReady = enet_initialize() == 0;
+    m->config = config;
+    if (!enetReady) {
+        m->Log("ENet could not start");
+        return false;
+    }
+    ENetAddress address{};
+    if (enet_address_set_host_ip(&address, config.address.c_str()) != 0 &&
+        enet_address_set_host(&address, config.address.c_str()) != 0) {
+        m->Log("not an address: " + config.address);
+        return false;
+    }
+    address.port = config.port;
+    m->core = std::make_unique<CSteamServiceCore>();
+    SSteamCoreConfig core;
+    core.databasePath = config.databasePath;
+    core.log = config.log;
+    core.seed = config.seed;
+    if (config.testMode) {
+        SImpl* impl = m.get();
+        core.clockMs = [impl] { return impl->manualClock; };
+        core.realTime = [impl] { return uint32_t(1700000000 + impl->manualClock / 1000); };
+    }
+    if (!m->core->Start(core)) {
+        m->Log("no store at " + config.databasePath);
+        return false;
+    }
+    m->host = enet_host_create(&address, 256, 1, 0, 0);
+    if (!m->host) {
+        m->Log("cannot listen on " + config.address + ":" + std::to_string(config.port));
+        return false;
+    }
+    m->host->maximumPacketSize = kEnetFrameLimit;
+    return true;
+}
+
+uint16_t CSteamServiceHost::Port() const
+{
+    if (!m->host)
+        return 0;
+    ENetAddress address{};
+    enet_socket_get_address(m->host->socket, &address);
+    return address.port;
+}
+
+void CSteamServiceHost::Serve(uint32_t waitMs)
+{
+    if (!m->host)
+        return;
+    ENetEvent event;
+    int got = enet_host_service(m->host, &event, waitMs);
+    while (got > 0) {
+        m->Handle(event);
+        got = enet_host_service(m->host, &event, 0);
+    }
+    if (!m->config.testMode) {
+        m->DropSilent();
+        m->PushAllPackets();
+    }
+    enet_host_flush(m->host);
+}
+
+bool CSteamServiceHost::QuitRequested() const
+{
+    return m->quit;
+}
+
+void CSteamServiceHost::Stop()
+{
+    if (!m->host)
+        return;
+    for (auto& [peer, c] : m->connections) {
+        m->Detach(*c, true);
+        enet_peer_disconnect_now(peer, 0);
+    }
+    m->connections.clear();
+    enet_host_flush(m->host);
+    enet_host_destroy(m->host);
+    m->host = nullptr;
+    m->core.reset();
+}

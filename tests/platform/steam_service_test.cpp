@@ -1,0 +1,256 @@
+// What the platform service adds to the services' rules: identities that need their secret,
+// clients dropped when they fall silent, and frames it refuses with a log line.
+#include <gtest/gtest.h>
+
+#include <enet/enet.h>
+
+#include <chrono>
+
+#include "platform/steam/service_client.h"
+#include "platform/steam/service_control.h"
+#include "platform/steam/service_wire.h"
+#include "tests/platform/steam_backends.h"
+#include "tests/support/child_process.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+// A client of our own frames, for frames the game's client never sends.
+class CRawClient {
+public:
+    explicit CRawClient(uint16_t port)
+    {
+        enet_initialize();
+        m_Host = enet_host_create(nullptr, 1, 1, 0, 0);
+        m_Host->maximumPacketSize = 4 * kServiceMaxFrameBytes;
+        ENetAddress address{};
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = port;
+        m_Peer = enet_host_connect(m_Host, &address, 1, 0);
+        ENetEvent event;
+        for (int i = 0; i < 200 && !m_Connected; ++i)
+            if (enet_host_service(m_Host, &event, 50) > 0 && event.type == ENET_EVENT_TYPE_CONNECT)
+                m_Connected = true;
+    }
+    ~CRawClient()
+    {
+        enet_peer_reset(m_Peer);
+        enet_host_destroy(m_Host);
+    }
+    void Send(const CWireWriter& w)
+    {
+        enet_peer_send(m_Peer, 0, enet_packet_create(w.Data().data(), w.Data().size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(m_Host);
+    }
+    // Serves until a frame of `kind` arrives or the service closes the connection.
+    std::vector<uint8_t> WaitFor(EServiceFrame kind)
+    {
+        ENetEvent event;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (enet_host_service(m_Host, &event, 50) <= 0)
+                continue;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+                return {};
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                std::vector<uint8_t> bytes(event.packet->data, event.packet->data + event.packet->dataLength);
+                enet_packet_destroy(event.packet);
+                if (!bytes.empty() && bytes[0] == uint8_t(kind))
+                    return bytes;
+            }
+        }
+        return {};
+    }
+    bool Connected() const { return m_Connected; }
+
+    static CWireWriter Hello(SteamId user, const std::string& secret)
+    {
+        CWireWriter w;
+        w.U8(uint8_t(EServiceFrame::Hello));
+        w.U32(kServiceWireMagic);
+        w.U8(uint8_t(EServiceRole::User));
+        w.U64(user);
+        w.Str(secret);
+        w.Str("Raw");
+        return w;
+    }
+
+private:
+    ENetHost* m_Host = nullptr;
+    ENetPeer* m_Peer = nullptr;
+    bool m_Connected = false;
+};
+
+class SteamService : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Backend = MakeServiceTestBackend(testsupport::ScratchDir(testsupport::CurrentTestName()));
+        m_Control = ServiceBackend_Control(*m_Backend);
+        ASSERT_NE(m_Control, nullptr);
+    }
+    // Waits for the service's log to show `text` (it logs as it refuses).
+    bool LogShows(const std::string& text)
+    {
+        for (int i = 0; i < 400; ++i) {
+            if (ServiceBackend_Log(*m_Backend).find(text) != std::string::npos)
+                return true;
+            m_Control->IsSignedIn(0); // one round trip: whatever the service did before is logged
+        }
+        return false;
+    }
+    uint16_t Port() { return ServiceBackend_Port(*m_Backend); }
+
+    std::unique_ptr<CSteamTestBackend> m_Backend;
+    CSteamServiceControl* m_Control = nullptr;
+};
+
+TEST_F(SteamService, AnIdIsIssuedOnceAndSignsInOnlyWithItsSecret)
+{
+    CSteamServiceClient first;
+    SServiceIdentity identity;
+    std::string error;
+    ASSERT_TRUE(first.Connect("127.0.0.1", Port(), &identity, "New", 5000, &error)) << error;
+    EXPECT_TRUE(Steam_IsUserId(identity.user));
+    EXPECT_EQ(identity.secret.size(), kServiceSecretBytes);
+    EXPECT_EQ(first.GetUserId(), identity.user);
+    first.Disconnect();
+
+    CSteamServiceClient again;
+    SServiceIdentity same = identity;
+    ASSERT_TRUE(again.Connect("127.0.0.1", Port(), &same, "", 5000, &error)) << error;
+    EXPECT_EQ(same.user, identity.user);
+    EXPECT_EQ(again.GetPersonaName(), "New"); // the service kept the name
+    again.Disconnect();
+
+    for (const std::string& secret : {std::string(), std::string(kServiceSecretBytes, '0')}) {
+        CSteamServiceClient impostor;
+        SServiceIdentity claimed{identity.user, secret};
+        EXPECT_FALSE(impostor.Connect("127.0.0.1", Port(), &claimed, "Impostor", 5000, &error));
+        EXPECT_EQ(error, "bad secret");
+        EXPECT_FALSE(impostor.IsRunning());
+    }
+    EXPECT_TRUE(LogShows("(user " + std::to_string(identity.user) + "): bad secret"));
+}
+
+// About five seconds of silence: four are kept, six are dropped like a lost connection, which
+// the lobby hears.
+TEST_F(SteamService, ASilentClientIsDroppedAfterFiveSeconds)
+{
+    ISteamServices& host = m_Backend->AddUser(1, "Host");
+    ISteamServices& quiet = m_Backend->AddUser(2, "Quiet");
+    std::vector<SSteamLobbyMembersChanged> changes;
+    host.Subscribe([&](const SSteamEvent& e) {
+        if (const auto* c = std::get_if<SSteamLobbyMembersChanged>(&e))
+            changes.push_back(*c);
+    });
+    SteamId lobby = 0;
+    host.Subscribe([&](const SSteamEvent& e) {
+        if (const auto* c = std::get_if<SSteamLobbyCreated>(&e))
+            lobby = c->lobby;
+    });
+    host.CreateLobby(SteamLobbyPublic, 4);
+    host.RunCallbacks();
+    ASSERT_NE(lobby, 0u);
+    quiet.JoinLobby(lobby);
+    quiet.RunCallbacks();
+    host.RunCallbacks();
+    changes.clear();
+
+    ASSERT_TRUE(m_Control->Advance(4000, false));
+    host.RunCallbacks();
+    EXPECT_TRUE(m_Control->IsSignedIn(quiet.GetUserId()));
+    ASSERT_TRUE(m_Control->Advance(2000, false));
+    host.RunCallbacks();
+    EXPECT_FALSE(m_Control->IsSignedIn(quiet.GetUserId()));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].changed, quiet.GetUserId());
+    EXPECT_EQ(changes[0].change, uint32_t(SteamMemberDisconnected));
+    EXPECT_TRUE(LogShows("dropped user " + std::to_string(quiet.GetUserId()) + ": silent for 6000 ms"));
+    EXPECT_TRUE(m_Control->IsSignedIn(host.GetUserId())); // it spoke in between
+}
+
+// Frames the game's client never sends: each is refused with a log line and relays nothing.
+TEST_F(SteamService, RefusesFramesItCannotTake)
+{
+    ISteamServices& target = m_Backend->AddUser(1, "Target");
+    const std::string secret = m_Control->Register(2);
+    const SteamId rawUser = Steam_MakeUserId(2);
+
+    auto signedIn = [&](CRawClient& raw) {
+        raw.Send(CRawClient::Hello(rawUser, secret));
+        return !raw.WaitFor(EServiceFrame::Welcome).empty();
+    };
+    auto sendPacket = [&](int32_t channel, uint32_t size, bool namesSender) {
+        CWireWriter w;
+        w.U8(uint8_t(EServiceFrame::Call));
+        w.U32(1);
+        w.U8(uint8_t(EServiceCall::SendPacket));
+        w.U64(target.GetUserId());
+        w.I32(SteamSendReliable);
+        w.I32(channel);
+        const std::string bytes(size, 'p');
+        w.Bytes(bytes.data(), size);
+        if (namesSender)
+            w.U64(Steam_MakeUserId(3)); // a sender field, which frames do not have
+        return w;
+    };
+    struct SCase {
+        const char* what;
+        CWireWriter frame;
+        const char* logged;
+        bool closes;
+    };
+    CWireWriter unknownCall;
+    unknownCall.U8(uint8_t(EServiceFrame::Call));
+    unknownCall.U32(1);
+    unknownCall.U8(200);
+    CWireWriter control;
+    control.U8(uint8_t(EServiceFrame::Control));
+    control.U32(1);
+    control.U8(uint8_t(EServiceControl::Grant));
+    const SCase cases[] = {
+        {"a sender named", sendPacket(5, 8, true), "bad frame (call 20)", true},
+        {"a negative channel", sendPacket(-1, 8, false), "channel -1", false},
+        {"a packet over the cap", sendPacket(5, kSteamMaxPacketBytes + 1, false),
+         "refused a packet of 262145 bytes", false},
+        {"a frame over the cap", sendPacket(5, 300000, false), "a frame of 300026 bytes, over the cap", true},
+        {"an unknown call", unknownCall, "bad frame", true},
+        {"a control from a user", control, "bad frame (kind 5)", true},
+    };
+    for (const SCase& c : cases) {
+        CRawClient raw(Port());
+        ASSERT_TRUE(raw.Connected());
+        ASSERT_TRUE(signedIn(raw)) << c.what;
+        raw.Send(c.frame);
+        const std::vector<uint8_t> answer = raw.WaitFor(c.closes ? EServiceFrame::Refused : EServiceFrame::Reply);
+        ASSERT_FALSE(answer.empty()) << c.what;
+        if (!c.closes) {
+            EXPECT_EQ(answer.back(), 0) << c.what; // the send answered false
+        }
+        EXPECT_TRUE(LogShows(c.logged)) << c.what;
+    }
+    // A frame before signing in, and an id without its secret.
+    {
+        CRawClient raw(Port());
+        CWireWriter early;
+        early.U8(uint8_t(EServiceFrame::Sync));
+        early.U32(1);
+        raw.Send(early);
+        EXPECT_FALSE(raw.WaitFor(EServiceFrame::Refused).empty());
+        EXPECT_TRUE(LogShows("a frame before signing in"));
+    }
+    {
+        CRawClient raw(Port());
+        raw.Send(CRawClient::Hello(target.GetUserId(), ""));
+        EXPECT_FALSE(raw.WaitFor(EServiceFrame::Refused).empty());
+    }
+    // Nothing of it reached the target.
+    target.AcceptSession(rawUser);
+    target.RunCallbacks();
+    uint32_t size = 0;
+    for (int32_t channel : {-1, 5})
+        EXPECT_FALSE(target.IsPacketAvailable(&size, channel));
+}
+
+} // namespace
