@@ -245,8 +245,9 @@ TEST(RoomCardStatistics, EachCountedCardHasItsOwnStatistic)
         EXPECT_EQ(Room_GetCardChosenStat(c.card), c.stat) << c.card;
     std::set<int32_t> stats;
     for (int32_t card = 0; card < 2000; ++card)
-        if (const int32_t s = Room_GetCardChosenStat(card); s >= 0)
+        if (const int32_t s = Room_GetCardChosenStat(card); s >= 0) {
             EXPECT_TRUE(stats.insert(s).second) << "statistic " << s << " of two cards";
+        }
     EXPECT_EQ(stats.size(), 42u);
 }
 
