@@ -622,13 +622,13 @@ void Menu_OpenLookEditor(uint8_t mode)
     if (mode == LOOK_EDITOR_ROOM) {
         Layout(cx, cy - 78);
         e.units.clear();
-        for (const SRoomPlayer& p : g_RoomState.players)
+        for (const SRoomPlayer& p : g_RoomSeats)
             e.units.push_back(p.unitId);
-        e.currentIndex = &g_RoomState.currentIndex;
-        const int i = g_RoomState.currentIndex;
-        if (i >= 0 && i < int(g_RoomState.players.size())) {
-            e.looks = g_RoomState.players[size_t(i)].looks;
-            e.callerPet = &g_RoomState.players[size_t(i)].pet;
+        e.currentIndex = &g_RoomLocalSeat;
+        const int i = g_RoomLocalSeat;
+        if (i >= 0 && i < int(g_RoomSeats.size())) {
+            e.looks = g_RoomSeats[size_t(i)].looks;
+            e.callerPet = &g_RoomSeats[size_t(i)].pet;
         } else {
             e.looks = nullptr;
             e.callerPet = nullptr;

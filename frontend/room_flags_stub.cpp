@@ -12,3 +12,5 @@ uint8_t g_RoomUnitChangeLocked = 0;
 uint8_t g_RoomChoiceTimerRunning = 0;
 uint64_t g_RoomChoiceTimerStart = 0;
 uint64_t g_RoomChoiceTimerLength = 0;
+std::vector<SRoomPlayer> g_RoomSeats;
+int32_t g_RoomLocalSeat = 0;

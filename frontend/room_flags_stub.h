@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+#include "database/unit_look.h"
 #include "shell/base/input_records.h"
+
+#include <vector>
 
 // Cleared before the menu opens the room for a free battle, set when it opens the campaign.
 extern uint8_t g_LocalRoomFlag;
@@ -28,3 +31,19 @@ extern uint8_t g_RoomUnitChangeLocked;
 extern uint8_t g_RoomChoiceTimerRunning;
 extern uint64_t g_RoomChoiceTimerStart;
 extern uint64_t g_RoomChoiceTimerLength;
+
+// One seat of the stand-in room: who plays it and with what.
+struct SRoomPlayer {
+    int32_t unitId = 100;
+    SUnitLook looks[2];
+    int32_t pet = -1;
+    int32_t controllerKind = 3;       // match/in_game_player.h's kinds
+    int32_t deck[10] = {};
+    uint8_t encodedName[10] = {};
+
+    bool operator==(const SRoomPlayer&) const = default;
+};
+
+// The stand-in room's seats (the local player's first) and the local player's seat.
+extern std::vector<SRoomPlayer> g_RoomSeats;
+extern int32_t g_RoomLocalSeat;

@@ -17,11 +17,6 @@ SSharedFiguresState::SSharedFiguresState()
 {
 }
 
-SRoomState::SRoomState()
-{
-    Net_InitStateSnapshot(snapshot);
-}
-
 SFieldListState::SFieldListState()
     : randomFieldName(g_RandomFieldNameText), unknownFieldName(g_UnknownFieldNameText)
 {
@@ -47,7 +42,6 @@ SMainMenuState g_MainMenuState;
 SSaveSelectState g_SaveSelectState;
 SUnlockPopupState g_UnlockPopupState;
 SSharedFiguresState g_SharedFiguresState;
-SRoomState g_RoomState;
 SFieldListState g_FieldListState;
 SFieldBackdropState g_FieldBackdropState;
 SCampaignSelectState g_CampaignSelectState;

@@ -26,8 +26,6 @@
 #include "frontend/title_backdrop.h"
 #include "frontend/ui/menu_texts.h"
 #include "frontend/unlock_popup_record.h"
-#include "online/join_handshake.h"
-#include "online/state_snapshot.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "shell/base/input_records.h"
 #include "shell/save_file.h"
@@ -48,7 +46,7 @@ using RecordMap = std::map<int32_t, int32_t>;
 
 // Named members that are globals of their own (defined in frontend/screen_records.cpp; the
 // main menu's banner strip, g_MainMenuBanner, is the seasonal banner stand-in's, the menu texts,
-// g_MenuTexts, the toolkit's and the room's password, g_LobbyPassword, the join handshake's).
+// g_MenuTexts, the toolkit's). The room's record is frontend/room_state.h.
 extern int32_t g_UnlockPopupActive;     // non-zero while a pop-up notice is open
 extern SUnlockPopup g_UnlockPopup;      // the open notice
 
@@ -108,40 +106,6 @@ struct SSharedFiguresState {
     CMenuCharacter (&figures)[5] = g_SharedCharacterFigures;
 
     SSharedFiguresState();
-};
-
-// One seat of the room: who plays it and with what.
-struct SRoomPlayer {
-    int32_t unitId = 100;
-    SUnitLook looks[2];
-    int32_t pet = -1;
-    int32_t controllerKind = 3;       // match/in_game_player.h's kinds
-    int32_t deck[10] = {};
-    uint8_t encodedName[10] = {};
-
-    bool operator==(const SRoomPlayer&) const = default;
-};
-
-struct SRoomState {
-    std::vector<SRoomPlayer> players;   // the room's seats, the local player's first
-    int32_t currentIndex = 0;           // the local player's seat
-    RecordList listB;
-    RecordList listC;
-    STextObject texts[4];
-    std::string name;
-    std::string& lobbyPassword = g_LobbyPassword; // the online room's password, empty for none
-    SStateSnapshot snapshot;            // the full-state snapshot of a running match
-    RecordList listD;
-    RecordList listE;
-    RecordList listF;
-    int32_t words[2] = {};
-    RecordMap mapA;
-    RecordMap mapB;
-    SUnitLook looks[4];
-    RecordList listG;
-    RecordList listH;
-
-    SRoomState();
 };
 
 // The field list (g_FieldList, the board's) and the field-name texts shown with it.
@@ -228,7 +192,6 @@ extern SMainMenuState g_MainMenuState;
 extern SSaveSelectState g_SaveSelectState;
 extern SUnlockPopupState g_UnlockPopupState;
 extern SSharedFiguresState g_SharedFiguresState;
-extern SRoomState g_RoomState;
 extern SFieldListState g_FieldListState;
 extern SFieldBackdropState g_FieldBackdropState;
 extern SCampaignSelectState g_CampaignSelectState;

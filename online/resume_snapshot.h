@@ -1,5 +1,5 @@
 // A resumed match rebuilt from the full-state snapshot the room received from the host
-// (g_RoomState.snapshot, handed in by the start-up's wiring).
+// (g_Room.snapshot, handed in by the start-up's wiring).
 #pragma once
 
 struct SStateSnapshot;

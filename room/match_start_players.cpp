@@ -34,8 +34,6 @@ void LoadGraphics(CInGamePlayer& p)
         Db_LoadUnitGraphics(p.unitGraphics[1], true, 20017, true, p.looks[1]);
     } else if (unit == 20034) {
         Db_LoadUnitGraphics(p.unitGraphics[0], true, 20034, true, p.looks[0]);
-        p.looks[1].hat = p.looks[0].hat;
-        p.looks[1].pose = p.looks[0].pose;
         Db_LoadUnitGraphics(p.unitGraphics[1], true, 20035, true, p.looks[1]);
     } else {
         Db_LoadUnitGraphics(p.unitGraphics[0], true, unit, true, p.looks[0]);
@@ -57,6 +55,11 @@ void Room_PrepareMatchStartPlayers()
             p.diceSkin = 0;
         if (p.homeMark < 0 || p.homeMark >= kHomeMarks)
             p.homeMark = 0;
+        // The partner of 20034 always wears the unit's own hat and pose.
+        if (p.unitId == 20034) {
+            p.looks[1].hat = p.looks[0].hat;
+            p.looks[1].pose = p.looks[0].pose;
+        }
         if (draws)
             LoadGraphics(p);
         Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);

@@ -6,8 +6,8 @@
 
 // For every record of g_Players: a unit that is not a playable one becomes unit 100; each look's
 // colour, hair colour, hat and outfit that the unit cannot wear go back to their defaults; dice
-// skins outside 0..48 and home marks outside 0..23 become 0; the name text is made from the
-// encoded name. The graphics are loaded unless nothing is drawn (Game_SkipsMatchDrawing): the
+// skins outside 0..48 and home marks outside 0..23 become 0; the partner of 20034 takes the first
+// look's hat and pose; the name text is made from the encoded name. The graphics are loaded unless nothing is drawn (Game_SkipsMatchDrawing): the
 // pair 20018 / 20017 into the two sets with the two looks, 20034 with its partner 20035 in the
-// second look (which takes the first look's hat and pose), any other unit with its first look.
+// second look, any other unit with its first look.
 void Room_PrepareMatchStartPlayers();

@@ -14,6 +14,7 @@
 #include "online/state_snapshot.h"
 #include "online/steam/game_packet_transport.h"
 #include "shell/base/frame_globals.h"
+#include "frontend/room_state.h"
 #include "frontend/screen_records.h"
 
 SSpectatorJoin g_SpectatorJoin;
@@ -83,7 +84,7 @@ bool OnlineRoom_UpdateSpectatorJoin()
         return false;
     }
     if (!g_SpectatorJoin.snapshotReceived) {
-        if (!Net_ReadStateSnapshot(g_RoomState.snapshot))
+        if (!Net_ReadStateSnapshot(g_Room.snapshot))
             return false;
         // The snapshot's player-slot and set-up blocks are the room's to apply.
         g_SpectatorJoin.snapshotReceived = 1;

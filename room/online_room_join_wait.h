@@ -10,7 +10,7 @@
 
 struct SSpectatorJoin {
     uint8_t midMatchJoin = 0;      // this member joined while the match was running
-    uint8_t snapshotReceived = 0;  // the snapshot is in g_RoomState.snapshot
+    uint8_t snapshotReceived = 0;  // the snapshot is in g_Room.snapshot
     uint8_t panelStateReceived = 0; // the panel state is in g_SnapshotPanelState
 };
 extern SSpectatorJoin g_SpectatorJoin;

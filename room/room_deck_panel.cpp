@@ -70,8 +70,8 @@ bool Coop()
 
 const SRoomPlayer* Local()
 {
-    const int i = g_RoomState.currentIndex;
-    return i >= 0 && i < int(g_RoomState.players.size()) ? &g_RoomState.players[size_t(i)] : nullptr;
+    const int i = g_RoomLocalSeat;
+    return i >= 0 && i < int(g_RoomSeats.size()) ? &g_RoomSeats[size_t(i)] : nullptr;
 }
 
 int32_t Shown(int32_t card)
@@ -154,7 +154,7 @@ void DrawCharacterColumn(const SRoomPanelState& s, const SRoomPlayer& local)
     const int bob = 4 - int(-4.0 * std::sin(phase)) / 2;
     const SFigureRect source{0, 0, 255, 255};
     const SFigureRect dest{cx - 128, py - 128 - bob, cx + 128, py + 128 - bob};
-    CMenuCharacter& figure = g_SharedCharacterFigures[1 + g_RoomState.currentIndex];
+    CMenuCharacter& figure = g_SharedCharacterFigures[1 + g_RoomLocalSeat];
     const bool canChange = !g_RoomUnitChangeLocked;
     if (s.hover == ROOM_HOVER_UNIT_PICKER && canChange)
         figure.Draw(source, {dest.x0 + 4, dest.y0 + 4, dest.x1 + 4, dest.y1 + 4}, -1, 0xBF505050u,
@@ -214,6 +214,38 @@ void DrawRoomButtons()
 }
 
 } // namespace
+
+void Room_DrawShadowedPicture(CTexture* sheet, int l, int t, int r, int b, int sl, int st, int sr, int sb)
+{
+    if (sheet)
+        Shadowed(sheet, l, t, r, b, sl, st, sr, sb);
+}
+
+void Room_DrawCardFrame(CTexture* sheet, int l, int t, int r, int b)
+{
+    if (sheet)
+        PoolFrame(sheet, l, t, r, b);
+}
+
+void Room_DrawPanelCard(int32_t card, int x, int y, float scale, bool bright)
+{
+    DrawCard(Shown(card), x, y, scale, bright);
+}
+
+void Room_DrawPanelNumber(const std::string& text, int x, int y, uint32_t colour)
+{
+    DrawNumber(text, x, y, colour);
+}
+
+void Room_DrawPanelGlyphs(const std::string& text, bool large, int x, int y, int size, int advance, uint32_t colour)
+{
+    DrawGlyphs(text, large, x, y, size, advance, colour);
+}
+
+void Room_DrawPanelLabel(int textId, int x, int y, bool hovered)
+{
+    DrawLabel(textId, x, y, hovered);
+}
 
 bool Room_ShowsReadyButton()
 {

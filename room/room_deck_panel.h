@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CTexture;
+
 // Hover codes of the room that the panel highlights.
 enum ERoomPanelHover : int32_t {
     ROOM_HOVER_NONE = -1,
@@ -73,3 +75,14 @@ bool Room_ShowsBackButton();
 
 // Draws the panel for this frame.
 void Room_DrawDeckPanel();
+
+// The panel's pieces, drawn by the room's deck page too: a sheet's picture over its shadow 5 px
+// lower right; the card frame from the deck sheet's edge strips; a card (its co-op counterpart in
+// co-op), dimmed unless bright; a number in the large system font; digits and slashes from the
+// letter sheets centred on (x, y); a profile text label, outlined while hovered.
+void Room_DrawShadowedPicture(CTexture* sheet, int l, int t, int r, int b, int sl, int st, int sr, int sb);
+void Room_DrawCardFrame(CTexture* sheet, int l, int t, int r, int b);
+void Room_DrawPanelCard(int32_t card, int x, int y, float scale, bool bright);
+void Room_DrawPanelNumber(const std::string& text, int x, int y, uint32_t colour);
+void Room_DrawPanelGlyphs(const std::string& text, bool large, int x, int y, int size, int advance, uint32_t colour);
+void Room_DrawPanelLabel(int textId, int x, int y, bool hovered);

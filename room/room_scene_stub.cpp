@@ -111,7 +111,7 @@ void BuildDeck(SRoomPlayer& seat)
 // Loads the seats' figures (the look's own pose only).
 void LoadFigures()
 {
-    const std::vector<SRoomPlayer>& seats = g_RoomState.players;
+    const std::vector<SRoomPlayer>& seats = g_RoomSeats;
     for (int i = 0; i < kSeats; ++i) {
         CMenuCharacter& figure = g_SharedCharacterFigures[1 + i];
         figure.Clear();
@@ -171,7 +171,7 @@ void OpenLookEditor()
     Menu_BuildUnitPicker(units, false, CharacterFilter(units), true);
     g_RoomEditedFigure = 0;
     Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
-    Menu_SetLookEditorUnit(g_RoomState.players[size_t(g_RoomState.currentIndex)].unitId, true);
+    Menu_SetLookEditorUnit(g_RoomSeats[size_t(g_RoomLocalSeat)].unitId, true);
     g_LookEditor.open = 1;
     Snd_PlayEffect(1);
 }
@@ -179,7 +179,7 @@ void OpenLookEditor()
 // The local seat's looks into the profile and the save once the editor closes.
 void StoreLocalLooks()
 {
-    const SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    const SRoomPlayer& local = g_RoomSeats[size_t(g_RoomLocalSeat)];
     g_ProfileUnitLooks[0] = local.looks[0];
     g_ProfileUnitLooks[1] = local.looks[1];
     const std::vector<SUnitLook> before = g_SaveData.UnitLooks;
@@ -204,7 +204,7 @@ void SeatPickedUnit(int32_t unit)
     }
     if (!Db_HasUnit(unit))
         return;
-    SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    SRoomPlayer& local = g_RoomSeats[size_t(g_RoomLocalSeat)];
     local.unitId = unit;
     local.looks[0] = local.looks[1] = SUnitLook();
     BuildDeck(local);
@@ -223,13 +223,16 @@ void SeatPickedUnit(int32_t unit)
     UpdateCoopPoints();
 }
 
+// The seats' name texts.
+STextObject g_RoomSeatNameTexts[4];
+
 void MakeNameTexts()
 {
     for (int i = 0; i < 4; ++i) {
-        if (i < int(g_RoomState.players.size()))
-            Game_MakePlayerNameText(g_RoomState.texts[i], g_RoomState.players[size_t(i)].encodedName, 1.0f);
+        if (i < int(g_RoomSeats.size()))
+            Game_MakePlayerNameText(g_RoomSeatNameTexts[i], g_RoomSeats[size_t(i)].encodedName, 1.0f);
         else
-            Text_ResetTextObject(g_RoomState.texts[i]);
+            Text_ResetTextObject(g_RoomSeatNameTexts[i]);
     }
 }
 
@@ -250,7 +253,7 @@ void Enter()
     g_RoomInput = SInputState();
     g_RoomSubState = 0;
     g_LookEditor.open = 0;
-    if (g_Game.previousSceneId != SCENE_MATCH || g_RoomState.players.size() != size_t(kSeats))
+    if (g_Game.previousSceneId != SCENE_MATCH || g_RoomSeats.size() != size_t(kSeats))
         Room_FillLocalRoom();
     LoadFigures();
     MakeNameTexts();
@@ -288,7 +291,7 @@ bool Inside(int x, int y, int cx, int cy, int halfW, int halfH)
 void BuildPool()
 {
     std::vector<int32_t> ids;
-    const SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    const SRoomPlayer& local = g_RoomSeats[size_t(g_RoomLocalSeat)];
     auto add = [&ids](const std::vector<int32_t>& list) { ids.insert(ids.end(), list.begin(), list.end()); };
     if (g_RoomPanel.tab == 0) {
         add(Rule_GetFixedDeckCards(local.unitId));
@@ -315,7 +318,7 @@ void BuildPool()
 // The co-op deck points the local deck leaves.
 void UpdateCoopPoints()
 {
-    const SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    const SRoomPlayer& local = g_RoomSeats[size_t(g_RoomLocalSeat)];
     int spent = 0;
     for (int32_t card : local.deck)
         spent += Profile_GetCoopDeckPointCost(card);
@@ -331,7 +334,7 @@ void PlacePoolCard(int k)
     if (index < 0 || index >= int(g_RoomPanel.pool.size()))
         return;
     const SRoomPoolCard& card = g_RoomPanel.pool[size_t(index)];
-    SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+    SRoomPlayer& local = g_RoomSeats[size_t(g_RoomLocalSeat)];
     const int slot = std::clamp(g_RoomPanel.selectedSlot, 0, 9);
     if (g_GameModeButton && g_GameModeButton->GetFace() != 0) {
         const int freed = Profile_GetCoopDeckPointCost(local.deck[slot]);
@@ -377,7 +380,7 @@ void ClickPanel(int32_t hover)
     } else if (hover == ROOM_HOVER_LOOK_EDITOR) {
         OpenLookEditor();
     } else if (hover >= ROOM_HOVER_PRESET && hover < ROOM_HOVER_PRESET + 7) {
-        SRoomPlayer& local = g_RoomState.players[size_t(g_RoomState.currentIndex)];
+        SRoomPlayer& local = g_RoomSeats[size_t(g_RoomLocalSeat)];
         const int roster = Text_GetUnitRosterIndex(local.unitId);
         if (roster < 0 || size_t(roster) >= g_SaveData.UnitLookSets.size()) {
             Snd_PlayEffect(2);
@@ -399,7 +402,7 @@ void Choose()
         if (result == 1) {
             SeatPickedUnit(Menu_GetPickedUnit());
             if (g_LookEditor.open)
-                Menu_SetLookEditorUnit(g_RoomState.players[size_t(g_RoomState.currentIndex)].unitId, false);
+                Menu_SetLookEditorUnit(g_RoomSeats[size_t(g_RoomLocalSeat)].unitId, false);
         }
         if (result >= 1)
             g_RoomInput.leftButton = g_RoomInput.rightButton = INPUT_HELD;
@@ -493,9 +496,9 @@ void FillPlayerRecords()
 {
     Game_ReleasePlayerRecords(g_Players, true);
     Game_CreatePlayerRecords(kSeats);
-    g_LocalPlayer = g_RoomState.currentIndex;
+    g_LocalPlayer = g_RoomLocalSeat;
     for (int i = 0; i < kSeats; ++i) {
-        const SRoomPlayer& seat = g_RoomState.players[size_t(i)];
+        const SRoomPlayer& seat = g_RoomSeats[size_t(i)];
         CInGamePlayer& p = g_Players[size_t(i)];
         p.controllerKind = seat.controllerKind;
         p.unitId = seat.unitId;
@@ -529,13 +532,13 @@ void Room_GetGameModeButtonCentre(int& x, int& y)
 
 void Room_FillLocalRoom()
 {
-    std::vector<SRoomPlayer>& seats = g_RoomState.players;
+    std::vector<SRoomPlayer>& seats = g_RoomSeats;
     // The local seat of an earlier visit: its deck, as the person left it, comes back with its unit.
-    const int previousIndex = g_RoomState.currentIndex;
+    const int previousIndex = g_RoomLocalSeat;
     const bool hadLocal = previousIndex >= 0 && previousIndex < int(seats.size());
     const SRoomPlayer previous = hadLocal ? seats[size_t(previousIndex)] : SRoomPlayer();
     seats.assign(kSeats, SRoomPlayer());
-    g_RoomState.currentIndex = 0;
+    g_RoomLocalSeat = 0;
     SRoomPlayer& local = seats[0];
     local.controllerKind = kControllerLocalHuman;
     local.unitId = ValidUnitOr(g_ProfileUnitId, ValidUnitOr(g_SaveData.StartingUnit, 100));
@@ -565,7 +568,7 @@ void Room_FillLocalRoom()
 
 bool Room_StartLocalMatch()
 {
-    if (g_RoomState.players.size() != size_t(kSeats))
+    if (g_RoomSeats.size() != size_t(kSeats))
         Room_FillLocalRoom();
     std::vector<int> fields;
     for (int n = 0; n < int(g_FieldList.size()); ++n)

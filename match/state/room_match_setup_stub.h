@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-// 48 byte indices (54 in game mode 1): a permutation of the card pool, the same on every peer.
-constexpr int kMatchCardOrderSize = 54;
+// 48 byte indices (54 in game mode 1): a permutation of the card pool, the same on every peer
+// (the room's drawPileOrder, 56 bytes).
+constexpr int kMatchCardOrderSize = 56;
 extern uint8_t g_MatchCardOrder[kMatchCardOrderSize];
 // The match is being rejoined from a stored state snapshot.
 extern uint8_t g_ResumeMatch;

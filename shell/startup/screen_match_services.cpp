@@ -5,6 +5,7 @@
 #include "campaign/campaign_flow_stub.h"
 #include "campaign/campaign_stage_stub.h"
 #include "frontend/help_line.h"
+#include "frontend/room_state.h"
 #include "frontend/screen_records.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/mouse_pointer.h"
@@ -96,5 +97,5 @@ void Game_InstallScreenMatchServices()
 
 void Game_ApplyRoomResumeSnapshot()
 {
-    Net_ApplyResumeSnapshot(g_RoomState.snapshot);
+    Net_ApplyResumeSnapshot(g_Room.snapshot);
 }

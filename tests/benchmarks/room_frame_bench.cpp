@@ -18,6 +18,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
+#include "frontend/room_flags_stub.h"
 #include "frontend/screen_records.h"
 #include "shell/texture_registry.h"
 #include "tests/matchview/kit_cards.h"
@@ -39,24 +40,24 @@ struct SRoomBench {
         g_UnitDetailPictures.customization = Game_LoadRegistryTexture("qzaadd/CCustomization");
         g_SaveData = SSaveData();
         g_SaveData.UnitLookSets = Game_MakeDefaultLookSets();
-        g_RoomState.players.assign(1, SRoomPlayer());
-        g_RoomState.players[0].unitId = 101;
-        g_RoomState.currentIndex = 0;
-        Rule_BuildStartingDeck(101, g_RoomState.players[0].deck, 10, -1);
+        g_RoomSeats.assign(1, SRoomPlayer());
+        g_RoomSeats[0].unitId = 101;
+        g_RoomLocalSeat = 0;
+        Rule_BuildStartingDeck(101, g_RoomSeats[0].deck, 10, -1);
         // A full page: the first fourteen cards of the table that have a face.
         g_RoomPanel = SRoomPanelState();
         for (const auto& [id, card] : g_CardDefs)
             if (card.kind != CARD_KIND_NONE && g_RoomPanel.pool.size() < 14)
                 g_RoomPanel.pool.push_back({id, 1});
         g_SharedCharacterFigures[1].SetLooks(
-            Match_MakeUnitLookList(101, g_RoomState.players[0].looks[0], g_RoomState.players[0].looks[1]), 0);
+            Match_MakeUnitLookList(101, g_RoomSeats[0].looks[0], g_RoomSeats[0].looks[1]), 0);
     }
     ~SRoomBench()
     {
         g_LookEditor = SLookEditor();
         g_SharedCharacterFigures[0].Clear();
         g_SharedCharacterFigures[1].Clear();
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         g_RoomPanel = SRoomPanelState();
         if (ok)
             kitcards::ReleaseCardWorld();

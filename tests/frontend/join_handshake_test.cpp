@@ -21,6 +21,7 @@
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "shell/base/frame_globals.h"
+#include "frontend/room_state.h"
 #include "frontend/screen_records.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/online_session.h"
@@ -36,7 +37,7 @@ protected:
     {
         MatchTest::SetUp();
         testsupport::StartOnlineSession(kSession);
-        g_RoomState.lobbyPassword.clear();
+        g_Room.lobbyPassword.clear();
         creator = std::make_unique<CScriptedPeer>(*SteamTest_Core(), 810, "Creator");
         joiner = std::make_unique<CScriptedPeer>(*SteamTest_Core(), 811, "Joiner");
         client = std::make_unique<CScriptedPeer>(*SteamTest_Core(), 812, "Client");
@@ -178,10 +179,10 @@ TEST_F(JoinHandshake, RequestsThatFailACheckAreAnsweredAndTouchNoRecord)
         uint8_t result;
         uint16_t attempt;
     } cases[] = {
-        {"a wrong password", [](std::vector<uint8_t>&) {}, [] { g_RoomState.lobbyPassword = "secret"; },
+        {"a wrong password", [](std::vector<uint8_t>&) {}, [] { g_Room.lobbyPassword = "secret"; },
          JoinWrongLobbyOrPassword, kAttempt},
         {"the password's prefix", [](std::vector<uint8_t>& r) { std::memcpy(r.data() + 26, "secre", 5); },
-         [] { g_RoomState.lobbyPassword = "secret"; }, JoinWrongLobbyOrPassword, kAttempt},
+         [] { g_Room.lobbyPassword = "secret"; }, JoinWrongLobbyOrPassword, kAttempt},
         {"another lobby", [](std::vector<uint8_t>& r) { Match_PutLe64(r.data() + 8, 77); }, [] {},
          JoinWrongLobbyOrPassword, kAttempt},
         {"an older version", [](std::vector<uint8_t>& r) { Match_PutLe16(r.data(), 2225); }, [] {},
@@ -212,7 +213,7 @@ TEST_F(JoinHandshake, RequestsThatFailACheckAreAnsweredAndTouchNoRecord)
         SCOPED_TRACE(c.what);
         for (int i = 4; i < 8; ++i)
             g_LobbyMembers[size_t(i)] = SLobbyMember();
-        g_RoomState.lobbyPassword.clear();
+        g_Room.lobbyPassword.clear();
         c.before();
         const std::vector<SLobbyMember> before = g_LobbyMembers;
         std::vector<uint8_t> request = Request();
@@ -228,7 +229,7 @@ TEST_F(JoinHandshake, RequestsThatFailACheckAreAnsweredAndTouchNoRecord)
     // The slot check comes before the password: a member already in the match is told so.
     g_LobbyMembers[5].steamId = joiner->Id();
     g_LobbyMembers[5].state = 2;
-    g_RoomState.lobbyPassword = "secret";
+    g_Room.lobbyPassword = "secret";
     const std::vector<uint8_t> reply = Join(Request());
     ASSERT_EQ(reply.size(), kJoinReplyBytes);
     EXPECT_EQ(reply[4], JoinAlreadyMember);

@@ -33,7 +33,7 @@ protected:
         g_SoundRequestHook = nullptr;
         g_LookEditor = SLookEditor();
         g_SharedCharacterFigures[0].Clear();
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         g_RoomEditedFigure = 0;
         Shop_GetSteamInventory().loaded = false;
         fetest::SceneTest::TearDown();
@@ -41,18 +41,18 @@ protected:
     // A room of one seat with the unit and look, the editor open over it.
     void Open(int32_t unit, SUnitLook look = SUnitLook(), SUnitLook partner = SUnitLook())
     {
-        g_RoomState.players.assign(1, SRoomPlayer());
-        g_RoomState.players[0].unitId = unit;
-        g_RoomState.players[0].looks[0] = look;
-        g_RoomState.players[0].looks[1] = partner;
-        g_RoomState.currentIndex = 0;
+        g_RoomSeats.assign(1, SRoomPlayer());
+        g_RoomSeats[0].unitId = unit;
+        g_RoomSeats[0].looks[0] = look;
+        g_RoomSeats[0].looks[1] = partner;
+        g_RoomLocalSeat = 0;
         g_RoomEditedFigure = 0;
         Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
         Menu_SetLookEditorUnit(unit, true);
         g_LookEditor.open = 1;
         s_Sounds.clear();
     }
-    static SUnitLook& Caller(int f = 0) { return g_RoomState.players[0].looks[f]; }
+    static SUnitLook& Caller(int f = 0) { return g_RoomSeats[0].looks[f]; }
     static CLookOptionList& List(int32_t kind) { return g_LookEditor.lists[Menu_GetLookEditorListIndex(kind)]; }
     static void Frame(int x, int y, int left = INPUT_UP, int right = INPUT_UP)
     {
@@ -211,7 +211,7 @@ TEST_F(LookEditor, APresetKeepsTheLookAndItsPet)
     Frame(5, 5);
     EXPECT_TRUE(g_LookEditor.petButton->IsEnabled());
     // The room's pet goes into the preset with the look.
-    g_RoomState.players[0].pet = 7;
+    g_RoomSeats[0].pet = 7;
     int x = 0, y = 0;
     Frame(g_LookEditor.presetX - 40, g_LookEditor.presetY + 15, INPUT_PRESSED); // save mode on
     EXPECT_TRUE(g_LookEditor.saveMode);
@@ -225,11 +225,11 @@ TEST_F(LookEditor, APresetKeepsTheLookAndItsPet)
 
     // Another look and pet, then loading the preset brings both back.
     Caller().pose = 0;
-    g_RoomState.players[0].pet = -1;
+    g_RoomSeats[0].pet = -1;
     g_LookEditor.petId = -1;
     Frame(x, y, INPUT_PRESSED);
     EXPECT_EQ(4, Caller().pose);
-    EXPECT_EQ(7, g_RoomState.players[0].pet);
+    EXPECT_EQ(7, g_RoomSeats[0].pet);
     EXPECT_EQ(7, g_LookEditor.petId);
     EXPECT_EQ(4, g_SharedCharacterFigures[0].GetLooks().at(0).look.pose);
 }

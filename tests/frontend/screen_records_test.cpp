@@ -10,6 +10,7 @@
 #include "shell/board_piece_textures.h"
 #include "match/state/match_state.h"
 #include "shell/profile_records.h"
+#include "frontend/room_state.h"
 #include "frontend/screen_records.h"
 #include "shell/texture_registry.h"
 
@@ -34,7 +35,10 @@ TEST(ScreenRecords, NamedMembersAreTheSameStorageAsTheirGlobals)
         {"main menu figure", &g_MainMenuState.figure, &g_MainMenuCharacter},
         {"main menu banner", &g_MainMenuState.banner, &g_MainMenuBanner},
         {"menu texts", &g_TitleScreenState.menuTexts, &g_MenuTexts},
-        {"lobby password", &g_RoomState.lobbyPassword, &g_LobbyPassword},
+        {"lobby password", &g_Room.lobbyPassword, &g_LobbyPassword},
+        {"draw pile order", &g_Room.drawPileOrder, &g_MatchCardOrder},
+        {"room sheets", &g_Room.sheets, &g_PrepareSheets},
+        {"game-mode icons", &g_Room.modeIcons, &g_GameModeIcons},
         {"popup open flag", &g_UnlockPopupState.active, &g_UnlockPopupActive},
         {"open popup", &g_UnlockPopupState.popup, &g_UnlockPopup},
         {"snow backdrop", &g_FieldBackdropState.snowBackdrop, &g_FieldSnowBackdrop},
@@ -61,13 +65,13 @@ TEST(ScreenRecords, StartValues)
     EXPECT_FALSE(g_CampaignSelectState.banner.open);
 
     const SUnitLook defaultLook{0, -1, -1, 0, 0};
-    for (const SUnitLook& look : g_RoomState.looks)
+    for (const SUnitLook& look : g_Room.looks)
         EXPECT_EQ(look, defaultLook);
     for (const SUnitLook& look : g_ProfileState.looks)
         EXPECT_EQ(look, defaultLook);
     SStateSnapshot initial;
     Net_InitStateSnapshot(initial);
-    EXPECT_TRUE(std::equal(std::begin(initial.bytes), std::end(initial.bytes), g_RoomState.snapshot.bytes))
+    EXPECT_TRUE(std::equal(std::begin(initial.bytes), std::end(initial.bytes), g_Room.snapshot.bytes))
         << "the snapshot starts with its initial values";
 
     for (const SUnitGraphics& graphics : g_CampaignSelectState.unitGraphics)
@@ -88,13 +92,12 @@ TEST(ScreenRecords, FigureAndTextCounts)
         {"save slot texts", std::size(g_SaveSelectState.slotTexts), 3},
         {"save slot figures", std::size(g_SaveSelectState.slotFigures), 3},
         {"popup look figures", std::size(g_UnlockPopupState.lookFigures), 8},
-        {"room texts", std::size(g_RoomState.texts), 4},
-        {"room looks", std::size(g_RoomState.looks), 4},
+        {"room looks", std::size(g_Room.looks), 2},
         {"campaign unit graphics", std::size(g_CampaignSelectState.unitGraphics), 12},
         {"campaign lists", std::size(g_CampaignSelectState.lists), 12},
         {"profile texts", std::size(g_ProfileState.texts), 24},
         {"profile figures", std::size(g_ProfileFiguresState.figures), 16},
-        {"snapshot bytes", sizeof g_RoomState.snapshot.bytes, 8760},
+        {"snapshot bytes", sizeof g_Room.snapshot.bytes, 8760},
         {"chat zero block", sizeof g_ChatState.windowRect + sizeof g_ChatState.block, 128},
     };
     for (const Case& c : cases)

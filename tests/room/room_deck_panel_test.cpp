@@ -7,6 +7,7 @@
 #include "shell/base/display_state.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
+#include "frontend/room_flags_stub.h"
 #include "frontend/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 
@@ -17,7 +18,7 @@ protected:
     void TearDown() override
     {
         g_RoomPanel = SRoomPanelState();
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         g_LetterTexture = g_SmallLetterTexture = nullptr;
         g_GameMode = GameModeStandard;
         fetest::SceneTest::TearDown();
@@ -98,9 +99,9 @@ TEST_F(RoomDeckPanel, ThePageIndicatorAndTheCoopPointsAreDrawnInLetterGlyphs)
 {
     g_LetterTexture = CTexture::CreateRenderTarget(512, 512, true);
     g_SmallLetterTexture = CTexture::CreateRenderTarget(256, 256, true);
-    g_RoomState.players.assign(1, SRoomPlayer());
-    g_RoomState.players[0].unitId = 100;
-    g_RoomState.currentIndex = 0;
+    g_RoomSeats.assign(1, SRoomPlayer());
+    g_RoomSeats[0].unitId = 100;
+    g_RoomLocalSeat = 0;
     g_RoomPanel.pool.assign(30, SRoomPoolCard{100, 1}); // three pages of fourteen
     g_RoomPanel.page = 1;
     g_RoomPanel.coopPointsLeft = 12;

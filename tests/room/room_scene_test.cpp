@@ -42,7 +42,7 @@ protected:
         WriteFixtureSave();
         ASSERT_TRUE(Game_LoadSaveSlot(0)); // unit 100 in colour 1
         Game_FinishSaveSlotLoad();
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         // One playable field: a single panel is enough for the room's draw.
         SFieldInfo field;
         field.width = field.height = 1;
@@ -89,9 +89,9 @@ protected:
 TEST_F(Room, SeatsTheSavesUnitAndThreeOtherComputerUnitsWithTheirStartingDecks)
 {
     Enter();
-    const std::vector<SRoomPlayer>& seats = g_RoomState.players;
+    const std::vector<SRoomPlayer>& seats = g_RoomSeats;
     ASSERT_EQ(4u, seats.size());
-    EXPECT_EQ(0, g_RoomState.currentIndex);
+    EXPECT_EQ(0, g_RoomLocalSeat);
     EXPECT_EQ(100, seats[0].unitId);
     EXPECT_EQ(kControllerLocalHuman, seats[0].controllerKind);
     ASSERT_FALSE(g_SaveData.UnitLooks.empty());
@@ -116,15 +116,15 @@ TEST_F(Room, AnUnknownUnitInTheSaveIsSeatedAsTheStartingUnitInTheDefaultLook)
     g_ProfileUnitId = 987654;
     g_SaveData.StartingUnit = 101;
     Enter();
-    ASSERT_EQ(4u, g_RoomState.players.size());
-    EXPECT_EQ(101, g_RoomState.players[0].unitId);
-    EXPECT_TRUE(g_RoomState.players[0].looks[0] == SUnitLook());
+    ASSERT_EQ(4u, g_RoomSeats.size());
+    EXPECT_EQ(101, g_RoomSeats[0].unitId);
+    EXPECT_TRUE(g_RoomSeats[0].looks[0] == SUnitLook());
 }
 
 TEST_F(Room, BeginHandsTheSeatsToTheMatchAndSwitchesToIt)
 {
     Enter();
-    const std::vector<SRoomPlayer> seats = g_RoomState.players;
+    const std::vector<SRoomPlayer> seats = g_RoomSeats;
     const SSceneRun run = Run(ClickButton(kRoomHoverBegin), false);
     EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 20));
     EXPECT_EQ(ROOM_LEAVE_TO_MATCH, g_RoomScene.state);
@@ -149,10 +149,10 @@ TEST_F(Room, BeginHandsTheSeatsToTheMatchAndSwitchesToIt)
     EXPECT_EQ(47, *order.rbegin());
 
     // Giving the match up comes back to the same seats.
-    g_RoomState.players[0].unitId = 102;
+    g_RoomSeats[0].unitId = 102;
     g_Game.previousSceneId = SCENE_MATCH;
     Enter();
-    EXPECT_EQ(102, g_RoomState.players[0].unitId);
+    EXPECT_EQ(102, g_RoomSeats[0].unitId);
 }
 
 TEST_F(Room, BeginWithTheCoopFaceStartsACoopBattle)
@@ -232,7 +232,7 @@ TEST_F(Room, APoolCardGoesIntoTheSelectedDeckSlot)
     Room_GetPoolCardCentre(grid, k, x, y);
     const SSceneRun run = Run(Click(x, y, VK_LBUTTON), false);
     EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 10));
-    EXPECT_EQ(g_RoomPanel.pool[size_t(k)].cardId, g_RoomState.players[0].deck[3]);
+    EXPECT_EQ(g_RoomPanel.pool[size_t(k)].cardId, g_RoomSeats[0].deck[3]);
     EXPECT_EQ(4, g_RoomPanel.selectedSlot) << "the next slot is selected";
     // The first page has no page before it.
     int l = 0, t = 0, r = 0, b = 0;
@@ -243,7 +243,7 @@ TEST_F(Room, APoolCardGoesIntoTheSelectedDeckSlot)
     Run(ClickButton(kRoomHoverBegin), false);
     RunRoomUntilItLeaves();
     ASSERT_EQ(4u, g_Players.size());
-    EXPECT_EQ(g_RoomState.players[0].deck[3], g_Players[0].deck[3]);
+    EXPECT_EQ(g_RoomSeats[0].deck[3], g_Players[0].deck[3]);
 }
 
 // The local deck as the person left it comes back after the main menu; a new unit brings its own
@@ -252,28 +252,28 @@ TEST_F(Room, TheEditedDeckIsKeptWhenThePersonComesBack)
 {
     Enter();
     int32_t edited[10] = {};
-    std::copy(std::begin(g_RoomState.players[0].deck), std::end(g_RoomState.players[0].deck), edited);
+    std::copy(std::begin(g_RoomSeats[0].deck), std::end(g_RoomSeats[0].deck), edited);
     edited[6] = 160;
     edited[9] = 161;
-    std::copy(std::begin(edited), std::end(edited), g_RoomState.players[0].deck);
+    std::copy(std::begin(edited), std::end(edited), g_RoomSeats[0].deck);
     Run(ClickButton(kRoomHoverBack), false);
     RunRoomUntilItLeaves();
     ASSERT_EQ(SCENE_MAIN_MENU, g_Game.sceneId);
     for (int visit = 0; visit < 2; ++visit) {
         g_Game.previousSceneId = SCENE_MAIN_MENU;
         Enter();
-        EXPECT_TRUE(std::equal(std::begin(edited), std::end(edited), std::begin(g_RoomState.players[0].deck)))
+        EXPECT_TRUE(std::equal(std::begin(edited), std::end(edited), std::begin(g_RoomSeats[0].deck)))
             << "visit " << visit;
     }
     // The save's unit changed meanwhile: its own starting deck.
     g_ProfileUnitId = 101;
     g_Game.previousSceneId = SCENE_MAIN_MENU;
     Enter();
-    ASSERT_EQ(101, g_RoomState.players[0].unitId);
+    ASSERT_EQ(101, g_RoomSeats[0].unitId);
     int32_t fresh[10] = {};
     Rule_BuildStartingDeck(101, fresh, 10, -1);
     for (int k = 0; k < 5; ++k) // the fixed part of the starting deck
-        EXPECT_EQ(fresh[k], g_RoomState.players[0].deck[k]) << k;
+        EXPECT_EQ(fresh[k], g_RoomSeats[0].deck[k]) << k;
 }
 
 // READY and BACK are shown and taken only while the local unit may be chosen; BACK only while one
@@ -320,7 +320,7 @@ TEST_F(Room, ReadyAndBackOnlyWhileTheUnitMayBeChosen)
     // A neutral unit of the fields: no player may choose it.
     const int32_t locked = 10015;
     ASSERT_FALSE(Game_IsUnitAvailable({locked, 1, 0, 1}));
-    g_RoomState.players[0].unitId = locked;
+    g_RoomSeats[0].unitId = locked;
     EXPECT_FALSE(Room_ShowsReadyButton());
     EXPECT_FALSE(Room_ShowsBackButton());
     Run(ClickButton(kRoomHoverBegin), false);
@@ -341,13 +341,13 @@ TEST_F(Room, TheCharacterLabelsOpenThePickerAndTheLookEditorWhoseLookTheSaveKeep
     Run(Click(cx, editorY, VK_LBUTTON), false);
     ASSERT_TRUE(g_LookEditor.open);
     EXPECT_EQ(100, Menu_GetLookEditorUnit());
-    g_RoomState.players[0].looks[0].pose = 0; // what the editor chose
+    g_RoomSeats[0].looks[0].pose = 0; // what the editor chose
     Run(Click(g_ResolutionWidth / 2, g_ResolutionHeight / 2 + 226, VK_LBUTTON), false); // its OK
     EXPECT_FALSE(g_LookEditor.open);
     ASSERT_EQ(2u, g_SaveData.UnitLooks.size());
-    EXPECT_EQ(g_RoomState.players[0].looks[0], g_SaveData.UnitLooks[0]);
+    EXPECT_EQ(g_RoomSeats[0].looks[0], g_SaveData.UnitLooks[0]);
     ASSERT_TRUE(Game_LoadSaveSlot(0));
-    EXPECT_EQ(g_RoomState.players[0].looks[0], g_SaveData.UnitLooks[0]);
+    EXPECT_EQ(g_RoomSeats[0].looks[0], g_SaveData.UnitLooks[0]);
 }
 
 TEST_F(Room, TheFieldFilterKeepsItsChoiceInTheSaveAndBeginDrawsWithinIt)

@@ -26,6 +26,7 @@
 #include "rules/starting_decks.h"
 #include "room/room_scene_stub.h"
 #include "shell/game_globals.h"
+#include "frontend/room_flags_stub.h"
 #include "frontend/screen_records.h"
 #include "shell/base/frame_globals.h"
 #include "shell/startup/match_run_winner.h"
@@ -57,7 +58,7 @@ protected:
         Win32_ApplyProgramOptions(m_Options);
         g_FieldList.clear();
         g_Players.clear();
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         g_MainMenuCharacter.Clear();
         Menu_ClearSharedCharacterFigures();
         fetest::SceneTest::TearDown();
@@ -73,7 +74,7 @@ TEST_F(RoomSeedSurvey, DISABLED_ThePersonsFirstCardPerSeed)
         o.roomSeed = seed;
         o.roomField = 0;
         Win32_ApplyProgramOptions(o);
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         g_ProfileUnitId = 102;
         g_Game.previousSceneId = SCENE_MAIN_MENU;
         SSceneRunOptions options;

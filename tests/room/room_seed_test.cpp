@@ -14,6 +14,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "platform/win32/program_options.h"
 #include "room/room_scene_stub.h"
+#include "frontend/room_flags_stub.h"
 #include "frontend/screen_records.h"
 #include "tests/frontend/scene_fixture.h"
 
@@ -49,7 +50,7 @@ protected:
         Win32_ApplyProgramOptions(m_Options);
         g_FieldList.clear();
         g_Players.clear();
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         g_MainMenuCharacter.Clear();
         Menu_ClearSharedCharacterFigures();
         fetest::SceneTest::TearDown();

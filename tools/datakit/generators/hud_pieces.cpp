@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datakit/generators/room_intro_art.h"
 #include "tools/datakit/generators/room_panel_art.h"
 #include "tools/datakit/generators/card_art.h"
 #include "tools/datakit/generators/hud_art.h"
@@ -92,6 +93,7 @@ Canvas PrepareSheet()
     for (int d = 0; d < 10; ++d)
         hudart::Digit(c, SBox::Cell(18 * d + 1, 494, 18, 18), d, kWhite, kNumberInk, 2);
     datakit::PaintRoomPoolButtons(c);
+    datakit::PaintRoomIntroLabels(c);
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "board/field_info.h"
+#include "frontend/room_flags_stub.h"
 #include "frontend/screen_records.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
@@ -34,9 +35,9 @@ protected:
         field.loadError = FieldLoadOk;
         g_FieldList.assign(1, field);
         // The room's seats: the local player and three computer players, named as the room names them.
-        std::vector<SRoomPlayer>& seats = g_RoomState.players;
+        std::vector<SRoomPlayer>& seats = g_RoomSeats;
         seats.assign(4, SRoomPlayer());
-        g_RoomState.currentIndex = 0;
+        g_RoomLocalSeat = 0;
         const int32_t units[4] = {20001, 20002, 20003, 20004};
         for (size_t i = 0; i < 4; ++i) {
             seats[i].controllerKind = i == 0 ? kControllerLocalHuman : kControllerLocalCpu;
@@ -49,7 +50,7 @@ protected:
     {
         Game_ReleasePlayerRecords(g_Players, true);
         g_FieldList.clear();
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         hudscene::ForgetHudSheets();
         kitcards::ReleaseCardWorld();
         MatchViewDisplay::TearDown();

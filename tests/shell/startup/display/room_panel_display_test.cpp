@@ -45,24 +45,24 @@ protected:
         g_SaveData = SSaveData();
         Game_ResetSharedSaveData();
         g_SaveData.UnitLookSets = Game_MakeDefaultLookSets();
-        g_RoomState.players.assign(1, SRoomPlayer());
-        g_RoomState.players[0].unitId = unit;
-        g_RoomState.currentIndex = 0;
-        Rule_BuildStartingDeck(unit, g_RoomState.players[0].deck, 10, -1);
+        g_RoomSeats.assign(1, SRoomPlayer());
+        g_RoomSeats[0].unitId = unit;
+        g_RoomLocalSeat = 0;
+        Rule_BuildStartingDeck(unit, g_RoomSeats[0].deck, 10, -1);
         g_RoomPanel = SRoomPanelState();
         for (int32_t id : Rule_GetDeckPool(unit))
             g_RoomPanel.pool.push_back({id, 1});
         for (int32_t id : Rule_GetFixedDeckCards(unit))
             g_RoomPanel.pool.push_back({id, 1});
         g_SharedCharacterFigures[1].SetLooks(
-            Match_MakeUnitLookList(unit, g_RoomState.players[0].looks[0], g_RoomState.players[0].looks[1]), 0);
+            Match_MakeUnitLookList(unit, g_RoomSeats[0].looks[0], g_RoomSeats[0].looks[1]), 0);
     }
     void TearDownRoom()
     {
         g_SharedCharacterFigures[0].Clear();
         g_SharedCharacterFigures[1].Clear();
         g_LookEditor = SLookEditor();
-        g_RoomState.players.clear();
+        g_RoomSeats.clear();
         g_RoomPanel = SRoomPanelState();
         for (CTexture** t : {&g_PrepareSheets[5], &g_PrepareSheets[6], &g_PrepareSheets[7],
                              &g_UnitDetailPictures.customization, &g_UnitDetailPictures.homeMarkIcons,

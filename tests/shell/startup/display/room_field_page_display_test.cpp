@@ -1,0 +1,172 @@
+// The rules page of a local free battle on the OpenGL device with the kit's fields and pictures, at
+// 1280 x 720 and 800 x 600: the chosen field's preview, the wheel of field names with its fading
+// plates, the two field arrows and the rules panel; the same page in co-op; and online the lobby
+// creation's failure over the lobby panel. Frames under build/frames/, checked at points inside
+// and outside what was drawn.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "board/field_names.h"
+#include "board/game_object.h"
+#include "board/official_field_list.h"
+#include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
+#include "match/state/match_globals.h"
+#include "online/lobby_texts_stub.h"
+#include "room/room_field_lists.h"
+#include "room/room_field_preview.h"
+#include "room/room_settings_page.h"
+#include "shell/board_piece_textures.h"
+#include "shell/save_data.h"
+#include "shell/unit_availability.h"
+#include "tests/frontend/display/frontend_display_fixture.h"
+
+namespace {
+
+class RoomFieldPageDisplay : public FrontendDisplay {
+protected:
+    static constexpr uint32_t kBackground = 0x5A8CC0;
+    // A local rules page with field 0 chosen (or, in co-op, the first co-op field).
+    void SetUpPage(int W, int H, bool coop)
+    {
+        Open(W, H);
+        const std::string data = testsupport::GameDir() + "/data/";
+        for (const auto& [archive, point] : {std::pair{"fields.pak", "officialfieldtextures"},
+                                             std::pair{"animation.pak", "animation"}, std::pair{"field.pak", "field"}})
+            files.Mount(data + archive, point, false);
+        Eng_LoadVertexShaders();
+        SVector3 down = Board_Vector(0.0f, -1.0f, 0.0f);
+        Eng_SetAmbientLight(1.0f);
+        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+        Eng_SetLightDirection(0, down);
+        Board_LoadFieldNameTable();
+        Board_LoadFieldEventTable();
+        Board_CreateFieldList();
+        Game_LoadPanelAndHomeMarkTextures();
+        g_PrepareSheets[1] = Game_LoadRegistryTexture("system/prepar_pic");
+        g_PrepareSheets[3] = Game_LoadRegistryTexture("system/prepar_pic3");
+        g_PrepareSheets[7] = Game_LoadRegistryTexture("qzaadd/prepar_pic6");
+        ASSERT_NE(nullptr, g_PrepareSheets[3]);
+        g_SaveData = SSaveData();
+        Game_ResetSharedSaveData();
+        g_GameMode = GameModeStandard;
+        RoomSetup_StartLocal(false);
+        RoomSetup_Enter(false);
+        if (coop)
+            Room_ToggleCoopMode();
+        ASSERT_GE(g_FieldChoices.size(), 2u);
+        // The first field offered (not the random one).
+        const auto at = std::find_if(g_FieldChoices.begin(), g_FieldChoices.end(), [](int32_t f) { return f >= 0; });
+        ASSERT_NE(g_FieldChoices.end(), at);
+        g_FieldChoiceIndex = int32_t(at - g_FieldChoices.begin());
+        g_Room.chosenField = Room_GetChosenChoice();
+        g_Room.state = ROOM_RULES;
+        g_Room.hoverId = SETUP_RULE_ARROW + 1; // the first rule's next arrow
+    }
+    void TearDownPage()
+    {
+        RoomSetup_EndTextInput();
+        Room_ReleaseFieldList();
+        g_FieldChoices.clear();
+        Board_ReleaseFieldList();
+        Game_ReleasePanelTextures();
+        Game_ReleaseHomeMarks();
+        g_Room.fieldFilterWindow.reset();
+        g_Room.eventFilterWindow.reset();
+        g_Room.hoverId = -1;
+        g_Room.state = 0;
+        g_LocalRoomFlag = 0;
+        g_OnlineSession = false;
+        g_GameMode = GameModeStandard;
+        for (int s : {1, 3, 7})
+            g_PrepareSheets[s] = nullptr;
+        Eng_ReleaseResourceList(&g_VertexShaderList);
+        Close();
+    }
+    void Draw(const std::string& suffix)
+    {
+        BeginClearFrame(kBackground);
+        RoomSetup_Draw();
+        Capture(suffix);
+        Eng_EndScene();
+    }
+    // The wheel's plate k starts at its x: left of it the page, on it the cream plate.
+    void ExpectWheel(int W)
+    {
+        int previous = 1 << 30;
+        for (int k = 0; k <= 3; ++k) {
+            for (int side : {-1, 1}) {
+                const SFieldWheelRow row = Room_GetFieldWheelRow(side * k);
+                EXPECT_EQ(300 - int(100.0 * std::cos(0.4 * k)), row.x);
+                EXPECT_EQ(255 - 60 * k, row.alpha);
+                // Just right of the plate's left end the plate shows over what is behind.
+                const int inside = std::abs(int(Rgb(row.x - 180, row.y + 14) & 0xFF) - int(Rgb(row.x - 200, row.y + 14) & 0xFF)) +
+                                   std::abs(int((Rgb(row.x - 180, row.y + 14) >> 16) & 0xFF) -
+                                            int((Rgb(row.x - 200, row.y + 14) >> 16) & 0xFF));
+                EXPECT_GT(inside, 8) << W << " plate " << side * k;
+                if (side == 1) {
+                    EXPECT_LE(inside, previous + 8) << W << " plate " << k << " fades with its distance";
+                    previous = inside;
+                }
+            }
+        }
+    }
+    QZAFileOp files;
+};
+
+TEST_F(RoomFieldPageDisplay, RoomFieldPage)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H, false);
+        Draw(std::to_string(W));
+        // The preview right of the wheel: the field's board and background, not the page's clear colour.
+        EXPECT_GT(Differing(W - 300, H / 2 - 60, W - 200, H / 2 + 60, kBackground, 30), 100 * 120 * 3 / 4) << W;
+        ExpectWheel(W);
+        // The two arrows above and below the wheel's middle.
+        EXPECT_GT(Differing(150, H / 2 - 110, 250, H / 2 - 50, Rgb(100, H / 2 - 80), 30), 1000) << W;
+        EXPECT_GT(Differing(150, H / 2 + 50, 250, H / 2 + 110, Rgb(100, H / 2 + 80), 30), 1000) << W;
+        // The rules panel at the lower right with the hovered rule's arrow on it.
+        const int r = W - int(10 * float(W) / 800.0f), b = H - int(10 * float(H) / 600.0f) - 176, x = r - 159;
+        EXPECT_GT(Differing(x - 140, b, x + 140, b + 100, kBackground, 30), 280 * 100 * 3 / 4) << W;
+        EXPECT_EQ(SETUP_RULE_ARROW + 1, RoomSetup_FindElement(r - 295 + 252 + 12, b + 27 + 12)) << W;
+        TearDownPage();
+    }
+}
+
+TEST_F(RoomFieldPageDisplay, RoomFieldPageCoop)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H, true);
+        ASSERT_EQ(GameModeCoopBoss, g_GameMode);
+        Draw(std::to_string(W));
+        EXPECT_GT(Differing(W - 300, H / 2 - 60, W - 200, H / 2 + 60, kBackground, 30), 100 * 120 * 3 / 4) << W;
+        ExpectWheel(W);
+        TearDownPage();
+    }
+}
+
+// Online, the lobby creation refused: the dialog with its two buttons over the dimmed lobby panel.
+TEST_F(RoomFieldPageDisplay, RoomLobbyCreateFailed)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H, false);
+        g_LocalRoomFlag = 0;
+        g_OnlineSession = true;
+        LobbyTexts_Load();
+        g_Room.state = 204;
+        g_Room.hoverId = 0;
+        Draw(std::to_string(W));
+        // The page behind is dimmed; the dialog in the middle is not.
+        EXPECT_LT(Light(4, H - 4), Light(W / 2, H / 2 - 60)) << W;
+        EXPECT_GT(Light(W / 2, H / 2 - 60), 150) << W;
+        // The failure's text on the dialog and its two buttons below it, the hovered one brighter.
+        EXPECT_GT(Differing(W / 2 - 150, H / 2 - 30, W / 2 + 150, H / 2, Rgb(W / 2, H / 2 - 80), 40), 50) << W;
+        const int left = Light(W / 2 - 120, H / 2 + 110), right = Light(W / 2 + 120, H / 2 + 110);
+        EXPECT_GT(left, right) << W;
+        EXPECT_GT(Differing(W / 2 + 30, H / 2 + 75, W / 2 + 210, H / 2 + 115, Rgb(W / 2 + 120, 30), 30), 1000) << W;
+        TearDownPage();
+    }
+}
+
+} // namespace
