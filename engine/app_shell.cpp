@@ -210,7 +210,7 @@ int Eng_Run(int argc, char** argv)
         exitCode = 1;
     } else {
         Eng_DebugLog("\n-------------------------->> Start Application <<--------------------------\n\n");
-        g_LastFrameTime = timeGetTime();
+        Eng_StartFramePeriod();
         const uint32_t start = g_LastFrameTime;
         const int framesBefore = g_FramesPaced;
         const int gameResult = s_GameRun.runMainLoop ? s_GameRun.runMainLoop(argc, argv) : 0;

@@ -2,6 +2,7 @@
 #include "engine/app_shell.h"
 #include "engine/audio_workers.h"
 #include "engine/debug_log.h"
+#include "engine/frame_pacing.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/shader.h"
@@ -27,7 +28,7 @@ void Eng_InitTimer()
         Eng_DebugLog("  ? Performance Counter : %lld/s\n", static_cast<long long>(frequency));
     else
         Eng_DebugLog("  ? MultiMediaTimer     : %lld/s\n", 1000LL);
-    g_LastFrameTime = timeGetTime();
+    Eng_StartFramePeriod();
 }
 
 // The device and the engine's resource lists. A headless run gets the null device.

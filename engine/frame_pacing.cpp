@@ -9,14 +9,40 @@
 namespace {
 bool s_SecondStarted = false;
 uint32_t s_SecondStart = 0;
+int64_t s_FrameStart = 0; // performance counter (nanoseconds)
+
+int64_t Now()
+{
+    int64_t now = 0;
+    QueryPerformanceCounter(&now);
+    return now;
+}
+
+uint32_t Milliseconds(int64_t counter)
+{
+    return uint32_t(counter / 1000000); // the clock of timeGetTime
+}
 } // namespace
 
-int Eng_FrameWaitMs(int frameRate, uint32_t elapsedMs)
+int64_t Eng_FrameWaitNs(int frameRate, int64_t elapsedNs)
 {
     if (frameRate <= 0)
         return 0;
-    int64_t wait = (1000 - int64_t(frameRate) * int64_t(elapsedMs)) / frameRate;
-    return wait > 0 ? int(wait) : 0;
+    const int64_t wait = 1000000000 / frameRate - elapsedNs;
+    return wait > 0 ? wait : 0;
+}
+
+int64_t Eng_NextFrameStart(int frameRate, int64_t deadline, int64_t woke)
+{
+    if (frameRate <= 0 || woke < deadline)
+        return woke;
+    return woke - deadline < 500000000 / frameRate ? deadline : woke;
+}
+
+void Eng_StartFramePeriod()
+{
+    s_FrameStart = Now();
+    g_LastFrameTime = Milliseconds(s_FrameStart);
 }
 
 bool Eng_UpdateFrameStatistics(uint32_t now)
@@ -51,15 +77,17 @@ std::string Eng_FrameStatisticsTitle()
 
 void Eng_PaceFrame()
 {
-    uint32_t now = timeGetTime();
-    int wait = Eng_FrameWaitMs(g_FrameRate, now - g_LastFrameTime);
+    int64_t now = Now();
+    const int64_t wait = Eng_FrameWaitNs(g_FrameRate, now - s_FrameStart);
     if (wait > 0) {
-        Sleep(uint32_t(wait));
-        now = timeGetTime();
+        const int64_t deadline = now + wait;
+        Win32_SleepUntilCounter(deadline);
+        now = Eng_NextFrameStart(g_FrameRate, deadline, Now());
     }
     ++g_FramesPaced;
-    g_LastFrameTime = now;
-    if (Eng_UpdateFrameStatistics(now) && g_ShowFrameStats)
+    s_FrameStart = now;
+    g_LastFrameTime = Milliseconds(now);
+    if (Eng_UpdateFrameStatistics(g_LastFrameTime) && g_ShowFrameStats)
         Win32_SetWindowTitle(g_WindowHandle, Eng_FrameStatisticsTitle().c_str());
 }
 

@@ -4,12 +4,21 @@
 #include <cstdint>
 #include <string>
 
-// Milliseconds to sleep after a frame that took `elapsedMs`: (1000 - f * elapsed) / f in integer
-// arithmetic, never below 0; 0 when the frame rate f is 0 (pacing off). At 60: 0 ms -> 16,
-// 10 ms -> 6, 17 ms or more -> 0.
-int Eng_FrameWaitMs(int frameRate, uint32_t elapsedMs);
+// Nanoseconds left of the frame period (1e9 / f) after a frame that took `elapsedNs`, never below
+// 0; 0 when the frame rate f is 0 (pacing off). At 60: 0 ns -> 16,666,666; 10 ms -> 6,666,666.
+int64_t Eng_FrameWaitNs(int frameRate, int64_t elapsedNs);
 
-// Sleeps the rest of the frame period, counts the frame and updates the statistics.
+// Where the next frame's period starts after a frame whose wait ended at `deadline` and whose
+// sleep woke at `woke`: at the deadline itself when the sleep ran over by less than half a period
+// (the overrun comes off the next wait, so the rate holds exactly), at the wake-up otherwise (a
+// late frame is not caught up).
+int64_t Eng_NextFrameStart(int frameRate, int64_t deadline, int64_t woke);
+
+// The frame period starts now (the start of the main loop).
+void Eng_StartFramePeriod();
+
+// Sleeps the rest of the frame period (to within microseconds, not whole milliseconds), counts
+// the frame and updates the statistics.
 void Eng_PaceFrame();
 
 // Takes the per-second counters when more than 999 ms have passed since the current second

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "sound/sound_bank_reader.h"
 
 int32_t g_SoundEnabled = 0;
@@ -22,6 +24,39 @@ constexpr size_t kMaxRequestedName = 30;
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+// The index of the bank read last, kept until another bank (or the same one again) is selected and
+// while the file stays the same one (its identity, size and time of change): a voice pack's clips
+// load one after another from one pass over it.
+struct SIndexedBank {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec changed{};
+    SSoundBankIndex index;
+};
+SIndexedBank s_Indexed;
+
+SSoundBankIndex& BankIndex(std::FILE* file)
+{
+    struct stat st{};
+    const bool known = fstat(fileno(file), &st) == 0;
+    if (!known || s_Indexed.path != g_SoundBankPath || s_Indexed.device != st.st_dev ||
+        s_Indexed.inode != st.st_ino || s_Indexed.size != st.st_size ||
+        s_Indexed.changed.tv_sec != st.st_mtim.tv_sec ||
+        s_Indexed.changed.tv_nsec != st.st_mtim.tv_nsec) {
+        s_Indexed = SIndexedBank{};
+        if (known) {
+            s_Indexed.path = g_SoundBankPath;
+            s_Indexed.device = st.st_dev;
+            s_Indexed.inode = st.st_ino;
+            s_Indexed.size = st.st_size;
+            s_Indexed.changed = st.st_mtim;
+        }
+    }
+    return s_Indexed.index;
+}
 
 } // namespace
 
@@ -60,6 +95,7 @@ void Snd_SetSoundBank(const char* relativeName)
     std::string rel = relativeName ? relativeName : "";
     std::replace(rel.begin(), rel.end(), '\\', '/');
     g_SoundBankPath = g_SoundBaseFolder + "/" + rel;
+    s_Indexed = SIndexedBank{};
 }
 
 SSound* Snd_LoadSound(const char* name)
@@ -70,7 +106,7 @@ SSound* Snd_LoadSound(const char* name)
     if (!file)
         return nullptr;
     SSoundBankClip clip;
-    if (!Snd_FindBankClip(file.get(), Snd_BankNameOf(name), clip))
+    if (!Snd_ReadBankClip(file.get(), BankIndex(file.get()), Snd_BankNameOf(name), clip))
         return nullptr;
     file.reset();
 

@@ -45,48 +45,74 @@ std::string Snd_BankNameOf(const std::string& requested)
     return s;
 }
 
-bool Snd_FindBankClip(std::FILE* f, const std::string& storedName, SSoundBankClip& clip)
+const SSoundBankRecord* Snd_IndexBankUntil(std::FILE* f, SSoundBankIndex& index,
+                                           const std::string& storedName)
 {
-    if (!f || std::fseek(f, 0, SEEK_END) != 0)
-        return false;
-    long endPos = std::ftell(f);
-    if (endPos < 0 || std::fseek(f, 0, SEEK_SET) != 0)
-        return false;
-    const uint64_t fileSize = uint64_t(endPos);
+    if (auto found = index.records.find(storedName); found != index.records.end())
+        return &found->second;
+    if (!f || index.complete)
+        return nullptr;
+    index.complete = true; // until the pass below has gone on in good order
+    if (!index.started) {
+        index.started = true;
+        if (std::fseek(f, 0, SEEK_END) != 0)
+            return nullptr;
+        long endPos = std::ftell(f);
+        if (endPos < 0)
+            return nullptr;
+        index.fileSize = uint64_t(endPos);
+    }
+    if (std::fseek(f, long(index.next), SEEK_SET) != 0)
+        return nullptr;
     std::string name;
     for (;;) {
         uint32_t dataSize = 0, formatSize = 0;
         if (!ReadU32(f, dataSize) || !ReadName(f, name) || !ReadU32(f, formatSize))
-            return false;
+            return nullptr;
         long here = std::ftell(f);
         if (here < 0)
-            return false;
-        uint64_t remaining = fileSize - uint64_t(here);
-        if (name != storedName) {
-            // Every well-formed record's format is 18 bytes long, whatever its size field says.
-            if (uint64_t(kWaveFormatBytes) + dataSize > remaining)
-                return false; // a record cut off by the end of the file: nothing valid follows
-            if (std::fseek(f, long(kWaveFormatBytes) + long(dataSize), SEEK_CUR) != 0)
-                return false;
-            continue;
+            return nullptr;
+        auto [at, added] = index.records.try_emplace(name, SSoundBankRecord{uint64_t(here), formatSize, dataSize});
+        // Every well-formed record's format is 18 bytes long, whatever its size field says.
+        if (uint64_t(kWaveFormatBytes) + dataSize > index.fileSize - uint64_t(here))
+            return added && name == storedName ? &at->second : nullptr; // nothing valid follows
+        index.next = uint64_t(here) + kWaveFormatBytes + dataSize;
+        if (added && name == storedName) {
+            index.complete = false;
+            return &at->second;
         }
-        if (uint64_t(formatSize) + dataSize > remaining)
-            return false;
-        if (formatSize < 16)
-            return false;
-        std::vector<uint8_t> format(formatSize);
-        if (std::fread(format.data(), 1, formatSize, f) != formatSize)
-            return false;
-        clip.format.formatTag = U16(&format[0]);
-        clip.format.channels = U16(&format[2]);
-        clip.format.samplesPerSec = U32(&format[4]);
-        clip.format.avgBytesPerSec = U32(&format[8]);
-        clip.format.blockAlign = U16(&format[12]);
-        clip.format.bitsPerSample = U16(&format[14]);
-        clip.format.extraSize = formatSize >= 18 ? U16(&format[16]) : 0;
-        clip.data.resize(dataSize);
-        if (dataSize && std::fread(clip.data.data(), 1, dataSize, f) != dataSize)
-            return false;
-        return true;
+        if (std::fseek(f, long(kWaveFormatBytes) + long(dataSize), SEEK_CUR) != 0)
+            return nullptr;
     }
+}
+
+bool Snd_ReadBankClip(std::FILE* f, SSoundBankIndex& index, const std::string& storedName,
+                      SSoundBankClip& clip)
+{
+    const SSoundBankRecord* found = Snd_IndexBankUntil(f, index, storedName);
+    if (!found)
+        return false;
+    const SSoundBankRecord r = *found;
+    if (uint64_t(r.formatSize) + r.dataSize > index.fileSize - r.formatAt)
+        return false;
+    if (r.formatSize < 16 || std::fseek(f, long(r.formatAt), SEEK_SET) != 0)
+        return false;
+    std::vector<uint8_t> format(r.formatSize);
+    if (std::fread(format.data(), 1, r.formatSize, f) != r.formatSize)
+        return false;
+    clip.format.formatTag = U16(&format[0]);
+    clip.format.channels = U16(&format[2]);
+    clip.format.samplesPerSec = U32(&format[4]);
+    clip.format.avgBytesPerSec = U32(&format[8]);
+    clip.format.blockAlign = U16(&format[12]);
+    clip.format.bitsPerSample = U16(&format[14]);
+    clip.format.extraSize = r.formatSize >= 18 ? U16(&format[16]) : 0;
+    clip.data.resize(r.dataSize);
+    return r.dataSize == 0 || std::fread(clip.data.data(), 1, r.dataSize, f) == r.dataSize;
+}
+
+bool Snd_FindBankClip(std::FILE* f, const std::string& storedName, SSoundBankClip& clip)
+{
+    SSoundBankIndex index;
+    return Snd_ReadBankClip(f, index, storedName, clip);
 }

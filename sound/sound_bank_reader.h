@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dsound/dsound.h"
@@ -20,12 +21,37 @@ struct SSoundBankClip {
     std::vector<uint8_t> data;
 };
 
-// Scans the bank from the start of `file` for the record named `storedName` (compared byte for
-// byte). True with the clip filled in when a whole record of that name is found. Other records
-// are skipped as 18 bytes of format and their data. The scan stops at the first record that does
-// not fit in the file (a size beyond its end, a name without its NUL within 128 bytes): what lies
-// before it stays readable, and nothing is read past the end of the file. The record found must
-// hold its whole format (at least 16 bytes) and data within the file.
+// Where one record's format and data lie in its bank, as its header gives them.
+struct SSoundBankRecord {
+    uint64_t formatAt = 0;
+    uint32_t formatSize = 0, dataSize = 0;
+};
+
+// The records of one bank by stored name (the first record of a name), read in one pass over the
+// file that goes only as far as the names looked up so far need.
+struct SSoundBankIndex {
+    bool started = false;
+    bool complete = false; // the pass has reached the end of the records
+    uint64_t fileSize = 0;
+    uint64_t next = 0; // where the pass goes on
+    std::unordered_map<std::string, SSoundBankRecord> records;
+};
+
+// Reads record headers of `file` into the index, on from where it stopped, until it holds
+// `storedName`. A record is passed over as 18 bytes of format and its data, whatever its format
+// size says. The pass ends at the first record that does not fit in the file (a size beyond its
+// end, a name without its NUL within 128 bytes): what lies before it stays readable, and nothing is
+// read past the end of the file. Null when the name is not in the bank.
+const SSoundBankRecord* Snd_IndexBankUntil(std::FILE* file, SSoundBankIndex& index,
+                                           const std::string& storedName);
+
+// Reads the clip of the record named `storedName` (compared byte for byte), indexing as far as
+// needed. True with the clip filled in when the record holds its whole format (at least 16 bytes)
+// and data within the file.
+bool Snd_ReadBankClip(std::FILE* file, SSoundBankIndex& index, const std::string& storedName,
+                      SSoundBankClip& clip);
+
+// Both of the above for one clip.
 bool Snd_FindBankClip(std::FILE* file, const std::string& storedName, SSoundBankClip& clip);
 
 // The stored form of a requested clip name: ASCII letters upper-cased.

@@ -2,7 +2,11 @@
 // audio thread, converted to the output rate when theirs differs, and mixed into an SDL audio
 // device of the library's own.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,27 +30,80 @@ SDL_AudioDeviceID g_Device = 0;
 bool g_Silent = false; // started on the silent driver without a device of its own
 std::string g_LastError;
 
-// The compressed bytes of one track, a byte range of its archive read from the file as vorbisfile
-// asks for them (a track is megabytes; only the file's buffer is held).
+// The compressed bytes of one track, a byte range of its archive. Reads are served from a window
+// of the file (vorbisfile reads a few kilobytes at a time, mostly one after the other), and only a
+// read outside the window goes to the file, with one positioned read and no seek.
 struct SRangeSource {
-    std::FILE* file = nullptr;
+    int fd = -1;
     uint64_t offset = 0, length = 0; // the range in the file
     uint64_t position = 0;           // within the range
+    std::vector<uint8_t> window;
+    uint64_t windowAt = 0; // within the range
 };
+
+constexpr size_t kWindowBytes = 64 * 1024;
+
+// Copies up to `n` bytes at `at` (within the range) to `out`; the number copied.
+size_t ReadRange(SRangeSource& m, uint64_t at, uint8_t* out, size_t n)
+{
+    if (at >= m.length)
+        return 0;
+    n = size_t(std::min<uint64_t>(n, m.length - at));
+    size_t done = 0;
+    while (done < n) {
+        const uint64_t here = at + done;
+        if (here < m.windowAt || here >= m.windowAt + m.window.size()) {
+            const size_t want = size_t(std::min<uint64_t>(kWindowBytes, m.length - here));
+            m.window.resize(want);
+            ssize_t got;
+            do
+                got = pread(m.fd, m.window.data(), want, off_t(m.offset + here));
+            while (got < 0 && errno == EINTR);
+            m.window.resize(got > 0 ? size_t(got) : 0);
+            m.windowAt = here;
+            if (m.window.empty())
+                break;
+        }
+        const size_t take = size_t(std::min<uint64_t>(n - done, m.windowAt + m.window.size() - here));
+        std::memcpy(out + done, m.window.data() + (here - m.windowAt), take);
+        done += take;
+    }
+    return done;
+}
+
+// Where the Ogg pages that begin the range end: the page chain is followed header by header to
+// the first place that holds no whole page (the zeros that fill a range past its stream, the end
+// of the range or of the file). 0 when the range does not begin with a page.
+uint64_t StreamEnd(SRangeSource& m)
+{
+    uint64_t at = 0;
+    for (;;) {
+        uint8_t header[27 + 255];
+        if (ReadRange(m, at, header, 27) != 27 || std::memcmp(header, "OggS", 4) != 0 || header[4] != 0)
+            return at;
+        const size_t segments = header[26];
+        if (ReadRange(m, at + 27, header + 27, segments) != segments)
+            return at;
+        uint64_t body = 0;
+        for (size_t i = 0; i < segments; ++i)
+            body += header[27 + i];
+        const uint64_t end = at + 27 + segments + body;
+        if (end > m.length)
+            return at;
+        at = end;
+    }
+}
 
 size_t RangeRead(void* out, size_t size, size_t count, void* user)
 {
     auto* m = static_cast<SRangeSource*>(user);
-    if (size == 0 || !m->file)
+    if (size == 0 || m->fd < 0)
         return 0;
     const size_t n = size_t(std::min<uint64_t>(count, (m->length - m->position) / size));
-    if (n == 0 || std::fseek(m->file, long(m->offset + m->position), SEEK_SET) != 0)
-        return 0;
-    const size_t got = std::fread(out, size, n, m->file);
+    const size_t got = ReadRange(*m, m->position, static_cast<uint8_t*>(out), n * size) / size;
     m->position += uint64_t(got) * size;
     return got;
 }
-
 int RangeSeek(void* user, ogg_int64_t offset, int whence)
 {
     auto* m = static_cast<SRangeSource*>(user);
@@ -70,12 +127,17 @@ std::vector<CMusicInstance*> g_Instances;
 
 class CMusicInstance final : public IMusicInstance {
 public:
-    // Takes the file (closed with the instance) and the track's range in it.
-    bool Open(std::FILE* file, uint64_t offset, uint64_t length)
+    // Takes the file (closed with the instance) and the track's range in it. The stream is what
+    // the range's pages hold: a range longer than its stream ends where the pages do, so that
+    // nothing reads the rest (a range that does not begin with a page is left whole for the
+    // codec to search).
+    bool Open(int fd, uint64_t offset, uint64_t length)
     {
-        m_Source.file = file;
+        m_Source.fd = fd;
         m_Source.offset = offset;
         m_Source.length = length;
+        if (const uint64_t end = StreamEnd(m_Source))
+            m_Source.length = end;
         ov_callbacks cb{RangeRead, RangeSeek, nullptr, RangeTell};
         if (ov_open_callbacks(&m_Source, &m_File, nullptr, 0, cb) != 0)
             return false;
@@ -94,8 +156,8 @@ public:
     {
         if (m_Open)
             ov_clear(&m_File);
-        if (m_Source.file)
-            std::fclose(m_Source.file);
+        if (m_Source.fd >= 0)
+            close(m_Source.fd);
     }
 
     int IsPlaying() override
@@ -118,7 +180,8 @@ public:
         m_LoopFrame = ogg_int64_t(uint64_t(loopStart) * uint64_t(m_Rate) / 1000000u);
         if (m_LoopFrame >= m_TotalFrames)
             m_LoopFrame = 0;
-        if (ov_pcm_seek(&m_File, 0) != 0)
+        // Without an output nothing is decoded: the track only keeps its state.
+        if (!g_Silent && ov_pcm_seek(&m_File, 0) != 0)
             return 0;
         RestartConversion();
         m_Playing = true;
@@ -129,7 +192,8 @@ public:
     {
         std::lock_guard<std::mutex> guard(g_Lock);
         m_Playing = false;
-        ov_pcm_seek(&m_File, 0);
+        if (!g_Silent)
+            ov_pcm_seek(&m_File, 0);
         RestartConversion();
         return 1;
     }
@@ -370,24 +434,22 @@ MUSIC_EXPORT IMusicInstance* Ayame_CreateInstanceFromFileEx(const char* path, ui
     }
     std::string file = path;
     std::replace(file.begin(), file.end(), '\\', '/');
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         g_LastError = "cannot open " + file;
         return nullptr;
     }
     // The range ends where the file does, if that is sooner.
     uint64_t available = 0;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0 && uint64_t(size) > offset)
-            available = std::min<uint64_t>(length, uint64_t(size) - offset);
-    }
+    const off_t size = lseek(fd, 0, SEEK_END);
+    if (size > 0 && uint64_t(size) > offset)
+        available = std::min<uint64_t>(length, uint64_t(size) - offset);
     auto* instance = new CMusicInstance;
     if (available == 0) {
-        std::fclose(f);
-        f = nullptr;
+        close(fd);
+        fd = -1;
     }
-    if (!f || !instance->Open(f, offset, available)) {
+    if (fd < 0 || !instance->Open(fd, offset, available)) {
         g_LastError = "no music stream in " + file + " at " + std::to_string(offset);
         delete instance;
         return nullptr;

@@ -1,5 +1,7 @@
 #include "platform/win32/timers.h"
 
+#include <sys/prctl.h>
+
 #include <cerrno>
 #include <ctime>
 
@@ -48,12 +50,25 @@ void Sleep(uint32_t milliseconds)
         request = remaining;
 }
 
-uint32_t timeBeginPeriod(uint32_t)
+void Win32_SleepUntilCounter(int64_t count)
 {
+    timespec until;
+    until.tv_sec = time_t(count / 1000000000);
+    until.tv_nsec = long(count % 1000000000);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+uint32_t timeBeginPeriod(uint32_t milliseconds)
+{
+    if (milliseconds <= 1)
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     return 0;
 }
 
-uint32_t timeEndPeriod(uint32_t)
+uint32_t timeEndPeriod(uint32_t milliseconds)
 {
+    if (milliseconds <= 1)
+        prctl(PR_SET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL); // 0: the thread's default again
     return 0;
 }

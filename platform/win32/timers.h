@@ -12,6 +12,11 @@ int QueryPerformanceCounter(int64_t* count);
 int QueryPerformanceFrequency(int64_t* frequency);
 // Sleeps at least the given number of milliseconds.
 void Sleep(uint32_t milliseconds);
-// Timer resolution requests; the monotonic clock needs none, so they only return 0.
+// Sleeps until the performance counter reads at least `count` (at once when it does already).
+void Win32_SleepUntilCounter(int64_t count);
+// Timer resolution requests. The monotonic clock needs none; a request of 1 ms or finer makes the
+// calling thread's sleeps end as close to their time as the system allows (the default lets a
+// sleep run on by up to 50 microseconds), and the end of the request gives the default back. They
+// return 0.
 uint32_t timeBeginPeriod(uint32_t milliseconds);
 uint32_t timeEndPeriod(uint32_t milliseconds);

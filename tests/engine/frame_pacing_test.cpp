@@ -7,17 +7,35 @@ TEST(FramePacing, SleepsTheRestOfTheFramePeriodAndNeverCatchesUp)
 {
     struct Row {
         int rate;
-        uint32_t elapsed;
-        int wait;
+        int64_t elapsed; // nanoseconds
+        int64_t wait;
     };
     const Row rows[] = {
-        {60, 0, 16}, {60, 10, 6}, {60, 16, 0}, {60, 17, 0}, {60, 5000, 0},
-        {30, 0, 33}, {30, 20, 13}, {0, 0, 0}, {0, 100, 0},
-        // a wrapped tick difference is a very long frame, not a negative one
-        {60, 0xFFFFFFF0u, 0},
+        // a whole period is 1e9 / f nanoseconds, not a whole number of milliseconds
+        {60, 0, 16666666}, {60, 10000000, 6666666}, {60, 16666665, 1}, {60, 16666666, 0},
+        {60, 17000000, 0}, {60, 5000000000, 0}, {30, 0, 33333333}, {0, 0, 0}, {0, 100, 0},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(Eng_FrameWaitMs(r.rate, r.elapsed), r.wait) << r.rate << " fps, " << r.elapsed;
+        EXPECT_EQ(Eng_FrameWaitNs(r.rate, r.elapsed), r.wait) << r.rate << " fps, " << r.elapsed;
+}
+
+// A sleep that runs over its deadline a little does not push the following frames back; one that
+// runs over by half a period or more starts the next period where it woke.
+TEST(FramePacing, TheNextPeriodStartsAtTheDeadlineUnlessTheSleepRanFarOver)
+{
+    const int64_t deadline = 1000000000;
+    struct Row {
+        int rate;
+        int64_t woke;
+        int64_t start;
+    };
+    const Row rows[] = {
+        {60, deadline, deadline},           {60, deadline + 300000, deadline},
+        {60, deadline + 8333332, deadline}, {60, deadline + 8333333, deadline + 8333333},
+        {60, deadline - 5, deadline - 5},   {0, deadline + 10, deadline + 10},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(Eng_NextFrameStart(r.rate, deadline, r.woke), r.start) << r.rate << " fps, " << r.woke;
 }
 
 TEST(FramePacing, StatisticsAreTakenOnlyAfterAWholeSecond)

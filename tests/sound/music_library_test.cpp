@@ -102,6 +102,100 @@ TEST_F(MusicLibrary, TracksAtOtherRatesAreHeardToTheirLastFrame)
 }
 
 
+// A rising tone of `seconds` at `rate`, loud from its first frame to its last.
+std::string ToneStream(int rate, double seconds, int serial)
+{
+    std::vector<float> samples(size_t(rate * seconds));
+    double phase = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        phase += 2.0 * 3.14159265358979 * (200.0 + 300.0 * double(i) / double(samples.size())) / rate;
+        samples[i] = 0.5f * float(std::sin(phase));
+    }
+    return datakit::EncodeVorbis(samples, rate, serial);
+}
+
+// A range is its stream and no more: what lies in the range after the stream's pages (zeros, and
+// here another stream after them) is not taken for part of the track. A range that holds no stream
+// at its start gives no instance, and says why.
+TEST_F(MusicLibrary, ATrackIsTheStreamAtTheStartOfItsRange)
+{
+    const std::string first = ToneStream(22050, 0.2, 1), other = ToneStream(22050, 1.0, 2);
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    struct Case {
+        const char* what;
+        std::string bytes;
+        uint32_t offset, length;
+        uint32_t lengthUs; // 0: no instance
+    };
+    const std::string zeros(70000, '\0');
+    const Case cases[] = {
+        {"the stream alone", first, 0, uint32_t(first.size()), 200000},
+        {"a range far longer than the file", first, 0, 300000000u, 200000},
+        {"zeros and another stream after it", first + zeros + other, 0,
+         uint32_t(first.size() + zeros.size() + other.size()), 200000},
+        {"at an offset, zeros before it", zeros + first + zeros, uint32_t(zeros.size()), 2 * 70000, 200000},
+        {"nothing but zeros", zeros, 0, uint32_t(zeros.size()), 0},
+        {"a range past the end of the file", first, uint32_t(first.size()), 1000, 0},
+        {"not a stream", std::string(5000, 'x'), 0, 5000, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/archive" + std::to_string(n++) + ".pak";
+        soundtest::WriteBytes(path, c.bytes);
+        IMusicInstance* music = m_Create(path.c_str(), c.offset, c.length, 1);
+        auto lastError = reinterpret_cast<AyameGetLastErrorFn>(dlsym(m_Library, "Ayame_GetLastError"));
+        if (c.lengthUs == 0) {
+            EXPECT_EQ(music, nullptr);
+            EXPECT_EQ(std::string(lastError()).rfind("no music stream in ", 0), 0u) << lastError();
+            continue;
+        }
+        ASSERT_NE(music, nullptr) << lastError();
+        EXPECT_NEAR(double(music->GetLength()), c.lengthUs, 1000.0);
+        music->Release();
+    }
+}
+
+// A track whose archive ends in the middle of its stream (its range declared longer) plays what
+// there is of it, to its end.
+TEST_F(MusicLibrary, ATrackCutShortPlaysWhatItHas)
+{
+    // Noise, so that the stream is many pages long.
+    std::vector<float> noise(44100 * 2);
+    uint32_t state = 1;
+    for (float& v : noise) {
+        state = state * 1664525u + 1013904223u;
+        v = float(int32_t(state >> 8) - (1 << 23)) / float(1 << 24);
+    }
+    const std::string stream = datakit::EncodeVorbis(noise, 44100, 3);
+    const std::string path = testsupport::ScratchDir(testsupport::CurrentTestName() + "-archive") + "/cut.pak";
+    soundtest::WriteBytes(path, stream.substr(0, stream.size() * 3 / 4));
+
+    DiskCapture capture("cut.raw");
+    ASSERT_EQ(m_Initialize(nullptr, 0, 0, 0), 1);
+    IMusicInstance* music = m_Create(path.c_str(), 0, uint32_t(stream.size()), 1);
+    ASSERT_NE(music, nullptr) << reinterpret_cast<AyameGetLastErrorFn>(dlsym(m_Library, "Ayame_GetLastError"))();
+    const uint32_t length = music->GetLength();
+    EXPECT_GT(length, 0u);
+    EXPECT_LT(length, 2000000u);
+    ASSERT_TRUE(capture.WaitForFrames(2048));
+    const int64_t requested = capture.FramesWritten();
+    ASSERT_EQ(music->Play(0, 0), 1);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (music->IsPlaying() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(music->IsPlaying(), 0);
+    ASSERT_TRUE(capture.WaitForFrames(capture.FramesWritten() + 4096));
+    music->Release();
+    m_Uninitialize();
+    std::vector<int16_t> s = capture.ReadAndSave("cut");
+
+    const int64_t first = soundtest::FirstLoud(s, requested, 8000);
+    const int64_t last = LastLoud(s, requested, 8000);
+    ASSERT_GE(first, requested);
+    EXPECT_NEAR(double(last - first + 1) / kCaptureRate, length / 1e6, 0.02);
+}
+
 // The track as the codec library decodes it on its own: the frames of its (only) channel at the
 // stream's rate.
 std::vector<float> DecodeDirectly(const std::string& path, long& rate)

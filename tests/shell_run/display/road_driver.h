@@ -123,7 +123,7 @@ public:
                 return true;
             if (std::chrono::steady_clock::now() >= end)
                 return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
 

@@ -1,6 +1,7 @@
 // The music archives data/bgm.pak and data/bgmpack*.pak: one Ogg Vorbis stream per track at the
-// byte offset of its row in the track table, the rest of each range left as a hole (zeros), so
-// that an archive is as long as its last range but takes little space on disk.
+// byte offset of its row in the track table, the rest of each range left as a hole (zeros). An
+// archive ends with its last stream: nothing asks for the rest of the last range, and a reader
+// never has to pass over it.
 //
 // The music is programmer's music: a held chord for the intro, then eight notes of a pentatonic
 // tune over a bass, with whole cycles in every note so that the loop joins without a click.
@@ -123,8 +124,8 @@ DATAKIT_GENERATOR(music_archives)
         std::string stream = datakit::EncodeVorbis(TrackSamples(track, row.loopStart), datakit::kMusicRate, track);
         if (stream.size() > row.length)
             stream.resize(row.length); // never: the tunes are far shorter than their ranges
+        layout.size = std::max<uint64_t>(layout.size, uint64_t(row.offset) + stream.size());
         layout.streams[row.offset] = std::move(stream);
-        layout.size = std::max<uint64_t>(layout.size, uint64_t(row.offset) + row.length);
     }
     for (const auto& [archive, layout] : archives) {
         const std::filesystem::path path = kit.OutputPath(archive);

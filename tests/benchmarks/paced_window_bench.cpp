@@ -1,0 +1,76 @@
+// A paced window's frame rate: the game with a window (on the display, or Xvfb under ctest) left
+// at its title for VESK_BENCH_PACED_SECONDS seconds (10 by default), then closed; the frames it
+// paced over its frame loop's time, as the engine logs them at exit (the start-up taken off). The
+// same without a window (`--video=null`) times the pacing alone, without the draw and the present.
+//
+// Goal: 60 +- 0.5 frames a second over 10 seconds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/game_process.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+void PacedRun(benchmark::State& state, bool window)
+{
+    const char* value = std::getenv("VESK_BENCH_PACED_SECONDS");
+    const int seconds = value && *value ? std::max(1, std::atoi(value)) : 10;
+    const std::string dir = testsupport::BuildDir() + (window ? "/scratch/bench_paced_window" : "/scratch/bench_paced_headless");
+    std::vector<std::string> args{"--audio=null"};
+    if (!window)
+        args.push_back("--video=null");
+    int run = 0;
+    double frames = 0, ms = 0;
+    for (auto _ : state) {
+        SGameRun game;
+        const std::string name = "run" + std::to_string(run++);
+        std::error_code error;
+        std::filesystem::remove_all(dir + "/" + name, error);
+        std::filesystem::remove(dir + "/" + name + ".log", error);
+        if (!StartGame(game, dir, name, args) ||
+            !testsupport::WaitForFileText(game.logFile, "Start-up done", 60000)) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        game.process.Signal(SIGTERM);
+        int f = 0, m = 0;
+        if (!game.process.Wait(30000) || !ReadFrameStatistics(testsupport::ReadTextFile(game.logFile), f, m) ||
+            m <= 0) {
+            state.SkipWithError("no frame statistics in the log");
+            return;
+        }
+        frames += f;
+        ms += m;
+        state.SetIterationTime(m / 1000.0);
+    }
+    if (ms > 0) {
+        state.counters["frames_per_s"] = frames * 1000.0 / ms;
+        state.counters["frames"] = frames / run;
+    }
+}
+
+void BM_PacedWindow(benchmark::State& state)
+{
+    PacedRun(state, true);
+}
+void BM_PacedHeadless(benchmark::State& state)
+{
+    PacedRun(state, false);
+}
+
+} // namespace
+
+BENCHMARK(BM_PacedWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PacedHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
