@@ -110,7 +110,7 @@ inline ECut OutfitCut(const SUnitDesign& d, int32_t outfit)
 // The skin tones, light to dark.
 inline uint32_t SkinColour(int tone)
 {
-    static const uint32_t kTones[kSkinTones] = {0xFFF6D7BC, 0xFFEBC29A, 0xFFD39E74, 0xFFA8724C, 0xFF7A5136};
+    static const uint32_t kTones[kSkinTones] = {0xFFF6D7BC, 0xFFEBC29A, 0xFFD39E74, 0xFFB07A52, 0xFF8A5E40};
     return kTones[tone < 0 || tone >= kSkinTones ? 0 : tone];
 }
 

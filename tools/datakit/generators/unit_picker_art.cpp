@@ -42,7 +42,7 @@ void CellTile(Canvas& c, int l, int t, Rgba face, Rgba rim)
 }
 
 // The unit's head and shoulders, taken from its standing figure (the kit's own body picture in
-// its default look), box-filtered into the tile's inner 64 pixels.
+// its default look), box-filtered into the tile's inner 56 pixels.
 void Face(Canvas& c, int l, int t, int32_t unit, bool locked)
 {
     const SUnitDef* def = Db_FindUnit(unit);
@@ -53,7 +53,7 @@ void Face(Canvas& c, int l, int t, int32_t unit, bool locked)
     const figureart::SFigureLayout fl = figureart::Layout(unit, 0, 0);
     const CIndexedPicture figure = figureart::BodyPicture(fl, key, 0);
     const std::vector<uint32_t> palette = figureart::BodyPalette(key, 0);
-    constexpr int kInner = 64;
+    constexpr int kInner = 56;
     const int half = fl.r + 20;
     const int x0 = fl.hx - half, y0 = fl.hy + 6 - half;
     const float step = float(2 * half) / float(kInner);
@@ -74,7 +74,7 @@ void Face(Canvas& c, int l, int t, int32_t unit, bool locked)
             if (a <= 0.0f || n == 0)
                 continue;
             const Rgba colour{uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), 255};
-            c.Plot(l + 4 + x, t + 4 + y, tone(colour), a / float(n));
+            c.Plot(l + 8 + x, t + 8 + y, tone(colour), a / float(n));
         }
 }
 
