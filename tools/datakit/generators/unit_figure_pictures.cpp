@@ -68,11 +68,12 @@ CIndexedPicture BodyPicture(const SFigureLayout& l, const std::string& key, int3
     // Light from the upper left: the lower right rim of every part is shaded.
     static const uint8_t kFrom[] = {B_MAIN, B_TRIM, B_SKIN, B_HAIR, B_PROP, B_METAL};
     static const uint8_t kTo[] = {B_MAIN_SHADE, B_TRIM_SHADE, B_SKIN_SHADE, B_HAIR_SHADE, B_PROP_SHADE, B_METAL_SHADE};
-    ShadeRims(pic, kFrom, kTo, 6, 4, 3);
-    InkBetweenParts(pic, PartOf, B_OUTLINE);
+    const SBox box = DrawnBox(pic, 3);
+    ShadeRims(pic, box, kFrom, kTo, 6, 4, 3);
+    InkBetweenParts(pic, box, PartOf, B_OUTLINE);
     DrawFace(pic, face.x, face.y, face.r, d.eyes, ExpressionOfPose(pose, l.lying),
              {B_WHITE, B_EYES, B_BROW, B_MOUTH, B_OUTLINE, B_CHEEK, B_SKIN_SHADE});
-    pic.Outline(2, B_OUTLINE);
+    OutlineInBox(pic, box, 2, B_OUTLINE);
     return pic;
 }
 
@@ -111,15 +112,20 @@ std::vector<uint32_t> BodyPalette(const std::string& key, int32_t colourVariant)
 CIndexedPicture HairFromBody(const CIndexedPicture& body, const SFigureLayout& l)
 {
     CIndexedPicture pic(kFrame, kFrame);
-    for (int y = 0; y < kFrame; ++y)
+    // Hair grows only about the head: from above its tuft or bun down past the long styles.
+    int top = kFrame, bottom = 0;
+    for (int y = std::max(0, l.hy - l.r - 30); y < std::min(kFrame, l.hy + l.r + 48); ++y)
         for (int x = 0; x < kFrame; ++x) {
             const uint8_t v = body.Get(x, y);
-            if (v == B_HAIR || v == B_HAIR_SHADE)
+            if (v == B_HAIR || v == B_HAIR_SHADE) {
                 pic.Set(x, y, x < l.hx ? H_LEFT : H_RIGHT);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
         }
     // The rim: hair whose pixel kRimRows below is not hair.
     const CIndexedPicture shape = pic;
-    for (int y = 0; y < kFrame; ++y)
+    for (int y = top; y < bottom; ++y)
         for (int x = 0; x < kFrame; ++x)
             if (shape.Get(x, y) && !shape.Get(x, y + kRimRows))
                 pic.Set(x, y, H_RIM);

@@ -13,7 +13,7 @@ EExpression ExpressionOfPose(int32_t pose, bool lying)
     if (lying)
         return EExpression::Dazed;
     static const EExpression kByPose[6] = {EExpression::Calm,      EExpression::Determined, EExpression::Joyful,
-                                           EExpression::Surprised, EExpression::Calm,       EExpression::Wink};
+                                           EExpression::Surprised, EExpression::Dazed,      EExpression::Wink};
     return kByPose[((pose % 6) + 6) % 6];
 }
 
@@ -143,16 +143,58 @@ void DrawFace(CIndexedPicture& pic, float cx, float cy, float r, int eyes, EExpr
     }
 }
 
-void ShadeRims(CIndexedPicture& pic, const uint8_t* from, const uint8_t* to, int count, int dx, int dy)
+SBox DrawnBox(const CIndexedPicture& pic, int margin)
 {
-    const CIndexedPicture before = pic;
+    SBox b{pic.Width(), pic.Height(), 0, 0};
     for (int y = 0; y < pic.Height(); ++y)
-        for (int x = 0; x < pic.Width(); ++x) {
-            const uint8_t v = before.Get(x, y);
+        for (int x = 0; x < pic.Width(); ++x)
+            if (pic.Get(x, y)) {
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x + 1);
+                b.y1 = std::max(b.y1, y + 1);
+            }
+    if (b.x1 <= b.x0)
+        return {};
+    return {std::max(0, b.x0 - margin), std::max(0, b.y0 - margin), std::min(pic.Width(), b.x1 + margin),
+            std::min(pic.Height(), b.y1 + margin)};
+}
+
+namespace {
+
+// The pixels of the box, with a clear border of one pixel round them (so that neighbours need
+// no bounds checks) and room for offsets of up to kPad.
+constexpr int kPad = 4;
+struct SGrid {
+    SGrid(const CIndexedPicture& pic, const SBox& box)
+        : box(box), width(box.x1 - box.x0 + 2 * kPad), cells(size_t(width) * size_t(box.y1 - box.y0 + 2 * kPad), 0)
+    {
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x)
+                cells[Index(x, y)] = pic.Get(x, y);
+    }
+    size_t Index(int x, int y) const { return size_t(y - box.y0 + kPad) * size_t(width) + size_t(x - box.x0 + kPad); }
+    uint8_t At(int x, int y) const { return cells[Index(x, y)]; }
+    SBox box;
+    int width;
+    std::vector<uint8_t> cells;
+};
+
+} // namespace
+
+void ShadeRims(CIndexedPicture& pic, const SBox& box, const uint8_t* from, const uint8_t* to, int count, int dx,
+               int dy)
+{
+    const SGrid before(pic, box);
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const uint8_t v = before.At(x, y);
+            if (!v)
+                continue;
             for (int i = 0; i < count; ++i) {
                 if (v != from[i])
                     continue;
-                const uint8_t n = before.Get(x + dx, y + dy);
+                const uint8_t n = before.At(std::min(x + dx, box.x1), std::min(y + dy, box.y1));
                 if (n != from[i] && n != to[i])
                     pic.Set(x, y, to[i]);
                 break;
@@ -160,18 +202,30 @@ void ShadeRims(CIndexedPicture& pic, const uint8_t* from, const uint8_t* to, int
         }
 }
 
-void InkBetweenParts(CIndexedPicture& pic, uint8_t (*part)(uint8_t), uint8_t ink)
+void InkBetweenParts(CIndexedPicture& pic, const SBox& box, uint8_t (*part)(uint8_t), uint8_t ink)
 {
-    const CIndexedPicture before = pic;
-    for (int y = 0; y < pic.Height(); ++y)
-        for (int x = 0; x < pic.Width(); ++x) {
-            const uint8_t a = part(before.Get(x, y));
+    const SGrid before(pic, box);
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const uint8_t a = part(before.At(x, y));
             if (!a)
                 continue;
-            const uint8_t b = part(before.Get(x + 1, y)), c = part(before.Get(x, y + 1));
+            const uint8_t b = part(before.At(x + 1, y)), c = part(before.At(x, y + 1));
             if ((b && b != a) || (c && c != a))
                 pic.Set(x, y, ink);
         }
+}
+
+void OutlineInBox(CIndexedPicture& pic, const SBox& box, int thickness, uint8_t index)
+{
+    for (int step = 0; step < thickness; ++step) {
+        const SGrid before(pic, box);
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x)
+                if (!before.At(x, y) &&
+                    (before.At(x - 1, y) || before.At(x + 1, y) || before.At(x, y - 1) || before.At(x, y + 1)))
+                    pic.Set(x, y, index);
+    }
 }
 
 } // namespace figureart

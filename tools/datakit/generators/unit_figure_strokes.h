@@ -23,10 +23,21 @@ struct SFaceInks {
 void DrawFace(datakit::CIndexedPicture& pic, float cx, float cy, float r, int eyes, EExpression e,
               const SFaceInks& inks);
 
-// Pixels of index `from[i]` whose neighbour (dx, dy) away is not of the same part become `to[i]`.
-void ShadeRims(datakit::CIndexedPicture& pic, const uint8_t* from, const uint8_t* to, int count, int dx, int dy);
+// The rows and columns a figure's passes look at: the drawn pixels with a margin.
+struct SBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // x1, y1 exclusive
+};
+SBox DrawnBox(const datakit::CIndexedPicture& pic, int margin);
 
-// A one-pixel ink line where two parts meet; part(index) names a pixel's part (0: none).
-void InkBetweenParts(datakit::CIndexedPicture& pic, uint8_t (*part)(uint8_t), uint8_t ink);
+// Inside the box: pixels of index `from[i]` whose neighbour (dx, dy) away is not of the same part
+// become `to[i]`.
+void ShadeRims(datakit::CIndexedPicture& pic, const SBox& box, const uint8_t* from, const uint8_t* to, int count,
+               int dx, int dy);
+
+// Inside the box: a one-pixel ink line where two parts meet; part(index) names a pixel's part (0: none).
+void InkBetweenParts(datakit::CIndexedPicture& pic, const SBox& box, uint8_t (*part)(uint8_t), uint8_t ink);
+
+// Inside the box: `thickness` rings of the index round everything drawn.
+void OutlineInBox(datakit::CIndexedPicture& pic, const SBox& box, int thickness, uint8_t index);
 
 } // namespace figureart
