@@ -114,7 +114,7 @@ SFaceSpot DrawCreatureBody(CIndexedPicture& pic, const SFigureLayout& l, const S
         pic.FillEllipse(cx, hy, r, r * 1.05f, B_SKIN);
         break;
     }
-    if (d.prop != EProp::None && d.kind != EBodyKind::Castle)
+    if (d.prop != EProp::Nothing && d.kind != EBodyKind::Castle)
         DrawProp(pic, d.prop, cx + w + 14.0f, hy + r + 40.0f);
     DrawHair(pic, l, d, false, B_HAIR);
     return {cx, hy, r * 0.9f};

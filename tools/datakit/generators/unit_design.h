@@ -16,7 +16,7 @@ namespace figureart {
 enum class EBodyKind : uint8_t { Person, Bird, Ball, Robot, Bomb, Castle, Head };
 enum class EHairStyle : uint8_t { Crop, Spiky, Long, Bob, Ponytail, Curly, Bun, Swept, Tuft };
 enum class ECut : uint8_t { Tunic, Dress, Coat, Robe, Overalls, Armour, Suit };
-enum class EProp : uint8_t { None, Staff, Sword, Book, Wand, Bag, Shield, Flower, Wrench };
+enum class EProp : uint8_t { Nothing, Staff, Sword, Book, Wand, Bag, Shield, Flower, Wrench };
 constexpr int kHairStyles = 8; // the person styles, Tuft is the creatures'
 constexpr int kCuts = 7;
 constexpr int kProps = 9;
@@ -26,7 +26,7 @@ struct SUnitDesign {
     EBodyKind kind = EBodyKind::Person;
     EHairStyle hair = EHairStyle::Crop;
     ECut cut = ECut::Tunic;
-    EProp prop = EProp::None;
+    EProp prop = EProp::Nothing;
     int headRadius = 24;  // 20 to 28
     int shoulders = 32;   // half the torso's width at the shoulders, 24 to 38
     int skin = 0;         // 0 to kSkinTones - 1
@@ -68,18 +68,18 @@ inline SUnitDesign DesignForKey(const std::string& key)
         {"garrow", {K::Person, H::Curly, C::Overalls, P::Bag, 25, 33, 3, 0, 0}},
         {"minette", {K::Person, H::Ponytail, C::Dress, P::Flower, 26, 25, 0, 2, 7}},
         {"master", {K::Person, H::Swept, C::Suit, P::Bag, 24, 36, 1, 1, 3}},
-        {"non_head", {K::Head, H::Spiky, C::Tunic, P::None, 28, 30, 4, 1, 4}},
-        {"chicken", {K::Bird, H::Tuft, C::Tunic, P::None, 22, 30, 0, 0, 2}},
+        {"non_head", {K::Head, H::Spiky, C::Tunic, P::Nothing, 28, 30, 4, 1, 4}},
+        {"chicken", {K::Bird, H::Tuft, C::Tunic, P::Nothing, 22, 30, 0, 0, 2}},
         {"bchicken", {K::Bird, H::Tuft, C::Tunic, P::Shield, 26, 36, 0, 1, 2}},
-        {"seagull", {K::Bird, H::Tuft, C::Coat, P::None, 21, 28, 1, 1, 4}},
+        {"seagull", {K::Bird, H::Tuft, C::Coat, P::Nothing, 21, 28, 1, 1, 4}},
         {"seagullboss", {K::Bird, H::Tuft, C::Coat, P::Sword, 25, 36, 1, 1, 3}},
-        {"ball", {K::Ball, H::Tuft, C::Tunic, P::None, 24, 30, 0, 0, 5}},
-        {"bball", {K::Ball, H::Tuft, C::Armour, P::None, 26, 36, 0, 1, 3}},
+        {"ball", {K::Ball, H::Tuft, C::Tunic, P::Nothing, 24, 30, 0, 0, 5}},
+        {"bball", {K::Ball, H::Tuft, C::Armour, P::Nothing, 26, 36, 0, 1, 3}},
         {"brobo", {K::Robot, H::Tuft, C::Tunic, P::Wrench, 24, 32, 0, 0, 10}},
-        {"castle", {K::Castle, H::Tuft, C::Tunic, P::None, 24, 38, 0, 0, 11}},
-        {"bombo", {K::Bomb, H::Tuft, C::Tunic, P::None, 24, 30, 0, 0, 9}},
+        {"castle", {K::Castle, H::Tuft, C::Tunic, P::Nothing, 24, 38, 0, 0, 11}},
+        {"bombo", {K::Bomb, H::Tuft, C::Tunic, P::Nothing, 24, 30, 0, 0, 9}},
         {"nbombo", {K::Bomb, H::Tuft, C::Coat, P::Bag, 24, 30, 0, 1, 7}},
-        {"bbombo", {K::Bomb, H::Tuft, C::Armour, P::None, 26, 36, 0, 1, 9}},
+        {"bbombo", {K::Bomb, H::Tuft, C::Armour, P::Nothing, 26, 36, 0, 1, 9}},
         {"gbombo", {K::Bomb, H::Tuft, C::Armour, P::Shield, 27, 38, 0, 1, 1}},
     };
     for (const SRow& row : kRows)

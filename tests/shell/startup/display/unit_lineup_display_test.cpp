@@ -2,7 +2,8 @@
 // four starting characters in all their poses (build/frames/UnitPoses_<key>.png), drawn from the
 // kit's figures through the game's figure drawer. No two characters are the same picture, and
 // each differs from every other also with the colours taken away (its outline, ink lines and
-// silhouette), so none is another's body in other colours. Every figure wears its hair and has
+// silhouette, the heads laid over each other), so none is another's body in other colours or
+// moved to another place in the frame. Every figure wears its hair and has
 // a face (eyes darker than the skin around them).
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,7 @@ constexpr uint32_t kBackdrop = 0xFF5A7A64u;
 struct SCell {
     std::string key;
     std::vector<uint32_t> rgb;
+    int headX = 0, headY = 0; // the head's centre in the cell
 };
 
 int Luma(uint32_t rgb)
@@ -73,20 +75,27 @@ double ColourDifference(const SCell& a, const SCell& b)
 }
 
 // With the colours taken away: the silhouette (not the backdrop) and the ink (near the outline
-// colour). The share of the pixels of either silhouette where the two differ in either.
+// colour), laid over each other with the heads' centres on one point (so that a body moved to
+// another head anchor counts as the same body). The share of the pixels of either silhouette
+// where the two differ in either.
 double ShapeDifference(const SCell& a, const SCell& b)
 {
-    const auto figure = OnFigure;
     const auto ink = [](uint32_t p) { return Distance(p, 0x24202A) < 28; };
+    const int dx = b.headX - a.headX, dy = b.headY - a.headY;
     int differ = 0, either = 0;
-    for (size_t i = 0; i < a.rgb.size(); ++i) {
-        const bool fa = figure(a.rgb[i]), fb = figure(b.rgb[i]);
-        if (!fa && !fb)
-            continue;
-        ++either;
-        if (fa != fb || ink(a.rgb[i]) != ink(b.rgb[i]))
-            ++differ;
-    }
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+            const uint32_t pa = a.rgb[size_t(y * kCell + x)];
+            const int bx = x + dx, by = y + dy;
+            const bool inside = bx >= 0 && by >= 0 && bx < kCell && by < kCell;
+            const uint32_t pb = inside ? b.rgb[size_t(by * kCell + bx)] : kBackdrop & 0xFFFFFF;
+            const bool fa = OnFigure(pa), fb = OnFigure(pb);
+            if (!fa && !fb)
+                continue;
+            ++either;
+            if (fa != fb || ink(pa) != ink(pb))
+                ++differ;
+        }
     return either ? double(differ) / double(either) : 0.0;
 }
 
@@ -121,6 +130,9 @@ protected:
         for (size_t i = 0; i < figures.size(); ++i) {
             SCell c;
             c.key = Db_FindUnit(figures[i].first)->key;
+            const figureart::SFigureLayout l = figureart::Layout(figures[i].first, 0, figures[i].second);
+            c.headX = l.hx * kCell / 256;
+            c.headY = l.hy * kCell / 256;
             const int x0 = int(i) % perRow * cell, y0 = int(i) / perRow * cell;
             for (int y = 0; y < kCell; ++y)
                 for (int x = 0; x < kCell; ++x)
