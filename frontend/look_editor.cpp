@@ -1,6 +1,8 @@
 #include "frontend/look_editor.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include "database/outfits.h"
 #include "shell/outfit_unlocks.h"
@@ -118,9 +120,12 @@ void ApplyEventAccessory(int32_t unit)
     E().lists[kAccessoryList].enabled = 0;
 }
 
-// A look's parts that the unit cannot wear go back to the default, with a log line.
+// A look's parts that the unit cannot wear (a value outside its table included) go back to the
+// default, so that the figure wears the default layer; the log line is written once per unit and
+// look, however often the editor opens on it.
 void ValidateAgainstUnit(int32_t unit, SUnitLook& l)
 {
+    static std::set<std::array<int32_t, 6>> s_Logged;
     const SUnitLook before = l;
     if (!Game_IsLookColourValid(unit, l.colourVariant))
         l.colourVariant = 0;
@@ -132,7 +137,9 @@ void ValidateAgainstUnit(int32_t unit, SUnitLook& l)
         l.extraValue = 0;
     if (!In(l.pose, 0, 11))
         l.pose = 0;
-    if (!(before == l))
+    if (!(before == l) &&
+        s_Logged.insert({unit, before.colourVariant, before.hairColour, before.hat, before.extraValue, before.pose})
+            .second)
         Eng_DebugLog("Look editor: unit %d's look (%d, %d, %d, %d, %d) had parts it cannot wear; they are reset.", unit,
                      before.colourVariant, before.hairColour, before.hat, before.extraValue, before.pose);
 }

@@ -4,8 +4,11 @@
 // the colour lists off; presets keep a look with its pet; the paired unit's second figure; a unit
 // without a roster place cannot be edited.
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "database/roster.h"
+#include "engine/debug_log.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/room_flags_stub.h"
@@ -15,6 +18,7 @@
 #include "shop/steam_inventory_stub.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -89,6 +93,7 @@ protected:
         Frame(x, y, INPUT_PRESSED);
     }
     static int32_t FigureColour() { return g_SharedCharacterFigures[0].GetLooks().at(0).look.colourVariant; }
+    static const SUnitLook& FigureLook() { return g_SharedCharacterFigures[0].GetLooks().at(0).look; }
     static void PresetBox(int k, int& x, int& y)
     {
         x = g_LookEditor.presetX + 30 * k + 15;
@@ -123,6 +128,32 @@ TEST_F(LookEditor, AHoveredColourIsPreviewedAndTheCallersLookComesBack)
     EXPECT_FALSE(List(LOOK_OPTION_COLOUR).m_Open);
     EXPECT_EQ(-2, g_LookEditor.openList);
     EXPECT_EQ((std::vector<int>{1, 1}), s_Sounds);
+}
+
+// A stored look with values outside their tables (hair 30, hat 44, pose 19): the editor shows and
+// keeps the defaults (the figure wears its own hair, no hat), and says so in the log once, not at
+// every opening.
+TEST_F(LookEditor, ALookOutsideItsTablesWearsTheDefaultAndIsLoggedOnce)
+{
+    g_LogFilePath = testsupport::ScratchDir(testsupport::CurrentTestName()) + "/editor.log";
+    SUnitLook bad;
+    bad.hairColour = 30;
+    bad.hat = 44;
+    bad.pose = 19;
+    for (int opening = 0; opening < 3; ++opening) {
+        Open(100, bad);
+        EXPECT_EQ(-1, Caller().hairColour);
+        EXPECT_EQ(-1, Caller().hat);
+        EXPECT_EQ(0, Caller().pose);
+        EXPECT_EQ(-1, g_LookEditor.previewLooks[0].hairColour);
+        EXPECT_EQ(-1, FigureLook().hat);
+    }
+    std::ifstream log(g_LogFilePath);
+    int lines = 0;
+    for (std::string line; std::getline(log, line);)
+        lines += line.find("unit 100's look (0, 30, 44, 0, 19)") != std::string::npos;
+    EXPECT_EQ(1, lines);
+    g_LogFilePath.clear();
 }
 
 TEST_F(LookEditor, Colours13And15TakeWhatTheyDoNotGoWith)

@@ -25,6 +25,7 @@
 
 // Last: it brings in Xlib, whose macros would clash with the headers above.
 #include "tests/shell_run/display/match_window.h"
+#include "tools/datakit/generators/unit_design.h"
 
 namespace {
 
@@ -119,15 +120,20 @@ SPoint PointIn(const std::string& line, const std::string& key)
 
 // The figure of a unit, from the screen points of its middle and of its panel (the middle stands
 // 27 board units above the panel, so their distance gives the camera's scale): its head's skin
-// between the panel and the figure's top. Nothing else on the board is of that colour (the
-// figures' heads are the kit's one skin tone; a panel, a star or a chest is yellower or darker).
+// between the panel and the figure's top. The computer players of a fresh save are the four
+// starting characters, whose heads wear the kit's four lighter skin tones; a panel, a star or a
+// chest is yellower or darker.
 bool ShowsFigure(const SFrame& f, SPoint unit, SPoint panel)
 {
     const int d = std::max(12, panel.y - unit.y);
     int skin = 0;
     for (int y = unit.y - 5 * d / 2; y <= panel.y; ++y)
-        for (int x = unit.x - 2 * d; x <= unit.x + 2 * d; ++x)
-            skin += Distance(f.Rgb(x, y), 0xF1D3B3) <= 20 ? 1 : 0;
+        for (int x = unit.x - 2 * d; x <= unit.x + 2 * d; ++x) {
+            bool near = false;
+            for (int tone = 0; tone < 4 && !near; ++tone)
+                near = Distance(f.Rgb(x, y), figureart::SkinColour(tone) & 0xFFFFFF) <= 20;
+            skin += near ? 1 : 0;
+        }
     return skin >= 60;
 }
 

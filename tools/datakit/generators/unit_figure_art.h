@@ -1,13 +1,13 @@
 // Where the kit's unit figures put their parts in the 256 by 256 frame, and their colours: shared
 // by the figure generator and by the tests that look at drawn figures.
 //
-// A figure stands its head (a disc of kHeadRadius) at the unit's head anchor, its body in the
-// unit's figure band below it (lengthened when the band is too short; lying beside the head only
-// when the frame leaves no room below it), its name
-// across the body. The hair is a cap over the upper head, split into a left and a right half
-// (the m layer covers the left half), with a darker rim along its lower edge (the s layer) and a
-// highlight streak (the h layer). Hats sit on the head's top; alpha masks cut a band across the
-// head just below the hat brim.
+// A figure stands its head (a disc of the radius its description gives, about kHeadRadius) at the
+// unit's head anchor, its body in the unit's figure band below it (lengthened when the band is
+// too short; lying beside the head only when the frame leaves no room below it). The hair covers
+// the upper head down to a fringe and takes the shape of the unit's hair style, split into a left
+// and a right half (the m layer covers the left half), with a darker rim along its lower edge
+// (the s layer) and a highlight streak (the h layer). Hats sit on the head's top; alpha masks cut
+// a band across the head just below the hat brim.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "database/head_anchors.h"
 #include "database/unit_def.h"
 #include "database/unit_look.h"
+#include "tools/datakit/generators/unit_design.h"
 
 namespace figureart {
 
@@ -33,6 +34,8 @@ struct SPoint {
 struct SFigureLayout {
     int hx = 128, hy = 128; // head centre
     int top = 20, bottom = 250; // figure band
+    int r = kHeadRadius;        // head radius
+    int outfit = 0;             // the alternate outfit the figure wears
     bool lying = false;
 };
 
@@ -44,29 +47,32 @@ inline SFigureLayout Layout(int32_t unitId, int32_t outfit, int32_t pose)
     look.pose = pose;
     const SHeadAnchorPoint anchor = Db_GetUnitHeadAnchor(unitId, look);
     SFigureLayout l;
+    l.outfit = outfit;
     if (const SUnitDef* unit = Db_FindUnit(unitId)) {
         if (unit->portraitBottom - unit->portraitTop >= 60) {
             l.top = unit->portraitTop;
             l.bottom = std::min(unit->portraitBottom, kFrame - 2);
         }
+        l.r = DesignForKey(unit->key).headRadius;
     }
     // Room for a hat above the head and for the head inside the frame.
     l.hx = std::clamp(anchor.x, 44, kFrame - 44);
-    l.hy = std::clamp(anchor.y, 62, kFrame - kHeadRadius - 4);
+    l.hy = std::clamp(anchor.y, 62, kFrame - l.r - 4);
     // A figure stands whenever the frame has room for a body below its head: a band too short
     // for one is lengthened down to the frame's foot. Only a head too low for any body (the
     // knocked-down pose has its head at the band's foot) lies beside its body.
-    const int standing = l.hy + kHeadRadius + kMinBody;
+    const int standing = l.hy + l.r + kMinBody;
     l.lying = standing > kFrame - 2;
     if (!l.lying && l.bottom < standing)
         l.bottom = kFrame - 2;
     return l;
 }
 
-// The hair cap: the part of a disc of this radius around (hx, hy + kCapDy) above row hy + kCapEnd.
+// The hair cap: the part of a disc of this radius (for a head of kHeadRadius, larger heads
+// alike) around (hx, hy + kCapDy) above row hy + kCapEnd.
 constexpr int kCapRadius = kHeadRadius + 5;
 constexpr int kCapDy = -3;
-constexpr int kCapEnd = -4;
+constexpr int kCapEnd = -7;
 constexpr int kRimRows = 5;
 
 // Inside the hair's left and right halves, clear of its rim and highlight and of every hat.
@@ -81,12 +87,12 @@ inline SPoint HairRightPoint(const SFigureLayout& l)
 // Inside the crown of the hats drawn as top hats (hat numbers 0, 5, 10, 15, 20), off its band.
 inline SPoint HatCrownPoint(const SFigureLayout& l)
 {
-    return {l.hx, l.hy - kHeadRadius - 12};
+    return {l.hx, l.hy - l.r - 12};
 }
 // On the body's main colour of a standing figure.
 inline SPoint BodyPoint(const SFigureLayout& l)
 {
-    return {l.hx - 14, l.hy + kHeadRadius + 12};
+    return {l.hx - 14, l.hy + l.r + 12};
 }
 
 // Rows [hy + kMaskTop, hy + kMaskBottom) are cut: across the whole frame for even mask numbers,

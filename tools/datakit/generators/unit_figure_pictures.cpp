@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "tools/datakit/generators/unit_creature_bodies.h"
+#include "tools/datakit/generators/unit_person_body.h"
+#include "tools/datakit/generators/unit_figure_strokes.h"
 #include "tools/datakit/picture_file.h"
 
 namespace figureart {
@@ -16,116 +19,127 @@ uint32_t Scale(uint32_t argb, float f)
     return (argb & 0xFF000000u) | ch(16) | ch(8) | ch(0);
 }
 
-// A badge of 5 x 5 cells, the same read from either side (a figure facing the other way is
-// drawn mirrored), its cells chosen by the key: three columns of five bits, the outer two
-// mirrored, the middle row and column always partly set so that no badge is empty.
-static void StampBadge(CIndexedPicture& pic, const std::string& key, int cx, int cy, int cell, uint8_t index)
+namespace {
+
+// The part a body index belongs to, for the ink lines between parts.
+uint8_t PartOf(uint8_t index)
 {
-    uint32_t h = 2166136261u;
-    for (char c : key)
-        h = (h ^ uint8_t(c)) * 16777619u;
-    const int x0 = cx - 5 * cell / 2, y0 = cy - 5 * cell / 2;
-    for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const bool set = ((h >> (row * 3 + column)) & 1u) != 0 || (column == 2 && row == 2);
-            if (!set)
-                continue;
-            for (int mirror : {column, 4 - column})
-                pic.FillRect(x0 + mirror * cell, y0 + row * cell, x0 + (mirror + 1) * cell - 1,
-                             y0 + (row + 1) * cell - 1, index);
-        }
+    switch (index) {
+    case B_MAIN:
+    case B_MAIN_SHADE: return 1;
+    case B_TRIM:
+    case B_TRIM_SHADE: return 2;
+    case B_SKIN:
+    case B_SKIN_SHADE: return 3;
+    case B_HAIR:
+    case B_HAIR_SHADE: return 4;
+    case B_PROP:
+    case B_PROP_SHADE: return 5;
+    case B_METAL:
+    case B_METAL_SHADE: return 6;
+    case B_SHOE: return 7;
+    case B_BADGE: return 8;
+    case B_WHITE: return 9;
+    default: return 0;
+    }
 }
 
-datakit::CIndexedPicture BodyPicture(const SFigureLayout& l, const std::string& key, int32_t pose)
+// The prop's own material colour.
+uint32_t PropColour(EProp prop)
+{
+    switch (prop) {
+    case EProp::Book: return 0xFF8C3B3Bu;
+    case EProp::Bag: return 0xFFB07A46u;
+    case EProp::Shield: return 0xFF3F5FA8u;
+    case EProp::Sword:
+    case EProp::Wrench: return 0xFF6B4A2Eu;
+    default: return 0xFF9A6A3Cu;
+    }
+}
+
+} // namespace
+
+CIndexedPicture BodyPicture(const SFigureLayout& l, const std::string& key, int32_t pose)
 {
     CIndexedPicture pic(kFrame, kFrame);
-    const int r = kHeadRadius;
-    int badgeX, badgeY, cell = 7;
-    if (!l.lying) {
-        const int top = l.hy + r - 6, bottom = l.bottom;
-        const int height = bottom - top;
-        // Arms by pose: down, one raised, both raised, spread, (lying), waving.
-        const int p = pose % 6;
-        const int shoulder = top + 8;
-        const auto arm = [&](int side, int raise) {
-            const int x = side < 0 ? l.hx - 46 : l.hx + 34;
-            if (raise > 0)
-                pic.FillRect(x, shoulder - 44, x + 12, shoulder + 10, B_TRIM);
-            else if (raise < 0)
-                pic.FillRect(side < 0 ? x - 30 : x, shoulder, side < 0 ? x + 12 : x + 42, shoulder + 12, B_TRIM);
-            else
-                pic.FillRect(x, shoulder, x + 12, shoulder + std::min(60, height - 10), B_TRIM);
-        };
-        arm(-1, p == 2 || p == 5 ? 1 : p == 3 ? -1 : 0);
-        arm(1, p == 1 || p == 2 ? 1 : p == 3 ? -1 : 0);
-        pic.FillRect(l.hx - 34, top, l.hx + 34, bottom - height / 4, B_MAIN);
-        // Legs, and a belt at three fifths.
-        pic.FillRect(l.hx - 30, bottom - height / 4, l.hx - 4, bottom, B_MAIN);
-        pic.FillRect(l.hx + 4, bottom - height / 4, l.hx + 30, bottom, B_MAIN);
-        pic.FillRect(l.hx - 34, top + height * 3 / 5, l.hx + 34, top + height * 3 / 5 + 6, B_TRIM);
-        badgeX = l.hx;
-        badgeY = top + height * 2 / 5 + 6;
-    } else {
-        const bool right = l.hx + r + 104 < kFrame - 4;
-        const int x0 = right ? l.hx + r - 6 : l.hx - r - 104, x1 = right ? l.hx + r + 104 : l.hx - r + 6;
-        pic.FillRect(x0, l.hy - 18, x1, l.hy + 18, B_MAIN);
-        pic.FillRect((x0 + x1) / 2 - 3, l.hy - 18, (x0 + x1) / 2 + 3, l.hy + 18, B_TRIM);
-        badgeX = (x0 + x1) / 2;
-        badgeY = l.hy;
-        cell = 5;
-    }
-    pic.FillEllipse(float(l.hx), float(l.hy), float(r), float(r), B_SKIN);
-    pic.FillEllipse(float(l.hx - 9), float(l.hy + 2), 3.0f, 4.0f, B_EYES);
-    pic.FillEllipse(float(l.hx + 9), float(l.hy + 2), 3.0f, 4.0f, B_EYES);
-    pic.Outline(2, B_OUTLINE);
-    StampBadge(pic, key, badgeX, badgeY, cell, B_BADGE);
+    const SUnitDesign d = DesignForKey(key);
+    const SFaceSpot face = d.kind == EBodyKind::Person ? DrawPersonBody(pic, l, d, pose)
+                                                       : DrawCreatureBody(pic, l, d, pose);
+    // Light from the upper left: the lower right rim of every part is shaded.
+    static const uint8_t kFrom[] = {B_MAIN, B_TRIM, B_SKIN, B_HAIR, B_PROP, B_METAL};
+    static const uint8_t kTo[] = {B_MAIN_SHADE, B_TRIM_SHADE, B_SKIN_SHADE, B_HAIR_SHADE, B_PROP_SHADE, B_METAL_SHADE};
+    const SBox box = DrawnBox(pic, 3);
+    ShadeRims(pic, box, kFrom, kTo, 6, 4, 3);
+    InkBetweenParts(pic, box, PartOf, B_OUTLINE);
+    DrawFace(pic, face.x, face.y, face.r, d.eyes, ExpressionOfPose(pose, l.lying),
+             {B_WHITE, B_EYES, B_BROW, B_MOUTH, B_OUTLINE, B_CHEEK, B_SKIN_SHADE});
+    OutlineInBox(pic, box, 2, B_OUTLINE);
     return pic;
-}
-
-// The badge is dark on a light body and white on a dark one.
-static uint32_t BadgeColour(uint32_t body)
-{
-    const int luma = int((body >> 16) & 0xFF) * 3 + int((body >> 8) & 0xFF) * 6 + int(body & 0xFF);
-    return luma > 10 * 150 ? kOutline : kWhite;
 }
 
 std::vector<uint32_t> BodyPalette(const std::string& key, int32_t colourVariant)
 {
-    const uint32_t body = figureart::BodyColour(key, colourVariant);
-    return {kClear, kOutline, body, figureart::TrimColour(key, colourVariant), kSkin, BadgeColour(body),
-            kOutline};
+    const SUnitDesign d = DesignForKey(key);
+    const uint32_t main = BodyColour(key, colourVariant), trim = TrimColour(key, colourVariant);
+    const uint32_t skin = d.kind == EBodyKind::Robot ? 0xFFBFE8F0u : SkinColour(d.skin);
+    const uint32_t hair = OwnHairColour(d.hairColour);
+    const uint32_t accent = Hsv(KeyHue(key) + 0.137f * float(colourVariant) + 0.25f, 0.75f, 0.92f);
+    const uint32_t prop = PropColour(d.prop);
+    std::vector<uint32_t> p(B_COUNT, kClear);
+    p[B_OUTLINE] = kOutline;
+    p[B_MAIN] = main;
+    p[B_TRIM] = trim;
+    p[B_SKIN] = skin;
+    p[B_BADGE] = accent;
+    p[B_EYES] = 0xFF2A2238u;
+    p[B_MAIN_SHADE] = Scale(main, 0.72f);
+    p[B_TRIM_SHADE] = Scale(trim, 0.72f);
+    p[B_SKIN_SHADE] = Scale(skin, 0.82f);
+    p[B_HAIR] = hair;
+    p[B_HAIR_SHADE] = Scale(hair, 0.68f);
+    p[B_WHITE] = 0xFFFAFAFAu;
+    p[B_MOUTH] = 0xFF9E2F3Cu;
+    p[B_PROP] = prop;
+    p[B_PROP_SHADE] = Scale(prop, 0.7f);
+    p[B_SHOE] = 0xFF3A2E2Au;
+    p[B_METAL] = 0xFFB8C2CCu;
+    p[B_METAL_SHADE] = 0xFF7D8894u;
+    p[B_CHEEK] = 0xFFF09A9Au;
+    p[B_BROW] = Scale(hair, 0.45f);
+    return p;
 }
 
-datakit::CIndexedPicture HairPicture(const SFigureLayout& l, const std::string& key)
+CIndexedPicture HairFromBody(const CIndexedPicture& body, const SFigureLayout& l)
 {
-    using namespace figureart;
     CIndexedPicture pic(kFrame, kFrame);
-    const int cx = l.hx, cy = l.hy + kCapDy;
-    const int style = int(KeyHue(key) * 997.0f) % 3;
-    for (int y = cy - kCapRadius; y < l.hy + kCapEnd; ++y)
-        for (int x = cx - kCapRadius; x <= cx + kCapRadius; ++x) {
-            const int dx = x - cx, dy = y - cy;
-            if (dx * dx + dy * dy <= kCapRadius * kCapRadius)
-                pic.Set(x, y, x < cx ? H_LEFT : H_RIGHT);
+    // Hair grows only about the head: from above its tuft or bun down past the long styles.
+    int top = kFrame, bottom = 0;
+    for (int y = std::max(0, l.hy - l.r - 30); y < std::min(kFrame, l.hy + l.r + 48); ++y)
+        for (int x = 0; x < kFrame; ++x) {
+            const uint8_t v = body.Get(x, y);
+            if (v == B_HAIR || v == B_HAIR_SHADE) {
+                pic.Set(x, y, x < l.hx ? H_LEFT : H_RIGHT);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
         }
-    if (style == 1) {
-        pic.FillRect(cx - kCapRadius, l.hy + kCapEnd, cx - kCapRadius + 9, l.hy + kHeadRadius + 14, H_LEFT);
-        pic.FillRect(cx + kCapRadius - 8, l.hy + kCapEnd, cx + kCapRadius + 1, l.hy + kHeadRadius + 14, H_RIGHT);
-    } else if (style == 2) {
-        for (int i = -1; i <= 1; ++i) {
-            const float x = float(cx + i * 14);
-            pic.FillTriangle(x - 9.0f, float(cy - kCapRadius + 8), x + 9.0f, float(cy - kCapRadius + 8),
-                             x + float(i * 4), float(cy - kCapRadius - 14), i < 0 ? H_LEFT : H_RIGHT);
-        }
-    }
     // The rim: hair whose pixel kRimRows below is not hair.
-    CIndexedPicture shape = pic;
-    for (int y = 0; y < kFrame; ++y)
+    const CIndexedPicture shape = pic;
+    for (int y = top; y < bottom; ++y)
         for (int x = 0; x < kFrame; ++x)
             if (shape.Get(x, y) && !shape.Get(x, y + kRimRows))
                 pic.Set(x, y, H_RIM);
-    pic.FillEllipse(float(cx - 6), float(l.hy - 24), 6.0f, 3.0f, H_HIGHLIGHT);
+    // The highlight streak where the light falls on the crown.
+    for (int y = l.hy - l.r - 2; y < l.hy - l.r + 5; ++y)
+        for (int x = l.hx - 13; x < l.hx + 1; ++x)
+            if (shape.Get(x, y) && std::abs((x - (l.hx - 6)) * 3) + std::abs(y - (l.hy - l.r + 1)) * 6 < 24)
+                pic.Set(x, y, H_HIGHLIGHT);
     return pic;
+}
+
+CIndexedPicture HairPicture(const SFigureLayout& l, const std::string& key, int32_t pose)
+{
+    return HairFromBody(BodyPicture(l, key, pose), l);
 }
 
 std::vector<uint32_t> HairFilePalette(EHairFile file, int32_t hairColour)
@@ -146,6 +160,5 @@ std::vector<uint32_t> HairFilePalette(EHairFile file, int32_t hairColour)
         return {kClear, kWhite, kClear, kClear, kClear};
     }
 }
-
 
 } // namespace figureart

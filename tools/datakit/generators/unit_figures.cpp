@@ -28,7 +28,6 @@ namespace {
 
 using datakit::CIndexedPicture;
 using figureart::kFrame;
-using figureart::kHeadRadius;
 using figureart::SFigureLayout;
 using namespace figureart;
 
@@ -39,7 +38,7 @@ enum : uint8_t { T_MAIN = 1, T_BAND, T_OUTLINE };
 CIndexedPicture HatPicture(const SFigureLayout& l, int shape)
 {
     CIndexedPicture pic(kFrame, kFrame);
-    const int r = kHeadRadius, hx = l.hx, top = l.hy - r;
+    const int r = l.r, hx = l.hx, top = l.hy - r;
     switch (shape) {
     case 0:
         pic.FillRect(hx - r - 6, top + 2, hx + r + 6, top + 8, T_MAIN);
@@ -256,18 +255,21 @@ DATAKIT_GENERATOR(unit_figures)
         for (int32_t outfit : Outfits(id)) {
             const std::vector<int32_t> colours = BodyColours(id, outfit);
             const std::set<int32_t> masks = MasksAskedFor(id, outfit, colours);
+            std::vector<CIndexedPicture> bodies;
             for (int32_t slot = 0; slot < 12; ++slot) {
                 // Hair slots beyond a six-pose unit's poses repeat its poses.
                 const int32_t pose = slot < frames ? slot : slot - 6;
                 const SFigureLayout layout = figureart::Layout(id, outfit, pose);
+                if (size_t(pose) >= bodies.size())
+                    bodies.push_back(BodyPicture(layout, key, pose));
+                const CIndexedPicture& body = bodies[size_t(pose)];
                 if (slot < frames) {
-                    const CIndexedPicture body = BodyPicture(layout, key, pose);
                     for (int32_t c : colours)
                         files.Add(kUnits, Db_GetBodySpriteName(unit, slot, outfit, c), body, BodyPalette(key, c));
                     WriteHats(files, unit, outfit, slot, layout);
                     WriteMasks(files, unit, outfit, slot, layout, masks);
                 }
-                WriteHair(files, unit, outfit, slot, HairPicture(layout, key));
+                WriteHair(files, unit, outfit, slot, figureart::HairFromBody(body, layout));
             }
         }
         WritePortraits(files, id, &unit.second, key);

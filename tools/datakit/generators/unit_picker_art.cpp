@@ -1,17 +1,19 @@
 // The unit picker's two icon atlases (1024 x 1024): in qzaadd/CSelect every grid cell holds the
-// face of its unit (the skin, the hair cap and the collar in the colours of the kit's figures of
-// the unit) on a light tile, and the random (a die), filter (a funnel) and cancel (a cross) icons;
+// face of its unit (the head and shoulders of the kit's own figure of the unit) on a light tile, and the random (a die), filter (a funnel) and cancel (a cross) icons;
 // in qzaadd/CSelect the six badges of the units' frame groups sit in the free cells of the two
 // lowest rows; in qzaadd/CSelect_a the faces are greyed and dimmed, and the five lock markers sit
 // at (80 + 84 m, 836) and (80 + 84 (m - 3), 920). Every cell is stored turned (CopyTurned).
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "database/unit_def.h"
 #include "frontend/unit_picker.h"
 #include "tools/datakit/generators/card_art.h"
 #include "tools/datakit/generators/unit_picker_art.h"
 #include "tools/datakit/generators/unit_figure_art.h"
+#include "tools/datakit/generators/unit_figure_pictures.h"
 
 namespace datakit {
 
@@ -39,30 +41,41 @@ void CellTile(Canvas& c, int l, int t, Rgba face, Rgba rim)
     cardart::RoundedRect(c, float(l + 3), float(t + 3), float(l + 69), float(t + 69), 8, face);
 }
 
+// The unit's head and shoulders, taken from its standing figure (the kit's own body picture in
+// its default look), box-filtered into the tile's inner 56 pixels.
 void Face(Canvas& c, int l, int t, int32_t unit, bool locked)
 {
     const SUnitDef* def = Db_FindUnit(unit);
     const std::string key = def ? def->key : std::to_string(unit);
     auto tone = [locked](Rgba x) { return locked ? Grey(x, 0.6f) : x; };
     const Rgba body = tone(FromArgb(figureart::BodyColour(key, 0)));
-    const Rgba trim = tone(FromArgb(figureart::TrimColour(key, 0)));
-    const Rgba hair = tone(FromArgb(figureart::Hsv(figureart::KeyHue(key) + 0.31f, 0.55f, 0.55f)));
-    const Rgba skin = tone(Rgba{250, 216, 184, 255});
     CellTile(c, l, t, tone(Rgba{236, 240, 248, 255}), tone(Mix(body, kInk, 0.4f)));
-    const float cx = float(l) + 36.0f, cy = float(t) + 34.0f;
-    // The collar and shoulders below the face.
-    c.Ellipse(cx, float(t) + 70.0f, 27, 16, body);
-    c.Ellipse(cx, float(t) + 60.0f, 9, 5, trim);
-    // The head with its hair cap and fringe.
-    c.Disc(cx, cy + 2.0f, 20, tone(kInk));
-    c.Disc(cx, cy + 2.0f, 18.5f, skin);
-    c.Ellipse(cx, cy - 9.0f, 21, 13, hair);
-    c.Ellipse(cx - 9.0f, cy - 3.0f, 7, 7, hair);
-    c.Ellipse(cx + 11.0f, cy - 4.0f, 6, 6, hair);
-    // Eyes and a smile.
-    c.Ellipse(cx - 7.0f, cy + 4.0f, 2.5f, 3.5f, tone(kInk));
-    c.Ellipse(cx + 7.0f, cy + 4.0f, 2.5f, 3.5f, tone(kInk));
-    cardart::Line(c, cx - 4.0f, cy + 12.0f, cx + 4.0f, cy + 12.0f, 2.0f, tone(Rgba{170, 70, 70, 255}));
+    const figureart::SFigureLayout fl = figureart::Layout(unit, 0, 0);
+    const CIndexedPicture figure = figureart::BodyPicture(fl, key, 0);
+    const std::vector<uint32_t> palette = figureart::BodyPalette(key, 0);
+    constexpr int kInner = 56;
+    const int half = fl.r + 20;
+    const int x0 = fl.hx - half, y0 = fl.hy + 6 - half;
+    const float step = float(2 * half) / float(kInner);
+    for (int y = 0; y < kInner; ++y)
+        for (int x = 0; x < kInner; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            int n = 0;
+            for (int sy = int(float(y) * step); sy < int(float(y + 1) * step); ++sy)
+                for (int sx = int(float(x) * step); sx < int(float(x + 1) * step); ++sx, ++n) {
+                    const uint8_t index = figure.Get(x0 + sx, y0 + sy);
+                    const uint32_t argb = index < palette.size() ? palette[index] : 0u;
+                    const float alpha = float(argb >> 24) / 255.0f;
+                    r += float((argb >> 16) & 0xFF) * alpha;
+                    g += float((argb >> 8) & 0xFF) * alpha;
+                    b += float(argb & 0xFF) * alpha;
+                    a += alpha;
+                }
+            if (a <= 0.0f || n == 0)
+                continue;
+            const Rgba colour{uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), 255};
+            c.Plot(l + 8 + x, t + 8 + y, tone(colour), a / float(n));
+        }
 }
 
 void RandomIcon(Canvas& c, int l, int t)

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "database/card_def.h"
+#include "database/unit_def.h"
 #include "tests/matchview/display/battle_display.h"
+#include "tools/datakit/generators/unit_design.h"
+#include "tools/datakit/generators/unit_figure_art.h"
 
 namespace {
 
@@ -243,6 +246,33 @@ TEST_P(BattleScreenDisplay, BattleCards)
     const int y1 = cy - 10;
     EXPECT_GT(Changed(glow, x0 - 200, y1 - 100 - 10, x0 - 120, y1 - 100 + 10), 200) << "the upper bar";
     EXPECT_GT(Changed(glow, x0 - 200, y1 + 100 - 10, x0 - 120, y1 + 100 + 10), 200) << "the lower bar";
+}
+
+// The two combatants on the band are characters of their own: about each one's head its own
+// hair colour and, on a person, its skin; the two sides are different units.
+TEST_P(BattleScreenDisplay, CombatantsWearTheirHairAndFaces)
+{
+    const int cy = H / 2, xs[2] = {W / 2 - 250, W / 2 + 250};
+    g_Battle.state = 500;
+    Battle("BattleScreen_faces");
+    ASSERT_NE(g_BattleCombatants[0].unitId, g_BattleCombatants[1].unitId);
+    const auto count = [&](uint32_t rgb, int x) {
+        int n = 0;
+        for (int y = cy - 170; y <= cy + 40; ++y)
+            for (int dx = -80; dx <= 80; ++dx)
+                n += Distance(Px(x + dx, y), rgb) <= 8 ? 1 : 0;
+        return n;
+    };
+    for (int k = 0; k < 2; ++k) {
+        const SUnitDef* unit = Db_FindUnit(g_BattleCombatants[k].unitId);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_EQ(-1, g_Players[size_t(k)].looks[0].hairColour) << "the default look wears its own hair";
+        const figureart::SUnitDesign d = figureart::DesignForKey(unit->key);
+        EXPECT_GT(count(figureart::OwnHairColour(d.hairColour) & 0xFFFFFF, xs[k]), 40) << unit->key << " hair";
+        if (d.kind == figureart::EBodyKind::Person) {
+            EXPECT_GT(count(figureart::SkinColour(d.skin) & 0xFFFFFF, xs[k]), 80) << unit->key << " face";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreenDisplay, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),

@@ -4,12 +4,16 @@
 // the two sharing a panel the one behind shows left of the other, at its own spread position; the afterimages lie behind the walker; the shield's green round its unit;
 // the stat-boost icons at their offsets and the carried card's icon at its point.
 #include <deque>
+#include <set>
 
 #include "match/state/player_accessors.h"
 #include "matchview/unit_draw_list.h"
 #include "match/state/card_entry_packing.h"
 #include "match/state/orbit_icon.h"
+#include "database/unit_def.h"
 #include "tests/matchview/display/match_view_display.h"
+#include "tools/datakit/generators/unit_design.h"
+#include "tools/datakit/generators/unit_figure_art.h"
 
 namespace {
 
@@ -173,13 +177,16 @@ TEST_P(MatchUnits, AUnitFacingTheOtherWayStaysUpright)
         int count = 0;
         float meanX = 0.0f, meanY = 0.0f;
     };
-    const auto skin = [this] {
+    const uint32_t skinColour =
+        figureart::SkinColour(figureart::DesignForKey(Db_FindUnit(P(2).unitId)->key).skin) & 0xFFFFFF;
+    const auto skin = [this, skinColour] {
         float s[2];
         Match_ProjectToScreen(Body(Match_GetPlayerBoardPos(2)), s);
         SSkin k;
-        for (int y = int(s[1]) - 60; y <= int(s[1]) + 60; ++y)
+        // The upper half: the head, not the hands (which hold the figure's prop on one side).
+        for (int y = int(s[1]) - 60; y <= int(s[1]) + 4; ++y)
             for (int x = int(s[0]) - 60; x <= int(s[0]) + 60; ++x)
-                if (Distance(Rgb(x, y), 0xF1D3B3) <= 24) {
+                if (Distance(Rgb(x, y), skinColour) <= 24) {
                     ++k.count;
                     k.meanX += float(x) - s[0];
                     k.meanY += float(y) - s[1];
@@ -204,6 +211,36 @@ TEST_P(MatchUnits, AUnitFacingTheOtherWayStaysUpright)
     }
     EXPECT_NEAR(back.count, front.count, front.count / 5 + 4) << "the whole figure, mirrored";
     EXPECT_NEAR(back.meanX, -front.meanX, 4.0f) << "mirrored about its middle";
+}
+
+// The four starting characters on the board, each itself: about each one's figure its own hair
+// colour and its skin (the shield and boosts taken off the fourth, so that nothing covers it).
+TEST_P(MatchUnits, FourCharactersWearTheirOwnHairAndFaces)
+{
+    P(2).nextPanel = P(2).panel;
+    P(3).statusEffects.clear();
+    P(3).orbitIcons.clear();
+    Redraw();
+    Capture("MatchUnits_faces");
+    std::set<int32_t> units;
+    for (int i = 0; i < 4; ++i) {
+        const SUnitDef* unit = Db_FindUnit(P(i).unitId);
+        ASSERT_NE(unit, nullptr);
+        units.insert(P(i).unitId);
+        const figureart::SUnitDesign d = figureart::DesignForKey(unit->key);
+        float s[2];
+        Match_ProjectToScreen(Body(Match_GetPlayerBoardPos(i)), s);
+        const auto count = [&](uint32_t rgb) {
+            int n = 0;
+            for (int y = int(s[1]) - 60; y <= int(s[1]) + 30; ++y)
+                for (int x = int(s[0]) - 40; x <= int(s[0]) + 40; ++x)
+                    n += Distance(Rgb(x, y), rgb) <= 16 ? 1 : 0;
+            return n;
+        };
+        EXPECT_GE(count(figureart::OwnHairColour(d.hairColour) & 0xFFFFFF), 8) << unit->key << " hair";
+        EXPECT_GE(count(figureart::SkinColour(d.skin) & 0xFFFFFF), 8) << unit->key << " face";
+    }
+    EXPECT_EQ(4u, units.size()) << "four different characters";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MatchUnits,

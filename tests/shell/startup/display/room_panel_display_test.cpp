@@ -18,6 +18,9 @@
 #include "frontend/screen_records.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/matchview/kit_cards.h"
+#include "database/roster.h"
+#include "tools/datakit/generators/unit_design.h"
+#include "tools/datakit/generators/unit_figure_art.h"
 
 namespace {
 
@@ -201,6 +204,101 @@ TEST_F(RoomPanelDisplay, LookEditor)
         EXPECT_LT(Light(W - 4, 4), 90) << W;
         TearDownRoom();
     }
+}
+
+// Unit 100 in the editor at 1280 x 720: nothing hovered, then hair colour 3 of its hair list
+// hovered, then the top hat of its accessory list. The figure wears its own hair first, then the
+// hovered colour on that same hair (the face and the body as before), then its own hair again
+// under the hat.
+TEST_F(RoomPanelDisplay, AHoveredHairAndHatArePreviewedOnTheFigure)
+{
+    const int32_t unit = 100;
+    Open(1280, 720);
+    SetUpRoom(unit);
+    const int r = Text_GetUnitRosterIndex(unit);
+    ASSERT_GE(r, 0);
+    g_SaveData.HairColourUnlocks[r][3] = savemark::kHair;
+    g_SaveData.HatUnlocks[r][0] = savemark::kHat;
+    g_RoomEditedFigure = 0;
+    Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
+    Menu_SetLookEditorUnit(unit, true);
+    g_LookEditor.open = 1;
+    const auto update = [&](int x, int y, int left) {
+        SInputState in;
+        in.pointerX = in.mouseX = x;
+        in.pointerY = in.mouseY = y;
+        in.leftButton = left;
+        Menu_UpdateLookEditor(unit, in);
+    };
+    const auto hover = [&](int32_t kind, int32_t value) {
+        CLookOptionList& list = g_LookEditor.lists[Menu_GetLookEditorListIndex(kind)];
+        update(list.headerX + 80, list.headerY + 20, INPUT_PRESSED);
+        ASSERT_TRUE(list.m_Open) << kind;
+        for (int i = 0; i < int(list.entries.size()); ++i)
+            if (list.entries[size_t(i)].value == value) {
+                int x = 0, y = 0;
+                list.GetIconPosition(i, x, y);
+                update(x + 18, y + 18, INPUT_UP);
+                return;
+            }
+        FAIL() << "no entry " << value << " in list " << kind;
+    };
+    const figureart::SFigureLayout l = figureart::Layout(unit, 0, 0);
+    const uint32_t ownHair = figureart::OwnHairColour(figureart::DesignForKey("zib").hairColour) & 0xFFFFFF;
+    // The colour nearest to `rgb` among the screen pixels around texel p of the preview figure
+    // (drawn 1:1 around the preview point, 2 pixels up at frame 0).
+    const auto nearest = [&](figureart::SPoint p, uint32_t rgb) {
+        const int x = g_LookEditor.previewX - 128 + p.x, y = g_LookEditor.previewY - 2 - 128 + p.y;
+        uint32_t best = Rgb(x, y);
+        int bestDistance = 1 << 20;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const uint32_t c = Rgb(x + dx, y + dy);
+                int d = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    d = std::max(d, std::abs(int((c >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)));
+                if (d < bestDistance)
+                    best = c, bestDistance = d;
+            }
+        return best;
+    };
+    const figureart::SPoint hairPoint = figureart::HairLeftPoint(l), hatPoint = figureart::HatCrownPoint(l);
+    const figureart::SPoint bodyPoint = figureart::BodyPoint(l);
+    const uint32_t hatColour = figureart::HatColour(0) & 0xFFFFFF;
+    const auto draw = [&](const char* name) {
+        Clear();
+        Room_DrawDeckPanel();
+        Menu_DrawLookEditor(unit, 0);
+        Capture(name);
+        Eng_EndScene();
+    };
+
+    draw("_none");
+    const uint32_t hairBefore = nearest(hairPoint, ownHair);
+    EXPECT_TRUE(Near(hairBefore, ownHair, 12)) << std::hex << hairBefore << " its own hair";
+    EXPECT_FALSE(Near(nearest(hatPoint, hatColour), hatColour, 12)) << "no hat yet";
+    const figureart::SPoint b = bodyPoint;
+    const uint32_t body = nearest(b, figureart::BodyColour("zib", 0) & 0xFFFFFF);
+    EXPECT_TRUE(Near(body, figureart::BodyColour("zib", 0) & 0xFFFFFF, 12)) << std::hex << body;
+
+    hover(LOOK_OPTION_HAIR, 3);
+    ASSERT_EQ(3, g_LookEditor.previewLooks[0].hairColour);
+    draw("_hair");
+    const uint32_t hairHovered = nearest(hairPoint, 0);
+    EXPECT_FALSE(Near(hairHovered, ownHair, 30)) << std::hex << hairHovered << " the hovered colour";
+    EXPECT_TRUE(Near(nearest(b, body), body, 6)) << "the body stays";
+    EXPECT_EQ(-1, g_RoomState.players[0].looks[0].hairColour) << "hovering chooses nothing";
+
+    // The hair list closes (its header again), the accessory list opens with the top hat hovered.
+    CLookOptionList& hairs = g_LookEditor.lists[Menu_GetLookEditorListIndex(LOOK_OPTION_HAIR)];
+    update(hairs.headerX + 80, hairs.headerY + 20, INPUT_PRESSED);
+    ASSERT_FALSE(hairs.m_Open);
+    hover(LOOK_OPTION_ACCESSORY, 0);
+    ASSERT_EQ(0, g_LookEditor.previewLooks[0].hat);
+    draw("_hat");
+    EXPECT_TRUE(Near(nearest(hatPoint, hatColour), hatColour, 12)) << std::hex << nearest(hatPoint, hatColour);
+    EXPECT_TRUE(Near(nearest(hairPoint, ownHair), ownHair, 12)) << "its own hair under the hat";
+    TearDownRoom();
 }
 
 } // namespace

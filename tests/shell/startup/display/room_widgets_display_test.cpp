@@ -13,6 +13,8 @@
 #include "shell/texture_registry.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/matchview/kit_cards.h"
+#include "tools/datakit/generators/unit_design.h"
+#include "tools/datakit/generators/unit_figure_art.h"
 
 namespace {
 
@@ -163,6 +165,10 @@ TEST_F(RoomWidgetsDisplay, UnitPicker)
         EXPECT_GT(warm(hx, hy), 60) << W;
         EXPECT_EQ(0, warm(lx, ly)) << W;
         EXPECT_GT(Light(lx, ly), 40) << W << " a face, not the veil";
+        // The hovered face is the figure's own: its hair above the eyes, its dark eyes.
+        const uint32_t hair = figureart::OwnHairColour(figureart::DesignForKey("zib").hairColour) & 0xFFFFFF;
+        EXPECT_GT(60 * 40 - Differing(hx - 30, hy - 44, hx + 30, hy - 4, hair, 10), 20) << W << " hair";
+        EXPECT_GE(40 * 24 - Differing(hx - 20, hy - 14, hx + 20, hy + 10, 0x2A2238, 12), 2) << W << " eyes";
         // The hovered icon has grown: its tile reaches 44 px along the turned diagonal.
         EXPECT_GT(Light(hx, hy - 40), 60) << W;
         // The card beside the icon.
