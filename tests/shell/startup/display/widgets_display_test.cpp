@@ -56,15 +56,15 @@ TEST_F(WidgetsDisplay, LabelButtons)
         EXPECT_FALSE(Near(Rgb(p.x, p.y + int(p.h / 2) - 5), kBackground, 20)) << W << " " << i;
         EXPECT_TRUE(Near(Rgb(p.x, p.y + int(p.h / 2) + 6), kBackground, 6)) << W << " " << i;
     }
-    // The disabled button (63's twin, skin 3) is darker than 63.
-    EXPECT_LT(Light(placed[70].x, placed[70].y - 10), Light(placed[63].x, placed[63].y - 10) - 40) << W;
+    // The disabled button (63's twin, skin 3) is darker than 63: tinted grey 0x80.
+    EXPECT_LT(Light(placed[70].x, placed[70].y - 10) * 10, Light(placed[63].x, placed[63].y - 10) * 7) << W;
     // Button 3's shadow shows 3 pixels beyond its bottom right, button 4's not.
     EXPECT_LT(Light(placed[3].x + 10, placed[3].y + int(placed[3].h / 2) + 2), Light(placed[4].x + 10, placed[4].y + int(placed[4].h / 2) + 2) - 8) << W;
-    // Captions: dark letters in the middle of button 0 ("Refresh").
+    // Captions: light letters in the middle of button 0 ("Refresh") on its deep skin.
     int inked = 0;
     for (int y = placed[0].y - 8; y < placed[0].y + 10; ++y)
         for (int x = placed[0].x - int(28 * k); x < placed[0].x + int(28 * k); ++x)
-            inked += Light(x, y) < 120;
+            inked += Light(x, y) > 200;
     EXPECT_GT(inked, int(20 * k)) << W;
     Close();
   }
