@@ -397,7 +397,7 @@ void Menu_DrawSaveSelect()
     SSaveSelect& s = g_SaveSelect;
     if (!Menu_BeginSceneFrame(0xFF5599DDu))
         return;
-    const int W = g_ResolutionWidth, H = g_ResolutionHeight, cx = Menu_CentreX(), cy = Menu_CentreY();
+    const int W = g_ResolutionWidth, H = g_ResolutionHeight, cy = Menu_CentreY();
     Eng_Begin2DDraw(BLEND_ALPHA);
     Eng_DrawGradientRect(0, 0, W, H, 0xFFFFFFFFu, 0xFFFFE6C8u, 0xFFFFC896u, 0xFFFFE1C8u);
     Eng_End2DDraw();
