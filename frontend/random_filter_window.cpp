@@ -92,8 +92,9 @@ void RandomFilterWindow::FitToScreen()
     };
     if (width(int(m_Columns.size()), m_LabelWidth) <= W - 2 * kScreenMargin)
         return;
-    // Longer columns, as many rows as the screen holds with the confirm button below the window.
-    const int rows = std::max(1, (H - 2 * kScreenMargin - kConfirmBelow - pad.top - pad.bottom + m_RowGap) /
+    // Longer columns, as many rows as the screen holds: the window is centred, with the confirm
+    // button's row below it.
+    const int rows = std::max(1, (H - 2 * (kScreenMargin + kConfirmBelow) - pad.top - pad.bottom + m_RowGap) /
                                      (m_RowHeight + m_RowGap));
     if (rows > m_RowsPerColumn) {
         const int asked = m_RowsPerColumn;
