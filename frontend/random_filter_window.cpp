@@ -22,6 +22,9 @@
 namespace {
 
 constexpr uint32_t kTextColour = 0xFF5A5A5Au;
+// A window wider than the screen keeps this far inside it, with the confirm button's row below.
+constexpr int kScreenMargin = 10;
+constexpr int kConfirmBelow = 60;
 constexpr int kTitleTexts[3] = {738, 739, 740}; // RANDOMFILTER_EVENTS, _MAPS, _CHARACTERS
 
 } // namespace
@@ -74,7 +77,42 @@ void RandomFilterWindow::SetEntries(const std::vector<SRandomFilterEntry>& entri
     BuildShown();
     BuildColumns();
     m_LabelWidth = MeasureLabelWidth();
+    FitToScreen();
     Layout();
+}
+
+void RandomFilterWindow::FitToScreen()
+{
+    if (m_Columns.empty())
+        return;
+    const SIntRect pad = GetPadding();
+    const int W = g_ResolutionWidth, H = g_ResolutionHeight;
+    auto width = [&](int columns, int labelWidth) {
+        return columns * (22 + labelWidth) + (columns - 1) * 14 + pad.left + pad.right;
+    };
+    if (width(int(m_Columns.size()), m_LabelWidth) <= W - 2 * kScreenMargin)
+        return;
+    // Longer columns, as many rows as the screen holds: the window is centred, with the confirm
+    // button's row below it.
+    const int rows = std::max(1, (H - 2 * (kScreenMargin + kConfirmBelow) - pad.top - pad.bottom + m_RowGap) /
+                                     (m_RowHeight + m_RowGap));
+    if (rows > m_RowsPerColumn) {
+        const int asked = m_RowsPerColumn;
+        m_RowsPerColumn = rows;
+        BuildColumns();
+        m_RowsPerColumn = asked;
+    }
+    // Then narrower labels, each fitted into the width left.
+    const int c = int(m_Columns.size());
+    const int room = (W - 2 * kScreenMargin - pad.left - pad.right - (c - 1) * 14) / c - 22;
+    if (m_LabelWidth > room) {
+        m_LabelWidth = std::max(1, room);
+        for (size_t k = 0; k < m_Shown.size(); ++k)
+            m_Labels[k] = Text_SetTextObject(g_FontSystemMedium, m_Entries[size_t(m_Shown[k])].label,
+                                             std::min(m_LabelWidth, 228), 28);
+    }
+    Eng_DebugLog("Filter window: %d entries in %d columns with labels of %d px, to fit the screen.",
+                 int(m_Shown.size()), c, m_LabelWidth);
 }
 
 std::vector<SRandomFilterEntry> RandomFilterWindow::GetSortedEntries() const

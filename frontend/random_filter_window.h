@@ -2,6 +2,8 @@
 // or characters): a centred window with a title, a checkbox line per listed entry in columns, a
 // pulsing confirm button below it, a preview of the hovered entry (a field event's description in
 // the shared tooltip, a character's unit card) and the rule that at least one entry stays checked.
+// A window too wide for the screen takes longer columns and narrower labels, so that it and its
+// list stay on the screen.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +66,9 @@ private:
     void BuildShown();
     void BuildColumns();
     int MeasureLabelWidth() const;
+    // A window that would not fit the screen: longer columns (as many rows as the screen holds),
+    // then labels narrowed to the width left (the drawn labels fitted into it).
+    void FitToScreen();
     void Layout();
     int ColumnPitch() const { return m_CheckboxWidth + m_LabelGap + m_LabelWidth + m_ColumnGap; }
 

@@ -82,13 +82,15 @@ void ChooseState()
 void ConfirmState()
 {
     SSaveSelect& s = g_SaveSelect;
-    const int x = s.input.pointerX, y = s.input.pointerY, cx = Menu_CentreX();
-    const int Y = Menu_CentreY() + 130 * s.chosenSlot;
+    const int x = s.input.pointerX, y = s.input.pointerY;
     s.hovered = -1;
-    if (Menu_IsInsideOpen(x, y, cx - 220, cx - 20, Y - 150, Y - 50))
-        s.hovered = 0;
-    else if (Menu_IsInsideOpen(x, y, cx + 20, cx + 220, Y - 150, Y - 50))
-        s.hovered = 1;
+    for (int k = 0; k < 2; ++k) {
+        int bx = 0, by = 0;
+        SIntRect box;
+        Menu_GetSaveConfirmButton(k, s.chosenSlot, bx, by, box);
+        if (Menu_IsInsideOpen(x, y, box.left, box.right, box.top, box.bottom))
+            s.hovered = k;
+    }
     if (s.input.leftButton == INPUT_PRESSED && s.hovered == 0) {
         Enter(SAVE_SELECT_LEAVING);
         Game_StartScreenFade(0);
@@ -329,6 +331,17 @@ void Menu_GetPortraitRects(const CMenuCharacter& figure, int32_t unit, int y, SF
     source.y0 = std::max(source.y0, 0);
 }
 
+void Menu_GetSaveConfirmButton(int k, int chosenSlot, int& x, int& y, SIntRect& box)
+{
+    // Beside the plate (cx - 250..cx + 250) with 8 px between: over the plate they covered its
+    // counts and its portrait. The skins of OK and CANCEL are 152 x 99.
+    const int halfW = int(152.0f * kSaveConfirmButtonScale) / 2, halfH = int(99.0f * kSaveConfirmButtonScale) / 2;
+    const int side = k == 0 ? -1 : 1;
+    x = Menu_CentreX() + side * (250 + 8 + halfW);
+    y = Menu_CentreY() - 130 + 130 * chosenSlot;
+    box = {x - halfW, y - halfH, x + halfW, y + halfH};
+}
+
 void Menu_DrawSaveSlotPlate(int y, const SSaveSlotHeader& header, STextObject& name,
                             CMenuCharacter& figure, int32_t unit, bool lit, float alpha)
 {
@@ -384,7 +397,7 @@ void Menu_DrawSaveSelect()
     SSaveSelect& s = g_SaveSelect;
     if (!Menu_BeginSceneFrame(0xFF5599DDu))
         return;
-    const int W = g_ResolutionWidth, H = g_ResolutionHeight, cx = Menu_CentreX(), cy = Menu_CentreY();
+    const int W = g_ResolutionWidth, H = g_ResolutionHeight, cy = Menu_CentreY();
     Eng_Begin2DDraw(BLEND_ALPHA);
     Eng_DrawGradientRect(0, 0, W, H, 0xFFFFFFFFu, 0xFFFFE6C8u, 0xFFFFC896u, 0xFFFFE1C8u);
     Eng_End2DDraw();
@@ -403,9 +416,15 @@ void Menu_DrawSaveSelect()
     if (s.state == SAVE_SELECT_CONFIRM) {
         for (int k = 0; k < 2; ++k) {
             CQZALabelButton* b = Menu_GetSharedLabelButton(53 + k);
-            b->SetPosition(float(cx - 120 + 240 * k), float(cy + 130 * s.chosenSlot - 100));
+            int x = 0, y = 0;
+            SIntRect box;
+            Menu_GetSaveConfirmButton(k, s.chosenSlot, x, y, box);
+            const float scaleX = b->GetScaleX(), scaleY = b->GetScaleY();
+            b->SetScale(kSaveConfirmButtonScale, kSaveConfirmButtonScale, 0.0f);
+            b->SetPosition(float(x), float(y));
             b->SetColor(s.hovered == k ? 0xFFFFFFFFu : 0xFF7F7F7Fu);
             b->Draw();
+            b->SetScale(scaleX, scaleY, 0.0f);
         }
     }
     if (s.state == SAVE_SELECT_LOAD_ERROR)

@@ -7,6 +7,7 @@
 
 #include "shell/base/input_records.h"
 #include "frontend/screen_records.h"
+#include "frontend/ui/basic_sprite.h"
 
 enum ESaveSelectState : int32_t {
     SAVE_SELECT_INTRO = 50,
@@ -47,6 +48,11 @@ void Menu_DrawSaveSelect();
 // Hands over to the next scene; the main menu only when the chosen slot loads, else the load
 // error shows for 200 updates.
 void Menu_LeaveSaveSelect();
+// The confirmation's OK (k 0) and CANCEL (k 1) beside the chosen slot's plate, OK left of it and
+// CANCEL right of it, on the plate's row, at kSaveConfirmButtonScale: their centre and the box
+// that is drawn and hovered (a click strictly inside).
+constexpr float kSaveConfirmButtonScale = 0.85f;
+void Menu_GetSaveConfirmButton(int k, int chosenSlot, int& x, int& y, SIntRect& box);
 // The portrait's source and destination for slot figure `slot` drawn at row centre y.
 void Menu_GetSlotPortraitRects(int slot, int y, SFigureRect& source, SFigureRect& destination);
 void Menu_GetPortraitRects(const CMenuCharacter& figure, int32_t unit, int y, SFigureRect& source,

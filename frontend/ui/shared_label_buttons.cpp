@@ -13,16 +13,19 @@ namespace {
 
 enum EFont { LARGER, LABELS, MEDIUM, LARGE };
 
+// Every caption is light on the deep skins of system/ui_buttons. A grey caption cannot read on
+// them: screens tint an unhovered button 0x888888 or 0x7F7F7F, which leaves no skin bright
+// enough behind a 0x606060 caption for 4.5:1 (1.8:1 at best).
+constexpr uint32_t kCaptionLight = 0xFFFFFFFFu;
+
 struct SSharedButton {
     const char* caption; // a MENU_BUTTON_ key without its prefix, or a full key with '!'
     int skin;
     EFont font;
     float scaleX = 0.0f, scaleY = 0.0f; // 0: the constructor's scale
     bool hoverHighlight = true;
-    uint32_t captionColour = 0xFF606060u;
+    uint32_t captionColour = kCaptionLight;
 };
-
-constexpr uint32_t kDark = 0xFF404040u;
 
 const SSharedButton kButtons[kSharedLabelButtonCount] = {
     {"REFRESH", 0, LARGER}, {"SEARCH", 0, LARGER}, {"CHAT", 0, LARGER}, {"BACK", 0, LARGER},
@@ -38,10 +41,10 @@ const SSharedButton kButtons[kSharedLabelButtonCount] = {
     {"READY", 0, LARGER, 0.9f, 0.9f},
     {"BACK", 0, LARGER}, {"DIFFICULTY_CASUAL", 0, LARGER}, {"DIFFICULTY_NORMAL", 0, LARGER},
     {"DIFFICULTY_ORIGINAL", 0, LARGER}, {"DIFFICULTY_EXTREME", 0, LARGER},
-    {"YES", 3, LABELS, 0, 0, false, kDark}, {"NO", 2, LABELS, 0, 0, false, kDark},
-    {"GAME_RETURN", 19, LABELS, 1.2f, 1.2f, true, kDark},
-    {"GAME_CONFIG", 19, LABELS, 1.2f, 1.2f, true, kDark},
-    {"GAME_RETIRE", 19, LABELS, 1.2f, 1.2f, true, kDark},
+    {"YES", 3, LABELS, 0, 0, false}, {"NO", 2, LABELS, 0, 0, false},
+    {"GAME_RETURN", 19, LABELS, 1.2f, 1.2f, true},
+    {"GAME_CONFIG", 19, LABELS, 1.2f, 1.2f, true},
+    {"GAME_RETIRE", 19, LABELS, 1.2f, 1.2f, true},
     {"BACK", 0, LARGER, 1.0f, 1.0f, false},
     {"GAME_MOVE", 8, LABELS}, {"GAME_CARD", 7, LABELS}, {"GAME_INFO", 6, LABELS},
     {"GAME_PROTECT", 10, LABELS}, {"GAME_GIFT", 9, LABELS}, {"GAME_THROW", 9, LABELS},
@@ -53,7 +56,7 @@ const SSharedButton kButtons[kSharedLabelButtonCount] = {
     {"GAME_CLICK", 17, LABELS, 0, 0, false}, {"GAME_CLICK", 18, LABELS, 0, 0, false},
     {"GAME_DEFEND", 15, LARGE, 0, 0, false}, {"GAME_EVADE", 16, LARGE, 0, 0, false},
     {"GAME_END", 10, LABELS, 0, 0, false},
-    {"OK", 3, LABELS, 0, 0, false, kDark}, {"CANCEL", 2, LABELS, 0, 0, false, kDark},
+    {"OK", 3, LABELS, 0, 0, false}, {"CANCEL", 2, LABELS, 0, 0, false},
     {"PREVIOUS", 0, LARGER, 1.0f, 1.0f, false}, {"NEXT", 0, LARGER, 1.0f, 1.0f, false},
     {"CLEAR", 0, LARGER, 1.0f, 1.0f, false}, {"BACK", 0, LARGER, 1.0f, 1.0f, false},
     {"OK", 0, LARGER, 1.0f, 1.0f, false},

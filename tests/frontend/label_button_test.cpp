@@ -195,24 +195,24 @@ TEST_F(LabelButtons, SharedTable)
         uint32_t captionColour;
     };
     const Case cases[] = {
-        {0, 0, &g_FontSystemLarger, 1.0f, 1.0f, true, true, "MENU_BUTTON_REFRESH", 0xFF606060u},
-        {7, 2, &g_FontSystemLabels, 1.0f, 1.0f, true, true, "MENU_BUTTON_CANCEL", 0xFF606060u},
-        {12, 0, &g_FontSystemLarger, 0.9f, 0.9f, true, true, "MENU_BUTTON_READY", 0xFF606060u},
+        {0, 0, &g_FontSystemLarger, 1.0f, 1.0f, true, true, "MENU_BUTTON_REFRESH", 0xFFFFFFFFu},
+        {7, 2, &g_FontSystemLabels, 1.0f, 1.0f, true, true, "MENU_BUTTON_CANCEL", 0xFFFFFFFFu},
+        {12, 0, &g_FontSystemLarger, 0.9f, 0.9f, true, true, "MENU_BUTTON_READY", 0xFFFFFFFFu},
         {14, 14, &g_FontSystemMedium, 0.45f, 0.9f, false, false, "MENU_BUTTON_LOBBYLIST_PUBLIC",
-         0xFF606060u},
-        {27, 3, &g_FontSystemLabels, 1.0f, 1.0f, false, true, "MENU_BUTTON_YES", 0xFF404040u},
+         0xFFFFFFFFu},
+        {27, 3, &g_FontSystemLabels, 1.0f, 1.0f, false, true, "MENU_BUTTON_YES", 0xFFFFFFFFu},
         {31, 19, &g_FontSystemLabels, 1.2f, 1.2f, true, true, "MENU_BUTTON_GAME_RETIRE",
-         0xFF404040u},
-        {32, 0, &g_FontSystemLarger, 1.0f, 1.0f, false, true, "MENU_BUTTON_BACK", 0xFF606060u},
+         0xFFFFFFFFu},
+        {32, 0, &g_FontSystemLarger, 1.0f, 1.0f, false, true, "MENU_BUTTON_BACK", 0xFFFFFFFFu},
         {42, 12, &g_FontSystemLabels, 1.0f, 1.0f, true, true, "MENU_BUTTON_GAME_FROMBEYOND",
-         0xFF606060u},
+         0xFFFFFFFFu},
         {50, 15, &g_FontSystemLarge, 1.0f, 1.0f, false, true, "MENU_BUTTON_GAME_DEFEND",
-         0xFF606060u},
-        {54, 2, &g_FontSystemLabels, 1.0f, 1.0f, false, true, "MENU_BUTTON_CANCEL", 0xFF404040u},
-        {58, 0, &g_FontSystemLarger, 1.0f, 1.0f, false, true, "MENU_BUTTON_BACK", 0xFF606060u},
-        {62, 20, &g_FontSystemLabels, 1.5f, 1.5f, false, true, "PLAYMENU_EXIT", 0xFF606060u},
-        {69, 0, &g_FontSystemLabels, 1.1f, 1.1f, false, true, "MENU_BUTTON_PREVIOUS", 0xFF606060u},
-        {73, 0, &g_FontSystemLabels, 0.9f, 0.9f, false, true, "MENU_BUTTON_JOIN", 0xFF606060u},
+         0xFFFFFFFFu},
+        {54, 2, &g_FontSystemLabels, 1.0f, 1.0f, false, true, "MENU_BUTTON_CANCEL", 0xFFFFFFFFu},
+        {58, 0, &g_FontSystemLarger, 1.0f, 1.0f, false, true, "MENU_BUTTON_BACK", 0xFFFFFFFFu},
+        {62, 20, &g_FontSystemLabels, 1.5f, 1.5f, false, true, "PLAYMENU_EXIT", 0xFFFFFFFFu},
+        {69, 0, &g_FontSystemLabels, 1.1f, 1.1f, false, true, "MENU_BUTTON_PREVIOUS", 0xFFFFFFFFu},
+        {73, 0, &g_FontSystemLabels, 0.9f, 0.9f, false, true, "MENU_BUTTON_JOIN", 0xFFFFFFFFu},
     };
     for (const Case& c : cases) {
         CQZALabelButton* b = Menu_GetSharedLabelButton(c.index);

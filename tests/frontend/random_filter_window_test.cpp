@@ -69,9 +69,38 @@ TEST_F(FilterWindow, ColumnsSplitTheShownEntriesEvenly)
         {3, 0, {1, 1, 1}}, // no rows per column: one is used
         {2, -5, {1, 1}},
     };
+    fetest::SetScreen(4096, 2160); // room for twelve columns
     for (const auto& c : cases) {
         RandomFilterWindow w(Entries(c.n), RANDOM_FILTER_FIELDS, c.rows);
         EXPECT_EQ(c.columns, w.GetColumns()) << c.n << " entries, " << c.rows << " rows";
+    }
+}
+
+TEST_F(FilterWindow, AWindowTooWideForTheScreenTakesLongerColumnsAndNarrowerLabels)
+{
+    // 143 entries in columns of 12 would be twelve columns, 1422 px wide.
+    const struct {
+        int w, h;
+        std::vector<int32_t> columns;
+        bool narrowed;
+    } cases[] = {
+        {1280, 720, {18, 18, 18, 18, 18, 18, 18, 17}, false}, // 20 rows fit: eight columns do
+        {800, 600, {15, 15, 15, 14, 14, 14, 14, 14, 14, 14}, true},
+    };
+    for (const auto& c : cases) {
+        fetest::SetScreen(c.w, c.h);
+        RandomFilterWindow w(Entries(143), RANDOM_FILTER_FIELDS, 12);
+        EXPECT_EQ(c.columns, w.GetColumns()) << c.w;
+        EXPECT_EQ(c.narrowed, w.GetLabelWidth() < 80) << c.w << ": label width " << w.GetLabelWidth();
+        const SIntRect r = w.GetRect();
+        EXPECT_GE(r.left, 10) << c.w;
+        EXPECT_LE(r.right, c.w - 10) << c.w;
+        EXPECT_GE(r.top, 10) << c.w;
+        EXPECT_LE(r.bottom + 60, c.h - 10) << c.w << ": the confirm button's row";
+        int x = 0, y = 0;
+        w.GetEntryPosition(142, x, y);
+        EXPECT_LE(x + 26 + w.GetLabelWidth(), r.right) << c.w;
+        EXPECT_LE(y + 26, r.bottom) << c.w;
     }
 }
 

@@ -66,11 +66,12 @@ TEST_F(SaveSelect, ConfirmAndCancel)
     EXPECT_EQ(0, g_SaveSelect.chosenSlot);
     EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 1));
     EXPECT_EQ("Load it?", g_HelpLine.fullText);
-    // The confirm buttons of slot 0: OK x cx - 220 .. cx - 20, CANCEL cx + 20 .. cx + 220, y Y - 150
-    // .. Y - 50 with Y = cy.
-    EXPECT_EQ(0, HoverAt(cx - 120, cy - 100));
-    EXPECT_EQ(1, HoverAt(cx + 120, cy - 51));
-    EXPECT_EQ(-1, HoverAt(cx + 120, cy - 50));
+    // The confirm buttons of slot 0 beside its plate (cy - 130): OK x cx - 386 .. cx - 258,
+    // CANCEL cx + 258 .. cx + 386, y cy - 172 .. cy - 88, strictly inside.
+    EXPECT_EQ(0, HoverAt(cx - 322, cy - 130));
+    EXPECT_EQ(1, HoverAt(cx + 322, cy - 89));
+    EXPECT_EQ(-1, HoverAt(cx + 322, cy - 88));
+    EXPECT_EQ(-1, HoverAt(cx - 120, cy - 100)); // over the plate, where they used to stand
     // A right click goes back to the choice.
     run = Run(Click(cx, cy, VK_RBUTTON), false);
     EXPECT_EQ(SAVE_SELECT_CHOOSE, run.states.back());
@@ -80,7 +81,7 @@ TEST_F(SaveSelect, ConfirmAndCancel)
     // CANCEL too.
     Run(Click(cx, cy + 130, VK_LBUTTON), false);
     ASSERT_EQ(2, g_SaveSelect.chosenSlot);
-    run = Run(Click(cx + 120, cy + 160, VK_LBUTTON), false);
+    run = Run(Click(cx + 322, cy + 150, VK_LBUTTON), false);
     EXPECT_EQ(SAVE_SELECT_CHOOSE, run.states.back());
 }
 
@@ -92,7 +93,7 @@ TEST_F(SaveSelect, OkLoadsTheSlotAndEntersTheMainMenu)
     Run(Click(cx, cy, VK_LBUTTON), false); // the empty slot: nothing
     Run(Click(cx, cy + 130, VK_LBUTTON), false);
     ASSERT_EQ(SAVE_SELECT_CONFIRM, g_SaveSelect.state);
-    const SSceneRun run = Run(Script({Click(cx - 120, cy + 260 - 100, VK_LBUTTON), {Wait(40)}}), false);
+    const SSceneRun run = Run(Script({Click(cx - 322, cy + 130, VK_LBUTTON), {Wait(40)}}), false);
     EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 20));
     EXPECT_EQ(SCENE_MAIN_MENU, run.nextScene);
     EXPECT_EQ(2, g_SaveData.SlotIndex);
@@ -130,7 +131,7 @@ TEST_F(SaveSelect, ALoadThatFailsShowsTheErrorAndKeepsTheFigures)
     const int cx = Cx(), cy = Cy();
     Run(Click(cx, cy - 130, VK_LBUTTON), false);
     // The file goes away between the OK and the load.
-    const SSceneRun run = Run(Script({Click(cx - 120, cy - 100, VK_LBUTTON), {Wait(260)}}), false,
+    const SSceneRun run = Run(Script({Click(cx - 322, cy - 130, VK_LBUTTON), {Wait(260)}}), false,
                               [](int update) {
                                   if (update == 1)
                                       std::filesystem::remove("user.dat");

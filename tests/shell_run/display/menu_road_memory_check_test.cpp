@@ -61,7 +61,7 @@ protected:
 };
 
 // 1280 x 720: the splash takes a click at the middle; the title's menu opens with a click, its
-// load game strip at y 310; the first save slot at y 230, its OK at (520, 260); the anniversary
+// load game strip at y 310; the first save slot at y 230, its OK at (318, 230); the anniversary
 // notice a click closes; the main menu's free battle at (448, 224); the room's top bar at y 5.
 TEST_F(LongMenuRoadMemoryCheck, TheRoadFromTheSplashToTheRoomUnderValgrindLeaksNothing)
 {
@@ -97,7 +97,7 @@ TEST_F(LongMenuRoadMemoryCheck, TheRoadFromTheSplashToTheRoomUnderValgrindLeaksN
     ASSERT_TRUE(driver.ActUntil(
         [&](int hold) {
             driver.Click(640, 230, hold);
-            driver.Click(520, 260, hold);
+            driver.Click(318, 230, hold);
         },
         [&] { return driver.LogCount("Scene 5\n") >= 1; }))
         << Log();

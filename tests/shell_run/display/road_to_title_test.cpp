@@ -226,10 +226,10 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     ASSERT_TRUE(ClickUntilScene(1280 - 16 - 70, 720 - 12 - 27, 1, 3)); // BACK
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 2));
-    // Slot 0 asks for confirmation: its OK button shows over the first row.
-    ASSERT_TRUE(ClickUntilChanged(640, 230, 640 - 120, 360 - 100 + 25));
+    // Slot 0 asks for confirmation: its OK button shows left of the first row.
+    ASSERT_TRUE(ClickUntilChanged(640, 230, 640 - 322, 230 + 25));
     CaptureWhenStill("save_slots_confirm");
-    ASSERT_TRUE(ClickUntilScene(640 - 120, 360 - 100, 5, 1)) << testsupport::ReadTextFile(log); // OK
+    ASSERT_TRUE(ClickUntilScene(640 - 322, 230, 5, 1)) << testsupport::ReadTextFile(log); // OK
     EXPECT_TRUE(WaitForPixel(640, 5, kBar)) << "the main menu's top bar";
     Capture("main_menu");
     // Back to the title: leaving the menu writes the slot, so the next start remembers it.
@@ -347,8 +347,8 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
     auto loadSlotZero = [&](int times) {
         ASSERT_TRUE(OpenTitleMenu());
         ASSERT_TRUE(ClickUntilScene(640, 310, 2, times)); // load game
-        ASSERT_TRUE(ClickUntilChanged(640, 230, 640 - 120, 360 - 100 + 25));
-        ASSERT_TRUE(ClickUntilScene(640 - 120, 360 - 100, 5, times)) << testsupport::ReadTextFile(log); // OK
+        ASSERT_TRUE(ClickUntilChanged(640, 230, 640 - 322, 230 + 25));
+        ASSERT_TRUE(ClickUntilScene(640 - 322, 230, 5, times)) << testsupport::ReadTextFile(log); // OK
     };
     ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);
     loadSlotZero(1);

@@ -73,34 +73,36 @@ Canvas PublisherMark()
     return c;
 }
 
-// The game's logo: its name lettered large over a ribbon, the edition below it, stars around.
+// The game's logo: its name lettered over a ribbon with the edition at the ribbon's end, stars at
+// the sides. The title draws the logo 700 px wide about (cx, H / 2 - 50) and its strips over
+// (cx - 200..cx + 204, H / 2 - 190..H / 2 + 194), so everything but the side stars stays above
+// row 307 (the strips' top), and below row 234 (under the title's top bar on a 600-pixel screen).
 Canvas TitleLogo()
 {
     Canvas c(1024, 1024, kClear);
-    // A soft round badge behind the lettering.
-    c.Glow(512, 500, 470, Rgba{255, 250, 230, 150});
     // The ribbon.
-    Polygon(c, {{90, 560}, {934, 560}, {984, 640}, {934, 720}, {90, 720}, {40, 640}}, Rgba{150, 40, 70, 255});
-    Polygon(c, {{110, 572}, {914, 572}, {958, 640}, {914, 708}, {110, 708}, {66, 640}}, Rgba{214, 64, 96, 255});
-    c.Rect(110, 580, 914, 590, Rgba{255, 255, 255, 70});
+    Polygon(c, {{70, 232}, {954, 232}, {990, 268}, {954, 304}, {70, 304}, {34, 268}}, Rgba{150, 40, 70, 255});
+    Polygon(c, {{84, 238}, {940, 238}, {970, 268}, {940, 298}, {84, 298}, {54, 268}}, Rgba{214, 64, 96, 255});
+    c.Rect(84, 242, 940, 246, Rgba{255, 255, 255, 70});
     SLettering name;
     name.top = Rgba{255, 246, 170, 255};
     name.bottom = Rgba{255, 150, 40, 255};
     name.outline = Rgba{70, 30, 60, 255};
-    name.outlineWidth = 14;
+    name.outlineWidth = 5;
     name.shadow = Rgba{40, 10, 40, 150};
-    name.shadowDx = 8;
-    name.shadowDy = 12;
-    Lettering(c, "Tallowby!", 40, 240, 984, 560, 330, EFace::BoldOblique, name);
+    name.shadowDx = 3;
+    name.shadowDy = 4;
+    Lettering(c, "Tallowby!", 120, 236, 680, 300, 64, EFace::BoldOblique, name);
     SLettering edition;
     edition.top = kWhite;
     edition.bottom = Rgba{255, 226, 236, 255};
     edition.outline = Rgba{110, 20, 50, 255};
-    edition.outlineWidth = 4;
-    Lettering(c, "~ Corvenhold ~", 150, 585, 874, 700, 96, EFace::Bold, edition);
+    edition.outlineWidth = 3;
+    Lettering(c, "~ Corvenhold ~", 690, 248, 930, 290, 40, EFace::Bold, edition);
+    // The stars: two at the ribbon's ends, the others beside the strips.
     const struct {
         float x, y, r;
-    } stars[] = {{150, 250, 46}, {880, 210, 60}, {930, 790, 34}, {110, 800, 40}, {512, 150, 30}};
+    } stars[] = {{60, 200, 26}, {964, 196, 30}, {120, 460, 40}, {905, 560, 46}, {110, 760, 30}, {920, 830, 34}};
     for (const auto& s : stars) {
         c.Glow(s.x, s.y, s.r * 1.6f, Rgba{255, 255, 200, 120});
         c.Star(s.x, s.y, s.r, s.r * 0.42f, 5, Rgba{255, 226, 90, 255});
@@ -186,23 +188,26 @@ Canvas BubbleShine()
     return c;
 }
 
-// The title's corner badge: a rosette with a star, neutral (it advertises nothing).
+// The title's corner badge: a rosette with a star, neutral (it advertises nothing). The title
+// draws it 1:1 into the screen's top-right 256 x 256; on an 800-pixel screen the strips reach
+// x 60 of it from row 110 down, so the rosette keeps to the top right (x 70.., y ..186).
 Canvas CornerBadge()
 {
     Canvas c(256, 256, kClear);
+    const float cx = 160, cy = 96, k = 0.76f;
     Points petals;
-    for (int k = 0; k < 32; ++k) {
-        const float a = float(k) * kPi / 16.0f;
-        const float r = k % 2 == 0 ? 118.0f : 104.0f;
-        petals.push_back({128 + std::cos(a) * r, 128 + std::sin(a) * r});
+    for (int n = 0; n < 32; ++n) {
+        const float a = float(n) * kPi / 16.0f;
+        const float r = (n % 2 == 0 ? 118.0f : 104.0f) * k;
+        petals.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
     }
     Polygon(c, petals, Rgba{70, 110, 190, 255});
-    GlassDisc(c, 128, 128, 96, Rgba{120, 170, 240, 255});
-    c.Disc(128, 128, 86, Rgba{236, 244, 255, 255});
-    c.Ring(128, 128, 80, 4, Rgba{70, 110, 190, 255});
-    c.Star(128, 128, 56, 23, 5, Rgba{250, 200, 60, 255});
-    c.Star(128, 124, 50, 20, 5, Rgba{255, 230, 120, 255});
-    c.Glow(100, 92, 30, Rgba{255, 255, 255, 120});
+    GlassDisc(c, cx, cy, 96 * k, Rgba{120, 170, 240, 255});
+    c.Disc(cx, cy, 86 * k, Rgba{236, 244, 255, 255});
+    c.Ring(cx, cy, 80 * k, 4 * k, Rgba{70, 110, 190, 255});
+    c.Star(cx, cy, 56 * k, 23 * k, 5, Rgba{250, 200, 60, 255});
+    c.Star(cx, cy - 4 * k, 50 * k, 20 * k, 5, Rgba{255, 230, 120, 255});
+    c.Glow(cx - 28 * k, cy - 36 * k, 30 * k, Rgba{255, 255, 255, 120});
     return c;
 }
 
@@ -214,14 +219,16 @@ Canvas SlotPlates()
     SPlate used{Rgba{255, 253, 244, 255}, Rgba{244, 232, 206, 255}, Rgba{150, 110, 60, 255}, 5.0f, 20.0f, 0.3f,
                 Rgba{150, 110, 60, 50}};
     Plate(c, 2, 2, 498, 118, used);
-    // The name bar and the lines under the counts.
+    // The name bar and the rules under the counts. The game writes "Stars" and "Cards" with their
+    // counts 24 rows apart about the plate's middle; their letters fill the rows 47..64 and
+    // 71..89, so the rules run in the gaps below them (rows 67 and 92).
     SPlate bar{Rgba{255, 236, 190, 255}, Rgba{246, 206, 130, 255}, Rgba{190, 140, 60, 255}, 2.0f, 9.0f, 0.3f, kClear};
     Plate(c, 16, 10, 330, 40, bar);
-    for (int line : {68, 92})
-        c.Rect(76, line + 10, 330, line + 12, Rgba{190, 160, 110, 160});
-    // A star and a card beside the count lines.
-    c.Star(58, 66, 10, 4.5f, 5, Rgba{240, 190, 40, 255});
-    Polygon(c, {{50, 82}, {64, 82}, {64, 102}, {50, 102}}, Rgba{110, 140, 210, 255});
+    for (int line : {67, 92})
+        c.Rect(76, line, 330, line + 2, Rgba{190, 160, 110, 160});
+    // A star and a card beside the two rows.
+    c.Star(58, 60, 10, 4.5f, 5, Rgba{240, 190, 40, 255});
+    Polygon(c, {{50, 75}, {64, 75}, {64, 94}, {50, 94}}, Rgba{110, 140, 210, 255});
     // The portrait window.
     SPlate window{Rgba{214, 234, 255, 255}, Rgba{170, 206, 246, 255}, Rgba{120, 90, 50, 255}, 4.0f, 12.0f, 0.0f,
                   kClear};

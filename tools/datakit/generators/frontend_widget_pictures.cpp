@@ -17,30 +17,37 @@ const Rgba kClear{0, 0, 0, 0};
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kInk{40, 44, 60, 255};
 
+// A skin's colours. The captions drawn on the skins are light (white by default), and screens
+// tint unhovered buttons grey, so every body is a deep colour: its top, where it is lightest,
+// stays below a relative luminance of 0.18, which keeps a white caption above 4.5:1 even on a
+// hovered (untinted) button. The rim is darker still, so that a caption running near it keeps
+// its contrast.
 struct SPalette {
     Rgba top, bottom, border;
 };
-const SPalette kBlue{{236, 246, 255, 255}, {150, 196, 240, 255}, {56, 104, 176, 255}};
-const SPalette kGreen{{236, 255, 230, 255}, {140, 214, 128, 255}, {48, 138, 60, 255}};
-const SPalette kRed{{255, 236, 236, 255}, {240, 150, 150, 255}, {178, 58, 58, 255}};
-const SPalette kYellow{{255, 251, 222, 255}, {250, 210, 108, 255}, {188, 138, 36, 255}};
-const SPalette kPurple{{246, 236, 255, 255}, {192, 160, 236, 255}, {108, 70, 170, 255}};
-const SPalette kOrange{{255, 242, 226, 255}, {250, 180, 108, 255}, {198, 108, 38, 255}};
-const SPalette kGrey{{252, 252, 252, 255}, {204, 204, 210, 255}, {118, 118, 130, 255}};
-const SPalette kTeal{{230, 255, 250, 255}, {128, 214, 204, 255}, {38, 138, 128, 255}};
-const SPalette kCream{{255, 252, 242, 255}, {236, 226, 200, 255}, {160, 138, 96, 255}};
-const SPalette kSteel{{240, 244, 250, 255}, {170, 184, 206, 255}, {78, 92, 122, 255}};
+const SPalette kBlue{{52, 98, 176, 255}, {30, 60, 124, 255}, {16, 32, 72, 255}};
+const SPalette kGreen{{34, 110, 54, 255}, {20, 76, 36, 255}, {10, 44, 20, 255}};
+const SPalette kRed{{176, 52, 52, 255}, {120, 30, 34, 255}, {70, 14, 18, 255}};
+const SPalette kYellow{{132, 86, 14, 255}, {98, 62, 8, 255}, {62, 38, 4, 255}};
+const SPalette kPurple{{110, 62, 170, 255}, {70, 36, 120, 255}, {38, 18, 70, 255}};
+const SPalette kOrange{{148, 62, 16, 255}, {112, 44, 10, 255}, {74, 30, 6, 255}};
+const SPalette kGrey{{92, 96, 110, 255}, {60, 62, 74, 255}, {32, 34, 42, 255}};
+const SPalette kTeal{{24, 120, 116, 255}, {14, 80, 78, 255}, {6, 44, 44, 255}};
+const SPalette kCream{{128, 100, 64, 255}, {88, 66, 40, 255}, {50, 36, 20, 255}};
+const SPalette kSteel{{70, 88, 122, 255}, {44, 56, 82, 255}, {22, 28, 44, 255}};
 
 void Button(Canvas& c, const SButtonSkin& s, const SPalette& p, float radius = -1.0f)
 {
     const int m = 2; // a margin, so that neighbouring skins and filtering see clear pixels
     const float r = radius >= 0.0f ? radius : std::min(16.0f, float(std::min(s.w, s.h)) / 3.0f);
-    SPlate plate{p.top, p.bottom, p.border, s.h > 60 ? 4.0f : 3.0f, r, 0.4f,
-                 Rgba{p.border.r, p.border.g, p.border.b, 70}};
+    // A faint gloss only: a bright top would eat the caption's contrast.
+    SPlate plate{p.top, p.bottom, p.border, s.h > 60 ? 4.0f : 3.0f, r, 0.12f,
+                 Rgba{p.border.r, p.border.g, p.border.b, 90}};
     Plate(c, s.x + m, s.y + m, s.x + s.w - m, s.y + s.h - m, plate);
 }
 
-// An icon's colour: the button's rim, faded so that a caption over it stays readable.
+// An icon's colour: the button's rim, faded into the body, so that the icon reads as pressed
+// into the plate and a light caption over it keeps its contrast.
 Rgba IconColour(const SPalette& p, uint8_t alpha = 150)
 {
     return Rgba{p.border.r, p.border.g, p.border.b, alpha};
@@ -188,25 +195,30 @@ Canvas UiButtons()
     Icon(c, 4, x, y, 18.0f, IconColour(kBlue, 110));
     at(16, 0.5f, 0.3f, x, y);
     Icon(c, 8, x, y, 18.0f, IconColour(kGreen, 110));
+    // The roll buttons' die stands above the caption's row (a white die behind a light caption
+    // would hide it).
     for (int i : {17, 18}) {
-        at(i, 0.5f, 0.3f, x, y);
-        Icon(c, 7, x, y, 20.0f, IconColour(*palettes[i], 200));
+        at(i, 0.5f, 0.24f, x, y);
+        Icon(c, 7, x, y, 17.0f, IconColour(*palettes[i], 200));
     }
     at(20, 0.5f, 0.33f, x, y);
     Icon(c, 9, x, y, 16.0f, IconColour(kRed, 150));
+    // The skins that are an icon alone (a close cross, a plus, the arrows) carry it light, the
+    // way a caption would be.
+    const Rgba light{244, 246, 252, 235};
     at(22, 0.5f, 0.5f, x, y);
-    Icon(c, 10, x, y, 11.0f, IconColour(kGrey, 230));
+    Icon(c, 10, x, y, 11.0f, light);
     at(23, 0.5f, 0.5f, x, y);
-    Icon(c, 11, x, y, 14.0f, IconColour(kGreen, 230));
-    Arrow(c, g_ButtonSkins[28], 0, -1, IconColour(kBlue, 230));
-    Arrow(c, g_ButtonSkins[29], 0, 1, IconColour(kBlue, 230));
-    Arrow(c, g_ButtonSkins[32], 1, 0, IconColour(kTeal, 230));
-    Arrow(c, g_ButtonSkins[33], -1, 0, IconColour(kTeal, 230));
-    Arrow(c, g_ButtonSkins[34], -1, 0, IconColour(kTeal, 230));
-    Arrow(c, g_ButtonSkins[35], 1, 0, IconColour(kTeal, 230));
+    Icon(c, 11, x, y, 14.0f, light);
+    Arrow(c, g_ButtonSkins[28], 0, -1, light);
+    Arrow(c, g_ButtonSkins[29], 0, 1, light);
+    Arrow(c, g_ButtonSkins[32], 1, 0, light);
+    Arrow(c, g_ButtonSkins[33], -1, 0, light);
+    Arrow(c, g_ButtonSkins[34], -1, 0, light);
+    Arrow(c, g_ButtonSkins[35], 1, 0, light);
     // The lobby column header: a blue line under the plate.
     const SButtonSkin& h = g_ButtonSkins[14];
-    c.Rect(h.x + 6, h.y + h.h - 7, h.x + h.w - 6, h.y + h.h - 4, kBlue.border);
+    c.Rect(h.x + 6, h.y + h.h - 7, h.x + h.w - 6, h.y + h.h - 4, kBlue.top);
     return c;
 }
 

@@ -139,49 +139,55 @@ void Die(Canvas& c, float x, float y, float size, int pips, Rgba body)
         c.Disc(x + spots[pips - 1][i].first, y + spots[pips - 1][i].second, size / 11, Rgba{200, 40, 40, 255});
 }
 
+// The item tiles carry their pictures where the game's labels leave room: the labels are written
+// from the left at the middle row (the large tiles' up to 136 px wide at the smallest screen,
+// which ends at x 225 of a tile), so the large tiles' pictures stand in x 226..292; the small
+// tiles' under their label's row (y 72 and below); the exit piece's above its centred label
+// (y 30 and above).
 Canvas MenuSheet()
 {
     Canvas c(1024, 1024, kClear);
     // Free battle: two dice tumbling.
     Tile(c, 0, 0, 300, 120, Rgba{240, 110, 80, 255});
-    Die(c, 210, 58, 54, 5, Rgba{255, 236, 230, 255});
-    Die(c, 258, 74, 40, 3, Rgba{255, 236, 230, 255});
+    Die(c, 252, 44, 40, 5, Rgba{255, 236, 230, 255});
+    Die(c, 272, 82, 30, 3, Rgba{255, 236, 230, 255});
     // Campaign: an open book with a ribbon.
     Tile(c, 0, 120, 300, 240, Rgba{90, 160, 230, 255});
-    OutlinedPolygon(c, Points{{180, 150}, {225, 160}, {225, 218}, {180, 208}}, Rgba{255, 250, 236, 255},
+    OutlinedPolygon(c, Points{{230, 154}, {259, 162}, {259, 214}, {230, 206}}, Rgba{255, 250, 236, 255},
                     Rgba{90, 70, 50, 255}, 2.0f);
-    OutlinedPolygon(c, Points{{225, 160}, {270, 150}, {270, 208}, {225, 218}}, Rgba{250, 244, 226, 255},
+    OutlinedPolygon(c, Points{{259, 162}, {288, 154}, {288, 206}, {259, 214}}, Rgba{250, 244, 226, 255},
                     Rgba{90, 70, 50, 255}, 2.0f);
     for (int line = 0; line < 4; ++line) {
-        c.Rect(188, 168 + 10 * line, 218, 170 + 10 * line, Rgba{150, 140, 130, 200});
-        c.Rect(232, 168 + 10 * line, 262, 170 + 10 * line, Rgba{150, 140, 130, 200});
+        c.Rect(235, 170 + 9 * line, 254, 172 + 9 * line, Rgba{150, 140, 130, 200});
+        c.Rect(264, 170 + 9 * line, 283, 172 + 9 * line, Rgba{150, 140, 130, 200});
     }
-    c.Rect(222, 150, 228, 226, Rgba{220, 50, 60, 255});
+    c.Rect(257, 154, 261, 224, Rgba{220, 50, 60, 255});
     // Shop: a bag with a gold coin.
     Tile(c, 0, 240, 300, 360, Rgba{250, 190, 60, 255});
-    OutlinedPolygon(c, Points{{190, 280}, {256, 280}, {266, 344}, {180, 344}}, Rgba{160, 100, 60, 255},
+    OutlinedPolygon(c, Points{{238, 282}, {276, 282}, {284, 336}, {230, 336}}, Rgba{160, 100, 60, 255},
                     Rgba{90, 50, 30, 255}, 2.0f);
-    c.Ring(223, 280, 16, 4, Rgba{90, 50, 30, 255});
-    c.Disc(255, 330, 17, Rgba{255, 214, 60, 255});
-    c.Ring(255, 330, 17, 3, Rgba{200, 140, 20, 255});
-    c.Star(255, 330, 8, 3.5f, 5, Rgba{255, 245, 180, 255});
+    c.Ring(257, 282, 11, 3, Rgba{90, 50, 30, 255});
+    c.Disc(276, 328, 14, Rgba{255, 214, 60, 255});
+    c.Ring(276, 328, 14, 3, Rgba{200, 140, 20, 255});
+    c.Star(276, 328, 7, 3.0f, 5, Rgba{255, 245, 180, 255});
     // Profile: a figure's bust in a round frame.
     Tile(c, 0, 360, 300, 480, Rgba{140, 200, 110, 255});
-    c.Disc(225, 420, 40, Rgba{255, 250, 240, 255});
-    c.Ring(225, 420, 40, 4, Rgba{80, 120, 60, 255});
-    c.Disc(225, 406, 13, Rgba{90, 120, 80, 255});
-    c.Ellipse(225, 442, 24, 14, Rgba{90, 120, 80, 255});
-    // The small tile of the manual and the wiki: an open page with a question mark.
+    c.Disc(259, 420, 31, Rgba{255, 250, 240, 255});
+    c.Ring(259, 420, 31, 4, Rgba{80, 120, 60, 255});
+    c.Disc(259, 409, 10, Rgba{90, 120, 80, 255});
+    c.Ellipse(259, 436, 18, 10, Rgba{90, 120, 80, 255});
+    // The small tile of the manual and the wiki: an open page with a question mark, low on the
+    // right under the label.
     Tile(c, 0, 480, 156, 600, Rgba{170, 140, 230, 255});
-    OutlinedPolygon(c, Points{{96, 508}, {136, 508}, {136, 572}, {96, 572}}, Rgba{255, 255, 255, 255},
+    OutlinedPolygon(c, Points{{116, 554}, {142, 554}, {142, 590}, {116, 590}}, Rgba{255, 255, 255, 255},
                     Rgba{90, 70, 140, 255}, 2.0f);
-    Lettering(c, "?", 102, 514, 130, 566, 48, EFace::Bold, Ink(Rgba{110, 80, 180, 255}));
-    // The exit piece: a door with an arrow out.
+    Lettering(c, "?", 119, 556, 139, 588, 30, EFace::Bold, Ink(Rgba{110, 80, 180, 255}));
+    // The exit piece: a door with an arrow out, above the label.
     Tile(c, 300, 0, 400, 100, Rgba{200, 200, 210, 255});
-    OutlinedPolygon(c, Points{{330, 22}, {364, 22}, {364, 80}, {330, 80}}, Rgba{170, 110, 70, 255},
+    OutlinedPolygon(c, Points{{336, 8}, {354, 8}, {354, 30}, {336, 30}}, Rgba{170, 110, 70, 255},
                     Rgba{90, 60, 40, 255}, 2.0f);
-    c.Disc(358, 52, 3, Rgba{255, 220, 100, 255});
-    Polygon(c, Points{{312, 46}, {326, 46}, {326, 38}, {340, 52}, {326, 66}, {326, 58}, {312, 58}},
+    c.Disc(350, 19, 2, Rgba{255, 220, 100, 255});
+    Polygon(c, Points{{346, 16}, {358, 16}, {358, 11}, {368, 19}, {358, 27}, {358, 22}, {346, 22}},
             Rgba{240, 90, 70, 255});
     // The side strip: a ribbon of stars.
     SPlate ribbon{Rgba{255, 214, 140, 255}, Rgba{250, 180, 90, 255}, Rgba{210, 130, 60, 255}, 2.0f, 10.0f, 0.3f,

@@ -157,9 +157,9 @@ TEST_P(MenuScenesDisplay, CharacterSelect)
     s.hovered = 0;
     Menu_DrawCharacterSelect();
     Capture("_slot" + Size());
-    // The chosen plate at full brightness, the others at half; the yes button (hovered, lit)
-    // brighter than no.
-    EXPECT_GT(Light(cx - 150, cy - 130 + 50), Light(cx - 150, cy + 130 + 50) + 40) << w;
+    // The chosen plate at full brightness, the others at half (beside the buttons); the yes
+    // button (hovered, lit) brighter than no.
+    EXPECT_GT(Light(cx - 230, cy - 130 + 50), Light(cx - 230, cy + 130 + 50) + 40) << w;
     EXPECT_FALSE(Near(Rgb(cx - 246, cy - 130 + 20), Rgb(cx - 256, cy - 130 + 20), 12)) << w;
     const SPixel yes = At(cx - 120, cy - 100 + 25), no = At(cx + 120, cy - 100 + 25);
     EXPECT_GT(int(yes.r) + yes.g + yes.b, int(no.r) + no.g + no.b) << w;
@@ -230,8 +230,11 @@ TEST_P(MenuScenesDisplay, MainMenu)
     Menu_InitTitleBubbles();
     Menu_DrawMainMenu();
     Capture("_intro" + Size());
-    EXPECT_FALSE(Near(Rgb(W2, H2), 0xFFF2DF, 30)) << w;
-    EXPECT_FALSE(Near(Rgb(W2, 4), 0xFFBE64, 10)) << w; // the menu, bars and all, is hidden
+    // The logo's ribbon above the middle (picture row 268 of the 700-pixel logo about
+    // (W / 2, H / 2 - 50)), red; the bars hidden.
+    EXPECT_TRUE(At(W2 - 285, H2 - 50 - 167).r > 130 && At(W2 - 285, H2 - 50 - 167).g < 90)
+        << w << " " << std::hex << Rgb(W2 - 285, H2 - 50 - 167);
+    EXPECT_FALSE(Near(Rgb(W2, 4), 0xFFBE64, 10)) << w;
     g_Game.sharedTooltip = nullptr;
 }
 

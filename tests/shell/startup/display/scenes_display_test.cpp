@@ -82,11 +82,11 @@ TEST_F(ScenesDisplay, TitleLogoAndClickLineBeforeTheClick)
         Menu_DrawTitle();
         Capture(std::to_string(w));
         // The logo square of 700 px about (w / 2, h / 2 - 50), 700/1024 of the picture: the
-        // ribbon across it at picture y 560..720, its lettering above.
+        // ribbon with the lettering at picture y 232..304, above the strips' rows.
         const int cx = w / 2, cy = h / 2 - 50;
-        EXPECT_TRUE(At(cx - 240, cy + 130).r > 130 && At(cx - 240, cy + 130).g < 90)
-            << w << " " << std::hex << Rgb(cx - 240, cy + 130);
-        EXPECT_GT(Differing(cx - 290, cy - 110, cx + 290, cy + 20, Rgb(cx, h - 30), 40), 5000) << w;
+        EXPECT_TRUE(At(cx - 285, cy - 167).r > 130 && At(cx - 285, cy - 167).g < 90)
+            << w << " " << std::hex << Rgb(cx - 285, cy - 167);
+        EXPECT_GT(Differing(cx - 260, cy - 190, cx + 280, cy - 145, Rgb(cx, h - 30), 40), 5000) << w;
         // The click line centred at (w / 2, h / 2 + 150): grey letters with a white rim.
         int inked = 0;
         for (int y = h / 2 + 135; y < h / 2 + 170; ++y)
@@ -161,8 +161,15 @@ TEST_F(ScenesDisplay, SaveSlotsWithTheConfirmationAndTheLoadError)
         EXPECT_GT(Light(cx - 150, cy - 130 + 50), Light(cx - 150, cy + 130 + 50) + 40) << w;
         // The portrait in its window (cx + 113, y - 52)-(cx + 241, y + 46) of slot 0.
         EXPECT_GT(Differing(cx + 130, cy - 182, cx + 230, cy - 90, Rgb(cx + 237, cy - 180), 30), 400) << w;
-        // OK (green, hovered, white) and CANCEL (grey 127) centred at (cx -+ 120, cy - 100).
-        const SPixel ok = At(cx - 120, cy - 100 + 25), cancel = At(cx + 120, cy - 100 + 25);
+        // OK (green, hovered, white) and CANCEL (grey 127) beside the chosen plate, on its row.
+        int okX = 0, okY = 0, cancelX = 0, cancelY = 0;
+        SIntRect box;
+        Menu_GetSaveConfirmButton(0, 0, okX, okY, box);
+        Menu_GetSaveConfirmButton(1, 0, cancelX, cancelY, box);
+        EXPECT_EQ(cy - 130, okY);
+        EXPECT_LT(okX, cx - 250);
+        EXPECT_GT(cancelX, cx + 250);
+        const SPixel ok = At(okX, okY + 25), cancel = At(cancelX, cancelY + 25);
         EXPECT_GT(int(ok.g), int(ok.r) + 20) << w;
         EXPECT_LT(int(cancel.r) + cancel.g + cancel.b, int(ok.r) + ok.g + ok.b) << w;
         // The name on the first plate.

@@ -14,10 +14,12 @@ namespace {
 class WidgetsDisplay : public FrontendDisplay {
 protected:
     static constexpr uint32_t kBackground = 0x304858;
-    void Clear()
+    // The menus' paper, light behind the deep skins.
+    static constexpr uint32_t kPaper = 0xFFF2DF;
+    void Clear(uint32_t rgb = kBackground)
     {
         ASSERT_TRUE(Eng_BeginScene());
-        Eng_ClearColor(0xFF000000u | kBackground);
+        Eng_ClearColor(0xFF000000u | rgb);
         Eng_ClearDepth(1.0f);
     }
 };
@@ -28,7 +30,7 @@ TEST_F(WidgetsDisplay, LabelButtons)
     Open(W, H);
     g_SharedLabelButtons.clear();
     const float k = float(W) / 1280.0f; // the sheet's layout scaled to the screen
-    Clear();
+    Clear(kPaper);
     // Ten across, eight down, each at 0.45 with the pulse at rest (clock 0).
     int clock = 0;
     struct SPlaced {
@@ -52,19 +54,20 @@ TEST_F(WidgetsDisplay, LabelButtons)
     Eng_EndScene();
     for (int i = 0; i < kSharedLabelButtonCount; ++i) {
         const SPlaced& p = placed[i];
-        // The skin fills the button's middle, the background shows just outside it.
-        EXPECT_FALSE(Near(Rgb(p.x, p.y + int(p.h / 2) - 5), kBackground, 20)) << W << " " << i;
-        EXPECT_TRUE(Near(Rgb(p.x, p.y + int(p.h / 2) + 6), kBackground, 6)) << W << " " << i;
+        // The skin reaches the button's bottom (its rim under the caption), the background shows
+        // just outside it.
+        EXPECT_FALSE(Near(Rgb(p.x, p.y + int(p.h / 2) - 2), kPaper, 20)) << W << " " << i;
+        EXPECT_TRUE(Near(Rgb(p.x, p.y + int(p.h / 2) + 6), kPaper, 6)) << W << " " << i;
     }
-    // The disabled button (63's twin, skin 3) is darker than 63.
-    EXPECT_LT(Light(placed[70].x, placed[70].y - 10), Light(placed[63].x, placed[63].y - 10) - 40) << W;
+    // The disabled button (63's twin, skin 3) is darker than 63: tinted grey 0x80.
+    EXPECT_LT(Light(placed[70].x, placed[70].y - 10) * 10, Light(placed[63].x, placed[63].y - 10) * 7) << W;
     // Button 3's shadow shows 3 pixels beyond its bottom right, button 4's not.
     EXPECT_LT(Light(placed[3].x + 10, placed[3].y + int(placed[3].h / 2) + 2), Light(placed[4].x + 10, placed[4].y + int(placed[4].h / 2) + 2) - 8) << W;
-    // Captions: dark letters in the middle of button 0 ("Refresh").
+    // Captions: light letters in the middle of button 0 ("Refresh") on its deep skin.
     int inked = 0;
     for (int y = placed[0].y - 8; y < placed[0].y + 10; ++y)
         for (int x = placed[0].x - int(28 * k); x < placed[0].x + int(28 * k); ++x)
-            inked += Light(x, y) < 120;
+            inked += Light(x, y) > 200;
     EXPECT_GT(inked, int(20 * k)) << W;
     Close();
   }
