@@ -185,11 +185,11 @@ TEST(RoomHandSurvey, DISABLED_WhenThePersonsHandFirstPassesItsLimitAndHoldsAnAre
             o.roomField = 0;
             o.goalLevel = 3;
             Win32_ApplyProgramOptions(o);
-            g_RoomState.players.clear();
-            g_RoomState.currentIndex = -1;
+            g_RoomSeats.clear();
+            g_RoomLocalSeat = -1;
             g_ProfileUnitId = 102;
             Room_FillLocalRoom();
-            SRoomPlayer& local = g_RoomState.players[0];
+            SRoomPlayer& local = g_RoomSeats[0];
             local.unitId = unit;
             Rule_BuildStartingDeck(unit, local.deck, 10, -1);
             ASSERT_TRUE(Room_StartLocalMatch());
@@ -234,7 +234,7 @@ TEST(RoomHandSurvey, DISABLED_WhenThePersonsHandFirstPassesItsLimitAndHoldsAnAre
         }
     Win32_ApplyProgramOptions(saved);
     g_Players.clear();
-    g_RoomState.players.clear();
+    g_RoomSeats.clear();
 }
 
 } // namespace

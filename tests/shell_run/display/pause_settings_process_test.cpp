@@ -231,14 +231,14 @@ TEST_F(PauseSettingsProcess, SettingsChangeTheMusicVolumeAndTheMatchGoesOnAfterT
     EXPECT_EQ(giveUp.Pixels(kCx - 400, kCy + 100, kCx + 400, kCy + 230, [](uint32_t c) { return Near(c, kBand, 8); }),
               0)
         << "the answers stand under the band";
-    // The settings entry whole, in its half-bright grey, with no answer's green or red over it;
+    // The settings entry whole, in its half-bright brown, with no answer's green or red over it;
     // yes green and no red under the band.
-    const auto grey = [](uint32_t c) {
+    const auto brown = [](uint32_t c) {
         const int r = Channel(c, 16), g = Channel(c, 8), b = Channel(c, 0);
-        return std::max({r, g, b}) - std::min({r, g, b}) <= 28 && g >= 95 && g <= 170;
+        return r >= g && g >= b && r >= 35 && r <= 120 && r - b >= 12 && r - b <= 60;
     };
     const auto green = [](uint32_t c) {
-        return Channel(c, 8) >= 70 && Channel(c, 8) > Channel(c, 16) + 8 && Channel(c, 8) > Channel(c, 0) + 8;
+        return Channel(c, 8) >= 35 && Channel(c, 8) > Channel(c, 16) + 15 && Channel(c, 8) > Channel(c, 0) + 10;
     };
     // No's rose: red over green and blue alike (the board's browns and golds fall off in blue).
     const auto red = [](uint32_t c) {
@@ -246,7 +246,7 @@ TEST_F(PauseSettingsProcess, SettingsChangeTheMusicVolumeAndTheMatchGoesOnAfterT
         return r > g + 12 && r > b + 12 && std::abs(g - b) <= 12;
     };
     const auto answer = [&](uint32_t c) { return green(c) || red(c); };
-    EXPECT_GT(giveUp.Pixels(kCx - 120, kCy - 35, kCx + 120, kCy + 25, grey), 240 * 60 * 3 / 4) << "the settings entry";
+    EXPECT_GT(giveUp.Pixels(kCx - 120, kCy - 35, kCx + 120, kCy + 25, brown), 240 * 60 * 3 / 4) << "the settings entry";
     EXPECT_EQ(giveUp.Pixels(kCx - 145, kCy - 42, kCx + 145, kCy + 35, answer), 0) << "an answer over the settings entry";
     EXPECT_GT(giveUp.Pixels(kCx - 200, kCy + 135, kCx - 100, kCy + 195, green), 100 * 60 * 3 / 4) << "yes";
     EXPECT_GT(giveUp.Pixels(kCx + 100, kCy + 135, kCx + 200, kCy + 195, red), 100 * 60 * 3 / 4) << "no";

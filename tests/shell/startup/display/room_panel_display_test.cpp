@@ -287,7 +287,7 @@ TEST_F(RoomPanelDisplay, AHoveredHairAndHatArePreviewedOnTheFigure)
     const uint32_t hairHovered = nearest(hairPoint, 0);
     EXPECT_FALSE(Near(hairHovered, ownHair, 30)) << std::hex << hairHovered << " the hovered colour";
     EXPECT_TRUE(Near(nearest(b, body), body, 6)) << "the body stays";
-    EXPECT_EQ(-1, g_RoomState.players[0].looks[0].hairColour) << "hovering chooses nothing";
+    EXPECT_EQ(-1, g_RoomSeats[0].looks[0].hairColour) << "hovering chooses nothing";
 
     // The hair list closes (its header again), the accessory list opens with the top hat hovered.
     CLookOptionList& hairs = g_LookEditor.lists[Menu_GetLookEditorListIndex(LOOK_OPTION_HAIR)];
