@@ -290,3 +290,12 @@ std::u16string Eng_Utf8ToWide(const std::string& text)
     }
     return out;
 }
+
+std::string Eng_Utf8Encode(uint32_t codePoint)
+{
+    std::string s;
+    if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF)
+        return s;
+    AppendUtf8(s, codePoint);
+    return s;
+}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Decodes the character at `bytes`. Returns its code point and writes its byte length, or returns
@@ -25,6 +26,9 @@ inline int Eng_Utf8DecodeAt(const std::string& text, size_t position, size_t* ne
 {
     return Eng_Utf8DecodeAt(text.data(), text.size(), position, nextPosition);
 }
+
+// One code point as UTF-8; empty for a surrogate value (U+D800..U+DFFF) or a value past U+10FFFF.
+std::string Eng_Utf8Encode(uint32_t codePoint);
 
 // True when the text is empty or made only of spaces, tabs, carriage returns and line feeds.
 bool Eng_IsBlankText(const std::string& text);

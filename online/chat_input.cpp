@@ -26,28 +26,6 @@ int TextWidth(const std::string& text)
     return text.empty() ? 0 : Net_MakeChatText(text).width;
 }
 
-std::string Utf8Of(uint32_t cp)
-{
-    std::string s;
-    if (cp < 0x80) {
-        s += char(cp);
-    } else if (cp < 0x800) {
-        s += char(0xC0 | (cp >> 6));
-        s += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        if (cp >= 0xD800 && cp <= 0xDFFF)
-            return s;
-        s += char(0xE0 | (cp >> 12));
-        s += char(0x80 | ((cp >> 6) & 0x3F));
-        s += char(0x80 | (cp & 0x3F));
-    } else if (cp <= 0x10FFFF) {
-        s += char(0xF0 | (cp >> 18));
-        s += char(0x80 | ((cp >> 12) & 0x3F));
-        s += char(0x80 | ((cp >> 6) & 0x3F));
-        s += char(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
 
 // After an edit: the shown window of the input keeps the cursor inside the input text area, and
 // the caret stands after the shown text up to the cursor.
@@ -88,7 +66,7 @@ void OnChar(uint32_t code, int32_t)
         AfterEdit();
         return;
     }
-    std::string typed = Utf8Of(code);
+    std::string typed = Eng_Utf8Encode(code);
     Text_StripUnsupportedChars(g_FontChat, typed);
     if (typed.empty())
         return;

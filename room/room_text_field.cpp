@@ -10,29 +10,6 @@ constexpr uint32_t kBackspace = 8;
 bool IsHighSurrogate(uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-// One code point as UTF-8; empty for a surrogate value or a value past U+10FFFF.
-std::string Encode(uint32_t cp)
-{
-    std::string s;
-    if (cp < 0x80) {
-        s += char(cp);
-    } else if (cp < 0x800) {
-        s += char(0xC0 | (cp >> 6));
-        s += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        if (IsHighSurrogate(cp) || IsLowSurrogate(cp))
-            return s;
-        s += char(0xE0 | (cp >> 12));
-        s += char(0x80 | ((cp >> 6) & 0x3F));
-        s += char(0x80 | (cp & 0x3F));
-    } else if (cp <= 0x10FFFF) {
-        s += char(0xF0 | (cp >> 18));
-        s += char(0x80 | ((cp >> 12) & 0x3F));
-        s += char(0x80 | ((cp >> 6) & 0x3F));
-        s += char(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
 
 } // namespace
 
@@ -68,7 +45,7 @@ ELobbyTyped LobbyTextField_Apply(std::string& text, uint32_t codePoint, size_t b
     }
     if (codePoint == 9 || codePoint == 10 || codePoint == 13)
         return ELobbyTyped::Ignored;
-    std::string typed = Encode(codePoint);
+    std::string typed = Eng_Utf8Encode(codePoint);
     if (typed.empty() || typed[0] == '\0')
         return ELobbyTyped::Ignored;
     if (fontId >= 0)

@@ -213,3 +213,26 @@ TEST(Utf8Convert, WideAndBack)
     std::string utf8 = Eng_WideToUtf8(wide);
     EXPECT_EQ(Eng_Utf8ToWide(utf8), wide + char16_t(0));
 }
+
+TEST(Utf8Convert, OneCodePointEncodesInItsShortestFormOrNotAtAll)
+{
+    const struct {
+        uint32_t codePoint;
+        std::string bytes;
+    } cases[] = {{'A', "A"},
+                 {0xE9, "\xC3\xA9"},
+                 {0x4E2D, "\xE4\xB8\xAD"},
+                 {0x1F600, "\xF0\x9F\x98\x80"},
+                 {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+                 {0xD800, ""},
+                 {0xDFFF, ""},
+                 {0x110000, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Eng_Utf8Encode(c.codePoint), c.bytes) << std::hex << c.codePoint;
+        if (!c.bytes.empty()) {
+            int length = 0;
+            EXPECT_EQ(Eng_Utf8Decode(c.bytes.c_str(), &length), int(c.codePoint));
+            EXPECT_EQ(length, int(c.bytes.size()));
+        }
+    }
+}
