@@ -119,6 +119,16 @@ protected:
         return driver.ClickUntil(x, y, [&] { return DarkPixels(l, t, l + 40, t + 40) > 12; });
     }
     // Clicks at (x, y) until the pixel (px, py) of the window changes.
+    // Clicks a used slot until its confirmation's OK, dark green beside the plate, shows (the page
+    // may still be fading in, so a pixel that merely changes says nothing).
+    bool ClickUntilSlotConfirmation(int x, int y)
+    {
+        return driver.ClickUntil(x, y, [&] {
+            const uint32_t c = Peek(640 - 322, y + 25);
+            const int r = int((c >> 16) & 0xFF), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+            return g < 120 && g > r + 15 && g > b + 10;
+        });
+    }
     bool ClickUntilChanged(int x, int y, int px, int py, int tolerance = 40)
     {
         const uint32_t before = Peek(px, py);
@@ -227,7 +237,7 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 2));
     // Slot 0 asks for confirmation: its OK button shows left of the first row.
-    ASSERT_TRUE(ClickUntilChanged(640, 230, 640 - 322, 230 + 25));
+    ASSERT_TRUE(ClickUntilSlotConfirmation(640, 230));
     CaptureWhenStill("save_slots_confirm");
     ASSERT_TRUE(ClickUntilScene(640 - 322, 230, 5, 1)) << testsupport::ReadTextFile(log); // OK
     EXPECT_TRUE(WaitForPixel(640, 5, kBar)) << "the main menu's top bar";
@@ -326,8 +336,8 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     ASSERT_TRUE(ClickUntilScene(628, 427, 1, 2)) << testsupport::ReadTextFile(log);
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 1));
-    ASSERT_TRUE(ClickUntilChanged(640, 360, 760, 410, 15));
-    ASSERT_TRUE(ClickUntilScene(520, 390, 5, 2)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilSlotConfirmation(640, 360));
+    ASSERT_TRUE(ClickUntilScene(640 - 322, 360, 5, 2)) << testsupport::ReadTextFile(log); // OK
     EXPECT_TRUE(WaitForPixel(640, 5, kBar));
     // The gift was written to the file: no notice this time.
     ASSERT_TRUE(WaitForLog("Main menu: rewards checked, ", 2)) << testsupport::ReadTextFile(log);
@@ -347,7 +357,7 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
     auto loadSlotZero = [&](int times) {
         ASSERT_TRUE(OpenTitleMenu());
         ASSERT_TRUE(ClickUntilScene(640, 310, 2, times)); // load game
-        ASSERT_TRUE(ClickUntilChanged(640, 230, 640 - 322, 230 + 25));
+        ASSERT_TRUE(ClickUntilSlotConfirmation(640, 230));
         ASSERT_TRUE(ClickUntilScene(640 - 322, 230, 5, times)) << testsupport::ReadTextFile(log); // OK
     };
     ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);

@@ -130,7 +130,7 @@ bool ShowsFigure(const SFrame& f, SPoint unit, SPoint panel)
     for (int y = unit.y - 5 * d / 2; y <= panel.y; ++y)
         for (int x = unit.x - 2 * d; x <= unit.x + 2 * d; ++x) {
             bool near = false;
-            for (int tone = 0; tone < 4 && !near; ++tone)
+            for (int tone = 0; tone < figureart::kSkinTones && !near; ++tone)
                 near = Distance(f.Rgb(x, y), figureart::SkinColour(tone) & 0xFFFFFF) <= 20;
             skin += near ? 1 : 0;
         }

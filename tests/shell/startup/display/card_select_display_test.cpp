@@ -204,7 +204,9 @@ TEST_P(CardSelectDisplay, AnAreaCardsRingOnTheBoardAndItsYesAndNo)
     };
     EXPECT_GT(changed(W / 2 - 140 - 40, W / 2 - 140 + 40), 300) << "YES";
     EXPECT_GT(changed(W / 2 + 140 - 40, W / 2 + 140 + 40), 300) << "NO";
-    EXPECT_EQ(changed(W / 2 - 15, W / 2 + 15), 0) << "the gap between them";
+    // The gap holds a unit standing under the row at 800 x 600: its figure may move a pixel
+    // between the two draws, the buttons' skins none.
+    EXPECT_LE(changed(W / 2 - 15, W / 2 + 15), 4) << "the gap between them";
 }
 
 TEST_P(CardSelectRowDisplay, TheRowOfFiveCardsWithTheHoveredOneLit)
