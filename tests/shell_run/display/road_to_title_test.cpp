@@ -326,8 +326,10 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     ASSERT_TRUE(ClickUntilScene(628, 427, 1, 2)) << testsupport::ReadTextFile(log);
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 1));
-    ASSERT_TRUE(ClickUntilChanged(640, 360, 760, 410, 15));
-    ASSERT_TRUE(ClickUntilScene(520, 390, 5, 2)) << testsupport::ReadTextFile(log);
+    CaptureWhenStill("load_game_slots"); // the page faded in, so that only the click changes it
+    ASSERT_TRUE(ClickUntilChanged(640, 360, 640 - 322, 360 + 25)); // OK shows left of the plate
+    CaptureWhenStill("load_game_confirm");
+    ASSERT_TRUE(ClickUntilScene(640 - 322, 360, 5, 2)) << testsupport::ReadTextFile(log); // OK
     EXPECT_TRUE(WaitForPixel(640, 5, kBar));
     // The gift was written to the file: no notice this time.
     ASSERT_TRUE(WaitForLog("Main menu: rewards checked, ", 2)) << testsupport::ReadTextFile(log);
