@@ -123,12 +123,15 @@ void SlotPage()
         break;
     }
     case CHARSEL_SLOT_CONFIRM: {
-        const int y0 = cy + 130 * s.chosenSlot;
+        // Yes and No beside the chosen plate, where the save select puts its OK and CANCEL.
         s.hovered = -1;
-        if (Menu_IsInsideOpen(x, y, cx - 220, cx - 20, y0 - 150, y0 - 50))
-            s.hovered = 0;
-        else if (Menu_IsInsideOpen(x, y, cx + 20, cx + 220, y0 - 150, y0 - 50))
-            s.hovered = 1;
+        for (int k = 0; k < 2; ++k) {
+            int bx = 0, by = 0;
+            SIntRect box;
+            Menu_GetSaveConfirmButton(k, s.chosenSlot, bx, by, box);
+            if (Menu_IsInsideOpen(x, y, box.left, box.right, box.top, box.bottom))
+                s.hovered = k;
+        }
         if (LeftPressed() && s.hovered == 0) {
             s.state = CHARSEL_SLOT_DONE;
             Snd_PlayEffect(20);
@@ -491,7 +494,18 @@ void DrawSlotPage(float alpha)
                                s.slotUnits[i], lit, alpha);
     }
     if (s.state == CHARSEL_SLOT_CONFIRM)
-        DrawConfirm(cy + 130 * s.chosenSlot - 100, alpha);
+        for (int k = 0; k < 2; ++k) {
+            int x = 0, y = 0;
+            SIntRect box;
+            Menu_GetSaveConfirmButton(k, s.chosenSlot, x, y, box);
+            CQZALabelButton* b = Menu_GetSharedLabelButton(53 + k);
+            const float oldX = b->GetScaleX(), oldY = b->GetScaleY(), oldZ = b->GetScaleZ();
+            b->SetScale(kSaveConfirmButtonScale, kSaveConfirmButtonScale, 0.0f);
+            b->SetPosition(float(x), float(y));
+            b->SetColor(Faded(s.hovered == k ? 0xFFFFFFFFu : 0xFF7F7F7Fu, alpha));
+            b->Draw();
+            b->SetScale(oldX, oldY, oldZ);
+        }
     DrawBack(alpha);
 }
 

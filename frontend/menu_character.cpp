@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <tuple>
 
 #include "database/outfits.h"
 #include "database/unit_alpha_masks.h"
@@ -36,6 +38,16 @@ void LogInvalidUnit(int32_t unit)
         Eng_DebugLog("Menu figure: unit %d is not a unit; no figure is drawn.\n", unit);
 }
 
+// A look index outside its table (a save's or a peer's): the default layer is drawn instead, and
+// each bad value of each part of each unit's look is logged once.
+void ResetOutOfTable(int32_t& value, int32_t fallback, const char* part, int32_t unit)
+{
+    static std::set<std::tuple<std::string, int32_t, int32_t>> logged;
+    if (logged.insert({part, unit, value}).second)
+        Eng_DebugLog("Menu figure: unit %d has no %s %d; the default is drawn.\n", unit, part, value);
+    value = fallback;
+}
+
 int32_t PoseToDraw(int32_t own, int32_t poseOverride)
 {
     if (own == kFigureNoPose)
@@ -54,19 +66,20 @@ CMenuCharacter::CMenuCharacter()
 void CMenuCharacter::ValidateLook(SUnitLookEntry& entry)
 {
     SUnitLook& l = entry.look;
+    const int32_t unit = entry.unitId;
     if (l.pose != kFigureNoPose) {
-        const int32_t last = HasTwelvePoses(entry.unitId) ? 11 : 5;
+        const int32_t last = HasTwelvePoses(unit) ? 11 : 5;
         if (l.pose < 0 || l.pose > last)
-            l.pose = 0;
+            ResetOutOfTable(l.pose, 0, "pose", unit);
     }
     if (l.colourVariant < 0 || l.colourVariant > 22)
-        l.colourVariant = 0;
+        ResetOutOfTable(l.colourVariant, 0, "colour", unit);
     if (l.hairColour < -1 || l.hairColour > 11)
-        l.hairColour = -1;
+        ResetOutOfTable(l.hairColour, -1, "hair colour", unit);
     if (l.hat < -1 || l.hat > 20)
-        l.hat = -1;
-    if (!Db_UnitHasOutfit(entry.unitId, l.extraValue))
-        l.extraValue = 0;
+        ResetOutOfTable(l.hat, -1, "hat", unit);
+    if (!Db_UnitHasOutfit(unit, l.extraValue))
+        ResetOutOfTable(l.extraValue, 0, "outfit", unit);
     if (l.extraValue == 3) {
         l.hat = -1;
         l.colourVariant = 0;

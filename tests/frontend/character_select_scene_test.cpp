@@ -5,6 +5,7 @@
 
 #include "frontend/character_select_scene.h"
 #include "frontend/menu_interactable_character.h"
+#include "frontend/save_select_scene.h"
 #include "text/text_format.h"
 #include "tests/frontend/scene_fixture.h"
 
@@ -57,7 +58,10 @@ protected:
         Open();
         ClickAt(Cx(), Cy() - 130 + 130 * slot);
         ASSERT_EQ(CHARSEL_SLOT_CONFIRM, g_CharacterSelect.state);
-        ClickAt(Cx() - 120, Cy() + 130 * slot - 100);
+        int x = 0, y = 0;
+        SIntRect yes;
+        Menu_GetSaveConfirmButton(0, slot, x, y, yes);
+        ClickAt(x, y);
         WaitFor(CHARSEL_NAME);
     }
     void ToCharacterPage(int slot)

@@ -149,7 +149,7 @@ TEST_P(WindowsDisplay, WindowsAndBubbles)
     Eng_EndScene();
 
     // Each flat frame has its border on the left edge and is filled inside.
-    const uint32_t borders[6] = {0x56647Au, 0xF0D890u, 0xF0B0C8u, 0xB0C8F0u, 0xF0C0A0u, 0x90F0B0u};
+    const uint32_t borders[6] = {0x56647Au, 0x6A4A2Au, 0xF0B0C8u, 0xB0C8F0u, 0xF0C0A0u, 0x90F0B0u};
     for (int style = 0; style < 6; ++style) {
         const int x = 20 + style * (ww + 10);
         EXPECT_TRUE(Near(Rgb(x + 1, 90), borders[style], 24)) << style << " " << std::hex

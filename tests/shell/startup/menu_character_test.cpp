@@ -1,6 +1,12 @@
 // Menu figures with the kit's unit archives on the null device: look validation, the graphics
 // sets of SetLooks, which layer LoadGraphics reloads for each change, and the draw layouts.
 #include "frontend/menu_character.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/debug_log.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_pet_stub.h"
 #include "room/room_scene_stub.h"
@@ -8,6 +14,7 @@
 #include "shell/save_data.h"
 #include "tests/database/figure_fixture.h"
 #include "tests/frontend/frontend_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -76,6 +83,33 @@ TEST_F(MenuFigures, LooksAreBroughtIntoRange)
         figure.ValidateLook(e);
         EXPECT_EQ(c.out, e.look) << c.unit << " pose " << c.in.pose;
     }
+}
+
+// A saved look with indexes outside their tables is drawn in the default layers and says so in
+// the log once, however often it is validated again (every frame of the menu).
+TEST_F(MenuFigures, AnOutOfTableLookIsLoggedOnce)
+{
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    g_LogFilePath = dir + "/game.log";
+    for (int n = 0; n < 3; ++n) {
+        SUnitLookEntry e = Entry(101, {40, 31, 27, 0, 9});
+        figure.ValidateLook(e);
+        EXPECT_EQ((SUnitLook{0, -1, -1, 0, 0}), e.look);
+    }
+    SUnitLookEntry fine = Entry(101, {1, 2, -1, 0, 1});
+    figure.ValidateLook(fine);
+    g_LogFilePath.clear();
+    std::ifstream in(dir + "/game.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const std::vector<std::string> expected = {
+        "Menu figure: unit 101 has no pose 9; the default is drawn.",
+        "Menu figure: unit 101 has no colour 40; the default is drawn.",
+        "Menu figure: unit 101 has no hair colour 31; the default is drawn.",
+        "Menu figure: unit 101 has no hat 27; the default is drawn.",
+    };
+    EXPECT_EQ(expected, lines);
 }
 
 TEST_F(MenuFigures, EachEntryKeepsItsOwnSet)

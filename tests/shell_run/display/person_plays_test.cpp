@@ -189,7 +189,7 @@ protected:
 };
 
 // 1280 x 720 (as the road test walks it): the title's first strip at y 210, the character
-// select's slot 1 at y 360 with its yes at (520, 390), the name keys 'A' and 'B' at (580, 260) and
+// select's slot 1 at y 360 with its yes at (318, 360) left of the plate and its no at (962, 360), the name keys 'A' and 'B' at (580, 260) and
 // (620, 260), done at (920, 560), character 2 at x 700 with yes at (520, 510); the main menu's
 // notice closes with a click at (640, 690), free battle at (448, 224); the room's READY at
 // (560, 140), beside BACK.
@@ -199,12 +199,12 @@ void PersonPlays::WalkToTheMatch(int32_t unit)
     ASSERT_TRUE(ClickUntilLog(640, 600, "Title: menu open\n")) << Log();
     ASSERT_TRUE(ClickUntilLog(640, 210, "Character select: the slots page takes clicks\n")) << Log();
     // The slot asks whether to begin there: its yes button lights once asked.
-    const uint32_t before = Grab().Rgb(760, 410);
+    const uint32_t before = Grab().Rgb(962, 380);
     ASSERT_TRUE(driver.ClickUntil(640, 360, [&] {
-        const uint32_t now = Grab().Rgb(760, 410);
+        const uint32_t now = Grab().Rgb(962, 380);
         return std::abs(G(now) - G(before)) > 15 || std::abs(R(now) - R(before)) > 15;
     }));
-    ASSERT_TRUE(ClickUntilLog(520, 390, "Character select: the name page takes keys\n")) << Log();
+    ASSERT_TRUE(ClickUntilLog(318, 360, "Character select: the name page takes keys\n")) << Log();
     for (int slot = 0; slot < 2; ++slot) {
         const int l = 640 - 209 + 42 * slot, t = 360 - 192;
         ASSERT_TRUE(driver.ClickUntil(580 + 40 * slot, 260, [&] {

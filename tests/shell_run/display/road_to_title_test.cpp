@@ -272,7 +272,7 @@ TEST_F(RoadToTheTitle, SplashTitleSettingsSaveSlotsAndTheMainMenu)
 }
 
 // 1280 x 720, a new game: the title's first strip at y 210; the character select's slots at y 230,
-// 360, 490 with their yes button at (520, slot y - 100), the keys of 'A' and 'B' at (580, 260) and
+// 360, 490 with their yes button left of the plate at (318, slot y) and no right of it at (962, slot y), the keys of 'A' and 'B' at (580, 260) and
 // (620, 260), its done button at (920, 560), character 2 at x 700 with yes at (520, 510). The main
 // menu's figure at (863, 439), free battle at (448, 224), back to the title at (628, 427).
 TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
@@ -285,10 +285,10 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     ASSERT_TRUE(WaitForLog("Character select: the slots page takes clicks\n")) << testsupport::ReadTextFile(log);
     CaptureWhenStill("new_game_slots");
     // The empty slot 1, then yes: the name page's keyboard panel.
-    const bool asked = ClickUntilChanged(640, 360, 760, 410, 15); // the dimmed no button
+    const bool asked = ClickUntilChanged(640, 360, 962, 380, 15); // the dimmed no button
     Capture("new_game_overwrite");
     ASSERT_TRUE(asked);
-    ASSERT_TRUE(ClickUntilChanged(520, 390, 275, 540));
+    ASSERT_TRUE(ClickUntilChanged(318, 360, 275, 540));
     ASSERT_TRUE(WaitForLog("Character select: the name page takes keys\n")) << testsupport::ReadTextFile(log);
     ASSERT_TRUE(TypeKey(580, 260, 0));
     ASSERT_TRUE(TypeKey(620, 260, 1));
@@ -337,6 +337,7 @@ TEST_F(RoadToTheTitle, ANewGameToTheMainMenuAndBackByLoadGame)
     ASSERT_TRUE(OpenTitleMenu());
     ASSERT_TRUE(ClickUntilScene(640, 310, 2, 1));
     ASSERT_TRUE(ClickUntilSlotConfirmation(640, 360));
+    CaptureWhenStill("load_game_confirm");
     ASSERT_TRUE(ClickUntilScene(640 - 322, 360, 5, 2)) << testsupport::ReadTextFile(log); // OK
     EXPECT_TRUE(WaitForPixel(640, 5, kBar));
     // The gift was written to the file: no notice this time.

@@ -391,7 +391,7 @@ bool UnitFigure(Canvas& c, int32_t unitId)
     paint(figureart::BodyPicture(layout, unit->key, 0),
           figureart::BodyPalette(unit->key, 0));
     paint(figureart::HairPicture(layout, unit->key),
-          figureart::HairFilePalette(figureart::EHairFile::Own, Variant(unit->key, 12, 19)));
+          figureart::HairFilePalette(figureart::EHairFile::Own, figureart::DesignForKey(unit->key).hairColour));
     return true;
 }
 

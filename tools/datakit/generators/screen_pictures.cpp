@@ -75,8 +75,10 @@ DATAKIT_GENERATOR(screen_pictures)
     PaintAll(login, NineSlice31(34, 160), 0xF4FBF8EEu, 0xFF56647Au, 3);
     kit.AddToArchive(kArchive, "login_pic.dat", datakit::TextureFileBytes(login.Png()));
 
+    // Skin 1, the random-pick filter window's frame: warm paper in a brown border, so that its
+    // grey text (0x5A5A5A) reads at better than 4.5 to 1.
     datakit::CPicture windows(512, 512, 0);
-    PaintAll(windows, NineSlice31(34, 180), 0xE0302818u, 0xFFF0D890u, 4);
+    PaintAll(windows, NineSlice31(34, 180), 0xF4F6EEDCu, 0xFF6A4A2Au, 4);
     // The frame open on the right, with its tab.
     PaintAll(windows,
              {{66, 22, 67, 23, false, false, false, false},

@@ -35,7 +35,12 @@ SFaceSpot DrawCreatureBody(CIndexedPicture& pic, const SFigureLayout& l, const S
     DrawHair(pic, l, d, true, B_HAIR);
     switch (d.kind) {
     case EBodyKind::Bird: {
-        const float by = std::min(hy + r + 22.0f, bottom - 46.0f), ry = std::min(40.0f, bottom - by - 8.0f);
+        // A round body on short legs (the big birds' bodies are bigger); a neck joins it to the
+        // head when the body cannot reach up to it.
+        const float ry = std::clamp((bottom - 20.0f - (hy + r - 6.0f)) / 2.0f, 40.0f, w + 18.0f);
+        const float by = bottom - 20.0f - ry;
+        if (by - ry > hy)
+            pic.FillEllipse(cx + 2.0f, (hy + by - ry) / 2.0f, r * 0.62f, (by - ry - hy) / 2.0f + 6.0f, B_MAIN);
         ThickLine(pic, cx - 8.0f, by + ry - 4.0f, cx - 10.0f, bottom - 4.0f, 4.0f, B_PROP);
         ThickLine(pic, cx + 10.0f, by + ry - 4.0f, cx + 12.0f, bottom - 4.0f, 4.0f, B_PROP);
         pic.FillRect(int(cx - 20.0f), int(bottom - 5.0f), int(cx - 2.0f), int(bottom - 1.0f), B_PROP);

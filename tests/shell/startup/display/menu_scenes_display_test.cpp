@@ -9,6 +9,7 @@
 #include "frontend/character_select_scene.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
+#include "frontend/save_select_scene.h"
 #include "frontend/save_slot_load.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/ui/menu_texts.h"
@@ -157,11 +158,15 @@ TEST_P(MenuScenesDisplay, CharacterSelect)
     s.hovered = 0;
     Menu_DrawCharacterSelect();
     Capture("_slot" + Size());
-    // The chosen plate at full brightness, the others at half (beside the buttons); the yes
-    // button (hovered, lit) brighter than no.
+    // The chosen plate at full brightness, the others at half; the yes button (hovered, lit)
+    // brighter than no, both beside the plate.
     EXPECT_GT(Light(cx - 230, cy - 130 + 50), Light(cx - 230, cy + 130 + 50) + 40) << w;
     EXPECT_FALSE(Near(Rgb(cx - 246, cy - 130 + 20), Rgb(cx - 256, cy - 130 + 20), 12)) << w;
-    const SPixel yes = At(cx - 120, cy - 100 + 25), no = At(cx + 120, cy - 100 + 25);
+    int yesX = 0, yesY = 0, noX = 0, noY = 0;
+    SIntRect box;
+    Menu_GetSaveConfirmButton(0, 0, yesX, yesY, box);
+    Menu_GetSaveConfirmButton(1, 0, noX, noY, box);
+    const SPixel yes = At(yesX, yesY + 20), no = At(noX, noY + 20);
     EXPECT_GT(int(yes.r) + yes.g + yes.b, int(no.r) + no.g + no.b) << w;
 }
 

@@ -2,6 +2,8 @@
 // with 13 characters in columns of 7 and 6 and a hovered entry's unit card beside it, and the
 // game-mode button at rest and 100 ms into its flip. Frames under build/frames/, checked at
 // points inside and outside what was drawn.
+#include <cmath>
+
 #include "database/roster.h"
 #include "frontend/game_mode_button.h"
 #include "frontend/random_filter_window.h"
@@ -17,6 +19,15 @@
 #include "tools/datakit/generators/unit_figure_art.h"
 
 namespace {
+
+double Luminance(uint8_t r, uint8_t g, uint8_t b)
+{
+    const auto channel = [](uint8_t c) {
+        const double v = double(c) / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
 
 class RoomWidgetsDisplay : public FrontendDisplay {
 protected:
@@ -61,6 +72,9 @@ TEST_F(RoomWidgetsDisplay, FilterWindow)
         // The frame's face inside the window, the backdrop just outside it.
         EXPECT_FALSE(Near(Rgb(r.left + 8, r.top + 30), kBackground, 20)) << W;
         EXPECT_TRUE(Near(Rgb(r.left - 4, r.top + 30), kBackground, 6)) << W;
+        // The labels' grey (0x5A5A5A) reads on the face at 4.5 to 1 or better.
+        const SPixel face = At(r.left + 8, r.top + 30);
+        EXPECT_GE((Luminance(face.r, face.g, face.b) + 0.05) / (Luminance(0x5A, 0x5A, 0x5A) + 0.05), 4.5) << W;
         // A checked box (entry 0) holds the tick's colour, an unchecked one not hovered (entry 4) not.
         int x0 = 0, y0 = 0, x4 = 0, y4 = 0;
         w.GetEntryPosition(0, x0, y0);

@@ -13,6 +13,7 @@
 
 #include "board/field_names.h"
 #include "board/official_field_list.h"
+#include "frontend/character_select_scene.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/random_filter_window.h"
 #include "frontend/room_flags_stub.h"
@@ -307,6 +308,46 @@ TEST_P(ScreenLayout, SaveSelectConfirmationClearOfThePlates)
     }
     for (CMenuCharacter& figure : g_SaveSelect.slotFigures)
         figure.Clear();
+}
+
+// The character select asks before a used slot is started over: its Yes and No stand beside the
+// plates as the save select's OK and CANCEL do.
+TEST_P(ScreenLayout, CharacterSelectQuestionClearOfThePlates)
+{
+    g_Game.sceneInit = 1;
+    Menu_InitCharacterSelect();
+    g_ScreenFade = SFadeLayer();
+    g_TransitionFade = SFadeLayer();
+    for (int frame = 0; frame < 25; ++frame)
+        Menu_UpdateTitleHeader();
+    std::fill(std::begin(g_Snowfall.active), std::end(g_Snowfall.active), 0.0f);
+    SCharacterSelect& s = g_CharacterSelect;
+    s.pageAlpha[0] = s.pageAlpha[1] = 0.0f;
+    s.pageAlpha[2] = 1.0f;
+    const int cx = W() / 2, cy = H() / 2;
+    for (int chosen : {0, 2}) {
+        s.state = CHARSEL_SLOT_CONFIRM;
+        s.chosenSlot = chosen;
+        s.hovered = -1;
+        DrawBoth([] { Menu_DrawCharacterSelect(); }, "CharacterSelectLayout_" + std::to_string(chosen));
+        std::vector<SCaption> captions;
+        for (int k = 0; k < 2; ++k) {
+            int x = 0, y = 0;
+            SIntRect button;
+            Menu_GetSaveConfirmButton(k, chosen, x, y, button);
+            captions.push_back({k == 0 ? "Yes" : "No", Ink(Box(button))});
+            for (int i = 0; i < 3; ++i) {
+                const int py = cy - 130 + 130 * i;
+                EXPECT_FALSE(Box(button).Meets({cx - 250, py - 60, cx + 249, py + 59}))
+                    << (k == 0 ? "Yes" : "No") << " over plate " << i << ", slot " << chosen << " chosen, " << W();
+            }
+        }
+        ExpectReadable(captions);
+    }
+    for (CMenuCharacter& f : s.figures)
+        f.Clear();
+    for (CMenuCharacter& f : s.slotFigures)
+        f.Clear();
 }
 
 TEST_P(ScreenLayout, RoomFilterWindowsHoldTheirLists)
