@@ -17,10 +17,12 @@
 #include "match/results_title.h"
 #include "match/settings_menu_calls.h"
 #include "match/state/coop_profile_calls.h"
+#include "match/state/match_state.h"
 #include "online/resume_snapshot.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/match_result_stub.h"
-#include "profile/results_prepare_stub.h"
+#include "profile/results_score.h"
+#include "profile/results_state.h"
 #include "room/room_members_stub.h"
 #include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
@@ -75,7 +77,10 @@ void Game_InstallScreenMatchServices()
         if (g_SettingsMenuOpen)
             Game_CloseSettingsMenu();
     };
-    handOver.prepareMatchResults = Results_PrepareMatchResults;
+    handOver.prepareMatchResults = [](int32_t localPlayer) {
+        g_ResultsAutoAdvance = g_OnlineSession ? 1 : 0;
+        Results_ComputeScore(localPlayer);
+    };
     handOver.updateRoomMembers = Room_UpdateMembers;
     handOver.advanceCampaignFlow = Story_AdvanceCampaignFlow;
     Match_SetLeaveMatchHandOver(handOver);

@@ -16,7 +16,8 @@
 #include "matchview/star_confetti.h"
 #include "online/match_session_stub.h"
 #include "match/state/online_session.h"
-#include "profile/results_prepare_stub.h"
+#include "profile/results_setup.h"
+#include "profile/results_state.h"
 #include "database/roster.h"
 #include "shell/base/save_keys.h"
 #include "shell/game_globals.h"
@@ -69,7 +70,7 @@ TEST_F(LeaveMatch, TheNextSceneByRoomAndWayOfLeaving)
         if (c.local < 4)
             P(c.local).autoTurns = c.autoTurns;
         g_EndMatchSessionReason = -1;
-        g_PreparedResultsPlayer = -1;
+        g_Results.localPlayer = -1;
         g_Game.sceneId = SCENE_MATCH;
         Match_LeaveMatchScene();
         EXPECT_EQ(g_Game.sceneId, c.scene) << c.what;
@@ -77,7 +78,7 @@ TEST_F(LeaveMatch, TheNextSceneByRoomAndWayOfLeaving)
         EXPECT_EQ(g_Game.previousSceneId, SCENE_MATCH) << c.what;
         EXPECT_EQ(g_EndMatchSessionReason, c.reason) << c.what;
         EXPECT_EQ(!g_Players.empty(), c.recordsKept) << c.what;
-        EXPECT_EQ(g_PreparedResultsPlayer, c.prepared) << c.what;
+        EXPECT_EQ(g_Results.localPlayer, c.prepared) << c.what;
         EXPECT_EQ(g_MatchAbandoned, 0) << c.what;
         TearDown();
     }
@@ -142,7 +143,7 @@ TEST_F(LeaveMatch, TheUnitStatisticsOfAWonAndALostMatch)
 }
 
 // Nine knock-outs by unit 20005 in hat 8 (the save's counter) unlock its hair colour 8 when the
-// results of a finished match are prepared.
+// results of a finished match start, shown as the figure of reward slot 8.
 TEST_F(LeaveMatch, TheSavesKnockOutCounterUnlocksTheHairColourAtTheResults)
 {
     const int r = Text_GetUnitRosterIndex(20005);
@@ -153,7 +154,10 @@ TEST_F(LeaveMatch, TheSavesKnockOutCounterUnlocksTheHairColourAtTheResults)
         g_SaveData.KnockoutCount = count;
         g_MatchEndedFlag = 1;
         Match_LeaveMatchScene();
+        Results_Init();
         EXPECT_EQ(g_SaveData.HairColourUnlocks[r][8] == savemark::kHair, count >= 9) << count;
+        EXPECT_EQ(g_Results.rewardSlots[8], count >= 9 ? 0 : -1) << count;
+        EXPECT_EQ(g_Results.figureCount, count >= 9 ? 1 : 0) << count;
         TearDown();
     }
     g_SaveData.KnockoutCount = 0;
