@@ -86,7 +86,7 @@ TEST_F(Results, TheScoreRowsTheirTotalAndTheShownRows)
              i.remoteHumans = 1;
              i.idleTimeouts = 3;
              i.localSideWon = false;
-         }, 3, 0, 360},
+         }, 3, 0, 560},
     };
     for (const SCase& c : cases) {
         SScoreInput in = Example();
@@ -114,7 +114,8 @@ TEST_F(Results, ExperienceBaseFactorAndDoubling)
 
 TEST_F(Results, AnOfflineMatchGrantsNoExperienceNorOnlineGames)
 {
-    g_Players.assign(4, CInGamePlayer());
+    g_Players.clear();
+    g_Players.resize(4);
     g_Players[0].stars = 700;
     g_LocalSideWon = 1;
     g_ChapterCounter = 20;
@@ -269,19 +270,29 @@ TEST_F(Results, TheRowsCompleteAndTheSceneMovesOn)
     g_Results.shownRows = 1;
     g_Game.sceneInit = 1;
     g_Game.sceneId = SCENE_RESULTS;
-    RunUpdates(1); // the set-up and the fade-in
+    RunUpdates(1); // the set-up starts the fade from black
+    EXPECT_EQ(g_Results.subState, RESULTS_FADE_IN);
+    RunUpdates(1);
     ASSERT_EQ(g_Results.subState, RESULTS_ROWS);
-    const int t0 = g_Results.stateTimer;
-    while (g_Results.subState == RESULTS_ROWS && g_Results.stateTimer < 1000)
+    int completedAt = -1, leftAt = -1;
+    while (g_Results.subState == RESULTS_ROWS && g_Results.stateTimer < 1000) {
+        const int t = g_Results.stateTimer;
         RunUpdates(1);
+        if (completedAt < 0 && g_Results.totalShown)
+            completedAt = t;
+        if (g_Results.subState != RESULTS_ROWS)
+            leftAt = t;
+    }
+    EXPECT_EQ(completedAt, 100);
+    EXPECT_EQ(leftAt, 150);
+    RunUpdates(1);
     EXPECT_EQ(g_Results.subState, RESULTS_FINAL) << "no experience, no reward: straight to the final view";
-    EXPECT_GE(t0, 0);
     EXPECT_EQ(g_Results.totalShown, 1);
 }
 
 TEST_F(Results, OnlineTheSceneAdvancesByItselfAndLeavesForTheRoom)
 {
-    g_Results.shownRows = 5;
+    g_Results.shownRows = 12; // more rows than 400 updates show
     g_Results.total = 500;
     g_SaveData.Stars = 99800;
     g_ResultsAutoAdvance = 1;
@@ -295,7 +306,8 @@ TEST_F(Results, OnlineTheSceneAdvancesByItselfAndLeavesForTheRoom)
     EXPECT_EQ(g_Game.sceneId, SCENE_ROOM);
     EXPECT_EQ(g_Game.previousSceneId, SCENE_RESULTS);
     EXPECT_EQ(g_SaveData.Stars, kResultSavedPointsCap);
-    EXPECT_GT(n, 400 + 200);
+    EXPECT_GT(n, 400 + 200) << "the rows after 400 updates, the final view after 200 more";
+    EXPECT_LT(n, 400 + 50 + 200 + 20);
 }
 
 TEST_F(Results, TheExchangeWaitEndsAsAFailureAfterItsTimeOut)
@@ -305,7 +317,7 @@ TEST_F(Results, TheExchangeWaitEndsAsAFailureAfterItsTimeOut)
     g_StubExchangeHeld = true;
     g_Results.shownRows = 1;
     g_Game.sceneInit = 1;
-    RunUpdates(2);
+    RunUpdates(3);
     ASSERT_EQ(g_Results.subState, RESULTS_EXCHANGE_WAIT);
     RunUpdates(kResultsExchangeTimeout + 1);
     EXPECT_EQ(g_Results.subState, RESULTS_ROWS);
@@ -315,8 +327,9 @@ TEST_F(Results, TheExchangeWaitEndsAsAFailureAfterItsTimeOut)
 
     g_Results = SResultsState();
     g_StubExchangeHeld = false;
+    g_StubInventoryCounts[15000] = 1;
     g_Game.sceneInit = 1;
-    RunUpdates(2);
+    RunUpdates(3);
     EXPECT_EQ(g_Results.exchangeGranted, 1) << "the exchange that answers";
     EXPECT_EQ(g_Results.exchangeQuantity, 1);
     g_StubInventoryCounts.clear();

@@ -48,14 +48,10 @@ bool ShowsWinnerBands(const SFrame& f)
     return false;
 }
 
-// The results scene's placeholder: its colour, with its name written on it.
+// The results scene: its background's white top-left corner and its warm bottom-right one.
 bool ShowsResultsPlaceholder(const SFrame& f)
 {
-    int ink = 0;
-    for (int y = 0; y < kH; y += 4)
-        for (int x = 0; x < kW; x += 4)
-            ink += Distance(f.Rgb(x, y), 0x403820) > 60 ? 1 : 0;
-    return Distance(f.Rgb(4, 4), 0x403820) <= 8 && ink > 20;
+    return Distance(f.Rgb(2, kH / 2), 0xFFFFFF) <= 60 && Distance(f.Rgb(kW - 3, kH - 3), 0xFFC896) <= 60;
 }
 
 TEST(MatchResultsRun, AMatchPlaysToItsWinnerWithItsBattlesShownAndHandsOverToTheResults)
@@ -82,7 +78,7 @@ TEST(MatchResultsRun, AMatchPlaysToItsWinnerWithItsBattlesShownAndHandsOverToThe
     EXPECT_TRUE(GrabUntil(server, frame, 200, 50, ShowsWinnerBands)) << line;
     testsupport::SaveFramePng("MatchResultsRun_last_chapter", kW, kH, frame.rgba);
 
-    // The results scene's placeholder: its colour, and its name written on it.
+    // The results scene: its background.
     ASSERT_TRUE(out.WaitFor("scene=", run, 240, line)) << testsupport::ReadTextFile(run.stderrFile);
     EXPECT_EQ(line, "scene=11");
     EXPECT_TRUE(GrabUntil(server, frame, 40, 50, ShowsResultsPlaceholder));
