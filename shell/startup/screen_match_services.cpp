@@ -17,12 +17,10 @@
 #include "match/results_title.h"
 #include "match/settings_menu_calls.h"
 #include "match/state/coop_profile_calls.h"
-#include "match/state/match_state.h"
 #include "online/resume_snapshot.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/match_result_stub.h"
-#include "profile/results_score.h"
-#include "profile/results_state.h"
+#include "profile/results/results_score.h"
 #include "room/room_members_stub.h"
 #include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
@@ -77,10 +75,7 @@ void Game_InstallScreenMatchServices()
         if (g_SettingsMenuOpen)
             Game_CloseSettingsMenu();
     };
-    handOver.prepareMatchResults = [](int32_t localPlayer) {
-        g_ResultsAutoAdvance = g_OnlineSession ? 1 : 0;
-        Results_ComputeScore(localPlayer);
-    };
+    handOver.prepareMatchResults = Results_PrepareMatchResults;
     handOver.updateRoomMembers = Room_UpdateMembers;
     handOver.advanceCampaignFlow = Story_AdvanceCampaignFlow;
     Match_SetLeaveMatchHandOver(handOver);

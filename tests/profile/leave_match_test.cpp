@@ -16,8 +16,8 @@
 #include "matchview/star_confetti.h"
 #include "online/match_session_stub.h"
 #include "match/state/online_session.h"
-#include "profile/results_setup.h"
-#include "profile/results_state.h"
+#include "profile/results/results_setup.h"
+#include "profile/results/results_state.h"
 #include "database/roster.h"
 #include "shell/base/save_keys.h"
 #include "shell/game_globals.h"
@@ -30,8 +30,17 @@ namespace {
 
 class LeaveMatch : public matchtest::MatchTest {
 protected:
+    void SetUp() override
+    {
+        MatchTest::SetUp();
+        wheelZoom_ = g_MatchCamera.wheelZoom;
+        savedWheelZoom_ = g_SavedWheelZoom;
+    }
+    // The camera's wheel zoom back as it was: the tests after these lay the action row out by it.
     void TearDown() override
     {
+        g_MatchCamera.wheelZoom = wheelZoom_;
+        g_SavedWheelZoom = savedWheelZoom_;
         g_OnlineSession = false;
         g_OnlineMatchCount = 0;
         g_MatchAbandoned = 0;
@@ -39,6 +48,10 @@ protected:
         g_LocalPlayer = 0;
         MatchTest::TearDown();
     }
+
+private:
+    float wheelZoom_ = 0.0f;
+    float savedWheelZoom_ = 0.0f;
 };
 
 TEST_F(LeaveMatch, TheNextSceneByRoomAndWayOfLeaving)

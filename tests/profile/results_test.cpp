@@ -7,18 +7,19 @@
 
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "match/state/player_records.h"
 #include "online/match_session_stub.h"
-#include "profile/results_coop.h"
-#include "profile/results_draw.h"
-#include "profile/results_draws.h"
-#include "profile/results_scene.h"
-#include "profile/results_score.h"
-#include "profile/results_seasonal.h"
-#include "profile/results_stage_rewards.h"
-#include "profile/results_state.h"
-#include "profile/results_tally.h"
-#include "profile/results_texts.h"
-#include "profile/stats_sprite.h"
+#include "profile/results/results_coop.h"
+#include "profile/results/results_draw.h"
+#include "profile/results/results_draws.h"
+#include "profile/results/results_scene.h"
+#include "profile/results/results_score.h"
+#include "profile/results/results_seasonal.h"
+#include "profile/results/results_stage_rewards.h"
+#include "profile/results/results_state.h"
+#include "profile/results/results_tally.h"
+#include "profile/results/results_texts.h"
+#include "profile/results/stats_sprite.h"
 #include "seasonal/results_event_counts_stub.h"
 #include "shell/game_globals.h"
 #include "shell/owned_items_stub.h"
@@ -308,6 +309,39 @@ TEST_F(Results, OnlineTheSceneAdvancesByItselfAndLeavesForTheRoom)
     EXPECT_EQ(g_SaveData.Stars, kResultSavedPointsCap);
     EXPECT_GT(n, 400 + 200) << "the rows after 400 updates, the final view after 200 more";
     EXPECT_LT(n, 400 + 50 + 200 + 20);
+}
+
+// Online, and in a match of computer players alone, nobody clicks: the results move on by
+// themselves, the reward notice after 200 updates too. A person seated here, even on auto-play,
+// clicks through them.
+TEST_F(Results, WithNobodyToClickTheResultsAndTheirNoticeMoveOnByThemselves)
+{
+    Game_CreatePlayerRecords(4);
+    for (CInGamePlayer& p : g_Players)
+        p.controllerKind = kControllerLocalCpu;
+    Results_PrepareMatchResults(0);
+    EXPECT_EQ(g_ResultsAutoAdvance, 1) << "computer players alone";
+    g_Players[2].controllerKind = kControllerLocalHuman;
+    g_Players[2].autoPlay = 1;
+    Results_PrepareMatchResults(2);
+    EXPECT_EQ(g_ResultsAutoAdvance, 0) << "a person on auto-play";
+    g_OnlineSession = true;
+    Results_PrepareMatchResults(2);
+    EXPECT_EQ(g_ResultsAutoAdvance, 1) << "online";
+    Game_ReleasePlayerRecords(g_Players, true);
+
+    for (const uint8_t automatic : {uint8_t(1), uint8_t(0)}) {
+        Results_ResetState();
+        g_ResultsAutoAdvance = automatic;
+        g_Results.rewardSlots[0] = 0;
+        g_Game.sceneInit = 0;
+        Results_FinishTally();
+        ASSERT_EQ(g_Results.subState, RESULTS_REWARD_NOTICE);
+        RunUpdates(199);
+        EXPECT_EQ(g_Results.subState, RESULTS_REWARD_NOTICE);
+        RunUpdates(2);
+        EXPECT_EQ(g_Results.subState != RESULTS_REWARD_NOTICE, automatic == 1) << int(automatic);
+    }
 }
 
 TEST_F(Results, TheExchangeWaitEndsAsAFailureAfterItsTimeOut)

@@ -9,7 +9,7 @@
 #include "frontend/title_scene.h"
 #include "match/match_scene.h"
 #include "profile/profile_scenes_stub.h"
-#include "profile/results_scene.h"
+#include "profile/results/results_scene.h"
 #include "room/room_scene_stub.h"
 #include "shell/screens/settings_screen.h"
 #include "shop/shop_scene_stub.h"

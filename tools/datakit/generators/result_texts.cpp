@@ -1,7 +1,7 @@
 // The English texts of the results screen ("result").
 #include <vector>
 
-#include "profile/results_texts.h"
+#include "profile/results/results_texts.h"
 #include "text/language.h"
 #include "tools/datakit/text_table_writer.h"
 

@@ -1,4 +1,4 @@
-#include "profile/results_state.h"
+#include "profile/results/results_state.h"
 
 #include "engine/debug_log.h"
 

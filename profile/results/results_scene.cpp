@@ -1,4 +1,4 @@
-#include "profile/results_scene.h"
+#include "profile/results/results_scene.h"
 
 #include <algorithm>
 
@@ -14,12 +14,12 @@
 #include "match/state/match_state.h"
 #include "online/chat.h"
 #include "online/match_session_stub.h"
-#include "profile/results_coop.h"
-#include "profile/results_draw.h"
-#include "profile/results_reward_list_stub.h"
-#include "profile/results_setup.h"
-#include "profile/results_state.h"
-#include "profile/results_tally.h"
+#include "profile/results/results_coop.h"
+#include "profile/results/results_draw.h"
+#include "profile/results/results_reward_list_stub.h"
+#include "profile/results/results_setup.h"
+#include "profile/results/results_state.h"
+#include "profile/results/results_tally.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
@@ -163,7 +163,7 @@ void RunSubState()
             Results_FinishTally();
         break;
     case RESULTS_REWARD_NOTICE:
-        if (Clicked() && r.sceneTimer > 49) {
+        if ((Clicked() && r.sceneTimer > 49) || (g_ResultsAutoAdvance && r.sceneTimer >= 200)) {
             Snd_PlayEffect(1);
             r.sceneTimer = 0;
             Enter(RESULTS_REWARD_LIST_STEP);

@@ -1,4 +1,4 @@
-#include "profile/results_tally.h"
+#include "profile/results/results_tally.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "frontend/unlock_popup.h"
 #include "online/match_session_stub.h"
 #include "online/steam/steam_services.h"
-#include "profile/results_state.h"
+#include "profile/results/results_state.h"
 #include "sound/effect_table.h"
 
 namespace {

@@ -14,6 +14,10 @@ bool Results_ExperienceBarCells(int32_t levelSpan, int32_t expToNextLevel, SExpe
 // The rows' places: the k-th shown row's icon top at cy - 152 + 28k.
 constexpr int Results_RowIconTop(int cy, int k) { return cy - 152 + 28 * k; }
 constexpr int Results_BarCellLeft(int cx, int k) { return cx - 199 + 40 * k; }
+// The full cells' top edge bobs by up to 3 px over 50 updates of the scene's timer.
+int Results_BarCellBob(int32_t sceneTimer);
+// The two double-experience marks beside the bar: the statistics ready and their switch 0 on.
+bool Results_ShowsDoubleExperience();
 // The total's line: cy + 106 with experience, cy + 150 without, 100 higher in co-op.
 int Results_TotalLine(int cy, bool experience, bool coop);
 

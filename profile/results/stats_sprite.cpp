@@ -1,4 +1,4 @@
-#include "profile/stats_sprite.h"
+#include "profile/results/stats_sprite.h"
 
 namespace {
 

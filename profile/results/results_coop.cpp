@@ -1,11 +1,11 @@
-#include "profile/results_coop.h"
+#include "profile/results/results_coop.h"
 
 #include <algorithm>
 
 #include "match/state/coop_boss_controller.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
-#include "profile/results_state.h"
+#include "profile/results/results_state.h"
 
 int32_t Results_ScaleCoopAmount(int32_t a, int32_t gameMode, int32_t difficulty, bool won, int32_t chapters)
 {

@@ -1,4 +1,4 @@
-#include "profile/results_texts.h"
+#include "profile/results/results_texts.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "profile/results_state.h"
+#include "profile/results/results_state.h"
 
 struct SRewardListDisplay {
     std::vector<SResultReward> entries;

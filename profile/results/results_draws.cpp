@@ -1,4 +1,4 @@
-#include "profile/results_draws.h"
+#include "profile/results/results_draws.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "profile/results_setup.h"
+#include "profile/results/results_setup.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,11 +8,11 @@
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"
-#include "profile/results_coop.h"
-#include "profile/results_draws.h"
-#include "profile/results_seasonal.h"
-#include "profile/results_stage_rewards.h"
-#include "profile/results_state.h"
+#include "profile/results/results_coop.h"
+#include "profile/results/results_draws.h"
+#include "profile/results/results_seasonal.h"
+#include "profile/results/results_stage_rewards.h"
+#include "profile/results/results_state.h"
 #include "shell/base/save_keys.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "profile/results_state.h"
+#include "profile/results/results_state.h"
 
 // A roster index 0..53 with hair colour h locked (never units 10018..10023 or 20017), unlocked
 // now; -1 when none is left or h is not a colour.

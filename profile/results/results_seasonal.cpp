@@ -1,12 +1,12 @@
-#include "profile/results_seasonal.h"
+#include "profile/results/results_seasonal.h"
 
 #include <algorithm>
 
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/state/match_state.h"
-#include "profile/results_draws.h"
-#include "profile/results_state.h"
+#include "profile/results/results_draws.h"
+#include "profile/results/results_state.h"
 #include "seasonal/results_event_counts_stub.h"
 #include "shell/save_data.h"
 #include "shell/seasonal_event_stub.h"

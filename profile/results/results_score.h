@@ -39,3 +39,9 @@ float Results_SpeedFactor(bool online, uint64_t updates, uint64_t fastUpdates);
 // everything reset. Raises the online games statistics of a counted match (the only place that
 // does).
 void Results_ComputeScore(int32_t player);
+
+// Whether a person plays at this machine (a local human seat, played by hand or on auto-play).
+bool Results_PersonSeated();
+// What leaving a finished match hands over: the results move on by themselves online, and when no
+// person sits at this machine (a match of computer players alone), then the score is computed.
+void Results_PrepareMatchResults(int32_t localPlayer);

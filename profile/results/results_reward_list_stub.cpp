@@ -1,4 +1,4 @@
-#include "profile/results_reward_list_stub.h"
+#include "profile/results/results_reward_list_stub.h"
 
 #include "sound/effect_table.h"
 

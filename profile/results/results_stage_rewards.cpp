@@ -1,4 +1,4 @@
-#include "profile/results_stage_rewards.h"
+#include "profile/results/results_stage_rewards.h"
 
 #include "campaign/campaign_flow_stub.h"
 #include "match/state/match_state.h"

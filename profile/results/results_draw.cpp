@@ -1,6 +1,7 @@
-#include "profile/results_draw.h"
+#include "profile/results/results_draw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/graphics/render_states.h"
@@ -13,10 +14,12 @@
 #include "frontend/unlock_popup.h"
 #include "match/state/match_globals.h"
 #include "online/match_session_stub.h"
-#include "profile/results_reward_list_stub.h"
-#include "profile/results_state.h"
-#include "profile/results_texts.h"
+#include "profile/results/results_reward_list_stub.h"
+#include "profile/results/results_state.h"
+#include "profile/results/results_texts.h"
 #include "shell/base/display_state.h"
+#include "shell/community_flags.h"
+#include "shell/interface_sheets.h"
 #include "shell/screen_fade.h"
 #include "shell/window_frames.h"
 #include "text/font_slots.h"
@@ -26,22 +29,15 @@ namespace {
 
 constexpr uint32_t kTextColour = 0xFF646464u;
 
-CTexture* Sheet(const char* path)
-{
-    CTexture* t = CTexture::LoadFromArchive(STextureLoadOptions(path));
-    return t && t->IsLoaded() ? t : nullptr;
-}
-
+// The sheets the start-up loads for the run (shell/interface_sheets.h); null until then.
 CTexture* ResultSystem()
 {
-    static CTexture* t = Sheet("system/result_system");
-    return t;
+    return g_ResultSheet && g_ResultSheet->IsLoaded() ? g_ResultSheet : nullptr;
 }
 
 CTexture* PlayerSheet()
 {
-    static CTexture* t = Sheet("system/game_sys_ply2");
-    return t;
+    return g_HudPlayerSheet2 && g_HudPlayerSheet2->IsLoaded() ? g_HudPlayerSheet2 : nullptr;
 }
 
 void Number(int32_t value, int x, int y, int alignment, int width, bool minus = false)
@@ -100,14 +96,20 @@ void DrawExperience(int cx, int cy)
     Number(g_ResultsPendingExperience, cx - 37, y, 0, 90);
     Label(kResultTextToNextLevel, cx + 61, y, 0);
     Number(r.expToNextLevel, cx + 123, y, 0, 90);
+    if (Results_ShowsDoubleExperience())
+        if (CTexture* marks = ResultSystem()) {
+            marks->DrawRectInclusive(cx - 232, cy + 128, cx - 196, cy + 168, 0.0f, 4, 583, 40, 623, 0xFFFFFFFFu, 1);
+            marks->DrawRectInclusive(cx + 196, cy + 128, cx + 232, cy + 168, 0.0f, 430, 586, 466, 626, 0xFFFFFFFFu, 1);
+        }
     SExperienceBar bar;
     CTexture* cells = PlayerSheet();
     if (!cells || !Results_ExperienceBarCells(r.levelSpan, r.expToNextLevel, bar))
         return;
+    const int bob = Results_BarCellBob(r.sceneTimer);
     for (int k = 0; k < 10; ++k) {
         const int x = Results_BarCellLeft(cx, k);
         if (k < bar.full) {
-            cells->DrawRectInclusive(x, cy + 128, x + 36, cy + 166, 0.0f, 0, 0, 40, 40, 0xFFFFFFFFu, 1);
+            cells->DrawRectInclusive(x, cy + 128 + bob, x + 36, cy + 166, 0.0f, 0, 0, 40, 40, 0xFFFFFFFFu, 1);
         } else {
             cells->DrawRectInclusive(x, cy + 130, x + 36, cy + 166, 0.0f, 202, 0, 238, 40, 0xFFFFFFFFu, 1);
             if (k == bar.full && bar.fill > 0)
@@ -140,6 +142,17 @@ bool Results_ExperienceBarCells(int32_t levelSpan, int32_t expToNextLevel, SExpe
     if (k < 10)
         bar.fill = std::clamp(int(double(gained - int64_t(k) * step) / double(step) * 40.0), 0, 39);
     return true;
+}
+
+int Results_BarCellBob(int32_t sceneTimer)
+{
+    constexpr double kTwoPi = 6.283185307179586;
+    return int(-3.0 * std::sin(kTwoPi * double(((sceneTimer % 50) + 50) % 50) / 50.0));
+}
+
+bool Results_ShowsDoubleExperience()
+{
+    return Game_AreSteamStatsReady(true) && Game_HasStatFlag(0, false);
 }
 
 int Results_TotalLine(int cy, bool experience, bool coop)

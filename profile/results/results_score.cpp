@@ -1,4 +1,4 @@
-#include "profile/results_score.h"
+#include "profile/results/results_score.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "match/state/player_queries.h"
 #include "online/match_session_stub.h"
 #include "online/steam/steam_services.h"
-#include "profile/results_coop.h"
-#include "profile/results_state.h"
+#include "profile/results/results_coop.h"
+#include "profile/results/results_state.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
@@ -212,4 +212,19 @@ void Results_ComputeScore(int32_t player)
         const int32_t exp = r.expGranted ? scaled : int32_t(double(scaled) * std::max(0.5, double(speed)));
         r.coopSteps = r.coopRemaining = Net_IsSteamAvailable() ? exp : 0;
     }
+    Eng_DebugLog("  Results: player %d, %d rows shown, total %d\n", int(player), int(r.shownRows), int(r.total));
+}
+
+bool Results_PersonSeated()
+{
+    for (const CInGamePlayer& p : g_Players)
+        if (p.controllerKind == kControllerLocalHuman)
+            return true;
+    return false;
+}
+
+void Results_PrepareMatchResults(int32_t localPlayer)
+{
+    g_ResultsAutoAdvance = g_OnlineSession || !Results_PersonSeated() ? 1 : 0;
+    Results_ComputeScore(localPlayer);
 }
