@@ -26,7 +26,7 @@
 #include "platform/win32/headless.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/program_options.h"
-#include "profile/match_result_stub.h"
+#include "profile/results/results_match.h"
 #include "profile/results/results_state.h"
 #include "match/state/battle_state.h"
 #include "room/match_start_players.h"

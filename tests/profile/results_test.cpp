@@ -12,6 +12,7 @@
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_draws.h"
+#include "profile/results/results_match.h"
 #include "profile/results/results_scene.h"
 #include "profile/results/results_score.h"
 #include "profile/results/results_seasonal.h"
@@ -342,6 +343,31 @@ TEST_F(Results, WithNobodyToClickTheResultsAndTheirNoticeMoveOnByThemselves)
         RunUpdates(2);
         EXPECT_EQ(g_Results.subState != RESULTS_REWARD_NOTICE, automatic == 1) << int(automatic);
     }
+}
+
+// The result the winner sequence hands over is kept counted; a winner or placing that is no
+// player is kept as none.
+TEST_F(Results, TheMatchResultIsKeptWithItsPlayersChecked)
+{
+    g_MatchResult = SMatchResult();
+    SMatchResult r;
+    r.winner = 2;
+    r.placings[0] = 1;
+    r.placings[1] = 7;
+    r.placings[2] = 0;
+    r.placings[3] = -5;
+    Results_SetMatchResult(r);
+    EXPECT_EQ(g_MatchResult.valid, 1);
+    EXPECT_EQ(g_MatchResult.handOvers, 1);
+    EXPECT_EQ(g_MatchResult.winner, 2);
+    EXPECT_EQ(g_MatchResult.placings[0], 1);
+    EXPECT_EQ(g_MatchResult.placings[1], -1);
+    EXPECT_EQ(g_MatchResult.placings[3], -1);
+    r.winner = 4;
+    Results_SetMatchResult(r);
+    EXPECT_EQ(g_MatchResult.handOvers, 2);
+    EXPECT_EQ(g_MatchResult.winner, -1);
+    g_MatchResult = SMatchResult();
 }
 
 TEST_F(Results, TheExchangeWaitEndsAsAFailureAfterItsTimeOut)
