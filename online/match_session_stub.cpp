@@ -5,6 +5,12 @@ uint16_t g_PendingSessionId = 0;
 int32_t g_EndMatchSessionReason = -1;
 int32_t g_RoomSetupRestores = 0;
 int32_t g_OnlineStatsReports = 0;
+int32_t g_OnlineLevel = 1;
+uint8_t g_RoomIsPrivate = 0;
+int32_t g_RemoteHumanCount = 0;
+int32_t g_MatchRemoteHumansAtStart = 0;
+int32_t g_MatchRemoteHumanSum = 0;
+int32_t g_MatchRemoteLevelSum = 0;
 
 void Net_EndMatchSession(bool, int32_t, int32_t reason)
 {
@@ -19,4 +25,27 @@ void Net_RestoreRoomSetup()
 void Match_ReportOnlineMatchStats()
 {
     ++g_OnlineStatsReports;
+}
+
+int32_t g_LobbyStateSends = 0;
+int32_t g_LastLobbyStateCode = -1;
+int32_t g_RoomHostPolls = 0;
+int32_t g_RoomHostBroadcasts = 0;
+int32_t g_ServerPacketReads = 0;
+
+void Net_SendLobbyState(bool, int32_t code)
+{
+    ++g_LobbyStateSends;
+    g_LastLobbyStateCode = code;
+}
+
+void Net_PollRoomHost(bool broadcast)
+{
+    ++g_RoomHostPolls;
+    g_RoomHostBroadcasts += broadcast ? 1 : 0;
+}
+
+void Client_ListenForServerPackets()
+{
+    ++g_ServerPacketReads;
 }

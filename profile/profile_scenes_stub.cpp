@@ -3,6 +3,5 @@
 #include "shell/placeholder_frame.h"
 
 void Profile_UpdateProfileScene() { Game_RunPlaceholderScene(0xFF383018); }
-void Profile_UpdateResultsScene() { Game_RunPlaceholderScene(0xFF403820); }
 void Profile_LoadGalleryTexts() {}
 void Profile_InitStatsPage() {}

@@ -26,7 +26,8 @@
 #include "platform/win32/headless.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/program_options.h"
-#include "profile/match_result_stub.h"
+#include "profile/results/results_match.h"
+#include "profile/results/results_state.h"
 #include "match/state/battle_state.h"
 #include "room/match_start_players.h"
 #include "rules/starting_decks.h"
@@ -36,6 +37,8 @@
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/profile_voices.h"
+#include "shell/save_data.h"
+#include "shell/save_file.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "shell/scene_switch.h"
@@ -267,6 +270,9 @@ bool Game_StartMatchRun()
     // its first match, which would be the only one played without them. Shown, it starts with them.
     if (r.matchesDone == 0 && !Game_SkipsMatchDrawing())
         Game_ReloadProfileUnitVoices(true, true);
+    // The results of the run's matches go to the save's first slot when there is one.
+    if (r.matchesDone == 0 && Game_LoadSaveSlot(0))
+        Eng_DebugLog("  Match run: the save's slot 0 loaded (%d points)\n", int(g_SaveData.Stars));
     Game_SwitchScene(SCENE_MATCH);
     Eng_DebugLog("  Match run: seed %u, field %d, seats %s,%s,%s,%s, game mode %d\n", seed, r.field,
                  r.seats[0].c_str(), r.seats[1].c_str(), r.seats[2].c_str(), r.seats[3].c_str(), r.gameMode);
@@ -311,8 +317,16 @@ void Game_FinishMatchRunFrame()
         return (r.chapters > 0 && r.chaptersDone >= r.chapters) || (r.updates > 0 && r.updatesRun >= r.updates);
     };
     if (g_Game.sceneId != SCENE_MATCH) {
-        // The run's last match has left: the run stays a while in the scene it left to.
+        // The run's last match has left: the run stays a while in the scene it left to. Results
+        // that move on by themselves (no person seated) are played out first, and the run stays
+        // in the scene they leave to.
         if (r.sceneAfterMatch >= 0) {
+            if (g_Game.sceneId == SCENE_RESULTS && g_ResultsAutoAdvance)
+                return;
+            if (g_Game.sceneId != r.sceneAfterMatch) {
+                r.sceneAfterMatch = g_Game.sceneId;
+                Print("scene=" + std::to_string(r.sceneAfterMatch));
+            }
             if (++r.framesAfterMatch >= kFramesAfterMatch)
                 Finish();
             return;

@@ -19,8 +19,8 @@
 #include "match/state/coop_profile_calls.h"
 #include "online/resume_snapshot.h"
 #include "profile/coop_profile_stub.h"
-#include "profile/match_result_stub.h"
-#include "profile/results_prepare_stub.h"
+#include "profile/results/results_match.h"
+#include "profile/results/results_score.h"
 #include "room/room_members_stub.h"
 #include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
@@ -63,7 +63,7 @@ void Game_InstallScreenMatchServices()
     profile.countDownRoleCooldowns = &Profile_CountDownRoleCooldowns;
     profile.refreshCoopUnlockPanel = &Profile_RefreshCoopUnlockPanel;
     Match_SetCoopProfileCalls(profile);
-    Match_SetMatchResultReceiver(&Profile_SetMatchResult);
+    Match_SetMatchResultReceiver(&Results_SetMatchResult);
 
     Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
     Match_SetCampaignStageRules(&Story_ApplyStageRules);

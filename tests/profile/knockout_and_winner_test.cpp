@@ -11,7 +11,7 @@
 #include "match/turn_hooks.h"
 #include "match/winner_check.h"
 #include "match/winner_sequence.h"
-#include "profile/match_result_stub.h"
+#include "profile/results/results_match.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/status_effects.h"
 #include "seasonal/coop_boss_controller_stub.h"

@@ -16,7 +16,8 @@
 #include "matchview/star_confetti.h"
 #include "online/match_session_stub.h"
 #include "match/state/online_session.h"
-#include "profile/results_prepare_stub.h"
+#include "profile/results/results_setup.h"
+#include "profile/results/results_state.h"
 #include "database/roster.h"
 #include "shell/base/save_keys.h"
 #include "shell/game_globals.h"
@@ -29,8 +30,17 @@ namespace {
 
 class LeaveMatch : public matchtest::MatchTest {
 protected:
+    void SetUp() override
+    {
+        MatchTest::SetUp();
+        wheelZoom_ = g_MatchCamera.wheelZoom;
+        savedWheelZoom_ = g_SavedWheelZoom;
+    }
+    // The camera's wheel zoom back as it was: the tests after these lay the action row out by it.
     void TearDown() override
     {
+        g_MatchCamera.wheelZoom = wheelZoom_;
+        g_SavedWheelZoom = savedWheelZoom_;
         g_OnlineSession = false;
         g_OnlineMatchCount = 0;
         g_MatchAbandoned = 0;
@@ -38,6 +48,10 @@ protected:
         g_LocalPlayer = 0;
         MatchTest::TearDown();
     }
+
+private:
+    float wheelZoom_ = 0.0f;
+    float savedWheelZoom_ = 0.0f;
 };
 
 TEST_F(LeaveMatch, TheNextSceneByRoomAndWayOfLeaving)
@@ -69,7 +83,7 @@ TEST_F(LeaveMatch, TheNextSceneByRoomAndWayOfLeaving)
         if (c.local < 4)
             P(c.local).autoTurns = c.autoTurns;
         g_EndMatchSessionReason = -1;
-        g_PreparedResultsPlayer = -1;
+        g_Results.localPlayer = -1;
         g_Game.sceneId = SCENE_MATCH;
         Match_LeaveMatchScene();
         EXPECT_EQ(g_Game.sceneId, c.scene) << c.what;
@@ -77,7 +91,7 @@ TEST_F(LeaveMatch, TheNextSceneByRoomAndWayOfLeaving)
         EXPECT_EQ(g_Game.previousSceneId, SCENE_MATCH) << c.what;
         EXPECT_EQ(g_EndMatchSessionReason, c.reason) << c.what;
         EXPECT_EQ(!g_Players.empty(), c.recordsKept) << c.what;
-        EXPECT_EQ(g_PreparedResultsPlayer, c.prepared) << c.what;
+        EXPECT_EQ(g_Results.localPlayer, c.prepared) << c.what;
         EXPECT_EQ(g_MatchAbandoned, 0) << c.what;
         TearDown();
     }
@@ -142,7 +156,7 @@ TEST_F(LeaveMatch, TheUnitStatisticsOfAWonAndALostMatch)
 }
 
 // Nine knock-outs by unit 20005 in hat 8 (the save's counter) unlock its hair colour 8 when the
-// results of a finished match are prepared.
+// results of a finished match start, shown as the figure of reward slot 8.
 TEST_F(LeaveMatch, TheSavesKnockOutCounterUnlocksTheHairColourAtTheResults)
 {
     const int r = Text_GetUnitRosterIndex(20005);
@@ -153,7 +167,10 @@ TEST_F(LeaveMatch, TheSavesKnockOutCounterUnlocksTheHairColourAtTheResults)
         g_SaveData.KnockoutCount = count;
         g_MatchEndedFlag = 1;
         Match_LeaveMatchScene();
+        Results_Init();
         EXPECT_EQ(g_SaveData.HairColourUnlocks[r][8] == savemark::kHair, count >= 9) << count;
+        EXPECT_EQ(g_Results.rewardSlots[8], count >= 9 ? 0 : -1) << count;
+        EXPECT_EQ(g_Results.figureCount, count >= 9 ? 1 : 0) << count;
         TearDown();
     }
     g_SaveData.KnockoutCount = 0;

@@ -9,6 +9,7 @@
 #include "frontend/title_scene.h"
 #include "match/match_scene.h"
 #include "profile/profile_scenes_stub.h"
+#include "profile/results/results_scene.h"
 #include "room/room_scene_stub.h"
 #include "shell/screens/settings_screen.h"
 #include "shop/shop_scene_stub.h"
@@ -21,7 +22,7 @@ const SceneUpdate kSceneUpdates[SCENE_COUNT] = {
     Menu_UpdateCharacterSelect, Menu_UpdateMainMenu,
     Shop_UpdateShopScene,       Room_UpdateRoomScene,
     Story_UpdateStoryScene,     Story_UpdateCampaignSelect,
-    Profile_UpdateProfileScene, Profile_UpdateResultsScene,
+    Profile_UpdateProfileScene, Results_Update,
     Match_UpdateMatchScene,     Story_UpdateEnding,
     Eng_RequestClose,
 };

@@ -2,8 +2,9 @@
 // present), the candy event's pumpkin basket in four stages of filling, the chocolate heap's five
 // stages, the six parts of the spring bunny, the crossover's big coin, the plate of the
 // co-operative boss's hit-point bar (its window stays clear for the bar drawn under it), the
-// mascot's gauge and click prompt on system/result_system, and the two window icons (the
-// program's die, 100, and the mascot's bomb, 4000) as 48 x 48 pictures in the program folder.
+// mascot's gauge and click prompt on system/result_system (with the results screen's pieces,
+// result_pictures.cpp), and the two window icons (the program's die, 100, and the mascot's bomb,
+// 4000) as 48 x 48 pictures in the program folder.
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "tools/datakit/generators/frontend_art.h"
 #include "tools/datakit/generators/piece_art.h"
 #include "tools/datakit/generators/registry_art.h"
+#include "tools/datakit/generators/result_art.h"
 #include "tools/datakit/kit.h"
 
 namespace {
@@ -271,6 +273,8 @@ Canvas ResultSheet()
     datakit::Plate(c, 742, 1, 988, 29, datakit::SPlate{{40, 40, 60, 170}, {20, 20, 30, 170}, {255, 255, 255, 200}, 2.0f, 13.0f, 0.2f, kClear});
     datakit::Lettering(c, "CLICK TO CONTINUE", 752, 4, 978, 27, 20, datakit::EFace::Bold,
                        datakit::SLettering{{255, 255, 255, 255}, {255, 236, 190, 255}, {30, 20, 10, 255}, 2});
+    // The results screen's row icon, separator and double-experience marks.
+    datakit::PaintResultPieces(c);
     return c;
 }
 

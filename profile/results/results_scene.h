@@ -1,0 +1,20 @@
+// The results scene (scene 11): the score rows revealed one by one, the experience tally, the
+// co-op step, the reward notice, the bonus list and the queued notices, then a fade to black and
+// back to the room (or where the campaign goes next). Online it moves on by itself and keeps the
+// room's upkeep.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "shop/results_exchange_stub.h"
+
+// The updates the exchange of the rows' step is waited for before it counts as failed (15 s).
+constexpr int32_t kResultsExchangeTimeout = 900;
+
+// Scene 11's update.
+void Results_Update();
+void Results_BeginExperienceTally();
+void Results_FinishTally();
+void Results_Leave();
+void Results_OnItemExchangeResult(int32_t result, const std::vector<SExchangedItem>& items);

@@ -1,0 +1,216 @@
+// The results screen on the OpenGL device with the kit's data, at 1280 x 720 and 800 x 600: a won
+// match's five score rows with their icons, the total over its separator, the experience line, the
+// bar (three full cells, a fifth of the fourth, six empty ones) and the double-experience marks
+// beside it. Frames go to build/frames/Results_<width>.png; pixel checks look at each row's icon
+// and the place of the next one, the separator's row and the rows around it, the bar's cells and
+// the marks; the reward notice's dim and box (Results_<width>_notice).
+#include <string>
+
+#include "engine/archive/qza_file_op.h"
+#include "frontend/title_header.h"
+#include "frontend/ui/menu_snowfall.h"
+#include "online/match_session_stub.h"
+#include "profile/results/results_draw.h"
+#include "profile/results/results_state.h"
+#include "profile/results/results_texts.h"
+#include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
+#include "shell/community_flags.h"
+#include "shell/interface_sheets.h"
+#include "shell/screen_fade.h"
+#include "shell/texture_registry.h"
+#include "tests/engine/display/display_fixture.h"
+#include "tests/support/test_paths.h"
+#include "tests/support/test_steam.h"
+#include "text/bitmap_font.h"
+#include "text/font_slots.h"
+#include "text/language.h"
+
+namespace {
+
+struct SSize {
+    int w, h;
+};
+
+constexpr uint32_t kStar = 0xFFDC50;  // the row icon's star
+constexpr uint32_t kDisc = 0x508CE6;  // and its disc
+constexpr uint32_t kRule = 0xE6B050;  // the separator's middle
+constexpr uint32_t kCell = 0x5AD26E;  // a full experience cell
+constexpr uint32_t kSocket = 0x383844; // an empty one
+constexpr uint32_t kMark = 0xD83838;  // the double-experience marks
+
+// The device with the fonts, the results' texts and the three sheets the screen draws from (the
+// results sheet, the heads-up display's second sheet, the shop sheet of the window frame).
+class ResultsDisplay : public DisplayGraphics, public ::testing::WithParamInterface<SSize> {
+protected:
+    void SetUp() override
+    {
+        const int w = GetParam().w, h = GetParam().h;
+        StartDevice(w, h);
+        QZAFileOp files;
+        files.Mount(testsupport::GameDir() + "/data/font.pak", "fonts", false);
+        files.Mount(testsupport::GameDir() + "/data/define.pak", "define", false);
+        g_CurrentLanguage = LANGUAGE_ENGLISH;
+        g_ResolutionWidth = w;
+        g_ResolutionHeight = h;
+        g_ScaleX = float(w) / 800.0f;
+        g_ScaleY = float(h) / 600.0f;
+        g_ScreenFade = SFadeLayer();
+        g_UpdatesPerFrame = 1;
+        g_Fonts.clear();
+        Text_LoadFonts();
+        Results_LoadTexts();
+        g_ResultSheet = Game_LoadRegistryTexture("system/result_system");
+        g_HudPlayerSheet2 = Game_LoadRegistryTexture("system/game_sys_ply2");
+        g_ShopSheets = {Game_LoadRegistryTexture("system/shop_system"), Game_LoadRegistryTexture("system/shop_pict1")};
+        // The header with the results' title (13), swung in.
+        Menu_LoadTitleHeader();
+        Menu_SetMenuTitle(13);
+        g_TitleHeader.currentFade = 0.0f;
+        g_TitleHeader.previousTitle = -1;
+        Results_ResetState();
+        g_Snowfall = SSnowfall();
+        testsupport::StartTestSteam();
+    }
+    void TearDown() override
+    {
+        testsupport::StopTestSteam();
+        Menu_ReleaseTitleHeader();
+        Results_ResetState();
+        g_ResultTexts.clear();
+        g_OnlineLevel = 1;
+        Game_ReleaseRegistrySlots(g_ShopSheets);
+        g_ShopSheets.clear();
+        Game_ReleaseRegistrySlot(g_ResultSheet);
+        Game_ReleaseRegistrySlot(g_HudPlayerSheet2);
+        g_ResultSheet = g_HudPlayerSheet2 = nullptr;
+        g_Fonts.clear();
+        DisplayGraphics::TearDown();
+    }
+    // A won match of five shown rows (total 860) that earned experience: 350 of a level span of
+    // 1000 gained, so three full cells and 20 px of the fourth.
+    static void WonMatch()
+    {
+        SResultsState& r = g_Results;
+        const int32_t rows[kResultScoreRows] = {120, 200, 40, 300, 0, 0, 0, 0, 0, 200, 0, 0};
+        for (int k = 0; k < kResultScoreRows; ++k)
+            r.rows[k] = rows[k];
+        r.shownRows = 5;
+        r.total = 860;
+        r.expGranted = 1;
+        r.levelSpan = 1000;
+        r.expToNextLevel = 650;
+        r.subState = RESULTS_FINAL;
+        r.sceneTimer = 0;
+        g_OnlineLevel = 3;
+        g_ResultsPendingExperience = 0;
+    }
+    void Draw(const std::string& name)
+    {
+        Results_Draw();
+        Capture("_" + name + "_" + std::to_string(GetParam().w));
+    }
+    bool Is(int x, int y, uint32_t rgb, int tolerance = 60) const { return Near(Rgb(x, y), rgb, tolerance); }
+    int Cx() const { return GetParam().w / 2; }
+    int Cy() const { return GetParam().h / 2; }
+};
+
+TEST_P(ResultsDisplay, RowsTotalExperienceBarAndMarks)
+{
+    WonMatch();
+    // Switch 0 of the community's statistics on: the match counts twice.
+    testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(0), 1);
+    ASSERT_TRUE(Results_ShowsDoubleExperience());
+    Draw("won");
+    const int cx = Cx(), cy = Cy();
+
+    // Each shown row's icon at (cx - 189, cy - 152 + 28k): the star in its middle, the disc at its
+    // side; none where a sixth row would stand.
+    for (int k = 0; k < 5; ++k) {
+        const int t = Results_RowIconTop(cy, k);
+        EXPECT_TRUE(Is(cx - 178, t + 11, kStar)) << "row " << k << " " << std::hex << Rgb(cx - 178, t + 11);
+        EXPECT_TRUE(Is(cx - 187, t + 11, kDisc)) << "row " << k << " " << std::hex << Rgb(cx - 187, t + 11);
+    }
+    EXPECT_FALSE(Is(cx - 178, Results_RowIconTop(cy, 5) + 11, kStar));
+
+    // The separator over the total (y0 = cy + 106 with experience) across its 420 px, and the
+    // window's white a few rows above and below it.
+    const int y0 = Results_TotalLine(cy, true, false);
+    for (const int x : {cx - 170, cx - 100, cx, cx + 100, cx + 170})
+        EXPECT_TRUE(Is(x, y0 - 14, kRule, 50)) << x << " " << std::hex << Rgb(x, y0 - 14);
+    EXPECT_FALSE(Is(cx, y0 - 23, kRule, 80)) << std::hex << Rgb(cx, y0 - 23);
+    EXPECT_FALSE(Is(cx, y0 - 5, kRule, 80)) << std::hex << Rgb(cx, y0 - 5);
+    EXPECT_FALSE(Is(cx - 230, y0 - 14, kRule, 80)) << std::hex << Rgb(cx - 230, y0 - 14);
+
+    // The experience line's words and numbers at y = cy + 182.
+    int ink = 0;
+    for (int y = cy + 172; y < cy + 192; ++y)
+        for (int x = cx - 205; x < cx + 200; ++x)
+            ink += Near(Rgb(x, y), 0x646464, 40) ? 1 : 0;
+    EXPECT_GT(ink, 150);
+
+    // The bar: cells at cx - 199 + 40k; three full, the fourth filled on its left, then empty.
+    for (int k = 0; k < 10; ++k) {
+        const int x = Results_BarCellLeft(cx, k);
+        if (k < 3) {
+            EXPECT_TRUE(Is(x + 18, cy + 150, kCell)) << "cell " << k << " " << std::hex << Rgb(x + 18, cy + 150);
+        } else if (k > 3) {
+            EXPECT_TRUE(Is(x + 18, cy + 148, kSocket, 50)) << "cell " << k << " " << std::hex << Rgb(x + 18, cy + 148);
+        }
+    }
+    const int fourth = Results_BarCellLeft(cx, 3);
+    EXPECT_FALSE(Is(fourth + 6, cy + 150, kSocket, 40)) << std::hex << Rgb(fourth + 6, cy + 150);
+    EXPECT_TRUE(Is(fourth + 30, cy + 148, kSocket, 50)) << std::hex << Rgb(fourth + 30, cy + 148);
+
+    // The double-experience marks either side of the bar.
+    EXPECT_TRUE(Is(cx - 214, cy + 140, kMark, 70)) << std::hex << Rgb(cx - 214, cy + 140);
+    EXPECT_TRUE(Is(cx + 214, cy + 140, kMark, 70)) << std::hex << Rgb(cx + 214, cy + 140);
+}
+
+// A local match earns no experience: the total stands at cy + 150, and no bar or marks are drawn.
+TEST_P(ResultsDisplay, WithoutExperienceTheTotalMovesDownAndTheBarIsLeftOut)
+{
+    WonMatch();
+    g_Results.expGranted = 0;
+    Draw("local");
+    const int cx = Cx(), cy = Cy();
+    const int y0 = Results_TotalLine(cy, false, false);
+    EXPECT_EQ(y0, cy + 150);
+    EXPECT_TRUE(Is(cx, y0 - 14, kRule, 50)) << std::hex << Rgb(cx, y0 - 14);
+    EXPECT_FALSE(Is(cx, cy + 92, kRule, 80)) << std::hex << Rgb(cx, cy + 92); // no separator at cy + 106
+    // The window's own colour where the cells and marks would be.
+    const uint32_t inside = Rgb(cx, cy + 60);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_TRUE(Is(Results_BarCellLeft(cx, k) + 18, cy + 148, inside, 16)) << "cell " << k;
+    EXPECT_TRUE(Is(cx - 214, cy + 140, inside, 16));
+    EXPECT_TRUE(Is(cx + 214, cy + 140, inside, 16));
+}
+
+// The reward notice over the finished rows: the whole screen dimmed by half, the box of the
+// HUD's second sheet at (cx - 149, cy - 59)-(cx + 149, cy + 59) undimmed over it.
+TEST_P(ResultsDisplay, TheRewardNoticeDimsTheScreenUnderItsBox)
+{
+    WonMatch();
+    Draw("rows");
+    const int cx = Cx(), cy = Cy();
+    const uint32_t corner = Rgb(GetParam().w - 3, GetParam().h - 3), star = Rgb(cx - 178, Results_RowIconTop(cy, 0) + 11);
+    g_Results.subState = RESULTS_REWARD_NOTICE;
+    g_Results.rewardSlots[0] = 0;
+    Draw("notice");
+    const auto half = [](uint32_t c) { return ((c >> 1) & 0x7F7F7Fu); };
+    EXPECT_TRUE(Is(GetParam().w - 3, GetParam().h - 3, half(corner), 6)) << std::hex << Rgb(GetParam().w - 3, GetParam().h - 3);
+    EXPECT_TRUE(Is(cx - 178, Results_RowIconTop(cy, 0) + 11, half(star), 8)) << "the first row's icon, dimmed";
+    // The box: drawn over the dim inside, the dimmed window just outside its ends.
+    const uint32_t dimmed = Rgb(cx - 160, cy);
+    int box = 0;
+    for (int y = cy - 50; y < cy + 50; y += 2)
+        for (int x = cx - 140; x < cx + 140; x += 2)
+            box += Near(Rgb(x, y), dimmed, 30) ? 0 : 1;
+    EXPECT_GT(box, 140 * 50 / 2);
+    EXPECT_TRUE(Is(cx - 160, cy, Rgb(cx - 160, cy - 40), 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResultsDisplay, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),
+                         [](const ::testing::TestParamInfo<SSize>& i) { return std::to_string(i.param.w); });
+
+} // namespace

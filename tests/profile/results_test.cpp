@@ -1,0 +1,432 @@
+// The results of a match: the score rows and their total, the experience, the tally, the reward
+// draws, the stage rewards, the co-op and Halloween amounts, the experience bar and the scene's
+// sub-states as its update runs them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
+#include "match/state/player_records.h"
+#include "online/match_session_stub.h"
+#include "profile/results/results_coop.h"
+#include "profile/results/results_draw.h"
+#include "profile/results/results_draws.h"
+#include "profile/results/results_match.h"
+#include "profile/results/results_scene.h"
+#include "profile/results/results_score.h"
+#include "profile/results/results_seasonal.h"
+#include "profile/results/results_stage_rewards.h"
+#include "profile/results/results_state.h"
+#include "profile/results/results_tally.h"
+#include "profile/results/results_texts.h"
+#include "profile/results/stats_sprite.h"
+#include "seasonal/results_event_counts_stub.h"
+#include "shell/game_globals.h"
+#include "shell/owned_items_stub.h"
+#include "shell/save_data.h"
+#include "shell/scene_switch.h"
+#include "shell/screen_fade.h"
+#include "shop/results_exchange_stub.h"
+
+namespace {
+
+class Results : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Results_ResetState();
+        g_SaveData = SSaveData();
+        g_OnlineSession = false;
+        g_ResultsAutoAdvance = 0;
+        g_GameMode = GameModeStandard;
+    }
+    void TearDown() override { SetUp(); }
+};
+
+// The example match: won after 40 chapters, 120 stars, level 3, 4 wins, 8 cards, 2 traps, never
+// knocked out.
+SScoreInput Example()
+{
+    SScoreInput in;
+    in.stars = 120;
+    in.level = 3;
+    in.wins = 4;
+    in.cardsUsed = 8;
+    in.traps = 2;
+    in.localSideWon = true;
+    in.chapters = 40;
+    return in;
+}
+
+TEST_F(Results, TheScoreRowsTheirTotalAndTheShownRows)
+{
+    Results_ScoreRows(Example());
+    const int32_t expected[kResultScoreRows] = {120, 200, 40, 300, 0, 0, 0, 0, 0, 200, 0, 0};
+    for (int k = 0; k < kResultScoreRows; ++k)
+        EXPECT_EQ(g_Results.rows[k], expected[k]) << "row " << k;
+    EXPECT_EQ(g_Results.total, 860);
+    EXPECT_EQ(g_Results.shownRows, 5);
+
+    struct SCase {
+        const char* what;
+        void (*change)(SScoreInput&);
+        int row, value, total;
+    } cases[] = {
+        {"level 6 counts as 4", [](SScoreInput& i) { i.level = 6; }, 1, 250, 910},
+        {"chapter 70 decays 10 %", [](SScoreInput& i) { i.chapters = 70; }, 11, 86, 774},
+        {"chapter 160 decays all", [](SScoreInput& i) { i.chapters = 160; }, 11, 860, 0},
+        {"the total stops at 10000", [](SScoreInput& i) { i.stars = 11260; }, 0, 11260, 10000},
+        {"three idle time-outs online without password", [](SScoreInput& i) {
+             i.online = true;
+             i.remoteHumans = 1;
+             i.idleTimeouts = 3;
+         }, 3, 0, 0},
+        {"with a password the time-outs only cost the placing", [](SScoreInput& i) {
+             i.online = true;
+             i.roomPrivate = true;
+             i.remoteHumans = 1;
+             i.idleTimeouts = 3;
+             i.localSideWon = false;
+         }, 3, 0, 560},
+    };
+    for (const SCase& c : cases) {
+        SScoreInput in = Example();
+        c.change(in);
+        Results_ScoreRows(in);
+        EXPECT_EQ(g_Results.rows[c.row], c.value) << c.what;
+        EXPECT_EQ(g_Results.total, c.total) << c.what;
+    }
+}
+
+TEST_F(Results, ExperienceBaseFactorAndDoubling)
+{
+    EXPECT_EQ(Results_ExperienceFor(1500, 600, 1.0, false), 1400 * 120 / 100);
+    EXPECT_EQ(Results_ExperienceFor(1500, 600, 1.0, true), 1400 * 120 / 100 * 2);
+    EXPECT_EQ(Results_ExperienceFor(10000, 0, 1.25, true), 10000);
+    EXPECT_DOUBLE_EQ(Results_ExperienceFactor(120, 0, 1, 5), 1.0);  // no chapters
+    EXPECT_DOUBLE_EQ(Results_ExperienceFactor(120, 10, 1, 0), 1.0); // no local level
+    EXPECT_DOUBLE_EQ(Results_ExperienceFactor(100, 10, 1, 5), 2.0 > 1.25 ? 1.25 : 2.0);
+    EXPECT_DOUBLE_EQ(Results_ExperienceFactor(30, 10, 1, 5), 1.0);
+    EXPECT_FALSE(Results_MatchCounts(false, 20, 1, 20)) << "offline never counts";
+    EXPECT_TRUE(Results_MatchCounts(true, 20, 1, 11));
+    EXPECT_FALSE(Results_MatchCounts(true, 20, 1, 10));
+    EXPECT_FALSE(Results_MatchCounts(true, 20, 0, 20));
+}
+
+TEST_F(Results, AnOfflineMatchGrantsNoExperienceNorOnlineGames)
+{
+    g_Players.clear();
+    g_Players.resize(4);
+    g_Players[0].stars = 700;
+    g_LocalSideWon = 1;
+    g_ChapterCounter = 20;
+    g_OnlineStatsReports = 0;
+    Results_ComputeScore(0);
+    EXPECT_EQ(g_Results.expGranted, 0);
+    EXPECT_EQ(g_ResultsPendingExperience, 0);
+    EXPECT_GT(g_Results.total, 0);
+    Results_ComputeScore(7);
+    EXPECT_EQ(g_Results.total, 0) << "an index that is no player's leaves everything reset";
+    g_Players.clear();
+    g_LocalSideWon = 0;
+    g_ChapterCounter = 0;
+}
+
+TEST_F(Results, CoopAndSpeedScaling)
+{
+    EXPECT_EQ(Results_ScaleCoopAmount(100, GameModeCoopBoss, 3, true, 10), 180);
+    EXPECT_EQ(Results_ScaleCoopAmount(100, GameModeCoopBoss, 0, false, 15), 37);
+    EXPECT_EQ(Results_ScaleCoopAmount(100, GameModeCoopBoss, 9, false, 40), 100);
+    EXPECT_EQ(Results_ScaleCoopAmount(100, GameModeStandard, 3, true, 10), 100);
+    EXPECT_FLOAT_EQ(Results_SpeedFactor(false, 100, 50), 0.75f);
+    EXPECT_FLOAT_EQ(Results_SpeedFactor(true, 100, 50), 1.0f);
+    EXPECT_FLOAT_EQ(Results_SpeedFactor(false, 0, 0), 1.0f);
+}
+
+TEST_F(Results, HalloweenCandies)
+{
+    EXPECT_EQ(Results_HalloweenCandy(1, false, 400, 100), 38);
+    EXPECT_EQ(Results_HalloweenCandy(1, true, 400, 100), 50);
+    EXPECT_EQ(Results_HalloweenCandy(-3, false, 0, 0), 50) << "a negative placing is read modulo 4";
+    EXPECT_EQ(Results_HalloweenCandy(-1, false, 0, 0), 40);
+}
+
+TEST_F(Results, VornsOfThePlacing)
+{
+    EXPECT_EQ(Results_MatchVorns(0, 0), 10);
+    EXPECT_EQ(Results_MatchVorns(3, 0), 6);
+    EXPECT_EQ(Results_MatchVorns(1, 40), 48);
+    EXPECT_EQ(Results_MatchVorns(9, 0), 0) << "a placing out of range earns nothing";
+}
+
+TEST_F(Results, TheBonusRollAfterAWinAndTheDiceBranch)
+{
+    // Seeds whose first draw falls in the plain row, then in the dice row.
+    int plain = -1, dice = -1;
+    for (unsigned seed = 1; seed < 5000 && (plain < 0 || dice < 0); ++seed) {
+        std::srand(seed);
+        const int r = std::rand() % 200;
+        if (r < 170 && plain < 0)
+            plain = int(seed);
+        if (r >= 192 && r < 199 && dice < 0)
+            dice = int(seed);
+    }
+    ASSERT_GE(plain, 0);
+    ASSERT_GE(dice, 0);
+    std::srand(unsigned(dice));
+    g_HalloweenCandyCount = 0;
+    const SResultReward d = Results_RollBonus({false, true, false, false});
+    EXPECT_EQ(d.kind, RESULT_REWARD_DICE);
+    EXPECT_EQ(d.value, 20);
+    EXPECT_TRUE(Shop_IsDiceOwned(20));
+    EXPECT_EQ(g_HalloweenCandyCount, 0) << "the dice comes with no currency";
+    std::srand(unsigned(dice));
+    const SResultReward again = Results_RollBonus({false, true, false, false});
+    EXPECT_EQ(again.kind, RESULT_REWARD_EVENT_CURRENCY);
+    EXPECT_EQ(again.value, 40) << "an owned dice gives 40 instead";
+    EXPECT_EQ(g_HalloweenCandyCount, 40);
+    g_HalloweenCandyCount = 0;
+}
+
+TEST_F(Results, StageRewards)
+{
+    g_SaveData.StageProgress = {{104, 0}};
+    Results_ApplyStageRewards(true, true, 104);
+    const size_t cards = g_SaveData.ObtainedCards.size();
+    const size_t notices = g_CampaignSelectFieldNotices.size();
+    Results_ApplyStageRewards(true, true, 104);
+    EXPECT_EQ(g_SaveData.ObtainedCards.size(), cards) << "winning 104 again gives no card";
+    EXPECT_EQ(g_CampaignSelectFieldNotices.size(), notices) << "nor the field-5 notice";
+    int opened = 0;
+    for (const SStageProgress& s : g_SaveData.StageProgress)
+        opened += s.stageId == 105 ? 1 : 0;
+    EXPECT_EQ(opened, 1);
+
+    for (const int mark : {3, 2}) {
+        g_SaveData.StageProgress = {{1106, uint8_t(mark)}};
+        Results_ApplyStageRewards(true, true, 1006);
+        EXPECT_EQ(Game_HasStageProgress(1150), mark > 2) << mark;
+    }
+    g_SaveData.StageProgress = {{901, 3}, {902, 3}, {903, 3}};
+    Results_ApplyStageRewards(true, true, 106);
+    EXPECT_TRUE(Game_HasStageProgress(904));
+    EXPECT_TRUE(Game_HasStageProgress(905)) << "the final check of the same results";
+    g_SaveData.StageProgress.clear();
+    g_SaveData.ObtainedCards.clear();
+    Results_ApplyStageRewards(true, false, 104);
+    EXPECT_TRUE(g_SaveData.ObtainedCards.empty()) << "a lost stage gives only the milestone cards";
+    g_CampaignSelectFieldNotices.clear();
+    g_StageNoticesGiven.clear();
+}
+
+TEST_F(Results, TheExperienceBar)
+{
+    SExperienceBar bar;
+    ASSERT_TRUE(Results_ExperienceBarCells(100, 9, bar));
+    EXPECT_EQ(bar.full, 9);
+    EXPECT_EQ(bar.fill, 4);
+    EXPECT_FALSE(Results_ExperienceBarCells(9, 0, bar)) << "a span below 10 draws no bar";
+    EXPECT_FALSE(Results_ExperienceBarCells(0, 0, bar));
+    EXPECT_EQ(Results_RowIconTop(360, 2), 360 - 152 + 56);
+    EXPECT_EQ(Results_BarCellLeft(640, 3), 640 - 199 + 120);
+}
+
+TEST_F(Results, TextIds)
+{
+    EXPECT_EQ(Results_GetScoreRowTextId(0), 888);
+    EXPECT_EQ(Results_GetScoreRowTextId(10), 898);
+    EXPECT_EQ(Results_GetScoreRowTextId(11), 899);
+    EXPECT_EQ(Results_GetScoreRowTextId(15), 899);
+    EXPECT_EQ(Results_GetScoreRowTextId(-1), 899);
+    EXPECT_EQ(Results_GetTextKeys().size(), 18u);
+}
+
+TEST_F(Results, TheTallyMovesAStepAnUpdateAndAClickMovesTheRest)
+{
+    g_ResultsPendingExperience = 900;
+    g_Results.tallyStep = 3;
+    g_Results.sceneTimer = 50;
+    int updates = 0;
+    while (!Results_UpdateTally(false) && updates < 1000)
+        ++updates;
+    EXPECT_EQ(updates + 1, 300);
+    g_ResultsPendingExperience = 900;
+    EXPECT_TRUE(Results_UpdateTally(true));
+    EXPECT_EQ(g_ResultsPendingExperience, 0);
+    EXPECT_EQ(Results_GetLevelItems(4), (std::vector<int32_t>{200, 201, 202, 203}));
+    EXPECT_TRUE(Results_GetLevelItems(5).empty());
+}
+
+// The scene's steps, with the fade already done.
+void RunUpdates(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        g_ScreenFade.active = 0;
+        Results_Update();
+    }
+}
+
+TEST_F(Results, TheRowsCompleteAndTheSceneMovesOn)
+{
+    g_Results.shownRows = 1;
+    g_Game.sceneInit = 1;
+    g_Game.sceneId = SCENE_RESULTS;
+    RunUpdates(1); // the set-up starts the fade from black
+    EXPECT_EQ(g_Results.subState, RESULTS_FADE_IN);
+    RunUpdates(1);
+    ASSERT_EQ(g_Results.subState, RESULTS_ROWS);
+    int completedAt = -1, leftAt = -1;
+    while (g_Results.subState == RESULTS_ROWS && g_Results.stateTimer < 1000) {
+        const int t = g_Results.stateTimer;
+        RunUpdates(1);
+        if (completedAt < 0 && g_Results.totalShown)
+            completedAt = t;
+        if (g_Results.subState != RESULTS_ROWS)
+            leftAt = t;
+    }
+    EXPECT_EQ(completedAt, 100);
+    EXPECT_EQ(leftAt, 150);
+    RunUpdates(1);
+    EXPECT_EQ(g_Results.subState, RESULTS_FINAL) << "no experience, no reward: straight to the final view";
+    EXPECT_EQ(g_Results.totalShown, 1);
+}
+
+TEST_F(Results, OnlineTheSceneAdvancesByItselfAndLeavesForTheRoom)
+{
+    g_Results.shownRows = 12; // more rows than 400 updates show
+    g_Results.total = 500;
+    g_SaveData.Stars = 99800;
+    g_ResultsAutoAdvance = 1;
+    g_Game.sceneInit = 1;
+    g_Game.sceneId = SCENE_RESULTS;
+    int n = 0;
+    while (g_Game.sceneId == SCENE_RESULTS && n < 5000) {
+        RunUpdates(1);
+        ++n;
+    }
+    EXPECT_EQ(g_Game.sceneId, SCENE_ROOM);
+    EXPECT_EQ(g_Game.previousSceneId, SCENE_RESULTS);
+    EXPECT_EQ(g_SaveData.Stars, kResultSavedPointsCap);
+    EXPECT_GT(n, 400 + 200) << "the rows after 400 updates, the final view after 200 more";
+    EXPECT_LT(n, 400 + 50 + 200 + 20);
+}
+
+// Online, and in a match of computer players alone, nobody clicks: the results move on by
+// themselves, the reward notice after 200 updates too. A person seated here, even on auto-play,
+// clicks through them.
+TEST_F(Results, WithNobodyToClickTheResultsAndTheirNoticeMoveOnByThemselves)
+{
+    Game_CreatePlayerRecords(4);
+    for (CInGamePlayer& p : g_Players)
+        p.controllerKind = kControllerLocalCpu;
+    Results_PrepareMatchResults(0);
+    EXPECT_EQ(g_ResultsAutoAdvance, 1) << "computer players alone";
+    g_Players[2].controllerKind = kControllerLocalHuman;
+    g_Players[2].autoPlay = 1;
+    Results_PrepareMatchResults(2);
+    EXPECT_EQ(g_ResultsAutoAdvance, 0) << "a person on auto-play";
+    g_OnlineSession = true;
+    Results_PrepareMatchResults(2);
+    EXPECT_EQ(g_ResultsAutoAdvance, 1) << "online";
+    Game_ReleasePlayerRecords(g_Players, true);
+
+    for (const uint8_t automatic : {uint8_t(1), uint8_t(0)}) {
+        Results_ResetState();
+        g_ResultsAutoAdvance = automatic;
+        g_Results.rewardSlots[0] = 0;
+        g_Game.sceneInit = 0;
+        Results_FinishTally();
+        ASSERT_EQ(g_Results.subState, RESULTS_REWARD_NOTICE);
+        RunUpdates(199);
+        EXPECT_EQ(g_Results.subState, RESULTS_REWARD_NOTICE);
+        RunUpdates(2);
+        EXPECT_EQ(g_Results.subState != RESULTS_REWARD_NOTICE, automatic == 1) << int(automatic);
+    }
+}
+
+// The result the winner sequence hands over is kept counted; a winner or placing that is no
+// player is kept as none.
+TEST_F(Results, TheMatchResultIsKeptWithItsPlayersChecked)
+{
+    g_MatchResult = SMatchResult();
+    SMatchResult r;
+    r.winner = 2;
+    r.placings[0] = 1;
+    r.placings[1] = 7;
+    r.placings[2] = 0;
+    r.placings[3] = -5;
+    Results_SetMatchResult(r);
+    EXPECT_EQ(g_MatchResult.valid, 1);
+    EXPECT_EQ(g_MatchResult.handOvers, 1);
+    EXPECT_EQ(g_MatchResult.winner, 2);
+    EXPECT_EQ(g_MatchResult.placings[0], 1);
+    EXPECT_EQ(g_MatchResult.placings[1], -1);
+    EXPECT_EQ(g_MatchResult.placings[3], -1);
+    r.winner = 4;
+    Results_SetMatchResult(r);
+    EXPECT_EQ(g_MatchResult.handOvers, 2);
+    EXPECT_EQ(g_MatchResult.winner, -1);
+    g_MatchResult = SMatchResult();
+}
+
+TEST_F(Results, TheExchangeWaitEndsAsAFailureAfterItsTimeOut)
+{
+    g_OnlineSession = true;
+    g_StubInventoryCounts[15000] = 1;
+    g_StubExchangeHeld = true;
+    g_Results.shownRows = 1;
+    g_Game.sceneInit = 1;
+    RunUpdates(3);
+    ASSERT_EQ(g_Results.subState, RESULTS_EXCHANGE_WAIT);
+    RunUpdates(kResultsExchangeTimeout + 1);
+    EXPECT_EQ(g_Results.subState, RESULTS_ROWS);
+    EXPECT_EQ(g_Results.exchangeGranted, 0);
+    Shop_ReleaseStubExchange(); // late: ignored
+    EXPECT_EQ(g_Results.exchangeGranted, 0);
+
+    g_Results = SResultsState();
+    g_StubExchangeHeld = false;
+    g_StubInventoryCounts[15000] = 1;
+    g_Game.sceneInit = 1;
+    RunUpdates(3);
+    EXPECT_EQ(g_Results.exchangeGranted, 1) << "the exchange that answers";
+    EXPECT_EQ(g_Results.exchangeQuantity, 1);
+    g_StubInventoryCounts.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatsSprite, PlacesItselfBesideItsParent)
+{
+    CBasicSprite parent;
+    parent.SetPosition(300, 100);
+    parent.SetSize(200, 40, 0);
+    struct SCase {
+        int side;
+        float gap[3];
+        float w, h;
+        float x, y;
+    } cases[] = {
+        {1, {0, 5, 0}, 100, 20, 300, 135},
+        {2, {4, 0, 0}, 50, 20, 300 - 100 - 4 - 25, 100},
+        {0, {0, 2, 0}, 10, 10, 300, 100 - 20 - 2 - 5},
+    };
+    for (const SCase& c : cases) {
+        CStatsSprite s;
+        s.SetSize(c.w, c.h, 0);
+        s.SetAnchor(&parent, c.side, c.gap[0], c.gap[1], c.gap[2]);
+        s.UpdateAnchoredPosition();
+        EXPECT_FLOAT_EQ(s.GetX(), c.x) << c.side;
+        EXPECT_FLOAT_EQ(s.GetY(), c.y) << c.side;
+    }
+    CStatsSprite loose;
+    loose.SetPosition(7, 9);
+    loose.UpdateAnchoredPosition();
+    EXPECT_FLOAT_EQ(loose.GetX(), 7);
+    EXPECT_FLOAT_EQ(loose.GetY(), 9);
+}
+
+} // namespace
