@@ -456,9 +456,15 @@ TEST_F(PersonPlays, FromTheTitleThroughANewSaveAndTheRoomToTheResultsOfAMatchAga
     PlayToTheResults();
     if (HasFatalFailure())
         return;
+    // The results: the title bar's blue, the score window's plum, and the first score row's gold
+    // star at (cx - 189, cy - 152).
     Frame("Results", [](const SFrame& f) {
-        const uint32_t c = f.Rgb(4, 4);
-        return std::abs(R(c) - 0x40) <= 8 && std::abs(G(c) - 0x38) <= 8 && std::abs(B(c) - 0x20) <= 8;
+        const auto near = [&](int x, int y, int r, int g, int b, int tolerance) {
+            const uint32_t c = f.Rgb(x, y);
+            return std::abs(R(c) - r) <= tolerance && std::abs(G(c) - g) <= tolerance && std::abs(B(c) - b) <= tolerance;
+        };
+        return near(400, 40, 0x44, 0x54, 0x76, 30) && near(kW / 2, kH / 2 + 40, 0x50, 0x31, 0x3D, 30) &&
+               near(kW / 2 - 189 + 11, kH / 2 - 152 + 11, 0xFF, 0xDC, 0x50, 60);
     });
 
     std::string kinds;
