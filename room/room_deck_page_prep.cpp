@@ -98,7 +98,8 @@ std::vector<SRandomFilterEntry> Room_MakeUnitFilterEntries()
 {
     std::vector<SRandomFilterEntry> out;
     int32_t n = 0;
-    for (const auto& [id, def] : g_UnitDefs) {
+    for (const auto& entry : g_UnitDefs) {
+        const int32_t id = entry.first; // a plain name: the lambda below captures it
         if (!ListedInFilter(id))
             continue;
         SRandomFilterEntry e;

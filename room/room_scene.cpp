@@ -50,7 +50,6 @@ uint8_t g_RoomReturnFromOnlineMatch = 0;
 
 namespace {
 
-constexpr int kTitleRules = 7;
 constexpr int kTitleOnlineRoom = 8;
 constexpr int kTitleDeck = 9;
 constexpr int kTitleIntro = 10;

@@ -313,7 +313,7 @@ void Game_FinishMatchRunFrame()
         HoldFrame();
         return;
     }
-    const auto limitReached = [&r] {
+    const auto limitReached = [&] {
         return (r.chapters > 0 && r.chaptersDone >= r.chapters) || (r.updates > 0 && r.updatesRun >= r.updates);
     };
     if (g_Game.sceneId != SCENE_MATCH) {
