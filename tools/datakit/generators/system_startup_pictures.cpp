@@ -30,7 +30,7 @@ void Glyph(Canvas& c, int code, int cellX, int cellY, int cell)
         ch == '-' || ch == '/' || ch == '.') {
         c.Label(std::string(1, ch), cx, cy, std::max(1, big), kWhite);
     } else if (std::islower(static_cast<unsigned char>(ch))) {
-        c.Label(std::string(1, ch), cx, cy + cell / 10, std::max(1, big * 2 / 3), kWhite);
+        c.Label(std::string(1, ch), cx, cy + cell / 16, std::max(1, big * 3 / 4), kWhite);
     } else if (code == kNameCodeStar) {
         c.Star(float(cx), float(cy), float(cell) * 0.4f, float(cell) * 0.17f, 5, kWhite);
     } else if (code == kNameCodeNote) {
