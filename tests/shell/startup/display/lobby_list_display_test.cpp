@@ -101,8 +101,9 @@ TEST_F(LobbyListDisplay, LobbyList)
         EXPECT_FALSE(Near(Rgb(w, H / 2 - 180), kBackground, 30)) << W;
         // The friend's room first: its name and the friend mark left of its one-digit count.
         EXPECT_GT(Differing(w - 352, RowTop(H, 0) + 4, w - 250, RowTop(H, 0) + 20, 0xFFFFFF, 40), 20) << W;
-        EXPECT_GT(Differing(w - 59, RowTop(H, 0) + 3, w - 41, RowTop(H, 0) + 21, 0xFFFFFF, 40), 20) << W;
-        EXPECT_EQ(0, Differing(w - 59, RowTop(H, 1) + 3, w - 41, RowTop(H, 1) + 21, 0xFFF1E5, 40)) << W;
+        // (the play mode's picture reaches 3 pixels into the mark's place).
+        EXPECT_GT(Differing(w - 55, RowTop(H, 0) + 3, w - 41, RowTop(H, 0) + 21, 0xFFFFFF, 40), 20) << W;
+        EXPECT_EQ(0, Differing(w - 55, RowTop(H, 1) + 3, w - 41, RowTop(H, 1) + 21, 0xFFF1E5, 40)) << W;
         // The selected row's turning mark in the status column; the still "deck" card on row 0.
         EXPECT_GT(Differing(w - 378, RowTop(H, 2) + 1, w - 356, RowTop(H, 2) + 23, 0xFFFFFF, 40), 30) << W;
         EXPECT_GT(Differing(w - 375, RowTop(H, 0), w - 355, RowTop(H, 0) + 24, 0xFFFFFF, 40), 30) << W;
