@@ -318,6 +318,21 @@ TEST_F(LobbyListPage, CreateMakesThisMachineTheRoomsHost)
     EXPECT_EQ(s_Effects, std::vector<int>{20});
 }
 
+TEST_F(LobbyListPage, ChatOpensTheCommunityAddressOnlyWhenOneIsSet)
+{
+    const size_t before = SteamTest_Core()->OverlayRecords().size();
+    g_LobbyCommunityChatAddress.clear();
+    Click(LOBBY_LIST_CHAT);
+    EXPECT_EQ(s_Effects, std::vector<int>{2});
+    EXPECT_EQ(SteamTest_Core()->OverlayRecords().size(), before);
+    g_LobbyCommunityChatAddress = "https://example.invalid/chat";
+    Click(LOBBY_LIST_CHAT);
+    g_LobbyCommunityChatAddress.clear();
+    EXPECT_EQ(s_Effects, std::vector<int>{1});
+    ASSERT_EQ(SteamTest_Core()->OverlayRecords().size(), before + 1);
+    EXPECT_EQ(SteamTest_Core()->OverlayRecords().back().url, "https://example.invalid/chat");
+}
+
 TEST(LobbyDefaultName, TheSaveNameKeepsInnerSpacesAndDoublesAmpersands)
 {
     const struct { const char* name; const char* expected; } cases[] = {

@@ -164,4 +164,21 @@ TEST_F(LobbyListDisplay, LobbyNotice)
     }
 }
 
+// A join refused by a ban: the dialog's two caption lines of the prompts' sheet and one button.
+TEST_F(LobbyListDisplay, LobbyJoinFailed)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H);
+        g_Room.state = 3630;
+        g_Room.joinError = 7;
+        Draw(std::to_string(W));
+        const uint32_t panel = Rgb(W / 2, H / 2 + 60);
+        EXPECT_GT(Differing(W / 2 - 200, H / 2 - 28, W / 2 + 190, H / 2 - 2, panel, 40), 100) << W;
+        EXPECT_GT(Differing(W / 2 - 200, H / 2 + 2, W / 2 + 190, H / 2 + 28, panel, 40), 100) << W;
+        EXPECT_GT(Differing(W / 2 - 60, H / 2 + 100, W / 2 + 60, H / 2 + 140, Rgb(W / 2 + 300, H / 2 + 120), 30), 500)
+            << W;
+        TearDownPage();
+    }
+}
+
 } // namespace
