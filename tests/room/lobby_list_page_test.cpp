@@ -9,6 +9,7 @@
 #include "frontend/help_line.h"
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "online/steam/lobby_browser.h"
 #include "online/steam/steam_services.h"
@@ -75,6 +76,9 @@ protected:
         LobbyList_SetBrowser(nullptr);
         m_Browser.reset();
         g_SoundRequestHook = nullptr;
+        g_OnlineSession = false;
+        g_IsMatchHost = 0;
+        g_LocalPlayer = -1;
         testsupport::StopTestSteam();
         fetest::SceneTest::TearDown();
     }
