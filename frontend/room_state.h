@@ -17,10 +17,12 @@
 #include "frontend/ui/tooltip_item_select.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/join_handshake.h"
+#include "online/steam/lobby_browser.h"
 #include "online/state_snapshot.h"
 #include "shell/base/input_records.h"
 #include "shell/interface_sheets.h"
 #include "shop/daily_challenge_window_stub.h"
+#include "text/lobby_texts.h"
 #include "text/text_object.h"
 
 class CCamera;
@@ -48,14 +50,6 @@ struct SCollectionEntry {
 // (the typed text); the text fields' own code gives it its caret, limits and drawing.
 struct SRoomTextField {
     std::string text;
-};
-
-// The texts of the "multiplayer" section as the room holds them: the four menu entries, the
-// laid-out pop-up texts by id and the strings by id.
-struct SRoomLobbyTexts {
-    std::vector<STextObject> menuEntries;
-    TextObjectMap popups;
-    std::map<int32_t, std::string> strings;
 };
 
 // Sub-states of the room (g_Room.state).
@@ -119,7 +113,7 @@ struct SRoomState {
     int32_t joinError = 0;
     uint8_t caretVisible = 0;
     uint64_t caretClock = 0;
-    const void* browserResults = nullptr; // the lobby browser's current result list
+    std::vector<SLobbyListEntry>* browserResults = nullptr; // the lobby browser's entries, none before a result
     int32_t selectedLobby = 0;
     int32_t listPage = 0;
     int32_t leaveReason = 0;
@@ -140,7 +134,7 @@ struct SRoomState {
     std::vector<SRandomFilterEntry> memberFieldEntries;
     std::vector<SRandomFilterEntry> memberEventEntries;
     CTexture* pickerSheets[2] = {};
-    SRoomLobbyTexts lobbyTexts;
+    SRoomLobbyTexts& lobbyTexts = g_LobbyTexts; // the lobby texts (one storage, text/lobby_texts.h)
     std::unique_ptr<CQZAItemSelectTooltip> popup;
     int32_t lookPair = 0;             // 0 the unit's own look is edited, 1 its partner's
     uint8_t snapshotReceived = 0;

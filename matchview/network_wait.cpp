@@ -6,7 +6,7 @@
 #include "engine/graphics/render_states.h"
 #include "matchview/hud_draw.h"
 #include "match/state/online_session.h"
-#include "online/lobby_texts_stub.h"
+#include "text/lobby_texts.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "match/state/match_state.h"

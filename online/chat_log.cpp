@@ -8,7 +8,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
-#include "online/lobby_texts_stub.h"
+#include "text/lobby_texts.h"
 #include "online/match_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "shell/base/display_state.h"
@@ -32,7 +32,7 @@ std::string LobbyText(const std::string& key)
 {
     const TextKeyTable& keys = LobbyTexts_GetKeys();
     const auto it = keys.find(key);
-    const std::string text = it == keys.end() ? std::string() : Text_GetById(g_LobbyTexts, it->second);
+    const std::string text = it == keys.end() ? std::string() : LobbyTexts_Get(it->second);
     return text.empty() ? key : text;
 }
 

@@ -23,7 +23,7 @@
 #include "online/chat.h"
 #include "online/room_session_stub.h"
 #include "room/room_intro.h"
-#include "room/room_lobby_list_stub.h"
+#include "room/lobby_list_page.h"
 #include "room/room_match_start.h"
 #include "room/room_member_lists.h"
 #include "room/room_online_pages_stub.h"
@@ -175,7 +175,7 @@ void Dispatch()
         AfterFade(ROOM_LOBBY_LIST, kTitleLobbyList, kHelpSelectLobby, ScaledHelp());
         break;
     case ROOM_LOBBY_LIST: case 350: case 351: case 352: case ROOM_LOBBY_NOTICE: case 366:
-        Room_UpdateLobbyList();
+        LobbyList_Update();
         break;
     case 360: case 361: case 363: case 365: case 3630: Room_UpdateJoining(); break;
     case ROOM_MEMBER_JOINED:
@@ -480,7 +480,7 @@ void Room_Draw()
     if (s == ROOM_TO_RULES || s == ROOM_LEAVE || (s >= 350 && s <= 366) || s == ROOM_LOBBY_LIST ||
         (s >= 360 && s <= 365) || s == 3630) {
         if (!g_LocalRoomFlag)
-            Room_DrawLobbyList();
+            LobbyList_Draw();
     } else if ((s >= 200 && s <= 205) || s == ROOM_RULES_ENTER || s == ROOM_RULES_FORWARD || s == ROOM_RULES_BACK_ONLINE) {
         RoomSetup_Draw();
     } else if (s >= 500 && s <= 506) {

@@ -21,6 +21,7 @@
 #include "online/chat.h"
 #include "online/match_members.h"
 #include "online/steam/steam_network.h"
+#include "room/lobby_publish.h"
 #include "room/room_field_lists.h"
 #include "room/room_filter_windows.h"
 #include "room/room_text_field_input.h"
@@ -188,6 +189,7 @@ void UpdateCreation()
         g_Room.state = ROOM_RULES_FORWARD;
         g_SessionId = uint16_t(Eng_RandomInt(1, 65535));
         Net_AddSystemChatMessage("CHAT_SYSTEM_LOBBYCREATED", g_Room.lobbyNameField.text);
+        Room_PublishLobbyData();
         Game_StartTransitionFade(5);
         Snd_PlayEffect(20);
         Eng_DebugLog("Room: lobby created");

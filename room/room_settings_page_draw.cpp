@@ -11,7 +11,7 @@
 #include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
-#include "online/lobby_texts_stub.h"
+#include "text/lobby_texts.h"
 #include "room/room_field_lists.h"
 #include "room/room_field_preview.h"
 #include "room/room_filter_windows.h"

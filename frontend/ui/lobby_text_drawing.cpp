@@ -1,6 +1,6 @@
 #include "frontend/ui/lobby_text_drawing.h"
 
-#include "online/lobby_texts_stub.h"
+#include "text/lobby_texts.h"
 #include "text/text_object.h"
 
 void Game_DrawLobbyTextCentred(int textId, int x, int y, uint32_t color)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "online/steam/lobby_browser_stub.h"
+#include "online/steam/lobby_browser.h"
 #include "platform/steam/steam_services.h"
 
 // An authentication check of a joining peer: authResult -1 while the services have not answered.

@@ -334,6 +334,19 @@ void CSteamServiceCore::AddFriends(SteamId a, SteamId b)
     m_Friends.insert({b, a});
 }
 
+void CSteamServiceCore::SetPresence(SteamId user, uint32_t appId, SteamId lobby)
+{
+    SSteamFriendGame game;
+    game.appId = appId;
+    game.lobby = lobby;
+    m_Presence[user] = game;
+}
+
+void CSteamServiceCore::ClearPresence(SteamId user)
+{
+    m_Presence.erase(user);
+}
+
 void CSteamServiceCore::SetAuthBan(SteamId user, int32_t response)
 {
     if (response)

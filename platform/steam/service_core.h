@@ -100,6 +100,10 @@ public:
 
     // Who knows whom, bans, community values.
     void AddFriends(SteamId a, SteamId b);
+    // What a user's friends see the user play: the game's id and a lobby, in place of this
+    // service's own app and the lobby the user is in; ClearPresence goes back to those.
+    void SetPresence(SteamId user, uint32_t appId, SteamId lobby);
+    void ClearPresence(SteamId user);
     void SetAuthBan(SteamId user, int32_t response); // 0 lifts it
     void SetVacBanned(SteamId user, bool banned);
     void SetCommunityStat(const std::string& name, int64_t value);
@@ -169,6 +173,7 @@ private:
     std::map<std::pair<SteamId, SteamId>, SLinkConditions> m_Links;
     std::map<std::pair<SteamId, SteamId>, uint64_t> m_LinkLastDelivery;
     std::set<std::pair<SteamId, SteamId>> m_Friends;
+    std::map<SteamId, SSteamFriendGame> m_Presence;
     std::map<uint64_t, STicket> m_Tickets; // by ticket number
     std::map<SteamId, int32_t> m_AuthBans;
     std::set<SteamId> m_VacBanned;

@@ -237,6 +237,10 @@ bool CSteamSession::GetFriendGamePlayed(SteamId user, SSteamFriendGame* game) co
     if (!IsRunning() || !game || !m_Core.m_Friends.count({m_User, user}) || !other ||
         !other->IsRunning())
         return false;
+    if (auto presence = m_Core.m_Presence.find(user); presence != m_Core.m_Presence.end()) {
+        *game = presence->second;
+        return true;
+    }
     game->appId = GetAppId();
     game->lobby = 0;
     for (const auto& [id, lobby] : m_Core.m_Lobbies)

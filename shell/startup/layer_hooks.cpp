@@ -5,6 +5,7 @@
 
 #include "board/board_events.h"
 #include "board/board_view.h"
+#include "board/field_info.h"
 #include "database/unit_figure_drawing.h"
 #include "frontend/menu_hair_layers.h"
 #include "frontend/ui/shared_label_buttons.h"
@@ -20,6 +21,7 @@
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
 #include "matchview/effect_assets.h"
+#include "online/steam/lobby_browser.h"
 #include "shell/startup/card_shuffle_view_hooks.h"
 #include "shell/board_piece_textures.h"
 #include "shell/startup/figure_pets.h"
@@ -84,6 +86,7 @@ SCardSelectLooks CardSelectLooks()
 
 void Game_InstallLayerHooks()
 {
+    Net_SetLobbyFieldNamer(Board_GetFieldNameFromText);
     SBoardViewHooks view;
     view.cameraScale = View_GetCameraScale;
     view.projectToScreen = Match_ProjectToScreenInt;

@@ -301,6 +301,14 @@ TEST_F(RoomLobbyCreation, TheLobbyIsCreatedAndTheHostsRoomFollows)
     EXPECT_NE(g_SessionId, 0);
     EXPECT_EQ(g_MatchFieldNumber, 4);
     EXPECT_TRUE(Heard(20));
+    // The room is published for the other players' lobby lists.
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    const uint64_t lobby = g_SteamNetwork->GetLobbyId();
+    EXPECT_EQ(s->GetLobbyData(lobby, "lobbyname"), "Room");
+    EXPECT_EQ(s->GetLobbyData(lobby, "searchname"), "room");
+    EXPECT_EQ(s->GetLobbyData(lobby, "ispublic"), "Yes");
+    EXPECT_EQ(s->GetLobbyData(lobby, "field"), "4");
+    EXPECT_EQ(s->GetLobbyData(lobby, "lobbystatus"), "lobby");
 }
 
 TEST_F(RoomLobbyCreation, ARefusedOrUnansweredCreationShowsTheFailureUntilCancelled)

@@ -2,7 +2,8 @@
 // invented studio and publisher), the game's logo (system/title_logo), the four title strips
 // (system/title_system), the glassy title bubbles and their shine, the title's corner badge
 // (qzaadd/event_kestrevane2), the save slots' plates (system/entry_pic2), the dialog window
-// (system/prepar_pic) and the load-error strips of qzaadd/ostrel_menu.
+// (system/prepar_pic) and qzaadd/ostrel_menu: the lobby list's prompts, the join failures' caption
+// lines and the load-error strips.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -262,10 +263,50 @@ Canvas DialogSheet()
     return c;
 }
 
-// The load-error message in two strips of 400 x 30 at rows 500..529 and 530..559.
-Canvas LoadErrorStrips()
+// A prompt of the lobby list, 420 x 200 at x: a framed panel with an input well where the page
+// writes the typed text (its left edge at 80, centred on row 86) and the prompt's mark at the left.
+void LobbyPrompt(Canvas& c, int x, bool search)
 {
-    Canvas c(512, 1024, kClear);
+    SPlate frame{Rgba{255, 250, 240, 250}, Rgba{240, 226, 204, 250}, Rgba{118, 86, 52, 255}, 5.0f, 20.0f, 0.25f,
+                 kClear};
+    Plate(c, x + 2, 2, x + 418, 198, frame);
+    SPlate band{Rgba{250, 214, 150, 255}, Rgba{226, 176, 100, 255}, Rgba{150, 104, 62, 255}, 0.0f, 12.0f, 0.4f,
+                kClear};
+    Plate(c, x + 12, 12, x + 408, 36, band);
+    SPlate well{Rgba{232, 226, 216, 255}, Rgba{255, 255, 255, 255}, Rgba{150, 120, 90, 255}, 2.0f, 8.0f, 0.0f,
+                kClear};
+    Plate(c, x + 70, 66, x + 390, 106, well);
+    const Rgba ink{150, 104, 62, 255};
+    if (search) {
+        c.Ring(float(x) + 38.0f, 80.0f, 11.0f, 4.0f, ink);
+        Polygon(c, {{float(x) + 44.0f, 89.0f}, {float(x) + 49.0f, 84.0f}, {float(x) + 60.0f, 97.0f},
+                    {float(x) + 55.0f, 102.0f}},
+                ink);
+    } else {
+        c.Ring(float(x) + 40.0f, 76.0f, 9.0f, 4.0f, ink);
+        SPlate lock{Rgba{250, 200, 90, 255}, Rgba{210, 150, 50, 255}, ink, 2.0f, 4.0f, 0.3f, kClear};
+        Plate(c, x + 26, 78, x + 55, 104, lock);
+        c.Disc(float(x) + 40.5f, 89.0f, 3.0f, ink);
+    }
+}
+
+// The lobby prompts at (0, 0) and (420, 0); the join failures' caption lines (400 x 30) from
+// (400, 320) down: the common first line, then those of the joiner banned, the host banned and
+// the ticket refused; the load-error message in two strips of 400 x 30 at rows 500..529 and
+// 530..559.
+Canvas LobbyMenuSheet()
+{
+    Canvas c(1024, 1024, kClear);
+    LobbyPrompt(c, 0, false);
+    LobbyPrompt(c, 420, true);
+    SLettering line;
+    line.top = Rgba{96, 96, 96, 255};
+    line.bottom = Rgba{70, 70, 70, 255};
+    const char* const captions[4] = {"You could not join this room:", "you are not allowed in it.",
+                                     "its host may not open rooms now.", "your sign-in could not be checked."};
+    for (int k = 0; k < 4; ++k)
+        Lettering(c, captions[k], 400, 320 + 30 * k, 800, 350 + 30 * k, 22, k == 0 ? EFace::Bold : EFace::Sans,
+                  line);
     SLettering ink;
     ink.top = Rgba{170, 40, 40, 255};
     ink.bottom = Rgba{120, 20, 30, 255};
@@ -299,5 +340,5 @@ DATAKIT_GENERATOR(frontend_scene_pictures)
     kit.AddToArchive("data/qzaadd.pak", "event_kestrevane2.dat", CornerBadge().TextureFile());
     kit.AddToArchive(system, "entry_pic2.dat", SlotPlates().TextureFile());
     kit.AddToArchive(system, "prepar_pic.dat", DialogSheet().TextureFile());
-    kit.AddToArchive("data/qzaadd.pak", "ostrel_menu.dat", LoadErrorStrips().TextureFile());
+    kit.AddToArchive("data/qzaadd.pak", "ostrel_menu.dat", LobbyMenuSheet().TextureFile());
 }

@@ -1,6 +1,6 @@
 // The lobby texts of the room screens, section "multiplayer" (ids 144..203), in English, checked
 // against the game's key table.
-#include "online/lobby_texts_stub.h"
+#include "text/lobby_texts.h"
 #include "text/language.h"
 #include "tools/datakit/kit.h"
 #include "tools/datakit/text_table_writer.h"

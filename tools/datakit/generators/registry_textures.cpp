@@ -383,6 +383,7 @@ const std::set<std::string> kMadeElsewhere = {
     "system/word_input",          "system/letterB",               "system/menu_system",
     "system/game_diceroll",       "qzaadd/summer2018_avenger_unlock", "qzaadd/5year_anniv_unlock",
     "system/result_system", // with the main menu's event pictures (menu_event_pictures.cpp)
+    "qzaadd/prepar_pic7",   // the lobby list's sheet (lobby_list_art.cpp)
     "system/norma", "system/game_winner", // the norma and winner sheets (norma_winner_sheets.cpp)
     "system/prepar_pic3", // the rules page's sheet (room_rules_page_art.cpp)
     "system/prepar_pic4", // the match intro's countdown and empty seat (room_intro_art.cpp)

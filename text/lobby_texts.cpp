@@ -1,12 +1,11 @@
-#include "online/lobby_texts_stub.h"
+#include "text/lobby_texts.h"
 
 #include <iterator>
 
 #include "text/font_slots.h"
 #include "text/screen_sections.h"
 
-TextStringTable g_LobbyTexts;
-TextObjectMap g_LobbyDialogTexts;
+SRoomLobbyTexts g_LobbyTexts;
 
 namespace {
 
@@ -34,7 +33,7 @@ const char* const kKeys[] = {
 };
 static_assert(std::size(kKeys) == 60, "the section has 60 keys, ids 144..203");
 
-constexpr int kFirstId = 144;
+constexpr int kFirstId = kLobbyFirstTextId;
 constexpr int kFirstDialog = 148;
 constexpr int kLastDialog = 185;
 
@@ -54,15 +53,20 @@ const TextKeyTable& LobbyTexts_GetKeys()
 
 void LobbyTexts_Load()
 {
-    g_LobbyTexts = Text_LoadStringTable("multiplayer", LobbyTexts_GetKeys(), std::string(), false);
-    g_LobbyDialogTexts.clear();
-    for (const auto& [id, text] : g_LobbyTexts)
+    g_LobbyTexts.strings = Text_LoadStringTable("multiplayer", LobbyTexts_GetKeys(), std::string(), false);
+    g_LobbyTexts.popups.clear();
+    for (const auto& [id, text] : g_LobbyTexts.strings)
         if (id >= kFirstDialog && id <= kLastDialog)
-            g_LobbyDialogTexts[id] = Text_SetTextObject(g_FontSystemLarge, text, 326, 32 * 8);
+            g_LobbyTexts.popups[id] = Text_SetTextObject(g_FontSystemLarge, text, 326, 32 * 8);
+}
+
+std::string LobbyTexts_Get(int textId)
+{
+    return Text_GetById(g_LobbyTexts.strings, textId);
 }
 
 STextObject* Room_GetLobbyText(int textId)
 {
-    auto it = g_LobbyDialogTexts.find(textId);
-    return it == g_LobbyDialogTexts.end() ? nullptr : &it->second;
+    auto it = g_LobbyTexts.popups.find(textId);
+    return it == g_LobbyTexts.popups.end() ? nullptr : &it->second;
 }
