@@ -21,7 +21,7 @@
 //   recent cards and the player info window, word popups over every unit and on the screen, a
 //   burst of stars flying to each player's corner and the message bubble.
 // - ReplayedFrame/0, /1, /2 (board, battle, busiest): the frame on the OpenGL device beside a
-//   replay of its own OpenGL calls, round by round: the benchmark runs itself again under apitrace
+//   replay of its own OpenGL calls, round by round (VESK_BENCH_REPLAY_ROUNDS, 3): the benchmark runs itself again under apitrace
 //   to record the frame (VESK_BENCH_RECORD), then each round times 30 of the game's frames and
 //   glretrace's replay of the recording (tests/benchmarks/frame_replay.h), and prints both and
 //   their ratio ("x_replay", the target is 1.1 at most). Skipped without apitrace and glretrace.
@@ -512,6 +512,13 @@ const char* FrameName(EFrame kind)
 // Frames drawn for each side of a round of the replay benchmark.
 constexpr int kReplayFrames = 30;
 
+// Rounds of the replay benchmark: VESK_BENCH_REPLAY_ROUNDS (3; its ctest smoke run plays one).
+int ReplayRounds()
+{
+    const char* value = std::getenv("VESK_BENCH_REPLAY_ROUNDS");
+    return value && *value ? std::max(1, std::atoi(value)) : 3;
+}
+
 // The game's frame beside the replay of its own OpenGL calls, alternated round by round: the
 // game's frames on its window, then glretrace's replay of the recorded frame (frame_replay.h).
 void ReplayedFrame(benchmark::State& state)
@@ -601,7 +608,7 @@ BENCHMARK(ReplayedFrame)
     ->Arg(int(EFrame::Board))
     ->Arg(int(EFrame::Battle))
     ->Arg(int(EFrame::Busiest))
-    ->Iterations(3)
+    ->Iterations(ReplayRounds())
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
