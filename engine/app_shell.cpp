@@ -216,6 +216,10 @@ int Eng_Run(int argc, char** argv)
         const int gameResult = s_GameRun.runMainLoop ? s_GameRun.runMainLoop(argc, argv) : 0;
         Eng_DebugLog("  ? Frames paced : %d in %u ms\n", g_FramesPaced - framesBefore,
                      timeGetTime() - start);
+        int periods = 0;
+        double loopMs = 0.0;
+        if (Eng_GetFrameLoopSpan(periods, loopMs))
+            Eng_DebugLog("  ? Frame loop : %d periods in %.3f ms\n", periods, loopMs);
         Eng_DebugLog("\n-------------------------->> Exit Application <<--------------------------\n\n");
         exitCode = gameResult != 0 ? gameResult : int(Eng_GetLastMessageWParam());
     }

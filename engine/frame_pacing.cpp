@@ -10,6 +10,9 @@ namespace {
 bool s_SecondStarted = false;
 uint32_t s_SecondStart = 0;
 int64_t s_FrameStart = 0; // performance counter (nanoseconds)
+// The frame loop's span: when its first and its last frame were paced, and the periods between.
+int64_t s_FirstPaced = 0, s_LastPaced = 0;
+int s_PacedPeriods = -1; // -1: no frame paced yet
 
 int64_t Now()
 {
@@ -85,14 +88,28 @@ void Eng_PaceFrame()
         now = Eng_NextFrameStart(g_FrameRate, deadline, Now());
     }
     ++g_FramesPaced;
+    if (++s_PacedPeriods == 0)
+        s_FirstPaced = now;
+    s_LastPaced = now;
     s_FrameStart = now;
     g_LastFrameTime = Milliseconds(now);
     if (Eng_UpdateFrameStatistics(g_LastFrameTime) && g_ShowFrameStats)
         Win32_SetWindowTitle(g_WindowHandle, Eng_FrameStatisticsTitle().c_str());
 }
 
+bool Eng_GetFrameLoopSpan(int& periods, double& milliseconds)
+{
+    if (s_PacedPeriods <= 0)
+        return false;
+    periods = s_PacedPeriods;
+    milliseconds = double(s_LastPaced - s_FirstPaced) / 1e6;
+    return true;
+}
+
 void Eng_ResetFramePacing()
 {
+    s_PacedPeriods = -1;
+    s_FirstPaced = s_LastPaced = 0;
     s_SecondStarted = false;
     s_SecondStart = 0;
     g_FramesPaced = 0;

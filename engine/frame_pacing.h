@@ -26,5 +26,9 @@ void Eng_PaceFrame();
 bool Eng_UpdateFrameStatistics(uint32_t now);
 // The window title with the statistics: "%s  FPS[%d] PPS[%d] PPF[%d]".
 std::string Eng_FrameStatisticsTitle();
+// The frame loop's own pace: the periods from its first paced frame to its last and the
+// milliseconds between them (the start-up before the first frame and the shutdown after the last
+// are not in it). False before two frames were paced.
+bool Eng_GetFrameLoopSpan(int& periods, double& milliseconds);
 // Starts the statistics and the frame count afresh (a new run, or a test).
 void Eng_ResetFramePacing();

@@ -15,6 +15,10 @@ const float g_EffectVolumeTable[11] = {0.0f, 0.3f,  0.5f, 0.6f,  0.65f, 0.7f,
 
 namespace {
 
+// Whether a slot may have been held since the last frame: most frames start no effect, and then
+// the pass over the 152 slots has nothing to do.
+bool s_SlotsHeld = true;
+
 bool IsAnnouncerClipSlot(int n)
 {
     return (n >= kFirstAnnouncerSlot && n < kFirstPreviewSlot) || n >= 137;
@@ -145,6 +149,7 @@ void Snd_PlayEffect(int n)
         return;
     Snd_PlaySound(slot.sound);
     slot.mayStart = 0;
+    s_SlotsHeld = true;
 }
 
 void Snd_PlayEffectWithAnnouncerFallback(int n)
@@ -169,6 +174,7 @@ void Snd_PlayClipSlot(SEffectSlot* slot)
         return;
     Snd_PlaySound(slot->sound);
     slot->mayStart = 0;
+    s_SlotsHeld = true;
 }
 
 void Snd_StopClipSlot(SEffectSlot* slot)
@@ -198,6 +204,9 @@ void Snd_SetClipVolume(SEffectSlot* slot, int level)
 
 void Snd_UpdateEffects()
 {
+    if (!s_SlotsHeld)
+        return;
+    s_SlotsHeld = false;
     for (SEffectSlot& slot : g_EffectSlots) {
         slot.mayStart = 1;
         if (slot.countdown > 0)

@@ -85,6 +85,9 @@ int Ds_SetCooperativeLevel(SDsDevice* device, HWND window, int level);
 int Ds_GetOutputRate(SDsDevice* device);
 // Mixes `frames` stereo frames of an offline device into `out` (2 x frames samples).
 void Ds_Render(SDsDevice* device, int16_t* out, int frames);
+// Moves the playing buffers on by `frames` output frames exactly as Ds_Render would (positions,
+// ends, loops), without mixing a sample.
+void Ds_Advance(SDsDevice* device, int frames);
 
 // Creates a buffer of desc.bufferBytes of silence in desc.format, or the primary buffer (which
 // holds no data and plays nothing). DSERR_BADFORMAT for a format Ds_IsPlayableFormat refuses,

@@ -71,6 +71,38 @@ void MixBuffer(SDsBuffer* b, float* mix, int frames, int outputRate)
     }
 }
 
+// Moves one buffer's play position as MixBuffer would over `frames` output frames, without
+// reading a sample: the same stop at its end, the same wrap when it loops.
+void AdvanceBuffer(SDsBuffer* b, int frames, int outputRate)
+{
+    if (!b->playing || b->frames == 0 || outputRate <= 0 || frames <= 0)
+        return;
+    const uint64_t out = uint64_t(outputRate);
+    const uint32_t rate = b->frequency ? b->frequency : b->format.samplesPerSec;
+    const uint64_t wholeStep = rate / out, partStep = rate % out;
+    // The position read by the last of the frames: every earlier one is below it.
+    const uint64_t parts = uint64_t(b->framePart) + uint64_t(frames - 1) * partStep;
+    uint64_t last = uint64_t(b->frame) + uint64_t(frames - 1) * wholeStep + parts / out;
+    uint64_t part = parts % out;
+    if (last >= b->frames) {
+        if (!b->looping) {
+            b->playing = false;
+            b->frame = 0;
+            b->framePart = 0;
+            return;
+        }
+        last %= b->frames;
+    }
+    last += wholeStep;
+    part += partStep;
+    if (part >= out) {
+        part -= out;
+        ++last;
+    }
+    b->frame = uint32_t(last);
+    b->framePart = uint32_t(part);
+}
+
 template <typename F>
 int WithBuffer(SDsBuffer* b, F&& f)
 {
@@ -103,6 +135,13 @@ void Ds_MixLocked(SDsDevice* device, int16_t* out, int frames)
         long v = std::lrint(double(device->mix[i]) * 32768.0);
         out[i] = int16_t(std::clamp(v, -32768L, 32767L));
     }
+}
+
+void Ds_AdvanceLocked(SDsDevice* device, int frames)
+{
+    for (SDsBuffer* b : device->buffers)
+        if (!b->primary)
+            AdvanceBuffer(b, frames, device->sampleRate);
 }
 
 void Ds_FreeDeviceIfUnused(SDsDevice* device)
@@ -159,6 +198,14 @@ void Ds_Render(SDsDevice* device, int16_t* out, int frames)
         return;
     std::lock_guard<std::mutex> guard(device->lock);
     Ds_MixLocked(device, out, frames);
+}
+
+void Ds_Advance(SDsDevice* device, int frames)
+{
+    if (!device || frames <= 0)
+        return;
+    std::lock_guard<std::mutex> guard(device->lock);
+    Ds_AdvanceLocked(device, frames);
 }
 
 int Ds_CreateBuffer(SDsDevice* device, const SDsBufferDesc& desc, SDsBuffer** buffer)

@@ -2,6 +2,8 @@
 // thread, which mixes under the device lock.
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/dsound/internal/dsound_state.h"
 #include "platform/win32/library_messages.h"
 
@@ -14,6 +16,11 @@ void SDLCALL FillStream(void* user, Uint8* stream, int len)
 {
     auto* device = static_cast<SDsDevice*>(user);
     std::lock_guard<std::mutex> guard(device->lock);
+    if (device->silentOutput) {
+        // Nobody hears SDL's dummy driver: the clips keep their pace, no sample is mixed.
+        Ds_AdvanceLocked(device, len / 4);
+        return;
+    }
     Ds_MixLocked(device, reinterpret_cast<int16_t*>(stream), len / 4);
 }
 
@@ -37,6 +44,8 @@ int Ds_CreateDevice(SDsDevice** device)
     want.samples = kOutputFrames;
     want.callback = FillStream;
     want.userdata = d;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    d->silentOutput = driver && std::strcmp(driver, "dummy") == 0;
     SDL_AudioSpec have{};
     d->sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (d->sdlDevice == 0) {

@@ -20,10 +20,20 @@
 //   the HUD over it all: the four player windows, a full hand of ten cards with its buttons, the
 //   recent cards and the player info window, word popups over every unit and on the screen, a
 //   burst of stars flying to each player's corner and the message bubble.
+// - ReplayedFrame/0, /1, /2 (board, battle, busiest): the frame on the OpenGL device beside a
+//   replay of its own OpenGL calls, round by round (VESK_BENCH_REPLAY_ROUNDS, 3): the benchmark runs itself again under apitrace
+//   to record the frame (VESK_BENCH_RECORD), then each round times 30 of the game's frames and
+//   glretrace's replay of the recording (tests/benchmarks/frame_replay.h), and prints both and
+//   their ratio ("x_replay", the target is 1.1 at most). Skipped without apitrace and glretrace.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 #include <map>
 #include <vector>
 
@@ -75,6 +85,7 @@
 #include "match/state/player_records.h"
 #include "shell/texture_registry.h"
 #include "tests/benchmarks/busy_board.h"
+#include "tests/benchmarks/frame_replay.h"
 #include "tests/matchview/kit_cards.h"
 #include "tests/shell/startup/startup_fixture.h"
 #include "tests/support/frame_capture.h"
@@ -474,6 +485,105 @@ void RunFrames(benchmark::State& state, EFrame kind)
     g_Battle = SBattleState();
 }
 
+// The frame of a kind on the OpenGL device, with what it draws set up. False without a device.
+bool StartWindowFrame(EFrame kind)
+{
+    s_Kind = EFrame::Board;
+    g_Battle = SBattleState();
+    D3D9_DestroyBareQuadRenderer(s_Bare);
+    s_Bare = nullptr;
+    if (!Start(true))
+        return false;
+    if (kind != EFrame::Board)
+        SetUpBattle();
+    if (kind == EFrame::Busiest)
+        SetUpHud();
+    s_Kind = kind;
+    for (int f = 0; f < 2; ++f)
+        Frame();
+    return true;
+}
+
+const char* FrameName(EFrame kind)
+{
+    return kind == EFrame::Board ? "BoardFrame" : kind == EFrame::Battle ? "BattleFrame" : "BusiestFrame";
+}
+
+// Frames drawn for each side of a round of the replay benchmark.
+constexpr int kReplayFrames = 30;
+
+// Rounds of the replay benchmark: VESK_BENCH_REPLAY_ROUNDS (3; its ctest smoke run plays one).
+int ReplayRounds()
+{
+    const char* value = std::getenv("VESK_BENCH_REPLAY_ROUNDS");
+    return value && *value ? std::max(1, std::atoi(value)) : 3;
+}
+
+// The game's frame beside the replay of its own OpenGL calls, alternated round by round: the
+// game's frames on its window, then glretrace's replay of the recorded frame (frame_replay.h).
+void ReplayedFrame(benchmark::State& state)
+{
+    const EFrame kind = EFrame(state.range(0));
+    if (!benchreplay::ToolsPresent()) {
+        state.SkipWithError("apitrace and glretrace are not installed (scripts/deps.sh)");
+        return;
+    }
+    const std::string dir = testsupport::BuildDir() + "/scratch/bench_board_frame";
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    const std::string name = FrameName(kind);
+    const std::string trace = dir + "/" + name + ".trace";
+    if (!benchreplay::Record(trace, {"VESK_BENCH_RECORD=" + std::to_string(state.range(0)), "VESK_BENCH_RECORD_FRAMES=3"},
+                             dir + "/" + name + ".record.log")) {
+        state.SkipWithError("the frame could not be recorded (see build/scratch/bench_board_frame)");
+        return;
+    }
+    double game = 0, replay = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        if (!StartWindowFrame(kind)) {
+            state.SkipWithError("no OpenGL device or data");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int f = 0; f < kReplayFrames; ++f)
+            Frame();
+        const double gameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kReplayFrames;
+        double replayMs = 0;
+        if (!benchreplay::ReplayFrameMs(trace, 0, kReplayFrames, dir + "/" + name + ".replay.log", replayMs)) {
+            state.SkipWithError("glretrace did not replay the frame");
+            return;
+        }
+        ++rounds;
+        game += gameMs;
+        replay += replayMs;
+        std::printf("%s round %d: game %.2f ms, replay %.2f ms a frame, ratio %.2f\n", name.c_str(), rounds, gameMs,
+                    replayMs, gameMs / replayMs);
+        state.SetIterationTime(gameMs / 1000.0);
+    }
+    s_Kind = EFrame::Board;
+    g_Battle = SBattleState();
+    if (rounds == 0)
+        return;
+    state.counters["game_ms/frame"] = game / rounds;
+    state.counters["replay_ms/frame"] = replay / rounds;
+    state.counters["x_replay"] = game / replay;
+}
+
+// Run under apitrace by ReplayedFrame: `frames` frames of a kind on the OpenGL device, then out.
+int RecordFrames(EFrame kind, int frames)
+{
+    if (!StartWindowFrame(kind))
+        return 1;
+    for (int f = 0; f < frames; ++f)
+        Frame();
+    // Out at once: the recording's last frame is then the frame itself, which the replay loops,
+    // not the release of the device after it.
+    std::fflush(nullptr);
+    _exit(0);
+}
+
 void BoardFrame(benchmark::State& state)
 {
     RunFrames(state, EFrame::Board);
@@ -493,11 +603,24 @@ void BusiestFrame(benchmark::State& state)
 BENCHMARK(BoardFrame)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BattleFrame)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BusiestFrame)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The game's frame and the replay of its calls, round by round: board, battle, busiest.
+BENCHMARK(ReplayedFrame)
+    ->Arg(int(EFrame::Board))
+    ->Arg(int(EFrame::Battle))
+    ->Arg(int(EFrame::Busiest))
+    ->Iterations(ReplayRounds())
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const char* record = std::getenv("VESK_BENCH_RECORD"); record && *record) {
+        const char* frames = std::getenv("VESK_BENCH_RECORD_FRAMES");
+        const int kind = std::clamp(std::atoi(record), 0, 2);
+        return RecordFrames(EFrame(kind), frames && *frames ? std::max(1, std::atoi(frames)) : 3);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Stop();

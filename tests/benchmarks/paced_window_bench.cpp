@@ -1,6 +1,7 @@
 // A paced window's frame rate: the game with a window (on the display, or Xvfb under ctest) left
 // at its title for VESK_BENCH_PACED_SECONDS seconds (10 by default), then closed; the frames it
-// paced over its frame loop's time, as the engine logs them at exit (the start-up taken off). The
+// paced over its frame loop's time, as the engine logs them at exit (from the first paced frame to
+// the last: the start-up and the shutdown are not frame time). The
 // same without a window (`--video=null`) times the pacing alone, without the draw and the present.
 //
 // Goal: 60 +- 0.5 frames a second over 10 seconds.
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -43,13 +45,18 @@ void PacedRun(benchmark::State& state, bool window)
         }
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
         game.process.Signal(SIGTERM);
-        int f = 0, m = 0;
-        if (!game.process.Wait(30000) || !ReadFrameStatistics(testsupport::ReadTextFile(game.logFile), f, m) ||
+        // The frame loop's own line: the periods from its first paced frame to its last, so that
+        // neither the start-up nor the shutdown after the signal counts as frame time.
+        int periods = 0;
+        double m = 0;
+        const std::string log = game.process.Wait(30000) ? testsupport::ReadTextFile(game.logFile) : "";
+        const size_t at = log.rfind("Frame loop : ");
+        if (at == std::string::npos || std::sscanf(log.c_str() + at, "Frame loop : %d periods in %lf ms", &periods, &m) != 2 ||
             m <= 0) {
-            state.SkipWithError("no frame statistics in the log");
+            state.SkipWithError("no frame loop line in the log");
             return;
         }
-        frames += f;
+        frames += periods;
         ms += m;
         state.SetIterationTime(m / 1000.0);
     }

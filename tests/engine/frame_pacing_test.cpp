@@ -71,3 +71,25 @@ TEST(FramePacing, PacedFramesAreCountedAndAnUnpacedFrameDoesNotSleep)
     g_FrameRate = 60;
     Eng_ResetFramePacing();
 }
+
+// The frame loop's span runs from its first paced frame to its last: at 60 frames a second each
+// period is a whole 1/60 s on the clock (never the 16 ms of a whole-millisecond wait), and on a
+// loaded machine only longer.
+TEST(FramePacing, TheLoopsSpanCountsWholePeriodsFromItsFirstFrame)
+{
+    Eng_ResetFramePacing();
+    int periods = 0;
+    double ms = 0.0;
+    EXPECT_FALSE(Eng_GetFrameLoopSpan(periods, ms));
+    g_FrameRate = 60;
+    Eng_StartFramePeriod();
+    Eng_PaceFrame();
+    EXPECT_FALSE(Eng_GetFrameLoopSpan(periods, ms)); // one frame: no period yet
+    for (int i = 0; i < 30; ++i)
+        Eng_PaceFrame();
+    ASSERT_TRUE(Eng_GetFrameLoopSpan(periods, ms));
+    EXPECT_EQ(periods, 30);
+    EXPECT_GE(ms, 30 * 1000.0 / 60.0 - 0.001);
+    Eng_ResetFramePacing();
+    EXPECT_FALSE(Eng_GetFrameLoopSpan(periods, ms));
+}

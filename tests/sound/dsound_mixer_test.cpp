@@ -159,6 +159,50 @@ TEST_F(Mixer, ClipsAtEveryRatePlayExactlyTheirLength)
     }
 }
 
+// The silent output moves clips on without mixing: after every chunk, each clip's status and
+// position match those of the same clip mixed on a second device.
+TEST_F(Mixer, AdvancingWithoutMixingKeepsTheMixersPositions)
+{
+    SDsDevice* silent = nullptr;
+    ASSERT_EQ(Ds_CreateOfflineDevice(44100, &silent), DS_OK);
+    struct Row {
+        uint32_t rate;
+        size_t frames;
+        bool looping;
+        uint32_t frequency; // 0: the format's own
+    };
+    const std::vector<int> chunks = {1, 7, 512, 3, 1000, 2, 4096, 511, 64, 9000};
+    for (Row row : {Row{44100, 3, false, 0}, Row{44100, 3, true, 0}, Row{8000, 1001, false, 0},
+                    Row{11025, 500, true, 0}, Row{48000, 7, true, 0}, Row{22050, 2205, false, 0},
+                    Row{44100, 1000, true, 30000}, Row{8000, 9, true, 100000}}) {
+        SCOPED_TRACE(std::to_string(row.rate) + " Hz, " + std::to_string(row.frames) + " frames" +
+                     (row.looping ? ", looping" : ""));
+        const SWaveFormat format = datakit::PcmFormat(1, row.rate, 16);
+        SDsBuffer* mixed = Make(format, std::vector<int16_t>(row.frames, 1000));
+        SDsDevice* own = device;
+        device = silent;
+        SDsBuffer* moved = Make(format, std::vector<int16_t>(row.frames, 1000));
+        device = own;
+        for (SDsBuffer* b : {mixed, moved}) {
+            if (row.frequency)
+                Ds_SetFrequency(b, row.frequency);
+            Ds_Play(b, row.looping ? DSBPLAY_LOOPING : 0);
+        }
+        for (int chunk : chunks) {
+            Render(chunk);
+            Ds_Advance(silent, chunk);
+            uint32_t a = 1, b = 2;
+            Ds_GetCurrentPosition(mixed, &a);
+            Ds_GetCurrentPosition(moved, &b);
+            ASSERT_EQ(Status(mixed), Status(moved)) << "after a chunk of " << chunk;
+            ASSERT_EQ(a, b) << "after a chunk of " << chunk;
+        }
+        Ds_ReleaseBuffer(mixed);
+        Ds_ReleaseBuffer(moved);
+    }
+    Ds_ReleaseDevice(silent);
+}
+
 TEST_F(Mixer, RefusesFormatsAndSizesItCannotPlay)
 {
     SWaveFormat f = kMono;

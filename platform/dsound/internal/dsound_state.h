@@ -36,11 +36,15 @@ struct SDsDevice {
     bool released = false;
     uint32_t sdlDevice = 0; // SDL audio device id, 0 for an offline device
     bool sdlAudioStarted = false;
+    bool silentOutput = false; // SDL's dummy driver: the stream goes nowhere, only positions move
     std::vector<float> mix;
 };
 
 // Mixes every playing buffer into `out` (interleaved stereo). The caller holds device->lock.
 void Ds_MixLocked(SDsDevice* device, int16_t* out, int frames);
+// Moves every playing buffer on by `frames` output frames as Ds_MixLocked does, mixing nothing.
+// The caller holds device->lock.
+void Ds_AdvanceLocked(SDsDevice* device, int frames);
 // Frees the device record once it is released and holds no buffers. The caller holds no lock.
 void Ds_FreeDeviceIfUnused(SDsDevice* device);
 // Closes the SDL output of a device (implemented beside the SDL code).

@@ -1,0 +1,92 @@
+// A frame's own OpenGL calls replayed without the game: the frame benchmark runs itself again
+// under apitrace, which records every call of the process (the same vertices, textures, shaders,
+// render targets and state), and glretrace replays the recording in its benchmark mode. Both come
+// from Debian's apitrace package (scripts/deps.sh); without them the replay benchmarks skip.
+//
+// glretrace --loop=N replays the recording's last frame N more times after the whole recording,
+// so the time of one frame is the difference of two replays with different N over the difference
+// of their N: the start-up of the recording (the device, the uploads of every picture, the frames
+// before the last) is the same in both and drops out.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "tests/support/child_process.h"
+
+namespace benchreplay {
+
+// A program on PATH, or "".
+inline std::string FindTool(const char* name)
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t at = 0;
+    while (at <= dirs.size()) {
+        const size_t end = dirs.find(':', at);
+        const std::string dir = dirs.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    return "";
+}
+
+inline bool ToolsPresent()
+{
+    return !FindTool("apitrace").empty() && !FindTool("glretrace").empty();
+}
+
+// Runs this program again under apitrace with `env` (which tells it what to draw); the recording
+// goes to `trace`. False when the run failed or left no recording.
+inline bool Record(const std::string& trace, const std::vector<std::string>& env, const std::string& logFile)
+{
+    std::error_code error;
+    std::filesystem::remove(trace, error);
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return false;
+    testsupport::ChildProcess child;
+    if (!child.Start(FindTool("apitrace"), {"trace", "--api=gl", "--output=" + trace, self.string()}, env, "",
+                     logFile, logFile) ||
+        !child.Wait(600000) || child.ExitCode() != 0)
+        return false;
+    return std::filesystem::file_size(trace, error) > 0 && !error;
+}
+
+// glretrace's own time for the whole replay of `trace` with its last frame `loops` more times:
+// the seconds of its line "Rendered N frames in S secs, average of F fps".
+inline bool ReplaySeconds(const std::string& trace, int loops, const std::string& outFile, double& seconds)
+{
+    testsupport::ChildProcess child;
+    if (!child.Start(FindTool("glretrace"), {"--benchmark", "--loop=" + std::to_string(loops), trace}, {}, "",
+                     outFile, outFile) ||
+        !child.Wait(600000) || child.ExitCode() != 0)
+        return false;
+    const std::string out = testsupport::ReadTextFile(outFile);
+    const size_t at = out.rfind("Rendered ");
+    int frames = 0;
+    return at != std::string::npos &&
+           std::sscanf(out.c_str() + at, "Rendered %d frames in %lf secs", &frames, &seconds) == 2 && seconds > 0;
+}
+
+// One replayed frame's wall time in milliseconds: two replays, `fewer` and `more` loops of the
+// last frame.
+inline bool ReplayFrameMs(const std::string& trace, int fewer, int more, const std::string& outFile, double& ms)
+{
+    double a = 0, b = 0;
+    if (!ReplaySeconds(trace, fewer, outFile, a) || !ReplaySeconds(trace, more, outFile, b) || more <= fewer)
+        return false;
+    ms = (b - a) * 1000.0 / double(more - fewer);
+    return ms > 0;
+}
+
+} // namespace benchreplay
