@@ -164,7 +164,7 @@ void ResetRecordForMatch(size_t index, bool resume)
         Eng_DebugLog("Player %d has unit %d, which the unit table does not hold.\n", player, p.unitId);
     p.hp = p.maxHp = UnitHp(p.unitId);
     p.reviveNeed = 1;
-    p.level = 0;
+    p.level = index < 4 ? Win32_GetProgramOptions().startLevel : 0; // 0 but for a test setting
     p.normaType = p.unitId == 20013 && g_GameMode != GameModeCoopBoss ? 11 : 1;
     p.stars = p.shownStars = p.wins = p.bossDefeats = 0;
     p.motionActive = 0;
@@ -426,6 +426,11 @@ void Match_SetupNewMatch()
     g_DiscardPile.clear();
     for (size_t i = 0; i < g_Players.size(); ++i)
         ResetRecordForMatch(i, resume);
+    // A test setting deals more than the one card each: the players take them in turn, the first
+    // card each holds being the one it would hold without it.
+    for (int k = 1; k < Win32_GetProgramOptions().startCards; ++k)
+        for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
+            Db_GiveCardToPlayer(int(i), Match_DrawFromPile(int(i), false), -1);
     if (g_GameMode == GameModeCandy)
         Match_ViewLifecycle().SetUpCandySlots();
     // 20..23

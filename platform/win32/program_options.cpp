@@ -223,13 +223,15 @@ bool ParseRewriteKinds(const char* value, SProgramOptions& options, std::string&
     return true;
 }
 
-// The room's test settings: --room-seed, --room-field, --goal-level, --match-speed. `taken` says
+// The room's test settings: --room-seed, --room-field, --goal-level, --start-level, --start-cards,
+// --match-speed. `taken` says
 // whether the argument was one of them; false (with the error set) for a bad value.
 bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions& options, std::string& error,
                      bool& taken)
 {
     static const SNumberOption kRoom[] = {
-        {"--room-seed", 0, 4294967295LL}, {"--room-field", 0, 1000}, {"--goal-level", 2, 5}};
+        {"--room-seed", 0, 4294967295LL}, {"--room-field", 0, 1000}, {"--goal-level", 2, 5},
+        {"--start-level", 0, 4},          {"--start-cards", 1, 10}};
     taken = false;
     if (Is(argv[i], "--match-speed")) {
         // As --menu-speed: a divisor of the update counter's round, so that one update a frame draws.
@@ -254,6 +256,10 @@ bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions&
             options.roomSeed = uint32_t(v);
         } else if (std::strcmp(o.name, "--room-field") == 0) {
             options.roomField = int(v);
+        } else if (std::strcmp(o.name, "--start-level") == 0) {
+            options.startLevel = int(v);
+        } else if (std::strcmp(o.name, "--start-cards") == 0) {
+            options.startCards = int(v);
         } else {
             options.goalLevel = int(v);
         }
@@ -347,6 +353,11 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
             return false;
         }
     }
+    // A match whose players begin at the winning level would be won before its first turn.
+    if (options.startLevel >= options.goalLevel) {
+        error = "--start-level needs a level below --goal-level (" + std::to_string(options.goalLevel) + ")";
+        return false;
+    }
     return true;
 }
 
@@ -393,6 +404,10 @@ const char* Win32_ProgramOptionsHelp()
            "                 the computer units, field, turn order and cards follow (tests)\n"
            "  --room-field=K the room's match plays on official field K (tests)\n"
            "  --goal-level=L the level that wins a match, 2 to 5 (5 without it; tests)\n"
+           "  --start-level=L the level every player begins a match at, 0 to 4, below\n"
+           "                 the goal level (0 without it; tests)\n"
+           "  --start-cards=N the cards each player is dealt at a match's start, 1 to 10\n"
+           "                 (1 without it; tests)\n"
            "  --match-speed=N N updates a frame in a match started from the room, one of\n"
            "                 them drawn; clicks are still read (tests; N as --menu-speed)\n"
            "  --help         print these options and end\n";

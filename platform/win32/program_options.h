@@ -15,6 +15,8 @@
 //                   the computer seats' units, the field, the turn order and the cards follow
 //   --room-field=K  the room's match plays on official field K
 //   --goal-level=L  the level that wins a match (5 without it), from 2 to 5
+//   --start-level=L the level every player begins a match at (0 without it), below the goal level
+//   --start-cards=N the cards each player is dealt at a match's start (1 without it), 1 to 10
 //   --match-speed=N N updates a frame in a match that is not a match run, one of them drawn
 //   --help          print the options and end
 //   --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U
@@ -78,6 +80,8 @@ struct SProgramOptions {
     uint32_t roomSeed = 0;
     int roomField = -1; // -1: the room picks the field
     int goalLevel = 5;
+    int startLevel = 0;
+    int startCards = 1;
     int matchSpeed = 1; // updates a frame in a match (a match run has its own)
 };
 

@@ -301,6 +301,13 @@ TEST_F(EventSequences, AHumanChoosesTheNextGoalOnItsDrawnPlate)
             Match_UpdateNormaCheckSequence();
             EXPECT_EQ(g_NormaCheckSequence.hovered, pt.hovered) << pt.name << " at " << size.w << "x" << size.h;
         }
+        // A click between the plates chooses nothing.
+        g_MatchInput.mouseX = p1.x + 256;
+        g_MatchInput.mouseY = p0.y + p0.h + 2;
+        g_MatchInput.leftButton = 3;
+        Match_UpdateNormaCheckSequence();
+        g_MatchInput.leftButton = 0;
+        EXPECT_EQ(g_NormaCheckSequence.state, 200) << "a click between the plates at " << size.w << "x" << size.h;
         // A hovered plate grows, and its hit box with it.
         g_MatchInput.mouseX = p1.x + 256;
         g_MatchInput.mouseY = p1.y + 25;

@@ -9,7 +9,9 @@
 #include "match/match_setup.h"
 #include "match/match_state_hash.h"
 #include "matchview/board_view_services.h"
+#include "match/state/card_id_mappings.h"
 #include "match/state/room_match_setup_stub.h"
+#include "platform/win32/program_options.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
@@ -127,6 +129,41 @@ TEST_F(MatchSetup, UnitSpecificStarts)
     d.gameMode = 3;
     testsupport::SetUpMatch(d);
     EXPECT_EQ(g_Players[1].normaType, 1) << "not in the co-op mode";
+}
+
+// The test settings that start the players higher and with more cards: the cards are dealt in
+// turns from the same pile, so each player's first card is the one it holds without them.
+TEST_F(MatchSetup, TheStartLevelAndStartCardsSettingsDealInTurnsFromTheSamePile)
+{
+    const SProgramOptions saved = Win32_GetProgramOptions();
+    SMatchDescription d = FourComputers(7);
+    testsupport::SetUpMatch(d);
+    std::vector<int32_t> pile;
+    for (const CInGamePlayer& p : g_Players)
+        pile.push_back(p.hand[0].cardId);
+    pile.insert(pile.end(), g_DrawPile.begin(), g_DrawPile.end());
+
+    SProgramOptions o = saved;
+    o.startLevel = 2;
+    o.startCards = 7;
+    Win32_ApplyProgramOptions(o);
+    testsupport::SetUpMatch(d);
+    Win32_ApplyProgramOptions(saved);
+    for (size_t i = 0; i < 4; ++i) {
+        const CInGamePlayer& p = g_Players[i];
+        EXPECT_EQ(p.level, 2) << i;
+        ASSERT_EQ(p.hand.size(), 7u) << i;
+        for (size_t k = 0; k < 7; ++k) {
+            // A placeholder becomes the drawer's hyper card.
+            const int32_t dealt = pile[k * 4 + i] == 1 ? Db_GetPlayerHyperCard(int(i)) : pile[k * 4 + i];
+            EXPECT_EQ(p.hand[k].cardId, dealt) << "player " << i << ", card " << k;
+        }
+    }
+    EXPECT_EQ(g_DrawPile.size() + 28, pile.size());
+
+    testsupport::SetUpMatch(d);
+    EXPECT_EQ(g_Players[0].level, 0) << "without the settings";
+    EXPECT_EQ(g_Players[0].hand.size(), 1u);
 }
 
 TEST_F(MatchSetup, ARecordWithoutAHomeEndsOnTheLastRealPanel)

@@ -125,6 +125,45 @@ TEST_F(TurnPrompts, TheDiscardPromptPicksOneCardOrTheWholeHandForCard133)
     EXPECT_EQ(g_HandDiscardPrompt.active, 0) << "nothing to pick from";
 }
 
+// A person here discards by a click on a card of the row: a click beside the cards, above or below
+// them or a press held from before does nothing; a click on the third card throws that one away.
+TEST_F(TurnPrompts, APersonDiscardsTheCardClickedAndAClickOutsideTheCardsDoesNothing)
+{
+    g_ResolutionWidth = 1280;
+    g_ResolutionHeight = 720;
+    P(1).controllerKind = kControllerLocalHuman;
+    P(1).hand = {SHandCard{150, 0, 1}, SHandCard{151, 0, 1}, SHandCard{152, 0, 1}, SHandCard{154, 0, 1}};
+    View_StartHandDiscard(1);
+    const SCardRowPlace row = Match_DiscardRowLayout(4);
+    const int y = Match_DiscardRowY(row), halfW = int(180.0f * row.scale), halfH = int(250.0f * row.scale);
+    const int left = Match_DiscardCardX(4, 0, row), right = Match_DiscardCardX(4, 3, row);
+    const auto click = [&](int x, int yy, int32_t button) {
+        g_MatchInput.mouseX = x;
+        g_MatchInput.mouseY = yy;
+        g_MatchInput.leftButton = button;
+        View_UpdateHandDiscard();
+    };
+    const struct {
+        int x, y;
+        int32_t button;
+    } outside[] = {
+        {left - halfW - 5, y, INPUT_PRESSED},  {right + halfW + 5, y, INPUT_PRESSED},
+        {left, y - halfH - 5, INPUT_PRESSED},  {left, y + halfH + 5, INPUT_PRESSED},
+        {5, 5, INPUT_PRESSED},                 {Match_DiscardCardX(4, 2, row), y, INPUT_HELD},
+    };
+    for (const auto& c : outside) {
+        for (int n = 0; n < 60; ++n)
+            click(c.x, c.y, c.button);
+        EXPECT_EQ(g_HandDiscardPrompt.state, 100) << c.x << "," << c.y;
+    }
+    click(Match_DiscardCardX(4, 2, row), y, INPUT_PRESSED);
+    EXPECT_EQ(g_HandDiscardPrompt.chosen, 2);
+    g_MatchInput.leftButton = INPUT_RELEASED;
+    UpdatesWhile(g_HandDiscardPrompt.active, View_UpdateHandDiscard);
+    ASSERT_EQ(P(1).hand.size(), 3u);
+    EXPECT_EQ(P(1).hand[2].cardId, 154) << "card 152 went";
+}
+
 TEST_F(TurnPrompts, ThePlayedCardShowsAfterItsParametersAndEndsEarlyForTwoCategories)
 {
     View_StartCardUseDisplay(1, 150, 1);

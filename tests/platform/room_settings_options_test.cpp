@@ -30,6 +30,11 @@ TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
     EXPECT_EQ(o.menuSpeed, 1) << "the menus keep their own speed";
     EXPECT_EQ(o.seed, 1u) << "the match run's seed is its own";
 
+    SProgramOptions start;
+    ASSERT_TRUE(Parse({"--goal-level=3", "--start-level=2", "--start-cards", "10"}, start, error)) << error;
+    EXPECT_EQ(start.startLevel, 2);
+    EXPECT_EQ(start.startCards, 10);
+
     SProgramOptions zero;
     ASSERT_TRUE(Parse({"--room-seed", "0"}, zero, error)) << error;
     EXPECT_TRUE(zero.roomSeeded) << "seed 0 is a seed";
@@ -41,6 +46,8 @@ TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
     EXPECT_EQ(plain.roomField, -1);
     EXPECT_EQ(plain.goalLevel, 5);
     EXPECT_EQ(plain.matchSpeed, 1);
+    EXPECT_EQ(plain.startLevel, 0);
+    EXPECT_EQ(plain.startCards, 1);
 }
 
 TEST(RoomSettingsOptions, RefuseBadValues)
@@ -50,6 +57,9 @@ TEST(RoomSettingsOptions, RefuseBadValues)
         {"--room-field="},    {"--room-field=1001"}, {"--room-field=-1"},        {"--goal-level=1"},
         {"--goal-level=6"},   {"--goal-level"},     {"--match-speed=3"},        {"--match-speed=0"},
         {"--match-speed=100"},
+        {"--start-level=5"},  {"--start-level=-1"}, {"--start-cards=0"},        {"--start-cards=11"},
+        // At or above the goal level, in either order.
+        {"--start-level=3", "--goal-level=3"},      {"--goal-level=2", "--start-level=4"},
     };
     for (const std::vector<const char*>& args : bad) {
         SProgramOptions o;
@@ -63,7 +73,8 @@ TEST(RoomSettingsOptions, RefuseBadValues)
 TEST(RoomSettingsOptions, HelpListsThem)
 {
     const std::string help = Win32_ProgramOptionsHelp();
-    for (const char* option : {"--room-seed=N", "--room-field=K", "--goal-level=L", "--match-speed=N"})
+    for (const char* option :
+         {"--room-seed=N", "--room-field=K", "--goal-level=L", "--start-level=L", "--start-cards=N", "--match-speed=N"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -223,6 +223,28 @@ TEST_F(Winner, TheSequenceRanksReportsAndFadesOut)
     EXPECT_GE(updates, 600 + 2000) << "celebration, then the ranking for 2000 frames offline";
 }
 
+// A click or Enter pressed at every update, from the winner's banner on: the celebration and the
+// first 150 frames of the ranking ignore them; the ranking then ends at the first one.
+TEST_F(Winner, ClicksAndEnterAreIgnoredUntilTheRankingHasStood150Frames)
+{
+    for (const bool enter : {false, true}) {
+        P(0).level = 5;
+        Match_CheckForWinner(true);
+        int rankingFrames = -1, updates = 0;
+        while (g_WinnerSequence.state != 900 && updates < 5000) {
+            (enter ? g_MatchInput.keyEnter : g_MatchInput.leftButton) = 3;
+            if (g_WinnerSequence.state == 800)
+                rankingFrames = g_WinnerSequence.stateTimer;
+            Match_UpdateWinnerSequence();
+            ++updates;
+        }
+        g_MatchInput.keyEnter = g_MatchInput.leftButton = 0;
+        EXPECT_EQ(g_WinnerSequence.state, 900) << enter;
+        EXPECT_EQ(rankingFrames, 151) << (enter ? "Enter" : "a click") << " ended the ranking at its first chance";
+        EXPECT_GE(updates, 600 + 151) << "the celebration ran its course";
+    }
+}
+
 TEST_F(Winner, AnOnlineRankingEndsAfterThreeHundredFrames)
 {
     P(0).level = 5;

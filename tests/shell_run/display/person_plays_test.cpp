@@ -169,13 +169,17 @@ protected:
         return line;
     }
 
-    // `unit` (0: the save's) is picked in the room's unit picker before READY.
-    void StartAt(const std::string& seed, const std::string& field, int32_t unit = 0);
+    // `unit` (0: the save's) is picked in the room's unit picker before READY; `more` are further
+    // options of the program.
+    void StartAt(const std::string& seed, const std::string& field, int32_t unit = 0,
+                 const std::vector<std::string>& more = {});
     void WalkToTheMatch(int32_t unit);
     void PickUnit(int32_t unit);
     // Plays on to the results, or until every kind of prompt in `until` has been met.
     void PlayToTheResults(const std::set<std::string>& until = {});
     void ChooseCard(const std::string& line, int player);
+    // The results screen's frame, checked; the program then ends cleanly.
+    void SeeTheResultsAndEnd();
 
     std::string dir;
     SGameRun run;
@@ -186,6 +190,7 @@ protected:
     std::pair<int, int> roll{-1, -1};
     bool cardTried = false;
     std::set<int32_t> cardsUsed;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // 1280 x 720 (as the road test walks it): the title's first strip at y 210, the character
@@ -259,9 +264,9 @@ void PersonPlays::PickUnit(int32_t unit)
     ASSERT_TRUE(ClickUntilLog(x, y, "Room: the local player picked unit " + std::to_string(unit))) << Log();
 }
 
-// The card selection's row: a card the person may use is clicked (a card that asks for a target
-// first, then one not used yet, YES for an area card); with none the row is cancelled and the die
-// rolled.
+// The card selection's row: a card the person may use is clicked (an area card first, answered
+// by YES, then a card that asks for a target, then any); with none the row is cancelled and the
+// die rolled.
 void PersonPlays::ChooseCard(const std::string& line, int player)
 {
     const std::string who = "player " + std::to_string(player);
@@ -275,10 +280,11 @@ void PersonPlays::ChooseCard(const std::string& line, int player)
     ASSERT_LT(row.size(), cardrow::CentresX().size()) << line;
     Frame("CardRow", ShowsMessagePlate);
     int pick = -1;
-    for (int pass = 0; pass < 2 && pick < 0; ++pass)
+    for (int pass = 0; pass < 3 && pick < 0; ++pass)
         for (size_t k = 0; k < row.size() && pick < 0; ++k) {
             const bool target = row[k].first == 153 || row[k].first == 1024;
-            if (row[k].second != "unusable" && (pass == 1 || target))
+            const bool area = row[k].second == "area";
+            if (row[k].second != "unusable" && (pass == 2 || (pass == 0 && area) || (pass == 1 && target)))
                 pick = int(k);
         }
     if (pick < 0) {
@@ -430,11 +436,14 @@ void PersonPlays::PlayToTheResults(const std::set<std::string>& until)
 }
 
 // The program started in a fresh folder with the room's seed and field, walked to the match.
-void PersonPlays::StartAt(const std::string& seed, const std::string& field, int32_t unit)
+void PersonPlays::StartAt(const std::string& seed, const std::string& field, int32_t unit,
+                          const std::vector<std::string>& more)
 {
     ASSERT_TRUE(MakeProgramFolder(dir + "/game", TestSettingsFile()));
-    ASSERT_TRUE(StartGame(run, dir, "game",
-                          {"--audio=null", "--room-seed=" + seed, "--room-field=" + field, "--goal-level=3", "--match-speed=10"}));
+    std::vector<std::string> options = {"--audio=null", "--room-seed=" + seed, "--room-field=" + field, "--goal-level=3",
+                                        "--match-speed=10"};
+    options.insert(options.end(), more.begin(), more.end());
+    ASSERT_TRUE(StartGame(run, dir, "game", options));
     driver.log = run.logFile;
     // A loaded machine draws the match slowly: a click's line may take seconds to come.
     driver.pace.settleMs = 4000;
@@ -447,15 +456,8 @@ void PersonPlays::StartAt(const std::string& seed, const std::string& field, int
     read = Log().find("Scene 12\n");
 }
 
-TEST_F(PersonPlays, FromTheTitleThroughANewSaveAndTheRoomToTheResultsOfAMatchAgainstThreeComputers)
+void PersonPlays::SeeTheResultsAndEnd()
 {
-    const auto started = std::chrono::steady_clock::now();
-    StartAt("5", "0");
-    if (HasFatalFailure())
-        return;
-    PlayToTheResults();
-    if (HasFatalFailure())
-        return;
     // The results: the title bar's blue, the score window's plum, and the first score row's gold
     // star at (cx - 189, cy - 152).
     Frame("Results", [](const SFrame& f) {
@@ -485,6 +487,17 @@ TEST_F(PersonPlays, FromTheTitleThroughANewSaveAndTheRoomToTheResultsOfAMatchAga
     EXPECT_EQ(0, run.process.ExitCode()) << testsupport::ReadTextFile(run.stderrFile);
 }
 
+TEST_F(PersonPlays, FromTheTitleThroughANewSaveAndTheRoomToTheResultsOfAMatchAgainstThreeComputers)
+{
+    StartAt("5", "0");
+    if (HasFatalFailure())
+        return;
+    PlayToTheResults();
+    if (HasFatalFailure())
+        return;
+    SeeTheResultsAndEnd();
+}
+
 // Every home of field 4 stands where roads meet: the person's first move asks for a route.
 TEST_F(PersonPlays, OnAFieldWhoseHomesStandAtForksThePersonChoosesTheRouteByAClick)
 {
@@ -499,18 +512,25 @@ TEST_F(PersonPlays, OnAFieldWhoseHomesStandAtForksThePersonChoosesTheRouteByACli
 
 // Seated as unit 20003 by clicks through the room's unit picker: the room's match seats the unit,
 // and the person's first card row holds its special card (115, whose use asks YES for its area;
-// usable from level 2 only). Room seed 28 deals it at the match's start.
-TEST_F(PersonPlays, SeatedAsAnotherUnitByThePickerThePersonHoldsItsAreaCardInTheRow)
+// usable from level 2 only). Room seed 28 deals it at the match's start; the test settings start
+// the players at level 2 with six cards, so the person confirms the card by YES in the first turn
+// and, holding more than the unit's three at the turn's end, discards by clicks; then the match is
+// played to the results.
+TEST_F(PersonPlays, SeatedAsAnotherUnitThePersonConfirmsItsAreaCardByYesDiscardsByClicksAndPlaysToTheResults)
 {
-    StartAt("28", "0", 20003);
+    StartAt("28", "0", 20003, {"--start-level=2", "--start-cards=6"});
     if (HasFatalFailure())
         return;
     EXPECT_NE(Log().find("Room: a local match on field 0, seed 28, units 20003,"), std::string::npos) << Log();
-    PlayToTheResults({"CardRow"});
+    PlayToTheResults();
     if (HasFatalFailure())
         return;
     EXPECT_GT(met["UnitPicker"], 0);
-    EXPECT_NE(Log().find("Card selection opens for player 0: cards 115/"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Card selection opens for player 0: cards 115/area"), std::string::npos) << Log();
+    EXPECT_GT(met["CardConfirm"], 0);
+    EXPECT_NE(Log().find("Card selection of player 0: hand index 0, card 115, confirmed"), std::string::npos);
+    EXPECT_GE(met["Discard"], 2) << "six cards, one used, three kept: two discards at the first turn's end";
+    SeeTheResultsAndEnd();
 }
 
 } // namespace
