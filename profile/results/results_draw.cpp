@@ -14,7 +14,9 @@
 #include "frontend/unlock_popup.h"
 #include "match/state/match_globals.h"
 #include "online/match_session_stub.h"
+#include "profile/results/results_notice_draw.h"
 #include "profile/results/results_reward_list_stub.h"
+#include "profile/results/results_side_amounts.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_texts.h"
 #include "shell/base/display_state.h"
@@ -174,15 +176,17 @@ void Results_Draw()
     Game_DrawWindowFrame(cx - 250, cy - 210, cx + 250, cy + 210, 2, 0xFFFFFFFFu);
     Label(kResultTextHeader, cx, cy - 186, 1);
     DrawRows(cx, cy);
+    Results_DrawSideAmounts(cx, cy);
     DrawExperience(cx, cy);
     const int32_t s = g_Results.subState;
     if (s == RESULTS_REWARD_NOTICE || s == RESULTS_REWARD_LIST || s == RESULTS_EXCHANGE_WAIT)
         Dim();
     if (s == RESULTS_REWARD_NOTICE)
-        if (CTexture* box = PlayerSheet())
-            box->DrawRectInclusive(cx - 149, cy - 59, cx + 149, cy + 59, 0.0f, 140, 361, 438, 479, 0xFFFFFFFFu, 1);
+        Results_DrawRewardNotice(cx, cy);
     if (s == RESULTS_REWARD_LIST)
-        Results_DrawRewardList(cx, cy, nullptr);
+        Results_DrawRewardList(cx, cy);
+    if (s == RESULTS_EXCHANGE_WAIT)
+        Results_DrawExchangeWait(cx, cy);
     Menu_DrawUnlockPopup();
     Menu_DrawTitleHeader(true);
     Menu_DrawHelpLine();

@@ -10,6 +10,7 @@
 #include "match/state/match_globals.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draws.h"
+#include "profile/results/results_figures.h"
 #include "profile/results/results_seasonal.h"
 #include "profile/results/results_stage_rewards.h"
 #include "profile/results/results_state.h"
@@ -100,6 +101,7 @@ void Results_Init()
         r.vornsEarned = Results_ScaleCoopAmount(Results_MatchVorns(r.finalRank, Shop_ClaimDailyChallengeVorns()));
         Game_AddVorns(r.vornsEarned);
     }
+    Results_LoadFigureGraphics();
     Game_StartScreenFade(2);
     Menu_SetHelpLine(60, -1, 0);
     Menu_SetMenuTitle(-1);

@@ -3,19 +3,24 @@
 // sub-states as its update runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "online/match_session_stub.h"
+#include "online/steam/steam_services.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_draws.h"
 #include "profile/results/results_match.h"
+#include "profile/results/results_notice_draw.h"
+#include "profile/results/results_reward_list_stub.h"
 #include "profile/results/results_scene.h"
 #include "profile/results/results_score.h"
 #include "profile/results/results_seasonal.h"
+#include "profile/results/results_side_amounts.h"
 #include "profile/results/results_stage_rewards.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_tally.h"
@@ -27,7 +32,8 @@
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shop/results_exchange_stub.h"
+#include "shop/steam_inventory_stub.h"
+#include "tests/support/test_steam.h"
 
 namespace {
 
@@ -242,6 +248,74 @@ TEST_F(Results, TextIds)
     EXPECT_EQ(Results_GetTextKeys().size(), 18u);
 }
 
+// The notice's places: the figures 130 px apart about the centre, half a place further left when
+// the daily reward stands after them.
+TEST_F(Results, TheRewardNoticePlacesItsFiguresAndTheDailyReward)
+{
+    constexpr int cx = 640;
+    struct SCase {
+        int v;
+        bool daily;
+        int first, last; // the first figure's centre and the last place's (the daily reward's when shown)
+    } cases[] = {
+        {2, false, cx - 65, cx + 65}, {1, false, cx, cx}, {3, false, cx - 130, cx + 130},
+        {1, true, cx - 65, cx + 65},  {0, true, cx, cx},  {2, true, cx - 130, cx + 130},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(Results_NoticePlaceX(cx, c.v, 0, c.daily), c.first) << c.v << " " << c.daily;
+        EXPECT_EQ(Results_NoticePlaceX(cx, c.v, c.daily ? c.v : c.v - 1, c.daily), c.last) << c.v << " " << c.daily;
+    }
+    g_Results.rewardSlots[2] = 7;
+    g_Results.rewardSlots[8] = 0;
+    EXPECT_EQ(Results_CountFilledRewardSlots(), 2);
+}
+
+// The side amounts' digits: the rightmost cell at anchor - 5 + 13 n (- 10 for the presents), each
+// further digit 26 px left; the icons bounce by 0..8.
+TEST_F(Results, TheSideAmountsDigitsAndBounce)
+{
+    EXPECT_EQ(Results_SideDigitLeft(900, 5, 1, 0), 908);
+    EXPECT_EQ(Results_SideDigitLeft(900, 5, 3, 0), 934);
+    EXPECT_EQ(Results_SideDigitLeft(900, 5, 3, 2), 882);
+    EXPECT_EQ(Results_SideDigitLeft(900, 10, 2, 1), 890);
+    int low = 99, high = -99;
+    for (int s = 0; s < 50; ++s) {
+        low = std::min(low, Results_SideBounce(s));
+        high = std::max(high, Results_SideBounce(s));
+    }
+    EXPECT_EQ(Results_SideBounce(0), 4);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 7);
+}
+
+// A reward list with entries that are not ours (a die past the skins, a home mark below 0, an
+// unknown kind) opens, reveals and draws the rest; a look entry gets its figure.
+TEST_F(Results, TheRewardListLeavesOutEntriesThatAreNotOurs)
+{
+    SResultReward look;
+    look.kind = RESULT_REWARD_LOOK;
+    look.value = 0;
+    look.look = {0, 1, -1, 0, 3};
+    SResultReward dice, mark, odd, vorns;
+    dice.kind = RESULT_REWARD_DICE;
+    dice.value = 99;
+    mark.kind = RESULT_REWARD_HOME_MARK;
+    mark.value = -1;
+    odd.kind = 9;
+    vorns.kind = RESULT_REWARD_VORNS;
+    vorns.value = 5;
+    Results_OpenRewardList({look, dice, mark, odd, vorns}, 0);
+    EXPECT_EQ(Results_GetRewardListState(), 100);
+    EXPECT_EQ(g_RewardListDisplay.figures, 1);
+    Results_DrawRewardList(640, 360); // no device: nothing drawn, nothing read out of range
+    for (int i = 0; i < 60; ++i)
+        Results_UpdateRewardList();
+    EXPECT_EQ(Results_GetRewardListState(), 200);
+    Results_CloseRewardList();
+    EXPECT_EQ(Results_GetRewardListState(), 0);
+    EXPECT_EQ(g_RewardListDisplay.figures, 0);
+}
+
 TEST_F(Results, TheTallyMovesAStepAnUpdateAndAClickMovesTheRest)
 {
     g_ResultsPendingExperience = 900;
@@ -370,29 +444,58 @@ TEST_F(Results, TheMatchResultIsKeptWithItsPlayersChecked)
     g_MatchResult = SMatchResult();
 }
 
-TEST_F(Results, TheExchangeWaitEndsAsAFailureAfterItsTimeOut)
+// The exchange goes to the platform services' inventory: a daily token there, the rows' step asks
+// to exchange it. The answer comes with the services' notifications: held back (no notifications
+// run), the wait ends as a failure after its time-out and the late answer is ignored; let through,
+// the reward is granted. Without a token nothing is asked.
+TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
 {
-    g_OnlineSession = true;
-    g_StubInventoryCounts[15000] = 1;
-    g_StubExchangeHeld = true;
-    g_Results.shownRows = 1;
-    g_Game.sceneInit = 1;
+    const auto withToken = [] {
+        testsupport::StartTestSteam();
+        Net_GetSteamServices()->AddPromoItem(930006); // the daily promotion: one token 15000
+        Net_RunSteamCallbacks();
+        ASSERT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 1);
+        g_Results = SResultsState();
+        g_OnlineSession = true;
+        g_Results.shownRows = 1;
+        g_Game.sceneInit = 1;
+    };
+    withToken();
     RunUpdates(3);
     ASSERT_EQ(g_Results.subState, RESULTS_EXCHANGE_WAIT);
     RunUpdates(kResultsExchangeTimeout + 1);
     EXPECT_EQ(g_Results.subState, RESULTS_ROWS);
     EXPECT_EQ(g_Results.exchangeGranted, 0);
-    Shop_ReleaseStubExchange(); // late: ignored
+    Net_RunSteamCallbacks(); // late: ignored
     EXPECT_EQ(g_Results.exchangeGranted, 0);
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 1) << "the services made the item all the same";
 
-    g_Results = SResultsState();
-    g_StubExchangeHeld = false;
-    g_StubInventoryCounts[15000] = 1;
-    g_Game.sceneInit = 1;
+    withToken();
     RunUpdates(3);
+    ASSERT_EQ(g_Results.subState, RESULTS_EXCHANGE_WAIT);
+    Net_RunSteamCallbacks();
+    RunUpdates(1);
+    EXPECT_EQ(g_Results.subState, RESULTS_ROWS);
     EXPECT_EQ(g_Results.exchangeGranted, 1) << "the exchange that answers";
     EXPECT_EQ(g_Results.exchangeQuantity, 1);
-    g_StubInventoryCounts.clear();
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 0);
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 1);
+
+    // The token spent: the next results ask for nothing; an exchange asked all the same fails at
+    // once, as it does with the services stopped.
+    g_Results = SResultsState();
+    g_Game.sceneInit = 1;
+    RunUpdates(3);
+    EXPECT_NE(g_Results.subState, RESULTS_EXCHANGE_WAIT);
+    static int32_t answer = 0;
+    const auto note = [](int32_t result, const std::vector<SExchangedItem>&) { answer = result; };
+    Shop_GetSteamInventory().ExchangeItems(12000, 15000, note);
+    EXPECT_EQ(answer, 2);
+    testsupport::StopTestSteam();
+    answer = 0;
+    Shop_GetSteamInventory().ExchangeItems(12000, 15000, note);
+    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 0);
 }
 
 } // namespace
