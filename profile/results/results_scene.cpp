@@ -27,6 +27,7 @@
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
+#include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
 namespace {
@@ -221,6 +222,9 @@ void Results_FinishTally()
     if (reward) {
         Enter(RESULTS_REWARD_NOTICE);
         Snd_PlayEffect(18);
+        // The local unit cheers the rewards: a line of its voices' category 29, a clip at random.
+        if (r.localUnitId > 0)
+            Snd_PlayCharacterVoice(r.localUnitId, 29, 1, -1, -1, nullptr, -1.0f, false);
     }
 }
 

@@ -32,6 +32,7 @@
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
+#include "sound/character_voices.h"
 #include "shop/steam_inventory_stub.h"
 #include "tests/support/test_steam.h"
 
@@ -409,9 +410,19 @@ TEST_F(Results, WithNobodyToClickTheResultsAndTheirNoticeMoveOnByThemselves)
         Results_ResetState();
         g_ResultsAutoAdvance = automatic;
         g_Results.rewardSlots[0] = 0;
+        g_Results.localUnitId = 100;
         g_Game.sceneInit = 0;
+        static int voiceUnit = 0, voiceCategory = 0;
+        voiceUnit = voiceCategory = 0;
+        g_VoiceRequestObserver = [](int unit, int category, int, int, int) {
+            voiceUnit = unit;
+            voiceCategory = category;
+        };
         Results_FinishTally();
+        g_VoiceRequestObserver = nullptr;
         ASSERT_EQ(g_Results.subState, RESULTS_REWARD_NOTICE);
+        EXPECT_EQ(voiceUnit, 100) << "the local unit cheers the notice";
+        EXPECT_EQ(voiceCategory, 29);
         RunUpdates(199);
         EXPECT_EQ(g_Results.subState, RESULTS_REWARD_NOTICE);
         RunUpdates(2);
