@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/roster.h"
 #include "database/unit_look.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
@@ -65,7 +66,7 @@ void Results_OpenRewardList(const std::vector<SResultReward>& entries, int32_t m
         if (e.kind != RESULT_REWARD_LOOK)
             continue;
         if (d.figures < kRewardListFigures)
-            s_Figures[d.figures].SetLooks(Match_MakeUnitLookList(Game_GetUnitBySaveIndex(e.value), e.look, {}), 0);
+            s_Figures[d.figures].SetLooks(Match_MakeUnitLookList(Text_GetUnitIdForRosterIndex(e.value), e.look, {}), 0);
         ++d.figures;
     }
     Snd_PlayEffect(22);

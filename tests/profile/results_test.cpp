@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
+#include "database/roster.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
@@ -20,6 +22,7 @@
 #include "profile/results/results_scene.h"
 #include "profile/results/results_score.h"
 #include "profile/results/results_seasonal.h"
+#include "profile/results/results_setup.h"
 #include "profile/results/results_side_amounts.h"
 #include "profile/results/results_stage_rewards.h"
 #include "profile/results/results_state.h"
@@ -27,13 +30,14 @@
 #include "profile/results/results_texts.h"
 #include "profile/results/stats_sprite.h"
 #include "seasonal/results_event_counts_stub.h"
+#include "shell/base/save_keys.h"
 #include "shell/game_globals.h"
 #include "shell/owned_items_stub.h"
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "sound/character_voices.h"
 #include "shop/steam_inventory_stub.h"
+#include "sound/character_voices.h"
 #include "tests/support/test_steam.h"
 
 namespace {
@@ -181,6 +185,16 @@ TEST_F(Results, TheBonusRollAfterAWinAndTheDiceBranch)
     }
     ASSERT_GE(plain, 0);
     ASSERT_GE(dice, 0);
+    // The dice row draws hat 10 for a unit first: with a unit left that lacks it, the record shows
+    // that unit in the hat.
+    std::srand(unsigned(dice));
+    const SResultReward hat = Results_RollBonus({false, true, false, false});
+    if (hat.kind == RESULT_REWARD_LOOK) {
+        EXPECT_EQ(hat.look.hat, 10);
+        EXPECT_EQ(g_SaveData.HatUnlocks[hat.value][10], savemark::kHat);
+    }
+    for (auto& slots : g_SaveData.HatUnlocks)
+        slots[10] = savemark::kHat;
     std::srand(unsigned(dice));
     g_HalloweenCandyCount = 0;
     const SResultReward d = Results_RollBonus({false, true, false, false});
@@ -194,6 +208,70 @@ TEST_F(Results, TheBonusRollAfterAWinAndTheDiceBranch)
     EXPECT_EQ(again.value, 40) << "an owned dice gives 40 instead";
     EXPECT_EQ(g_HalloweenCandyCount, 40);
     g_HalloweenCandyCount = 0;
+}
+
+// The unlock draws: each grants what it returns and never draws it twice; slot 18 and slots past
+// 20 are never drawn; the colour statistics are drawn among those still 0, with the services.
+TEST_F(Results, TheUnlockDrawsGrantWhatTheyReturn)
+{
+    std::srand(7);
+    std::set<int32_t> drawn;
+    for (int32_t j; (j = Results_DrawColourVariantUnit(5)) != -1;) {
+        EXPECT_NE(j, 17) << "unit 20017 has no colours of its own";
+        EXPECT_TRUE(drawn.insert(j).second) << j;
+        EXPECT_EQ(g_SaveData.ColourUnlocks[j][5], savemark::kColour);
+        ASSERT_LT(drawn.size(), 37u);
+    }
+    EXPECT_EQ(Results_DrawColourVariantUnit(23), -1);
+
+    for (const int32_t n : {18, 21, -1})
+        EXPECT_EQ(Results_DrawUnlockSlotUnit(n), -1) << n;
+    const int32_t r = Results_DrawUnlockSlotUnit(6);
+    if (r != -1) {
+        EXPECT_LT(r, 33) << "hat 6 only for the first 33 places";
+        EXPECT_EQ(g_SaveData.HatUnlocks[r][6], savemark::kHat);
+    }
+
+    std::set<int32_t> own = {Results_DrawOwnUnlockSlot(100), Results_DrawOwnUnlockSlot(100)};
+    EXPECT_EQ(own, (std::set<int32_t>{1, 2}));
+    EXPECT_EQ(Results_DrawOwnUnlockSlot(100), -1) << "both granted";
+    EXPECT_EQ(Results_DrawOwnUnlockSlot(999), -1) << "no place in the roster";
+
+    EXPECT_EQ(Results_DrawStatColour(5), -1) << "without the services no statistic is read";
+    testsupport::StartTestSteam();
+    EXPECT_EQ(Results_DrawStatColour(6), -1);
+    const int32_t stat = Results_DrawStatColour(8);
+    EXPECT_GE(stat, kResultColour8FirstStat);
+    EXPECT_LT(stat, kResultColour8FirstStat + 18);
+    EXPECT_EQ(Net_GetStat(stat), 1);
+    testsupport::StopTestSteam();
+}
+
+// The setup's rewards of the match itself: hat 8 unlocked in the match and unit 107's colour 14
+// from the bonus chest, each shown once with its figure (no experience: no random draws).
+TEST_F(Results, TheMatchUnlockAndTheBonusChestRewardsComeOnce)
+{
+    g_Results.localUnitId = 104;
+    g_Results.unlockFlag = 1;
+    Results_Init();
+    const int32_t roster = Text_GetUnitRosterIndex(104);
+    EXPECT_EQ(g_Results.rewardSlots[6], 8);
+    EXPECT_EQ(g_SaveData.HatUnlocks[roster][8], savemark::kHat);
+    ASSERT_EQ(g_Results.figureCount, 1);
+    EXPECT_EQ(g_Results.figures[0].unitId, 104);
+    EXPECT_EQ(g_Results.figures[0].look, (SUnitLook{0, -1, 8, 0, 3}));
+    Results_Init();
+    EXPECT_EQ(g_Results.rewardSlots[6], -1) << "already granted";
+
+    g_Results.unlockFlag = 0;
+    g_Results.bonusFlag = 1;
+    Results_Init();
+    EXPECT_EQ(g_Results.rewardSlots[6], 0);
+    ASSERT_EQ(g_Results.figureCount, 1);
+    EXPECT_EQ(g_Results.figures[0].unitId, 107);
+    EXPECT_EQ(g_Results.figures[0].look.colourVariant, 14);
+    Results_Init();
+    EXPECT_EQ(g_Results.figureCount, 0) << "the chest's reward comes once";
 }
 
 TEST_F(Results, StageRewards)
