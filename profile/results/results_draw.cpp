@@ -14,11 +14,14 @@
 #include "frontend/unlock_popup.h"
 #include "match/state/match_globals.h"
 #include "online/match_session_stub.h"
+#include "profile/coop_level_line.h"
+#include "profile/results/results_coop.h"
 #include "profile/results/results_notice_draw.h"
 #include "profile/results/results_reward_list_stub.h"
 #include "profile/results/results_side_amounts.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_texts.h"
+#include "profile/results_coop_strip_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
@@ -83,6 +86,12 @@ void DrawRows(int cx, int cy)
             sep->DrawRectInclusive(cx - 210, y0 - 19, cx + 210, y0 - 9, 0.0f, 0, 420, 419, 429, 0xFFFFFFFFu, 1);
         Label(kResultTextTotal, cx + 30, y0 + 5, 0);
         Number(r.total, cx + 188, y0 + 5, 2, 100);
+        if (g_GameMode == GameModeCoopBoss && (r.subState == RESULTS_COOP || r.subState >= RESULTS_TALLY)) {
+            Profile_DrawCoopLevelLine(cx + 5, y0 + 57, r.coopRole, g_ResultsCoopExperienceText,
+                                      g_ResultsCoopLevelText, true);
+            if (r.subState >= RESULTS_REWARD_LIST_STEP && r.subState != RESULTS_COOP)
+                Profile_DrawResultsCoopUnlockStrip(cx + 5, y0 + 102);
+        }
     }
 }
 

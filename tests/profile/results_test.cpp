@@ -13,6 +13,7 @@
 #include "match/state/player_records.h"
 #include "online/match_session_stub.h"
 #include "online/steam/steam_services.h"
+#include "profile/coop_progress_stub.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_draws.h"
@@ -272,6 +273,46 @@ TEST_F(Results, TheMatchUnlockAndTheBonusChestRewardsComeOnce)
     EXPECT_EQ(g_Results.figures[0].look.colourVariant, 14);
     Results_Init();
     EXPECT_EQ(g_Results.figureCount, 0) << "the chest's reward comes once";
+}
+
+// The co-op roles' levels by their thresholds, the gains' caps, and the co-op step granting the
+// role's experience point by point, the rest at once on a click.
+TEST_F(Results, CoopRoleExperienceIsGrantedPointByPoint)
+{
+    const int32_t levels[][2] = {{0, 1}, {99, 1}, {100, 2}, {229, 2}, {230, 3}, {10679, 24}, {10680, 25}, {11500, 25}};
+    for (const auto& [experience, level] : levels)
+        EXPECT_EQ(Profile_CoopLevelOf(experience), level) << experience;
+    EXPECT_EQ(Profile_GetCoopLevel(-1), 0);
+    EXPECT_EQ(Profile_AddCoopExperience(0, 5).kind, 0) << "without the services nothing is gained";
+
+    testsupport::StartTestSteam();
+    Profile_LoadCoopExperience();
+    EXPECT_EQ(Profile_CapCoopExperienceGain(1, 1000), 400);
+    g_CoopExperience[1] = 11400;
+    EXPECT_EQ(Profile_CapCoopExperienceGain(1, 300), 100);
+    g_CoopExperience[1] = 11500;
+    EXPECT_EQ(Profile_CapCoopExperienceGain(1, 300), 0);
+    Profile_LoadCoopExperience();
+
+    g_GameMode = GameModeCoopBoss;
+    g_Results.coopRole = 2;
+    g_Results.coopSteps = g_Results.coopRemaining = 120;
+    Results_BuildCoopTexts(2);
+    EXPECT_NE(g_ResultsCoopExperienceText.text.find("0/100"), std::string::npos) << g_ResultsCoopExperienceText.text;
+    for (int32_t t = 0; t < 60; ++t) {
+        g_Results.stateTimer = t;
+        EXPECT_FALSE(Results_UpdateCoopStep(false));
+    }
+    EXPECT_EQ(g_Results.coopRemaining, 115) << "a point on each even update from 50";
+    EXPECT_EQ(Profile_GetCoopExperience(2), 5);
+    EXPECT_EQ(Net_GetStat(kCoopFirstExperienceStat + 2), 5);
+    EXPECT_TRUE(Results_UpdateCoopStep(true));
+    EXPECT_EQ(g_Results.coopRemaining, 0);
+    EXPECT_EQ(Profile_GetCoopExperience(2), 120);
+    EXPECT_EQ(Profile_GetCoopLevel(2), 2);
+    EXPECT_NE(g_ResultsCoopExperienceText.text.find("120/230"), std::string::npos) << g_ResultsCoopExperienceText.text;
+    testsupport::StopTestSteam();
+    g_ResultsCoopLevelText = g_ResultsCoopExperienceText = STextObject();
 }
 
 TEST_F(Results, StageRewards)

@@ -19,12 +19,17 @@
 #include "frontend/menu_hair_layers.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/menu_snowfall.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "matchview/effect_assets.h"
 #include "online/match_session_stub.h"
 #include "profile/results/results_figures.h"
 #include "profile/results/results_notice_draw.h"
 #include "profile/results/results_reward_list_stub.h"
 #include "profile/results/results_side_amounts.h"
+#include "profile/coop_panel_stub.h"
+#include "profile/coop_progress_stub.h"
+#include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_texts.h"
@@ -120,6 +125,7 @@ protected:
         g_OnlineLevel = 1;
         Results_ReleaseFigureGraphics();
         Results_CloseRewardList();
+        Profile_ReleaseCoopIconTextures();
         for (CTexture** t : {&g_BattleSheet, &g_PrepareSheets[1], &g_PrepareSheets[5], &g_VornPicture,
                              &g_ArcadeTokenPicture, &g_PresentBoxes[0], &g_DiceTextures[18]}) {
             Game_ReleaseRegistrySlot(*t);
@@ -359,6 +365,41 @@ TEST_P(ResultsDisplay, TheAmountsBesideTheWindow)
     EXPECT_GT(Changed(before, x - 40, cy - 2 * b - 30, x + 40, cy - b + 20), 80 * 40 / 3) << "the vorn";
     EXPECT_GT(Changed(before, x - 26, cy - b + 28, x + 26, cy - b + 54), 80) << "its digits";
     EXPECT_GT(Changed(before, x - 40, cy - 2 * b + 100, x + 40, cy - b + 150), 80 * 40 / 3) << "the token";
+}
+
+// A co-op match: the total 100 px higher, under it the role's level line (its rule, its texts and
+// the bar half filled at 165 of level 2's 100..230); from the reward steps on, the unlock strip's
+// bar below it.
+TEST_P(ResultsDisplay, ResultsCoop)
+{
+    WonMatch();
+    g_GameMode = GameModeCoopBoss;
+    g_Results.expGranted = 0;
+    g_Results.subState = RESULTS_COOP;
+    g_Results.coopRole = 0;
+    Profile_LoadCoopExperience();
+    g_CoopExperience[0] = 165;
+    Results_BuildCoopTexts(0);
+    Draw("coop");
+    const int cx = Cx(), cy = Cy(), y0 = Results_TotalLine(cy, false, true), x = cx + 5, bar = y0 + 57 + 18;
+    EXPECT_EQ(y0, cy + 50);
+    EXPECT_TRUE(Is(x - 150, bar, 0xFFCF8A, 30)) << std::hex << Rgb(x - 150, bar);
+    EXPECT_TRUE(Is(x - 10, bar, 0xFFCF8A, 30)) << std::hex << Rgb(x - 10, bar);
+    EXPECT_TRUE(Is(x + 100, bar, 0x606060, 20)) << std::hex << Rgb(x + 100, bar);
+    EXPECT_TRUE(Is(x, y0 + 57 - 34, kRule, 50)) << "the line's rule " << std::hex << Rgb(x, y0 + 57 - 34);
+    int ink = 0;
+    for (int y = y0 + 40; y < y0 + 66; ++y)
+        for (int px = x - 170; px < x + 180; ++px)
+            ink += Near(Rgb(px, y), 0x646464, 40) ? 1 : 0;
+    EXPECT_GT(ink, 100) << "the experience and level texts";
+    EXPECT_FALSE(Is(x, y0 + 102, 0xFFCF8A, 30)) << "no strip during the co-op step";
+
+    g_Results.subState = RESULTS_FINAL;
+    Draw("strip");
+    EXPECT_TRUE(Is(x, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x, y0 + 102);
+    EXPECT_TRUE(Is(x - 200, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x - 200, y0 + 102);
+    g_GameMode = GameModeStandard;
+    g_ResultsCoopLevelText = g_ResultsCoopExperienceText = STextObject();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResultsDisplay, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),
