@@ -173,9 +173,7 @@ void Results_Init()
     }
     if ((f5 || f6) && validLocal)
         g_ResultBonusRewards.push_back(Results_RollBonus({experience, f5, f6, r.localSideWon != 0}));
-    Results_GrantPresentRewards(r.presentCount, 0, 0);
-    if (g_GameMode == GameModeCandy)
-        Results_GrantHalloweenCandy();
+    Results_ApplySeasonalSteps();
     if (g_SaveData.MatchesPlayed < 9999)
         ++g_SaveData.MatchesPlayed;
     for (SObtainedCard& c : g_SaveData.ObtainedCards)

@@ -6,11 +6,13 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/main_menu_event_panels.h"
+#include "match/state/match_globals.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_texts.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
+#include "shell/seasonal_event_stub.h"
 #include "shell/texture_registry.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
@@ -75,6 +77,11 @@ void Results_DrawSideAmounts(int cx, int cy)
         const int x = cx + 255;
         Icon(g_VornPicture, x - 64, cy - 2 * b - 39, x + 64, cy - b + 89, 128);
         Digits(r.coopBonusVorns + r.vornsEarned, x, 5, cy - b + 25, cy - b + 57);
+        const CQZAEvent* snow = Season_GetEventById(6);
+        if (g_GameMode == GameModeSnowCastle && snow && snow->HasFlag() && snow->GetCounter() > 0) {
+            Icon(g_SnowCurrencyPicture, x - 64, cy - 2 * b + 25, x + 64, cy - b + 153, 128);
+            Digits(snow->GetCounter(), x, 5, cy - b + 89, cy - b + 121);
+        }
         if (r.exchangeGranted) {
             Icon(g_ArcadeTokenPicture, x - 64, cy - 2 * b + 89, x + 64, cy - b + 217, 128);
             Digits(r.exchangeQuantity, x, 5, cy - b + 153, cy - b + 185);

@@ -37,6 +37,7 @@
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
+#include "shell/seasonal_event_stub.h"
 #include "shop/steam_inventory_stub.h"
 #include "sound/character_voices.h"
 #include "tests/support/test_steam.h"
@@ -313,6 +314,71 @@ TEST_F(Results, CoopRoleExperienceIsGrantedPointByPoint)
     EXPECT_NE(g_ResultsCoopExperienceText.text.find("120/230"), std::string::npos) << g_ResultsCoopExperienceText.text;
     testsupport::StopTestSteam();
     g_ResultsCoopLevelText = g_ResultsCoopExperienceText = STextObject();
+}
+
+// The events' share of the results: the speed points; three presents give three bonus entries,
+// one of them the event's rolled die; a rolled die that is not ours is not given; the spring
+// match feeds both counters and shows its hat-12 reward on unit 20020; the snow castle's currency
+// by placing online, none offline.
+TEST_F(Results, TheSeasonalEventsTakeTheirShare)
+{
+    const int32_t points[][4] = {{1, 400, 100, 10}, {0, 0, 0, 10}, {0, 400, 100, 8}, {0, 100, 95, 2}};
+    for (const auto& [online, updates, fast, p] : points)
+        EXPECT_EQ(Results_SpeedPoints(online != 0, uint64_t(updates), uint64_t(fast)), p) << updates << " " << fast;
+
+    CQZAEvent* presents = Season_GetEventById(5);
+    ASSERT_NE(presents, nullptr);
+    presents->Reset(false, -1);
+    SEventReward die;
+    die.kind = 3;
+    die.diceId = 5;
+    presents->stubRewards.push_back(die);
+    g_Results.presentCount = 3;
+    g_Results.localPlayer = 0;
+    Results_ApplySeasonalSteps();
+    ASSERT_EQ(g_ResultBonusRewards.size(), 3u);
+    EXPECT_EQ(std::count_if(g_ResultBonusRewards.begin(), g_ResultBonusRewards.end(),
+                            [](const SResultReward& e) { return e.kind == RESULT_REWARD_DICE && e.value == 5; }),
+              1);
+    EXPECT_EQ(presents->GetCounter(), 3);
+    g_ResultBonusRewards.clear();
+    die.diceId = 99;
+    presents->stubRewards.push_back(die);
+    Results_ApplySeasonalSteps();
+    ASSERT_EQ(g_ResultBonusRewards.size(), 3u);
+    for (const SResultReward& e : g_ResultBonusRewards)
+        EXPECT_NE(e.kind, RESULT_REWARD_DICE);
+    g_ResultBonusRewards.clear();
+    g_Results.presentCount = 0;
+
+    CQZAEvent* spring = Season_GetEventById(2);
+    spring->Reset(false, -1);
+    SEventReward hat;
+    hat.kind = 1;
+    hat.unitId = 104;
+    hat.look = {0, -1, 12, 0, 3};
+    spring->stubRewards.push_back(hat);
+    g_GameMode = GameModeSpring;
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(spring->words[0], 10);
+    EXPECT_EQ(spring->words[1], 10);
+    ASSERT_EQ(g_ResultsPopupQueue.size(), 1u);
+    ASSERT_EQ(g_ResultsPopupQueue[0].lookEntries.size(), 1u);
+    EXPECT_EQ(g_ResultsPopupQueue[0].lookEntries[0].unitId, 20020);
+    spring->Reset(false, -1);
+
+    auto* snow = dynamic_cast<CQZAEvent_Christmas2018*>(Season_GetEventById(6));
+    ASSERT_NE(snow, nullptr);
+    snow->Reset(false, -1);
+    g_GameMode = GameModeSnowCastle;
+    g_Results.finalRank = 1;
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(snow->GetCounter(), 0) << "offline";
+    g_OnlineSession = true;
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(snow->GetCounter(), 37);
+    snow->Reset(false, -1);
+    presents->Reset(false, -1);
 }
 
 TEST_F(Results, StageRewards)
