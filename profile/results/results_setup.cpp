@@ -10,6 +10,7 @@
 #include "match/state/match_globals.h"
 #include "online/steam/steam_services.h"
 #include "profile/results/results_coop.h"
+#include "profile/results/results_draw.h"
 #include "profile/results/results_draws.h"
 #include "profile/results/results_figures.h"
 #include "profile/results/results_seasonal.h"
@@ -199,6 +200,7 @@ void Results_Init()
         Game_AddVorns(r.vornsEarned);
     }
     Results_LoadFigureGraphics();
+    Results_ForgetDrawnNumbers();
     Game_StartScreenFade(2);
     Menu_SetHelpLine(60, -1, 0);
     Menu_SetMenuTitle(-1);

@@ -1,5 +1,6 @@
 #include "profile/results/results_side_amounts.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -52,10 +53,18 @@ CTexture* ChocolatePicture()
     return g_EventChocolatePicture;
 }
 
-void Centred(const std::string& text, int x, int y, uint32_t colour)
+// The event amount's text, laid out again only when the amount changes.
+void Amount(int32_t amount, int x, int y, uint32_t colour)
 {
-    STextObject t = Text_SetTextObject(g_FontSystemLarger, text, 160, 30);
-    Text_DrawMidline(t, x, y, 1, colour, 0, false, false);
+    static int32_t s_Amount = INT32_MIN;
+    static int s_Font = -1;
+    static STextObject s_Text;
+    if (s_Amount != amount || s_Font != g_FontSystemLarger) {
+        s_Amount = amount;
+        s_Font = g_FontSystemLarger;
+        s_Text = Text_SetTextObject(g_FontSystemLarger, std::to_string(amount), 160, 30);
+    }
+    Text_DrawMidline(s_Text, x, y, 1, colour, 0, false, false);
 }
 
 } // namespace
@@ -95,13 +104,12 @@ void Results_DrawSideAmounts(int cx, int cy)
     if (r.eventAmountShown) {
         const int x = cx + 250;
         Icon(ChocolatePicture(), x - 48, cy - 2 * b + 52, x + 48, cy - b + 148, 128);
-        const std::string amount = std::to_string(r.eventAmount);
         if (r.speedAdjusted) {
-            Centred(amount, x, cy - b + 100, 0xFFFF8282u);
-            STextObject t = Results_GetText(kResultTextSpeedAdjust);
-            Text_DrawMidline(t, x, cy - b + 120, 1, 0xFFFF8282u, 0, false, false);
+            Amount(r.eventAmount, x, cy - b + 100, 0xFFFF8282u);
+            if (const auto it = g_ResultTexts.find(kResultTextSpeedAdjust); it != g_ResultTexts.end())
+                Text_DrawMidline(it->second, x, cy - b + 120, 1, 0xFFFF8282u, 0, false, false);
         } else {
-            Centred(amount, x, cy - b + 100, kWhite);
+            Amount(r.eventAmount, x, cy - b + 100, kWhite);
         }
     }
 }
