@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/outfits.h"
 #include "database/roster.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
@@ -11,6 +12,7 @@
 #include "profile/results/results_draws.h"
 #include "profile/results/results_state.h"
 #include "seasonal/results_event_counts_stub.h"
+#include "shell/base/save_keys.h"
 #include "shell/board_piece_textures.h"
 #include "shell/community_flags.h"
 #include "shell/menu_event_textures.h"
@@ -72,6 +74,52 @@ void Valentine()
     }
     const SEventReward reward = e->RollReward();
     Results_QueueEventReward(*e, reward, g_SeasonLogos.val2018, FiguresFor(reward, 15, {100, 20002}));
+}
+
+// A won chocolate match with one of units 10018..10023 brings that unit's costume (colour 17).
+void Costume()
+{
+    const SResultsState& r = g_Results;
+    const int32_t unit = r.localUnitId, roster = Text_GetUnitRosterIndex(unit);
+    if (g_GameMode != GameModeChocolate || !r.localSideWon || unit < 10018 || unit > 10023 || roster < 0 ||
+        roster >= kColourRecords)
+        return;
+    if (g_SaveData.ColourUnlocks[roster][17] == savemark::kSpecialA)
+        return;
+    g_SaveData.ColourUnlocks[roster][17] = savemark::kSpecialA;
+    SUnlockPopup p;
+    p.kind = 1;
+    p.unitId = unit;
+    p.firstLook = {17, -1, -1, 0, 0};
+    p.lookEntries = {{unit, p.firstLook}};
+    g_ResultsPopupQueue.push_back(p);
+}
+
+// A won co-op match under the summer switches brings hat 8: to the local unit while it lacks it,
+// else to a unit that has the slot and lacks it, drawn at random.
+void CoopHat()
+{
+    SResultsState& r = g_Results;
+    if (g_GameMode != GameModeCoopBoss || !r.localSideWon || !LocalValid() ||
+        !(Game_HasStatFlag(19, false) || Game_HasStatFlag(24, false)))
+        return;
+    int32_t unit = 0;
+    const int32_t own = Text_GetUnitRosterIndex(r.localUnitId);
+    if (own >= 0 && own < kUnitSaveIndexCount && g_SaveData.HatUnlocks[own][8] != savemark::kHat) {
+        unit = r.localUnitId;
+    } else {
+        std::vector<int> candidates;
+        for (int k = 0; k < kUnitSaveIndexCount; ++k)
+            if (g_SaveData.HatUnlocks[k][8] != savemark::kHat && Db_UnitHasUnlockSlot(Text_GetUnitIdForRosterIndex(k), 8))
+                candidates.push_back(k);
+        if (candidates.empty())
+            return;
+        Evt_ShuffleIntVector(candidates);
+        unit = Text_GetUnitIdForRosterIndex(candidates.front());
+    }
+    g_SaveData.HatUnlocks[Text_GetUnitRosterIndex(unit)][8] = savemark::kHat;
+    r.rewardSlots[6] = 8;
+    Results_AddFigure(unit, {0, -1, 8, 0, 3});
 }
 
 void Spring()
@@ -222,7 +270,9 @@ void Results_ApplySeasonalSteps()
         Results_GrantPresentRewards(r.presentCount, rolled);
     }
     Valentine();
+    Costume();
     Spring();
+    CoopHat();
     Summer();
     if (g_GameMode == GameModeCandy)
         Results_GrantHalloweenCandy();

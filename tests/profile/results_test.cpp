@@ -379,6 +379,19 @@ TEST_F(Results, TheSeasonalEventsTakeTheirShare)
     EXPECT_EQ(snow->GetCounter(), 37);
     snow->Reset(false, -1);
     presents->Reset(false, -1);
+    g_OnlineSession = false;
+
+    // A won chocolate match with unit 10020 brings its costume once, with its notice.
+    g_ResultsPopupQueue.clear();
+    g_GameMode = GameModeChocolate;
+    g_Results.localUnitId = 10020;
+    g_Results.localSideWon = 1;
+    Results_ApplySeasonalSteps();
+    ASSERT_EQ(g_ResultsPopupQueue.size(), 1u);
+    EXPECT_EQ(g_ResultsPopupQueue[0].firstLook.colourVariant, 17);
+    EXPECT_EQ(g_SaveData.ColourUnlocks[Text_GetUnitRosterIndex(10020)][17], savemark::kSpecialA);
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(g_ResultsPopupQueue.size(), 1u) << "once";
 }
 
 TEST_F(Results, StageRewards)
