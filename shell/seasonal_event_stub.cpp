@@ -11,10 +11,14 @@
 
 namespace {
 
-// The stand-in objects of events 1..9: 1, 2, 8 and 9 of their own classes.
+// The stand-in objects of events 1..9, all but 7 of their own classes.
 CQZAEvent_Valentine2018 g_StubValentine2018;
 CQZAEvent_Spring2018 g_StubSpring2018;
-CQZAEvent g_StubEvents[5]; // 3..7
+CQZAEvent_Summer2018 g_StubSummer2018;
+CQZAEvent_Halloween2018 g_StubHalloween2018;
+CQZAEvent_Christmas2017 g_StubChristmas2017;
+CQZAEvent_Christmas2018 g_StubChristmas2018;
+CQZAEvent g_StubEvent7;
 CQZAEvent_Spring2019 g_StubSpring2019;
 CQZAEvent_Summer2019 g_StubSummer2019;
 int32_t g_CurrentEventId = 0;
@@ -25,10 +29,12 @@ std::map<int32_t, CQZAEvent*>& Registry()
         std::map<int32_t, CQZAEvent*> map;
         map[1] = &g_StubValentine2018;
         map[2] = &g_StubSpring2018;
-        for (int32_t id = 3; id <= 7; ++id) {
-            g_StubEvents[id - 3].eventId = id;
-            map[id] = &g_StubEvents[id - 3];
-        }
+        map[3] = &g_StubSummer2018;
+        map[4] = &g_StubHalloween2018;
+        map[5] = &g_StubChristmas2017;
+        map[6] = &g_StubChristmas2018;
+        g_StubEvent7.eventId = 7;
+        map[7] = &g_StubEvent7;
         map[8] = &g_StubSpring2019;
         map[9] = &g_StubSummer2019;
         return map;
@@ -76,6 +82,22 @@ void CQZAEvent::Reset(bool keep, int32_t value)
         w = 0;
     if (keep)
         progress = value;
+}
+
+SEventReward CQZAEvent::RollReward()
+{
+    if (stubRewards.empty())
+        return {};
+    const SEventReward r = stubRewards.front();
+    stubRewards.pop_front();
+    if (r.kind != 0)
+        ++bonusItems;
+    return r;
+}
+
+void CQZAEvent::AddToCounter(int64_t n)
+{
+    words[0] = words[0] + n < 0 ? 0 : words[0] + n;
 }
 
 // Record layouts, each word masked with the event's constant:

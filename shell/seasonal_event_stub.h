@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
+
+#include "database/unit_look.h"
 
 class CEventBannerStrip;
 class CSaveReader;
@@ -15,6 +18,15 @@ class CSaveWriter;
 class CTexture;
 struct STextObject;
 struct SUnlockPopup; // frontend/unlock_popup_record.h: the stand-in only names it
+
+// A reward an event rolls: kind 1 a unit look, 3 a dice skin, 4 a home mark; 0 none.
+struct SEventReward {
+    int32_t kind = 0;
+    int32_t unitId = 0;
+    SUnitLook look;
+    int32_t diceId = 0;
+    int32_t homeMarkId = 0;
+};
 
 class CQZAEvent {
 public:
@@ -55,6 +67,19 @@ public:
     virtual void GetMessage(STextObject& text) const;
     // The event's logo picture (none in the stand-in).
     virtual CTexture* GetData() const { return nullptr; }
+    // Draws a reward from the event's pool. The stand-in's pool is what tests queue in
+    // stubRewards, first in first out; empty, it rolls nothing (kind 0).
+    virtual SEventReward RollReward();
+    // The collection counter grows (never below 0).
+    virtual void AddToCounter(int64_t n);
+    // The event's points: the record's second word (events 3, 8 and 9 save them there); event 4's
+    // are the placing the winner sequence leaves, not saved.
+    virtual int32_t GetPoints() const { return int32_t(words[1]); }
+    virtual void SetPoints(int32_t value) { words[1] = value; }
+    // The two numbers of the bonus-items notice: the bonus items won and their total (the stand-in
+    // counts its rolls that gave something).
+    int32_t bonusItems = 0;
+    std::deque<SEventReward> stubRewards;
 
     int32_t progress = -1;
     int32_t completed = 0;
@@ -78,6 +103,37 @@ class CQZAEvent_Spring2018 : public CQZAEvent {
 public:
     CQZAEvent_Spring2018() { eventId = 2; }
     bool IsSlotSet(int32_t slot) const { return slot >= 0 && slot < 4 && ((words[2] >> slot) & 1) != 0; }
+};
+
+// Event 3: the co-op wins (first word) and the reward points (second word).
+class CQZAEvent_Summer2018 : public CQZAEvent {
+public:
+    CQZAEvent_Summer2018() { eventId = 3; }
+};
+
+// Event 4: the candies (first word, at most 1500) and the placing points the winner sequence sets.
+class CQZAEvent_Halloween2018 : public CQZAEvent {
+public:
+    CQZAEvent_Halloween2018() { eventId = 4; }
+    int32_t GetPoints() const override { return placingPoints; }
+    void SetPoints(int32_t value) override { placingPoints = value; }
+    // Its second counter: the pity word.
+    void AddToSecondCounter(int32_t n) { words[1] += n; }
+    int32_t placingPoints = 0;
+};
+
+// Event 5: the presents held (first word) and delivered (second word).
+class CQZAEvent_Christmas2017 : public CQZAEvent {
+public:
+    CQZAEvent_Christmas2017() { eventId = 5; }
+};
+
+// Event 6: its currency (first word). The stand-in keeps the amount granted in its record; the
+// currency's items on the platform inventory are not made.
+class CQZAEvent_Christmas2018 : public CQZAEvent {
+public:
+    CQZAEvent_Christmas2018() { eventId = 6; }
+    void GrantCurrency(int32_t amount) { AddToCounter(amount); }
 };
 
 // The counter widget of events 8 and 9 beside the main menu's back button. The stand-in keeps

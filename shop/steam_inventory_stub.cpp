@@ -65,3 +65,26 @@ void Shop_ConsumeDuplicateItems()
 }
 
 void Shop_RefreshPets() {}
+
+int32_t CSteamInventory::GetItemCount(int32_t definition)
+{
+    CSteamItemInventory* items = Net_GetSteamItemInventory();
+    return items ? items->GetItemCount(definition) : 0;
+}
+
+void CSteamInventory::ExchangeItems(int32_t give, int32_t take, ExchangeResultHandler handler)
+{
+    CSteamItemInventory* items = Net_GetSteamItemInventory();
+    if (!items) {
+        if (handler)
+            handler(2, {});
+        return;
+    }
+    items->ExchangeItems(give, take, [handler](bool ok, const std::vector<SItemStack>& made) {
+        std::vector<SExchangedItem> out;
+        for (const SItemStack& i : made)
+            out.push_back({i.definition, i.quantity});
+        if (handler)
+            handler(ok ? 1 : 2, out);
+    });
+}

@@ -1,4 +1,5 @@
-// Stand-in for the Steam inventory, until the shop is built (docs/stubs.md): it is available while
+// Stand-in for the Steam inventory, until the shop is built (docs/stubs.md), but for the item count
+// and the exchange, which go to the platform services' inventory: it is available while
 // the Steam stand-in runs; owned instances are what tests put in; promo requests, consume requests
 // and the housekeeping calls are only recorded. A promo request is not answered by itself: tests
 // call the listener with the granted items.
@@ -12,6 +13,13 @@ struct SInventoryItem {
     int32_t quantity = 0;
     uint64_t instanceId = 0;
 };
+
+// What the results' exchange hears: 1 and the items made, or 2 and nothing.
+struct SExchangedItem {
+    int32_t definition = 0;
+    int32_t quantity = 0;
+};
+using ExchangeResultHandler = void (*)(int32_t result, const std::vector<SExchangedItem>& items);
 
 using InventoryPromoListener = void (*)(int32_t result, uint64_t handle, const std::vector<SInventoryItem>& granted);
 
@@ -27,6 +35,12 @@ public:
     // The owned instances of a definition.
     std::vector<SInventoryItem> GetOwnedInstances(int32_t definition) const;
     void RequestConsume(int32_t definition, int32_t quantity, uint64_t instanceId);
+    // These two go to the platform services' inventory. The items of the definition the player
+    // holds there (0 while the services cannot be asked); one item of `give` made from one of
+    // `take`, by the item schema. The handler always hears of it: 1 and the items made once the
+    // services made them, 2 and nothing when they refused or could not be asked.
+    int32_t GetItemCount(int32_t definition);
+    void ExchangeItems(int32_t give, int32_t take, ExchangeResultHandler handler);
 
     // The item list has arrived (the look editor's pet button needs it); never in the stand-in
     // unless a test sets it.

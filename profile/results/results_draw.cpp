@@ -1,6 +1,7 @@
 #include "profile/results/results_draw.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -14,9 +15,14 @@
 #include "frontend/unlock_popup.h"
 #include "match/state/match_globals.h"
 #include "online/match_session_stub.h"
+#include "profile/coop_level_line.h"
+#include "profile/results/results_coop.h"
+#include "profile/results/results_notice_draw.h"
 #include "profile/results/results_reward_list_stub.h"
+#include "profile/results/results_side_amounts.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_texts.h"
+#include "profile/results_coop_strip_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
@@ -40,16 +46,31 @@ CTexture* PlayerSheet()
     return g_HudPlayerSheet2 && g_HudPlayerSheet2->IsLoaded() ? g_HudPlayerSheet2 : nullptr;
 }
 
-void Number(int32_t value, int x, int y, int alignment, int width, bool minus = false)
+// The screen's numbers, each laid out again only when its value changes (no allocation in a frame
+// that shows what the last one showed).
+enum ENumberSlot { kRowNumbers = 0, kTotalNumber = kResultScoreRows, kLevelNumber, kPendingNumber, kNextNumber, kNumberSlots };
+struct SNumberText {
+    int64_t key = INT64_MIN; // value, sign and box width
+    STextObject text;
+};
+SNumberText s_Numbers[kNumberSlots];
+
+void Number(int slot, int32_t value, int x, int y, int alignment, int width, bool minus = false)
 {
-    STextObject t = Text_SetTextObject(g_FontSystemLarger, (minus ? "-" : "") + std::to_string(value), width, 30);
-    Text_DrawMidline(t, x, y, alignment, kTextColour, 0, false, false);
+    SNumberText& n = s_Numbers[slot];
+    const int64_t key = (int64_t(value) << 16) | (int64_t(width) << 1) | (minus ? 1 : 0);
+    if (n.key != key || n.text.fontId != g_FontSystemLarger) {
+        n.key = key;
+        n.text = Text_SetTextObject(g_FontSystemLarger, (minus ? "-" : "") + std::to_string(value), width, 30);
+    }
+    Text_DrawMidline(n.text, x, y, alignment, kTextColour, 0, false, false);
 }
 
 void Label(int id, int x, int y, int alignment)
 {
-    STextObject t = Results_GetText(id);
-    Text_DrawMidline(t, x, y, alignment, kTextColour, 0, false, false);
+    const auto it = g_ResultTexts.find(id);
+    if (it != g_ResultTexts.end())
+        Text_DrawMidline(it->second, x, y, alignment, kTextColour, 0, false, false);
 }
 
 bool RowsVisible(int32_t s)
@@ -71,7 +92,7 @@ void DrawRows(int cx, int cy)
                 icon->DrawRectInclusive(cx - 189, Results_RowIconTop(cy, k), cx - 167, Results_RowIconTop(cy, k) + 22,
                                         0.0f, 502, 4, 523, 25, 0xFFFFFFFFu, 1);
             Label(Results_GetScoreRowTextId(row), cx - 158, cy - 140 + 28 * k, 0);
-            Number(r.rows[row], cx + 188, cy - 140 + 28 * k, 2, 180, row == 11 && r.decay != 0);
+            Number(kRowNumbers + row, r.rows[row], cx + 188, cy - 140 + 28 * k, 2, 180, row == 11 && r.decay != 0);
         }
         ++k;
     }
@@ -80,7 +101,13 @@ void DrawRows(int cx, int cy)
         if (CTexture* sep = ResultSystem())
             sep->DrawRectInclusive(cx - 210, y0 - 19, cx + 210, y0 - 9, 0.0f, 0, 420, 419, 429, 0xFFFFFFFFu, 1);
         Label(kResultTextTotal, cx + 30, y0 + 5, 0);
-        Number(r.total, cx + 188, y0 + 5, 2, 100);
+        Number(kTotalNumber, r.total, cx + 188, y0 + 5, 2, 100);
+        if (g_GameMode == GameModeCoopBoss && (r.subState == RESULTS_COOP || r.subState >= RESULTS_TALLY)) {
+            Profile_DrawCoopLevelLine(cx + 5, y0 + 57, r.coopRole, g_ResultsCoopExperienceText,
+                                      g_ResultsCoopLevelText, true);
+            if (r.subState >= RESULTS_REWARD_LIST_STEP && r.subState != RESULTS_COOP)
+                Profile_DrawResultsCoopUnlockStrip(cx + 5, y0 + 102);
+        }
     }
 }
 
@@ -91,11 +118,11 @@ void DrawExperience(int cx, int cy)
         return;
     const int y = cy + 182;
     Label(kResultTextLevel, cx - 205, y, 0);
-    Number(g_OnlineLevel, cx - 139, y, 0, 60);
+    Number(kLevelNumber, g_OnlineLevel, cx - 139, y, 0, 60);
     Label(kResultTextExperience, cx - 77, y, 0);
-    Number(g_ResultsPendingExperience, cx - 37, y, 0, 90);
+    Number(kPendingNumber, g_ResultsPendingExperience, cx - 37, y, 0, 90);
     Label(kResultTextToNextLevel, cx + 61, y, 0);
-    Number(r.expToNextLevel, cx + 123, y, 0, 90);
+    Number(kNextNumber, r.expToNextLevel, cx + 123, y, 0, 90);
     if (Results_ShowsDoubleExperience())
         if (CTexture* marks = ResultSystem()) {
             marks->DrawRectInclusive(cx - 232, cy + 128, cx - 196, cy + 168, 0.0f, 4, 583, 40, 623, 0xFFFFFFFFu, 1);
@@ -127,6 +154,12 @@ void Dim()
 }
 
 } // namespace
+
+void Results_ForgetDrawnNumbers()
+{
+    for (SNumberText& n : s_Numbers)
+        n = SNumberText();
+}
 
 bool Results_ExperienceBarCells(int32_t levelSpan, int32_t expToNextLevel, SExperienceBar& bar)
 {
@@ -174,15 +207,17 @@ void Results_Draw()
     Game_DrawWindowFrame(cx - 250, cy - 210, cx + 250, cy + 210, 2, 0xFFFFFFFFu);
     Label(kResultTextHeader, cx, cy - 186, 1);
     DrawRows(cx, cy);
+    Results_DrawSideAmounts(cx, cy);
     DrawExperience(cx, cy);
     const int32_t s = g_Results.subState;
     if (s == RESULTS_REWARD_NOTICE || s == RESULTS_REWARD_LIST || s == RESULTS_EXCHANGE_WAIT)
         Dim();
     if (s == RESULTS_REWARD_NOTICE)
-        if (CTexture* box = PlayerSheet())
-            box->DrawRectInclusive(cx - 149, cy - 59, cx + 149, cy + 59, 0.0f, 140, 361, 438, 479, 0xFFFFFFFFu, 1);
+        Results_DrawRewardNotice(cx, cy);
     if (s == RESULTS_REWARD_LIST)
-        Results_DrawRewardList(cx, cy, nullptr);
+        Results_DrawRewardList(cx, cy);
+    if (s == RESULTS_EXCHANGE_WAIT)
+        Results_DrawExchangeWait(cx, cy);
     Menu_DrawUnlockPopup();
     Menu_DrawTitleHeader(true);
     Menu_DrawHelpLine();

@@ -22,3 +22,5 @@ bool Results_ShowsDoubleExperience();
 int Results_TotalLine(int cy, bool experience, bool coop);
 
 void Results_Draw();
+// The numbers are laid out again on the next frame (the scene's entry: the fonts may have changed).
+void Results_ForgetDrawnNumbers();

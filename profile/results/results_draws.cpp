@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "database/outfits.h"
 #include "database/roster.h"
 #include "engine/debug_log.h"
 #include "match/state/match_state.h"
+#include "online/steam/steam_services.h"
 #include "seasonal/results_event_counts_stub.h"
 #include "shell/base/save_keys.h"
 #include "shell/owned_items_stub.h"
@@ -39,7 +41,7 @@ int32_t Results_DrawHairColourUnit(int32_t h)
         return -1;
     std::vector<int32_t> candidates;
     for (int r = 0; r < kUnitSaveIndexCount; ++r) {
-        const int32_t unit = Game_GetUnitBySaveIndex(r);
+        const int32_t unit = Text_GetUnitIdForRosterIndex(r);
         if ((unit >= 10018 && unit <= 10023) || unit == 20017 || !Available(unit))
             continue;
         if (g_SaveData.HairColourUnlocks[r][h] != savemark::kHair)
@@ -55,7 +57,7 @@ int32_t Results_DrawOutfitUnit()
 {
     std::vector<int32_t> candidates;
     for (int r = 0; r < kUnitSaveIndexCount; ++r) {
-        const int32_t unit = Game_GetUnitBySaveIndex(r);
+        const int32_t unit = Text_GetUnitIdForRosterIndex(r);
         if (unit == 20015 || (unit >= 20032 && unit <= 20034) || !Available(unit))
             continue;
         if (g_SaveData.UnitExtraUnlocks[r] != savemark::kExtra)
@@ -65,6 +67,73 @@ int32_t Results_DrawOutfitUnit()
     if (r >= 0)
         g_SaveData.UnitExtraUnlocks[r] = savemark::kExtra;
     return r;
+}
+
+int32_t Results_DrawColourVariantUnit(int32_t c)
+{
+    if (c < 0 || c >= kColourRecordBytes)
+        return -1;
+    std::vector<int32_t> candidates;
+    for (int32_t j = 0; j < 36; ++j) {
+        const int32_t unit = 20000 + j;
+        if (unit != 20017 && Available(unit) && g_SaveData.ColourUnlocks[j][c] != savemark::kColour)
+            candidates.push_back(j);
+    }
+    const int32_t j = Pick(candidates);
+    if (j >= 0)
+        g_SaveData.ColourUnlocks[j][c] = savemark::kColour;
+    return j;
+}
+
+int32_t Results_DrawStatColour(int32_t c)
+{
+    if (c != 5 && c != 8)
+        return -1;
+    const int32_t first = c == 5 ? kResultColour5FirstStat : kResultColour8FirstStat;
+    std::vector<int32_t> candidates;
+    for (int32_t stat = first; stat < first + 18; ++stat)
+        if (Net_GetStat(stat) == 0)
+            candidates.push_back(stat);
+    const int32_t stat = Pick(candidates);
+    if (stat >= 0)
+        Net_AddToStat(stat, 1, true);
+    return stat;
+}
+
+int32_t Results_DrawUnlockSlotUnit(int32_t n)
+{
+    if (n < 0 || n >= kHatBytes || n == 18)
+        return -1;
+    std::vector<int32_t> candidates;
+    for (int r = 0; r < (n == 6 ? 33 : kUnitSaveIndexCount); ++r) {
+        const int32_t unit = Text_GetUnitIdForRosterIndex(r);
+        if (!Available(unit) || g_SaveData.HatUnlocks[r][n] == savemark::kHat)
+            continue;
+        if ((n == 7 || n == 8) && !Db_UnitHasUnlockSlot(unit, n))
+            continue;
+        if (n == 10 && unit >= 20030 && unit <= 20034)
+            continue;
+        candidates.push_back(r);
+    }
+    const int32_t r = Pick(candidates);
+    if (r >= 0)
+        g_SaveData.HatUnlocks[r][n] = savemark::kHat;
+    return r;
+}
+
+int32_t Results_DrawOwnUnlockSlot(int32_t unit)
+{
+    const int32_t r = Text_GetUnitRosterIndex(unit);
+    if (r < 0 || r >= kUnitSaveIndexCount)
+        return -1;
+    std::vector<int32_t> candidates;
+    for (int32_t slot : {1, 2})
+        if (g_SaveData.HatUnlocks[r][slot] != savemark::kHat)
+            candidates.push_back(slot);
+    const int32_t slot = Pick(candidates);
+    if (slot >= 0)
+        g_SaveData.HatUnlocks[r][slot] = savemark::kHat;
+    return slot;
 }
 
 SResultReward Results_RollBonus(const SBonusRollInput& in)
@@ -80,11 +149,11 @@ SResultReward Results_RollBonus(const SBonusRollInput& in)
             rec.value = 99;
         }
     } else if (r >= 192 || (r >= 175 && in.experience)) {
-        const int32_t drawn = in.switch6 ? Results_DrawOutfitUnit() : -1;
+        const int32_t drawn = in.switch6 ? Results_DrawOutfitUnit() : Results_DrawUnlockSlotUnit(10);
         if (drawn >= 0) {
             rec.kind = RESULT_REWARD_LOOK;
             rec.value = drawn;
-            rec.look = {15, -1, -1, 0, 0};
+            rec.look = in.switch6 ? SUnitLook{15, -1, -1, 0, 0} : SUnitLook{0, -1, 10, 0, 0};
         } else if (in.switch6) {
             rec.value = 60;
         } else if (Shop_IsDiceOwned(20)) {

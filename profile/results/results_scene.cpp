@@ -16,6 +16,7 @@
 #include "online/match_session_stub.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
+#include "profile/results/results_figures.h"
 #include "profile/results/results_reward_list_stub.h"
 #include "profile/results/results_setup.h"
 #include "profile/results/results_state.h"
@@ -26,6 +27,7 @@
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
+#include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
 namespace {
@@ -62,11 +64,11 @@ void UpdateRows()
     SResultsState& r = g_Results;
     if (g_OnlineSession && !r.exchangeStarted) {
         r.exchangeStarted = 1;
-        if (Shop_GetInventoryItemCount(kExchangeTake) >= 1) {
+        if (Shop_GetSteamInventory().GetItemCount(kExchangeTake) >= 1) {
             r.exchangeWaitUpdates = 0;
             Enter(RESULTS_EXCHANGE_WAIT);
             r.stateTimer = 0;
-            Shop_ExchangeInventoryItems(kExchangeGive, kExchangeTake, &Results_OnItemExchangeResult);
+            Shop_GetSteamInventory().ExchangeItems(kExchangeGive, kExchangeTake, &Results_OnItemExchangeResult);
             return;
         }
     }
@@ -220,6 +222,9 @@ void Results_FinishTally()
     if (reward) {
         Enter(RESULTS_REWARD_NOTICE);
         Snd_PlayEffect(18);
+        // The local unit cheers the rewards: a line of its voices' category 29, a clip at random.
+        if (r.localUnitId > 0)
+            Snd_PlayCharacterVoice(r.localUnitId, 29, 1, -1, -1, nullptr, -1.0f, false);
     }
 }
 
@@ -254,6 +259,8 @@ void Results_Leave()
     for (SResultFigure& f : r.figures)
         f = SResultFigure();
     r.figureCount = 0;
+    Results_ReleaseFigureGraphics();
+    Results_CloseRewardList();
     g_Game.previousSceneId = SCENE_RESULTS;
     g_Game.sceneId = SCENE_ROOM;
     Story_AdvanceCampaignFlow();

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shop/results_exchange_stub.h"
+#include "shop/steam_inventory_stub.h"
 
 // The updates the exchange of the rows' step is waited for before it counts as failed (15 s).
 constexpr int32_t kResultsExchangeTimeout = 900;

@@ -11,6 +11,7 @@
 #include "match/state/player_queries.h"
 #include "online/match_session_stub.h"
 #include "online/steam/steam_services.h"
+#include "profile/coop_progress_stub.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_state.h"
 #include "shell/community_flags.h"
@@ -211,6 +212,8 @@ void Results_ComputeScore(int32_t player)
         const int32_t scaled = Results_ScaleCoopAmount(100);
         const int32_t exp = r.expGranted ? scaled : int32_t(double(scaled) * std::max(0.5, double(speed)));
         r.coopSteps = r.coopRemaining = Net_IsSteamAvailable() ? exp : 0;
+        Profile_LoadCoopExperience();
+        Results_BuildCoopTexts(r.coopRole);
     }
     Eng_DebugLog("  Results: player %d, %d rows shown, total %d\n", int(player), int(r.shownRows), int(r.total));
 }

@@ -2,14 +2,166 @@
 
 #include <algorithm>
 
+#include "database/outfits.h"
+#include "database/roster.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
+#include "frontend/ui/menu_texts.h"
+#include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "profile/results/results_draws.h"
 #include "profile/results/results_state.h"
 #include "seasonal/results_event_counts_stub.h"
+#include "shell/base/save_keys.h"
+#include "shell/board_piece_textures.h"
+#include "shell/community_flags.h"
+#include "shell/menu_event_textures.h"
+#include "shell/owned_items_stub.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "text/text_format.h"
+
+namespace {
+
+constexpr int kBonusItemsText = 662;
+
+bool ValidReward(const SEventReward& r)
+{
+    switch (r.kind) {
+    case 1: return Text_GetUnitRosterIndex(r.unitId) >= 0;
+    case 3: return r.diceId >= 0 && r.diceId < kDiceSkinCount;
+    case 4: return r.homeMarkId >= 0 && r.homeMarkId < kHomeMarkIds;
+    default: return false;
+    }
+}
+
+bool LocalValid()
+{
+    return g_Results.localPlayer >= 0 && g_Results.localPlayer <= 3;
+}
+
+int32_t Points()
+{
+    return Results_SpeedPoints(g_OnlineSession, g_MatchFrameCount, g_MatchPlayFrameCount);
+}
+
+// A kind-1 reward in the given hat shows these units in its look; any other, its own unit.
+std::vector<SUnitLookEntry> FiguresFor(const SEventReward& r, int32_t hat, std::initializer_list<int32_t> units)
+{
+    std::vector<SUnitLookEntry> out;
+    if (r.kind == 1 && r.look.hat == hat)
+        for (int32_t u : units)
+            out.push_back({u, r.look});
+    return out;
+}
+
+void Valentine()
+{
+    CQZAEvent* e = Season_GetEventById(1);
+    const SResultsState& r = g_Results;
+    if (!e || g_GameMode != GameModeChocolate || r.eventAmount <= 0)
+        return;
+    e->AddToCounter(r.eventAmount); // the chocolates collected
+    auto* v = dynamic_cast<CQZAEvent_Valentine2018*>(e);
+    if (v && e->GetProgress() >= 0 && e->GetProgress() < 50 && v->GetCollectedCount() >= 10000) {
+        if (!Shop_IsHomeMarkOwned(9)) {
+            Shop_AddHomeMark(9);
+            SUnlockPopup p;
+            p.kind = 4;
+            p.pictureIndex = 9;
+            g_ResultsPopupQueue.push_back(p);
+        }
+        e->SetProgress(50);
+    }
+    const SEventReward reward = e->RollReward();
+    Results_QueueEventReward(*e, reward, g_SeasonLogos.val2018, FiguresFor(reward, 15, {100, 20002}));
+}
+
+// A won chocolate match with one of units 10018..10023 brings that unit's costume (colour 17).
+void Costume()
+{
+    const SResultsState& r = g_Results;
+    const int32_t unit = r.localUnitId, roster = Text_GetUnitRosterIndex(unit);
+    if (g_GameMode != GameModeChocolate || !r.localSideWon || unit < 10018 || unit > 10023 || roster < 0 ||
+        roster >= kColourRecords)
+        return;
+    if (g_SaveData.ColourUnlocks[roster][17] == savemark::kSpecialA)
+        return;
+    g_SaveData.ColourUnlocks[roster][17] = savemark::kSpecialA;
+    SUnlockPopup p;
+    p.kind = 1;
+    p.unitId = unit;
+    p.firstLook = {17, -1, -1, 0, 0};
+    p.lookEntries = {{unit, p.firstLook}};
+    g_ResultsPopupQueue.push_back(p);
+}
+
+// A won co-op match under the summer switches brings hat 8: to the local unit while it lacks it,
+// else to a unit that has the slot and lacks it, drawn at random.
+void CoopHat()
+{
+    SResultsState& r = g_Results;
+    if (g_GameMode != GameModeCoopBoss || !r.localSideWon || !LocalValid() ||
+        !(Game_HasStatFlag(19, false) || Game_HasStatFlag(24, false)))
+        return;
+    int32_t unit = 0;
+    const int32_t own = Text_GetUnitRosterIndex(r.localUnitId);
+    if (own >= 0 && own < kUnitSaveIndexCount && g_SaveData.HatUnlocks[own][8] != savemark::kHat) {
+        unit = r.localUnitId;
+    } else {
+        std::vector<int> candidates;
+        for (int k = 0; k < kUnitSaveIndexCount; ++k)
+            if (g_SaveData.HatUnlocks[k][8] != savemark::kHat && Db_UnitHasUnlockSlot(Text_GetUnitIdForRosterIndex(k), 8))
+                candidates.push_back(k);
+        if (candidates.empty())
+            return;
+        Evt_ShuffleIntVector(candidates);
+        unit = Text_GetUnitIdForRosterIndex(candidates.front());
+    }
+    g_SaveData.HatUnlocks[Text_GetUnitRosterIndex(unit)][8] = savemark::kHat;
+    r.rewardSlots[6] = 8;
+    Results_AddFigure(unit, {0, -1, 8, 0, 3});
+}
+
+void Spring()
+{
+    CQZAEvent* e = Season_GetEventById(2);
+    if (!e || g_GameMode != GameModeSpring || !LocalValid())
+        return;
+    e->words[0] += Points();
+    e->words[1] += Points();
+    const SEventReward reward = e->RollReward();
+    Results_QueueEventReward(*e, reward, g_SeasonLogos.spring2018, FiguresFor(reward, 12, {20020}));
+}
+
+void Summer()
+{
+    CQZAEvent* e = Season_GetEventById(3);
+    if (!e || g_GameMode != GameModeCoopBoss || !LocalValid() || !Game_HasStatFlag(19, false))
+        return;
+    e->SetPoints(e->GetPoints() + Points());
+    Results_QueueEventReward(*e, e->RollReward(), g_SeasonLogos.summer2018);
+}
+
+void HalloweenRoll()
+{
+    auto* e = dynamic_cast<CQZAEvent_Halloween2018*>(Season_GetEventById(4));
+    if (!e || g_GameMode != GameModeCandy || !e->IsCompleted())
+        return;
+    e->AddToSecondCounter(Points());
+    Results_QueueEventReward(*e, e->RollReward(), g_SeasonLogos.halloween2018);
+}
+
+void SnowCurrency()
+{
+    auto* e = dynamic_cast<CQZAEvent_Christmas2018*>(Season_GetEventById(6));
+    if (!e || g_GameMode != GameModeSnowCastle)
+        return;
+    static const int32_t kByPlace[4] = {40, 37, 36, 35};
+    const int32_t rank = g_Results.finalRank;
+    e->GrantCurrency(g_OnlineSession && rank >= 0 && rank <= 3 ? kByPlace[rank] : 0);
+}
+
+} // namespace
 
 int32_t Results_HalloweenCandy(int32_t points, bool online, uint64_t updates, uint64_t fastUpdates)
 {
@@ -42,16 +194,21 @@ void Results_GrantHalloweenCandy()
     g_HalloweenCandyCount = std::min(g_HalloweenCandyCount + a, 999);
 }
 
-void Results_GrantPresentRewards(int32_t presents, int32_t rolledKind, int32_t rolledValue)
+void Results_GrantPresentRewards(int32_t presents, const SEventReward& rolled)
 {
     if (presents <= 0)
         return;
+    const bool useRolled = rolled.kind != 0 && ValidReward(rolled);
+    if (rolled.kind != 0 && !useRolled)
+        Eng_DebugLog("  Results: the presents' reward of kind %d is not one of ours; not given\n", int(rolled.kind));
     const int32_t chosen = Eng_RandomInt(0, presents - 1);
     for (int32_t j = 0; j < presents; ++j) {
         SResultReward r;
-        if (j == chosen && rolledKind != 0) {
-            r.kind = rolledKind;
-            r.value = rolledValue;
+        if (j == chosen && useRolled) {
+            r.kind = rolled.kind;
+            r.value = rolled.kind == 1 ? Text_GetUnitRosterIndex(rolled.unitId)
+                                       : rolled.kind == 3 ? rolled.diceId : rolled.homeMarkId;
+            r.look = rolled.look;
         } else if (const int32_t unit = Results_DrawOutfitUnit(); unit >= 0) {
             r.kind = RESULT_REWARD_LOOK;
             r.value = unit;
@@ -63,4 +220,62 @@ void Results_GrantPresentRewards(int32_t presents, int32_t rolledKind, int32_t r
         }
         g_ResultBonusRewards.push_back(r);
     }
+}
+
+int32_t Results_SpeedPoints(bool online, uint64_t updates, uint64_t fastUpdates)
+{
+    if (online || updates == 0)
+        return 10;
+    const int32_t q = int32_t(std::min(fastUpdates, updates) * 100 / updates);
+    return std::max(10 - q / 10, 2);
+}
+
+void Results_QueueEventReward(const CQZAEvent& event, const SEventReward& reward, CTexture* logo,
+                              std::vector<SUnitLookEntry> figures)
+{
+    if (reward.kind == 0)
+        return;
+    if (!ValidReward(reward)) {
+        Eng_DebugLog("  Results: event %d rolled a reward of kind %d that is not one of ours; no notice\n",
+                     int(event.eventId), int(reward.kind));
+        return;
+    }
+    SUnlockPopup p;
+    p.kind = reward.kind;
+    if (reward.kind == 1) {
+        p.lookEntries = figures.empty() ? std::vector<SUnitLookEntry>{{reward.unitId, reward.look}} : figures;
+        p.unitId = p.lookEntries.front().unitId;
+        p.firstLook = p.lookEntries.front().look;
+    } else if (reward.kind == 3) {
+        p.diceId = reward.diceId;
+        p.unitId = g_ProfileUnitId;
+        p.firstLook = g_ProfileUnitLooks[0];
+    } else {
+        p.pictureIndex = reward.homeMarkId;
+    }
+    p.headerPicture = logo;
+    p.text = Text_FormatNumbers(Menu_GetMenuString(kBonusItemsText), event.bonusItems, event.bonusItems);
+    g_ResultsPopupQueue.push_back(p);
+}
+
+void Results_ApplySeasonalSteps()
+{
+    SResultsState& r = g_Results;
+    if (r.presentCount > 0) {
+        SEventReward rolled;
+        if (CQZAEvent* e = Season_GetEventById(5)) {
+            e->AddToCounter(r.presentCount);
+            rolled = e->RollReward();
+        }
+        Results_GrantPresentRewards(r.presentCount, rolled);
+    }
+    Valentine();
+    Costume();
+    Spring();
+    CoopHat();
+    Summer();
+    if (g_GameMode == GameModeCandy)
+        Results_GrantHalloweenCandy();
+    HalloweenRoll();
+    SnowCurrency();
 }

@@ -8,8 +8,11 @@
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"
+#include "online/steam/steam_services.h"
 #include "profile/results/results_coop.h"
+#include "profile/results/results_draw.h"
 #include "profile/results/results_draws.h"
+#include "profile/results/results_figures.h"
 #include "profile/results/results_seasonal.h"
 #include "profile/results/results_stage_rewards.h"
 #include "profile/results/results_state.h"
@@ -42,7 +45,98 @@ void HairDraw(int slot, bool hit, int32_t h)
     if (r < 0)
         return;
     g_Results.rewardSlots[slot] = r;
-    Results_AddFigure(Game_GetUnitBySaveIndex(r), {0, h, -1, 0, 3});
+    Results_AddFigure(Text_GetUnitIdForRosterIndex(r), {0, h, -1, 0, 3});
+}
+
+// A colour variant of a unit 20000 + j, or else, for a base unit, its colour statistic.
+void ColourDraw(int slot, bool hit, int32_t c)
+{
+    if (!hit)
+        return;
+    int32_t unit = 0;
+    const int32_t j = Results_DrawColourVariantUnit(c);
+    if (j >= 0) {
+        g_Results.rewardSlots[slot] = j;
+        unit = Text_GetUnitIdForRosterIndex(18 + j);
+    } else {
+        const int32_t stat = Results_DrawStatColour(c);
+        if (stat < 0)
+            return;
+        g_Results.rewardSlots[slot] = stat;
+        unit = Text_GetUnitIdForRosterIndex(stat - (c == 5 ? kResultColour5FirstStat : kResultColour8FirstStat));
+    }
+    Results_AddFigure(unit, {c, -1, -1, 0, 3});
+}
+
+void HatSevenDraw(bool hit)
+{
+    if (!hit)
+        return;
+    const int32_t r = Results_DrawUnlockSlotUnit(7);
+    if (r < 0)
+        return;
+    g_Results.rewardSlots[7] = r;
+    Results_AddFigure(Text_GetUnitIdForRosterIndex(r), {0, -1, 7, 0, 3});
+}
+
+// The games statistic of each unit of the roster from 18 on: ten games with it earn hair colour 0.
+constexpr int32_t kGamesStats[][2] = {
+    {18, 174}, {19, 171}, {20, 333}, {21, 179}, {22, 182}, {23, 185}, {24, 188}, {25, 191}, {26, 194},
+    {27, 334}, {28, 199}, {29, 202}, {30, 335}, {31, 224}, {32, 227}, {33, 336}, {34, 232}, {36, 235},
+    {37, 241}, {38, 244}, {39, 249}, {40, 252}, {41, 255}, {42, 258}, {43, 337}, {44, 263}, {45, 266},
+    {46, 269}, {47, 272}, {48, 288}, {49, 291}, {50, 295}, {51, 298}, {52, 312},
+};
+
+void GamesReward()
+{
+    const int32_t unit = g_Results.localUnitId, r = Text_GetUnitRosterIndex(unit);
+    if (r < 0 || r >= kUnitSaveIndexCount)
+        return;
+    bool earned = false;
+    for (const auto& [roster, stat] : kGamesStats)
+        earned = earned || (roster == r && Net_GetStat(stat) >= 10);
+    if (!earned) {
+        const int32_t stat = Game_GetUnitStatId(unit);
+        earned = stat != 338 && Net_GetStat(stat) >= 10;
+    }
+    if (!earned)
+        return;
+    if (g_SaveData.HairColourUnlocks[r][0] != savemark::kHair) {
+        g_SaveData.HairColourUnlocks[r][0] = savemark::kHair;
+        g_Results.rewardSlots[5] = r;
+    }
+    if (g_Results.rewardSlots[5] != -1)
+        Results_AddFigure(unit, {0, 0, -1, 0, 3});
+}
+
+// Hat 8 unlocked during the match; else, with experience, one of the unit's own hats 1 and 2.
+void OwnHatRewards(bool experience, bool f4)
+{
+    SResultsState& r = g_Results;
+    const int32_t unit = r.localUnitId, roster = Text_GetUnitRosterIndex(unit);
+    if (r.unlockFlag && roster >= 0 && roster < kUnitSaveIndexCount &&
+        g_SaveData.HatUnlocks[roster][8] != savemark::kHat) {
+        g_SaveData.HatUnlocks[roster][8] = savemark::kHat;
+        r.rewardSlots[6] = 8;
+        Results_AddFigure(unit, {0, -1, 8, 0, 3});
+    }
+    if (experience && r.rewardSlots[6] == -1 && std::rand() % 1600 < (f4 ? 960 : 480)) {
+        const int32_t slot = Results_DrawOwnUnlockSlot(unit);
+        r.rewardSlots[6] = slot;
+        if (slot != -1)
+            Results_AddFigure(unit, {0, -1, slot, 0, 3});
+    }
+}
+
+// The chest of the match's bonus brings unit 107's colour 14, once.
+void Unit107Reward()
+{
+    SResultsState& r = g_Results;
+    if (!r.bonusFlag || g_SaveData.UnlockMark8 == savemark::kUnit107)
+        return;
+    g_SaveData.UnlockMark8 = savemark::kUnit107;
+    r.rewardSlots[6] = 0;
+    Results_AddFigure(107, {14, -1, -1, 0, 3});
 }
 
 } // namespace
@@ -71,15 +165,16 @@ void Results_Init()
 
     HiddenUnit20005Reward();
     if (experience) {
+        ColourDraw(0, std::rand() % 100 < (f4 ? 20 : 10), 5);
+        ColourDraw(1, std::rand() % 100 > (f4 ? 86 : 93), 8);
         HairDraw(2, std::rand() % 728 > (f4 ? 524 : 626), 1);
         HairDraw(3, std::rand() % 200 < (f4 ? 32 : 16), 2);
         HairDraw(4, std::rand() % 2000 < (f4 ? 160 : 80), 3);
+        HatSevenDraw(std::rand() % 100 < (f4 ? 20 : 10));
     }
     if ((f5 || f6) && validLocal)
         g_ResultBonusRewards.push_back(Results_RollBonus({experience, f5, f6, r.localSideWon != 0}));
-    Results_GrantPresentRewards(r.presentCount, 0, 0);
-    if (g_GameMode == GameModeCandy)
-        Results_GrantHalloweenCandy();
+    Results_ApplySeasonalSteps();
     if (g_SaveData.MatchesPlayed < 9999)
         ++g_SaveData.MatchesPlayed;
     for (SObtainedCard& c : g_SaveData.ObtainedCards)
@@ -89,6 +184,10 @@ void Results_Init()
                 c.value = 99;
         }
     Results_ApplyStageRewards();
+    if (experience && Net_IsSteamAvailable())
+        GamesReward();
+    OwnHatRewards(experience, f4);
+    Unit107Reward();
     if (experience) {
         Shop_RefreshDailyChallenges(-1);
         Shop_UpdateDailyChallenges();
@@ -100,6 +199,8 @@ void Results_Init()
         r.vornsEarned = Results_ScaleCoopAmount(Results_MatchVorns(r.finalRank, Shop_ClaimDailyChallengeVorns()));
         Game_AddVorns(r.vornsEarned);
     }
+    Results_LoadFigureGraphics();
+    Results_ForgetDrawnNumbers();
     Game_StartScreenFade(2);
     Menu_SetHelpLine(60, -1, 0);
     Menu_SetMenuTitle(-1);

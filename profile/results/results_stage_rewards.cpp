@@ -31,11 +31,27 @@ const SStageProgress* FindStage(int32_t stage)
     return nullptr;
 }
 
+// The campaign select's marker of the stage's campaign (1xx..4xx, 9xx, 10xx..12xx, 18xx), or -1.
+int CampaignMarker(int32_t stage)
+{
+    const int32_t campaign = stage / 100;
+    switch (campaign) {
+    case 1: case 2: case 3: case 4: return campaign - 1;
+    case 9: return 4;
+    case 10: case 11: case 12: return campaign - 5;
+    case 18: return 10;
+    default: return -1;
+    }
+}
+
+// Opens the stage once, and marks it on the campaign select: the new stage's id (a 9xx stage: 1).
 void OpenStage(int32_t stage)
 {
     if (FindStage(stage))
         return;
     g_SaveData.StageProgress.push_back({stage, 0});
+    if (const int marker = CampaignMarker(stage); marker >= 0)
+        g_CampaignFlowState[marker] = stage / 100 == 9 ? 1 : stage;
 }
 
 void Notice(int32_t field)

@@ -3,31 +3,44 @@
 // sub-states as its update runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 
+#include "database/roster.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "online/match_session_stub.h"
+#include "online/steam/steam_services.h"
+#include "profile/coop_progress_stub.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_draws.h"
 #include "profile/results/results_match.h"
+#include "profile/results/results_notice_draw.h"
+#include "profile/results/results_reward_list_stub.h"
 #include "profile/results/results_scene.h"
 #include "profile/results/results_score.h"
 #include "profile/results/results_seasonal.h"
+#include "profile/results/results_setup.h"
+#include "profile/results/results_side_amounts.h"
 #include "profile/results/results_stage_rewards.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_tally.h"
 #include "profile/results/results_texts.h"
 #include "profile/results/stats_sprite.h"
 #include "seasonal/results_event_counts_stub.h"
+#include "shell/base/save_keys.h"
 #include "shell/game_globals.h"
 #include "shell/owned_items_stub.h"
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shop/results_exchange_stub.h"
+#include "shell/seasonal_event_stub.h"
+#include "shop/steam_inventory_stub.h"
+#include "sound/character_voices.h"
+#include "tests/support/test_steam.h"
 
 namespace {
 
@@ -174,6 +187,16 @@ TEST_F(Results, TheBonusRollAfterAWinAndTheDiceBranch)
     }
     ASSERT_GE(plain, 0);
     ASSERT_GE(dice, 0);
+    // The dice row draws hat 10 for a unit first: with a unit left that lacks it, the record shows
+    // that unit in the hat.
+    std::srand(unsigned(dice));
+    const SResultReward hat = Results_RollBonus({false, true, false, false});
+    if (hat.kind == RESULT_REWARD_LOOK) {
+        EXPECT_EQ(hat.look.hat, 10);
+        EXPECT_EQ(g_SaveData.HatUnlocks[hat.value][10], savemark::kHat);
+    }
+    for (auto& slots : g_SaveData.HatUnlocks)
+        slots[10] = savemark::kHat;
     std::srand(unsigned(dice));
     g_HalloweenCandyCount = 0;
     const SResultReward d = Results_RollBonus({false, true, false, false});
@@ -189,6 +212,188 @@ TEST_F(Results, TheBonusRollAfterAWinAndTheDiceBranch)
     g_HalloweenCandyCount = 0;
 }
 
+// The unlock draws: each grants what it returns and never draws it twice; slot 18 and slots past
+// 20 are never drawn; the colour statistics are drawn among those still 0, with the services.
+TEST_F(Results, TheUnlockDrawsGrantWhatTheyReturn)
+{
+    std::srand(7);
+    std::set<int32_t> drawn;
+    for (int32_t j; (j = Results_DrawColourVariantUnit(5)) != -1;) {
+        EXPECT_NE(j, 17) << "unit 20017 has no colours of its own";
+        EXPECT_TRUE(drawn.insert(j).second) << j;
+        EXPECT_EQ(g_SaveData.ColourUnlocks[j][5], savemark::kColour);
+        ASSERT_LT(drawn.size(), 37u);
+    }
+    EXPECT_EQ(Results_DrawColourVariantUnit(23), -1);
+
+    for (const int32_t n : {18, 21, -1})
+        EXPECT_EQ(Results_DrawUnlockSlotUnit(n), -1) << n;
+    const int32_t r = Results_DrawUnlockSlotUnit(6);
+    if (r != -1) {
+        EXPECT_LT(r, 33) << "hat 6 only for the first 33 places";
+        EXPECT_EQ(g_SaveData.HatUnlocks[r][6], savemark::kHat);
+    }
+
+    std::set<int32_t> own = {Results_DrawOwnUnlockSlot(100), Results_DrawOwnUnlockSlot(100)};
+    EXPECT_EQ(own, (std::set<int32_t>{1, 2}));
+    EXPECT_EQ(Results_DrawOwnUnlockSlot(100), -1) << "both granted";
+    EXPECT_EQ(Results_DrawOwnUnlockSlot(999), -1) << "no place in the roster";
+
+    EXPECT_EQ(Results_DrawStatColour(5), -1) << "without the services no statistic is read";
+    testsupport::StartTestSteam();
+    EXPECT_EQ(Results_DrawStatColour(6), -1);
+    const int32_t stat = Results_DrawStatColour(8);
+    EXPECT_GE(stat, kResultColour8FirstStat);
+    EXPECT_LT(stat, kResultColour8FirstStat + 18);
+    EXPECT_EQ(Net_GetStat(stat), 1);
+    testsupport::StopTestSteam();
+}
+
+// The setup's rewards of the match itself: hat 8 unlocked in the match and unit 107's colour 14
+// from the bonus chest, each shown once with its figure (no experience: no random draws).
+TEST_F(Results, TheMatchUnlockAndTheBonusChestRewardsComeOnce)
+{
+    g_Results.localUnitId = 104;
+    g_Results.unlockFlag = 1;
+    Results_Init();
+    const int32_t roster = Text_GetUnitRosterIndex(104);
+    EXPECT_EQ(g_Results.rewardSlots[6], 8);
+    EXPECT_EQ(g_SaveData.HatUnlocks[roster][8], savemark::kHat);
+    ASSERT_EQ(g_Results.figureCount, 1);
+    EXPECT_EQ(g_Results.figures[0].unitId, 104);
+    EXPECT_EQ(g_Results.figures[0].look, (SUnitLook{0, -1, 8, 0, 3}));
+    Results_Init();
+    EXPECT_EQ(g_Results.rewardSlots[6], -1) << "already granted";
+
+    g_Results.unlockFlag = 0;
+    g_Results.bonusFlag = 1;
+    Results_Init();
+    EXPECT_EQ(g_Results.rewardSlots[6], 0);
+    ASSERT_EQ(g_Results.figureCount, 1);
+    EXPECT_EQ(g_Results.figures[0].unitId, 107);
+    EXPECT_EQ(g_Results.figures[0].look.colourVariant, 14);
+    Results_Init();
+    EXPECT_EQ(g_Results.figureCount, 0) << "the chest's reward comes once";
+}
+
+// The co-op roles' levels by their thresholds, the gains' caps, and the co-op step granting the
+// role's experience point by point, the rest at once on a click.
+TEST_F(Results, CoopRoleExperienceIsGrantedPointByPoint)
+{
+    const int32_t levels[][2] = {{0, 1}, {99, 1}, {100, 2}, {229, 2}, {230, 3}, {10679, 24}, {10680, 25}, {11500, 25}};
+    for (const auto& [experience, level] : levels)
+        EXPECT_EQ(Profile_CoopLevelOf(experience), level) << experience;
+    EXPECT_EQ(Profile_GetCoopLevel(-1), 0);
+    EXPECT_EQ(Profile_AddCoopExperience(0, 5).kind, 0) << "without the services nothing is gained";
+
+    testsupport::StartTestSteam();
+    Profile_LoadCoopExperience();
+    EXPECT_EQ(Profile_CapCoopExperienceGain(1, 1000), 400);
+    g_CoopExperience[1] = 11400;
+    EXPECT_EQ(Profile_CapCoopExperienceGain(1, 300), 100);
+    g_CoopExperience[1] = 11500;
+    EXPECT_EQ(Profile_CapCoopExperienceGain(1, 300), 0);
+    Profile_LoadCoopExperience();
+
+    g_GameMode = GameModeCoopBoss;
+    g_Results.coopRole = 2;
+    g_Results.coopSteps = g_Results.coopRemaining = 120;
+    Results_BuildCoopTexts(2);
+    EXPECT_NE(g_ResultsCoopExperienceText.text.find("0/100"), std::string::npos) << g_ResultsCoopExperienceText.text;
+    for (int32_t t = 0; t < 60; ++t) {
+        g_Results.stateTimer = t;
+        EXPECT_FALSE(Results_UpdateCoopStep(false));
+    }
+    EXPECT_EQ(g_Results.coopRemaining, 115) << "a point on each even update from 50";
+    EXPECT_EQ(Profile_GetCoopExperience(2), 5);
+    EXPECT_EQ(Net_GetStat(kCoopFirstExperienceStat + 2), 5);
+    EXPECT_TRUE(Results_UpdateCoopStep(true));
+    EXPECT_EQ(g_Results.coopRemaining, 0);
+    EXPECT_EQ(Profile_GetCoopExperience(2), 120);
+    EXPECT_EQ(Profile_GetCoopLevel(2), 2);
+    EXPECT_NE(g_ResultsCoopExperienceText.text.find("120/230"), std::string::npos) << g_ResultsCoopExperienceText.text;
+    testsupport::StopTestSteam();
+    g_ResultsCoopLevelText = g_ResultsCoopExperienceText = STextObject();
+}
+
+// The events' share of the results: the speed points; three presents give three bonus entries,
+// one of them the event's rolled die; a rolled die that is not ours is not given; the spring
+// match feeds both counters and shows its hat-12 reward on unit 20020; the snow castle's currency
+// by placing online, none offline.
+TEST_F(Results, TheSeasonalEventsTakeTheirShare)
+{
+    const int32_t points[][4] = {{1, 400, 100, 10}, {0, 0, 0, 10}, {0, 400, 100, 8}, {0, 100, 95, 2}};
+    for (const auto& [online, updates, fast, p] : points)
+        EXPECT_EQ(Results_SpeedPoints(online != 0, uint64_t(updates), uint64_t(fast)), p) << updates << " " << fast;
+
+    CQZAEvent* presents = Season_GetEventById(5);
+    ASSERT_NE(presents, nullptr);
+    presents->Reset(false, -1);
+    SEventReward die;
+    die.kind = 3;
+    die.diceId = 5;
+    presents->stubRewards.push_back(die);
+    g_Results.presentCount = 3;
+    g_Results.localPlayer = 0;
+    Results_ApplySeasonalSteps();
+    ASSERT_EQ(g_ResultBonusRewards.size(), 3u);
+    EXPECT_EQ(std::count_if(g_ResultBonusRewards.begin(), g_ResultBonusRewards.end(),
+                            [](const SResultReward& e) { return e.kind == RESULT_REWARD_DICE && e.value == 5; }),
+              1);
+    EXPECT_EQ(presents->GetCounter(), 3);
+    g_ResultBonusRewards.clear();
+    die.diceId = 99;
+    presents->stubRewards.push_back(die);
+    Results_ApplySeasonalSteps();
+    ASSERT_EQ(g_ResultBonusRewards.size(), 3u);
+    for (const SResultReward& e : g_ResultBonusRewards)
+        EXPECT_NE(e.kind, RESULT_REWARD_DICE);
+    g_ResultBonusRewards.clear();
+    g_Results.presentCount = 0;
+
+    CQZAEvent* spring = Season_GetEventById(2);
+    spring->Reset(false, -1);
+    SEventReward hat;
+    hat.kind = 1;
+    hat.unitId = 104;
+    hat.look = {0, -1, 12, 0, 3};
+    spring->stubRewards.push_back(hat);
+    g_GameMode = GameModeSpring;
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(spring->words[0], 10);
+    EXPECT_EQ(spring->words[1], 10);
+    ASSERT_EQ(g_ResultsPopupQueue.size(), 1u);
+    ASSERT_EQ(g_ResultsPopupQueue[0].lookEntries.size(), 1u);
+    EXPECT_EQ(g_ResultsPopupQueue[0].lookEntries[0].unitId, 20020);
+    spring->Reset(false, -1);
+
+    auto* snow = dynamic_cast<CQZAEvent_Christmas2018*>(Season_GetEventById(6));
+    ASSERT_NE(snow, nullptr);
+    snow->Reset(false, -1);
+    g_GameMode = GameModeSnowCastle;
+    g_Results.finalRank = 1;
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(snow->GetCounter(), 0) << "offline";
+    g_OnlineSession = true;
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(snow->GetCounter(), 37);
+    snow->Reset(false, -1);
+    presents->Reset(false, -1);
+    g_OnlineSession = false;
+
+    // A won chocolate match with unit 10020 brings its costume once, with its notice.
+    g_ResultsPopupQueue.clear();
+    g_GameMode = GameModeChocolate;
+    g_Results.localUnitId = 10020;
+    g_Results.localSideWon = 1;
+    Results_ApplySeasonalSteps();
+    ASSERT_EQ(g_ResultsPopupQueue.size(), 1u);
+    EXPECT_EQ(g_ResultsPopupQueue[0].firstLook.colourVariant, 17);
+    EXPECT_EQ(g_SaveData.ColourUnlocks[Text_GetUnitRosterIndex(10020)][17], savemark::kSpecialA);
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(g_ResultsPopupQueue.size(), 1u) << "once";
+}
+
 TEST_F(Results, StageRewards)
 {
     g_SaveData.StageProgress = {{104, 0}};
@@ -202,16 +407,22 @@ TEST_F(Results, StageRewards)
     for (const SStageProgress& s : g_SaveData.StageProgress)
         opened += s.stageId == 105 ? 1 : 0;
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(g_CampaignFlowState[0], 105) << "the campaign select marks the stage opened";
 
     for (const int mark : {3, 2}) {
         g_SaveData.StageProgress = {{1106, uint8_t(mark)}};
+        g_CampaignFlowState[6] = 0;
         Results_ApplyStageRewards(true, true, 1006);
         EXPECT_EQ(Game_HasStageProgress(1150), mark > 2) << mark;
+        EXPECT_EQ(g_CampaignFlowState[6], mark > 2 ? 1150 : 0) << mark;
     }
     g_SaveData.StageProgress = {{901, 3}, {902, 3}, {903, 3}};
     Results_ApplyStageRewards(true, true, 106);
     EXPECT_TRUE(Game_HasStageProgress(904));
     EXPECT_TRUE(Game_HasStageProgress(905)) << "the final check of the same results";
+    EXPECT_EQ(g_CampaignFlowState[4], 1) << "a 9xx stage marks its campaign with 1";
+    for (int32_t& w : g_CampaignFlowState)
+        w = 0;
     g_SaveData.StageProgress.clear();
     g_SaveData.ObtainedCards.clear();
     Results_ApplyStageRewards(true, false, 104);
@@ -240,6 +451,74 @@ TEST_F(Results, TextIds)
     EXPECT_EQ(Results_GetScoreRowTextId(15), 899);
     EXPECT_EQ(Results_GetScoreRowTextId(-1), 899);
     EXPECT_EQ(Results_GetTextKeys().size(), 18u);
+}
+
+// The notice's places: the figures 130 px apart about the centre, half a place further left when
+// the daily reward stands after them.
+TEST_F(Results, TheRewardNoticePlacesItsFiguresAndTheDailyReward)
+{
+    constexpr int cx = 640;
+    struct SCase {
+        int v;
+        bool daily;
+        int first, last; // the first figure's centre and the last place's (the daily reward's when shown)
+    } cases[] = {
+        {2, false, cx - 65, cx + 65}, {1, false, cx, cx}, {3, false, cx - 130, cx + 130},
+        {1, true, cx - 65, cx + 65},  {0, true, cx, cx},  {2, true, cx - 130, cx + 130},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(Results_NoticePlaceX(cx, c.v, 0, c.daily), c.first) << c.v << " " << c.daily;
+        EXPECT_EQ(Results_NoticePlaceX(cx, c.v, c.daily ? c.v : c.v - 1, c.daily), c.last) << c.v << " " << c.daily;
+    }
+    g_Results.rewardSlots[2] = 7;
+    g_Results.rewardSlots[8] = 0;
+    EXPECT_EQ(Results_CountFilledRewardSlots(), 2);
+}
+
+// The side amounts' digits: the rightmost cell at anchor - 5 + 13 n (- 10 for the presents), each
+// further digit 26 px left; the icons bounce by 0..8.
+TEST_F(Results, TheSideAmountsDigitsAndBounce)
+{
+    EXPECT_EQ(Results_SideDigitLeft(900, 5, 1, 0), 908);
+    EXPECT_EQ(Results_SideDigitLeft(900, 5, 3, 0), 934);
+    EXPECT_EQ(Results_SideDigitLeft(900, 5, 3, 2), 882);
+    EXPECT_EQ(Results_SideDigitLeft(900, 10, 2, 1), 890);
+    int low = 99, high = -99;
+    for (int s = 0; s < 50; ++s) {
+        low = std::min(low, Results_SideBounce(s));
+        high = std::max(high, Results_SideBounce(s));
+    }
+    EXPECT_EQ(Results_SideBounce(0), 4);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 7);
+}
+
+// A reward list with entries that are not ours (a die past the skins, a home mark below 0, an
+// unknown kind) opens, reveals and draws the rest; a look entry gets its figure.
+TEST_F(Results, TheRewardListLeavesOutEntriesThatAreNotOurs)
+{
+    SResultReward look;
+    look.kind = RESULT_REWARD_LOOK;
+    look.value = 0;
+    look.look = {0, 1, -1, 0, 3};
+    SResultReward dice, mark, odd, vorns;
+    dice.kind = RESULT_REWARD_DICE;
+    dice.value = 99;
+    mark.kind = RESULT_REWARD_HOME_MARK;
+    mark.value = -1;
+    odd.kind = 9;
+    vorns.kind = RESULT_REWARD_VORNS;
+    vorns.value = 5;
+    Results_OpenRewardList({look, dice, mark, odd, vorns}, 0);
+    EXPECT_EQ(Results_GetRewardListState(), 100);
+    EXPECT_EQ(g_RewardListDisplay.figures, 1);
+    Results_DrawRewardList(640, 360); // no device: nothing drawn, nothing read out of range
+    for (int i = 0; i < 60; ++i)
+        Results_UpdateRewardList();
+    EXPECT_EQ(Results_GetRewardListState(), 200);
+    Results_CloseRewardList();
+    EXPECT_EQ(Results_GetRewardListState(), 0);
+    EXPECT_EQ(g_RewardListDisplay.figures, 0);
 }
 
 TEST_F(Results, TheTallyMovesAStepAnUpdateAndAClickMovesTheRest)
@@ -335,9 +614,19 @@ TEST_F(Results, WithNobodyToClickTheResultsAndTheirNoticeMoveOnByThemselves)
         Results_ResetState();
         g_ResultsAutoAdvance = automatic;
         g_Results.rewardSlots[0] = 0;
+        g_Results.localUnitId = 100;
         g_Game.sceneInit = 0;
+        static int voiceUnit = 0, voiceCategory = 0;
+        voiceUnit = voiceCategory = 0;
+        g_VoiceRequestObserver = [](int unit, int category, int, int, int) {
+            voiceUnit = unit;
+            voiceCategory = category;
+        };
         Results_FinishTally();
+        g_VoiceRequestObserver = nullptr;
         ASSERT_EQ(g_Results.subState, RESULTS_REWARD_NOTICE);
+        EXPECT_EQ(voiceUnit, 100) << "the local unit cheers the notice";
+        EXPECT_EQ(voiceCategory, 29);
         RunUpdates(199);
         EXPECT_EQ(g_Results.subState, RESULTS_REWARD_NOTICE);
         RunUpdates(2);
@@ -370,29 +659,58 @@ TEST_F(Results, TheMatchResultIsKeptWithItsPlayersChecked)
     g_MatchResult = SMatchResult();
 }
 
-TEST_F(Results, TheExchangeWaitEndsAsAFailureAfterItsTimeOut)
+// The exchange goes to the platform services' inventory: a daily token there, the rows' step asks
+// to exchange it. The answer comes with the services' notifications: held back (no notifications
+// run), the wait ends as a failure after its time-out and the late answer is ignored; let through,
+// the reward is granted. Without a token nothing is asked.
+TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
 {
-    g_OnlineSession = true;
-    g_StubInventoryCounts[15000] = 1;
-    g_StubExchangeHeld = true;
-    g_Results.shownRows = 1;
-    g_Game.sceneInit = 1;
+    const auto withToken = [] {
+        testsupport::StartTestSteam();
+        Net_GetSteamServices()->AddPromoItem(930006); // the daily promotion: one token 15000
+        Net_RunSteamCallbacks();
+        ASSERT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 1);
+        g_Results = SResultsState();
+        g_OnlineSession = true;
+        g_Results.shownRows = 1;
+        g_Game.sceneInit = 1;
+    };
+    withToken();
     RunUpdates(3);
     ASSERT_EQ(g_Results.subState, RESULTS_EXCHANGE_WAIT);
     RunUpdates(kResultsExchangeTimeout + 1);
     EXPECT_EQ(g_Results.subState, RESULTS_ROWS);
     EXPECT_EQ(g_Results.exchangeGranted, 0);
-    Shop_ReleaseStubExchange(); // late: ignored
+    Net_RunSteamCallbacks(); // late: ignored
     EXPECT_EQ(g_Results.exchangeGranted, 0);
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 1) << "the services made the item all the same";
 
-    g_Results = SResultsState();
-    g_StubExchangeHeld = false;
-    g_StubInventoryCounts[15000] = 1;
-    g_Game.sceneInit = 1;
+    withToken();
     RunUpdates(3);
+    ASSERT_EQ(g_Results.subState, RESULTS_EXCHANGE_WAIT);
+    Net_RunSteamCallbacks();
+    RunUpdates(1);
+    EXPECT_EQ(g_Results.subState, RESULTS_ROWS);
     EXPECT_EQ(g_Results.exchangeGranted, 1) << "the exchange that answers";
     EXPECT_EQ(g_Results.exchangeQuantity, 1);
-    g_StubInventoryCounts.clear();
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 0);
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 1);
+
+    // The token spent: the next results ask for nothing; an exchange asked all the same fails at
+    // once, as it does with the services stopped.
+    g_Results = SResultsState();
+    g_Game.sceneInit = 1;
+    RunUpdates(3);
+    EXPECT_NE(g_Results.subState, RESULTS_EXCHANGE_WAIT);
+    static int32_t answer = 0;
+    const auto note = [](int32_t result, const std::vector<SExchangedItem>&) { answer = result; };
+    Shop_GetSteamInventory().ExchangeItems(12000, 15000, note);
+    EXPECT_EQ(answer, 2);
+    testsupport::StopTestSteam();
+    answer = 0;
+    Shop_GetSteamInventory().ExchangeItems(12000, 15000, note);
+    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 0);
 }
 
 } // namespace

@@ -3,20 +3,42 @@
 // bar (three full cells, a fifth of the fourth, six empty ones) and the double-experience marks
 // beside it. Frames go to build/frames/Results_<width>.png; pixel checks look at each row's icon
 // and the place of the next one, the separator's row and the rows around it, the bar's cells and
-// the marks; the reward notice's dim and box (Results_<width>_notice).
+// the marks; the reward notice's dim and box (Results_<width>_notice). The reward steps' frames:
+// the notice with its figures and the daily reward, the bonus list, the exchange wait and the
+// amounts beside the window.
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "database/head_anchors.h"
+#include "database/outfits.h"
+#include "database/unit_def.h"
+#include "database/unit_figure_drawing.h"
 #include "engine/archive/qza_file_op.h"
+#include "frontend/menu_hair_layers.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/menu_snowfall.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
+#include "matchview/effect_assets.h"
 #include "online/match_session_stub.h"
+#include "profile/results/results_figures.h"
+#include "profile/results/results_notice_draw.h"
+#include "profile/results/results_reward_list_stub.h"
+#include "profile/results/results_side_amounts.h"
+#include "profile/coop_panel_stub.h"
+#include "profile/coop_progress_stub.h"
+#include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_texts.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
+#include "shell/board_piece_textures.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
+#include "shell/menu_event_textures.h"
 #include "shell/screen_fade.h"
 #include "shell/texture_registry.h"
 #include "tests/engine/display/display_fixture.h"
@@ -50,6 +72,21 @@ protected:
         QZAFileOp files;
         files.Mount(testsupport::GameDir() + "/data/font.pak", "fonts", false);
         files.Mount(testsupport::GameDir() + "/data/define.pak", "define", false);
+        files.Mount(testsupport::GameDir() + "/data/qzaadd.pak", "qzaadd", false);
+        // The figures' archives and shaders, with the unit tables and the figure hooks.
+        for (const auto& [archive, point] : {std::pair{"units.pak", "units/"}, std::pair{"hairs.pak", "hairs/"},
+                                             std::pair{"hats.pak", "hats/"}, std::pair{"face.pak", "face/"},
+                                             std::pair{"alphamask.pak", "alphamasks"},
+                                             std::pair{"shader.pak", "shaders"}})
+            files.Mount(testsupport::GameDir() + "/data/" + archive, point, false);
+        Db_BuildOutfitTables();
+        Db_BuildUnitTable();
+        Db_BuildHeadAnchorTable();
+        View_LoadEffectShaders();
+        SFigureDrawHooks hooks;
+        hooks.bodyShader = [] { return g_BodyShader; };
+        hooks.drawHairLayer = Menu_DrawHairLayer;
+        Db_SetFigureDrawHooks(hooks);
         g_CurrentLanguage = LANGUAGE_ENGLISH;
         g_ResolutionWidth = w;
         g_ResolutionHeight = h;
@@ -63,6 +100,13 @@ protected:
         g_ResultSheet = Game_LoadRegistryTexture("system/result_system");
         g_HudPlayerSheet2 = Game_LoadRegistryTexture("system/game_sys_ply2");
         g_ShopSheets = {Game_LoadRegistryTexture("system/shop_system"), Game_LoadRegistryTexture("system/shop_pict1")};
+        g_BattleSheet = Game_LoadRegistryTexture("system/battle_pic");
+        g_PrepareSheets[1] = Game_LoadRegistryTexture("system/prepar_pic");
+        g_PrepareSheets[5] = Game_LoadRegistryTexture("system/prepar_pic5");
+        g_VornPicture = Game_LoadRegistryTexture("qzaadd/vorn");
+        g_ArcadeTokenPicture = Game_LoadRegistryTexture("qzaadd/arcade_token");
+        g_PresentBoxes[0] = Game_LoadRegistryTexture("qzaadd/presentbox");
+        g_DiceTextures[18] = Game_LoadRegistryTexture(Game_GetDiceSkinPath(18));
         // The header with the results' title (13), swung in.
         Menu_LoadTitleHeader();
         Menu_SetMenuTitle(13);
@@ -79,6 +123,16 @@ protected:
         Results_ResetState();
         g_ResultTexts.clear();
         g_OnlineLevel = 1;
+        Results_ReleaseFigureGraphics();
+        Results_CloseRewardList();
+        Profile_ReleaseCoopIconTextures();
+        for (CTexture** t : {&g_BattleSheet, &g_PrepareSheets[1], &g_PrepareSheets[5], &g_VornPicture,
+                             &g_ArcadeTokenPicture, &g_PresentBoxes[0], &g_DiceTextures[18]}) {
+            Game_ReleaseRegistrySlot(*t);
+            *t = nullptr;
+        }
+        View_ReleaseEffectShaders();
+        Db_SetFigureDrawHooks({});
         Game_ReleaseRegistrySlots(g_ShopSheets);
         g_ShopSheets.clear();
         Game_ReleaseRegistrySlot(g_ResultSheet);
@@ -109,6 +163,19 @@ protected:
     {
         Results_Draw();
         Capture("_" + name + "_" + std::to_string(GetParam().w));
+    }
+    // The pixels of a rectangle that differ from a frame taken before.
+    int Changed(const std::vector<uint8_t>& before, int x0, int y0, int x1, int y1) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
+                const int d = std::abs(int(frame[i]) - before[i]) + std::abs(int(frame[i + 1]) - before[i + 1]) +
+                              std::abs(int(frame[i + 2]) - before[i + 2]);
+                n += d > 24 ? 1 : 0;
+            }
+        return n;
     }
     bool Is(int x, int y, uint32_t rgb, int tolerance = 60) const { return Near(Rgb(x, y), rgb, tolerance); }
     int Cx() const { return GetParam().w / 2; }
@@ -208,6 +275,131 @@ TEST_P(ResultsDisplay, TheRewardNoticeDimsTheScreenUnderItsBox)
             box += Near(Rgb(x, y), dimmed, 30) ? 0 : 1;
     EXPECT_GT(box, 140 * 50 / 2);
     EXPECT_TRUE(Is(cx - 160, cy, Rgb(cx - 160, cy - 40), 8));
+}
+
+// The reward notice with two drawn looks: the figures stand in columns at cx - 65 and cx + 65 over
+// the dimmed screen, nothing of them beyond; with one look and the daily die, the figure moves to
+// cx - 65 and the die's face stands at (cx + 65, cy + 100).
+TEST_P(ResultsDisplay, ResultsRewardNotice)
+{
+    WonMatch();
+    g_Results.subState = RESULTS_REWARD_NOTICE;
+    g_Results.rewardSlots[2] = 0;
+    g_Results.rewardSlots[3] = 0;
+    Draw("empty");
+    const std::vector<uint8_t> before = frame;
+    ASSERT_TRUE(Results_AddFigure(100, {0, 1, -1, 0, 3}));
+    ASSERT_TRUE(Results_AddFigure(100, {0, 2, -1, 0, 3}));
+    Results_LoadFigureGraphics();
+    Draw("figures");
+    const int cx = Cx(), cy = Cy();
+    for (const int x : {cx - 65, cx + 65})
+        EXPECT_GT(Changed(before, x - 12, cy + 60, x + 12, cy + 200), 24 * 140 / 4) << "the column at " << x - cx;
+    EXPECT_EQ(Changed(before, cx - 215, cy - 20, cx - 190, cy + 220), 0);
+    EXPECT_EQ(Changed(before, cx + 190, cy - 20, cx + 215, cy + 220), 0);
+
+    g_Results.rewardSlots[3] = -1;
+    g_Results.dailyReward = 300;
+    Draw("daily");
+    EXPECT_GT(Changed(before, cx - 77, cy + 60, cx - 53, cy + 200), 24 * 140 / 4) << "the figure at cx - 65";
+    EXPECT_GT(Changed(before, cx + 40, cy + 76, cx + 90, cy + 124), 50 * 48 / 2) << "the die at cx + 65";
+    EXPECT_EQ(Changed(before, cx + 100, cy + 60, cx + 200, cy + 220), 0) << "nothing right of the die";
+}
+
+// The bonus list over the dimmed screen: a die's face and the vorns with their amount, 140 px
+// apart about the centre.
+TEST_P(ResultsDisplay, ResultsRewardList)
+{
+    WonMatch();
+    g_Results.subState = RESULTS_REWARD_LIST;
+    Draw("empty");
+    const std::vector<uint8_t> before = frame;
+    SResultReward dice, vorns;
+    dice.kind = RESULT_REWARD_DICE;
+    dice.value = 18;
+    vorns.kind = RESULT_REWARD_VORNS;
+    vorns.value = 6;
+    Results_OpenRewardList({dice, vorns}, 0);
+    Draw("list");
+    const int cx = Cx(), cy = Cy();
+    EXPECT_EQ(Results_RewardListEntryX(cx, 2, 0), cx - 70);
+    EXPECT_GT(Changed(before, cx - 94, cy - 24, cx - 46, cy + 24), 48 * 48 / 2) << "the die";
+    EXPECT_GT(Changed(before, cx + 46, cy - 60, cx + 94, cy + 12), 48 * 72 / 3) << "the vorn";
+    EXPECT_GT(Changed(before, cx + 50, cy + 30, cx + 90, cy + 58), 20) << "its amount";
+    EXPECT_EQ(Changed(before, cx - 20, cy - 30, cx + 20, cy + 30), 0) << "nothing between them";
+}
+
+// Waiting for the exchange: the box of 350 x 100 over the dimmed screen, its nine dots 25 px apart
+// along its middle.
+TEST_P(ResultsDisplay, ResultsExchangeWait)
+{
+    WonMatch();
+    g_Results.subState = RESULTS_EXCHANGE_WAIT;
+    g_FrameCounter = 0;
+    Draw("wait");
+    const int cx = Cx(), cy = Cy();
+    // The box's inside is lighter than the dimmed screen beside it.
+    const auto light = [](uint32_t c) { return int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF); };
+    EXPECT_GT(light(Rgb(cx - 150, cy - 35)), light(Rgb(cx - 190, cy - 35)) + 60)
+        << std::hex << Rgb(cx - 150, cy - 35) << " " << Rgb(cx - 190, cy - 35);
+    // Each dot differs from the box between two dots.
+    const uint32_t between = Rgb(cx + 12, cy);
+    int dots = 0;
+    for (int u = -4; u <= 4; ++u)
+        dots += Is(cx + 25 * u, cy, between, 30) ? 0 : 1;
+    EXPECT_EQ(dots, 9) << std::hex << Rgb(cx, cy) << " " << between;
+}
+
+// Beside the window: the vorns earned and the exchanged tokens at cx + 255, bouncing by B.
+TEST_P(ResultsDisplay, TheAmountsBesideTheWindow)
+{
+    WonMatch();
+    Draw("none");
+    const std::vector<uint8_t> before = frame;
+    g_Results.totalShown = 1;
+    g_Results.vornsEarned = 12;
+    g_Results.exchangeGranted = 1;
+    g_Results.exchangeQuantity = 1;
+    Draw("amounts");
+    const int cx = Cx(), cy = Cy(), x = cx + 255, b = Results_SideBounce(0);
+    EXPECT_GT(Changed(before, x - 40, cy - 2 * b - 30, x + 40, cy - b + 20), 80 * 40 / 3) << "the vorn";
+    EXPECT_GT(Changed(before, x - 26, cy - b + 28, x + 26, cy - b + 54), 80) << "its digits";
+    EXPECT_GT(Changed(before, x - 40, cy - 2 * b + 100, x + 40, cy - b + 150), 80 * 40 / 3) << "the token";
+}
+
+// A co-op match: the total 100 px higher, under it the role's level line (its rule, its texts and
+// the bar half filled at 165 of level 2's 100..230); from the reward steps on, the unlock strip's
+// bar below it.
+TEST_P(ResultsDisplay, ResultsCoop)
+{
+    WonMatch();
+    g_GameMode = GameModeCoopBoss;
+    g_Results.expGranted = 0;
+    g_Results.subState = RESULTS_COOP;
+    g_Results.coopRole = 0;
+    Profile_LoadCoopExperience();
+    g_CoopExperience[0] = 165;
+    Results_BuildCoopTexts(0);
+    Draw("coop");
+    const int cx = Cx(), cy = Cy(), y0 = Results_TotalLine(cy, false, true), x = cx + 5, bar = y0 + 57 + 18;
+    EXPECT_EQ(y0, cy + 50);
+    EXPECT_TRUE(Is(x - 150, bar, 0xFFCF8A, 30)) << std::hex << Rgb(x - 150, bar);
+    EXPECT_TRUE(Is(x - 10, bar, 0xFFCF8A, 30)) << std::hex << Rgb(x - 10, bar);
+    EXPECT_TRUE(Is(x + 100, bar, 0x606060, 20)) << std::hex << Rgb(x + 100, bar);
+    EXPECT_TRUE(Is(x, y0 + 57 - 34, kRule, 50)) << "the line's rule " << std::hex << Rgb(x, y0 + 57 - 34);
+    int ink = 0;
+    for (int y = y0 + 40; y < y0 + 66; ++y)
+        for (int px = x - 170; px < x + 180; ++px)
+            ink += Near(Rgb(px, y), 0x646464, 40) ? 1 : 0;
+    EXPECT_GT(ink, 100) << "the experience and level texts";
+    EXPECT_FALSE(Is(x, y0 + 102, 0xFFCF8A, 30)) << "no strip during the co-op step";
+
+    g_Results.subState = RESULTS_FINAL;
+    Draw("strip");
+    EXPECT_TRUE(Is(x, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x, y0 + 102);
+    EXPECT_TRUE(Is(x - 200, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x - 200, y0 + 102);
+    g_GameMode = GameModeStandard;
+    g_ResultsCoopLevelText = g_ResultsCoopExperienceText = STextObject();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResultsDisplay, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),

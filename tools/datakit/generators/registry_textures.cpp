@@ -22,6 +22,7 @@
 #include "tools/datakit/generators/notice_art.h"
 #include "tools/datakit/generators/piece_art.h"
 #include "tools/datakit/generators/registry_art.h"
+#include "tools/datakit/generators/reward_icon_art.h"
 #include "tools/datakit/generators/look_editor_art.h"
 #include "tools/datakit/generators/unit_picker_art.h"
 #include "tools/datakit/kit.h"
@@ -324,6 +325,8 @@ Canvas Picture(const std::string& path)
         return Explosion();
     if (path == "qzaadd/presentbox")
         return PresentBox();
+    if (Canvas icon(1, 1, kClear); datakit::RewardIconPicture(path, icon))
+        return icon;
     if (path == "system/whitemask")
         return Canvas(256, 256, kWhite);
     if (path == "cards/back_hyper")
