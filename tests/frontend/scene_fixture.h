@@ -13,7 +13,10 @@
 #include "database/unit_def.h"
 #include "engine/app_shell.h"
 #include "frontend/help_line.h"
+#include "frontend/character_select_scene.h"
 #include "frontend/main_menu_scene.h"
+#include "frontend/save_select_scene.h"
+#include "frontend/menu_interactable_character.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/menu_texts.h"
 #include "frontend/ui/shared_label_buttons.h"
@@ -116,6 +119,14 @@ protected:
         g_MenuTexts.clear();
         g_Fonts.clear();
         View_ReleaseCardGraphics(); // the card pictures a scene drew are made on this device
+        g_MainMenuCharacter.Clear(); // so are the menu figure and the title header a scene loaded
+        Menu_ReleaseTitleHeader();
+        for (CMenuCharacter& figure : g_CharacterSelect.figures)
+            figure.Clear();
+        for (CMenuCharacter& figure : g_CharacterSelect.slotFigures)
+            figure.Clear();
+        for (CMenuCharacter& figure : g_SaveSelectState.slotFigures)
+            figure.Clear();
         Eng_ReleaseResourceList(&g_TextureList);
         Eng_DestroyGraphics();
         Win32_ReleaseWindows();
