@@ -1,4 +1,4 @@
-// A match started the room's way (the seats handed to the match by the room's BEGIN) shows what
+// A match started the room's way (the records the deck page's OK hands to the match) shows what
 // the command line's match run shows: the units' figures on the board, the faces in the player
 // windows and the names on their plates. The frame (build/frames/RoomMatchStart.png) is
 // checked against the same frame drawn from the records as the room's match used to start them:
@@ -6,14 +6,17 @@
 #include <algorithm>
 
 #include "board/field_info.h"
-#include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "frontend/screen_records.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_records.h"
 #include "matchview/player_windows.h"
 #include "matchview/unit_draw_list.h"
-#include "room/room_scene_stub.h"
+#include "room/room_match_start.h"
+#include "room/room_member_lists.h"
+#include "room/room_random.h"
+#include "shell/game_globals.h"
 #include "rules/starting_decks.h"
 #include "tests/matchview/display/match_view_display.h"
 #include "tests/matchview/hud_scene.h"
@@ -34,23 +37,27 @@ protected:
         SFieldInfo field = g_Board;
         field.loadError = FieldLoadOk;
         g_FieldList.assign(1, field);
-        // The room's seats: the local player and three computer players, named as the room names them.
-        std::vector<SRoomPlayer>& seats = g_RoomSeats;
-        seats.assign(4, SRoomPlayer());
-        g_RoomLocalSeat = 0;
-        const int32_t units[4] = {20001, 20002, 20003, 20004};
-        for (size_t i = 0; i < 4; ++i) {
-            seats[i].controllerKind = i == 0 ? kControllerLocalHuman : kControllerLocalCpu;
-            seats[i].unitId = units[i];
-            Game_SetCpuPlayerName(units[i], seats[i].encodedName);
-            Rule_BuildStartingDeck(units[i], seats[i].deck, 10, -1);
-        }
+        // The room's records: the local player with its unit and deck, three computer seats the
+        // match start fills.
+        Room_ResetPlayerRecords(4);
+        g_LocalPlayer = 0;
+        g_IsMatchHost = 1;
+        g_OnlineSession = false;
+        g_InCampaignStage = 0;
+        g_MatchFieldNumber = 0;
+        Room_SeedRandom(7);
+        for (size_t i = 0; i < 4; ++i)
+            g_Players[i].controllerKind = i == 0 ? kControllerLocalHuman : kControllerLocalCpu;
+        CInGamePlayer& local = g_Players[0];
+        local.unitId = 20001;
+        Game_SetCpuPlayerName(local.unitId, local.encodedName);
+        Rule_BuildStartingDeck(local.unitId, local.deck, 10, -1);
     }
     void TearDown() override
     {
         Game_ReleasePlayerRecords(g_Players, true);
         g_FieldList.clear();
-        g_RoomSeats.clear();
+        g_Players.clear();
         hudscene::ForgetHudSheets();
         kitcards::ReleaseCardWorld();
         MatchViewDisplay::TearDown();
@@ -82,7 +89,8 @@ protected:
 
 TEST_P(RoomMatchStart, TheRoomsMatchShowsFiguresFacesAndNames)
 {
-    ASSERT_TRUE(Room_StartLocalMatch());
+    Room_StartMatch();
+    ASSERT_EQ(g_Room.state, ROOM_MATCH_STARTED);
     ASSERT_EQ(g_Players.size(), 4u);
     Place();
     DrawMatch();
