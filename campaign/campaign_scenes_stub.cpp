@@ -9,8 +9,6 @@ void Story_UpdateStoryScene()
     Game_RunPlaceholderScene(0xFF281838);
 }
 
-void Story_UpdateCampaignSelect() { Game_RunPlaceholderScene(0xFF302040); }
-
 void Story_UpdateEnding()
 {
     g_FastForwardAllowed = 0;

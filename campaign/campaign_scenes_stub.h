@@ -3,6 +3,7 @@
 #pragma once
 
 void Story_UpdateStoryScene();
+// The campaign select's stand-in: campaign/campaign_select_stub.cpp.
 void Story_UpdateCampaignSelect();
 void Story_UpdateEnding();
 void Story_LoadStoryTexts();

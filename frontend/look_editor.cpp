@@ -10,6 +10,7 @@
 #include "engine/debug_log.h"
 #include "frontend/menu_character.h"
 #include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "frontend/ui/label_button.h"
 #include "frontend/ui/tooltip_item_select.h"
 #include "frontend/unit_picker.h"
@@ -496,7 +497,7 @@ void Click(SInputState& input)
     const int32_t unit = Menu_GetLookEditorUnit();
     switch (e.hint) {
     case LOOK_HINT_CHANGE_UNIT:
-        if (e.mode == LOOK_EDITOR_ROOM && g_RoomUnitChangeLocked) {
+        if (e.mode == LOOK_EDITOR_ROOM && g_Room.pickerLocked) {
             Snd_PlayEffect(2);
         } else {
             Menu_OpenUnitPicker();
@@ -628,21 +629,17 @@ void Menu_OpenLookEditor(uint8_t mode)
     static int32_t s_ProfileFigure = 0;
     if (mode == LOOK_EDITOR_ROOM) {
         Layout(cx, cy - 78);
+        // The deck page's unit entries, the chosen one and its two looks.
         e.units.clear();
-        for (const SRoomPlayer& p : g_RoomSeats)
-            e.units.push_back(p.unitId);
-        e.currentIndex = &g_RoomLocalSeat;
-        const int i = g_RoomLocalSeat;
-        if (i >= 0 && i < int(g_RoomSeats.size())) {
-            e.looks = g_RoomSeats[size_t(i)].looks;
-            e.callerPet = &g_RoomSeats[size_t(i)].pet;
-        } else {
-            e.looks = nullptr;
-            e.callerPet = nullptr;
-        }
+        for (const SRoomUnitEntry& u : g_Room.units)
+            e.units.push_back(u.unitId);
+        e.currentIndex = &g_Room.unitIndex;
+        e.looks = g_Room.looks;
+        const int i = g_Room.unitIndex;
+        e.callerPet = i >= 0 && i < int(g_Room.units.size()) ? &g_Room.units[size_t(i)].pet : nullptr;
         e.diceSkin = &g_ProfileDiceSkin;
         e.homeMark = &g_ProfileHomeMark;
-        e.editedFigure = &g_RoomEditedFigure;
+        e.editedFigure = &g_Room.lookPair;
     } else {
         Layout(cx + 60, cy - 40);
         e.units = {g_ProfileUnitId};

@@ -121,7 +121,7 @@ void Menu_DrawLookEditor(int32_t unit, int32_t frameCounter)
         Eng_FillRect(W / 2 - 320 + 4, H / 2 - 200 + 4, W / 2 + 320 + 4, H / 2 + 200 + 4, 0x40000000u);
         Eng_End2DDraw();
         if (CTexture* panel = g_PrepareSheets[7])
-            panel->DrawRect(W / 2 - 320, H / 2 - 200, W / 2 + 320, H / 2 + 200, 0.0f, 0, 0, 640, 400, kWhite,
+            panel->DrawRect(W / 2 - 320, H / 2 - 200, W / 2 + 320, H / 2 + 200, 0.0f, 0, 400, 640, 800, kWhite,
                             BLEND_ALPHA);
     }
     if (atlas)

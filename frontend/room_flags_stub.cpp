@@ -1,6 +1,5 @@
 #include "frontend/room_flags_stub.h"
 
-uint8_t g_LocalRoomFlag = 0;
 int32_t g_RoomRememberedGameMode = 0;
 int32_t g_RoomPairedFigureSlot = -1;
 uint8_t g_OnlineRoomFlag = 0;

@@ -7,11 +7,10 @@
 
 #include "database/unit_look.h"
 #include "shell/base/input_records.h"
+#include "shell/game_globals.h"
 
 #include <vector>
 
-// Cleared before the menu opens the room for a free battle, set when it opens the campaign.
-extern uint8_t g_LocalRoomFlag;
 // The game mode the room starts with: the match's, copied when the game-mode button is made.
 extern int32_t g_RoomRememberedGameMode;
 // The room's figure slot of the paired unit's partner; the menu clears it (-1) on entry.

@@ -6,20 +6,20 @@
 
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "frontend/room_flags_stub.h"
-#include "room/room_scene_stub.h"
-#include "shell/base/frame_globals.h"
+#include "frontend/room_state.h"
+#include "match/state/match_state.h"
 #include "shell/interface_sheets.h"
 
 int Menu_GetChoiceCountdownSeconds()
 {
-    if (!g_RoomChoiceTimerRunning || !g_OnlineRoomFlag || g_RoomSubState == 505 || g_RoomSubState == 606)
+    const SRoomState& r = g_Room;
+    if (!r.countdownRunning || !g_OnlineSession || r.state == ROOM_HOST_TO_DECKS || r.state == ROOM_MEMBER_TO_DECKS)
         return 0;
-    const uint64_t deadline = g_RoomChoiceTimerStart + g_RoomChoiceTimerLength;
-    if (g_FrameTickCount >= deadline)
+    const float left = r.countdownLimit - r.countdownElapsed;
+    if (left <= 0.0f)
         return 0;
-    const uint64_t n = (deadline - g_FrameTickCount) / 1000;
-    return n > 999 ? 999 : int(n);
+    const int n = int(left / 1000.0f);
+    return n > 999 ? 999 : n;
 }
 
 uint32_t Menu_GetChoiceCountdownTint(int n)

@@ -1,5 +1,7 @@
 #include "room/room_deck_edit.h"
 
+#include <algorithm>
+
 #include "database/card_def.h"
 #include "engine/debug_log.h"
 #include "match/state/match_globals.h"
@@ -156,6 +158,9 @@ void Room_LoadSavedDeck(int32_t n)
             Eng_DebugLog("Room: saved deck %d of unit %d: %d card(s) not available, left out", n + 1,
                          record->unitId, left);
         Snd_PlayEffect(1);
+        Eng_DebugLog("Room: saved deck %d loaded\n", n + 1);
+        if (std::all_of(deck, deck + kDeckSlots, [](int32_t c) { return c != 0; }))
+            Eng_DebugLog("Room: the deck is full\n");
     }
     Room_RefreshSavedDeckFlags();
 }
@@ -181,6 +186,7 @@ void Room_StoreSavedDeck(int32_t n)
     g_Room.deckSaveMode = 0;
     Room_RefreshSavedDeckFlags();
     Snd_PlayEffect(22);
+    Eng_DebugLog("Room: saved deck %d stored\n", n + 1);
 }
 
 void Room_RefreshSavedDeckFlags()

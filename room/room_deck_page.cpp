@@ -8,6 +8,7 @@
 #include "database/card_def.h"
 #include "database/outfits.h"
 #include "database/unit_look.h"
+#include "engine/debug_log.h"
 #include "frontend/help_line.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
@@ -103,6 +104,9 @@ void TakeCollectionCard(int n)
         g_Room.coopDeckPoints -= Profile_GetCoopDeckPointCost(card);
     g_Room.deckSlot = Room_NextEmptyDeckSlot(deck, slot);
     Snd_PlayEffect(10);
+    Eng_DebugLog("Room: card %d placed in deck slot %d\n", card, slot);
+    if (std::all_of(deck, deck + kDeckSlots, [](int32_t c) { return c != 0; }))
+        Eng_DebugLog("Room: the deck is full\n");
 }
 
 void SortCollection(int order)
@@ -182,6 +186,7 @@ void HandleClicks(int32_t id)
         } else {
             Menu_OpenUnitPicker();
             Snd_PlayEffect(1);
+            Eng_DebugLog("Room: the unit picker opens\n");
         }
     }
     if (left() && id == DECK_LOOK_EDITOR) {
@@ -264,6 +269,7 @@ void HandlePick()
                 g_Room.looks[0] = g_Room.looks[1] = SUnitLook();
                 Room_ApplyLooks();
                 Room_RefreshSavedDeckFlags();
+                Eng_DebugLog("Room: the local player picked unit %d\n", u);
                 break;
             }
         }

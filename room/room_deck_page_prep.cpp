@@ -6,6 +6,7 @@
 #include "database/outfits.h"
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
+#include "database/unit_look.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/unit_picker.h"
@@ -165,10 +166,16 @@ void Room_PrepareDeckPage(int32_t player)
         g_ProfileDiceSkin = 0;
     if (valid)
         g_Players[size_t(player)].unitId = unit;
+    // The look editor in room mode on the chosen unit, its looks taken over.
+    Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
+    Menu_SetLookEditorUnit(unit, true);
     if (unit != 0 && Game_UsesStatHat(unit)) {
         WearEventHat(g_Room.looks[0], unit);
         WearEventHat(g_Room.looks[1], unit);
     }
+    // The unit column's figure.
+    g_SharedCharacterFigures[1].Clear();
+    g_SharedCharacterFigures[1].SetLooks(Match_MakeUnitLookList(unit, g_Room.looks[0], g_Room.looks[1]), 0);
     if (valid)
         for (int32_t& c : g_Players[size_t(player)].deck)
             c = 0;

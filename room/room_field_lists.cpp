@@ -268,6 +268,7 @@ void StepField(int32_t by)
     Room_ApplyFieldEvents(f);
     Board_ResetFieldAnimation(std::max(f, 0), 0);
     Snd_PlayEffect(4);
+    Eng_DebugLog("Room: field choice %d, field %d\n", g_FieldChoiceIndex, f);
 }
 
 } // namespace

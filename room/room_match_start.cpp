@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/debug_log.h"
 #include "frontend/help_line.h"
 #include "frontend/room_state.h"
 #include "frontend/title_header.h"
@@ -22,6 +23,7 @@
 #include "room/room_field_choice_stub.h"
 #include "room/room_random.h"
 #include "room/room_random_picks.h"
+#include "room/room_run_options.h"
 #include "sound/effect_table.h"
 #include "shell/base/display_state.h"
 #include "shell/game_globals.h"
@@ -200,16 +202,23 @@ void Room_StartMatch()
             return;
     }
     SRoomState& r = g_Room;
+    uint32_t seed = 0;
     if (g_IsMatchHost) {
+        const bool seeded = Room_ApplyRunSeed(seed);
         Room_SetUpComputerPlayers();
-        Game_ShufflePlayerSlots();
+        if (seeded)
+            Room_OrderSeatsFromRunSeed(seed);
+        else
+            Game_ShufflePlayerSlots();
         if (g_MatchFieldNumber == -1)
             DrawRandomField();
+        Room_ApplyRunField();
         g_RoomSavedFieldEvents[0] = g_RoomBoardEvents.first;
         g_RoomSavedFieldEvents[1] = g_RoomBoardEvents.second;
         g_RoomSavedFieldEvents[2] = g_RoomBoardEvents.third;
         Room_ResolveFieldEvents();
-        Game_MakeRandomByteOrder(r.drawPileOrder, g_GameMode == GameModeChocolate ? 54 : 48);
+        if (!seeded)
+            Game_MakeRandomByteOrder(r.drawPileOrder, g_GameMode == GameModeChocolate ? 54 : 48);
         if (g_GameMode != GameModeCoopBoss) {
             int c = 0;
             for (const CInGamePlayer& p : g_Players) {
@@ -233,6 +242,10 @@ void Room_StartMatch()
     }
     if (g_OnlineSession)
         Net_SetLobbyStatus("game");
+    if (g_Players.size() >= 4)
+        Eng_DebugLog("Room: a %s match on field %d, seed %u, units %d, %d, %d, %d\n",
+                     g_OnlineSession ? "online" : "local", g_MatchFieldNumber, seed, g_Players[0].unitId,
+                     g_Players[1].unitId, g_Players[2].unitId, g_Players[3].unitId);
     Room_FinishMatchStart();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/campaign_flow_stub.h"
+#include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/game_mode_button.h"
@@ -34,6 +35,7 @@
 #include "room/room_deck_page_draw.h"
 #include "room/room_settings_page.h"
 #include "room/room_random.h"
+#include "room/room_run_options.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/default_game_mode.h"
@@ -65,6 +67,23 @@ constexpr int kMusicMatch = 0;
 constexpr int kLeaveKicked = 4;
 
 bool g_LeaveAsked = false;
+int32_t g_LoggedState = -1;
+
+// The log tells when a page is shown and takes input (process tests wait on these lines).
+void LogPageShown()
+{
+    const int32_t s = g_Room.state;
+    if (s == g_LoggedState)
+        return;
+    g_LoggedState = s;
+    switch (s) {
+    case ROOM_RULES: Eng_DebugLog("Room: the rules page takes clicks\n"); break;
+    case ROOM_DECK: Eng_DebugLog("Room: the deck page takes clicks\n"); break;
+    case ROOM_INTRO: Eng_DebugLog("Room: the intro runs\n"); break;
+    case ROOM_LOBBY_LIST: Eng_DebugLog("Room: the lobby list takes clicks\n"); break;
+    default: break;
+    }
+}
 
 bool FadeDone()
 {
@@ -426,9 +445,14 @@ void Room_Leave()
     r.memberEventFilterWindow.reset();
     r.dailyChallengeWindow.reset();
     r.selectedLobby = -1;
+    g_LoggedState = -1;
     Game_SwitchScene(r.nextScene);
     Story_AdvanceCampaignFlow();
     g_Game.sceneInit = 1;
+    // A seeded run's match starts from its seed, whatever the intro drew meanwhile.
+    uint32_t seed = 0;
+    if (r.nextScene == SCENE_MATCH)
+        Room_ApplyRunSeed(seed);
     Room_SeedRandomFromClock();
 }
 
@@ -449,6 +473,7 @@ void Room_Update()
         Snd_PlayEffect(2);
     }
     Dispatch();
+    LogPageShown();
     UpdateChat();
     if (r.countdownRunning)
         r.countdownElapsed += std::min(g_FrameDeltaMs, 25.0f);

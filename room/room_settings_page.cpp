@@ -461,6 +461,7 @@ void RoomSetup_Update()
             } else if (state == ROOM_RULES && (id == SETUP_EVENTS_ON || id == SETUP_EVENTS_OFF)) {
                 g_Room.eventsOn = id == SETUP_EVENTS_ON ? 1 : 0;
                 Snd_PlayEffect(1);
+                Eng_DebugLog("Room: field events %s\n", g_Room.eventsOn ? "on" : "off");
             } else if (state == ROOM_RULES && id == SETUP_EVENT_FILTER) {
                 Room_OpenEventFilterWindow();
             } else if (state == ROOM_RULES && id == SETUP_DEFAULT_EVENTS) {

@@ -19,5 +19,6 @@ uint8_t g_PlayersWon = 0;
 CQZATooltip* g_SharedTooltip = nullptr;
 float g_ScreenHeightZoomOffset = 0.0f;
 uint8_t g_OfflineMode = 0;
+uint8_t g_LocalRoomFlag = 0;
 
 HICON g_AppIcon = nullptr;

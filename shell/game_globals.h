@@ -38,6 +38,9 @@ extern uint8_t g_SteamStatsReady;          // cached Steam answers
 extern uint8_t g_StatusInfo4Flag;
 extern float g_ScreenHeightZoomOffset;     // camera zoom offset for tall screens
 extern uint8_t g_OfflineMode;              // the next match is local
+// The room opens for a local match (set by the campaign select, cleared by the main menu's free
+// battle, which opens the online lobby list).
+extern uint8_t g_LocalRoomFlag;
 
 struct SGameGlobals {
     int32_t sceneId = 0;          // EScene, updated by the main loop

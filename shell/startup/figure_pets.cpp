@@ -4,7 +4,7 @@
 
 #include "frontend/look_editor.h"
 #include "frontend/menu_pet_stub.h"
-#include "room/room_scene_stub.h"
+#include "frontend/room_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
@@ -28,7 +28,7 @@ void Game_DrawFigurePet(const SFigureRect& destination, int32_t pose, uint32_t c
         return;
     if (scene == kSceneMatch || scene == kSceneResults || scene == kSceneShop)
         return;
-    if (scene == kSceneRoom && g_RoomSubState >= 900)
+    if (scene == kSceneRoom && g_Room.state >= ROOM_INTRO)
         return;
     Shop_AttachPetGraphics(kLocalPetSlot, pet);
     SFigureRect r = destination;

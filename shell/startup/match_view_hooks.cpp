@@ -4,7 +4,7 @@
 #include "matchview/coop_role_pictures.h"
 #include "matchview/player_pet_looks.h"
 #include "profile/coop_panel_stub.h"
-#include "room/room_scene_stub.h"
+#include "frontend/room_state.h"
 #include "shop/pet_graphics_stub.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // From sub-state 900 on, the room's portrait windows show the players' pets.
 bool RoomWindowsShowPets()
 {
-    return g_RoomSubState >= 900;
+    return g_Room.state >= ROOM_INTRO;
 }
 
 } // namespace

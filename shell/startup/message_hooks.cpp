@@ -6,7 +6,8 @@
 #include "online/steam_startup_stub.h"
 #include "platform/win32/timers.h"
 #include "platform/win32/win_messages.h"
-#include "room/room_scene_stub.h"
+#include "frontend/room_state.h"
+#include "room/room_field_lists.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
 #include "shell/base/settings_record.h"
@@ -20,9 +21,9 @@ namespace {
 void SelectRoomListEntryByWheel(int delta)
 {
     if (delta > 0)
-        Room_SelectPreviousListEntry();
+        Room_PreviousField();
     else if (delta < 0)
-        Room_SelectNextListEntry();
+        Room_NextField();
 }
 
 } // namespace
@@ -62,13 +63,13 @@ void Game_OnMouseWheel(uint32_t wParam, int32_t)
     // The delta is signed: a turn towards the user is negative.
     int delta = GET_WHEEL_DELTA_WPARAM(wParam);
     if (g_Game.sceneId == SCENE_ROOM) {
-        if (g_RoomSubState == 200)
+        if (g_Room.state == ROOM_RULES)
             SelectRoomListEntryByWheel(delta);
         else
             Net_ScrollChatByWheel(delta, 0);
     } else if (g_Game.sceneId == SCENE_MATCH) {
         Match_OnMouseWheel(delta);
-    } else if (g_RoomSubState == 200) {
+    } else if (g_Room.state == ROOM_RULES) {
         SelectRoomListEntryByWheel(delta);
     }
 }

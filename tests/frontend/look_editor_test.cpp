@@ -12,6 +12,7 @@
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "frontend/ui/label_button.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
@@ -37,26 +38,26 @@ protected:
         g_SoundRequestHook = nullptr;
         g_LookEditor = SLookEditor();
         g_SharedCharacterFigures[0].Clear();
-        g_RoomSeats.clear();
-        g_RoomEditedFigure = 0;
+        g_Room.units.clear();
+        g_Room.lookPair = 0;
         Shop_GetSteamInventory().loaded = false;
         fetest::SceneTest::TearDown();
     }
-    // A room of one seat with the unit and look, the editor open over it.
+    // A deck page of one unit entry with the unit and look, the editor open over it.
     void Open(int32_t unit, SUnitLook look = SUnitLook(), SUnitLook partner = SUnitLook())
     {
-        g_RoomSeats.assign(1, SRoomPlayer());
-        g_RoomSeats[0].unitId = unit;
-        g_RoomSeats[0].looks[0] = look;
-        g_RoomSeats[0].looks[1] = partner;
-        g_RoomLocalSeat = 0;
-        g_RoomEditedFigure = 0;
+        g_Room.units.assign(1, SRoomUnitEntry());
+        g_Room.units[0].unitId = unit;
+        g_Room.unitIndex = 0;
+        g_Room.looks[0] = look;
+        g_Room.looks[1] = partner;
+        g_Room.lookPair = 0;
         Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
         Menu_SetLookEditorUnit(unit, true);
         g_LookEditor.open = 1;
         s_Sounds.clear();
     }
-    static SUnitLook& Caller(int f = 0) { return g_RoomSeats[0].looks[f]; }
+    static SUnitLook& Caller(int f = 0) { return g_Room.looks[f]; }
     static CLookOptionList& List(int32_t kind) { return g_LookEditor.lists[Menu_GetLookEditorListIndex(kind)]; }
     static void Frame(int x, int y, int left = INPUT_UP, int right = INPUT_UP)
     {
@@ -242,7 +243,7 @@ TEST_F(LookEditor, APresetKeepsTheLookAndItsPet)
     Frame(5, 5);
     EXPECT_TRUE(g_LookEditor.petButton->IsEnabled());
     // The room's pet goes into the preset with the look.
-    g_RoomSeats[0].pet = 7;
+    g_Room.units[0].pet = 7;
     int x = 0, y = 0;
     Frame(g_LookEditor.presetX - 40, g_LookEditor.presetY + 15, INPUT_PRESSED); // save mode on
     EXPECT_TRUE(g_LookEditor.saveMode);
@@ -256,11 +257,11 @@ TEST_F(LookEditor, APresetKeepsTheLookAndItsPet)
 
     // Another look and pet, then loading the preset brings both back.
     Caller().pose = 0;
-    g_RoomSeats[0].pet = -1;
+    g_Room.units[0].pet = -1;
     g_LookEditor.petId = -1;
     Frame(x, y, INPUT_PRESSED);
     EXPECT_EQ(4, Caller().pose);
-    EXPECT_EQ(7, g_RoomSeats[0].pet);
+    EXPECT_EQ(7, g_Room.units[0].pet);
     EXPECT_EQ(7, g_LookEditor.petId);
     EXPECT_EQ(4, g_SharedCharacterFigures[0].GetLooks().at(0).look.pose);
 }
@@ -271,14 +272,14 @@ TEST_F(LookEditor, ThePairsSecondFigureOf20034KeepsOnlyTheHairList)
     // The switch right of the preview, above the pose list's header.
     const int ex = g_LookEditor.previewX + 100, ey = g_LookEditor.previewY - 30;
     Frame(ex, ey, INPUT_PRESSED);
-    EXPECT_EQ(1, g_RoomEditedFigure);
+    EXPECT_EQ(1, g_Room.lookPair);
     EXPECT_TRUE(List(LOOK_OPTION_HAIR).enabled);
     EXPECT_FALSE(List(LOOK_OPTION_POSE).enabled);
     EXPECT_FALSE(List(LOOK_OPTION_COLOUR).enabled);
     EXPECT_FALSE(List(LOOK_OPTION_ACCESSORY).enabled);
     EXPECT_EQ(Text_GetUnitRosterIndex(20035), Menu_GetLookEditorRoster());
     Frame(ex, ey, INPUT_PRESSED);
-    EXPECT_EQ(0, g_RoomEditedFigure);
+    EXPECT_EQ(0, g_Room.lookPair);
     EXPECT_TRUE(List(LOOK_OPTION_POSE).enabled);
 }
 

@@ -7,11 +7,12 @@
 #include "engine/graphics/texture.h"
 #include "frontend/random_filter_window.h"
 #include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "frontend/unit_picker.h"
+#include "match/state/match_state.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "room/choice_countdown.h"
-#include "room/room_scene_stub.h"
 #include "shell/base/frame_globals.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
@@ -312,12 +313,12 @@ TEST_F(UnitPicker, TheRandomPoolFollowsTheFilterAndItsCloseWritesTheSaveOnce)
 
 TEST_F(UnitPicker, TheChoiceCountdownShowsWholeSecondsReddeningOverTheLastNine)
 {
-    g_OnlineRoomFlag = 1;
-    g_RoomChoiceTimerRunning = 1;
-    g_RoomChoiceTimerStart = g_FrameTickCount;
-    g_RoomChoiceTimerLength = 12500;
+    g_OnlineSession = true;
+    g_Room.countdownRunning = 1;
+    g_Room.countdownElapsed = 0.0f;
+    g_Room.countdownLimit = 12500.0f;
     struct Case {
-        uint64_t elapsed;
+        float elapsed;
         int seconds;
         uint32_t tint;
     };
@@ -327,26 +328,26 @@ TEST_F(UnitPicker, TheChoiceCountdownShowsWholeSecondsReddeningOverTheLastNine)
         {20000, 0, 0xFFFFFFFFu},
     };
     for (const Case& c : cases) {
-        g_FrameTickCount = g_RoomChoiceTimerStart + c.elapsed;
+        g_Room.countdownElapsed = c.elapsed;
         EXPECT_EQ(c.seconds, Menu_GetChoiceCountdownSeconds()) << c.elapsed;
         EXPECT_EQ(c.tint, Menu_GetChoiceCountdownTint(c.seconds)) << c.elapsed;
     }
     // Not in sub-states 505 and 606, nor in a room that is not online, nor with the timer stopped.
-    g_FrameTickCount = g_RoomChoiceTimerStart;
+    g_Room.countdownElapsed = 0.0f;
     for (int32_t sub : {505, 606}) {
-        g_RoomSubState = sub;
+        g_Room.state = sub;
         EXPECT_EQ(0, Menu_GetChoiceCountdownSeconds()) << sub;
     }
-    g_RoomSubState = 0;
-    g_OnlineRoomFlag = 0;
+    g_Room.state = 0;
+    g_OnlineSession = false;
     EXPECT_EQ(0, Menu_GetChoiceCountdownSeconds());
-    g_OnlineRoomFlag = 1;
-    g_RoomChoiceTimerRunning = 0;
+    g_OnlineSession = true;
+    g_Room.countdownRunning = 0;
     EXPECT_EQ(0, Menu_GetChoiceCountdownSeconds());
 
     // Drawn at 12 s: the stopwatch (375, 99 to 440, 172) around the point, the two digits 24 px
     // square, 20 px apart, the pair centred on it.
-    g_RoomChoiceTimerRunning = 1;
+    g_Room.countdownRunning = 1;
     g_HudInfoSheet = CTexture::CreateRenderTarget(1024, 1024, true);
     g_HudFieldSheet = CTexture::CreateRenderTarget(1024, 1024, true);
     struct Piece {
@@ -376,8 +377,8 @@ TEST_F(UnitPicker, TheChoiceCountdownShowsWholeSecondsReddeningOverTheLastNine)
         EXPECT_NEAR(float(p.sb), sb, 0.01f) << i;
     }
     g_HudInfoSheet = g_HudFieldSheet = nullptr;
-    g_RoomChoiceTimerRunning = 0;
-    g_OnlineRoomFlag = 0;
+    g_Room.countdownRunning = 0;
+    g_OnlineSession = false;
 }
 
 // The hovered unit's icon wears the badge of its frame group from the pickable atlas, dimmed on a

@@ -12,7 +12,7 @@
 #include "matchview/player_portrait.h"
 #include "matchview/portrait_button.h"
 #include "matchview/view_log.h"
-#include "room/room_scene_stub.h"
+#include "frontend/room_state.h"
 #include "shell/game_globals.h"
 #include "shell/scene_switch.h"
 #include "tests/frontend/frontend_fixture.h"
@@ -128,13 +128,13 @@ TEST_F(Portraits, ThePetStaysBesideHumansOutsideTheWindows)
     for (const auto& [kind, layout, scene, roomState, noPet, drawn] : cases) {
         P(0).controllerKind = kind;
         g_Game.sceneId = scene;
-        g_RoomSubState = roomState;
+        g_Room.state = roomState;
         g_PetDrawCount = 0;
         SFigureRect r{0, 0, 120, 124};
         View_DrawPlayerPortrait(0, 0, r, 0, {0, 0, 119, 123}, 0xFFFFFFFFu, 1, layout, noPet);
         EXPECT_EQ(g_PetDrawCount, drawn ? 1 : 0) << kind << " " << layout << " " << roomState;
     }
-    g_RoomSubState = 0;
+    g_Room.state = 0;
 }
 
 TEST_F(Portraits, WindowLayoutsCutTheRectangleToTheSource)

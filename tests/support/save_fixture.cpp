@@ -37,7 +37,13 @@ std::string MakeSaveFile(const std::vector<SFixtureSlot>& slots, int lastSlot)
         g_SaveData.CurrentUnit = slot.unit;
         g_SaveData.UnitLooks = {slot.looks[0], slot.looks[1]};
         g_SaveData.Stars = slot.stars;
-        g_SaveData.OwnedCards.assign(size_t(slot.cards), 1);
+        if (slot.savedDeck.empty())
+            g_SaveData.OwnedCards.assign(size_t(slot.cards), 1);
+        g_SaveData.OwnedCards.insert(g_SaveData.OwnedCards.end(), slot.savedDeck.begin(), slot.savedDeck.end());
+        for (SUnitDeckRecord& record : g_SaveData.UnitDecks)
+            if (record.unitId == slot.unit)
+                for (size_t k = 0; k < slot.savedDeck.size() && k < size_t(kCardsPerDeck); ++k)
+                    record.cards[0][k] = slot.savedDeck[k];
         stored.slots[i] = Game_MakeStoredSlot(g_SaveData, 0x2468, 0x35);
     }
     g_SaveData = SSaveData();

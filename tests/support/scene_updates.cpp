@@ -10,7 +10,7 @@
 #include "match/match_scene.h"
 #include "profile/profile_scenes_stub.h"
 #include "profile/results/results_scene.h"
-#include "room/room_scene_stub.h"
+#include "room/room_scene.h"
 #include "shell/screens/settings_screen.h"
 #include "shop/shop_scene_stub.h"
 
@@ -20,7 +20,7 @@ const SceneUpdate kSceneUpdates[SCENE_COUNT] = {
     Menu_UpdateSplash,          Menu_UpdateTitle,
     Menu_UpdateSaveSelect,      Game_UpdateSettingsScene,
     Menu_UpdateCharacterSelect, Menu_UpdateMainMenu,
-    Shop_UpdateShopScene,       Room_UpdateRoomScene,
+    Shop_UpdateShopScene,       Room_Update,
     Story_UpdateStoryScene,     Story_UpdateCampaignSelect,
     Profile_UpdateProfileScene, Results_Update,
     Match_UpdateMatchScene,     Story_UpdateEnding,

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "rules/starting_decks.h"
+#include "shell/save_data.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"
@@ -198,6 +200,9 @@ TEST_F(MinigameClickProcess, APersonPlaysTheCardShuffleByClicksAndTheMatchGoesOn
     slots[0].used = true;
     slots[0].name = "Anna";
     slots[0].unit = 101;
+    // The unit's starting deck owned and kept as its saved deck 1, which the deck page loads.
+    slots[0].savedDeck.assign(kCardsPerDeck, 0);
+    Rule_BuildStartingDeck(101, slots[0].savedDeck.data(), kCardsPerDeck, -1);
     ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
     ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
     ASSERT_TRUE(StartGame(run, dir, "road", {"--audio=null", "--minigame=0"}, {"DISPLAY=" + server.Name()}));
@@ -206,11 +211,30 @@ TEST_F(MinigameClickProcess, APersonPlaysTheCardShuffleByClicksAndTheMatchGoesOn
     window.erase(std::remove(window.begin(), window.end(), '\n'), window.end());
     ASSERT_FALSE(window.empty());
 
-    // The slot used last opens the main menu (the option alone starts no match run); free battle
-    // (448, 224) the room; its BEGIN (560, 140) the match.
+    // The slot used last opens the main menu (the option alone starts no match run); Campaign
+    // (702, 224) the campaign select, its free-battle figure (640, 300) the room's rules page, their
+    // OK (1194, 681) the deck page, whose saved deck 1 (90, 158) is loaded; its OK (560, 140) the
+    // intro, which hands over to the match.
     ASSERT_FALSE(ClickUntilLine(640, 360, "Scene 5\n", 0).empty()) << Log();
-    ASSERT_FALSE(ClickUntilLine(448, 224, "Scene 7\n", 0).empty()) << Log();
-    ASSERT_FALSE(ClickUntilLine(560, 140, "Scene 12\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(702, 224, "Campaign select: takes clicks\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(640, 300, "Room: the rules page takes clicks\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(1194, 681, "Room: the deck page takes clicks\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(90, 158, "Room: saved deck 1 loaded\n", 0).empty()) << Log();
+    // The collection's cards (seven columns of two rows, card k at (125 + 129.4 (k % 7),
+    // 379 + 179 (k / 7))) take the places of the saved deck's cards it does not offer.
+    const std::string full = "Room: the deck is full\n";
+    for (int k = 0; k < 14 && Log().find(full) == std::string::npos; ++k) {
+        const int x = 125 + int(129.4 * (k % 7)), y = 379 + 179 * (k / 7);
+        for (int copy = 0; copy < 4 && Log().find(full) == std::string::npos; ++copy) {
+            const size_t from = Log().size();
+            Click(x, y);
+            if (WaitForLine("Room: card ", from, 1500).empty())
+                break;
+        }
+    }
+    ASSERT_NE(Log().find(full), std::string::npos) << Log();
+    ASSERT_FALSE(ClickUntilLine(560, 140, "Room: the intro runs\n", 0).empty()) << Log();
+    ASSERT_FALSE(WaitForLine("Scene 12\n", 0, 60000).empty()) << Log();
     Step("in the match");
 
     // The person's first action choice opens the launcher, however many computer turns come first.

@@ -9,7 +9,7 @@
 #include "engine/debug_log.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_pet_stub.h"
-#include "room/room_scene_stub.h"
+#include "frontend/room_state.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "tests/database/figure_fixture.h"
@@ -31,7 +31,7 @@ protected:
     {
         FigureTest::SetUp();
         g_Game.sceneId = 0;
-        g_RoomSubState = 0;
+        g_Room.state = 0;
         g_LookEditor = SLookEditor();
         g_SaveData.SelectedPet = -1;
         g_PetDrawCount = 0;

@@ -6,7 +6,7 @@
 #include "frontend/look_editor.h"
 #include "frontend/menu_pet_stub.h"
 #include "platform/d3dx/d3dx_shader.h"
-#include "room/room_scene_stub.h"
+#include "frontend/room_state.h"
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/save_data.h"
@@ -21,7 +21,7 @@ protected:
     {
         FigureTest::SetUp();
         g_Game.sceneId = 0;
-        g_RoomSubState = 0;
+        g_Room.state = 0;
         g_LookEditor.petId = -1;
         g_SaveData.SelectedPet = -1;
         g_FloatingPets.clear();
@@ -181,7 +181,7 @@ TEST_F(FigureDrawing, ThePetWhereTheScreenAllowsIt)
     };
     for (const Case& c : cases) {
         g_Game.sceneId = c.scene;
-        g_RoomSubState = c.roomState;
+        g_Room.state = c.roomState;
         g_LookEditor.petId = c.editorPet;
         g_SaveData.SelectedPet = c.savedPet;
         g_PetDrawCount = 0;

@@ -1,6 +1,6 @@
 // The card selection in the built program, as a person plays it: under Xvfb at 1280 x 720 with a
-// fixture user.dat, clicks sent with xdotool from the main menu to free battle and the room's
-// BEGIN; the room's match is seeded (--room-seed=12 on field 0), so the person's first hand is a
+// fixture user.dat, clicks sent with xdotool from the main menu through the campaign select's free
+// battle and the room's rules and deck pages; the room's match is seeded (--room-seed=12 on field 0), so the person's first hand is a
 // card they may use (203). At the person's first action choice (the log names the card action's
 // place) the card action opens the selection (logged with the row's cards), the frame goes to
 // build/frames/CardSelectProcess.row.png, and the usable card is clicked (with YES for an area
@@ -16,6 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "rules/starting_decks.h"
+#include "shell/save_data.h"
+#include "tests/shell_run/display/road_driver.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"
@@ -101,6 +104,9 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
     slots[0].used = true;
     slots[0].name = "Anna";
     slots[0].unit = 101;
+    // The unit's starting deck owned and kept as its saved deck 1, which the deck page loads.
+    slots[0].savedDeck.assign(kCardsPerDeck, 0);
+    Rule_BuildStartingDeck(101, slots[0].savedDeck.data(), kCardsPerDeck, -1);
     ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
     ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
     SGameRun run;
@@ -115,11 +121,25 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
     ASSERT_NE(0ul, window);
     Command("xdotool windowfocus --sync " + std::to_string(window) + " 2>/dev/null");
 
-    // The slot used last opens the main menu; free battle (448, 224) the room; BEGIN (560, 140)
-    // the match.
+    // The slot used last opens the main menu; Campaign (702, 224) the campaign select, its
+    // free-battle figure (640, 300) the room's rules page, their OK (1194, 681) the deck page,
+    // whose saved deck 1 (90, 158) is loaded; its OK (560, 140) the intro, which hands over to the
+    // match.
     ASSERT_FALSE(ClickUntilLine(640, 360, "Scene 5\n", 0).empty()) << Log();
-    ASSERT_FALSE(ClickUntilLine(448, 224, "Scene 7\n", 0).empty()) << Log();
-    ASSERT_FALSE(ClickUntilLine(560, 140, "Scene 12\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(702, 224, "Campaign select: takes clicks\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(640, 300, "Room: the rules page takes clicks\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(1194, 681, "Room: the deck page takes clicks\n", 0).empty()) << Log();
+    ASSERT_FALSE(ClickUntilLine(90, 158, "Room: saved deck 1 loaded\n", 0).empty()) << Log();
+    // The collection's cards take the places of the saved deck's cards it does not offer.
+    road::CRoadDriver deckPage;
+    deckPage.log = log;
+    deckPage.display = "";
+    deckPage.window = window;
+    if (Log().find("Room: the deck is full\n") == std::string::npos) {
+        ASSERT_TRUE(deckPage.FillTheDeck()) << Log();
+    }
+    ASSERT_FALSE(ClickUntilLine(560, 140, "Room: the intro runs\n", 0).empty()) << Log();
+    ASSERT_FALSE(WaitForLine("Scene 12\n", 0, 60000).empty()) << Log();
 
     // The person's first action choice, however many computer turns come before it.
     const std::string choice = WaitForLine("a person here:", 0, 240000);

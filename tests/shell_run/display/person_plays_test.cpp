@@ -1,6 +1,6 @@
 // A person plays the built program from its title to a match's results, as a process: under Xvfb
 // at 1280 x 720, clicks sent with xdotool only. A new game in an empty program folder (its slot,
-// a name, a character), the anniversary notice, free battle, the room's READY, then a seeded match
+// a name, a character), the anniversary notice, the campaign select's free battle, the room's rules and deck pages and its intro, then a seeded match
 // (--room-seed, --room-field, --goal-level keep it short and alike from run to run; --match-speed
 // runs ten updates a frame) of the person against three computer players, played to the results. Every prompt the person meets is
 // answered by a click where the log says it opened (its line names its clickable places), given
@@ -169,8 +169,8 @@ protected:
         return line;
     }
 
-    // `unit` (0: the save's) is picked in the room's unit picker before READY; `more` are further
-    // options of the program.
+    // `unit` (0: the save's) is picked in the deck page's unit picker before its OK; `more` are
+    // further options of the program.
     void StartAt(const std::string& seed, const std::string& field, int32_t unit = 0,
                  const std::vector<std::string>& more = {});
     void WalkToTheMatch(int32_t unit);
@@ -196,8 +196,8 @@ protected:
 // 1280 x 720 (as the road test walks it): the title's first strip at y 210, the character
 // select's slot 1 at y 360 with its yes at (318, 360) left of the plate and its no at (962, 360), the name keys 'A' and 'B' at (580, 260) and
 // (620, 260), done at (920, 560), character 2 at x 700 with yes at (520, 510); the main menu's
-// notice closes with a click at (640, 690), free battle at (448, 224); the room's READY at
-// (560, 140), beside BACK.
+// notice closes with a click at (640, 690); then the local free battle's road (road_driver.h:
+// Campaign, the free-battle figure, the rules page's OK, the deck page's OK and the intro).
 void PersonPlays::WalkToTheMatch(int32_t unit)
 {
     ASSERT_TRUE(driver.ClickUntilScene(640, 360, 1, 1)) << Log();
@@ -226,39 +226,30 @@ void PersonPlays::WalkToTheMatch(int32_t unit)
     ASSERT_TRUE(driver.ClickUntilScene(520, 510, 5, 1)) << Log();
     ASSERT_TRUE(driver.WaitForLog("Notice: takes a click\n")) << Log();
     ASSERT_TRUE(ClickUntilLog(640, 690, "Notice: closed\n")) << Log();
-    ASSERT_TRUE(driver.ClickUntilScene(448, 224, 7, 1)) << Log();
+    ASSERT_TRUE(driver.OpenTheLocalRoom()) << Log();
+    ASSERT_TRUE(driver.LeaveTheRulesPage()) << Log();
     if (unit != 0)
         PickUnit(unit);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(driver.ClickUntilScene(560, 140, 12, 1)) << Log();
+    // The new save's own cards make the deck.
+    ASSERT_TRUE(driver.FillTheDeck()) << Log();
+    ASSERT_TRUE(driver.StartTheMatch()) << Log();
 }
 
-// The room's "Change character" label (x 1145, y 341 at 1280 x 720: the character column's middle,
-// its panel's top plus 245) opens the unit picker, which darkens the room; the picker's cells stand
-// on a grid turned by 45 degrees, cell (column c, row r) at (640 + 60 (c + r - 7), 360 + 60 (r - c)).
+// The deck page's portrait (x 1145, y 450 at 1280 x 720: the unit column's middle) opens the unit
+// picker, which darkens the room; the picker's cells stand on a grid turned by 45 degrees, cell
+// (column c, row r) at (640 + 60 (c + r - 7), 360 + 60 (r - c)).
 void PersonPlays::PickUnit(int32_t unit)
 {
     static const std::map<int32_t, std::pair<int, int>> kCells = {{20003, {2, 1}}, {20006, {1, 3}}};
     ASSERT_EQ(kCells.count(unit), 1u) << unit;
     const auto [c, r] = kCells.at(unit);
     const int x = 640 + 60 * (c + r - 7), y = 360 + 60 * (r - c);
-    // The character column's light backing above the figure, where the picker has no cell: light
-    // once the room has faded in (seen twice, a second apart), dark under the picker's veil.
-    const auto backing = [&](const SFrame& f) {
-        return f.Share(1040, 140, 1250, 170, [](uint32_t v) { return R(v) + G(v) + B(v) > 600; });
-    };
-    ASSERT_TRUE(road::CRoadDriver::PollFor(20000, [&] {
-        if (backing(Grab()) < 0.8)
-            return false;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        return backing(Grab()) > 0.8;
-    }));
-    ASSERT_TRUE(driver.ClickUntil(1145, 341, [&] { return backing(Grab()) < 0.05; })) << Log();
+    ASSERT_TRUE(ClickUntilLog(1145, 450, "Room: the unit picker opens\n")) << Log();
     // The unit's face stands out of the veil at its cell.
     Frame("UnitPicker", [&](const SFrame& f) {
-        return backing(f) < 0.05 &&
-               f.Share(x - 25, y - 25, x + 25, y + 25, [](uint32_t v) { return R(v) + G(v) + B(v) > 150; }) > 0.3;
+        return f.Share(x - 25, y - 25, x + 25, y + 25, [](uint32_t v) { return R(v) + G(v) + B(v) > 150; }) > 0.3;
     });
     ASSERT_EQ(Count("Room: card "), 0u) << "a click meant for the picker placed a card";
     ASSERT_TRUE(ClickUntilLog(x, y, "Room: the local player picked unit " + std::to_string(unit))) << Log();

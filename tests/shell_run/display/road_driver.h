@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "tests/shell_run/display/screen_grab.h"
+#include "tests/support/child_process.h"
 #include "tests/support/test_paths.h"
 
 namespace road {
@@ -112,6 +113,52 @@ public:
     bool ClickUntilLog(int x, int y, const std::string& text, size_t n) const
     {
         return ClickUntil(x, y, [&] { return LogCount(text) >= n; });
+    }
+
+    // Clicks at (x, y) until the log holds `text` once more than now.
+    bool ClickUntilMoreLog(int x, int y, const std::string& text) const
+    {
+        return ClickUntilLog(x, y, text, LogCount(text) + 1);
+    }
+
+    // The local free battle's road at 1280 x 720. From the main menu: Campaign at (702, 224) opens
+    // the campaign select, whose free-battle figure at (640, 300) opens the room's rules page.
+    bool OpenTheLocalRoom() const
+    {
+        return ClickUntilMoreLog(702, 224, "Campaign select: takes clicks\n") &&
+               ClickUntilMoreLog(640, 300, "Room: the rules page takes clicks\n");
+    }
+    // The rules page's OK at (1194, 681) opens the deck page.
+    bool LeaveTheRulesPage() const { return ClickUntilMoreLog(1194, 681, "Room: the deck page takes clicks\n"); }
+    // The deck page's saved deck n (1..5) at (90 + 32 (n - 1), 158) loads it.
+    bool LoadSavedDeck(int n) const
+    {
+        return ClickUntilMoreLog(90 + 32 * (n - 1), 158, "Room: saved deck " + std::to_string(n) + " loaded\n");
+    }
+    // Fills the deck page's deck from the collection: its cards (seven columns of two rows, card k
+    // at (125 + 129.4 (k % 7), 379 + 179 (k / 7))) are clicked in turn, each until it gives no
+    // more copies, until the page says the deck is full. False when the collection runs out first.
+    bool FillTheDeck() const
+    {
+        const std::string placed = "Room: card ", full = "Room: the deck is full\n";
+        const size_t before = LogCount(full);
+        for (int k = 0; k < 14 && LogCount(full) == before; ++k) {
+            const int x = 125 + int(129.4 * (k % 7)), y = 379 + 179 * (k / 7);
+            for (int copy = 0; copy < 4 && LogCount(full) == before; ++copy) {
+                const size_t now = LogCount(placed);
+                Click(x, y);
+                if (!PollFor(pace.settleMs, [&] { return LogCount(placed) > now; }))
+                    break;
+            }
+        }
+        return LogCount(full) > before;
+    }
+    // The deck page's OK at (560, 140) starts the match: the intro, then scene 12.
+    bool StartTheMatch() const
+    {
+        const size_t matches = LogCount(SceneLine(12));
+        return ClickUntilLog(560, 140, "Room: the intro runs\n", LogCount("Room: the intro runs\n") + 1) &&
+               WaitForScene(12, matches + 1);
     }
 
     template <typename Done>

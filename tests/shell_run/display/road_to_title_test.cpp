@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/window_capture.h"
 #include "text/text_format.h"
+#include "rules/starting_decks.h"
 #include "tests/shell_run/display/road_driver.h"
 #include "tests/shell_run/display/screen_grab.h"
 
@@ -63,6 +65,15 @@ protected:
     bool Grab(std::vector<uint8_t>& rgba, int& w, int& h)
     {
         return testsupport::CaptureXWindow(driver.window, rgba, w, h);
+    }
+    // The scene the log entered last before it first entered `scene`, -1 when none.
+    static int SceneBefore(const std::string& all, int scene)
+    {
+        const size_t at = all.find("Scene " + std::to_string(scene) + "\n");
+        if (at == std::string::npos || at == 0)
+            return -1;
+        const size_t before = all.rfind("Scene ", at - 1);
+        return before == std::string::npos ? -1 : std::atoi(all.c_str() + before + 6);
     }
     // Saves the window as build/frames/RoadToTheTitle.<name>.png and returns the pixel at (x, y).
     uint32_t Capture(const std::string& name, int x = 0, int y = 0)
@@ -381,93 +392,126 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
     Stop(run);
 }
 
-// 1280 x 720, the road on from the main menu: free battle at (448, 224) opens the room (Steam on the
-// embedded backend); the character column's "Change character" opens the unit picker, where unit
-// 20007 sits at (700, 480); "Change look" opens the look editor, whose colour list's header is at
-// (803, 327) and, open, shows colour 3 at (885, 229), and whose OK is at (640, 586); the pool's
-// first card at (125, 380) goes into the selected deck slot; BEGIN at (560, 140) starts the match;
-// the match's pause menu (Escape) has quit at (640, 475) and its yes at (490, 525), which come back
-// to the room with the same seats.
-TEST_F(RoadToTheTitle, FreeBattleOpensTheRoomWhoseMatchComesBackToIt)
+// 1280 x 720, a local free battle by clicks and keys: the title's load game (y 310), slot 0 at
+// y 230 with its OK at (318, 230); the main menu's Campaign (702, 224) opens the campaign select,
+// whose free-battle figure (640, 300) opens the room's rules page. There the field's lower arrow
+// (200, 440) steps to the next field, "off" (1194, 551) turns the field events off and OK
+// (1194, 681) opens the deck page. On the deck page the portrait (1145, 450) opens the unit
+// picker, where unit 20007 sits at (700, 480); the deck is filled from the collection
+// (road_driver.h), deck slot 0 (101, 235) is emptied and the collection's first card (125, 380)
+// goes into it; the save-mode button (49, 161) and saved deck 2
+// (122, 158) store the deck; OK (560, 140) starts the intro, which hands over to the match. The
+// match's pause menu (Escape) has quit at (640, 475) and its yes at (490, 525): the room's rules
+// page again. Its BACK (1074, 681) goes to the campaign select, whose back (1170, 670) goes to the
+// main menu; free battle (448, 224) opens the lobby list, whose back (1160, 660) returns.
+TEST_F(RoadToTheTitle, TheCampaignsFreeBattleSetsUpAMatchThatComesBackToTheRoom)
 {
     std::vector<testsupport::SFixtureSlot> slots(3);
     slots[0].used = true;
     slots[0].name = "Anna";
     slots[0].unit = 101;
+    slots[0].homeMarks = {18}; // the anniversary gift had: no notice over the menu
+    // The cards of unit 20007's starting deck owned twice, to build its deck from.
+    int32_t start[kCardsPerDeck] = {};
+    Rule_BuildStartingDeck(20007, start, kCardsPerDeck, -1);
+    for (int twice = 0; twice < 2; ++twice)
+        slots[0].savedDeck.insert(slots[0].savedDeck.end(), std::begin(start), std::end(start));
     ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
-    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
-    // Unit 20007's colour 3 is unlocked in the save.
-    g_SaveFolder = dir + "/road";
-    ASSERT_TRUE(Game_LoadSaveSlot(0));
-    g_SaveData.ColourUnlocks[7][3] = savemark::kColour;
-    ASSERT_TRUE(Game_WriteSaveFile(0, false));
-    g_SaveFolder.clear();
+    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, -1));
 
     SGameRun run;
     Start(run);
-    ASSERT_TRUE(ClickUntilScene(640, 360, 5, 1)) << testsupport::ReadTextFile(log); // the slot used last
-    // From the splash the menu opens with the title's introduction; clicks take it away.
-    ASSERT_TRUE(ClickUntilLog(640, 700, "Main menu: shown\n", 1)) << testsupport::ReadTextFile(log);
-    ASSERT_TRUE(ClickUntilScene(448, 224, 7, 1)) << testsupport::ReadTextFile(log);
-    // The room's top bar once its fade from black is over.
-    EXPECT_TRUE(WaitForPixel(640, 5, kBar));
-    EXPECT_TRUE(Near(CaptureWhenStill("room", 640, 5), kBar, 6));
+    ASSERT_TRUE(ClickUntilScene(640, 360, 1, 1)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(OpenTitleMenu());
+    ASSERT_TRUE(ClickUntilScene(640, 310, 2, 1)); // load game
+    ASSERT_TRUE(ClickUntilSlotConfirmation(640, 230));
+    ASSERT_TRUE(ClickUntilScene(640 - 322, 230, 5, 1)) << testsupport::ReadTextFile(log); // OK
+    ASSERT_TRUE(WaitForLog("Main menu: shown\n")) << testsupport::ReadTextFile(log);
 
-    // The unit picker: its veil darkens the room; unit 20007 is picked.
-    const uint32_t backdrop = Peek(1270, 715);
-    ASSERT_TRUE(ClickUntilChanged(1145, 341, 1270, 715));
-    // Resting on the icon shows its card: the window changes once more after the pointer came.
-    driver.Command("xdotool mousemove --sync --window " + std::to_string(driver.window) + " 700 470");
-    std::vector<uint8_t> resting, now;
-    int w = 0, h = 0;
-    Grab(resting, w, h);
-    road::CRoadDriver::PollFor(5000, [&] { return Grab(now, w, h) && screengrab::ChangedShare(resting, now) > 0.002; });
-    EXPECT_LT(int(CaptureWhenStill("unit_picker", 1270, 715) & 0xFF), int(backdrop & 0xFF) - 60);
+    ASSERT_TRUE(ClickUntilLog(702, 224, "Campaign select: takes clicks\n", 1)) << testsupport::ReadTextFile(log);
+    CaptureWhenStill("campaign_select");
+    ASSERT_TRUE(ClickUntilLog(640, 300, "Room: the rules page takes clicks\n", 1)) << testsupport::ReadTextFile(log);
+    EXPECT_EQ(9, SceneBefore(testsupport::ReadTextFile(log), 7));
+    CaptureWhenStill("rules_page");
+
+    // The rules page: the next field twice, the field events off, OK.
+    ASSERT_TRUE(ClickUntilLog(200, 440, "Room: field choice ", 1)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilLog(200, 440, "Room: field choice ", 2)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilLog(1194, 551, "Room: field events off\n", 1)) << testsupport::ReadTextFile(log);
+    CaptureWhenStill("rules_page_set");
+    ASSERT_TRUE(ClickUntilLog(1194, 681, "Room: the deck page takes clicks\n", 1)) << testsupport::ReadTextFile(log);
+    CaptureWhenStill("deck_page");
+
+    // The deck page: unit 20007 from the picker, a collection card into slot 0, the deck stored as
+    // saved deck 2.
+    ASSERT_TRUE(ClickUntilLog(1145, 450, "Room: the unit picker opens\n", 1)) << testsupport::ReadTextFile(log);
+    CaptureWhenStill("unit_picker");
     ASSERT_TRUE(ClickUntilLog(700, 480, "Room: the local player picked unit 20007", 1)) << testsupport::ReadTextFile(log);
-    CaptureWhenStill("room_picked");
+    CaptureWhenStill("deck_page_picked");
+    ASSERT_TRUE(driver.FillTheDeck()) << testsupport::ReadTextFile(log);
+    const size_t placedBefore = Count(testsupport::ReadTextFile(log), "placed in deck slot 0");
+    ASSERT_TRUE(driver.ActUntil(
+        [&] {
+            Click(101, 235);
+            Click(125, 380);
+        },
+        [&] { return Count(testsupport::ReadTextFile(log), "placed in deck slot 0") > placedBefore; }))
+        << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(driver.ActUntil(
+        [&] {
+            Click(49, 161);
+            Click(122, 158);
+        },
+        [&] { return driver.LogCount("Room: saved deck 2 stored\n") >= 1; }))
+        << testsupport::ReadTextFile(log);
+    CaptureWhenStill("deck_page_saved");
 
-    // The look editor: its colour list opens above the header, colour 3 is chosen, OK closes it.
-    ASSERT_TRUE(ClickUntilChanged(1145, 368, 1270, 715, 20));
-    ASSERT_TRUE(ClickUntilChanged(803, 327, 885, 229, 30));
-    CaptureWhenStill("look_editor_colours");
-    // Colour 3 taken: the list closes over the header again.
-    const uint32_t listed = Peek(885, 229);
-    ASSERT_TRUE(driver.ClickUntil(885, 229, [&] { return !Near(Peek(885, 229), listed, 30); }));
-    CaptureWhenStill("look_editor");
-    ASSERT_TRUE(ClickUntilLog(640, 586, "Room: the local player's look is colour 3,", 1)) << testsupport::ReadTextFile(log);
-
-    // A pool card into the deck.
-    ASSERT_TRUE(ClickUntilLog(125, 380, "placed in deck slot 0", 1)) << testsupport::ReadTextFile(log);
-    CaptureWhenStill("room_deck");
-
-    ASSERT_TRUE(ClickUntilScene(560, 140, 12, 1)) << testsupport::ReadTextFile(log);
+    // OK: the intro, then the match (scene 7 to 12).
+    ASSERT_TRUE(ClickUntilLog(560, 140, "Room: the intro runs\n", 1)) << testsupport::ReadTextFile(log);
+    CaptureWhenStill("intro");
+    ASSERT_TRUE(WaitForScene(12, 1)) << testsupport::ReadTextFile(log);
     const std::string started = testsupport::ReadTextFile(log);
+    EXPECT_EQ(7, SceneBefore(started, 12)) << started;
     EXPECT_NE(std::string::npos, started.find("Room: a local match on field ")) << started;
-    EXPECT_NE(std::string::npos, started.find(", units 20007, ")) << "the local seat plays the picked unit";
-    // The match drawn: its fade from black over (the board's middle lit in two grabs in a row).
     road::CRoadDriver::PollFor(30000, [&] { return !Near(Peek(640, 360), 0, 16) && !Near(Peek(640, 200), 0, 16); });
     Capture("match");
 
-    // Pause, quit, yes: back in the room. Each step is given again until the game says it was
-    // taken (a busy machine may drop a key or a click in a fade; the match takes keys once its
-    // opening is over).
+    // Pause, quit, yes: back in the room's rules page. Each step is given again until the game
+    // says it was taken (the match takes keys once its opening is over).
     ASSERT_TRUE(driver.ActUntil([&] { driver.Key("Escape"); }, [&] { return driver.LogCount("Pause menu: open\n") >= 1; }))
         << testsupport::ReadTextFile(log);
     Capture("match_paused");
     ASSERT_TRUE(ClickUntilLog(640, 475, "Pause menu: asks whether to give up the match", 1))
         << testsupport::ReadTextFile(log);
     ASSERT_TRUE(ClickUntilScene(490, 525, 7, 2)) << testsupport::ReadTextFile(log);
-    EXPECT_TRUE(WaitForPixel(640, 5, kBar));
-    EXPECT_TRUE(Near(CaptureWhenStill("room_again", 640, 5), kBar, 6));
+    ASSERT_TRUE(WaitForLog("Room: the rules page takes clicks\n", 2)) << testsupport::ReadTextFile(log);
+    CaptureWhenStill("rules_page_again");
+
+    // Back through the campaign select to the main menu; its free battle opens the lobby list,
+    // whose back returns to the menu.
+    ASSERT_TRUE(ClickUntilLog(1074, 681, "Campaign select: takes clicks\n", 2)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilLog(1170, 670, "Main menu: shown\n", 2)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilLog(448, 224, "Room: the lobby list takes clicks\n", 1)) << testsupport::ReadTextFile(log);
+    CaptureWhenStill("lobby_list");
+    ASSERT_TRUE(ClickUntilLog(1160, 660, "Main menu: shown\n", 3)) << testsupport::ReadTextFile(log);
     Stop(run);
 
-    // The save remembers the picked unit.
+    // The save holds the picked unit and its saved deck 2 with the placed card.
+    const std::string all = testsupport::ReadTextFile(log);
+    const size_t at = all.find("Room: card ");
+    ASSERT_NE(at, std::string::npos);
+    const int32_t placed = std::atoi(all.c_str() + at + 11);
     g_SaveFolder = dir + "/road";
     ASSERT_TRUE(Game_LoadSaveSlot(0));
     g_SaveFolder.clear();
-    EXPECT_EQ(20007, g_SaveData.CurrentUnit);
-    ASSERT_FALSE(g_SaveData.UnitLooks.empty());
-    EXPECT_EQ(3, g_SaveData.UnitLooks[0].colourVariant);
+    const SUnitDeckRecord* record = nullptr;
+    for (const SUnitDeckRecord& r : g_SaveData.UnitDecks)
+        if (r.unitId == 20007)
+            record = &r;
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(placed, record->cards[1][0]);
+    for (int i = 0; i < kCardsPerDeck; ++i)
+        EXPECT_NE(0, record->cards[1][i]) << "card " << i << " of saved deck 2";
 }
 
 } // namespace

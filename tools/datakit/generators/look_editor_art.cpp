@@ -5,6 +5,7 @@
 #include "tools/datakit/generators/look_editor_art.h"
 
 #include <cmath>
+#include <utility>
 
 #include "database/outfits.h"
 #include "frontend/look_editor.h"
@@ -262,10 +263,41 @@ Canvas RoomPanelSheet()
     p.borderWidth = 5;
     p.radius = 22;
     p.gloss = 0.15f;
-    Plate(c, 0, 0, 640, 400, p);
+    // The look editor's panel below the rules page's cells.
+    Plate(c, 0, 400, 640, 800, p);
     // A soft stage under the preview figure and a band behind the preset row.
-    c.Ellipse(320, 272, 110, 18, Rgba{0, 0, 0, 40});
-    cardart::RoundedRect(c, 70, 34, 520, 78, 12, Rgba{120, 90, 60, 40});
+    c.Ellipse(320, 672, 110, 18, Rgba{0, 0, 0, 40});
+    cardart::RoundedRect(c, 70, 434, 520, 478, 12, Rgba{120, 90, 60, 40});
+    // The rules page's cells: the rules-only panel, the lobby panel with its inset for the lobby's
+    // name and password, the rule arrows and the random field's button.
+    SPlate rules;
+    rules.top = Rgba{250, 244, 232, 245};
+    rules.bottom = Rgba{232, 220, 198, 245};
+    rules.border = Rgba{130, 96, 60, 255};
+    rules.borderWidth = 4;
+    rules.radius = 14;
+    rules.gloss = 0.12f;
+    Plate(c, 0, 0, 288, 116, rules);
+    Plate(c, 0, 119, 288, 375, rules);
+    SPlate inset;
+    inset.top = Rgba{214, 200, 176, 255};
+    inset.bottom = Rgba{236, 226, 206, 255};
+    inset.border = Rgba{150, 118, 80, 255};
+    inset.borderWidth = 2;
+    inset.radius = 8;
+    Plate(c, 7, 268, 281, 359, inset);
+    const Rgba arrow{200, 120, 40, 255};
+    Polygon(c, {{314.0f, 2.0f}, {314.0f, 23.0f}, {294.0f, 12.5f}}, arrow);
+    Polygon(c, {{319.0f, 2.0f}, {319.0f, 23.0f}, {339.0f, 12.5f}}, arrow);
+    SPlate dice;
+    dice.top = Rgba{255, 226, 120, 255};
+    dice.bottom = Rgba{220, 160, 40, 255};
+    dice.border = Rgba{120, 80, 20, 255};
+    dice.borderWidth = 2;
+    dice.radius = 5;
+    Plate(c, 292, 30, 318, 56, dice);
+    for (const auto& [x, y] : {std::pair{299, 37}, std::pair{305, 43}, std::pair{311, 49}})
+        c.Ellipse(x, y, 2, 2, Rgba{90, 50, 10, 255});
     // The confirm overlay: a green plate with a tick.
     SPlate ok;
     ok.top = Rgba{130, 220, 130, 255};

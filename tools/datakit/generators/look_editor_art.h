@@ -12,8 +12,10 @@ namespace datakit {
 Canvas LookEditorAtlas();
 // field/homemark_icons (512 x 512): home mark m as a 64-px icon at (256 (m div 8), 64 (m mod 8)).
 Canvas HomeMarkIconSheet();
-// qzaadd/prepar_pic6 (1024 x 1024): the look editor's 640 x 400 panel at (0, 0) and the room's
-// confirm overlay at (890, 700).
+// qzaadd/prepar_pic6 (1024 x 1024): the rules page's cells (the rules-only panel (0, 0)-(287, 115),
+// the lobby panel (0, 119)-(287, 374) with its inset (7, 268)-(280, 358), the rule arrows
+// (292, 1)-(341, 24), the random field's button (292, 30)-(317, 55)), the look editor's 640 x 400
+// panel at (0, 400) and the room's confirm overlay at (890, 700).
 Canvas RoomPanelSheet();
 
 } // namespace datakit

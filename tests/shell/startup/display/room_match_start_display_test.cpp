@@ -1,4 +1,4 @@
-// A match started the room's way (the seats handed to the match by the room's BEGIN) shows what
+// A match started the room's way (the records the deck page's OK hands to the match) shows what
 // the command line's match run shows: the units' figures on the board, the faces in the player
 // windows and the names on their plates. The frame (build/frames/RoomMatchStart.png) is
 // checked against the same frame drawn from the records as the room's match used to start them:
@@ -6,14 +6,19 @@
 #include <algorithm>
 
 #include "board/field_info.h"
-#include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "frontend/screen_records.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_records.h"
 #include "matchview/player_windows.h"
 #include "matchview/unit_draw_list.h"
-#include "room/room_scene_stub.h"
+#include "room/room_intro.h"
+#include "room/room_match_start.h"
+#include "room/room_member_lists.h"
+#include "room/room_random.h"
+#include "shell/game_globals.h"
+#include "shell/texture_registry.h"
 #include "rules/starting_decks.h"
 #include "tests/matchview/display/match_view_display.h"
 #include "tests/matchview/hud_scene.h"
@@ -34,23 +39,27 @@ protected:
         SFieldInfo field = g_Board;
         field.loadError = FieldLoadOk;
         g_FieldList.assign(1, field);
-        // The room's seats: the local player and three computer players, named as the room names them.
-        std::vector<SRoomPlayer>& seats = g_RoomSeats;
-        seats.assign(4, SRoomPlayer());
-        g_RoomLocalSeat = 0;
-        const int32_t units[4] = {20001, 20002, 20003, 20004};
-        for (size_t i = 0; i < 4; ++i) {
-            seats[i].controllerKind = i == 0 ? kControllerLocalHuman : kControllerLocalCpu;
-            seats[i].unitId = units[i];
-            Game_SetCpuPlayerName(units[i], seats[i].encodedName);
-            Rule_BuildStartingDeck(units[i], seats[i].deck, 10, -1);
-        }
+        // The room's records: the local player with its unit and deck, three computer seats the
+        // match start fills.
+        Room_ResetPlayerRecords(4);
+        g_LocalPlayer = 0;
+        g_IsMatchHost = 1;
+        g_OnlineSession = false;
+        g_InCampaignStage = 0;
+        g_MatchFieldNumber = 0;
+        Room_SeedRandom(7);
+        for (size_t i = 0; i < 4; ++i)
+            g_Players[i].controllerKind = i == 0 ? kControllerLocalHuman : kControllerLocalCpu;
+        CInGamePlayer& local = g_Players[0];
+        local.unitId = 20001;
+        Game_SetCpuPlayerName(local.unitId, local.encodedName);
+        Rule_BuildStartingDeck(local.unitId, local.deck, 10, -1);
     }
     void TearDown() override
     {
         Game_ReleasePlayerRecords(g_Players, true);
         g_FieldList.clear();
-        g_RoomSeats.clear();
+        g_Players.clear();
         hudscene::ForgetHudSheets();
         kitcards::ReleaseCardWorld();
         MatchViewDisplay::TearDown();
@@ -82,7 +91,8 @@ protected:
 
 TEST_P(RoomMatchStart, TheRoomsMatchShowsFiguresFacesAndNames)
 {
-    ASSERT_TRUE(Room_StartLocalMatch());
+    Room_StartMatch();
+    ASSERT_EQ(g_Room.state, ROOM_MATCH_STARTED);
     ASSERT_EQ(g_Players.size(), 4u);
     Place();
     DrawMatch();
@@ -116,6 +126,68 @@ TEST_P(RoomMatchStart, TheRoomsMatchShowsFiguresFacesAndNames)
         const int nameL = right ? a.x - 152 : a.x + 14;
         EXPECT_GE(ChangedBox(bare, nameL, a.y0 + 22, nameL + 120, a.y0 + 44), 40) << "the name of window " << slot;
     }
+}
+
+// The intro of the same start (build/frames/RoomIntro_*.png): at t = 100 the four cards stand at
+// W/2 - 285 + 190 i, the odd ones 20 px lower, and the countdown shows its digit for t; at t = 260
+// the portraits are turning while the cards stay.
+TEST_P(RoomMatchStart, TheIntroLinesUpTheCardsCountsDownAndTurnsThePortraits)
+{
+    Room_StartMatch();
+    ASSERT_EQ(g_Players.size(), 4u);
+    g_PrepareSheets[3] = Game_LoadRegistryTexture("system/prepar_pic3");
+    g_PrepareSheets[4] = Game_LoadRegistryTexture("system/prepar_pic4");
+    g_PrepareSheets[6] = Game_LoadRegistryTexture("system/prepar_sys");
+    ASSERT_NE(nullptr, g_PrepareSheets[3]);
+    ASSERT_NE(nullptr, g_PrepareSheets[4]);
+    ASSERT_NE(nullptr, g_PrepareSheets[6]);
+    g_Room.state = ROOM_INTRO;
+    const auto draw = [&](int t, bool intro) {
+        g_Room.stateTimer = t;
+        ASSERT_TRUE(Eng_BeginScene());
+        Eng_ClearColor(0xFF5A8CC0u);
+        if (intro)
+            Room_DrawIntro();
+        Eng_EndScene();
+        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+    };
+    draw(0, false);
+    const std::vector<uint8_t> bare = frame;
+    draw(50, true);
+    const std::vector<uint8_t> four = frame;
+    draw(150, true);
+    const std::vector<uint8_t> two = frame;
+    draw(260, true);
+    const std::vector<uint8_t> turning = frame;
+    draw(100, true);
+    testsupport::SaveFramePng("RoomIntro_t100_" + viewdisplay::SizeName(GetParam()), frameWidth, frameHeight, frame);
+    const int W = frameWidth, H = frameHeight;
+    for (int i = 0; i < 4; ++i) {
+        int x = 0, y = 0;
+        Room_GetIntroCardCentre(i, x, y);
+        EXPECT_EQ(x, W / 2 - 285 + 190 * i);
+        EXPECT_EQ(y, H / 2 + (i % 2 ? 20 : 0));
+        // The card's lower part, under the portraits.
+        EXPECT_GT(ChangedBox(bare, x - 90, y + 95, x + 90, y + 130), 90 * 30) << "card " << i;
+        // The strip just under an even card's top edge is empty above an odd card.
+        const int strip = ChangedBox(bare, x - 90, H / 2 - 182, x + 90, H / 2 - 170);
+        if (i % 2)
+            EXPECT_LT(strip, 40) << "card " << i << " stands 20 px lower";
+        else
+            EXPECT_GT(strip, 170 * 10) << "card " << i;
+        // At 260 the portraits turn: their band differs, the card's foot does not.
+        EXPECT_GT(ChangedBox(turning, x - 95, y - 120, x + 95, y + 60), 400) << "portrait " << i;
+        EXPECT_LT(ChangedBox(turning, x - 90, y + 125, x + 90, y + 134), 20) << "card " << i;
+    }
+    // The countdown's digit: 3 at t = 100, another at 50 and at 150, in the same place.
+    const int dl = W - 105, dt = H - 105, dr = W - 15, db = H - 15;
+    EXPECT_GT(ChangedBox(bare, dl, dt, dr, db), 300);
+    EXPECT_GT(ChangedBox(four, dl, dt, dr, db), 50);
+    EXPECT_GT(ChangedBox(two, dl, dt, dr, db), 50);
+    frame = turning;
+    testsupport::SaveFramePng("RoomIntro_t260_" + viewdisplay::SizeName(GetParam()), frameWidth, frameHeight, frame);
+    for (int k : {3, 4, 6})
+        g_PrepareSheets[k] = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoomMatchStart, ::testing::Values(viewdisplay::SScreen{1280, 720}),

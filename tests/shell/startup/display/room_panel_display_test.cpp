@@ -6,6 +6,7 @@
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "profile/profile_texts_stub.h"
 #include "room/room_deck_panel.h"
 #include "rules/starting_decks.h"
@@ -51,6 +52,11 @@ protected:
         g_RoomSeats.assign(1, SRoomPlayer());
         g_RoomSeats[0].unitId = unit;
         g_RoomLocalSeat = 0;
+        // The deck page's unit entry, which the look editor edits.
+        g_Room.units.assign(1, SRoomUnitEntry());
+        g_Room.units[0].unitId = unit;
+        g_Room.unitIndex = 0;
+        g_Room.looks[0] = g_Room.looks[1] = SUnitLook();
         Rule_BuildStartingDeck(unit, g_RoomSeats[0].deck, 10, -1);
         g_RoomPanel = SRoomPanelState();
         for (int32_t id : Rule_GetDeckPool(unit))
@@ -66,6 +72,7 @@ protected:
         g_SharedCharacterFigures[1].Clear();
         g_LookEditor = SLookEditor();
         g_RoomSeats.clear();
+        g_Room.units.clear();
         g_RoomPanel = SRoomPanelState();
         for (CTexture** t : {&g_PrepareSheets[5], &g_PrepareSheets[6], &g_PrepareSheets[7],
                              &g_UnitDetailPictures.customization, &g_UnitDetailPictures.homeMarkIcons,
@@ -166,7 +173,7 @@ TEST_F(RoomPanelDisplay, LookEditor)
         SetUpRoom(20007);
         for (int v = 1; v <= 8; ++v)
             g_SaveData.ColourUnlocks[7][v] = savemark::kColour;
-        g_RoomEditedFigure = 0;
+        g_Room.lookPair = 0;
         Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
         Menu_SetLookEditorUnit(20007, true);
         g_LookEditor.open = 1;
@@ -219,7 +226,7 @@ TEST_F(RoomPanelDisplay, AHoveredHairAndHatArePreviewedOnTheFigure)
     ASSERT_GE(r, 0);
     g_SaveData.HairColourUnlocks[r][3] = savemark::kHair;
     g_SaveData.HatUnlocks[r][0] = savemark::kHat;
-    g_RoomEditedFigure = 0;
+    g_Room.lookPair = 0;
     Menu_OpenLookEditor(LOOK_EDITOR_ROOM);
     Menu_SetLookEditorUnit(unit, true);
     g_LookEditor.open = 1;
@@ -287,7 +294,7 @@ TEST_F(RoomPanelDisplay, AHoveredHairAndHatArePreviewedOnTheFigure)
     const uint32_t hairHovered = nearest(hairPoint, 0);
     EXPECT_FALSE(Near(hairHovered, ownHair, 30)) << std::hex << hairHovered << " the hovered colour";
     EXPECT_TRUE(Near(nearest(b, body), body, 6)) << "the body stays";
-    EXPECT_EQ(-1, g_RoomSeats[0].looks[0].hairColour) << "hovering chooses nothing";
+    EXPECT_EQ(-1, g_Room.looks[0].hairColour) << "hovering chooses nothing";
 
     // The hair list closes (its header again), the accessory list opens with the top hat hovered.
     CLookOptionList& hairs = g_LookEditor.lists[Menu_GetLookEditorListIndex(LOOK_OPTION_HAIR)];
