@@ -8,6 +8,7 @@
 #include "matchview/card_textures.h"
 #include "online/chat.h"
 #include "online/session_members.h"
+#include "online/steam/service_check.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
 #include "platform/win32/key_state.h"
@@ -114,4 +115,5 @@ void Game_RunFrame()
     Menu_UpdateTitleHeader();
     View_AgeCardPictureCaches();
     Net_RunSteamCallbacks();
+    Net_UpdateServiceCheck(g_FrameTickCount);
 }
