@@ -138,12 +138,8 @@ struct SArrival {
     bool claimsOther;
 };
 
-// Everything the frame delivered, channel by channel. The reader sees one channel at a time, so
-// the order across channels shows at the frame's end: what arrived of a sender until then must be
-// its first packets, none missing; a packet past a gap is out of order.
-void ReadArrivals()
+void SweepChannels(std::vector<SArrival>& got)
 {
-    std::vector<SArrival> got;
     for (int32_t channel : kChannels) {
         uint32_t size = 0;
         uint64_t sender = 0;
@@ -158,6 +154,21 @@ void ReadArrivals()
             got.push_back({sender, int32_t(GetLe(p + 4, 4)), channel, size, size >= 16 && GetLe(p + 8, 8) != sender});
         }
     }
+}
+
+// Everything the frame delivered, channel by channel. The reader sees one channel at a time, so
+// the order across channels shows at the frame's end: what arrived of a sender until then must be
+// its first packets, none missing; a packet past a gap is out of order.
+void ReadArrivals()
+{
+    std::vector<SArrival> got;
+    // A read that finds nothing may fetch what is due meanwhile: the channels are swept again
+    // until a sweep finds nothing, so that the frame ends with everything that had come.
+    for (size_t before = size_t(-1); before != got.size();) {
+        before = got.size();
+        SweepChannels(got);
+    }
+
     std::stable_sort(got.begin(), got.end(),
                      [](const SArrival& x, const SArrival& y) { return x.sender < y.sender || (x.sender == y.sender && x.number < y.number); });
     for (const SArrival& a : got) {

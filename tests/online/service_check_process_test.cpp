@@ -1,6 +1,7 @@
 // Three copies of the program, each with its own program folder and user, meet on one platform
 // service through --service-check: every packet one sends another arrives once, in order, with
-// its real sender; and the lobby hears of a copy that is killed or stopped.
+// its real sender; the lobby hears of a copy that is killed or stopped; and the copies play on
+// when the service itself is killed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -153,6 +154,27 @@ TEST_F(ServiceCheckRun, AKilledAndAStoppedCopyAreHeardToGoAndTheOwnerMovesOn)
     EXPECT_TRUE(testsupport::WaitForFileText(a.logFile, userB + " dropped from the lobby", 20000))
         << testsupport::ReadTextFile(a.logFile);
     EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(6) + std::chrono::milliseconds(1500));
+}
+
+TEST_F(ServiceCheckRun, CopiesPlayOnWhenTheServiceIsKilled)
+{
+    SGameRun& host = Start("h", "host:lost");
+    ASSERT_TRUE(testsupport::WaitForFileText(host.logFile, "Service check: hosting lobby", 30000));
+    SGameRun& a = Start("a", "join:lost");
+    const std::regex all("all 16 packets of [0-9]+ arrived in order");
+    for (SGameRun* run : {&host, &a})
+        ASSERT_TRUE(WaitForCount(*run, all, 1, 60000)) << testsupport::ReadTextFile(run->logFile);
+    m_Service.Signal(SIGKILL);
+    m_Service.Wait(20000);
+    for (SGameRun* run : {&host, &a}) {
+        EXPECT_TRUE(testsupport::WaitForFileText(run->logFile, "lost the service", 20000))
+            << testsupport::ReadTextFile(run->logFile);
+        EXPECT_TRUE(run->process.Running());
+        // Still running its frames: it ends as it always does.
+        run->process.Signal(SIGTERM);
+        EXPECT_TRUE(run->process.Wait(20000));
+        EXPECT_EQ(run->process.ExitCode(), 0) << testsupport::ReadTextFile(run->stderrFile);
+    }
 }
 
 } // namespace
