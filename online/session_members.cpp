@@ -65,6 +65,9 @@ bool Net_IsValidSteamId(uint64_t id)
 
 int Net_FindMemberBySender(uint64_t sender)
 {
+    // No user is 0: a free record holds 0, and must not be found as a sender.
+    if (sender == 0)
+        return -1;
     for (size_t i = 0; i < g_LobbyMembers.size(); ++i) {
         const int slot = SlotOfRecord(i);
         if (slot == g_LocalPlayer)

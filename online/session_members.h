@@ -23,7 +23,8 @@ bool Net_IsOtherSteamId(uint64_t a, uint64_t b);
 // server a non-zero account.
 bool Net_IsValidSteamId(uint64_t id);
 // The slot id (record i: i below 4, else i + 50) of the first record holding the sender, the
-// local one skipped; -1 when none does. The record's state is not looked at.
+// local one skipped; -1 when none does (and for 0, which free records hold). The record's state
+// is not looked at.
 int Net_FindMemberBySender(uint64_t sender);
 // The same bytes to every connected record (state 1 or 2) but the local one and the excluded
 // user (0 excludes nobody), in record order, each send logged with the member's name as an

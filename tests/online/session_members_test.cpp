@@ -101,6 +101,7 @@ TEST_F(SessionMembers, SendersAreFoundByRecordSkippingTheLocalOne)
     g_LocalPlayer = 3;
     EXPECT_EQ(Net_FindMemberBySender(a), 56);
     EXPECT_EQ(Net_FindMemberBySender(0x0110000100000999ull), -1);
+    EXPECT_EQ(Net_FindMemberBySender(0), -1); // not a free record
     EXPECT_TRUE(Net_IsOtherSteamId(1, 2));
     EXPECT_FALSE(Net_IsOtherSteamId(5, 5));
 }
