@@ -11,14 +11,13 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
-#include "match/state/room_match_setup_stub.h"
 #include "match/winner_sequence.h"
 #include "online/match_members.h"
+#include "online/player_slot_block.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/session_packets.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_types.h"
-#include "seasonal/coop_boss_controller_stub.h"
 #include "shell/base/frame_globals.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
@@ -28,7 +27,7 @@ std::string g_LobbyPassword;
 namespace {
 
 constexpr int kInMatchJoin = 2;
-constexpr std::size_t kReplyResultAt = 4, kReplySettingsAt = 8, kReplyPositionsAt = 1048;
+constexpr std::size_t kReplyResultAt = 4, kReplySettingsAt = 8, kReplySlotsAt = 464, kReplyPositionsAt = 1048;
 constexpr std::size_t kPasswordAt = 26, kPasswordRoom = 82, kPasswordKept = 80;
 constexpr std::size_t kTicketAt = 144, kTicketRoom = 1024, kTicketLengthAt = 1168;
 constexpr std::size_t kLevelAt = 108, kPetAt = 140;
@@ -215,29 +214,6 @@ std::array<int32_t, 4> Net_GetPlayerDisplayPositions()
     return positions;
 }
 
-std::array<uint8_t, kRoomSettingsBytes> Net_BuildRoomSettings(int record, bool inMatch)
-{
-    std::array<uint8_t, kRoomSettingsBytes> b{};
-    const int slot = record < 0 ? -1 : (record < 4 ? record : record + 50);
-    Match_PutLe16(b.data(), slot);
-    Match_PutLe16(b.data() + 2, g_MatchFieldNumber);
-    b[4] = g_RoomBoardEvents.on;
-    Match_PutLe16(b.data() + 6, g_RoomBoardEvents.first);
-    Match_PutLe16(b.data() + 8, g_RoomBoardEvents.second);
-    Match_PutLe16(b.data() + 10, g_RoomBoardEvents.third);
-    Match_PutLe16(b.data() + 12, int32_t(std::min<std::size_t>(g_Players.size(), 4)));
-    Match_PutLe16(b.data() + 20, g_HostMemberIndex);
-    b[22] = inMatch ? 1 : 0;
-    Match_PutLe16(b.data() + 24, g_SessionId);
-    // The room's field and field-event choice lists: none here, so every entry is past the end.
-    for (std::size_t n = 0; n < 49 + 21; ++n)
-        b[26 + 6 * n] = b[26 + 6 * n + 1] = 255;
-    b[446] = uint8_t(g_GameMode);
-    b[447] = uint8_t(g_CoopBossController.bossType);
-    b[448] = uint8_t(g_CoopBossController.bossLevel);
-    return b;
-}
-
 void Net_HandleJoinRequests(int kind)
 {
     Net_FinishJoinAuthentications(kind);
@@ -292,8 +268,10 @@ void Net_SendJoinReply(int record, int kind)
     const bool inMatch = kind == kInMatchJoin;
     const auto settings = Net_BuildRoomSettings(record, inMatch);
     std::copy(settings.begin(), settings.end(), m.lastReply.begin() + kReplySettingsAt);
-    // The player-slot block (offset 464) is the room's; it goes as zeros.
     if (inMatch) {
+        // A spectator joining a running match sees each seat's member as it plays now.
+        const SPlayerSlotsBlock slots = Net_BuildPlayerSlots(kSlotsMatchSpectator, 0);
+        std::copy(slots.begin(), slots.end(), m.lastReply.begin() + kReplySlotsAt);
         const auto positions = Net_GetPlayerDisplayPositions();
         for (std::size_t i = 0; i < 4; ++i)
             Match_PutLe32(m.lastReply.data() + kReplyPositionsAt + 4 * i, positions[i]);

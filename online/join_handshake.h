@@ -16,12 +16,13 @@
 #include <cstdint>
 #include <string>
 
+#include "online/room_settings_block.h"
+
 constexpr int32_t kJoinRequestChannel = 23;
 constexpr int32_t kJoinReplyChannel = 24;
 constexpr uint32_t kJoinRequestBytes = 1176;
 constexpr uint32_t kJoinReplyBytes = 1064;
 constexpr uint16_t kJoinVersion = 2226;
-constexpr std::size_t kRoomSettingsBytes = 450;
 
 // The online room's password, empty for none: a join request must carry it (the room's record
 // holds it as its lobbyPassword).
@@ -54,7 +55,3 @@ void Net_SendJoinReply(int record, int kind);
 int Net_FindFreeSpectatorSlot(uint64_t steamId);
 // The display position (turn slot) of each of records 0..3 that exists, else 0.
 std::array<int32_t, 4> Net_GetPlayerDisplayPositions();
-// The room-settings block for receiver record r with the in-match flag: the receiver's slot id,
-// the match's field, player count, host record, session id, game mode; the field and field-event
-// choice lists are the room's and go as empty lists.
-std::array<uint8_t, kRoomSettingsBytes> Net_BuildRoomSettings(int record, bool inMatch);

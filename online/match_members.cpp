@@ -14,6 +14,7 @@
 #include "match/winner_sequence.h"
 #include "online/match_host_change.h"
 #include "online/match_session_stub.h"
+#include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
 #include "online/steam/steam_stat_tables.h"
@@ -171,14 +172,19 @@ void Net_RepairMemberProfile(SLobbyMember& m)
     }
     if (!Game_IsValidUnitId(m.unitId, false))
         m.unitId = 100;
-    for (SUnitLook& look : m.looks) {
-        if (!Game_IsLookColourValid(m.unitId, look.colourVariant))
+    Net_RepairUnitLooks(m.unitId, m.looks);
+}
+
+void Net_RepairUnitLooks(int32_t unitId, SUnitLook (&looks)[2])
+{
+    for (SUnitLook& look : looks) {
+        if (!Game_IsLookColourValid(unitId, look.colourVariant))
             look.colourVariant = 0;
-        if (!Game_IsLookHairColourValid(m.unitId, look))
+        if (!Game_IsLookHairColourValid(unitId, look))
             look.hairColour = -1;
-        if (!Game_IsLookHatValid(m.unitId, look.colourVariant, look.hat))
+        if (!Game_IsLookHatValid(unitId, look.colourVariant, look.hat))
             look.hat = -1;
-        if (!Game_IsLookOutfitValid(m.unitId, look))
+        if (!Game_IsLookOutfitValid(unitId, look))
             look.extraValue = 0;
     }
 }
@@ -336,13 +342,17 @@ void Net_UpdateMatchHeartbeat()
 
 void Room_FreeMemberSlot(int slot)
 {
-    if (slot >= 0 && slot < 4 && size_t(slot) < g_Players.size())
-        g_Players[size_t(slot)].controllerKind = 0;
+    if (slot >= 0 && slot < 4 && size_t(slot) < g_Players.size()) {
+        CInGamePlayer& p = g_Players[size_t(slot)];
+        p.controllerKind = 0;
+        p.seatState = 1;
+        std::fill(std::begin(p.encodedName), std::end(p.encodedName), uint8_t(0));
+    }
     const int record = Net_MemberRecordOfSlot(slot);
     if (record < 0)
         return;
     SLobbyMember& m = g_LobbyMembers[size_t(record)];
-    if (ISteamServices* s = Net_GetSteamServices(); s && s->IsRunning() && m.steamId != 0)
+    if (ISteamServices* s = Net_GetSteamServices(); s && s->IsRunning() && Net_IsValidSteamId(m.steamId))
         s->CloseSession(m.steamId);
     m = SLobbyMember();
 }

@@ -63,6 +63,9 @@ const char* Net_FindMemberProfileFault(int32_t level, int32_t petId);
 // that may not be played 100, look values the unit may not use their defaults (colour 0, hair
 // -1, hat -1, outfit 0).
 void Net_RepairMemberProfile(SLobbyMember& member);
+// The unit's two looks with every value the unit may not use at its default (colour 0, hair -1,
+// hat -1, outfit 0).
+void Net_RepairUnitLooks(int32_t unitId, SUnitLook (&looks)[2]);
 // The 72-byte message: session id, six zero bytes, the block.
 std::vector<uint8_t> Net_MakeMemberInfoMessage(int record);
 // Sends member r's info message to every other connected member (state 1 or 2) but the local

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "online/session_members.h"
+
 extern int32_t g_OnlineMatchCount;   // matches played in the online room
 extern uint16_t g_PendingSessionId;  // 0: none
 extern int32_t g_EndMatchSessionReason; // the last reason given, -1 none
@@ -21,8 +23,6 @@ void Net_RestoreRoomSetup();
 // (Results_ComputeScore), never here.
 void Match_ReportOnlineMatchStats();
 
-extern int32_t g_OnlineLevel;     // the local player's level as the members see it
-extern uint8_t g_RoomIsPrivate;   // the room has a password
 extern int32_t g_RemoteHumanCount; // remote human players in the match now
 // Kept by an online match: the remote humans at its start, and at every chapter start the sum of
 // the remote humans and of their levels.

@@ -1,5 +1,6 @@
 #include "online/state_snapshot.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/byte_order.h"
@@ -9,7 +10,10 @@
 #include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/online_session.h"
+#include "match/state/room_match_setup_stub.h"
+#include "online/game_setup_block.h"
 #include "online/match_members.h"
+#include "online/player_slot_block.h"
 #include "online/snapshot_board_block.h"
 #include "online/snapshot_extra_players.h"
 #include "online/snapshot_panel_state.h"
@@ -47,6 +51,12 @@ void Net_BuildStateSnapshot(SStateSnapshot& snapshot)
 {
     Net_InitStateSnapshot(snapshot);
     Match_PutLe16(snapshot.bytes, g_SessionId);
+    const SPlayerSlotsBlock slots = Net_BuildPlayerSlots(kSlotsMatchSpectator, 0);
+    std::copy(slots.begin(), slots.end(), snapshot.bytes + kSnapshotPlayerSlotsAt);
+    // The match is under way: its field and events are the drawn ones, and so are the room's here.
+    const int16_t roomEvents[3] = {g_RoomBoardEvents.first, g_RoomBoardEvents.second, g_RoomBoardEvents.third};
+    const SGameSetupBlock setup = Net_BuildGameSetup(false, roomEvents);
+    std::copy(setup.begin(), setup.end(), snapshot.bytes + kSnapshotGameSetupAt);
     Net_PackBoardBlock(snapshot.BoardBlock());
     for (std::size_t i = 0; i < g_Players.size() && i < 4; ++i)
         Net_PackPlayerBlock(snapshot.PlayerBlock(int(i)), g_Players[i]);

@@ -3,8 +3,8 @@
 // online/snapshot_panel_state.h).
 //
 //   0 u16 session id, 2: 6 spare bytes
-//   8 the player-slot block of an in-match join (584 bytes, the room's; sent as zeros until the
-//     room builds it), 592 the game set-up block (298 bytes, likewise)
+//   8 the player-slot block of an in-match join (584 bytes, kind 5), 592 the game set-up block
+//     (298 bytes)
 //   890 the board block (online/snapshot_board_block.h)
 //   1932 the player blocks of records 0..3 (354 bytes each, online/snapshot_player_block.h)
 //   3348 the snow-castle mode's state (up to 5412 bytes, written by that mode's event)
@@ -14,6 +14,8 @@
 #include <cstdint>
 
 constexpr std::size_t kStateSnapshotBytes = 8760;
+constexpr std::size_t kSnapshotPlayerSlotsAt = 8;
+constexpr std::size_t kSnapshotGameSetupAt = 592;
 constexpr std::size_t kSnapshotBoardBlockAt = 890;
 constexpr std::size_t kSnapshotPlayerBlocksAt = 1932;
 constexpr std::size_t kSnapshotSnowStateAt = 3348;

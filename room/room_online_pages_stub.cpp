@@ -9,5 +9,3 @@ void Room_UpdateMemberRoom() {}
 void Room_DrawHostRoom() {}
 
 void Room_DrawMemberRoom() {}
-
-void Room_ReadOnlineRecord() {}

@@ -8,5 +8,3 @@ void Room_UpdateHostRoom();
 void Room_UpdateMemberRoom();
 void Room_DrawHostRoom();
 void Room_DrawMemberRoom();
-// The own online record (level, games, wins) read from the statistics.
-void Room_ReadOnlineRecord();

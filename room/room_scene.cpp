@@ -23,6 +23,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "online/chat.h"
 #include "online/room_session_stub.h"
+#include "online/session_members.h"
 #include "room/room_intro.h"
 #include "room/lobby_list_page.h"
 #include "room/room_match_start.h"

@@ -19,6 +19,9 @@ struct SLobbyMember {
     int32_t level = 0, onlineGames = 0, onlineWins = 0;
     int32_t state = 0; // 0 none, 1 playing, 2 joining into a player slot
     uint64_t lastHeardTime = 0;
+    // From when the member's waiting in the room counts: its join, its last "ready" and the
+    // host's last change of the room's settings.
+    uint64_t idleSince = 0;
     uint64_t lastRequestTime = 0;
     uint8_t inMatch = 0;
     uint8_t loadFlags[2] = {0, 0}; // snapshot sent (match messages relayed to it), load confirmed

@@ -20,7 +20,9 @@ ISteamServices* Running()
     return s && s->IsRunning() ? s : nullptr;
 }
 
-const char* CreationErrorText(int32_t result)
+} // namespace
+
+const char* Net_LobbyCreationErrorText(int32_t result)
 {
     switch (result) {
     case 2: return "Unknown internal Steam error.";
@@ -31,8 +33,6 @@ const char* CreationErrorText(int32_t result)
     default: return "";
     }
 }
-
-} // namespace
 
 CQZASteamLobby::CQZASteamLobby()
 {
@@ -154,7 +154,7 @@ void QZASteamNetwork::OnLobbyCreated(const SSteamLobbyCreated& result)
 {
     if (result.result != SteamResultOk) {
         createState = 2;
-        errorText = CreationErrorText(result.result);
+        errorText = Net_LobbyCreationErrorText(result.result);
         return;
     }
     lobbyId = result.lobby;

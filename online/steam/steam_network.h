@@ -86,5 +86,8 @@ private:
 
 extern QZASteamNetwork* g_SteamNetwork;
 
+// What a failed lobby creation shows for its result code (empty for a code without a text).
+const char* Net_LobbyCreationErrorText(int32_t result);
+
 // Marks that the player played with the peer; false when the services do not run.
 bool Net_SetPlayedWith(uint64_t peer);

@@ -38,6 +38,7 @@ bool s_SwitchedOff = false;
 std::optional<SSteamTestSetup> s_TestSetup;
 uint64_t s_ManualClock = 0;
 std::vector<std::string> s_StartupRequests;
+std::string s_ServiceCheck;
 // Never freed: objects that end after this file's statics still unsubscribe.
 auto& s_Listeners = *new std::vector<std::pair<int, ISteamServices::Listener>>;
 int s_NextListener = 1;
@@ -220,6 +221,16 @@ void Steam_AddStartupRequest(const std::string& request)
 std::vector<std::string> Steam_TakeStartupRequests()
 {
     return std::exchange(s_StartupRequests, {});
+}
+
+void Steam_SetServiceCheck(const std::string& check)
+{
+    s_ServiceCheck = check;
+}
+
+const std::string& Steam_ServiceCheck()
+{
+    return s_ServiceCheck;
 }
 
 void SteamTest_Setup(const SSteamTestSetup& setup)

@@ -54,3 +54,6 @@ bool Steam_IsSwitchedOff();
 // "unlock-achievement:N"), taken once the player's statistics arrived.
 void Steam_AddStartupRequest(const std::string& request);
 std::vector<std::string> Steam_TakeStartupRequests();
+// The meeting of --service-check ("host:NAME" or "join:NAME"; empty: none).
+void Steam_SetServiceCheck(const std::string& check);
+const std::string& Steam_ServiceCheck();

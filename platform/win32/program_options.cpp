@@ -309,6 +309,14 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
                 return false;
             }
             options.serviceAddress = value;
+        } else if (Is(arg, "--service-check")) {
+            const char* value = OptionValue(argc, argv, i, "--service-check");
+            const std::string v = value ? value : "";
+            if ((v.rfind("host:", 0) != 0 && v.rfind("join:", 0) != 0) || v.size() <= 5 || v.size() > 64) {
+                error = "--service-check needs host:NAME or join:NAME";
+                return false;
+            }
+            options.serviceCheck = v;
         } else if (Is(arg, "--add-stat") || Is(arg, "--unlock-achievement")) {
             const char* name = Is(arg, "--add-stat") ? "--add-stat" : "--unlock-achievement";
             const char* value = OptionValue(argc, argv, i, name);
@@ -372,6 +380,7 @@ const char* Win32_ProgramOptionsHelp()
            "  --service=ADDRESS[:PORT]\n"
            "                 sign in to the platform service at ADDRESS (port 47810)\n"
            "  --add-stat=N:AMOUNT, --unlock-achievement=N\n"
+           "  --service-check=host:NAME|join:NAME\n"
            "                 once the statistics arrive, change statistic N or unlock\n"
            "                 achievement N, and log the outcome (for tests)\n"
            "  --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U\n"
@@ -438,4 +447,5 @@ void Win32_ApplyProgramOptions(const SProgramOptions& options)
         Steam_SetServiceAddress(options.serviceAddress);
     for (const std::string& request : options.steamRequests)
         Steam_AddStartupRequest(request);
+    Steam_SetServiceCheck(options.serviceCheck);
 }

@@ -9,6 +9,9 @@
 //   --add-stat=N:AMOUNT, --unlock-achievement=N
 //                   once the player's statistics arrive, change statistic N by its rule and
 //                   store, or unlock achievement N, and log the outcome (for process tests)
+//   --service-check=host:NAME|join:NAME
+//                   host a lobby named NAME or join it, send every other member numbered
+//                   packets on several channels and log what arrives (for process tests)
 //   --menu-speed=N  N updates a frame outside a match (the frame fast-forwards), one of them
 //                   drawn: for slow runs such as under Valgrind (N divides 10000, at most 50)
 //   --room-seed=N   the free battle the room starts plays with the seed N instead of the clock's:
@@ -56,6 +59,7 @@ struct SProgramOptions {
     bool steamOff = false;
     std::string serviceAddress; // --service=ADDRESS[:PORT]
     std::vector<std::string> steamRequests; // "add-stat:N:AMOUNT", "unlock-achievement:N"
+    std::string serviceCheck;               // "host:NAME" or "join:NAME": meet and exchange packets
     bool help = false;
     // The match run: on when any of its options is given.
     bool matchRun = false;

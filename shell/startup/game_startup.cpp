@@ -24,7 +24,10 @@
 #include "online/steam/achievement_hold_back.h"
 #include "matchview/match_presentation.h"
 #include "matchview/match_view_lifecycle.h"
-#include "online/steam_startup_stub.h"
+#include "online/chat.h"
+#include "online/session_members.h"
+#include "online/steam/steam_network.h"
+#include "online/steam/steam_services.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/message_queue.h"
 #include "platform/win32/icon.h"
@@ -235,7 +238,7 @@ void Game_PreInitialize()
     Eng_SetInitFlags(0x17);
 
     g_SteamManager = CSteamManager{};
-    g_RoomStatsRead = 0;
+    g_OnlineRecordRead = 0;
     g_SteamNetwork = new QZASteamNetwork;
     // A co-op boss match holds some achievements back; the match's rule says which.
     Net_SetAchievementHoldBack(Match_HoldsBackAchievement);

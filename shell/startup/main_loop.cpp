@@ -6,7 +6,11 @@
 #include "frontend/help_line.h"
 #include "frontend/title_header.h"
 #include "matchview/card_textures.h"
-#include "online/steam_startup_stub.h"
+#include "online/chat.h"
+#include "online/session_members.h"
+#include "online/steam/service_check.h"
+#include "online/steam/steam_network.h"
+#include "online/steam/steam_services.h"
 #include "platform/win32/key_state.h"
 #include "platform/win32/program_options.h"
 #include "platform/win32/timers.h"
@@ -111,4 +115,5 @@ void Game_RunFrame()
     Menu_UpdateTitleHeader();
     View_AgeCardPictureCaches();
     Net_RunSteamCallbacks();
+    Net_UpdateServiceCheck(g_FrameTickCount);
 }

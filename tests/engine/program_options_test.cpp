@@ -87,12 +87,15 @@ TEST(ProgramOptions, ReadsThePlatformServicesOptions)
 {
     SProgramOptions o;
     std::string error;
-    ASSERT_TRUE(Parse({"--steam=off", "--add-stat=3:5", "--unlock-achievement", "16"}, o, error));
+    ASSERT_TRUE(Parse({"--steam=off", "--add-stat=3:5", "--unlock-achievement", "16", "--service-check=join:trio"}, o,
+                      error));
     EXPECT_TRUE(o.steamOff);
+    EXPECT_EQ(o.serviceCheck, "join:trio");
     EXPECT_EQ(o.steamRequests,
               (std::vector<std::string>{"add-stat:3:5", "unlock-achievement:16"}));
     for (auto args : std::vector<std::vector<const char*>>{
-             {"--steam=on"}, {"--steam"}, {"--add-stat"}, {"--unlock-achievement="}}) {
+             {"--steam=on"}, {"--steam"}, {"--add-stat"}, {"--unlock-achievement="}, {"--service-check=host:"},
+             {"--service-check=meet:trio"}, {"--service-check"}}) {
         SProgramOptions p;
         EXPECT_FALSE(Parse(args, p, error)) << args[0];
         EXPECT_FALSE(error.empty());

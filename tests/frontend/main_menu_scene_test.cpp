@@ -1,7 +1,13 @@
 // The main menu driven by input records: its entry by the previous scene (the introduction from
 // the splash, the music), the item boxes at 800 x 600, what each item does with and without
-// Steam, the right button, the tooltip's delay, a story deferred past the introduction, and the
-// save written on leaving.
+// Steam (and with a platform service that answers only once it runs), the right button, the
+// tooltip's delay, a story deferred past the introduction, and the save written on leaving.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "campaign/campaign_flow_stub.h"
 #include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_scene.h"
@@ -17,6 +23,8 @@
 #include "frontend/screen_records.h"
 #include "sound/character_voices.h"
 #include "tests/frontend/scene_fixture.h"
+#include "tests/support/child_process.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_steam.h"
 
 namespace {
@@ -209,6 +217,42 @@ TEST_F(MainMenu, TheSteamNoticeWaitsForItsOkButton)
     const SSceneRun run = Run(Click(640 + 109, 360 + 195, VK_LBUTTON));
     EXPECT_EQ(MAIN_MENU_ITEMS, g_MainMenu.state);
     EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 1));
+}
+
+// The platform service named at 127.0.0.1 does not answer (and this program's folder holds no
+// service to start): the notice shows. Once a service runs there, the same item signs in.
+TEST_F(MainMenu, AnUnansweredServiceShowsTheNoticeAndTheRetryConnectsOnceItRuns)
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    const std::string where = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    Steam_SwitchOff(false);
+    ASSERT_TRUE(Steam_SetServiceAddress(where));
+    Enter(SCENE_SAVE_SELECT);
+    Run(Click(ItemPoint(0).first, ItemPoint(0).second, VK_LBUTTON));
+    EXPECT_EQ(MAIN_MENU_STEAM_NOTICE, g_MainMenu.state);
+    EXPECT_FALSE(Net_IsSteamAvailable());
+    Run(Click(640, 360 + 120, VK_LBUTTON));
+    ASSERT_EQ(MAIN_MENU_ITEMS, g_MainMenu.state);
+
+    const std::string dir = ScratchDir(CurrentTestName());
+    ChildProcess service;
+    ASSERT_TRUE(service.Start(GameDir() + "/vesk-service", {"--listen=" + where, "--store=" + dir + "/services.db"}, {},
+                              "", dir + "/service.err", dir + "/service.log"));
+    ASSERT_TRUE(WaitForFileText(dir + "/service.log", "listening", 20000)) << ReadTextFile(dir + "/service.err");
+    const SSceneRun run = Run(Click(ItemPoint(0).first, ItemPoint(0).second, VK_LBUTTON));
+    EXPECT_GE(run.FirstState(MAIN_MENU_LEAVE_TRANSITION), 0);
+    EXPECT_TRUE(Net_IsSteamAvailable());
+    Steam_SetServiceAddress("");
+    StopTestSteam();
+    service.Signal(SIGTERM);
+    EXPECT_TRUE(service.Wait(20000));
 }
 
 TEST_F(MainMenu, TheRightButtonLeavesForTheTitleOnlyWhenNothingCoversTheMenu)

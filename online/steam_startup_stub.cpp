@@ -1,4 +1,0 @@
-#include "online/steam_startup_stub.h"
-
-uint8_t g_RoomStatsRead = 0;
-
