@@ -9,6 +9,7 @@
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "match/state/player_records.h"
+#include "online/session_members.h"
 #include "online/steam/steam_services.h"
 #include "room/lobby_list_page.h"
 #include "room/room_member_lists.h"
