@@ -1,7 +1,8 @@
 // The card selection in the built program, as a person plays it: under Xvfb at 1280 x 720 with a
 // fixture user.dat, clicks sent with xdotool from the main menu through the campaign select's free
-// battle and the room's rules and deck pages; the room's match is seeded (--room-seed=12 on field 0), so the person's first hand is a
-// card they may use (203). At the person's first action choice (the log names the card action's
+// battle and the room's rules and deck pages; the room's match is seeded (--room-seed=28 on field 0)
+// and starts at level 2 with six cards each (--start-level=2 --start-cards=6), so the person's first
+// hand holds cards they may use. At the person's first action choice (the log names the card action's
 // place) the card action opens the selection (logged with the row's cards), the frame goes to
 // build/frames/CardSelectProcess.row.png, and the usable card is clicked (with YES for an area
 // card): the log names the card used. (A row with no usable card, cancelled, is met in
@@ -110,9 +111,11 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
     ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
     ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
     SGameRun run;
-    // Seed 12 on field 0: the person's first hand is card 203, usable at once; the match runs ten
-    // updates a frame to reach the person's turn soon.
-    ASSERT_TRUE(StartGame(run, dir, "road", {"--audio=null", "--room-seed=12", "--room-field=0", "--match-speed=10"}));
+    // Seed 28 on field 0, level 2 and six cards each: the first hand holds usable cards; the match
+    // runs ten updates a frame to reach the person's turn soon.
+    ASSERT_TRUE(StartGame(run, dir, "road",
+                          {"--audio=null", "--room-seed=28", "--room-field=0", "--start-level=2", "--start-cards=6",
+                           "--match-speed=10"}));
     log = run.logFile;
     ASSERT_TRUE(testsupport::WaitForFileText(log, "Scene 0", 30000)) << testsupport::ReadTextFile(run.stderrFile);
     const std::string id = Command("xdotool search --sync --onlyvisible --pid " + std::to_string(run.process.Pid()) +
