@@ -199,7 +199,7 @@ void View_UpdateBattleChallenge()
         else if (tp.hp > 0)
             Match_MessageView().ShowGameMessage(316, w / 2, h / 2 - 150, -1, true, -1, 0.0f, std::string());
         else
-            Match_MessageView().ShowGameMessage(312, w / 2, h / 2 - 150, -1, true, -1, 0.0f, std::string()); // the cost text
+            Match_MessageView().ShowGameMessage(312, w / 2, h / 2 - 150, -1, true, -1, 0.0f, b.costText);
         const int32_t kind = cp.controllerKind;
         if (kind == kControllerLocalHuman) {
             // One line when the question first waits for a person here: its buttons' places.

@@ -246,7 +246,8 @@ void Choose(SNormaCheckSequence& s, CInGamePlayer& p)
         const bool clicked = s.hovered >= 0 && g_MatchInput.leftButton == 3 && !g_MatchState.hudInput.clickGuard;
         const bool automatic = s.counter > 50 && p.autoPlay;
         if (clicked || automatic) {
-            const int32_t goal = automatic ? CpuChoice(s.player) : choices[size_t(s.hovered)];
+            // On auto-play the computer chooses, over a click as well.
+            const int32_t goal = p.autoPlay ? CpuChoice(s.player) : choices[size_t(s.hovered)];
             p.normaTally += goal >= 2 && goal <= 5 ? 1 : 2;
             Eng_DebugLog("Norma choice of player %d: goal %d\n", s.player, goal);
             Match_MessageView().SetMessageDuration(10);

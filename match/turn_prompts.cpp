@@ -260,12 +260,14 @@ void View_UpdateHandDiscard()
                     Match_IsNetworkSyncIdle())
                     d.chosen = i;
             }
-            if (p->autoPlay && d.timer >= 50) {
-                PickDiscard(std::rand() % n, true);
-            } else if (d.chosen >= 0 && FreshLeftPress()) {
+            const bool clicked = d.chosen >= 0 && FreshLeftPress();
+            if (clicked)
                 g_MatchInput.leftButton = INPUT_HELD;
+            // On auto-play the pick is random, a click's too.
+            if (p->autoPlay && (clicked || d.timer >= 50))
+                PickDiscard(std::rand() % n, true);
+            else if (clicked)
                 PickDiscard(d.chosen, true);
-            }
         } else if (kind == kControllerLocalCpu) {
             if (d.timer >= 50)
                 PickDiscard(std::rand() % n, true);

@@ -16,6 +16,7 @@
 #include "match/presentation/match_pickup_view.h"
 #include "match/state/battle_state.h"
 #include "match/state/player_queries.h"
+#include "rules/cpu_turn_choices.h"
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
 #include "rules/status_effects.h"
@@ -329,6 +330,33 @@ TEST_F(EventSequences, AHumanChoosesTheNextGoalOnItsDrawnPlate)
         g_NormaCheckSequence = SNormaCheckSequence();
     }
     g_NormaStrings.clear();
+}
+
+// A person on auto-play gets the computer's goal, even when a plate is clicked before it chooses.
+TEST_F(EventSequences, OnAutoPlayAClickedPlateStillTakesTheComputersGoal)
+{
+    g_ResolutionWidth = 1280;
+    g_ResolutionHeight = 720;
+    P(0).level = 0;
+    P(0).normaType = 1;
+    P(0).stars = 10;
+    P(0).autoPlay = 1;
+    Match_OpenNormaCheckSequence(0, 0);
+    for (int i = 0; i < 1000 && g_NormaCheckSequence.state != 200; ++i)
+        Match_UpdateNormaCheckSequence();
+    ASSERT_EQ(g_NormaCheckSequence.state, 200);
+    const int32_t computers = Rule_ChooseCpuNormaGoal(0);
+    ASSERT_EQ(g_NormaChoices[1].size(), 2u);
+    const int other = g_NormaChoices[1][0] == computers ? 1 : 0;
+    ASSERT_NE(g_NormaChoices[1][size_t(other)], computers);
+    const SNormaPlate plate = Match_GetNormaPlate(other, 0.0f, 1280, 720);
+    g_MatchInput.mouseX = plate.x + plate.w / 2;
+    g_MatchInput.mouseY = plate.y + plate.h / 2;
+    g_MatchInput.leftButton = 3;
+    Match_UpdateNormaCheckSequence();
+    g_MatchInput.leftButton = 0;
+    EXPECT_EQ(g_NormaCheckSequence.state, 300) << "the click ends the choice";
+    EXPECT_EQ(P(0).normaType, computers);
 }
 
 // A local human's met goal counts among the star goals or the win goals it reached; the special

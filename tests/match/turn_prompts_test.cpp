@@ -2,6 +2,8 @@
 // display: their forced outcomes, costs, timings and the answers of computers and auto-play.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "match/presentation/presentation_calls.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_camera.h"
@@ -86,6 +88,17 @@ TEST_F(TurnPrompts, ARescueHealsOrRevivesForItsCost)
         EXPECT_EQ(g_BattleChallengePrompt.cost, r.cost) << r.level << " " << r.unlock;
         EXPECT_EQ(g_BattleChallengePrompt.costText, "Back up for " + std::to_string(r.cost) + " stars?");
     }
+    // Asked for a knocked-out teammate, the bubble shows that question, cost and all.
+    testsupport::GrantCoopUnlocks(1, {16});
+    P(2).level = 4;
+    P(2).hp = 0;
+    View_StartBattleChallenge(1, 2);
+    View_UpdateBattleChallenge();
+    ASSERT_EQ(g_BattleChallengePrompt.active, 1) << "the computer answers after 100 updates";
+    const auto shown = Match_ListPresentationCalls(EPresentationCall::GameMessage);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().ints[0], 312);
+    EXPECT_EQ(shown.back().text, "Back up for 15 stars?");
     testsupport::GrantCoopUnlocks(1, {});
 }
 
@@ -162,6 +175,32 @@ TEST_F(TurnPrompts, APersonDiscardsTheCardClickedAndAClickOutsideTheCardsDoesNot
     UpdatesWhile(g_HandDiscardPrompt.active, View_UpdateHandDiscard);
     ASSERT_EQ(P(1).hand.size(), 3u);
     EXPECT_EQ(P(1).hand[2].cardId, 154) << "card 152 went";
+}
+
+// On auto-play the discard is random, also when the person clicks a card first.
+TEST_F(TurnPrompts, OnAutoPlayAClickedDiscardIsStillRandom)
+{
+    g_ResolutionWidth = 1280;
+    g_ResolutionHeight = 720;
+    P(1).controllerKind = kControllerLocalHuman;
+    P(1).autoPlay = 1;
+    P(1).hand = {SHandCard{150, 0, 1}, SHandCard{151, 0, 1}, SHandCard{152, 0, 1}, SHandCard{154, 0, 1}};
+    unsigned seed = 1;
+    int expected = 2;
+    for (; expected == 2; ++seed) {
+        std::srand(seed);
+        expected = std::rand() % 4;
+    }
+    std::srand(seed - 1);
+    View_StartHandDiscard(1);
+    const SCardRowPlace row = Match_DiscardRowLayout(4);
+    g_MatchInput.mouseX = Match_DiscardCardX(4, 2, row);
+    g_MatchInput.mouseY = Match_DiscardRowY(row);
+    g_MatchInput.leftButton = INPUT_PRESSED;
+    View_UpdateHandDiscard();
+    g_MatchInput.leftButton = INPUT_RELEASED;
+    EXPECT_EQ(g_HandDiscardPrompt.state, 300) << "the click picks at once";
+    EXPECT_EQ(g_HandDiscardPrompt.chosen, expected);
 }
 
 TEST_F(TurnPrompts, ThePlayedCardShowsAfterItsParametersAndEndsEarlyForTwoCategories)
