@@ -12,6 +12,7 @@
 #include "match/state/player_queries.h"
 #include "match/state/player_records.h"
 #include "match/winner_sequence.h"
+#include "online/lobby_data.h"
 #include "online/match_host_change.h"
 #include "online/match_session_stub.h"
 #include "online/session_members.h"
@@ -464,10 +465,13 @@ void Net_WriteLobbyPlayerCount()
     const uint64_t lobby = Net_GetCurrentLobbyId();
     if (!s || lobby == 0)
         return;
-    int count = 0;
-    for (const SLobbyMember& m : g_LobbyMembers)
-        count += Connected(m) ? 1 : 0;
-    s->SetLobbyData(lobby, "players", std::to_string(count));
+    // Players and spectators apart, as the lobby list shows them: "3", or "3 (1)".
+    int32_t players = 0, spectators = 0;
+    for (const SLobbyMember& m : g_LobbyMembers) {
+        players += m.state == 1 ? 1 : 0;
+        spectators += m.state == 2 ? 1 : 0;
+    }
+    s->SetLobbyData(lobby, "players", Net_FormatLobbyPlayers(players, spectators));
 }
 
 void Net_SyncLobbyOwnerWithHost()

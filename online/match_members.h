@@ -99,9 +99,10 @@ void Net_OnLobbyMembersChanged(int memberCount);
 
 // Whether this machine's user owns the current lobby.
 bool Net_IsLobbyOwner();
-// The lobby owner's upkeep: the key "players" (connected members), and "hostid" (the host's id)
-// with the lobby's ownership handed to the game host while it is in the lobby; the second does
-// nothing unless this machine owns the lobby.
+// The lobby owner's upkeep: the key "players" (the connected players, and the spectators in
+// brackets when there are any: "3 (1)"), and "hostid" (the host's id) with the lobby's
+// ownership handed to the game host while it is in the lobby; the second does nothing unless
+// this machine owns the lobby.
 void Net_WriteLobbyPlayerCount();
 void Net_SyncLobbyOwnerWithHost();
 

@@ -29,6 +29,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
+#include "shell/base/settings_record.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
@@ -244,9 +245,11 @@ void RoomSetup_PrepareLobbyFields()
 {
     LobbyTextField_SetText(LOBBY_FIELD_NAME, g_LastLobbySettings.name);
     LobbyTextField_SetText(LOBBY_FIELD_PASSWORD, g_LastLobbySettings.password);
-    g_Room.gameSpeed = g_LastLobbySettings.gameSpeed >= 1 && g_LastLobbySettings.gameSpeed <= 4
-                           ? g_LastLobbySettings.gameSpeed
-                           : 4;
+    // Before a room of this run chose one, the player's game-speed setting.
+    const uint32_t speed = g_LastLobbySettings.gameSpeed >= 1 && g_LastLobbySettings.gameSpeed <= 4
+                               ? g_LastLobbySettings.gameSpeed
+                               : g_Settings.gameSpeed;
+    g_Room.gameSpeed = uint16_t(std::clamp<uint32_t>(speed, 1, 4));
 }
 
 void RoomSetup_Enter(bool keepField)

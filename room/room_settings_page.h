@@ -34,7 +34,7 @@ enum ERoomSetupElement : int32_t {
 struct SLastLobbySettings {
     std::string name;
     std::string password;
-    uint16_t gameSpeed = 4;
+    uint16_t gameSpeed = 0;     // 0: none chosen yet, the game-speed setting is used
     uint8_t eventsOn = 1;
 };
 extern SLastLobbySettings g_LastLobbySettings;

@@ -3,8 +3,11 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "match/state/online_session.h"
 #include "online/lobby_data.h"
+#include "online/match_members.h"
 #include "online/steam/lobby_browser.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
@@ -66,6 +69,37 @@ TEST(LobbyData, AHostIdAboveTwoToTheSixtyThirdReadsBackUnsigned)
         Net_RunSteamCallbacks();
         ASSERT_EQ(network.browser.entries.size(), 1u);
         EXPECT_EQ(network.browser.entries[0].hostId, 0x8000000000000001ull);
+        network.LeaveLobby();
+        g_SteamNetwork = nullptr;
+    }
+    testsupport::StopTestSteam();
+}
+
+// The count the host rewrites whenever its member table changes: players and spectators apart.
+TEST(LobbyData, ThePlayerCountKeepsSpectatorsInBrackets)
+{
+    testsupport::StartTestSteam();
+    {
+        QZASteamNetwork network;
+        g_SteamNetwork = &network;
+        network.ResetLobbyState();
+        network.CreateLobby();
+        Net_RunSteamCallbacks();
+        ASSERT_EQ(network.createState, 1);
+        ISteamServices* s = Net_GetSteamMatchmaking();
+        g_LobbyMembers.assign(8, SLobbyMember());
+        const struct { std::vector<int32_t> states; const char* players; } cases[] = {
+            {{1, 1, 1, 0, 0, 0, 0, 0}, "3"},
+            {{1, 1, 1, 0, 2, 0, 0, 0}, "3 (1)"},
+            {{1, 0, 0, 0, 2, 2, 0, 0}, "1 (2)"},
+        };
+        for (const auto& c : cases) {
+            for (size_t i = 0; i < c.states.size(); ++i)
+                g_LobbyMembers[i].state = c.states[i];
+            Net_WriteLobbyPlayerCount();
+            EXPECT_EQ(s->GetLobbyData(network.GetLobbyId(), "players"), c.players);
+        }
+        g_LobbyMembers.clear();
         network.LeaveLobby();
         g_SteamNetwork = nullptr;
     }

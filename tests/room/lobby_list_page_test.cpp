@@ -17,7 +17,9 @@
 #include "platform/steam/service_core.h"
 #include "room/lobby_list_page.h"
 #include "room/lobby_list_sort.h"
+#include "room/room_settings_page.h"
 #include "room/room_text_field_input.h"
+#include "shell/base/settings_record.h"
 #include "shell/base/window_services.h"
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
@@ -364,6 +366,28 @@ TEST_F(LobbyListPage, TheDefaultNameIsThePersonaNameUnlessItIsTooLong)
         Net_MakeDefaultLobbyName();
         EXPECT_EQ(g_Room.lobbyNameField.text, expected) << persona;
     }
+}
+
+// The speed a room starts with: the one chosen for the last room of this run, or before any the
+// player's game-speed setting; field events are off in co-op.
+TEST_F(LobbyListPage, RestoredFieldsTakeTheSpeedSettingUntilARoomChoseOne)
+{
+    const SSettings settings = g_Settings;
+    const SLastLobbySettings last = g_LastLobbySettings;
+    const int32_t mode = g_GameMode;
+    g_Settings.gameSpeed = 2;
+    g_LastLobbySettings = SLastLobbySettings();
+    Net_RestoreLobbyFields();
+    EXPECT_EQ(g_Room.gameSpeed, 2);
+    EXPECT_EQ(g_Room.eventsOn, 1);
+    g_LastLobbySettings.gameSpeed = 4;
+    g_GameMode = GameModeCoopBoss;
+    Net_RestoreLobbyFields();
+    EXPECT_EQ(g_Room.gameSpeed, 4);
+    EXPECT_EQ(g_Room.eventsOn, 0);
+    g_GameMode = mode;
+    g_LastLobbySettings = last;
+    g_Settings = settings;
 }
 
 } // namespace
