@@ -11,6 +11,7 @@
 #include "frontend/scene_frame.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/menu_snowfall.h"
+#include "frontend/ui/menu_texts.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/unlock_popup.h"
 #include "match/state/match_globals.h"
@@ -34,6 +35,7 @@
 namespace {
 
 constexpr uint32_t kTextColour = 0xFF646464u;
+constexpr int kClickProceedText = 582;
 
 // The sheets the start-up loads for the run (shell/interface_sheets.h); null until then.
 CTexture* ResultSystem()
@@ -146,6 +148,24 @@ void DrawExperience(int cx, int cy)
     }
 }
 
+// The prompt pulses over 100 updates, over a one-pixel white halo.
+void DrawClickPrompt(int cx, int cy)
+{
+    const SResultsState& r = g_Results;
+    if (!Results_ShowsClickPrompt(r.subState, r.stateTimer, r.shownRows))
+        return;
+    STextObject* text = Menu_FindMenuText(kClickProceedText);
+    if (!text)
+        return;
+    constexpr double kTwoPi = 6.283185307179586;
+    const int a = 163 + int(92.0 * std::sin(kTwoPi * double(r.stateTimer % 100) / 100.0));
+    const uint32_t alpha = uint32_t(std::clamp(a, 0, 255)) << 24;
+    const int offsets[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    for (const auto& o : offsets)
+        Text_DrawMidline(*text, cx + o[0], cy + 230 + o[1], 1, alpha | 0x00FFFFFFu, 0, false, false);
+    Text_DrawMidline(*text, cx, cy + 230, 1, alpha | 0x00646464u, 0, false, false);
+}
+
 void Dim()
 {
     Eng_Begin2DDraw(BLEND_ALPHA);
@@ -188,6 +208,13 @@ bool Results_ShowsDoubleExperience()
     return Game_AreSteamStatsReady(true) && Game_HasStatFlag(0, false);
 }
 
+bool Results_ShowsClickPrompt(int32_t subState, int32_t stateTimer, int32_t shownRows)
+{
+    if (subState == RESULTS_ROWS)
+        return shownRows + 1 < stateTimer / 50;
+    return subState >= RESULTS_REWARD_LIST_STEP;
+}
+
 int Results_TotalLine(int cy, bool experience, bool coop)
 {
     return (experience ? cy + 106 : cy + 150) - (coop ? 100 : 0);
@@ -207,6 +234,7 @@ void Results_Draw()
     Game_DrawWindowFrame(cx - 250, cy - 210, cx + 250, cy + 210, 2, 0xFFFFFFFFu);
     Label(kResultTextHeader, cx, cy - 186, 1);
     DrawRows(cx, cy);
+    DrawClickPrompt(cx, cy);
     Results_DrawSideAmounts(cx, cy);
     DrawExperience(cx, cy);
     const int32_t s = g_Results.subState;

@@ -21,6 +21,10 @@ bool Results_ShowsDoubleExperience();
 // The total's line: cy + 106 with experience, cy + 150 without, 100 higher in co-op.
 int Results_TotalLine(int cy, bool experience, bool coop);
 
+// "Click to continue" under the window: in the rows once the total has been up a step (T the state
+// timer, n the shown rows), and in every step from the reward list's on.
+bool Results_ShowsClickPrompt(int32_t subState, int32_t stateTimer, int32_t shownRows);
+
 void Results_Draw();
 // The numbers are laid out again on the next frame (the scene's entry: the fonts may have changed).
 void Results_ForgetDrawnNumbers();

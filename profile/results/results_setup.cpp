@@ -6,6 +6,7 @@
 #include "database/roster.h"
 #include "engine/debug_log.h"
 #include "frontend/help_line.h"
+#include "frontend/screen_records.h"
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"
 #include "online/steam/steam_services.h"
@@ -21,6 +22,7 @@
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "shell/screen_fade.h"
+#include "shell/seasonal_event_stub.h"
 #include "shop/daily_challenge_claims_stub.h"
 
 namespace {
@@ -149,6 +151,7 @@ void Results_Init()
     r.input = SInputState();
     r.totalShown = r.expShown = r.eventAmountShown = 0;
     r.dailyClaimedCount = 0;
+    g_UnlockPopupActive = 0; // a notice the last scene left open is not the results' own
     r.exchangeQuantity = 0;
     r.exchangeStarted = r.exchangeDone = r.exchangeGranted = 0;
     r.exchangeWaitUpdates = 0;
@@ -196,6 +199,10 @@ void Results_Init()
             Eng_DebugLog("  Results: daily reward %d is not one of ours; none shown\n", int(r.dailyReward));
             r.dailyReward = -1;
         }
+        // Each claimed present challenge brings the winter event five presents.
+        if (r.dailyClaimedCount > 0)
+            if (CQZAEvent* presents = Season_GetEventById(5))
+                presents->AddToCounter(int64_t(r.dailyClaimedCount) * 5);
         r.vornsEarned = Results_ScaleCoopAmount(Results_MatchVorns(r.finalRank, Shop_ClaimDailyChallengeVorns()));
         Game_AddVorns(r.vornsEarned);
     }

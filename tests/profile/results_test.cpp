@@ -8,6 +8,7 @@
 #include <set>
 
 #include "database/roster.h"
+#include "frontend/screen_records.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
@@ -38,6 +39,7 @@
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/seasonal_event_stub.h"
+#include "shop/daily_challenge_claims_stub.h"
 #include "shop/steam_inventory_stub.h"
 #include "sound/character_voices.h"
 #include "tests/support/test_steam.h"
@@ -276,6 +278,30 @@ TEST_F(Results, TheMatchUnlockAndTheBonusChestRewardsComeOnce)
     EXPECT_EQ(g_Results.figureCount, 0) << "the chest's reward comes once";
 }
 
+// The setup closes a notice the last scene left open. With experience the daily challenges are
+// claimed: each claimed present challenge brings the winter event five presents, and the
+// placing's vorns are added.
+TEST_F(Results, TheSetupStartsClearAndFeedsTheDailyClaims)
+{
+    g_UnlockPopupActive = 1;
+    Results_Init();
+    EXPECT_EQ(g_UnlockPopupActive, 0);
+
+    CQZAEvent* presents = Season_GetEventById(5);
+    ASSERT_NE(presents, nullptr);
+    presents->Reset(false, -1);
+    g_ResultsPendingExperience = 100;
+    g_Results.finalRank = 0;
+    g_StubDailyClaimedCount = 2;
+    Results_Init();
+    g_StubDailyClaimedCount = 0;
+    EXPECT_EQ(g_Results.dailyClaimedCount, 2);
+    EXPECT_EQ(presents->GetCounter(), 10);
+    EXPECT_EQ(g_Results.vornsEarned, 10);
+    presents->Reset(false, -1);
+    g_ResultsPendingExperience = 0;
+}
+
 // The co-op roles' levels by their thresholds, the gains' caps, and the co-op step granting the
 // role's experience point by point, the rest at once on a click.
 TEST_F(Results, CoopRoleExperienceIsGrantedPointByPoint)
@@ -441,6 +467,21 @@ TEST_F(Results, TheExperienceBar)
     EXPECT_FALSE(Results_ExperienceBarCells(0, 0, bar));
     EXPECT_EQ(Results_RowIconTop(360, 2), 360 - 152 + 56);
     EXPECT_EQ(Results_BarCellLeft(640, 3), 640 - 199 + 120);
+}
+
+TEST_F(Results, TheClickPromptComesOnceTheRowsAreDoneAndFromTheRewardListOn)
+{
+    struct {
+        int32_t state, timer, rows;
+        bool shown;
+    } const cases[] = {
+        {RESULTS_ROWS, 300, 5, false}, {RESULTS_ROWS, 349, 5, false}, {RESULTS_ROWS, 350, 5, true},
+        {RESULTS_EXCHANGE_WAIT, 999, 1, false}, {RESULTS_TALLY, 999, 1, false},
+        {RESULTS_REWARD_LIST_STEP, 0, 1, true}, {RESULTS_REWARD_NOTICE, 0, 1, true},
+        {RESULTS_FINAL, 0, 1, true}, {RESULTS_FADE_OUT, 0, 1, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Results_ShowsClickPrompt(c.state, c.timer, c.rows), c.shown) << c.state << " " << c.timer;
 }
 
 TEST_F(Results, TextIds)

@@ -19,6 +19,7 @@
 #include "frontend/menu_hair_layers.h"
 #include "frontend/title_header.h"
 #include "frontend/ui/menu_snowfall.h"
+#include "frontend/ui/menu_texts.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "matchview/effect_assets.h"
@@ -251,6 +252,23 @@ TEST_P(ResultsDisplay, WithoutExperienceTheTotalMovesDownAndTheBarIsLeftOut)
         EXPECT_TRUE(Is(Results_BarCellLeft(cx, k) + 18, cy + 148, inside, 16)) << "cell " << k;
     EXPECT_TRUE(Is(cx - 214, cy + 140, inside, 16));
     EXPECT_TRUE(Is(cx + 214, cy + 140, inside, 16));
+}
+
+// The final view asks for a click under the window at (cx, cy + 230); the tally does not.
+TEST_P(ResultsDisplay, TheFinalViewAsksForAClickUnderTheWindow)
+{
+    Menu_LoadMenuTexts();
+    ASSERT_NE(Menu_FindMenuText(582), nullptr);
+    WonMatch();
+    g_Results.subState = RESULTS_TALLY;
+    Draw("tally");
+    const std::vector<uint8_t> before = frame;
+    g_Results.subState = RESULTS_FINAL;
+    Draw("prompt");
+    const int cx = Cx(), cy = Cy();
+    EXPECT_GT(Changed(before, cx - 80, cy + 220, cx + 80, cy + 240), 40);
+    EXPECT_EQ(Changed(before, cx - 240, cy - 200, cx + 240, cy + 120), 0) << "nothing else moves";
+    g_MenuTexts.clear();
 }
 
 // The reward notice over the finished rows: the whole screen dimmed by half, the box of the
