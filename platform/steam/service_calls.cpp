@@ -37,8 +37,10 @@ template <class... T> std::tuple<T...> Args(CWireReader& r)
 
 bool Service_CallKeepsMirror(EServiceCall call)
 {
-    return call == EServiceCall::SendPacket || call == EServiceCall::AcceptSession ||
-           call == EServiceCall::CloseSession || call == EServiceCall::SetPlayedWith;
+    // A packet sent as a call (to a user the client's mirror did not list) brings the mirror up
+    // to date, so the next packets to that user go without waiting.
+    return call == EServiceCall::AcceptSession || call == EServiceCall::CloseSession ||
+           call == EServiceCall::SetPlayedWith;
 }
 
 EServiceSendResult Service_RunSend(ISteamServices& s, CWireReader& r, SServiceSend* send,

@@ -301,8 +301,15 @@ struct CSteamServiceClient::SImpl {
                 Lose(kServiceNoAnswer);
                 return false;
             }
+            // Serving without a wait returns as soon as the acknowledgements let the frame go;
+            // only when nothing came does it wait for the socket.
             ENetEvent event;
-            int got = enet_host_service(host, &event, 1);
+            int got = enet_host_service(host, &event, 0);
+            if (got == 0 && !enet_list_empty(&peer->outgoingCommands)) {
+                enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+                enet_socket_wait(host->socket, &condition, 1);
+                continue;
+            }
             while (got > 0 && connected) {
                 if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                     Frame(event.packet->data, event.packet->dataLength);
