@@ -37,8 +37,39 @@ template <class... T> std::tuple<T...> Args(CWireReader& r)
 
 bool Service_CallKeepsMirror(EServiceCall call)
 {
-    return call == EServiceCall::SendPacket || call == EServiceCall::AcceptSession ||
-           call == EServiceCall::CloseSession || call == EServiceCall::SetPlayedWith;
+    // A packet sent as a call (to a user the client's mirror did not list) brings the mirror up
+    // to date, so the next packets to that user go without waiting.
+    return call == EServiceCall::AcceptSession || call == EServiceCall::CloseSession ||
+           call == EServiceCall::SetPlayedWith;
+}
+
+EServiceSendResult Service_RunSend(ISteamServices& s, CWireReader& r, SServiceSend* send,
+                                   const ServiceLog& log)
+{
+    send->to = r.U64();
+    const int32_t sendType = r.I32();
+    send->channel = r.I32();
+    send->size = r.U32();
+    if (r.Ok() && send->size > kSteamMaxPacketBytes) {
+        log("refused a packet of " + std::to_string(send->size) + " bytes from user " +
+            std::to_string(s.GetUserId()) + ": over the cap");
+        send->refusal = "over the cap";
+        return EServiceSendResult::Refused;
+    }
+    const uint8_t* bytes = r.Raw(send->size);
+    if (!r.Done())
+        return EServiceSendResult::BadFrame;
+    if (send->channel < 0) {
+        log("refused a packet from user " + std::to_string(s.GetUserId()) + ": channel " +
+            std::to_string(send->channel));
+        send->refusal = "channel " + std::to_string(send->channel);
+        return EServiceSendResult::Refused;
+    }
+    if (!s.SendPacket(send->to, bytes, send->size, sendType, send->channel)) {
+        send->refusal = "not relayed";
+        return EServiceSendResult::Refused;
+    }
+    return EServiceSendResult::Sent;
 }
 
 bool Service_RunCall(ISteamServices& s, EServiceCall call, CWireReader& r, CWireWriter& w,
@@ -182,23 +213,11 @@ bool Service_RunCall(ISteamServices& s, EServiceCall call, CWireReader& r, CWire
         return true;
     }
     case C::SendPacket: {
-        const SteamId to = r.U64();
-        const int32_t sendType = r.I32();
-        const int32_t channel = r.I32();
-        const uint32_t size = r.U32();
-        if (r.Ok() && size > kSteamMaxPacketBytes) {
-            log("refused a packet of " + std::to_string(size) + " bytes from user " +
-                std::to_string(s.GetUserId()) + ": over the cap");
-            w.Bool(false);
-            return true;
-        }
-        const uint8_t* bytes = r.Raw(size);
-        if (!whole())
+        SServiceSend send;
+        const EServiceSendResult result = Service_RunSend(s, r, &send, log);
+        if (result == EServiceSendResult::BadFrame)
             return false;
-        if (channel < 0)
-            log("refused a packet from user " + std::to_string(s.GetUserId()) + ": channel " +
-                std::to_string(channel));
-        w.Bool(s.SendPacket(to, bytes, size, sendType, channel));
+        w.Bool(result == EServiceSendResult::Sent);
         return true;
     }
     case C::AcceptSession: {

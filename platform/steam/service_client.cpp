@@ -95,6 +95,7 @@ struct CSteamServiceClient::SImpl {
     uint32_t doneSeq = 0;
     std::map<std::string, std::string> view;
     std::deque<SPacket> packets;
+    uint32_t refusedSends = 0;
     std::vector<SSteamEvent> pending;
     std::vector<std::pair<int, Listener>> listeners;
     int nextListener = 1;
@@ -164,6 +165,19 @@ struct CSteamServiceClient::SImpl {
             p.bytes = r.Bytes();
             if (r.Done())
                 packets.push_back(std::move(p));
+            break;
+        }
+        case EServiceFrame::SendRefused: {
+            const SteamId to = r.U64();
+            const int32_t channel = r.I32();
+            const uint32_t size = r.U32();
+            const std::string reason = r.Str(1024);
+            if (r.Done()) {
+                ++refusedSends;
+                if (log)
+                    log("the service refused a packet of " + std::to_string(size) + " bytes to user " +
+                        std::to_string(to) + " on channel " + std::to_string(channel) + ": " + reason);
+            }
             break;
         }
         case EServiceFrame::Mirror: {
@@ -270,6 +284,51 @@ struct CSteamServiceClient::SImpl {
         CWireReader r(reply->data(), reply->size());
         const bool v = r.Bool();
         return r.Done() && v;
+    }
+
+    // Hands a frame to the connection without waiting for an answer. ENet keeps only so much
+    // unacknowledged on the way; what does not fit is sent as the service's acknowledgements
+    // come, so the frame has left when this returns (or the connection is lost).
+    bool SendWithoutAnswer(const CWireWriter& w)
+    {
+        Send(w);
+        if (!connected)
+            return false;
+        enet_host_flush(host);
+        const uint64_t deadline = MonotonicMs() + answerTimeout;
+        while (connected && !enet_list_empty(&peer->outgoingCommands)) {
+            if (MonotonicMs() >= deadline) {
+                Lose(kServiceNoAnswer);
+                return false;
+            }
+            // Serving without a wait returns as soon as the acknowledgements let the frame go;
+            // only when nothing came does it wait for the socket.
+            ENetEvent event;
+            int got = enet_host_service(host, &event, 0);
+            if (got == 0 && !enet_list_empty(&peer->outgoingCommands)) {
+                enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+                enet_socket_wait(host->socket, &condition, 1);
+                continue;
+            }
+            while (got > 0 && connected) {
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    Frame(event.packet->data, event.packet->dataLength);
+                    enet_packet_destroy(event.packet);
+                } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                    Lose("the service closed the connection");
+                    return false;
+                }
+                got = enet_host_check_events(host, &event);
+            }
+        }
+        return connected;
+    }
+
+    // A peer the mirror names as signed in (it may have left since).
+    bool Reaches(SteamId other) const
+    {
+        const std::vector<SteamId> reachable = Ids(ServiceMirror::Scalar('r'));
+        return std::find(reachable.begin(), reachable.end(), other) != reachable.end();
     }
 
     // Asks the service for what is due: everything it sent before its answer has arrived then.
@@ -710,12 +769,30 @@ uint32_t CSteamServiceClient::GetLobbyChatEntry(SteamId lobby, int32_t entry, St
     return n;
 }
 
+// A packet to a peer the mirror names as signed in goes without waiting: true once it is on its
+// way; a refusal of the service (the peer left since) comes later, logged and counted. A packet
+// to anyone else asks the service, which answers whether that user is there.
 bool CSteamServiceClient::SendPacket(SteamId to, const void* data, uint32_t size, int32_t sendType,
                                      int32_t channel)
 {
-    if ((!data && size) || size > kSteamMaxPacketBytes)
+    if ((!data && size) || size > kSteamMaxPacketBytes || channel < 0 || sendType < 0 ||
+        sendType > SteamSendReliableWithBuffering || !IsRunning() || to == m->user)
         return false;
-    return m->CallBool(EServiceCall::SendPacket, to, sendType, channel, SBytes{data, size});
+    if (!m->Reaches(to))
+        return m->CallBool(EServiceCall::SendPacket, to, sendType, channel, SBytes{data, size});
+    CWireWriter w;
+    w.Data().reserve(size + 24);
+    w.U8(uint8_t(EServiceFrame::Send));
+    w.U64(to);
+    w.I32(sendType);
+    w.I32(channel);
+    w.Bytes(data, size);
+    return m->SendWithoutAnswer(w);
+}
+
+uint32_t CSteamServiceClient::RefusedSends() const
+{
+    return m->refusedSends;
 }
 
 bool CSteamServiceClient::IsPacketAvailable(uint32_t* size, int32_t channel)

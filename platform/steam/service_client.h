@@ -1,5 +1,6 @@
 // The client backend of the platform services: one user's ISteamServices on a platform service
-// (vesk-service) over ENet. Calls go to the service and wait for its answer; the synchronous
+// (vesk-service) over ENet. Calls go to the service and wait for its answer (packets to a peer
+// the mirror names as signed in do not: a refusal comes later, logged and counted); the synchronous
 // getters read a mirror that the service keeps current (with every answer and every
 // RunCallbacks); notifications come only in RunCallbacks, after the mirror took what the service
 // had. Packets arrive as the service relays them, each with the sender the service stamped.
@@ -52,6 +53,8 @@ public:
     void SetLog(std::function<void(const std::string&)> log);
     // How long a call waits for its answer before the service counts as gone.
     void SetAnswerTimeout(uint32_t ms);
+    // Packets sent without waiting that the service reported it did not relay (each is logged).
+    uint32_t RefusedSends() const;
 
     bool IsRunning() const override;
     void RunCallbacks() override;

@@ -4,6 +4,7 @@
 #include <enet/enet.h>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -48,6 +49,17 @@ struct CSteamServiceHost::SImpl {
         uint64_t lastHeard = 0;
         std::vector<SSteamEvent> events;
         std::map<std::string, std::string> mirror;
+        // Frames held until the frames that came with them are taken (see Handle).
+        std::deque<ENetPacket*> held;
+
+        SConnection() = default;
+        SConnection(const SConnection&) = delete;
+        SConnection& operator=(const SConnection&) = delete;
+        ~SConnection()
+        {
+            for (ENetPacket* packet : held)
+                enet_packet_destroy(packet);
+        }
     };
 
     SServiceHostConfig config;
@@ -241,6 +253,28 @@ struct CSteamServiceHost::SImpl {
         Send(c.peer, w);
     }
 
+    // A packet sent without waiting: answered only when it is not relayed.
+    void SendFrame(SConnection& c, CWireReader& r)
+    {
+        SServiceSend send;
+        switch (Service_RunSend(*c.session, r, &send, [this](const std::string& l) { Log(l); })) {
+        case EServiceSendResult::BadFrame:
+            Refuse(c, "bad frame (send)");
+            return;
+        case EServiceSendResult::Sent:
+            return;
+        case EServiceSendResult::Refused:
+            break;
+        }
+        CWireWriter w;
+        w.U8(uint8_t(EServiceFrame::SendRefused));
+        w.U64(send.to);
+        w.I32(send.channel);
+        w.U32(send.size);
+        w.Str(send.refusal);
+        Send(c.peer, w);
+    }
+
     // Sync runs the user's notifications and sends them with the packets and the mirror; Refresh
     // sends the packets and the mirror; Poll only the packets.
     void Sync(SConnection& c, CWireReader& r, EServiceFrame kind)
@@ -431,6 +465,12 @@ struct CSteamServiceHost::SImpl {
                 return;
             }
             break;
+        case EServiceFrame::Send:
+            if (!c.control) {
+                SendFrame(c, r);
+                return;
+            }
+            break;
         case EServiceFrame::Sync:
         case EServiceFrame::Poll:
         case EServiceFrame::Refresh:
@@ -477,6 +517,30 @@ struct CSteamServiceHost::SImpl {
                 ++it;
     }
 
+    // Takes the held frames of one connection in order (a frame may close connections).
+    void RunHeld(ENetPeer* peer)
+    {
+        for (;;) {
+            auto it = connections.find(peer);
+            if (it == connections.end() || it->second->held.empty())
+                return;
+            ENetPacket* packet = it->second->held.front();
+            it->second->held.pop_front();
+            Receive(*it->second, *packet);
+            enet_packet_destroy(packet);
+        }
+    }
+
+    void RunAllHeld()
+    {
+        std::vector<ENetPeer*> waiting;
+        for (auto& [peer, c] : connections)
+            if (!c->held.empty())
+                waiting.push_back(peer);
+        for (ENetPeer* peer : waiting)
+            RunHeld(peer);
+    }
+
     void Handle(const ENetEvent& event)
     {
         switch (event.type) {
@@ -489,12 +553,27 @@ struct CSteamServiceHost::SImpl {
         }
         case ENET_EVENT_TYPE_RECEIVE: {
             auto it = connections.find(event.peer);
-            if (it != connections.end())
-                Receive(*it->second, *event.packet);
-            enet_packet_destroy(event.packet);
+            if (it == connections.end()) {
+                enet_packet_destroy(event.packet);
+                break;
+            }
+            // Packets are relayed at once; every other frame waits until the frames that came
+            // with it are taken, so a client that sent packets before another asks for what is
+            // due finds them relayed, whatever order the connections are served in. A client
+            // waits for the answer of any other frame, so it has nothing behind such a frame.
+            SConnection& c = *it->second;
+            const bool packet = event.packet->dataLength > 0 &&
+                                event.packet->data[0] == uint8_t(EServiceFrame::Send);
+            if (packet && c.held.empty()) {
+                Receive(c, *event.packet);
+                enet_packet_destroy(event.packet);
+            } else {
+                c.held.push_back(event.packet);
+            }
             break;
         }
         case ENET_EVENT_TYPE_DISCONNECT: {
+            RunHeld(event.peer);
             auto it = connections.find(event.peer);
             if (it == connections.end())
                 break;
@@ -570,11 +649,13 @@ void CSteamServiceHost::Serve(uint32_t waitMs)
     if (!m->host)
         return;
     ENetEvent event;
+    // One read of the socket, every frame it completed, then the frames held back.
     int got = enet_host_service(m->host, &event, waitMs);
     while (got > 0) {
         m->Handle(event);
-        got = enet_host_service(m->host, &event, 0);
+        got = enet_host_check_events(m->host, &event);
     }
+    m->RunAllHeld();
     if (!m->config.testMode) {
         m->DropSilent();
         m->PushAllPackets();

@@ -81,6 +81,7 @@ enum class EServiceFrame : uint8_t {
     Control = 5, // sequence, control, arguments (test service, loopback only)
     Bye = 6,     // signs out in order
     Refresh = 7, // sequence: send the packets that are due and the mirror (no notifications)
+    Send = 8,    // receiver, send type, channel, bytes: a packet, answered only when refused
     // Service to client.
     Welcome = 0x81, // user id, secret
     Refused = 0x82, // reason
@@ -91,6 +92,7 @@ enum class EServiceFrame : uint8_t {
     SyncDone = 0x87,
     PollDone = 0x88,
     ControlReply = 0x89,
+    SendRefused = 0x8A, // receiver, channel, size, reason: a Send the service did not relay
 };
 
 enum class EServiceRole : uint8_t { User = 0, Control = 1 };

@@ -28,6 +28,12 @@ void CSteamSession::Describe(std::map<std::string, std::string>& view) const
     scalars.U64(m_User);
     view[Scalar('s')] = Bytes(scalars);
     view[Scalar('p')] = m_Persona;
+    // The users a packet reaches now: the client sends to them without waiting for an answer.
+    std::vector<SteamId> reachable;
+    for (const auto& [user, session] : m_Core.m_Sessions)
+        if (user != m_User && session && session->IsRunning())
+            reachable.push_back(user);
+    view[Scalar('r')] = Ids(reachable);
 
     for (const auto& [user, persona] : m_Core.m_Personas)
         if (std::string name = GetPersonaNameOf(user); !name.empty())

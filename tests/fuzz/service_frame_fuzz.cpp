@@ -1,8 +1,8 @@
 // A frame a client of the platform service sends, whatever its bytes, read as the service reads
-// it: a call runs on the signed-in user's services only when it read whole and to its end (a
-// packet over the cap is refused unread), and a
-// notification or item list the service sends reads within its bytes. Nothing crashes or reads
-// past the frame. The core is made afresh every so often, so what the calls leave does not pile up.
+// it: a call, or a packet sent without waiting, runs on the signed-in user's services only when
+// it read whole and to its end (a packet over the cap is refused unread), and a notification or
+// item list the service sends reads within its bytes. Nothing crashes or reads past the frame.
+// The core is made afresh every so often, so what the calls leave does not pile up.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -60,6 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool ran = Service_RunCall(user, EServiceCall(call), r, w, [](const std::string&) {});
         // Only a packet over the cap is answered (refused) without reading its bytes.
         if (ran && !r.Done() && EServiceCall(call) != EServiceCall::SendPacket)
+            std::abort();
+        user.RunCallbacks();
+        ++s_Clock;
+    } else if (kind == EServiceFrame::Send) {
+        SServiceSend send;
+        const EServiceSendResult result = Service_RunSend(user, r, &send, [](const std::string&) {});
+        // A packet is relayed only when its frame read whole and to its end.
+        if (result == EServiceSendResult::Sent && !r.Done())
             std::abort();
         user.RunCallbacks();
         ++s_Clock;

@@ -202,6 +202,40 @@ TEST_F(SteamService, ASilentClientIsDroppedAfterFiveSeconds)
     EXPECT_TRUE(m_Control->IsSignedIn(host.GetUserId())); // it spoke in between
 }
 
+// A packet to a peer the client's mirror names as signed in goes without waiting for the
+// service: when the peer left since, the send answers true and the refusal comes later, logged
+// and counted.
+TEST_F(SteamService, APacketToAPeerThatLeftIsRefusedAfterTheSend)
+{
+    ISteamServices& gone = m_Backend->AddUser(1, "Gone");
+    ISteamServices& sender = m_Backend->AddUser(2, "Sender");
+    const SteamId goneId = gone.GetUserId();
+    CSteamServiceClient* client = ServiceBackend_Client(*m_Backend, sender.GetUserId());
+    ASSERT_NE(client, nullptr);
+    std::vector<std::string> lines;
+    client->SetLog([&lines](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(sender.SendPacket(goneId, "hi", 2, SteamSendReliable, 3));
+    ASSERT_TRUE(m_Control->Crash(goneId)); // the sender's mirror has not heard of it yet
+    ASSERT_FALSE(m_Control->IsSignedIn(goneId));
+
+    EXPECT_TRUE(sender.SendPacket(goneId, "late", 4, SteamSendReliable, 3));
+    EXPECT_EQ(client->RefusedSends(), 0u);
+    client->Refresh();
+    EXPECT_EQ(client->RefusedSends(), 1u);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("refused a packet of 4 bytes to user " + std::to_string(goneId) + " on channel 3"),
+              std::string::npos)
+        << lines[0];
+    // What the client can tell itself, and a user nobody named, still answer false at once.
+    EXPECT_FALSE(sender.SendPacket(goneId, "x", 1, SteamSendReliable, -1));
+    EXPECT_FALSE(sender.SendPacket(goneId, "x", 1, 9, 3));
+    EXPECT_FALSE(sender.SendPacket(sender.GetUserId(), "x", 1, SteamSendReliable, 3));
+    EXPECT_FALSE(sender.SendPacket(Steam_MakeUserId(777), "x", 1, SteamSendReliable, 3));
+    // Once the mirror heard of the departure, the send asks the service and answers false.
+    EXPECT_FALSE(sender.SendPacket(goneId, "x", 1, SteamSendReliable, 3));
+    EXPECT_EQ(client->RefusedSends(), 1u);
+}
+
 // Frames the game's client never sends: each is refused with a log line and relays nothing.
 TEST_F(SteamService, RefusesFramesItCannotTake)
 {
@@ -213,11 +247,15 @@ TEST_F(SteamService, RefusesFramesItCannotTake)
         raw.Send(CRawClient::Hello(rawUser, secret));
         return !raw.WaitFor(EServiceFrame::Welcome).empty();
     };
-    auto sendPacket = [&](int32_t channel, uint32_t size, bool namesSender) {
+    // A packet as a call that waits for its answer, or as a frame that does not.
+    auto sendPacket = [&](int32_t channel, uint32_t size, bool namesSender,
+                          EServiceFrame kind = EServiceFrame::Call) {
         CWireWriter w;
-        w.U8(uint8_t(EServiceFrame::Call));
-        w.U32(1);
-        w.U8(uint8_t(EServiceCall::SendPacket));
+        w.U8(uint8_t(kind));
+        if (kind == EServiceFrame::Call) {
+            w.U32(1);
+            w.U8(uint8_t(EServiceCall::SendPacket));
+        }
         w.U64(target.GetUserId());
         w.I32(SteamSendReliable);
         w.I32(channel);
@@ -231,7 +269,7 @@ TEST_F(SteamService, RefusesFramesItCannotTake)
         const char* what;
         CWireWriter frame;
         const char* logged;
-        bool closes;
+        EServiceFrame answer; // Refused: the connection is closed
     };
     CWireWriter unknownCall;
     unknownCall.U8(uint8_t(EServiceFrame::Call));
@@ -241,23 +279,29 @@ TEST_F(SteamService, RefusesFramesItCannotTake)
     control.U8(uint8_t(EServiceFrame::Control));
     control.U32(1);
     control.U8(uint8_t(EServiceControl::Grant));
+    constexpr EServiceFrame kCloses = EServiceFrame::Refused, kFalse = EServiceFrame::Reply,
+                            kLater = EServiceFrame::SendRefused, kSend = EServiceFrame::Send;
     const SCase cases[] = {
-        {"a sender named", sendPacket(5, 8, true), "bad frame (call 20)", true},
-        {"a negative channel", sendPacket(-1, 8, false), "channel -1", false},
+        {"a sender named", sendPacket(5, 8, true), "bad frame (call 20)", kCloses},
+        {"a negative channel", sendPacket(-1, 8, false), "channel -1", kFalse},
         {"a packet over the cap", sendPacket(5, kSteamMaxPacketBytes + 1, false),
-         "refused a packet of 262145 bytes", false},
-        {"a frame over the cap", sendPacket(5, 300000, false), "a frame of 300026 bytes, over the cap", true},
-        {"an unknown call", unknownCall, "bad frame", true},
-        {"a control from a user", control, "bad frame (kind 5)", true},
+         "refused a packet of 262145 bytes", kFalse},
+        {"a frame over the cap", sendPacket(5, 300000, false), "a frame of 300026 bytes, over the cap", kCloses},
+        {"a sender named, not waiting", sendPacket(5, 8, true, kSend), "bad frame (send)", kCloses},
+        {"a negative channel, not waiting", sendPacket(-2, 8, false, kSend), "channel -2", kLater},
+        {"a packet over the cap, not waiting", sendPacket(5, kSteamMaxPacketBytes + 2, false, kSend),
+         "refused a packet of 262146 bytes", kLater},
+        {"an unknown call", unknownCall, "bad frame", kCloses},
+        {"a control from a user", control, "bad frame (kind 5)", kCloses},
     };
     for (const SCase& c : cases) {
         CRawClient raw(Port());
         ASSERT_TRUE(raw.Connected());
         ASSERT_TRUE(signedIn(raw)) << c.what;
         raw.Send(c.frame);
-        const std::vector<uint8_t> answer = raw.WaitFor(c.closes ? EServiceFrame::Refused : EServiceFrame::Reply);
+        const std::vector<uint8_t> answer = raw.WaitFor(c.answer);
         ASSERT_FALSE(answer.empty()) << c.what;
-        if (!c.closes) {
+        if (c.answer == kFalse) {
             EXPECT_EQ(answer.back(), 0) << c.what; // the send answered false
         }
         EXPECT_TRUE(LogShows(c.logged)) << c.what;
@@ -281,7 +325,7 @@ TEST_F(SteamService, RefusesFramesItCannotTake)
     target.AcceptSession(rawUser);
     target.RunCallbacks();
     uint32_t size = 0;
-    for (int32_t channel : {-1, 5})
+    for (int32_t channel : {-2, -1, 5})
         EXPECT_FALSE(target.IsPacketAvailable(&size, channel));
 }
 

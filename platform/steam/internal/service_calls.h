@@ -17,3 +17,17 @@ bool Service_RunCall(ISteamServices& services, EServiceCall call, CWireReader& r
                      const ServiceLog& log);
 // Calls that leave the getters' answers as they were (the mirror need not be looked at).
 bool Service_CallKeepsMirror(EServiceCall call);
+
+// A packet a client sends (the arguments of a SendPacket call, or a Send frame): read, checked
+// and handed to the services. `to`, `channel` and `size` say what was read, `refusal` why a
+// well-formed packet was not relayed (logged when the packet is over the cap or on a negative
+// channel).
+struct SServiceSend {
+    SteamId to = 0;
+    int32_t channel = 0;
+    uint32_t size = 0;
+    std::string refusal;
+};
+enum class EServiceSendResult { BadFrame, Sent, Refused };
+EServiceSendResult Service_RunSend(ISteamServices& services, CWireReader& r, SServiceSend* send,
+                                   const ServiceLog& log);
