@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "frontend/room_flags_stub.h"
+#include "shell/game_globals.h"
 #include "match/state/match_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"

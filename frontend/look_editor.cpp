@@ -9,7 +9,6 @@
 #include "database/roster.h"
 #include "engine/debug_log.h"
 #include "frontend/menu_character.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "frontend/ui/label_button.h"
 #include "frontend/ui/tooltip_item_select.h"

@@ -15,7 +15,6 @@
 #include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_rewards.h"
 #include "frontend/menu_interactable_character.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/scene_frame.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/ui/menu_texts.h"
@@ -640,7 +639,6 @@ void Menu_EnterMainMenu()
     if (CQZATooltip* tip = Tooltip())
         tip->RestartShowDelay();
     g_MainMenuCharacter.PrepareQuotes();
-    g_RoomPairedFigureSlot = -1;
     Menu_InitEventProgressButton();
     Menu_InitBossHpBar();
     if (auto* event = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetCurrentEvent()); event && EventsEightOrNine())

@@ -8,7 +8,7 @@
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/texture.h"
-#include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "frontend/ui/menu_texts.h"
 #include "frontend/ui/tooltip.h"
 #include "matchview/card_drawing.h"
@@ -190,7 +190,7 @@ int RandomFilterWindow::Update()
     m_Hovered = -1;
     if (!IsVisible())
         return -1;
-    const SInputState& in = g_RoomInput;
+    const SInputState& in = g_Room.input;
     const int px = in.pointerX, py = in.pointerY;
     for (int i = 0; i < int(m_Shown.size()); ++i) {
         int x = 0, y = 0;
@@ -260,7 +260,7 @@ void RandomFilterWindow::Draw()
         if (m_Mode == RANDOM_FILTER_EVENTS) {
             if (CQZATooltip* tip = g_Game.sharedTooltip) {
                 tip->SetText(e.description, 4, W - 120, H - 120);
-                tip->SetPosition(g_RoomInput.pointerX, g_RoomInput.pointerY);
+                tip->SetPosition(g_Room.input.pointerX, g_Room.input.pointerY);
                 tip->SetOffset(10, 20);
                 tip->Show();
             }
@@ -271,7 +271,7 @@ void RandomFilterWindow::Draw()
         }
     }
     if (m_ConfirmShown) {
-        const float phase = float(g_RoomUpdateCounter % 50) / 50.0f * 2.0f * std::numbers::pi_v<float>;
+        const float phase = float(g_Room.frameCounter % 50) / 50.0f * 2.0f * std::numbers::pi_v<float>;
         const int b = (4 - int(-4.0f * std::sin(phase))) / 2;
         const int cx = (r.left + r.right) / 2, cy = r.bottom + 30;
         if (CTexture* sheet = g_PrepareSheets[2]) {

@@ -41,7 +41,8 @@ public:
     std::vector<SRandomFilterEntry> GetSortedEntries() const;
     void SetConfirmButtonShown(bool on) { m_ConfirmShown = on ? 1 : 0; }
 
-    // -1 hidden; 2 a checkbox was toggled; 1 the window closed; 0 otherwise. Reads g_RoomInput.
+    // -1 hidden; 2 a checkbox was toggled; 1 the window closed; 0 otherwise. Reads the room's input
+    // record (g_Room.input).
     int Update() override;
     void Draw() override;
 

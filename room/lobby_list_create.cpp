@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"

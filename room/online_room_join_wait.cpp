@@ -4,7 +4,7 @@
 
 #include "engine/byte_order.h"
 #include "engine/debug_log.h"
-#include "frontend/room_flags_stub.h"
+#include "shell/game_globals.h"
 #include "match/state/match_globals.h"
 #include "match/state/online_session.h"
 #include "match/state/room_match_setup_stub.h"
@@ -69,7 +69,7 @@ bool ReadHostMessages()
 
 bool OnlineRoom_UpdateSpectatorJoin()
 {
-    if (g_RoomUpdateCounter % kBeatEveryUpdates == 0 && g_HostSteamId != 0) {
+    if (g_Room.frameCounter % kBeatEveryUpdates == 0 && g_HostSteamId != 0) {
         const auto beat = Net_MakeHeartbeat(kWaitingSpectatorBeatKind, int16_t(g_LocalPlayer), g_SessionId, 0);
         Net_SendGamePacket(g_HostSteamId, beat.data(), kHeartbeatBytes, kHeartbeatChannel);
     }

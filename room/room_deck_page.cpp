@@ -12,7 +12,6 @@
 #include "frontend/help_line.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "frontend/unit_picker.h"
 #include "match/state/match_globals.h"

@@ -21,7 +21,7 @@
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page.h"
 #include "room/room_deck_page_prep.h"
-#include "room/room_deck_panel.h"
+#include "room/room_deck_page_sprites.h"
 #include "shell/base/display_state.h"
 #include "shell/board_piece_textures.h"
 #include "shell/game_globals.h"
@@ -76,7 +76,7 @@ void DrawSavedDecks(int yo, int32_t hover)
         const bool present = g_Room.savedDeckPresent[n] != 0;
         const uint32_t face = storing ? 0xFFF4B08Cu : present ? 0xFFF8E0A0u : 0xFF9C9080u;
         Plate(x - 14, y - 18, x + 14, y + 18, face, hover == DECK_SAVED + n);
-        Room_DrawPanelGlyphs(std::to_string(n + 1), true, x, y, 24, 15, present ? 0xFF402010u : 0xFF605850u);
+        Room_DrawDigitGlyphs(std::to_string(n + 1), true, x, y, 24, 15, present ? 0xFF402010u : 0xFF605850u);
     }
     if (storing) {
         Plate(237, yo + 46, 305, yo + 84, 0xFFD8C8A8u, hover == DECK_SAVE_MODE_OFF);
@@ -98,7 +98,7 @@ void DrawDeckRow(const int32_t* deck, int yo, int32_t hover)
         if (selected)
             y += int(6.0 * std::sin(phase));
         if (deck[k] != 0) {
-            Room_DrawPanelCard(deck[k], x, y, 0.375f, selected || hover == DECK_SLOT + k);
+            Room_DrawDeckCard(deck[k], x, y, 0.375f, selected || hover == DECK_SLOT + k);
         } else {
             Fill(x - 33, y - 46, x + 33, y + 46, selected ? 0x90FFFFFFu : 0x50000000u);
             Fill(x - 30, y - 43, x + 30, y + 43, hover == DECK_SLOT + k ? 0x60FFFFFFu : 0x30000000u);
@@ -121,14 +121,14 @@ void DrawCollection(int32_t hover)
             const int hw = int(90.0f * g.scale) + 4, hh = int(125.0f * g.scale) + 4;
             Fill(x - hw, y - hh, x + hw, y + hh, 0xFFFFF0A0u);
         }
-        Room_DrawPanelCard(e.cardId, x, y, g.scale, takeable);
+        Room_DrawDeckCard(e.cardId, x, y, g.scale, takeable);
         // The free copies on a small plate at the card's lower right.
         const int px = x + int(70.0f * g.scale), py = y + int(105.0f * g.scale);
         Fill(px - 14, py - 11, px + 14, py + 11, 0xC0201810u);
-        Room_DrawPanelGlyphs(std::to_string(std::clamp(e.freeCopies, 0, 99)), false, px, py, 18, 11,
+        Room_DrawDigitGlyphs(std::to_string(std::clamp(e.freeCopies, 0, 99)), false, px, py, 18, 11,
                              e.freeCopies > 0 ? kWhite : 0xFFFF6050u);
         if (Coop())
-            Room_DrawPanelNumber(std::to_string(Profile_GetCoopDeckPointCost(e.cardId)), x + int(70.0f * g.scale),
+            Room_DrawLargeNumber(std::to_string(Profile_GetCoopDeckPointCost(e.cardId)), x + int(70.0f * g.scale),
                                  y - int(110.0f * g.scale), kPoints);
     }
 }
@@ -150,7 +150,7 @@ void DrawSortAndPageButtons(const SDeckPageLayout& l, int32_t hover)
                               hover == DECK_PAGE_BACK + p && usable ? kWhite : kHalf, BLEND_ALPHA);
         }
     }
-    Room_DrawPanelGlyphs(Room_FormatPageIndicator(std::clamp(g_Room.collectionPage, 0, pages - 1), pages), false,
+    Room_DrawDigitGlyphs(Room_FormatPageIndicator(std::clamp(g_Room.collectionPage, 0, pages - 1), pages), false,
                          l.pageX, l.pageTop + 150, 24, 14, 0xFF404040u);
 }
 
@@ -178,14 +178,14 @@ void DrawUnitColumn(const SDeckPageLayout& l, int32_t hover)
     }
     // The unit's card, small, over the column's top left: hovered it shows large.
     if (const SUnitDef* def = Db_FindUnit(unit))
-        Room_DrawPanelCard(def->unitCard, cx - 78, base - 223, 0.19f, hover == DECK_UNIT_CARD);
+        Room_DrawDeckCard(def->unitCard, cx - 78, base - 223, 0.19f, hover == DECK_UNIT_CARD);
     if (Shop_HasExtraDice()) {
         const int dice = g_ProfileDiceSkin;
         if (dice >= 0 && dice < kDiceSkinCount && g_DiceTextures[dice])
             g_DiceTextures[dice]->DrawRect(cx + 68, fy - 32, cx + 132, fy + 32, 0.0f, 192, 0, 256, 64, kWhite,
                                            BLEND_ALPHA);
     }
-    Room_DrawPanelLabel(kLookEditorLabel, cx, base + 28, hover == DECK_LOOK_EDITOR);
+    Room_DrawOutlinedLabel(kLookEditorLabel, cx, base + 28, hover == DECK_LOOK_EDITOR);
     // The look presets, numbered 1..7; the one the look matches marked.
     if (CTexture* atlas = g_UnitDetailPictures.customization) {
         const int index = Game_GetUnitSaveIndex(unit);
@@ -195,7 +195,7 @@ void DrawUnitColumn(const SDeckPageLayout& l, int32_t hover)
                               g_SaveData.UnitLookSets[size_t(index)].looks[n] == g_Room.looks[0];
             const int sl = same ? 444 : 478;
             atlas->DrawRect(x, y, x + 31, y + 31, 0.0f, sl, 353, sl + 31, 384, kWhite, BLEND_ALPHA);
-            Room_DrawPanelNumber(std::to_string(n + 1), x + 15, y + 15, hover == DECK_PRESET + n ? kWhite : 0xFF606060u);
+            Room_DrawLargeNumber(std::to_string(n + 1), x + 15, y + 15, hover == DECK_PRESET + n ? kWhite : 0xFF606060u);
         }
     }
 }
@@ -257,7 +257,7 @@ void Room_DrawDeckPage()
     DrawSavedDecks(l.top, hover);
     if (Coop()) {
         Room_DrawShadowedPicture(sheet, 740, l.top + 10, 788, l.top + 56, 501, 439, 549, 485);
-        Room_DrawPanelGlyphs(std::to_string(std::clamp(g_Room.coopDeckPoints, 0, 999)), true, 764, l.top + 33, 24, 15,
+        Room_DrawDigitGlyphs(std::to_string(std::clamp(g_Room.coopDeckPoints, 0, 999)), true, 764, l.top + 33, 24, 15,
                              kPoints);
     }
     if (const int32_t* deck = Room_GetLocalDeck())
@@ -271,7 +271,7 @@ void Room_DrawDeckPage()
         Fill(0, 0, W, H, 0x40000000u);
         if (const SUnitDef* def = Db_FindUnit(Room_GetChosenUnit())) {
             const float k = H < 700 || W < 1000 ? 0.75f : 1.0f;
-            Room_DrawPanelCard(def->unitCard, W / 2, H / 2, k, true);
+            Room_DrawDeckCard(def->unitCard, W / 2, H / 2, k, true);
         }
     }
     if (g_LookEditor.open)

@@ -6,7 +6,7 @@
 #include "board/field_names.h"
 #include "engine/debug_log.h"
 #include "frontend/main_menu_rewards.h"
-#include "frontend/room_flags_stub.h"
+#include "shell/game_globals.h"
 #include "frontend/room_state.h"
 #include "match/state/coop_boss_controller.h"
 #include "match/state/match_globals.h"

@@ -48,7 +48,8 @@ void DrawPortraits(int player, int x, int y, int t, bool turning)
     for (int f = 0; f < faces; ++f) {
         const int dx = 36 * f;
         SFigureRect dest{x + dx - (mirrored ? -half : half), y - 125, x + dx + (mirrored ? -half : half), y + 75};
-        const SFigureRect source{0, 0, 120, 120};
+        // The whole face square, squeezed into the 200 x 200 box.
+        const SFigureRect source{0, 0, 255, 255};
         View_DrawPlayerPortrait(player, f == 0 ? expression : 7, dest, 0, source, kWhite, kBlendAlpha,
                                 PORTRAIT_WINDOW, false);
     }

@@ -8,7 +8,6 @@
 #include "engine/graphics/texture.h"
 #include "frontend/game_mode_button.h"
 #include "frontend/help_line.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "frontend/scene_frame.h"
 #include "frontend/title_header.h"

@@ -9,7 +9,6 @@
 #include "engine/utf8.h"
 #include "frontend/game_mode_button.h"
 #include "frontend/help_line.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "frontend/title_header.h"
 #include "match/state/coop_boss_controller.h"

@@ -5,7 +5,6 @@
 #include "campaign/campaign_flow_stub.h"
 #include "engine/debug_log.h"
 #include "frontend/scene_frame.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/unlock_popup.h"

@@ -1,7 +1,7 @@
 // The game-mode button: the face it loads with, the flip's midpoint and end, the flip without
 // animation, who may flip it, the breath while hovered and the way back to rest.
 #include "frontend/game_mode_button.h"
-#include "frontend/room_flags_stub.h"
+#include "shell/game_globals.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "match/state/match_globals.h"
 #include "shell/base/frame_globals.h"

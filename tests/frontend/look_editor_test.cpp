@@ -11,7 +11,6 @@
 #include "engine/debug_log.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "frontend/ui/label_button.h"
 #include "shell/base/save_keys.h"

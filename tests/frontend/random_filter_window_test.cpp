@@ -2,7 +2,7 @@
 // and its update driven by the room's input record (toggling, the last checked entry, the preview
 // tick, closing).
 #include "frontend/random_filter_window.h"
-#include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "frontend/ui/tooltip.h"
 #include "shell/game_globals.h"
 #include "shell/base/input_records.h"
@@ -28,13 +28,13 @@ protected:
     void SetUp() override
     {
         fetest::NullScreenTest::SetUp();
-        g_RoomInput = SInputState();
+        g_Room.input = SInputState();
         fetest::RecordSoundEffects();
     }
     void TearDown() override
     {
         g_SoundRequestHook = nullptr;
-        g_RoomInput = SInputState();
+        g_Room.input = SInputState();
         fetest::NullScreenTest::TearDown();
     }
     // The pointer over shown entry i (its label's middle), then one update with the buttons.
@@ -46,10 +46,10 @@ protected:
     }
     static int AtPoint(RandomFilterWindow& w, int x, int y, int left = INPUT_UP, int right = INPUT_UP)
     {
-        g_RoomInput.pointerX = x;
-        g_RoomInput.pointerY = y;
-        g_RoomInput.leftButton = left;
-        g_RoomInput.rightButton = right;
+        g_Room.input.pointerX = x;
+        g_Room.input.pointerY = y;
+        g_Room.input.leftButton = left;
+        g_Room.input.rightButton = right;
         return w.Update();
     }
     static inline std::vector<int>& s_Sounds = fetest::RecordedSoundEffects();

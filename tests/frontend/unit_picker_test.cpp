@@ -6,7 +6,6 @@
 #include "database/unit_def.h"
 #include "engine/graphics/texture.h"
 #include "frontend/random_filter_window.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "frontend/unit_picker.h"
 #include "match/state/match_state.h"
@@ -276,15 +275,15 @@ TEST_F(UnitPicker, TheRandomPoolFollowsTheFilterAndItsCloseWritesTheSaveOnce)
             shown102 = i;
     // The window reads the room's input record; the picker runs its update.
     filter.GetEntryPosition(shown102, x, y);
-    g_RoomInput.pointerX = x + 5;
-    g_RoomInput.pointerY = y + 12;
-    g_RoomInput.leftButton = INPUT_PRESSED;
+    g_Room.input.pointerX = x + 5;
+    g_Room.input.pointerY = y + 12;
+    g_Room.input.leftButton = INPUT_PRESSED;
     EXPECT_EQ(0, Menu_UpdateUnitPicker());
     EXPECT_EQ(before, writes()) << "a toggle writes nothing";
     const SIntRect r = filter.GetRect();
-    g_RoomInput.pointerX = (r.left + r.right) / 2;
-    g_RoomInput.pointerY = r.bottom + 30;
-    g_RoomInput.leftButton = INPUT_PRESSED;
+    g_Room.input.pointerX = (r.left + r.right) / 2;
+    g_Room.input.pointerY = r.bottom + 30;
+    g_Room.input.leftButton = INPUT_PRESSED;
     Win32_InjectKeyState(VK_LBUTTON, true);
     EXPECT_EQ(0, Menu_UpdateUnitPicker()) << "the closing click does nothing more";
     EXPECT_FALSE(filter.IsVisible());
@@ -299,7 +298,7 @@ TEST_F(UnitPicker, TheRandomPoolFollowsTheFilterAndItsCloseWritesTheSaveOnce)
     for (int32_t i : g_UnitPicker.randomPool)
         pool.insert(g_UnitPicker.entries[size_t(i)].unitId);
     EXPECT_EQ((std::set<int32_t>{100}), pool);
-    g_RoomInput = SInputState();
+    g_Room.input = SInputState();
 
     // With one unit in the pool the roulette keeps landing on it.
     Centre(Special(UNIT_PICKER_RANDOM), x, y);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/byte_order.h"
-#include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
@@ -43,7 +43,7 @@ protected:
         g_SpectatorJoin = SSpectatorJoin();
         g_SpectatorJoin.midMatchJoin = 1;
         g_ResumeMatch = 0;
-        g_RoomUpdateCounter = 0;
+        g_Room.frameCounter = 0;
         g_EndMatchSessionReason = -1;
         g_ChatSystemLines.clear();
     }
@@ -59,7 +59,7 @@ protected:
     bool Update()
     {
         const bool toMatch = OnlineRoom_UpdateSpectatorJoin();
-        ++g_RoomUpdateCounter;
+        ++g_Room.frameCounter;
         return toMatch;
     }
     std::unique_ptr<testsupport::CMessagePeer> host, stranger;

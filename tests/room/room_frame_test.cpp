@@ -4,7 +4,6 @@
 #include <ctime>
 #include <vector>
 
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"

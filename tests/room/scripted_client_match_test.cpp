@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/byte_order.h"
-#include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "match/match_scene.h"
 #include "match/match_state_hash.h"
 #include "match/online_upkeep.h"
@@ -203,7 +203,7 @@ protected:
         g_LobbyMembers[0].state = 1;
         g_LobbyMembers[0].lastHeardTime = g_FrameTickCount;
         g_ResumeMatch = 0;
-        g_RoomUpdateCounter = 0;
+        g_Room.frameCounter = 0;
         const uint64_t self = Net_GetSteamServices()->GetUserId();
         ASSERT_TRUE(host.Send(self, hostRun.snapshot, kSnapshotChannel));
         ASSERT_TRUE(host.Send(self, hostRun.panelState, kPanelStateChannel));
@@ -213,7 +213,7 @@ protected:
             g_FrameTickCount += 50;
             host.Pump();
             toMatch = OnlineRoom_UpdateSpectatorJoin();
-            ++g_RoomUpdateCounter;
+            ++g_Room.frameCounter;
         }
         ASSERT_TRUE(toMatch);
         EXPECT_EQ(g_ResumeMatch, 1);

@@ -3,7 +3,6 @@
 // OK and back where their hit areas are, and the hovered card's large preview beside it. Frames
 // under build/frames/, checked at points inside and outside what was drawn.
 #include "frontend/menu_character.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"

@@ -159,6 +159,16 @@ TEST_P(RoomMatchStart, TheIntroLinesUpTheCardsCountsDownAndTurnsThePortraits)
     const std::vector<uint8_t> two = frame;
     draw(260, true);
     const std::vector<uint8_t> turning = frame;
+    // The same frame without faces: a look variant the players do not have draws no portrait.
+    std::vector<int32_t> looks;
+    for (CInGamePlayer& p : g_Players) {
+        looks.push_back(p.activeLook);
+        p.activeLook = -1;
+    }
+    draw(100, true);
+    const std::vector<uint8_t> faceless = frame;
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        g_Players[i].activeLook = looks[i];
     draw(100, true);
     testsupport::SaveFramePng("RoomIntro_t100_" + viewdisplay::SizeName(GetParam()), frameWidth, frameHeight, frame);
     const int W = frameWidth, H = frameHeight;
@@ -175,6 +185,14 @@ TEST_P(RoomMatchStart, TheIntroLinesUpTheCardsCountsDownAndTurnsThePortraits)
             EXPECT_LT(strip, 40) << "card " << i << " stands 20 px lower";
         else
             EXPECT_GT(strip, 170 * 10) << "card " << i;
+        // The whole face square fills the 200 x 200 box: the figure stands in its middle, reaching
+        // past x + 21 and below y - 4, where a face cut to the picture's top left corner ends.
+        const struct {
+            const char* part;
+            int l, t, r, b, least;
+        } parts[] = {{"right", x + 22, y - 120, x + 95, y + 70, 150}, {"lower", x - 95, y, x + 95, y + 70, 1000}};
+        for (const auto& p : parts)
+            EXPECT_GT(ChangedBox(faceless, p.l, p.t, p.r, p.b), p.least) << "the " << p.part << " of portrait " << i;
         // At 260 the portraits turn: their band differs, the card's foot does not.
         EXPECT_GT(ChangedBox(turning, x - 95, y - 120, x + 95, y + 60), 400) << "portrait " << i;
         EXPECT_LT(ChangedBox(turning, x - 90, y + 125, x + 90, y + 134), 20) << "card " << i;

@@ -7,10 +7,11 @@
 #include "database/roster.h"
 #include "frontend/game_mode_button.h"
 #include "frontend/random_filter_window.h"
-#include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "frontend/unit_picker.h"
 #include "match/state/match_globals.h"
 #include "shell/base/frame_globals.h"
+#include "shell/game_globals.h"
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
@@ -59,9 +60,9 @@ TEST_F(RoomWidgetsDisplay, FilterWindow)
         // Hover entry 1 ("Brisk", unchecked): its preview tick and its unit card.
         int hx = 0, hy = 0;
         w.GetEntryPosition(1, hx, hy);
-        g_RoomInput = SInputState();
-        g_RoomInput.pointerX = hx + 40;
-        g_RoomInput.pointerY = hy + 12;
+        g_Room.input = SInputState();
+        g_Room.input.pointerX = hx + 40;
+        g_Room.input.pointerY = hy + 12;
         ASSERT_EQ(0, w.Update());
         ASSERT_EQ(1, w.GetHovered());
         Clear();

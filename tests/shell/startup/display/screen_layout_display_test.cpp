@@ -16,13 +16,14 @@
 #include "frontend/character_select_scene.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/random_filter_window.h"
-#include "frontend/room_flags_stub.h"
+#include "frontend/room_state.h"
 #include "frontend/save_select_scene.h"
 #include "frontend/save_slot_load.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/title_scene.h"
 #include "frontend/ui/tooltip.h"
-#include "room/room_filter_windows_stub.h"
+#include "room/room_field_lists.h"
+#include "room/room_filter_windows.h"
 #include "shell/base/user_folder.h"
 #include "shell/scene_switch.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
@@ -365,23 +366,31 @@ TEST_P(ScreenLayout, RoomFilterWindowsHoldTheirLists)
     g_FieldEventList.clear();
     for (int n = 0; n <= 20; ++n)
         Board_AddFieldEventListEntry(n, n == 8 || n == 18 || n == 20 ? 0 : 1);
-    Room_ReleaseFilterWindows();
-    for (int filter : {ROOM_FILTER_FIELD_EVENTS, ROOM_FILTER_FIELDS}) {
-        Room_OpenFilterWindow(filter);
-        RandomFilterWindow* w = Room_GetFilterWindow(filter);
-        ASSERT_NE(nullptr, w);
+    // The rules page's two windows as the room makes them, on every ordinary field.
+    g_Room.fieldFilterWindow = std::make_unique<RandomFilterWindow>(std::vector<SRandomFilterEntry>(), RANDOM_FILTER_FIELDS, 12);
+    g_Room.eventFilterWindow = std::make_unique<RandomFilterWindow>(std::vector<SRandomFilterEntry>(), RANDOM_FILTER_EVENTS, 8);
+    const std::vector<SRandomFilterEntry> savedFields = g_FieldEntries;
+    g_FieldEntries.clear();
+    for (int32_t f = 0; f <= kLastOrdinaryField; ++f)
+        Room_AddFieldEntry(f, true);
+    for (bool fields : {false, true}) {
+        if (fields)
+            Room_OpenFieldFilterWindow();
+        else
+            Room_OpenEventFilterWindow();
+        RandomFilterWindow* w = fields ? g_Room.fieldFilterWindow.get() : g_Room.eventFilterWindow.get();
         ASSERT_FALSE(w->GetShown().empty());
-        g_RoomInput = SInputState();
-        g_RoomInput.pointerX = -100; // nothing hovered: no tooltip, no preview tick
+        g_Room.input = SInputState();
+        g_Room.input.pointerX = -100; // nothing hovered: no tooltip, no preview tick
         w->Update();
         DrawBoth(
             [this, w] {
                 BeginClearFrame(0x304858);
                 w->Draw();
             },
-            "RoomFilterLayout_" + std::to_string(filter), true);
+            std::string("RoomFilterLayout_") + (fields ? "1" : "0"), true);
         const SIntRect r = w->GetRect();
-        const std::string name = filter == ROOM_FILTER_FIELDS ? "fields" : "field events";
+        const std::string name = fields ? "fields" : "field events";
         EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= W() && r.bottom <= H())
             << name << " window " << Box(r) << " off the screen, " << W();
         // The frame's rim: 8 px inside the rectangle every caption stays.
@@ -412,7 +421,9 @@ TEST_P(ScreenLayout, RoomFilterWindowsHoldTheirLists)
         ExpectReadable(captions);
         w->Hide();
     }
-    Room_ReleaseFilterWindows();
+    g_Room.fieldFilterWindow.reset();
+    g_Room.eventFilterWindow.reset();
+    g_FieldEntries = savedFields;
     g_FieldEventList = savedEvents;
     Board_ReleaseFieldList();
 }

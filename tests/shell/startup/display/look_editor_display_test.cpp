@@ -1,15 +1,11 @@
-// The room's deck panel and the look editor on the OpenGL device with the kit's pictures, at
-// 1280 x 720 and 800 x 600: the deck row, the pool page scaled to the window with its tabs and page
-// buttons, the character column; the editor over the room with its colour list open upward and a
-// hovered colour shown on the figure. Frames under build/frames/, checked at points inside and
-// outside what was drawn.
+// The look editor in the room's mode on the OpenGL device with the kit's pictures, at 1280 x 720
+// and 800 x 600: the editor over the room with its colour list open upward and a hovered colour
+// shown on the figure, and a hovered hair colour and hat previewed on the figure. Frames under
+// build/frames/, checked at points inside and outside what was drawn.
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
-#include "frontend/room_flags_stub.h"
 #include "frontend/room_state.h"
 #include "profile/profile_texts_stub.h"
-#include "room/room_deck_panel.h"
-#include "rules/starting_decks.h"
 #include "shell/board_piece_textures.h"
 #include "match/state/player_records.h"
 #include "shell/save_data.h"
@@ -25,12 +21,12 @@
 
 namespace {
 
-class RoomPanelDisplay : public FrontendDisplay {
+class LookEditorDisplay : public FrontendDisplay {
 protected:
     static constexpr uint32_t kBackground = 0x5A8CC0;
     void Clear() { BeginClearFrame(kBackground); }
-    // A room of one seat of the unit with its starting deck and a pool of every card its deck
-    // draws from; the sheets the panel and the editor draw.
+    // The deck page's entry of the unit, which the look editor edits; the sheets the editor
+    // draws.
     void SetUpRoom(int32_t unit)
     {
         kitcards::MountArchives(files);
@@ -49,31 +45,18 @@ protected:
         g_SaveData = SSaveData();
         Game_ResetSharedSaveData();
         g_SaveData.UnitLookSets = Game_MakeDefaultLookSets();
-        g_RoomSeats.assign(1, SRoomPlayer());
-        g_RoomSeats[0].unitId = unit;
-        g_RoomLocalSeat = 0;
-        // The deck page's unit entry, which the look editor edits.
         g_Room.units.assign(1, SRoomUnitEntry());
         g_Room.units[0].unitId = unit;
         g_Room.unitIndex = 0;
         g_Room.looks[0] = g_Room.looks[1] = SUnitLook();
-        Rule_BuildStartingDeck(unit, g_RoomSeats[0].deck, 10, -1);
-        g_RoomPanel = SRoomPanelState();
-        for (int32_t id : Rule_GetDeckPool(unit))
-            g_RoomPanel.pool.push_back({id, 1});
-        for (int32_t id : Rule_GetFixedDeckCards(unit))
-            g_RoomPanel.pool.push_back({id, 1});
-        g_SharedCharacterFigures[1].SetLooks(
-            Match_MakeUnitLookList(unit, g_RoomSeats[0].looks[0], g_RoomSeats[0].looks[1]), 0);
+        g_SharedCharacterFigures[1].SetLooks(Match_MakeUnitLookList(unit, g_Room.looks[0], g_Room.looks[1]), 0);
     }
     void TearDownRoom()
     {
         g_SharedCharacterFigures[0].Clear();
         g_SharedCharacterFigures[1].Clear();
         g_LookEditor = SLookEditor();
-        g_RoomSeats.clear();
         g_Room.units.clear();
-        g_RoomPanel = SRoomPanelState();
         for (CTexture** t : {&g_PrepareSheets[5], &g_PrepareSheets[6], &g_PrepareSheets[7],
                              &g_UnitDetailPictures.customization, &g_UnitDetailPictures.homeMarkIcons,
                              &g_DiceTextures[0], &g_LetterTexture, &g_SmallLetterTexture})
@@ -84,89 +67,7 @@ protected:
     QZAFileOp files;
 };
 
-TEST_F(RoomPanelDisplay, RoomDeckPanel)
-{
-    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
-        Open(W, H);
-        SetUpRoom(101);
-        ASSERT_GT(g_RoomPanel.pool.size(), 3u);
-        g_RoomPanel.selectedSlot = 2;
-        g_RoomPanel.hover = ROOM_HOVER_POOL_CARD + 1;
-        const SPoolGrid grid = Room_FitPoolGrid(W, H);
-        if (H == 600) {
-            EXPECT_EQ(2, grid.rows);
-            EXPECT_LT(grid.scale, 0.75f);
-        }
-        Clear();
-        Room_DrawDeckPanel();
-        Capture(std::to_string(W));
-        Eng_EndScene();
-        // The deck backing behind the row and a card of the row on it.
-        int x = 0, y = 0;
-        Room_GetDeckSlotCentre(5, x, y);
-        EXPECT_FALSE(Near(Rgb(x, y), kBackground, 30)) << W;
-        EXPECT_FALSE(Near(Rgb(x + 36, Room_GetPanelTop(H) + 20), kBackground, 30)) << W << " the backing";
-        // The hovered pool card is brighter than its neighbour at the same place of the card.
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        Room_GetPoolCardCentre(grid, 0, x0, y0);
-        Room_GetPoolCardCentre(grid, 1, x1, y1);
-        EXPECT_GT(Light(x1, y1 - int(100 * grid.scale)), Light(x0, y0 - int(100 * grid.scale)) + 20) << W;
-        // The second row of the page is filled when the pool reaches it; past the pool nothing.
-        if (int(g_RoomPanel.pool.size()) > grid.columns) {
-            Room_GetPoolCardCentre(grid, grid.columns, x, y);
-            EXPECT_GT(Differing(x - 10, y - 10, x + 10, y + 10, 0x000000, 30), 0) << W;
-        }
-        // Tabs and page buttons at their places.
-        int l = 0, t = 0, r = 0, b = 0;
-        Room_GetTabRect(0, l, t, r, b);
-        EXPECT_FALSE(Near(Rgb(l + 8, t + 20), kBackground, 30)) << W;
-        Room_GetPageButtonRect(1, l, t, r, b);
-        EXPECT_FALSE(Near(Rgb((l + r) / 2, (t + b) / 2), kBackground, 30)) << W;
-        // The page indicator's glyphs between the page buttons, on the frame's strip.
-        const int ix = (l + r) / 2, iy = (t + b) / 2 - 180 / 2;
-        EXPECT_GT(Differing(ix - 26, iy - 12, ix + 26, iy + 12, Rgb(ix, iy + 26), 40), 30) << W;
-        // The character column: the backing and the figure on it.
-        int cx = 0, py = 0, pickerY = 0, editorY = 0;
-        Room_GetCharacterColumn(cx, py, pickerY, editorY);
-        EXPECT_FALSE(Near(Rgb(cx - 110, py + 150), kBackground, 30)) << W;
-        EXPECT_GT(Differing(cx - 40, py - 60, cx + 40, py + 60, Rgb(cx - 110, py + 150), 30), 400) << W;
-        TearDownRoom();
-    }
-}
-
-// The co-op deck points: the points left on a badge at the deck backing's right end and, in an
-// online co-op room, the points the role grants on a second badge at its left end.
-TEST_F(RoomPanelDisplay, CoopDeckPointBadges)
-{
-    Open(1280, 720);
-    SetUpRoom(101);
-    g_GameMode = GameModeCoopBoss;
-    g_RoomPanel.coopPointsLeft = 7;
-    g_RoomPanel.coopPointsTotal = 10;
-    const int top = Room_GetPanelTop(720);
-    int shownByOnline = 0;
-    for (const bool online : {false, true}) {
-        g_OnlineSession = online;
-        Clear();
-        Room_DrawDeckPanel();
-        Capture(online ? "Online" : "Local");
-        Eng_EndScene();
-        shownByOnline += Differing(30, top + 12, 248, top + 58, Rgb(140, top + 75), 40) > 2000 ? int(online) + 1 : 0;
-        // The points left on their own badge at the backing's right end: a dark plate round the
-        // light digits, not a patch of the pool frame's paper.
-        int dark = 0;
-        for (int y = top + 14; y <= top + 52; ++y)
-            for (int x = 744; x <= 784; ++x)
-                dark += Light(x, y) < 140 ? 1 : 0;
-        EXPECT_GT(dark, 41 * 39 / 2) << online;
-    }
-    EXPECT_EQ(shownByOnline, 2) << "the second badge only online";
-    g_OnlineSession = false;
-    g_GameMode = GameModeStandard;
-    TearDownRoom();
-}
-
-TEST_F(RoomPanelDisplay, LookEditor)
+TEST_F(LookEditorDisplay, LookEditor)
 {
     for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
         Open(W, H);
@@ -192,7 +93,6 @@ TEST_F(RoomPanelDisplay, LookEditor)
         Menu_UpdateLookEditor(20007, in);
         ASSERT_EQ(5, g_LookEditor.previewLooks[0].colourVariant);
         Clear();
-        Room_DrawDeckPanel();
         Menu_DrawLookEditor(20007, 0);
         Capture(std::to_string(W));
         Eng_EndScene();
@@ -217,7 +117,7 @@ TEST_F(RoomPanelDisplay, LookEditor)
 // hovered, then the top hat of its accessory list. The figure wears its own hair first, then the
 // hovered colour on that same hair (the face and the body as before), then its own hair again
 // under the hat.
-TEST_F(RoomPanelDisplay, AHoveredHairAndHatArePreviewedOnTheFigure)
+TEST_F(LookEditorDisplay, AHoveredHairAndHatArePreviewedOnTheFigure)
 {
     const int32_t unit = 100;
     Open(1280, 720);
@@ -274,7 +174,6 @@ TEST_F(RoomPanelDisplay, AHoveredHairAndHatArePreviewedOnTheFigure)
     const uint32_t hatColour = figureart::HatColour(0) & 0xFFFFFF;
     const auto draw = [&](const char* name) {
         Clear();
-        Room_DrawDeckPanel();
         Menu_DrawLookEditor(unit, 0);
         Capture(name);
         Eng_EndScene();
