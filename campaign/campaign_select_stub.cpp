@@ -4,6 +4,7 @@
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
+#include "engine/graphics/texture.h"
 #include "shell/base/display_state.h"
 #include "shell/base/input_records.h"
 #include "shell/base/window_services.h"
@@ -113,6 +114,9 @@ void Draw()
     Game_DrawScreenFade();
     Game_PresentScaledScreen();
     Eng_EndScene();
+    // In borderless mode the game draws into its own target, made current again after a present.
+    if (D3D_SUCCEEDED(Eng_Present()) && g_BorderlessTarget)
+        g_BorderlessTarget->SetAsRenderTarget();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/graphics/texture.h"
 #include "frontend/game_mode_button.h"
 #include "frontend/room_state.h"
+#include "frontend/ui/shared_label_buttons.h"
 #include "match/state/match_globals.h"
 #include "text/lobby_texts.h"
 #include "room/room_field_lists.h"
@@ -139,6 +140,29 @@ void DrawCreationDialog(const SLayout& l)
     }
 }
 
+// Back and OK in their click boxes at the lower right (the name page's two shared buttons, which
+// answer to the same codes), lit while pointed at.
+void DrawBackAndOk(const SLayout& l)
+{
+    const int y = l.h - int(10 * (float(l.h) / 600.0f)) - 27; // the boxes' middle
+    const struct {
+        int style;
+        int32_t id;
+        int x;
+    } buttons[] = {{58, SETUP_BACK, l.r - 190}, {59, SETUP_OK, l.r - 70}};
+    for (const auto& button : buttons) {
+        CQZALabelButton* b = Menu_GetSharedLabelButton(button.style);
+        if (!b)
+            continue;
+        b->SetPosition(float(button.x), float(y));
+        b->SetColor(g_Room.hoverId == button.id ? kWhite : 0xFF7F7F7Fu);
+        const float oldX = b->GetScaleX(), oldY = b->GetScaleY(), oldZ = b->GetScaleZ();
+        b->SetScale(oldX * 0.9f, oldY * 0.9f, oldZ);
+        b->Draw();
+        b->SetScale(oldX, oldY, oldZ);
+    }
+}
+
 } // namespace
 
 void RoomSetup_Draw()
@@ -171,6 +195,7 @@ void RoomSetup_Draw()
             Sheet(kPic6, l.r - 45, l.b - 126, l.r - 25, l.b - 106, 427, 3, 447, 23, kWhite);
         DrawRules(l, x - 120, l.b);
     }
+    DrawBackAndOk(l);
     if (g_Room.state >= 202 && g_Room.state <= 204)
         DrawCreationDialog(l);
     Room_DrawRulesFilterWindows();
