@@ -403,7 +403,7 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
 // (122, 158) store the deck; OK (560, 140) starts the intro, which hands over to the match. The
 // match's pause menu (Escape) has quit at (640, 475) and its yes at (490, 525): the room's rules
 // page again. Its BACK (1074, 681) goes to the campaign select, whose back (1170, 670) goes to the
-// main menu; free battle (448, 224) opens the lobby list, whose back (1160, 660) returns.
+// main menu; free battle (448, 224) opens the lobby list, whose Back (730, 583) returns.
 TEST_F(RoadToTheTitle, TheCampaignsFreeBattleSetsUpAMatchThatComesBackToTheRoom)
 {
     std::vector<testsupport::SFixtureSlot> slots(3);
@@ -493,7 +493,7 @@ TEST_F(RoadToTheTitle, TheCampaignsFreeBattleSetsUpAMatchThatComesBackToTheRoom)
     ASSERT_TRUE(ClickUntilLog(1170, 670, "Main menu: shown\n", 2)) << testsupport::ReadTextFile(log);
     ASSERT_TRUE(ClickUntilLog(448, 224, "Room: the lobby list takes clicks\n", 1)) << testsupport::ReadTextFile(log);
     CaptureWhenStill("lobby_list");
-    ASSERT_TRUE(ClickUntilLog(1160, 660, "Main menu: shown\n", 3)) << testsupport::ReadTextFile(log);
+    ASSERT_TRUE(ClickUntilLog(730, 583, "Main menu: shown\n", 3)) << testsupport::ReadTextFile(log);
     Stop(run);
 
     // The save holds the picked unit and its saved deck 2 with the placed card.
