@@ -13,6 +13,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
 #include "online/record_bytes.h"
+#include "online/record_looks.h"
 #include "online/room_settings_block.h"
 #include "shell/board_piece_textures.h"
 #include "shell/unit_availability.h"
@@ -26,27 +27,14 @@ constexpr int32_t kChocolateMode = 1;
 constexpr int32_t kMaxCoopLevel = 25;
 constexpr int32_t kMaxCounter = 99;
 
-void WriteLook(CRecordWriter& w, std::size_t at, const SUnitLook& look)
-{
-    const SPackedUnitLook packed = Match_PackUnitLook(look);
-    w.Bytes(at, packed.data(), packed.size());
-}
-
-SUnitLook ReadLook(CRecordReader& r, std::size_t at)
-{
-    SPackedUnitLook packed{};
-    r.Bytes(at, packed.data(), packed.size());
-    return Match_UnpackUnitLook(packed);
-}
-
 void WriteEntry(CRecordWriter& w, std::size_t at, const SGameSetupEntry& e)
 {
     w.U8(at, e.exists);
     w.I16(at + 2, e.unitId);
     for (std::size_t k = 0; k < 10; ++k)
         w.I16(at + 4 + 2 * k, e.deck[k]);
-    WriteLook(w, at + 24, e.looks[0]);
-    WriteLook(w, at + 34, e.looks[1]);
+    Net_WriteRecordLook(w, at + 24, e.looks[0]);
+    Net_WriteRecordLook(w, at + 34, e.looks[1]);
     w.U8(at + 44, e.diceSkin);
     w.U8(at + 45, e.homeMark);
     w.U8(at + 46, e.team);
@@ -71,8 +59,8 @@ SGameSetupEntry ReadEntry(CRecordReader& r, std::size_t at)
     e.unitId = r.I16(at + 2);
     for (std::size_t k = 0; k < 10; ++k)
         e.deck[k] = r.I16(at + 4 + 2 * k);
-    e.looks[0] = ReadLook(r, at + 24);
-    e.looks[1] = ReadLook(r, at + 34);
+    e.looks[0] = Net_ReadRecordLook(r, at + 24);
+    e.looks[1] = Net_ReadRecordLook(r, at + 34);
     e.diceSkin = r.U8(at + 44);
     e.homeMark = r.U8(at + 45);
     e.team = r.U8(at + 46);

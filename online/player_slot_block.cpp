@@ -13,6 +13,7 @@
 #include "online/chat.h"
 #include "online/match_members.h"
 #include "online/record_bytes.h"
+#include "online/record_looks.h"
 #include "online/session_members.h"
 #include "online/steam/session_packets.h"
 #include "online/steam/steam_network.h"
@@ -34,19 +35,6 @@ constexpr int32_t kStatusInDeckPhase = 4, kStatusMatchSpectator = 3, kLastRoomSt
 bool Connected(int32_t state) { return state == 1 || state == 2; }
 
 int SlotOf(std::size_t record) { return record < 4 ? int(record) : int(record) + 50; }
-
-void WriteLook(CRecordWriter& w, std::size_t at, const SUnitLook& look)
-{
-    const SPackedUnitLook packed = Match_PackUnitLook(look);
-    w.Bytes(at, packed.data(), packed.size());
-}
-
-SUnitLook ReadLook(CRecordReader& r, std::size_t at)
-{
-    SPackedUnitLook packed{};
-    r.Bytes(at, packed.data(), packed.size());
-    return Match_UnpackUnitLook(packed);
-}
 
 SSlotMemberEntry DefaultMember()
 {
@@ -152,8 +140,8 @@ SPlayerSlotsBlock Net_WritePlayerSlots(const SPlayerSlots& s)
         w.I16(at + 28, e.wins);
         w.U8(at + 30, e.state);
         w.I16(at + 32, e.unitId);
-        WriteLook(w, at + 34, e.looks[0]);
-        WriteLook(w, at + 44, e.looks[1]);
+        Net_WriteRecordLook(w, at + 34, e.looks[0]);
+        Net_WriteRecordLook(w, at + 44, e.looks[1]);
         w.I32(at + 56, e.petId);
     }
     return b;
@@ -182,8 +170,8 @@ bool Net_ReadPlayerSlots(const uint8_t* data, std::size_t size, SPlayerSlots& s)
         e.wins = r.U16(at + 28);
         e.state = r.I8(at + 30);
         e.unitId = r.I16(at + 32);
-        e.looks[0] = ReadLook(r, at + 34);
-        e.looks[1] = ReadLook(r, at + 44);
+        e.looks[0] = Net_ReadRecordLook(r, at + 34);
+        e.looks[1] = Net_ReadRecordLook(r, at + 44);
         e.petId = r.I32(at + 56);
     }
     return r.Ok() && size >= kPlayerSlotsBytes;
