@@ -20,6 +20,7 @@
 #include "sound/character_voices.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
+#include "tests/support/scene_updates.h"
 
 namespace {
 
@@ -70,11 +71,11 @@ protected:
         g_TitleHeader = STitleHeader(); // its sheets too
         fetest::SceneTest::TearDown();
     }
-    // One update of the main loop's scene 7.
+    // One update of the main loop's scene 7, through the scene table.
     static void Update(int n = 1)
     {
         for (int i = 0; i < n; ++i) {
-            Room_Update();
+            testsupport::RunSceneUpdate(SCENE_ROOM);
             g_UpdateCounter = (g_UpdateCounter + 1) % 10000;
         }
     }

@@ -246,10 +246,12 @@ Canvas SlotPlates()
     return c;
 }
 
-// The dialog window (0, 0)-(419, 199) with a header stripe, and the dot (420, 0)-(459, 39).
+// The dialog window (0, 0)-(419, 199) with a header stripe, the dot (420, 0)-(459, 39), and the
+// dialog's two picture buttons on the strip (0, 400)-(399, 499): a green one and a red one, each
+// 200 x 100 with the lit rim of a pressable plate and nothing written on it.
 Canvas DialogSheet()
 {
-    Canvas c(512, 256, kClear);
+    Canvas c(512, 512, kClear);
     SPlate frame{Rgba{255, 255, 255, 250}, Rgba{240, 244, 250, 250}, Rgba{70, 100, 160, 255}, 6.0f, 22.0f, 0.0f,
                  kClear};
     Plate(c, 2, 2, 418, 198, frame);
@@ -260,6 +262,14 @@ Canvas DialogSheet()
     c.Rect(12, 168, 408, 170, Rgba{70, 100, 160, 90});
     c.Disc(440, 20, 16, Rgba{70, 100, 160, 255});
     c.Disc(436, 16, 5, Rgba{255, 255, 255, 170});
+    const Rgba tops[2] = {Rgba{150, 226, 140, 255}, Rgba{246, 150, 140, 255}};
+    const Rgba bottoms[2] = {Rgba{70, 170, 80, 255}, Rgba{200, 70, 64, 255}};
+    const Rgba rims[2] = {Rgba{40, 110, 50, 255}, Rgba{130, 40, 36, 255}};
+    for (int i = 0; i < 2; ++i) {
+        SPlate button{tops[i], bottoms[i], rims[i], 4.0f, 26.0f, 0.45f, kClear};
+        Plate(c, 200 * i + 6, 406, 200 * i + 194, 494, button);
+        c.Rect(200 * i + 24, 414, 200 * i + 176, 418, Rgba{255, 255, 255, 110});
+    }
     return c;
 }
 

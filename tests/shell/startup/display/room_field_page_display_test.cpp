@@ -130,6 +130,22 @@ TEST_F(RoomFieldPageDisplay, RoomFieldPage)
         const int r = W - int(10 * float(W) / 800.0f), b = H - int(10 * float(H) / 600.0f) - 176, x = r - 159;
         EXPECT_GT(Differing(x - 140, b, x + 140, b + 100, kBackground, 30), 280 * 100 * 3 / 4) << W;
         EXPECT_EQ(SETUP_RULE_ARROW + 1, RoomSetup_FindElement(r - 295 + 252 + 12, b + 27 + 12)) << W;
+        // Back and OK are drawn where they take clicks, dim until pointed at.
+        const int y = H - int(10 * float(H) / 600.0f) - 27;
+        int lit[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const int x = r - 190 + 120 * i;
+            EXPECT_EQ(i ? SETUP_OK : SETUP_BACK, RoomSetup_FindElement(x, y)) << W;
+            EXPECT_GT(Differing(x - 40, y - 12, x + 40, y + 12, kBackground, 30), 80 * 24 / 3) << W << " button " << i;
+            for (int dx = -40; dx < 40; ++dx)
+                lit[i] += Light(x + dx, y);
+        }
+        g_Room.hoverId = SETUP_OK;
+        Draw(std::to_string(W) + "_ok");
+        int okLit = 0;
+        for (int dx = -40; dx < 40; ++dx)
+            okLit += Light(r - 70 + dx, y);
+        EXPECT_GT(okLit, lit[1] + 80 * 10) << W << " OK lights while pointed at";
         TearDownPage();
     }
 }
