@@ -1,5 +1,6 @@
 #include "platform/steam/service_client.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
 
 #include <algorithm>
@@ -412,6 +413,10 @@ bool CSteamServiceClient::Connect(const std::string& hostName, uint16_t port,
     if (!m->host)
         return fail("no socket");
     m->host->maximumPacketSize = 4 * kServiceMaxFrameBytes;
+    // On this machine nothing splits a datagram: ENet's largest takes a snapshot in three
+    // instead of seven, with as many fewer system calls on each leg.
+    if ((ntohl(address.host) >> 24) == 127)
+        m->host->mtu = ENET_PROTOCOL_MAXIMUM_MTU;
     m->peer = enet_host_connect(m->host, &address, 1, 0);
     if (!m->peer)
         return fail("no connection");

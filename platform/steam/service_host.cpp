@@ -51,6 +51,8 @@ struct CSteamServiceHost::SImpl {
         std::map<std::string, std::string> mirror;
         // Frames held until the frames that came with them are taken (see Handle).
         std::deque<ENetPacket*> held;
+        // Frames to this connection beyond what ENet is given at once, in order (see Send).
+        std::deque<ENetPacket*> outbox;
 
         SConnection() = default;
         SConnection(const SConnection&) = delete;
@@ -58,6 +60,8 @@ struct CSteamServiceHost::SImpl {
         ~SConnection()
         {
             for (ENetPacket* packet : held)
+                enet_packet_destroy(packet);
+            for (ENetPacket* packet : outbox)
                 enet_packet_destroy(packet);
         }
     };
@@ -76,11 +80,49 @@ struct CSteamServiceHost::SImpl {
             config.log(line);
     }
 
+    // ENet walks every command queued to a peer each time it sends to it: a reader that falls
+    // behind a stream of snapshot-sized packets would leave thousands of fragments queued and
+    // make every send pass over all of them. So ENet is given a bounded backlog per connection;
+    // the frames beyond it wait in the connection's outbox, in order, and go as the peer
+    // acknowledges (Serve drains the outboxes).
+    static constexpr size_t kQueuedCommandLimit = 384;
+
+    static bool Backlogged(ENetPeer* peer)
+    {
+        size_t n = 0;
+        for (ENetListIterator it = enet_list_begin(&peer->outgoingCommands);
+             it != enet_list_end(&peer->outgoingCommands); it = enet_list_next(it))
+            if (++n >= kQueuedCommandLimit)
+                return true;
+        return false;
+    }
+
+    static void Give(ENetPeer* peer, ENetPacket* packet)
+    {
+        if (enet_peer_send(peer, 0, packet) != 0)
+            enet_packet_destroy(packet);
+    }
+
     void Send(ENetPeer* peer, const CWireWriter& w)
     {
         ENetPacket* packet = enet_packet_create(w.Data().data(), w.Data().size(), ENET_PACKET_FLAG_RELIABLE);
-        if (packet && enet_peer_send(peer, 0, packet) != 0)
-            enet_packet_destroy(packet);
+        if (!packet)
+            return;
+        auto it = connections.find(peer);
+        if (it != connections.end() && (!it->second->outbox.empty() || Backlogged(peer))) {
+            it->second->outbox.push_back(packet);
+            return;
+        }
+        Give(peer, packet);
+    }
+
+    void DrainOutbox(SConnection& c)
+    {
+        while (!c.outbox.empty() && !Backlogged(c.peer)) {
+            ENetPacket* packet = c.outbox.front();
+            c.outbox.pop_front();
+            Give(c.peer, packet);
+        }
     }
 
     void Refuse(SConnection& c, const std::string& reason)
@@ -90,6 +132,10 @@ struct CSteamServiceHost::SImpl {
         CWireWriter w;
         w.U8(uint8_t(EServiceFrame::Refused));
         w.Str(reason);
+        // What waits in the outbox goes first, so that the refusal ends the connection's frames.
+        for (ENetPacket* packet : c.outbox)
+            Give(c.peer, packet);
+        c.outbox.clear();
         Send(c.peer, w);
         enet_host_flush(host);
         Detach(c, false);
@@ -632,6 +678,9 @@ bool CSteamServiceHost::Start(const SServiceHostConfig& config)
         return false;
     }
     m->host->maximumPacketSize = kEnetFrameLimit;
+    // Each connection agrees on the smaller of the two ends' datagram sizes: a client on this
+    // machine asks for ENet's largest, one across the network keeps ENet's default.
+    m->host->mtu = ENET_PROTOCOL_MAXIMUM_MTU;
     return true;
 }
 
@@ -660,6 +709,8 @@ void CSteamServiceHost::Serve(uint32_t waitMs)
         m->DropSilent();
         m->PushAllPackets();
     }
+    for (auto& [peer, c] : m->connections)
+        m->DrainOutbox(*c);
     enet_host_flush(m->host);
 }
 

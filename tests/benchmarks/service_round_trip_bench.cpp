@@ -1,12 +1,14 @@
 // Packets between two clients through the platform service on loopback: the round trip of one
-// packet there and back, and packets sent one way as fast as the receiver reads them, for the
-// in-match message (592 bytes) and the snapshot (8,760 bytes). Each figure is the median of
-// several runs (targets: a round trip under 1 ms, over 20,000 packets a second one way).
+// packet there and back, and packets sent one way as fast as the receiver (on a thread of its
+// own) reads them, for the in-match message (592 bytes) and the snapshot (8,760 bytes). Each
+// figure is the median of several runs (targets: a round trip under 1 ms, over 20,000 packets a
+// second one way).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/steam/service_client.h"
@@ -100,13 +102,20 @@ void BM_ServiceOneWay(benchmark::State& state)
     }
     std::vector<uint8_t> packet(size_t(state.range(0)), 9), buffer(packet.size());
     for (auto _ : state) {
+        // The receiver reads on its own thread while the sender sends, as two copies of the game
+        // do: the figure is the stream's, not the sum of one side's sends and the other's reads.
+        bool lost = false;
+        std::thread reader([&] {
+            for (int k = 0; k < kOneWayBatch && !lost; ++k)
+                lost = !Take(p.b, buffer);
+        });
         for (int k = 0; k < kOneWayBatch; ++k)
             p.a.SendPacket(p.idB.user, packet.data(), uint32_t(packet.size()), SteamSendReliable, kChannel);
-        for (int k = 0; k < kOneWayBatch; ++k)
-            if (!Take(p.b, buffer)) {
-                state.SkipWithError("lost a packet");
-                return;
-            }
+        reader.join();
+        if (lost) {
+            state.SkipWithError("lost a packet");
+            return;
+        }
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kOneWayBatch);
 }
