@@ -6,6 +6,7 @@
 
 #include "engine/debug_log.h"
 #include "engine/utf8.h"
+#include "frontend/help_line.h"
 #include "frontend/room_state.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/lobby_browser.h"
@@ -18,6 +19,7 @@
 #include "room/room_text_field_input.h"
 #include "shell/base/display_state.h"
 #include "shell/game_globals.h"
+#include "shell/save_file.h"
 #include "shell/scene_switch.h"
 
 namespace {
@@ -148,8 +150,14 @@ void Host(uint64_t now)
         }
         break;
     case 1:
-        if (r.state == 200 && ClickSetupElement(SETUP_NAME_FIELD))
+        if (r.state != 200)
+            break;
+        if (r.chosenField == -1) {
+            // A random field needs fields ticked for the draw: the field arrow's next field.
+            Click(200, g_ResolutionHeight / 2 + 80);
+        } else if (ClickSetupElement(SETUP_NAME_FIELD)) {
             s_Script.phase = 2;
+        }
         break;
     case 2:
         Retype(r.lobbyNameField.text, s_Script.name);
@@ -166,6 +174,10 @@ void Host(uint64_t now)
         if (r.state == 500) {
             Log("hosting, state 500");
             s_Script.phase = 5;
+        } else if (r.state == 200) {
+            // OK not taken (the page was still settling): given again, as a player would.
+            Log("OK again (help \"" + g_HelpLine.fullText + "\")");
+            ClickSetupElement(SETUP_OK);
         }
         break;
     default:
@@ -321,6 +333,9 @@ void Room_RunLobbyScript(uint64_t nowMs)
         // The main menu's Free battle: the services, then the online room.
         if (g_Game.sceneId == SCENE_ROOM || !(Net_IsSteamAvailable() || Net_InitSteam()))
             return;
+        // The player's slot 0, as the title's load would (a folder without a save plays the
+        // empty profile).
+        Log(Game_LoadSaveSlot(0) ? "slot 0 loaded" : "no slot 0");
         g_LocalRoomFlag = 0;
         Game_SwitchScene(SCENE_ROOM);
         s_Script.roomOpened = true;
