@@ -140,7 +140,7 @@ struct SRoomState {
     uint8_t snapshotReceived = 0;
     std::unique_ptr<DailyChallengeWindow> dailyChallengeWindow;
     uint8_t slotsChanged = 0;
-    uint8_t matchUnderWay = 0;
+    uint8_t& matchUnderWay = g_RoomMatchUnderWay; // the deck phase has begun (the join handshake's: one storage)
     uint8_t slotRequestPending = 0;
     uint64_t slotRequestTime = 0;
     SUnitLook looks[2];               // the chosen unit's look and its partner's

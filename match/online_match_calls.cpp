@@ -11,6 +11,14 @@ void Match_SetOnlineMatchCalls(const SOnlineMatchCalls& calls)
     g_OnlineMatchCalls = calls;
 }
 
+void Match_SetRoomSessionCalls(void (*watchRoomMembers)(), void (*endMatchSession)(bool, int32_t, int32_t),
+                               void (*restoreRoomSetup)())
+{
+    g_OnlineMatchCalls.watchRoomMembers = watchRoomMembers;
+    g_OnlineMatchCalls.endMatchSession = endMatchSession;
+    g_OnlineMatchCalls.restoreRoomSetup = restoreRoomSetup;
+}
+
 void Match_WatchLobbyMembers()
 {
     if (g_OnlineMatchCalls.watchLobbyMembers)

@@ -42,6 +42,10 @@ struct SOnlineMatchCalls {
 };
 
 void Match_SetOnlineMatchCalls(const SOnlineMatchCalls& calls);
+// The room's part of the calls (the screens install it after the protocol's): watching the room's
+// members, ending the session and making the room ready after a match.
+void Match_SetRoomSessionCalls(void (*watchRoomMembers)(), void (*endMatchSession)(bool host, int32_t flag, int32_t reason),
+                               void (*restoreRoomSetup)());
 void Match_WatchLobbyMembers();
 void Match_WatchRoomMembers();
 void Match_ApplyResumeSnapshot();

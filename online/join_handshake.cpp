@@ -18,17 +18,34 @@
 #include "online/steam/session_packets.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_types.h"
+#include "match/state/player_records.h"
 #include "shell/base/frame_globals.h"
+#include "shell/base/window_services.h"
+#include "sound/character_voices.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
 
 std::string g_LobbyPassword;
+uint8_t g_RoomMatchUnderWay = 0;
+
+std::string Net_CutJoinPassword(const std::string& password)
+{
+    constexpr std::size_t kKept = 80;
+    if (password.size() <= kKept)
+        return password;
+    std::size_t n = kKept;
+    while (n > 0 && (uint8_t(password[n]) & 0xC0) == 0x80)
+        --n;
+    return password.substr(0, n);
+}
 
 namespace {
 
-constexpr int kInMatchJoin = 2;
+constexpr int kRoomJoin = 1, kInMatchJoin = 2;
+constexpr int32_t kVoiceJoined = 41;
+constexpr int32_t kSeatJoined = 2; // a seat's room status when its member has just joined
 constexpr std::size_t kReplyResultAt = 4, kReplySettingsAt = 8, kReplySlotsAt = 464, kReplyPositionsAt = 1048;
-constexpr std::size_t kPasswordAt = 26, kPasswordRoom = 82, kPasswordKept = 80;
+constexpr std::size_t kPasswordAt = 26, kPasswordRoom = 82;
 constexpr std::size_t kTicketAt = 144, kTicketRoom = 1024, kTicketLengthAt = 1168;
 constexpr std::size_t kLevelAt = 108, kPetAt = 140;
 constexpr uint16_t kNewestVersion = 3000;
@@ -74,12 +91,20 @@ void RefuseOutright(uint64_t to, std::array<uint8_t, kJoinReplyBytes>& reply, EJ
     SendReply(to, reply.data());
 }
 
-// The password as typed: at most 80 bytes up to its end.
-std::string TypedPassword(const uint8_t* request)
+// The password as typed, up to its terminator within its 82 bytes; false without one.
+bool TypedPassword(const uint8_t* request, std::string& typed)
 {
     const uint8_t* p = request + kPasswordAt;
-    const std::size_t n = std::find(p, p + kPasswordRoom, uint8_t(0)) - p;
-    return std::string(reinterpret_cast<const char*>(p), std::min(n, kPasswordKept));
+    const uint8_t* end = std::find(p, p + kPasswordRoom, uint8_t(0));
+    if (end == p + kPasswordRoom)
+        return false;
+    typed.assign(reinterpret_cast<const char*>(p), std::size_t(end - p));
+    return true;
+}
+
+int ChooseRecord(int kind, uint64_t peer)
+{
+    return kind == kRoomJoin ? Net_ChooseRoomSlot(peer) : Net_FindFreeSpectatorSlot(peer);
 }
 
 SUnitLook UnpackLook(const uint8_t* at)
@@ -89,10 +114,13 @@ SUnitLook UnpackLook(const uint8_t* at)
     return Match_UnpackUnitLook(packed);
 }
 
-void FillJoiner(SLobbyMember& m, const uint8_t* request, uint64_t sender)
+void FillJoiner(int record, int kind, const uint8_t* request, uint64_t sender)
 {
+    SLobbyMember& m = g_LobbyMembers[std::size_t(record)];
+    m = SLobbyMember();
     const uint64_t now = g_FrameTickCount;
-    m.state = 2;
+    const bool seat = kind == kRoomJoin && record < 4 && std::size_t(record) < g_Players.size();
+    m.state = seat ? 1 : 2;
     m.steamId = sender;
     ISteamServices* s = Running();
     m.name = s ? s->GetPersonaNameOf(sender) : std::string();
@@ -101,14 +129,25 @@ void FillJoiner(SLobbyMember& m, const uint8_t* request, uint64_t sender)
     m.onlineWins = Match_GetLeU16(request + 112);
     std::memcpy(m.nameCode, request + 16, sizeof m.nameCode);
     m.lastHeardTime = now;
-    m.lastRequestTime = now - 120;
-    m.inMatch = 0;
-    m.loadFlags[0] = m.loadFlags[1] = 0;
+    if (kind == kRoomJoin) {
+        m.idleSince = now;
+    } else {
+        m.lastRequestTime = now - 120;
+        m.inMatch = 0;
+        m.loadFlags[0] = m.loadFlags[1] = 0;
+    }
     m.unitId = Match_GetLeU16(request + 116);
     m.looks[0] = UnpackLook(request + 118);
     m.looks[1] = UnpackLook(request + 128);
     m.petId = Match_GetLe32(request + kPetAt);
     Net_RepairMemberProfile(m);
+    if (!seat)
+        return;
+    CInGamePlayer& p = g_Players[std::size_t(record)];
+    p.controllerKind = kControllerRemoteHuman;
+    std::memcpy(p.encodedName, m.nameCode, sizeof p.encodedName);
+    Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
+    p.seatState = kSeatJoined;
 }
 
 // A request of another size: read whole and answered by its version when it has one.
@@ -150,13 +189,20 @@ void ServeOneRequest(int kind)
     if (sender == 0 || sender == g_HostSteamId || sender == Net_GetLocalSteamId())
         return;
     std::array<uint8_t, kJoinReplyBytes> reply = ReplyHeader(request.data());
-    int record = IsPending(sender) ? -1 : Net_FindFreeSpectatorSlot(sender);
+    int record = IsPending(sender) ? -1 : ChooseRecord(kind, sender);
     if (record >= 50)
         record -= 50;
     const uint16_t version = Match_GetLeU16(request.data());
-    const std::string& password = g_LobbyPassword;
     const bool lobbyMatches = Match_GetLeU64(request.data() + 8) == Net_GetCurrentLobbyId();
-    const bool passwordMatches = password.empty() || TypedPassword(request.data()) == password;
+    std::string typed;
+    const bool terminated = TypedPassword(request.data(), typed);
+    // Both sides compare the password as a request carries it, so a long one still matches.
+    const bool passwordMatches =
+        g_LobbyPassword.empty() || (terminated && Net_CutJoinPassword(typed) == Net_CutJoinPassword(g_LobbyPassword));
+    if (record >= 0 && version == kJoinVersion && lobbyMatches && !terminated) {
+        RefuseOutright(sender, reply, JoinMalformed);
+        return;
+    }
     if (record < 0 || version != kJoinVersion || !lobbyMatches || !passwordMatches) {
         EJoinResult result = JoinWrongLobbyOrPassword;
         if (record == -1)
@@ -206,6 +252,21 @@ int Net_FindFreeSpectatorSlot(uint64_t steamId)
     return -2;
 }
 
+int Net_ChooseRoomSlot(uint64_t steamId)
+{
+    for (const SLobbyMember& m : g_LobbyMembers)
+        if (steamId != 0 && m.steamId == steamId && Connected(m))
+            return -1;
+    if (!g_RoomMatchUnderWay)
+        for (std::size_t i = 0; i < g_Players.size() && i < 4 && i < g_LobbyMembers.size(); ++i)
+            if (g_Players[i].controllerKind == 0)
+                return int(i);
+    for (std::size_t i = 4; i < g_LobbyMembers.size(); ++i)
+        if (!Connected(g_LobbyMembers[i]))
+            return int(i);
+    return -2;
+}
+
 std::array<int32_t, 4> Net_GetPlayerDisplayPositions()
 {
     std::array<int32_t, 4> positions{};
@@ -217,8 +278,7 @@ std::array<int32_t, 4> Net_GetPlayerDisplayPositions()
 void Net_HandleJoinRequests(int kind)
 {
     Net_FinishJoinAuthentications(kind);
-    // The room's joins are served by the room's page.
-    if (!g_IsMatchHost || kind != kInMatchJoin)
+    if (!g_IsMatchHost || (kind != kRoomJoin && kind != kInMatchJoin))
         return;
     ServeOneRequest(kind);
 }
@@ -247,15 +307,18 @@ void Net_FinishJoinAuthentications(int kind)
     if (ISteamServices* s = Running(); s && s->IsVacBanned())
         result = result == JoinBanned ? JoinAccepted : JoinHostBanned;
     std::array<uint8_t, kJoinReplyBytes> reply = ReplyHeader(request.data());
-    int record = result == JoinAccepted ? Net_FindFreeSpectatorSlot(peer) : -3;
+    int record = result == JoinAccepted ? ChooseRecord(kind, peer) : -3;
+    if (record >= 50)
+        record -= 50;
     if (record < 0) {
+        // A refused joiner's check ends here: asking again is checked afresh.
+        if (ISteamServices* s = Running())
+            s->EndAuthSession(peer);
         RefuseOutright(peer, reply, record == -3 ? EJoinResult(result) : record == -1 ? JoinAlreadyMember : JoinNoRoom);
         return;
     }
-    SLobbyMember& m = g_LobbyMembers[std::size_t(record)];
-    m = SLobbyMember();
-    FillJoiner(m, request.data(), peer);
-    m.lastReply = reply;
+    FillJoiner(record, kind, request.data(), peer);
+    g_LobbyMembers[std::size_t(record)].lastReply = reply;
     Net_SendJoinReply(record, kind);
 }
 
@@ -268,7 +331,11 @@ void Net_SendJoinReply(int record, int kind)
     const bool inMatch = kind == kInMatchJoin;
     const auto settings = Net_BuildRoomSettings(record, inMatch);
     std::copy(settings.begin(), settings.end(), m.lastReply.begin() + kReplySettingsAt);
-    if (inMatch) {
+    if (!inMatch) {
+        const SPlayerSlotsBlock slots =
+            Net_BuildPlayerSlots(g_RoomMatchUnderWay ? kSlotsDeckPhaseChanged : kSlotsRoomChanged, 0);
+        std::copy(slots.begin(), slots.end(), m.lastReply.begin() + kReplySlotsAt);
+    } else {
         // A spectator joining a running match sees each seat's member as it plays now.
         const SPlayerSlotsBlock slots = Net_BuildPlayerSlots(kSlotsMatchSpectator, 0);
         std::copy(slots.begin(), slots.end(), m.lastReply.begin() + kReplySlotsAt);
@@ -289,12 +356,17 @@ void Net_SendJoinReply(int record, int kind)
         return;
     }
     Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERJOINEDLOBBY", Text_DecodePlayerName(m.nameCode));
-    Snd_PlayEffectWithAnnouncerFallback(150);
+    const bool seat = !inMatch && record < 4;
+    if (!seat || !Snd_PlayCharacterVoice(m.unitId, kVoiceJoined, kControllerRemoteHuman, record, -1, nullptr, -1.0f, false))
+        Snd_PlayEffectWithAnnouncerFallback(150);
     Net_WriteLobbyPlayerCount();
     Net_MarkPlayedWith(joiner);
     Snd_PlayEffect(10);
-    if (!inMatch)
+    if (!inMatch) {
+        Eng_DebugLog("Join of %llu admitted to record %d\n", (unsigned long long)joiner, record);
+        Game_FlashWindowIfInactive();
         return;
+    }
     // A member who joins after the match ended follows the next one.
     if (g_WinnerSequence.active) {
         const auto change = Net_MakeHeartbeat(kSessionChangeKind, int16_t(g_LocalPlayer), g_PrevSessionId, g_SessionId);

@@ -2,7 +2,8 @@
 // (size, version, lobby, password, a free spectator record, a level and pet a game sends), its
 // authentication ticket handed to the transport, and once the authentication has answered (or
 // 5000 ms passed) the member's record is filled and the join reply (channel 24) sent; the other
-// members hear of the new member (channel 26). The room's joins (kind 1) are the room's page.
+// members hear of the new member (channel 26). The room's joins (kind 1) take a free seat (or a
+// spectator record) the same way, and their reply carries the room's player slots.
 //
 // Join request (1176 bytes): 0 u16 version 2226, 2 u16 attempt, 8 u64 lobby, 16 name code (10),
 // 26 password (82, zero-terminated), 108 i16 level, 110 u16 games, 112 u16 wins, 116 u16 unit,
@@ -27,6 +28,13 @@ constexpr uint16_t kJoinVersion = 2226;
 // The online room's password, empty for none: a join request must carry it (the room's record
 // holds it as its lobbyPassword).
 extern std::string g_LobbyPassword;
+// The room's match is under way (the deck phase has begun): a joiner then gets no seat. The room's
+// record holds it as its matchUnderWay.
+extern uint8_t g_RoomMatchUnderWay;
+
+// The password as a join request carries it: at most 80 bytes, cut before a partial code point.
+// The joiner sends it so and the host compares it so with its own.
+std::string Net_CutJoinPassword(const std::string& password);
 
 // Join results, as the joiner shows them.
 enum EJoinResult : uint8_t {
@@ -42,8 +50,9 @@ enum EJoinResult : uint8_t {
     JoinBadTicket = 9,
 };
 
-// The host's handling: kind 2 while a match runs (every 100 ms or more). Finishes the joins whose
-// authentication has answered, then serves at most one waiting request.
+// The host's handling: kind 1 in the room (every frame), kind 2 while a match runs (every 100 ms
+// or more). Finishes the joins whose authentication has answered, then serves at most one
+// waiting request.
 void Net_HandleJoinRequests(int kind);
 // Completes the first join whose authentication answered or timed out.
 void Net_FinishJoinAuthentications(int kind);
@@ -53,5 +62,9 @@ void Net_SendJoinReply(int record, int kind);
 // The first spectator record (4 on) free for the joiner: -1 when the joiner already holds a
 // record, -2 when every spectator record is taken.
 int Net_FindFreeSpectatorSlot(uint64_t steamId);
+// The room's record for a joiner: -1 when a connected record already holds it; outside the deck
+// phase the first player record nobody plays (controller kind 0); otherwise, or when every seat
+// is played, the first record from 4 on that is not connected; -2 when there is none.
+int Net_ChooseRoomSlot(uint64_t steamId);
 // The display position (turn slot) of each of records 0..3 that exists, else 0.
 std::array<int32_t, 4> Net_GetPlayerDisplayPositions();

@@ -353,8 +353,13 @@ void Room_FreeMemberSlot(int slot)
     if (record < 0)
         return;
     SLobbyMember& m = g_LobbyMembers[size_t(record)];
-    if (ISteamServices* s = Net_GetSteamServices(); s && s->IsRunning() && Net_IsValidSteamId(m.steamId))
+    if (ISteamServices* s = Net_GetSteamServices(); s && s->IsRunning() && Net_IsValidSteamId(m.steamId)) {
+        // The host's check of the member's ticket ends with its record: a member who comes back
+        // is checked afresh.
+        if (g_IsMatchHost)
+            s->EndAuthSession(m.steamId);
         s->CloseSession(m.steamId);
+    }
     m = SLobbyMember();
 }
 

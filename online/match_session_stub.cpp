@@ -2,23 +2,11 @@
 
 int32_t g_OnlineMatchCount = 0;
 uint16_t g_PendingSessionId = 0;
-int32_t g_EndMatchSessionReason = -1;
-int32_t g_RoomSetupRestores = 0;
 int32_t g_OnlineStatsReports = 0;
 int32_t g_RemoteHumanCount = 0;
 int32_t g_MatchRemoteHumansAtStart = 0;
 int32_t g_MatchRemoteHumanSum = 0;
 int32_t g_MatchRemoteLevelSum = 0;
-
-void Net_EndMatchSession(bool, int32_t, int32_t reason)
-{
-    g_EndMatchSessionReason = reason;
-}
-
-void Net_RestoreRoomSetup()
-{
-    ++g_RoomSetupRestores;
-}
 
 void Match_ReportOnlineMatchStats()
 {

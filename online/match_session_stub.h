@@ -1,9 +1,9 @@
 // Stand-ins for the online match's session services that leaving the match calls, until online
 // play provides them (docs/stubs.md): the room's count of online matches, the session id waiting
-// to be taken, the end of the match session with its reason, the room's restored setup and the
-// match statistics report. Each call is counted and its last reason kept. Also the room values the
-// results' score reads: the local level, the room's password flag, the remote humans and the
-// sums an online match keeps of them chapter by chapter.
+// to be taken and the match statistics report (counted). Also the room values the results' score
+// reads: the local level, the room's password flag, the remote humans and the sums an online
+// match keeps of them chapter by chapter. (The end of the session and the room made ready after
+// a match are the room's: room/room_session_lifecycle.h.)
 #pragma once
 
 #include <cstdint>
@@ -12,13 +12,8 @@
 
 extern int32_t g_OnlineMatchCount;   // matches played in the online room
 extern uint16_t g_PendingSessionId;  // 0: none
-extern int32_t g_EndMatchSessionReason; // the last reason given, -1 none
-extern int32_t g_RoomSetupRestores;
 extern int32_t g_OnlineStatsReports;
 
-// Leaves an online match for the room with the reason dialog (reasons 3, 4 and 5).
-void Net_EndMatchSession(bool host, int32_t flag, int32_t reason);
-void Net_RestoreRoomSetup();
 // Counted only: the online games played and won are raised once, by the results' score
 // (Results_ComputeScore), never here.
 void Match_ReportOnlineMatchStats();

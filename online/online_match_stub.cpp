@@ -1,3 +1,0 @@
-#include "online/online_match_stub.h"
-
-void Net_OnRoomMemberCountChanged(int) {}

@@ -10,6 +10,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
+#include "room/room_session_lifecycle.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
 #include "online/steam/game_packet_transport.h"

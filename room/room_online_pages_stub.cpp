@@ -1,8 +1,12 @@
 #include "room/room_online_pages_stub.h"
 
-void Room_UpdateJoining() {}
+#include "online/join_handshake.h"
 
-void Room_UpdateHostRoom() {}
+// The host's room serves one join request a frame.
+void Room_UpdateHostRoom()
+{
+    Net_HandleJoinRequests(1);
+}
 
 void Room_UpdateMemberRoom() {}
 

@@ -27,6 +27,7 @@
 #include "room/lobby_list_page.h"
 #include "room/room_match_start.h"
 #include "room/room_member_lists.h"
+#include "room/room_joining.h"
 #include "room/room_online_pages_stub.h"
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page.h"

@@ -6,6 +6,7 @@
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "match/state/player_records.h"
+#include "online/session_members.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_types.h"
@@ -21,6 +22,9 @@ void Room_CloseOnlineSession()
         if (g_IsMatchHost)
             g_SteamNetwork->ClearPeerAuths();
     }
+    if (s && !g_IsMatchHost && g_AuthTicket != 0)
+        s->CancelAuthTicket(g_AuthTicket);
+    g_AuthTicket = 0;
     if (s) {
         for (const SLobbyMember& m : g_LobbyMembers) {
             if (!Steam_IsUserId(m.steamId) || m.steamId == self)
@@ -33,7 +37,9 @@ void Room_CloseOnlineSession()
     Game_ReleasePlayerRecords(g_Players, true);
     Room_ClearMemberList();
     g_HostSteamId = 0;
+    g_LobbyId = 0;
     g_HostMemberIndex = 0;
+    g_OnlineRecordRead = 0;
     for (RandomFilterWindow* w : {g_Room.memberFieldFilterWindow.get(), g_Room.memberEventFilterWindow.get()}) {
         if (!w)
             continue;

@@ -192,9 +192,9 @@ void UpdateCreation()
         Room_PublishLobbyData();
         Game_StartTransitionFade(5);
         Snd_PlayEffect(20);
-        Eng_DebugLog("Room: lobby created");
+        Eng_DebugLog("Room: lobby created\n");
     } else if (created == 2 || g_Room.frameCounter > kLobbyCreateTimeout) {
-        Eng_DebugLog("Room: the lobby could not be created (%s)",
+        Eng_DebugLog("Room: the lobby could not be created (%s)\n",
                      created == 2 && net ? net->errorText.c_str() : "no answer");
         Menu_SetHelpLine(kHelpCreateFailed, -1);
         g_Room.state = 204;

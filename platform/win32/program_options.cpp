@@ -317,6 +317,15 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
                 return false;
             }
             options.serviceCheck = v;
+        } else if (Is(arg, "--lobby-script")) {
+            const char* value = OptionValue(argc, argv, i, "--lobby-script");
+            const std::string v = value ? value : "";
+            const bool known = v.rfind("host:", 0) == 0 || v.rfind("join:", 0) == 0 || v.rfind("watch:", 0) == 0;
+            if (!known || v.size() > 200) {
+                error = "--lobby-script needs host:NAME:PASSWORD, join:NAME:PASSWORD,... or watch:NAME";
+                return false;
+            }
+            options.lobbyScript = v;
         } else if (Is(arg, "--add-stat") || Is(arg, "--unlock-achievement")) {
             const char* name = Is(arg, "--add-stat") ? "--add-stat" : "--unlock-achievement";
             const char* value = OptionValue(argc, argv, i, name);
@@ -383,6 +392,10 @@ const char* Win32_ProgramOptionsHelp()
            "  --service-check=host:NAME|join:NAME\n"
            "                 once the statistics arrive, change statistic N or unlock\n"
            "                 achievement N, and log the outcome (for tests)\n"
+           "  --lobby-script=host:NAME:PASSWORD|join:NAME:PASSWORD,...|watch:NAME\n"
+           "                 open the online room and drive its pages by clicks and keys:\n"
+           "                 create the room NAME, join it typing each password in turn,\n"
+           "                 or watch the list's row of NAME (for tests)\n"
            "  --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U\n"
            "                 play one match on official field K (seats auto or cpu) with\n"
            "                 the seed N until C chapters or U updates; print a line per\n"

@@ -60,6 +60,9 @@ struct SProgramOptions {
     std::string serviceAddress; // --service=ADDRESS[:PORT]
     std::vector<std::string> steamRequests; // "add-stat:N:AMOUNT", "unlock-achievement:N"
     std::string serviceCheck;               // "host:NAME" or "join:NAME": meet and exchange packets
+    // "host:NAME:PASSWORD", "join:NAME:PASSWORD,PASSWORD..." or "watch:NAME": the online room
+    // driven by its own pages' clicks and keys (room/lobby_test_script.h)
+    std::string lobbyScript;
     bool help = false;
     // The match run: on when any of its options is given.
     bool matchRun = false;

@@ -14,6 +14,7 @@
 #include "platform/win32/key_state.h"
 #include "platform/win32/program_options.h"
 #include "platform/win32/timers.h"
+#include "room/lobby_test_script.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/settings_record.h"
 #include "shell/game_globals.h"
@@ -116,4 +117,5 @@ void Game_RunFrame()
     View_AgeCardPictureCaches();
     Net_RunSteamCallbacks();
     Net_UpdateServiceCheck(g_FrameTickCount);
+    Room_RunLobbyScript(g_FrameTickCount);
 }

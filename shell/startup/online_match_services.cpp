@@ -7,7 +7,6 @@
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
 #include "online/match_upkeep_protocol.h"
-#include "online/online_match_stub.h"
 #include "online/resume_snapshot.h"
 #include "online/steam/steam_network.h"
 
@@ -35,10 +34,6 @@ void Game_InstallOnlineMatchServices(void (*applyResumeSnapshot)())
         if (g_SteamNetwork)
             g_SteamNetwork->lobby.SetMemberCountCallback(Net_OnLobbyMembersChanged);
     };
-    online.watchRoomMembers = [] {
-        if (g_SteamNetwork)
-            g_SteamNetwork->lobby.SetMemberCountCallback(Net_OnRoomMemberCountChanged);
-    };
     online.applyResumeSnapshot = applyResumeSnapshot;
     online.applySeatTakeover = &Net_ApplySeatTakeover;
     online.localMember = &Net_GetLocalMember;
@@ -58,8 +53,6 @@ void Game_InstallOnlineMatchServices(void (*applyResumeSnapshot)())
         g_PendingSessionId = 0;
         return id;
     };
-    online.endMatchSession = &Net_EndMatchSession;
-    online.restoreRoomSetup = &Net_RestoreRoomSetup;
     online.reportMatchStats = &Match_ReportOnlineMatchStats;
     Match_SetOnlineMatchCalls(online);
 }

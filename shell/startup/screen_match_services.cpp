@@ -13,15 +13,18 @@
 #include "match/help_line_calls.h"
 #include "match/leave_match_scene.h"
 #include "match/match_result_handover.h"
+#include "match/online_match_calls.h"
 #include "match/pet_inventory_calls.h"
 #include "match/results_title.h"
 #include "match/settings_menu_calls.h"
 #include "match/state/coop_profile_calls.h"
 #include "online/resume_snapshot.h"
+#include "online/steam/steam_network.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/results/results_match.h"
 #include "profile/results/results_score.h"
 #include "room/room_members_stub.h"
+#include "room/room_session_lifecycle.h"
 #include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
 #include "shop/pet_inventory_stub.h"
@@ -93,6 +96,13 @@ void Game_InstallScreenMatchServices()
     helpLine.draw = &Menu_DrawHelpLine;
     helpLine.text = &HelpText;
     Match_SetHelpLineCalls(helpLine);
+    // The transport object's lobby block hears the room's member changes between matches.
+    Match_SetRoomSessionCalls(
+        [] {
+            if (g_SteamNetwork)
+                g_SteamNetwork->lobby.SetMemberCountCallback(Net_OnLobbyMembersChangedInRoom);
+        },
+        &Net_EndMatchSession, &Net_PrepareRoomAfterMatch);
 }
 
 void Game_ApplyRoomResumeSnapshot()

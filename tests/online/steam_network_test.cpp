@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "match/online_match_calls.h"
-#include "online/online_match_stub.h"
+#include "online/match_members.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
@@ -40,15 +40,13 @@ protected:
     std::unique_ptr<QZASteamNetwork> m_Network;
 };
 
-// The match and the room watch the lobby through the transport object's lobby block, the one
-// that hears the lobby's member changes.
-TEST_F(SteamNetwork, TheMatchAndTheRoomHookTheTransportsLobby)
+// The match watches the lobby through the transport object's lobby block, the one that hears the
+// lobby's member changes (the room's watch is the screens', tests/room).
+TEST_F(SteamNetwork, TheMatchHooksTheTransportsLobby)
 {
     g_SteamNetwork = m_Network.get();
     Match_WatchLobbyMembers();
     EXPECT_EQ(m_Network->lobby.memberCountHook, &Net_OnLobbyMembersChanged);
-    Match_WatchRoomMembers();
-    EXPECT_EQ(m_Network->lobby.memberCountHook, &Net_OnRoomMemberCountChanged);
     g_SteamNetwork = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "matchview/message_popups.h"
 #include "matchview/pickup_sprites.h"
 #include "matchview/star_confetti.h"
+#include "frontend/room_state.h"
 #include "online/match_session_stub.h"
 #include "match/state/online_session.h"
 #include "profile/results/results_setup.h"
@@ -82,14 +83,14 @@ TEST_F(LeaveMatch, TheNextSceneByRoomAndWayOfLeaving)
         g_LocalPlayer = c.local;
         if (c.local < 4)
             P(c.local).autoTurns = c.autoTurns;
-        g_EndMatchSessionReason = -1;
+        g_Room.leaveReason = -1;
         g_Results.localPlayer = -1;
         g_Game.sceneId = SCENE_MATCH;
         Match_LeaveMatchScene();
         EXPECT_EQ(g_Game.sceneId, c.scene) << c.what;
         EXPECT_EQ(g_Game.sceneInit != 0, c.init) << c.what;
         EXPECT_EQ(g_Game.previousSceneId, SCENE_MATCH) << c.what;
-        EXPECT_EQ(g_EndMatchSessionReason, c.reason) << c.what;
+        EXPECT_EQ(g_Room.leaveReason, c.reason) << c.what;
         EXPECT_EQ(!g_Players.empty(), c.recordsKept) << c.what;
         EXPECT_EQ(g_Results.localPlayer, c.prepared) << c.what;
         EXPECT_EQ(g_MatchAbandoned, 0) << c.what;

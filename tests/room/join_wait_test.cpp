@@ -44,7 +44,7 @@ protected:
         g_SpectatorJoin.midMatchJoin = 1;
         g_ResumeMatch = 0;
         g_Room.frameCounter = 0;
-        g_EndMatchSessionReason = -1;
+        g_Room.leaveReason = -1;
         g_ChatSystemLines.clear();
     }
     void TearDown() override
@@ -99,10 +99,12 @@ TEST_F(SpectatorJoin, TheNextSessionEndsTheWaitAndASilentHostTheSession)
     g_SpectatorJoin.midMatchJoin = 1;
     g_FrameTickCount += 29999;
     EXPECT_FALSE(Update());
-    EXPECT_EQ(g_EndMatchSessionReason, -1);
+    EXPECT_EQ(g_Room.leaveReason, -1);
     g_FrameTickCount += 1;
     EXPECT_FALSE(Update());
-    EXPECT_EQ(g_EndMatchSessionReason, 3) << "the host's connection was lost";
+    EXPECT_EQ(g_Room.leaveReason, 3) << "the host's connection was lost";
+    EXPECT_EQ(g_Room.state, ROOM_LOBBY_NOTICE) << "the lobby list tells why";
+    EXPECT_TRUE(g_LobbyMembers.empty()) << "the session is closed";
 }
 
 } // namespace

@@ -1,0 +1,354 @@
+#include "room/lobby_test_script.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/debug_log.h"
+#include "engine/utf8.h"
+#include "frontend/help_line.h"
+#include "frontend/room_state.h"
+#include "online/steam/game_packet_transport.h"
+#include "online/steam/lobby_browser.h"
+#include "online/steam/steam_services.h"
+#include "platform/win32/input_injection.h"
+#include "platform/win32/program_options.h"
+#include "platform/win32/win_messages.h"
+#include "room/lobby_list_page.h"
+#include "room/room_settings_page.h"
+#include "room/room_text_field_input.h"
+#include "shell/base/display_state.h"
+#include "shell/game_globals.h"
+#include "shell/save_file.h"
+#include "shell/scene_switch.h"
+
+namespace {
+
+constexpr uint64_t kStepMs = 400;      // between two actions: fades and page changes play out
+constexpr uint64_t kRefreshMs = 2000;  // a list without the room is asked for again
+
+enum class EKind { None, Host, Join, Watch };
+
+struct SScript {
+    EKind kind = EKind::None;
+    std::string name;
+    std::vector<std::string> passwords;
+    bool roomOpened = false;
+    int phase = 0;
+    size_t nextPassword = 0;
+    uint64_t lastAction = 0;
+    uint64_t lastRefresh = 0;
+    std::string lastPlayers;
+    int searches = 0;
+};
+SScript s_Script;
+
+void Log(const std::string& line)
+{
+    Eng_DebugLog("Lobby script: %s\n", line.c_str());
+}
+
+void Click(int x, int y)
+{
+    Win32_InjectCursorPos(x, y);
+    Win32_InjectKeyTap(VK_LBUTTON);
+}
+
+void Type(const std::string& text)
+{
+    for (size_t at = 0; at < text.size();) {
+        size_t next = at + 1;
+        const int cp = Eng_Utf8DecodeAt(text, at, &next);
+        at = next > at ? next : at + 1;
+        if (cp > 0)
+            LobbyTextField_OnChar(uint32_t(cp), 0);
+    }
+}
+
+// The centre of the element the page's own hit test gives `id`; false when none is shown.
+template <typename Find>
+bool Centre(Find find, int id, int& cx, int& cy)
+{
+    for (int y = 0; y < g_ResolutionHeight; y += 3)
+        for (int x = 0; x < g_ResolutionWidth; x += 3)
+            if (find(x, y) == id) {
+                int x1 = x, y1 = y;
+                while (find(x1 + 1, y) == id)
+                    ++x1;
+                while (find(x, y1 + 1) == id)
+                    ++y1;
+                cx = (x + x1) / 2;
+                cy = (y + y1) / 2;
+                return true;
+            }
+    return false;
+}
+
+bool ClickListElement(int id)
+{
+    int x = 0, y = 0;
+    if (!Centre(LobbyList_FindElement, id, x, y))
+        return false;
+    Click(x, y);
+    return true;
+}
+
+void ClickPageButton(int n)
+{
+    int x = 0, y = 0;
+    LobbyList_GetPageButtonCentre(n, x, y);
+    Click(x, y);
+}
+
+bool ClickSetupElement(int id)
+{
+    int x = 0, y = 0;
+    if (!Centre(RoomSetup_FindElement, id, x, y))
+        return false;
+    Click(x, y);
+    return true;
+}
+
+// Erases the active field's text by backspaces, then types `text`.
+void Retype(const std::string& old, const std::string& text)
+{
+    for (int n = Eng_Utf8Length(old); n > 0; --n)
+        LobbyTextField_OnChar(8, 0);
+    Type(text);
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+const std::vector<SLobbyListEntry>* Entries()
+{
+    return g_Room.browserResults;
+}
+
+int FindRow(const std::string& name)
+{
+    const auto* e = Entries();
+    for (size_t i = 0; e && i < e->size(); ++i)
+        if ((*e)[i].dataReady && (*e)[i].nameText.text == name)
+            return int(i);
+    return -1;
+}
+
+void Host(uint64_t now)
+{
+    SRoomState& r = g_Room;
+    switch (s_Script.phase) {
+    case 0:
+        if (r.state == 350) {
+            Log("create");
+            ClickPageButton(4);
+            s_Script.phase = 1;
+        }
+        break;
+    case 1:
+        if (r.state != 200)
+            break;
+        if (r.chosenField == -1) {
+            // A random field needs fields ticked for the draw: the field arrow's next field.
+            Click(200, g_ResolutionHeight / 2 + 80);
+        } else if (ClickSetupElement(SETUP_NAME_FIELD)) {
+            s_Script.phase = 2;
+        }
+        break;
+    case 2:
+        Retype(r.lobbyNameField.text, s_Script.name);
+        ClickSetupElement(SETUP_PASSWORD_FIELD);
+        s_Script.phase = 3;
+        break;
+    case 3:
+        Retype(r.lobbyPasswordField.text, s_Script.passwords.empty() ? std::string() : s_Script.passwords[0]);
+        Log("settings typed: name \"" + r.lobbyNameField.text + "\", password \"" + r.lobbyPasswordField.text + "\"");
+        ClickSetupElement(SETUP_OK);
+        s_Script.phase = 4;
+        break;
+    case 4:
+        if (r.state == 500) {
+            Log("hosting, state 500");
+            s_Script.phase = 5;
+        } else if (r.state == 200) {
+            // OK not taken (the page was still settling): given again, as a player would.
+            Log("OK again (help \"" + g_HelpLine.fullText + "\")");
+            ClickSetupElement(SETUP_OK);
+        }
+        break;
+    default:
+        if (ISteamServices* s = Net_GetSteamMatchmaking()) {
+            const std::string players = s->GetLobbyData(Net_GetCurrentLobbyId(), "players");
+            if (players != s_Script.lastPlayers) {
+                s_Script.lastPlayers = players;
+                Log("players \"" + players + "\"");
+            }
+        }
+        break;
+    }
+    (void)now;
+}
+
+// Searches for `text`: the search prompt, the text typed, Enter; the outcome is told at the next
+// browsing state.
+void Search(const std::string& text)
+{
+    ClickPageButton(1);
+    s_Script.lastRefresh = 0;
+    Log("search \"" + text + "\"");
+    (void)text;
+}
+
+void Join(uint64_t now)
+{
+    SRoomState& r = g_Room;
+    switch (s_Script.phase) {
+    case 0: // the room listed
+        if (r.state != 350)
+            break;
+        if (FindRow(s_Script.name) >= 0) {
+            const SLobbyListEntry& e = (*Entries())[size_t(FindRow(s_Script.name))];
+            Log("listed \"" + e.nameText.text + "\", ispublic \"" + e.publicValue + "\", players \"" +
+                e.playersValue + "\"");
+            Search(Lower(s_Script.name));
+            s_Script.phase = 1;
+        } else if (now - s_Script.lastRefresh >= kRefreshMs) {
+            s_Script.lastRefresh = now;
+            ClickPageButton(0);
+        }
+        break;
+    case 1: // the search prompt
+    case 3:
+        if (r.state == 366) {
+            const std::string text = s_Script.phase == 1 ? Lower(s_Script.name)
+                                                         : Lower(s_Script.name.substr(0, s_Script.name.find(' ')));
+            Type(text);
+            Win32_InjectKeyTap(VK_RETURN);
+            ++s_Script.phase;
+        }
+        break;
+    case 2: // the outcome of a search
+    case 4:
+        if (r.state == 350 && Entries()) {
+            Log(std::string("search found ") + std::to_string(Entries()->size()) + " rooms" +
+                (FindRow(s_Script.name) >= 0 ? ", \"" + s_Script.name + "\" among them" : ""));
+            if (s_Script.phase == 2) {
+                Search(Lower(s_Script.name.substr(0, s_Script.name.find(' '))));
+                s_Script.phase = 3;
+            } else {
+                ClickPageButton(0);
+                s_Script.phase = 5;
+            }
+        }
+        break;
+    case 5: // refreshed: select the row, join
+        if (r.state == 350 && FindRow(s_Script.name) >= 0) {
+            if (r.selectedLobby != FindRow(s_Script.name)) {
+                ClickListElement(LOBBY_LIST_ROW + FindRow(s_Script.name));
+            } else {
+                Log("join");
+                ClickPageButton(5);
+                s_Script.phase = 6;
+            }
+        }
+        break;
+    default: // the password prompt, each password in turn; then the room
+        if (r.state == 352 && s_Script.nextPassword < s_Script.passwords.size()) {
+            const std::string& password = s_Script.passwords[s_Script.nextPassword++];
+            Retype(r.joinPasswordField.text, password);
+            Log("password \"" + r.joinPasswordField.text + "\"");
+            Win32_InjectKeyTap(VK_RETURN);
+        } else if (r.state == 363) {
+            Log("join failed, kind " + std::to_string(r.joinError));
+            s_Script.phase = 100;
+        } else if (r.state == 600 && s_Script.phase != 101) {
+            Log("in the room, state 600");
+            s_Script.phase = 101;
+        }
+        break;
+    }
+}
+
+void Watch(uint64_t now)
+{
+    SRoomState& r = g_Room;
+    if (r.state != 350 || now - s_Script.lastRefresh < kRefreshMs)
+        return;
+    s_Script.lastRefresh = now;
+    const int row = FindRow(s_Script.name);
+    if (row >= 0) {
+        const std::string players = (*Entries())[size_t(row)].playersValue;
+        if (players != s_Script.lastPlayers) {
+            s_Script.lastPlayers = players;
+            Log("\"" + s_Script.name + "\" players \"" + players + "\"");
+        }
+    }
+    ClickPageButton(0);
+}
+
+} // namespace
+
+bool Room_SetLobbyScript(const std::string& script)
+{
+    s_Script = SScript();
+    if (script.empty())
+        return true;
+    const size_t colon = script.find(':');
+    if (colon == std::string::npos)
+        return false;
+    const std::string kind = script.substr(0, colon), rest = script.substr(colon + 1);
+    s_Script.kind = kind == "host" ? EKind::Host : kind == "join" ? EKind::Join : kind == "watch" ? EKind::Watch : EKind::None;
+    if (s_Script.kind == EKind::None)
+        return false;
+    const size_t second = rest.find(':');
+    s_Script.name = rest.substr(0, second);
+    if (second != std::string::npos) {
+        std::string list = rest.substr(second + 1);
+        for (size_t at = 0; at <= list.size();) {
+            const size_t comma = list.find(',', at);
+            s_Script.passwords.push_back(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+            if (comma == std::string::npos)
+                break;
+            at = comma + 1;
+        }
+    }
+    return !s_Script.name.empty();
+}
+
+void Room_RunLobbyScript(uint64_t nowMs)
+{
+    static bool s_OptionRead = false;
+    if (!s_OptionRead) {
+        s_OptionRead = true;
+        if (!Room_SetLobbyScript(Win32_GetProgramOptions().lobbyScript))
+            Log("cannot read the script");
+    }
+    if (s_Script.kind == EKind::None)
+        return;
+    if (!s_Script.roomOpened) {
+        // The main menu's Free battle: the services, then the online room.
+        if (g_Game.sceneId == SCENE_ROOM || !(Net_IsSteamAvailable() || Net_InitSteam()))
+            return;
+        // The player's slot 0, as the title's load would (a folder without a save plays the
+        // empty profile).
+        Log(Game_LoadSaveSlot(0) ? "slot 0 loaded" : "no slot 0");
+        g_LocalRoomFlag = 0;
+        Game_SwitchScene(SCENE_ROOM);
+        s_Script.roomOpened = true;
+        Log("opening the online room");
+        return;
+    }
+    if (g_Game.sceneId != SCENE_ROOM || nowMs - s_Script.lastAction < kStepMs)
+        return;
+    s_Script.lastAction = nowMs;
+    switch (s_Script.kind) {
+    case EKind::Host: Host(nowMs); break;
+    case EKind::Join: Join(nowMs); break;
+    case EKind::Watch: Watch(nowMs); break;
+    case EKind::None: break;
+    }
+}

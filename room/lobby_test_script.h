@@ -1,0 +1,17 @@
+// The program's lobby script for process tests (--lobby-script): a headless copy opens the online
+// room and drives the lobby list, the settings page and the join by its pages' own clicks (the
+// pointer and button injected as a player's) and keys (characters as the text fields' hook gets
+// them), logging what a test waits on:
+//   host:NAME:PASSWORD       Create, the name and password typed, OK; then the room's "players"
+//   join:NAME:PASSWORD,...   a search for NAME in lower case and for its first word, then NAME's
+//                            row and Join, each password typed in turn at the password prompt
+//   watch:NAME               refreshes the list and tells NAME's players whenever they change
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Sets the script (empty: none); false for one it cannot read.
+bool Room_SetLobbyScript(const std::string& script);
+// One step a frame, after the scenes' updates (nothing without a script).
+void Room_RunLobbyScript(uint64_t nowMs);

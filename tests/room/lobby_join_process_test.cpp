@@ -1,0 +1,105 @@
+// Three copies of the program, each with its own program folder, runtime folder and user, meet in
+// an online room on one platform service, each driven by its pages' own clicks and keys
+// (--lobby-script): A creates "Harbour Room" with the password "tide"; B finds it, searches for
+// it, types a wrong password and then the right one and is admitted; C's list then shows the room
+// with two players.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_process.h"
+#include "tests/support/save_fixture.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+class LobbyJoinRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+        m_ServiceLog = m_Dir + "/service.log";
+        ASSERT_TRUE(m_Service.Start(testsupport::GameDir() + "/vesk-service",
+                                    {"--listen=127.0.0.1:0", "--store=" + m_Dir + "/services.db"}, {}, "",
+                                    m_Dir + "/service.err", m_ServiceLog));
+        const std::string marker = "listening on 127.0.0.1:";
+        ASSERT_TRUE(testsupport::WaitForFileText(m_ServiceLog, marker, 20000)) << testsupport::ReadTextFile(m_ServiceLog);
+        const std::string text = testsupport::ReadTextFile(m_ServiceLog);
+        m_Address = "127.0.0.1:" + std::to_string(std::stoi(text.substr(text.find(marker) + marker.size())));
+    }
+    void TearDown() override
+    {
+        for (auto& [name, run] : m_Runs) {
+            run->process.Signal(SIGKILL);
+            run->process.Wait(20000);
+        }
+        m_Service.Signal(SIGTERM);
+        m_Service.Wait(20000);
+    }
+    SGameRun& Start(const std::string& name, const std::string& script)
+    {
+        auto run = std::make_unique<SGameRun>();
+        const std::string runtime = m_Dir + "/run-" + name;
+        std::filesystem::create_directories(runtime);
+        // A used slot 0 (a player who has played: the first fields are open).
+        std::vector<testsupport::SFixtureSlot> slots(3);
+        slots[0].used = true;
+        slots[0].name = "Anna";
+        slots[0].unit = 101;
+        EXPECT_TRUE(MakeProgramFolder(m_Dir + "/" + name, TestSettingsFile()));
+        EXPECT_TRUE(testsupport::WriteSaveFile(m_Dir + "/" + name + "/user.dat", slots, 0));
+        EXPECT_TRUE(StartGame(*run, m_Dir, name,
+                              {"--video=null", "--audio=null", "--service=" + m_Address, "--lobby-script=" + script},
+                              {"XDG_RUNTIME_DIR=" + runtime}));
+        SGameRun& r = *run;
+        m_Runs[name] = std::move(run);
+        return r;
+    }
+    static bool WaitFor(const SGameRun& run, const std::string& text, int timeoutMs = 60000)
+    {
+        return testsupport::WaitForFileText(run.logFile, text, timeoutMs);
+    }
+    static std::string Log(const SGameRun& run) { return testsupport::ReadTextFile(run.logFile); }
+
+    std::string m_Dir, m_Address, m_ServiceLog;
+    testsupport::ChildProcess m_Service;
+    std::map<std::string, std::unique_ptr<SGameRun>> m_Runs;
+};
+
+TEST_F(LobbyJoinRun, ACopyCreatesAPasswordedRoomAnotherJoinsItAndAThirdSeesTwoPlayers)
+{
+    SGameRun& a = Start("a", "host:Harbour Room:tide");
+    ASSERT_TRUE(WaitFor(a, "Room: lobby created\n")) << Log(a);
+    ASSERT_TRUE(WaitFor(a, "Lobby script: hosting, state 500\n")) << Log(a);
+    ASSERT_TRUE(WaitFor(a, "Lobby script: players \"1\"\n")) << Log(a);
+
+    SGameRun& b = Start("b", "join:Harbour Room:tid,tide");
+    ASSERT_TRUE(WaitFor(b, "Lobby script: listed \"Harbour Room\", ispublic \"No\", players \"1\"\n")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Lobby script: search \"harbour room\"\n")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Lobby script: search found 1 rooms, \"Harbour Room\" among them\n")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Lobby script: search found 0 rooms\n")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Lobby script: password \"tid\"\n")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Room: join result 2 ")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Lobby script: password \"tide\"\n")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Room: join result 0 ")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Room: the room settings applied")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Room: joined lobby ")) << Log(b);
+    ASSERT_TRUE(WaitFor(b, "Lobby script: in the room, state 600\n")) << Log(b);
+    const std::string joined = Log(b);
+    EXPECT_NE(joined.find("as member, slot 1"), std::string::npos) << joined;
+    EXPECT_LT(joined.find("Room: join result 0 "), joined.find("Lobby script: in the room, state 600"));
+
+    ASSERT_TRUE(WaitFor(a, "admitted to record 1\n")) << Log(a);
+    ASSERT_TRUE(WaitFor(a, "Lobby script: players \"2\"\n")) << Log(a);
+
+    SGameRun& c = Start("c", "watch:Harbour Room");
+    ASSERT_TRUE(WaitFor(c, "Lobby script: \"Harbour Room\" players \"2\"\n")) << Log(c);
+}
+
+} // namespace
