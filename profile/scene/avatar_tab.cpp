@@ -171,6 +171,7 @@ void Profile_ApplyAvatarPick(int32_t unit)
     }
     p.lookEditorCursor = 0;
     p.input.leftButton = INPUT_HELD;
+    Eng_DebugLog("Profile: avatar unit %d\n", int(p.avatarUnit));
 }
 
 void Profile_UpdateAvatarPicker()

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/label_button.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr float kTwoPi = 6.2831855f;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr int kSmallGlyphCell = 24;
 
 const char* const kViewImages[2] = {"qzaadd/binder_tab_normal", "qzaadd/binder_tab_coop"};
 CTexture* s_ViewTextures[2] = {};
@@ -47,8 +49,9 @@ void Glyph(bool small, int code, int l, int t, int r, int b)
     int cell = 0;
     if (!(small ? Game_GetSmallLetterGlyph(code, &tex, &cell) : Game_GetLetterGlyph(code, &tex, &cell)) || !tex)
         return;
-    const int sx = (cell % 10) * 48, sy = (cell / 10) * 48;
-    tex->DrawRect(l, t, r, b, 0.0f, sx, sy, sx + 48, sy + 48, kWhite, BLEND_ALPHA);
+    const int size = small ? kSmallGlyphCell : 48; // the sheets' cells, ten to a row
+    const int sx = (cell % 10) * size, sy = (cell / 10) * size;
+    tex->DrawRect(l, t, r, b, 0.0f, sx, sy, sx + size, sy + size, kWhite, BLEND_ALPHA);
 }
 
 // A number in small glyphs, 16 x 16 each, right to left from the right-most cell's left edge.
@@ -136,6 +139,7 @@ void Profile_ApplyBinderAction(int32_t code)
         if (moves) {
             spread = to;
             Snd_PlayEffect(5);
+            Eng_DebugLog("Profile: binder spread %d\n", int(to));
         } else {
             Snd_PlayEffect(2);
         }
@@ -156,6 +160,7 @@ void Profile_ApplyBinderAction(int32_t code)
         } else if (code >= kProfileActionCard) {
             p.state = PROFILE_CARD_ZOOM;
             Snd_PlayEffect(1);
+            Eng_DebugLog("Profile: card %d zoomed\n", int(p.zoomCard));
         }
         break;
     }

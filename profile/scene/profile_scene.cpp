@@ -121,6 +121,9 @@ void ChooseTab(int t)
         g_ProfileTabButtons[i].SetColor(i == t ? 0xFFFFFFFFu : kTabOther);
     Menu_SetHelpLine(g_ProfileTabHelpLines[t], -1);
     Snd_PlayEffect(4);
+    Eng_DebugLog("Profile: tab %d\n", t);
+    if (t == PROFILE_TAB_STATS)
+        Eng_DebugLog(Profile_ShowsStatsPage() ? "Profile: the statistics page\n" : "Profile: the sign-in picture\n");
 }
 
 void Browse()
@@ -289,13 +292,16 @@ void Profile_UpdateScene()
     switch (p.state) {
     case PROFILE_BROWSING: Browse(); break;
     case PROFILE_OPENING:
-        if (!g_ScreenFade.active)
+        if (!g_ScreenFade.active) {
             p.state = PROFILE_BROWSING;
+            Eng_DebugLog("Profile: takes clicks\n");
+        }
         break;
     case PROFILE_CARD_ZOOM:
         if (p.input.leftButton == INPUT_PRESSED || p.input.rightButton == INPUT_PRESSED) {
             Snd_PlayEffect(25);
             p.state = PROFILE_BROWSING;
+            Eng_DebugLog("Profile: zoom closed\n");
         }
         break;
     case PROFILE_LEAVING: leave = !g_ScreenFade.active; break;

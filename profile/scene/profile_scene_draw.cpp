@@ -51,8 +51,9 @@ void DrawPlate()
         int cell = 0;
         if (!Game_GetSmallLetterGlyph(g_SaveData.PlayerName[i], &t, &cell) || !t)
             continue;
-        const int x = C - 331 + 16 * i, sx = (cell % 10) * 48, sy = (cell / 10) * 48;
-        t->DrawRect(x, u - 11, x + 22, u + 11, 0.0f, sx, sy, sx + 48, sy + 48, kWhite, BLEND_ALPHA);
+        // The small letters' sheet has cells of 24 px, ten to a row.
+        const int x = C - 331 + 16 * i, sx = (cell % 10) * 24, sy = (cell / 10) * 24;
+        t->DrawRect(x, u - 11, x + 22, u + 11, 0.0f, sx, sy, sx + 24, sy + 24, 0xFF606060u, BLEND_ALPHA);
     }
     for (const auto& [id, x] : {std::pair{kProfileTextCards, C - 165}, std::pair{kProfileTextStars, C + 55}}) {
         STextObject t = Profile_GetProfileText(id);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "campaign/campaign_flow_stub.h"
 #include "database/card_def.h"
@@ -290,14 +291,10 @@ TEST_F(ProfileScene, TheCommitStoresOnlyWhatChangedAndWritesTheSave)
         p.avatarLooks[1] = SUnitLook();
         p.dice = g_SaveData.SelectedDice;
         p.homeMark = g_SaveData.SelectedHomeMark;
-        testsupport::SSceneRunOptions o;
-        o.enter = false;
-        o.afterUpdate = [](int update) {
-            if (update == 0)
-                Profile_CommitAvatar();
-        };
-        auto run = RunScene(SCENE_PROFILE, {Wait(2)}, o);
-        EXPECT_EQ(!run.saves.empty(), c.changed) << c.what;
+        // The save file is taken away first, so that its being there again shows the commit wrote it.
+        std::filesystem::remove("user.dat");
+        Profile_CommitAvatar();
+        EXPECT_EQ(std::filesystem::exists("user.dat"), c.changed) << c.what;
         EXPECT_EQ(g_SaveData.CurrentUnit, c.unit) << c.what;
         EXPECT_EQ(g_SaveData.UnitLooks[0].colourVariant, c.colour) << c.what;
         EXPECT_EQ(g_ProfileVoicesReload, c.unit != 100) << c.what << ": the voices follow the committed unit";
