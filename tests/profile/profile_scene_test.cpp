@@ -29,6 +29,7 @@
 #include "sound/character_voices.h"
 #include "tests/frontend/scene_fixture.h"
 #include "text/font_slots.h"
+#include "text/screen_sections.h"
 
 namespace {
 
@@ -129,6 +130,11 @@ TEST_F(ProfileScene, EachTextTakesItsFontAndBoxAndOtherIdsTheDefault)
     Profile_LoadTexts();
     EXPECT_EQ(Profile_GetProfileText(434).text, "");
     EXPECT_EQ(Profile_GetProfileText(435).text, "");
+    // Both loaders of the section run with the screen texts, so a language change reaches the
+    // statistics page's captions as well.
+    const std::vector<std::string> order = Text_GetScreenSectionOrder();
+    for (const char* loader : {"profile", "profile_statistics"})
+        EXPECT_NE(std::find(order.begin(), order.end(), loader), order.end()) << loader;
 }
 
 TEST_F(ProfileScene, LeavingNeedsEveryWindowClosed)
