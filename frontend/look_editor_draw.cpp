@@ -12,7 +12,7 @@
 #include "frontend/menu_character.h"
 #include "frontend/ui/label_button.h"
 #include "frontend/ui/tooltip_item_select.h"
-#include "profile/profile_texts_stub.h"
+#include "profile/profile_texts.h"
 #include "shell/board_piece_textures.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"

@@ -4,7 +4,7 @@
 
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "profile/profile_texts_stub.h"
+#include "profile/profile_texts.h"
 #include "shell/base/display_state.h"
 #include "shell/menu_event_textures.h"
 #include "sound/effect_table.h"

@@ -16,7 +16,7 @@
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "match/state/player_records.h"
-#include "profile/profile_texts_stub.h"
+#include "profile/profile_texts.h"
 #include "shell/base/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"

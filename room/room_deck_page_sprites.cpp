@@ -6,7 +6,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_records.h"
 #include "matchview/card_drawing.h"
-#include "profile/profile_texts_stub.h"
+#include "profile/profile_texts.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 

@@ -158,6 +158,9 @@ class CQZAEvent_Spring2019 : public CQZAEvent {
 public:
     CQZAEvent_Spring2019() { eventId = 8; }
     virtual CQZAEventCounter_Spring2019& GetCounterWidget() { return m_Counter; }
+    // The boss stage the event's players reached (0 before the first boss).
+    virtual int32_t GetBossStage() const { return bossStage; }
+    int32_t bossStage = 0;
 
 private:
     CQZAEventCounter_Spring2019 m_Counter;

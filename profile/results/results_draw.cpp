@@ -19,7 +19,7 @@
 #include "profile/coop_level_line.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_notice_draw.h"
-#include "profile/results/results_reward_list_stub.h"
+#include "profile/results/reward_reveal.h"
 #include "profile/results/results_side_amounts.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_texts.h"
@@ -222,8 +222,11 @@ int Results_TotalLine(int cy, bool experience, bool coop)
 
 void Results_Draw()
 {
-    if (!Menu_BeginSceneFrame(0xFF5599DDu))
+    if (!Menu_BeginSceneFrame(0xFF5599DDu)) {
+        if (g_Results.subState == RESULTS_REWARD_LIST)
+            Profile_AdvanceRewardReveal();
         return;
+    }
     const int W = g_ResolutionWidth, H = g_ResolutionHeight, cx = Menu_CentreX(), cy = Menu_CentreY();
     Eng_Begin2DDraw(BLEND_ALPHA);
     Eng_DrawGradientRect(0, 0, W, H, 0xFFFFFFFFu, 0xFFFFE6C8u, 0xFFFFC896u, 0xFFFFE1C8u);
@@ -243,7 +246,7 @@ void Results_Draw()
     if (s == RESULTS_REWARD_NOTICE)
         Results_DrawRewardNotice(cx, cy);
     if (s == RESULTS_REWARD_LIST)
-        Results_DrawRewardList(cx, cy);
+        Profile_DrawRewardReveal();
     if (s == RESULTS_EXCHANGE_WAIT)
         Results_DrawExchangeWait(cx, cy);
     Menu_DrawUnlockPopup();

@@ -16,7 +16,7 @@
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_figures.h"
-#include "profile/results/results_reward_list_stub.h"
+#include "profile/results/reward_reveal.h"
 #include "profile/results/results_setup.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_tally.h"
@@ -118,7 +118,7 @@ void UpdateRewardListStep()
         Enter(g_ResultsPopupQueue.empty() ? RESULTS_FINAL : RESULTS_POPUPS);
         return;
     }
-    Results_OpenRewardList(g_ResultBonusRewards, Game_HasStatFlag(6, false) ? 0 : 1);
+    Profile_OpenRewardReveal(g_ResultBonusRewards, Game_HasStatFlag(6, false) ? 0 : 1);
     g_ResultBonusRewards.clear();
     Enter(RESULTS_REWARD_LIST);
 }
@@ -172,15 +172,12 @@ void RunSubState()
         break;
     case RESULTS_REWARD_LIST_STEP: UpdateRewardListStep(); break;
     case RESULTS_REWARD_LIST:
-        Results_UpdateRewardList();
         if (Clicked() && r.sceneTimer > 49 &&
-            (Results_GetRewardListState() == 200 || (g_ResultsAutoAdvance && r.sceneTimer >= 200))) {
-            Results_CloseRewardList();
+            (g_RewardReveal.state == kRewardRevealOpen || (g_ResultsAutoAdvance && r.sceneTimer >= 200))) {
             Snd_PlayEffect(1);
             r.stateTimer = 0;
             Enter(RESULTS_REWARD_LIST_STEP);
         } else if (g_ResultsAutoAdvance && r.sceneTimer >= 200) {
-            Results_CloseRewardList();
             r.stateTimer = 0;
             Enter(RESULTS_REWARD_LIST_STEP);
         }
@@ -259,7 +256,7 @@ void Results_Leave()
         f = SResultFigure();
     r.figureCount = 0;
     Results_ReleaseFigureGraphics();
-    Results_CloseRewardList();
+    Profile_ReleaseRewardReveal();
     g_Game.previousSceneId = SCENE_RESULTS;
     g_Game.sceneId = SCENE_ROOM;
     Story_AdvanceCampaignFlow();

@@ -34,7 +34,7 @@
 #include "platform/win32/timers.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
-#include "profile/profile_scenes_stub.h"
+#include "profile/gallery_texts_stub.h"
 #include "match/state/battle_state.h"
 #include "shell/base/display_state.h"
 #include "shell/base/save_backup.h"
@@ -295,7 +295,6 @@ bool Game_StartMainLoop()
     Text_BuildCardNameLabels();
     Story_LoadStoryTexts();
     Profile_LoadGalleryTexts();
-    Profile_InitStatsPage();
     View_LoadCardFrameTextures();
     Net_RunSteamCallbacks();
     Game_LoadGlobalTextures();

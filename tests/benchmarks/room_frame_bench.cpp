@@ -20,7 +20,7 @@
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
-#include "profile/profile_texts_stub.h"
+#include "profile/profile_texts.h"
 #include "room/room_deck_page.h"
 #include "room/room_deck_page_draw.h"
 #include "room/room_deck_page_prep.h"

@@ -27,7 +27,7 @@
 #include "platform/win32/key_state.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
-#include "profile/profile_texts_stub.h"
+#include "profile/profile_texts.h"
 #include "shell/game_globals.h"
 #include "shell/base/input_records.h"
 #include "shell/save_data.h"

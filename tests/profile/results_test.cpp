@@ -20,7 +20,6 @@
 #include "profile/results/results_draws.h"
 #include "profile/results/results_match.h"
 #include "profile/results/results_notice_draw.h"
-#include "profile/results/results_reward_list_stub.h"
 #include "profile/results/results_scene.h"
 #include "profile/results/results_score.h"
 #include "profile/results/results_seasonal.h"
@@ -532,34 +531,6 @@ TEST_F(Results, TheSideAmountsDigitsAndBounce)
     EXPECT_EQ(Results_SideBounce(0), 4);
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 7);
-}
-
-// A reward list with entries that are not ours (a die past the skins, a home mark below 0, an
-// unknown kind) opens, reveals and draws the rest; a look entry gets its figure.
-TEST_F(Results, TheRewardListLeavesOutEntriesThatAreNotOurs)
-{
-    SResultReward look;
-    look.kind = RESULT_REWARD_LOOK;
-    look.value = 0;
-    look.look = {0, 1, -1, 0, 3};
-    SResultReward dice, mark, odd, vorns;
-    dice.kind = RESULT_REWARD_DICE;
-    dice.value = 99;
-    mark.kind = RESULT_REWARD_HOME_MARK;
-    mark.value = -1;
-    odd.kind = 9;
-    vorns.kind = RESULT_REWARD_VORNS;
-    vorns.value = 5;
-    Results_OpenRewardList({look, dice, mark, odd, vorns}, 0);
-    EXPECT_EQ(Results_GetRewardListState(), 100);
-    EXPECT_EQ(g_RewardListDisplay.figures, 1);
-    Results_DrawRewardList(640, 360); // no device: nothing drawn, nothing read out of range
-    for (int i = 0; i < 60; ++i)
-        Results_UpdateRewardList();
-    EXPECT_EQ(Results_GetRewardListState(), 200);
-    Results_CloseRewardList();
-    EXPECT_EQ(Results_GetRewardListState(), 0);
-    EXPECT_EQ(g_RewardListDisplay.figures, 0);
 }
 
 TEST_F(Results, TheTallyMovesAStepAnUpdateAndAClickMovesTheRest)

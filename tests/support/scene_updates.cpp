@@ -8,7 +8,7 @@
 #include "frontend/splash_scene.h"
 #include "frontend/title_scene.h"
 #include "match/match_scene.h"
-#include "profile/profile_scenes_stub.h"
+#include "profile/scene/profile_scene.h"
 #include "profile/results/results_scene.h"
 #include "room/room_scene.h"
 #include "shell/screens/settings_screen.h"
@@ -22,7 +22,7 @@ const SceneUpdate kSceneUpdates[SCENE_COUNT] = {
     Menu_UpdateCharacterSelect, Menu_UpdateMainMenu,
     Shop_UpdateShopScene,       Room_Update,
     Story_UpdateStoryScene,     Story_UpdateCampaignSelect,
-    Profile_UpdateProfileScene, Results_Update,
+    Profile_UpdateScene, Results_Update,
     Match_UpdateMatchScene,     Story_UpdateEnding,
     Eng_RequestClose,
 };

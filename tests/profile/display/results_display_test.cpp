@@ -23,10 +23,11 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "matchview/effect_assets.h"
+#include "matchview/message_popups.h"
 #include "online/match_session_stub.h"
 #include "profile/results/results_figures.h"
 #include "profile/results/results_notice_draw.h"
-#include "profile/results/results_reward_list_stub.h"
+#include "profile/results/reward_reveal.h"
 #include "profile/results/results_side_amounts.h"
 #include "profile/coop_panel_stub.h"
 #include "profile/coop_progress_stub.h"
@@ -125,7 +126,7 @@ protected:
         g_ResultTexts.clear();
         g_OnlineLevel = 1;
         Results_ReleaseFigureGraphics();
-        Results_CloseRewardList();
+        Profile_ReleaseRewardReveal();
         Profile_ReleaseCoopIconTextures();
         for (CTexture** t : {&g_BattleSheet, &g_PrepareSheets[1], &g_PrepareSheets[5], &g_VornPicture,
                              &g_ArcadeTokenPicture, &g_PresentBoxes[0], &g_DiceTextures[18]}) {
@@ -324,27 +325,52 @@ TEST_P(ResultsDisplay, ResultsRewardNotice)
     EXPECT_EQ(Changed(before, cx + 100, cy + 60, cx + 200, cy + 220), 0) << "nothing right of the die";
 }
 
-// The bonus list over the dimmed screen: a die's face and the vorns with their amount, 140 px
-// apart about the centre.
-TEST_P(ResultsDisplay, ResultsRewardList)
+// The rewards' reveal over the dimmed screen: at t 30 the bag alone; at t 60 the bag open with a
+// figure, a dice skin and 40 candies in a row 128 px apart, the box behind each reward after the
+// first, and the candies' two digits.
+TEST_P(ResultsDisplay, RewardReveal)
 {
     WonMatch();
     g_Results.subState = RESULTS_REWARD_LIST;
     Draw("empty");
     const std::vector<uint8_t> before = frame;
-    SResultReward dice, vorns;
+    for (int i = 0; i < 7; ++i)
+        g_BagFrontPictures[i] = Game_LoadRegistryTexture("qzaadd/bagF0" + std::to_string(i + 1));
+    for (int i = 0; i < 3; ++i)
+        g_BagBackPictures[i] = Game_LoadRegistryTexture("qzaadd/bagB0" + std::to_string(i + 1));
+    g_PresentBoxes[1] = Game_LoadRegistryTexture("qzaadd/presentbox2");
+    g_CandyCanePictures[1] = Game_LoadRegistryTexture("qzaadd/candy_cane2");
+    for (int d = 0; d < 10; ++d)
+        g_MessagePopupDigits[d] = Game_LoadRegistryTexture("system/message_" + std::to_string(d));
+    SRewardEntry figure, dice, candies;
+    figure.kind = RESULT_REWARD_LOOK;
+    figure.value = 0;
     dice.kind = RESULT_REWARD_DICE;
     dice.value = 18;
-    vorns.kind = RESULT_REWARD_VORNS;
-    vorns.value = 6;
-    Results_OpenRewardList({dice, vorns}, 0);
-    Draw("list");
-    const int cx = Cx(), cy = Cy();
-    EXPECT_EQ(Results_RewardListEntryX(cx, 2, 0), cx - 70);
-    EXPECT_GT(Changed(before, cx - 94, cy - 24, cx - 46, cy + 24), 48 * 48 / 2) << "the die";
-    EXPECT_GT(Changed(before, cx + 46, cy - 60, cx + 94, cy + 12), 48 * 72 / 3) << "the vorn";
-    EXPECT_GT(Changed(before, cx + 50, cy + 30, cx + 90, cy + 58), 20) << "its amount";
-    EXPECT_EQ(Changed(before, cx - 20, cy - 30, cx + 20, cy + 30), 0) << "nothing between them";
+    candies.kind = RESULT_REWARD_EVENT_CURRENCY;
+    candies.value = 40;
+    Profile_OpenRewardReveal({figure, dice, candies}, 0);
+    g_RewardReveal.timer = 30;
+    Draw("RewardReveal_t30");
+    const int cx = Cx(), cy = Cy(), H = GetParam().h;
+    EXPECT_GT(Changed(before, cx - 200, cy - 200, cx + 200, cy + 200), 400 * 400 / 8) << "the bag";
+    EXPECT_GT(Changed(before, cx - 90, cy + 60, cx + 90, cy + 240), 180 * 180 / 4) << "the box behind the dice";
+    const std::vector<uint8_t> bagOnly = frame;
+    g_RewardReveal.timer = 60;
+    Draw("RewardReveal_t60");
+    EXPECT_EQ(g_RewardReveal.state, kRewardRevealOpen);
+    EXPECT_GT(Changed(bagOnly, cx - 30, H / 2 + 70, cx + 30, H / 2 + 130), 60 * 60 / 3) << "the dice skin";
+    EXPECT_GT(Changed(bagOnly, cx + 70, H / 2 + 70, cx + 186, H / 2 + 130), 116 * 60 / 8) << "the two digits";
+    for (CTexture** t : {&g_BagFrontPictures[0], &g_BagFrontPictures[1], &g_BagFrontPictures[2], &g_BagFrontPictures[3],
+                         &g_BagFrontPictures[4], &g_BagFrontPictures[5], &g_BagFrontPictures[6], &g_BagBackPictures[0],
+                         &g_BagBackPictures[1], &g_BagBackPictures[2], &g_PresentBoxes[1], &g_CandyCanePictures[1]}) {
+        Game_ReleaseRegistrySlot(*t);
+        *t = nullptr;
+    }
+    for (CTexture*& t : g_MessagePopupDigits) {
+        Game_ReleaseRegistrySlot(t);
+        t = nullptr;
+    }
 }
 
 // Waiting for the exchange: the box of 350 x 100 over the dimmed screen, its nine dots 25 px apart

@@ -1,10 +1,8 @@
 // The front end's texts: the menu texts (section "menuscreens"), the help line's texts ("comment")
-// and the profile texts that the save-slot select shows ("profile"), each checked against the
-// game's key table.
+// and the character select's ("characterselect"), each checked against the game's key table.
 #include "frontend/help_line.h"
 #include "frontend/ui/menu_texts.h"
 #include "frontend/character_select_texts.h"
-#include "profile/profile_texts_stub.h"
 #include "text/language.h"
 #include "tools/datakit/text_table_writer.h"
 
@@ -267,22 +265,6 @@ const std::vector<datakit::TextEntry> kHelpTexts = {
     {"COM_NEWGAME_SAVEFAILED", "The new game could not be saved. Check the game folder, then try again."},
 };
 
-const std::vector<datakit::TextEntry> kProfileTexts = {
-    {"PROFILE_STARS", "Stars"},
-    {"PROFILE_CARDS", "Cards"},
-    {"PROFILE_NODATA", "Empty slot"},
-    {"PROFILE_AVATAR_CHANGECHARACTER", "Change character"},
-    {"PROFILE_AVATAR_CHANGECOSMETICS", "Change look"},
-    {"PROFILE_AVATAR_UNITCOLOR", "Colour"},
-    {"PROFILE_AVATAR_HAIRCOLOR", "Hair"},
-    {"PROFILE_AVATAR_ACCESSORY", "Accessory"},
-    {"PROFILE_AVATAR_POSE", "Pose"},
-    {"PROFILE_AVATAR_DICE", "Dice"},
-    {"PROFILE_AVATAR_HOMEMARK", "Home mark"},
-    {"PROFILE_AVATAR_SAVE", "Save"},
-    {"PROFILE_AVATAR_LOAD", "Load"},
-};
-
 const std::vector<datakit::TextEntry> kCharacterSelectTexts = {
     {"CHARACTERSELECT_ZIB", "Zib charges in first and hits hard. A good start for a bold player."},
     {"CHARACTERSELECT_PELLIRA", "Pellira keeps at a distance and waits for the right moment. Patient and sure."},
@@ -298,8 +280,6 @@ DATAKIT_GENERATOR(frontend_texts)
     datakit::AddStringTable(kit, "menuscreens", LANGUAGE_ENGLISH, kMenuTexts);
     datakit::RequireSameKeys("comment", Menu_GetHelpTextKeys(), kHelpTexts);
     datakit::AddStringTable(kit, "comment", LANGUAGE_ENGLISH, kHelpTexts);
-    datakit::RequireSameKeys("profile", Profile_GetProfileTextKeys(), kProfileTexts);
-    datakit::AddStringTable(kit, "profile", LANGUAGE_ENGLISH, kProfileTexts);
     datakit::RequireSameKeys("characterselect", Menu_GetCharacterSelectTextKeys(), kCharacterSelectTexts);
     datakit::AddStringTable(kit, "characterselect", LANGUAGE_ENGLISH, kCharacterSelectTexts);
 }

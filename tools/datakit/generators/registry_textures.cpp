@@ -22,6 +22,7 @@
 #include "tools/datakit/generators/notice_art.h"
 #include "tools/datakit/generators/piece_art.h"
 #include "tools/datakit/generators/registry_art.h"
+#include "tools/datakit/generators/profile_art.h"
 #include "tools/datakit/generators/reward_icon_art.h"
 #include "tools/datakit/generators/look_editor_art.h"
 #include "tools/datakit/generators/unit_picker_art.h"
@@ -411,6 +412,7 @@ DATAKIT_GENERATOR(registry_textures)
     Game_ListRegistryPictures(pictures);
     for (const SRegistryPicturePath& p : pictures) {
         if (!p.loaded || kMadeElsewhere.count(p.path) || MadeWithTheBoardPieces(p.path) ||
+            datakit::IsProfilePicture(p.path) || // profile_pictures.cpp
             StartsWith(p.path, "system/homemark_notice_")) // with the notices (notice_pictures.cpp)
             continue;
         const datakit::SArchivePath where = datakit::ArchiveOf(p.path);

@@ -51,26 +51,6 @@ Canvas WinterCoin()
     return c;
 }
 
-// The candy bag (512 px): a paper sack tied at its neck, with a wrapped sweet printed on it.
-Canvas CandyBag()
-{
-    Canvas c(512, 512, kClear);
-    const Rgba paper{230, 140, 60, 255}, shade{190, 100, 40, 255}, tie{150, 60, 160, 255};
-    c.Ellipse(256, 330, 180, 160, shade);
-    c.Ellipse(256, 322, 170, 150, paper);
-    c.Ellipse(256, 150, 90, 70, paper);
-    c.Rect(196, 180, 316, 210, tie);
-    c.Ellipse(200, 120, 40, 26, shade);
-    c.Ellipse(312, 120, 40, 26, shade);
-    // The sweet: a round middle with two twisted ends.
-    const Rgba sweet{240, 60, 90, 255};
-    c.Disc(256, 340, 56, sweet);
-    c.Ring(256, 340, 38, 8, kWhite);
-    c.Star(172, 340, 36, 14, 3, sweet);
-    c.Star(340, 340, 36, 14, 3, sweet);
-    return c;
-}
-
 // A co-op unlock icon: a round badge of 64 px with what it grants drawn on it.
 Canvas CoopBadge(Rgba base)
 {
@@ -120,8 +100,6 @@ bool RewardIconPicture(const std::string& path, Canvas& out)
         out = Token();
     else if (path == "qzaadd/xmas2018_currency")
         out = WinterCoin();
-    else if (path == "qzaadd/bagF01")
-        out = CandyBag();
     else if (path == "qzaadd/coop_unlock_vorns")
         out = CoopVorns();
     else if (path == "qzaadd/coop_unlock_deckpoint")

@@ -1,9 +1,11 @@
 // The pictures of the screen fade and of the window frames in data/system.pak (mounted at system/): the loading label
 // of system/fade and the frame pieces of the four frame sheets (system/login_pic, system/windows,
-// system/shop_pict1, system/user_system). The sheets hold only the frame pieces so far; whoever
+// system/shop_pict1, system/user_system with the profile's pieces). The sheets hold only the frame
+// pieces so far (and the profile's); whoever
 // draws the rest of a sheet adds it here, so that each sheet is made in one place.
 #include <vector>
 
+#include "tools/datakit/generators/profile_art.h"
 #include "tools/datakit/kit.h"
 #include "tools/datakit/picture_file.h"
 
@@ -115,5 +117,6 @@ DATAKIT_GENERATOR(screen_pictures)
                                      {176, 470, 197, 471, false, false, true, false}};
     PaintAll(user, tab, 0xE0203040u, 0xFFB0C8F0u, 3);
     PaintAll(user, tab, 0xE0402020u, 0xFFF0C0A0u, 3, 800);
+    datakit::PaintProfileSheetPieces(user);
     kit.AddToArchive(kArchive, "user_system.dat", datakit::TextureFileBytes(user.Png()));
 }

@@ -5,7 +5,7 @@
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/room_state.h"
-#include "profile/profile_texts_stub.h"
+#include "profile/profile_texts.h"
 #include "shell/board_piece_textures.h"
 #include "match/state/player_records.h"
 #include "shell/save_data.h"

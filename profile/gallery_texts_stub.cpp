@@ -1,0 +1,3 @@
+#include "profile/gallery_texts_stub.h"
+
+void Profile_LoadGalleryTexts() {}
