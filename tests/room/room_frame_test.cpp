@@ -55,7 +55,7 @@ protected:
         g_Game.previousSceneId = SCENE_MAIN_MENU;
         g_UpdatesPerFrame = 1;
         g_LocalRoomFlag = 1;
-        g_InCampaignStage = 0;
+        g_IsCampaignStage = 0;
         g_RoomReturnFromOnlineMatch = 0;
         g_OnlineSession = false;
         g_Room.leaveReason = 0;
@@ -150,7 +150,7 @@ TEST_F(RoomFrame, EachEntryPathReachesItsPage)
     for (const Case& c : cases) {
         SeatFour();
         g_LocalRoomFlag = c.local;
-        g_InCampaignStage = c.campaign;
+        g_IsCampaignStage = c.campaign;
         g_RoomReturnFromOnlineMatch = c.returning;
         g_IsMatchHost = c.host;
         g_TransitionFade.active = 1; // the passages after the entry wait
