@@ -326,8 +326,6 @@ void EnterCampaign()
     local.unitId = g_CampaignStageUnits[0] != 0 ? g_CampaignStageUnits[0] : g_ProfileUnitId;
     for (size_t i = 1; i < g_Players.size() && i < 4; ++i)
         g_Players[i].unitId = g_CampaignStageUnits[i];
-    Eng_DebugLog("Room: stage %d seats units %d, %d, %d, %d, field %d\n", g_CampaignStageId, g_Players[0].unitId,
-                 g_Players[1].unitId, g_Players[2].unitId, g_Players[3].unitId, g_MatchFieldNumber);
     for (int k = 0; k < 10; ++k)
         local.encodedName[k] = g_SaveData.PlayerName[k];
     Game_MakePlayerNameText(local.nameText, local.encodedName, 1.0f);
@@ -341,6 +339,15 @@ void EnterCampaign()
         Rule_BuildStartingDeck(p.unitId, p.deck, 10, -1);
     }
     Room_PrepareDeckPage(0);
+    // The deck page offers the player's last unit; a stage with a hero plays it.
+    if (const int32_t hero = g_CampaignStageUnits[0]; hero != 0) {
+        for (size_t i = 0; i < r.units.size(); ++i)
+            if (r.units[i].unitId == hero)
+                r.unitIndex = int32_t(i);
+        local.unitId = hero;
+    }
+    Eng_DebugLog("Room: stage %d seats units %d, %d, %d, %d, field %d\n", g_CampaignStageId, g_Players[0].unitId,
+                 g_Players[1].unitId, g_Players[2].unitId, g_Players[3].unitId, g_MatchFieldNumber);
     r.state = ROOM_DECK_ENTER;
     Room_RefreshSavedDeckFlags();
     Game_StartTransitionFade(kFadeFromBlack);
