@@ -6,6 +6,7 @@
 #include "campaign/stage_board_events.h"
 #include "campaign/stage_setup.h"
 #include "campaign/story_texts.h"
+#include "database/unit_names.h"
 #include "match/state/campaign_match_setup.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
@@ -189,6 +190,29 @@ TEST(StoryLines, MissingLinesAreEmptyAndTheCounterAdvances)
     EXPECT_EQ(Story_GetStoryTextFileName(3), "campaign_toren");
     EXPECT_EQ(Story_GetStoryTextFileName(17), "campaign_summer2019");
     g_StoryTexts.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST(StoryTexts, MissingFilesGiveEmptySetsAndTheGroupsAreNamed)
+{
+    const auto savedNames = g_UnitNames;
+    const auto savedCharacters = g_CampaignCharacterNames;
+    g_UnitNames = {{100, "Zib"}, {20003, "Moss"}, {102, "Odile"}, {110, "Garn"}, {20000, "Pim"}, {20015, "Vell"}};
+    g_CampaignCharacterNames[884] = "&";
+    Story_LoadStoryTexts();
+    EXPECT_EQ(g_StoryTexts.size(), size_t(kStoryTextSets)) << "a map for every set, its file missing or not";
+    EXPECT_EQ(g_UnitNames[31003], "Zib & Moss");
+    EXPECT_EQ(g_UnitNames[31006], "Odile & Garn & Pim");
+    EXPECT_EQ(g_UnitNames[31008], " & Vell") << "a unit without a name leaves its part empty";
+    EXPECT_EQ(g_SpeakerNamePlates.count(31006), 1u);
+    EXPECT_EQ(g_SpeakerNamePlates[31006].text, "Odile & Garn & Pim");
+    g_UnitNames = savedNames;
+    g_CampaignCharacterNames = savedCharacters;
+    g_StoryTexts.clear();
+    g_SpeakerNamePlates.clear();
 }
 
 } // namespace
