@@ -1,6 +1,11 @@
 #include "campaign/campaign_select_stub.h"
 
-#include "campaign/campaign_scenes_stub.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "campaign/campaign_flow.h"
+#include "campaign/stage_setup.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
@@ -9,6 +14,7 @@
 #include "shell/base/input_records.h"
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
+#include "shell/save_data.h"
 #include "shell/placeholder_frame.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
@@ -24,6 +30,7 @@ enum ECampaignSelectStep : int32_t {
     STEP_CHOOSE = 1,
     STEP_TO_ROOM = 2,
     STEP_TO_MENU = 3,
+    STEP_TO_STAGE = 4,
 };
 
 constexpr int kFadeToBlack = 0;
@@ -32,7 +39,9 @@ constexpr int kFadeTilesIn = 5;
 
 struct SCampaignSelectStub {
     int32_t step = STEP_FADE_IN;
-    int32_t hover = -1; // 0 the figure, 1 back
+    int32_t hover = -1; // 0 the figure, 1 back, 2 + k the stage caption k
+    int32_t chosenStage = 0;
+    std::vector<int32_t> stages; // campaign 0's reached stages, in id order
     SInputState input;
 };
 SCampaignSelectStub s_Select;
@@ -45,6 +54,45 @@ void Enter()
     // The click that opened the screen counts as held.
     c.input.leftButton = c.input.rightButton = c.input.keyEscape = INPUT_HELD;
     Game_StartScreenFade(kFadeFromBlack);
+    for (const SStageProgress& p : g_SaveData.StageProgress)
+        if (p.stageId >= 101 && p.stageId <= 106)
+            c.stages.push_back(p.stageId);
+    std::sort(c.stages.begin(), c.stages.end());
+    c.stages.erase(std::unique(c.stages.begin(), c.stages.end()), c.stages.end());
+}
+
+// Stage caption k of the first campaign's list, down the left side.
+SCampaignSelectBox StageBox(size_t k)
+{
+    const int top = 80 + 56 * int(k);
+    return {40, top, 340, top + 44};
+}
+
+int32_t HoveredStage(const SInputState& in)
+{
+    for (size_t k = 0; k < s_Select.stages.size(); ++k)
+        if (StageBox(k).Contains(in.mouseX, in.mouseY))
+            return int32_t(k);
+    return -1;
+}
+
+// A stage start: the campaign flow chooses the scene that really follows.
+void StartStage()
+{
+    SCampaignSelectStub& c = s_Select;
+    g_Game.previousSceneId = SCENE_CAMPAIGN_SELECT;
+    g_Game.sceneId = SCENE_CAMPAIGN_SELECT;
+    g_IsCampaignStage = 1;
+    g_CampaignReplay = 0;
+    g_CampaignStageId = 0;
+    g_CampaignFlowState = 0;
+    Story_SetupCampaignStage(0, c.chosenStage);
+    Eng_DebugLog("Campaign select: stage %d starts\n", c.chosenStage);
+    Story_AdvanceCampaignFlow();
+    for (int32_t& mark : g_CampaignNewMarks)
+        mark = 0;
+    g_CampaignPopupQueue.clear();
+    g_Game.sceneInit = 1;
 }
 
 void Choose()
@@ -53,18 +101,24 @@ void Choose()
     const SInputState& in = c.input;
     const bool onFigure = Story_GetFreeBattleFigureBox().Contains(in.mouseX, in.mouseY);
     const bool onBack = Story_GetCampaignBackBox().Contains(in.mouseX, in.mouseY);
-    c.hover = onFigure ? 0 : onBack ? 1 : -1;
-    if (in.leftButton == INPUT_PRESSED && onFigure) {
+    const int32_t stage = HoveredStage(in);
+    c.hover = onFigure ? 0 : onBack ? 1 : stage >= 0 ? 2 + stage : -1;
+    if (in.leftButton == INPUT_PRESSED && stage >= 0) {
+        c.chosenStage = c.stages[size_t(stage)];
+        Snd_PlayEffect(20);
+        Game_StartScreenFade(kFadeToBlack);
+        c.step = STEP_TO_STAGE;
+    } else if (in.leftButton == INPUT_PRESSED && onFigure) {
         Eng_DebugLog("Campaign select: the free battle's figure opens the room\n");
         g_LocalRoomFlag = 1;
-        g_InCampaignStage = 0;
+        g_IsCampaignStage = 0;
         Snd_PlayEffect(20);
         Game_StartTransitionFade(kFadeTilesIn);
         c.step = STEP_TO_ROOM;
     } else if ((in.leftButton == INPUT_PRESSED && onBack) || in.rightButton == INPUT_PRESSED ||
                in.keyEscape == INPUT_PRESSED) {
         Eng_DebugLog("Campaign select: back to the main menu\n");
-        g_InCampaignStage = 0;
+        g_IsCampaignStage = 0;
         Snd_PlayEffect(2);
         Game_StartScreenFade(kFadeToBlack);
         c.step = STEP_TO_MENU;
@@ -110,6 +164,15 @@ void Draw()
     Eng_ClearColor(0xFF302040);
     DrawFigure(s_Select.hover == 0);
     DrawBack(s_Select.hover == 1);
+    for (size_t k = 0; k < s_Select.stages.size(); ++k) {
+        const SCampaignSelectBox b = StageBox(k);
+        const bool lit = s_Select.hover == int32_t(2 + k);
+        Eng_Begin2DDraw(BLEND_ALPHA);
+        Eng_FillRect(b.left, b.top, b.right, b.bottom, lit ? 0xFFB08850u : 0xFF705838u);
+        Eng_End2DDraw();
+        const std::string caption = "Stage " + std::to_string(s_Select.stages[k]);
+        DrawLabel(caption.c_str(), (b.left + b.right) / 2, b.top + 8, 0xFFFFFFFFu);
+    }
     Game_DrawTransitionFade();
     Game_DrawScreenFade();
     Game_PresentScaledScreen();
@@ -151,6 +214,12 @@ void Story_UpdateCampaignSelect()
     case STEP_CHOOSE: Choose(); break;
     case STEP_TO_ROOM: leave = !g_TransitionFade.active; break;
     case STEP_TO_MENU: leave = !g_ScreenFade.active; break;
+    case STEP_TO_STAGE:
+        if (!g_ScreenFade.active) {
+            StartStage();
+            return;
+        }
+        break;
     default: break;
     }
     if (leave) {

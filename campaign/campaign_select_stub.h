@@ -9,5 +9,7 @@ struct SCampaignSelectBox {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     bool Contains(int32_t x, int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
+// Scene 9's update.
+void Story_UpdateCampaignSelect();
 SCampaignSelectBox Story_GetFreeBattleFigureBox();
 SCampaignSelectBox Story_GetCampaignBackBox();

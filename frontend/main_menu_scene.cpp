@@ -4,7 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "campaign/campaign_flow_stub.h"
+#include "campaign/scenario_dispatch.h"
+#include "campaign/story_scene.h"
 #include "database/outfits.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
@@ -167,7 +168,7 @@ void RunItem(int item)
             g_LocalRoomFlag = 0;
             Snd_PlayEffect(20);
             m.nextScene = SCENE_ROOM;
-            g_CampaignFlow.active = 0;
+            g_IsCampaignStage = 0;
             Game_StartTransitionFade(5);
             SetState(MAIN_MENU_LEAVE_TRANSITION);
         } else {
@@ -575,17 +576,18 @@ void Menu_StartStory(int32_t scenario, int32_t value)
         m.pendingStoryValue = value;
         return;
     }
+    // The chain's globals first: the story scene takes its backdrop field when it is prepared.
+    g_IsCampaignStage = 1;
+    g_CampaignReplay = 0;
+    g_CampaignFlowState = 1000;
+    g_CampaignStageId = scenario;
+    g_CampaignScenarioBefore = scenario;
+    g_CampaignStageField = value;
     Story_BuildScenarioScript(scenario);
     Story_PrepareStoryScene();
     m.nextScene = SCENE_STORY;
     m.hover = -1;
     m.storyTimer = 0;
-    g_CampaignFlow.active = 1;
-    g_CampaignFlow.replay = 0;
-    g_CampaignFlow.stageState = 1000;
-    g_CampaignFlow.stageId = scenario;
-    g_CampaignFlow.storyScenario = scenario;
-    g_CampaignFlow.stageValue = value;
     SetState(m.entering ? MAIN_MENU_LEAVE_NOW : MAIN_MENU_LEAVE_FADE);
     Game_StartScreenFade(0);
 }

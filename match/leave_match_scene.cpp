@@ -131,11 +131,12 @@ void Match_LeaveMatchScene()
 
     Eng_DebugLog("  Leaving the match: scene 12 to scene %d (%s)\n", g_Game.sceneId,
                  left ? (droppedOut ? "dropped out" : "given up") : "ended");
-    g_MatchAbandoned = 0;
     g_MatchEndedFlag = 0;
     Game_ReloadProfileUnitVoices(true, true);
+    // The campaign flow reads whether the match was given up, so the flag is cleared after it.
     if (s_HandOver.advanceCampaignFlow)
         s_HandOver.advanceCampaignFlow();
+    g_MatchAbandoned = 0;
     // What is left once the match has let go of its own and the menus' voices are back: the
     // graphics resources still listed and the heap in use, the same at the end of every match.
     const struct mallinfo2 heap = mallinfo2();

@@ -1,5 +1,7 @@
 #include "match/match_setup.h"
 
+#include "match/pause_menu.h"
+
 #include <algorithm>
 #include <set>
 
@@ -98,7 +100,7 @@ bool IsPermutation(const uint8_t* order, size_t n)
 // 1 or 2 on the final stage of the campaign with enough stages cleared; 0 otherwise.
 int FinalStageLook()
 {
-    if (g_MatchFieldNumber != 19 || !g_InCampaignStage || g_CurrentStageId != 1150)
+    if (g_MatchFieldNumber != 19 || !g_IsCampaignStage || g_CampaignStageId != 1150)
         return 0;
     int cleared = 0;
     bool finalCleared = false;
@@ -134,7 +136,7 @@ void SetDieBias(CInGamePlayer& p, size_t index)
 {
     for (int32_t& bias : p.dieBias)
         bias = 3;
-    if (!g_InCampaignStage || !Match_IsComputerControlled(p, false))
+    if (!g_IsCampaignStage || !Match_IsComputerControlled(p, false))
         return;
     const int32_t difficulty = g_SaveData.CampaignDifficulty;
     if (difficulty == 0 || difficulty == 1 || difficulty == 3) {
@@ -146,7 +148,7 @@ void SetDieBias(CInGamePlayer& p, size_t index)
     const SUnitDef* def = Db_FindUnit(p.unitId);
     if (!def)
         return;
-    const int tier = std::clamp(index < 4 ? g_CampaignOpponentStrength[index] : 0, 0, kDieBiasTiers - 1);
+    const int tier = std::clamp(index < 4 ? g_CampaignSkillTiers[index] : 0, 0, kDieBiasTiers - 1);
     // The record's rows: move, star gain, star loss, revival, attack, defence, evasion; the
     // player's levels: move, star gain, star loss, attack, defence, evasion, revival.
     static const int kRowOfLevel[7] = {DIE_BIAS_MOVE,    DIE_BIAS_STAR_GAIN, DIE_BIAS_STAR_LOSS, DIE_BIAS_ATTACK,
@@ -369,6 +371,10 @@ void Match_SetupNewMatch()
     g_Game.resultsUnit = g_ProfileUnitId == 20017 ? 20018 : g_ProfileUnitId;
     g_Game.resultsLookWord = g_ProfileUnitLooks[0].colourVariant;
     Match_RefreshCoopUnlockPanel();
+    // The campaign flow reads how the match ended and which unit the local player played.
+    g_LocalSideWon = 0;
+    g_MatchAbandoned = 0;
+    g_LocalMatchUnitId = Match_IsValidPlayerIndex(g_LocalPlayer) ? g_Players[size_t(g_LocalPlayer)].unitId : 0;
     // 6, 7
     g_ChapterCounter = 1;
     g_GoalLevel = Win32_GetProgramOptions().goalLevel; // 5 but for a test setting
@@ -405,7 +411,7 @@ void Match_SetupNewMatch()
                   g_Board.layers[1].colour);
     }
     // 14..16
-    if (g_InCampaignStage) {
+    if (g_IsCampaignStage) {
         Match_ApplyCampaignStageRules();
     } else if (!g_RoomBoardEvents.on) {
         g_Board.boardEventFlags = 0;

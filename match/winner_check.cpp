@@ -291,7 +291,7 @@ void Match_OnPlayerRevived(int p)
         const bool toFirst = r->unitId == 20018;
         r->unitId = toFirst ? 20017 : 20018;
         r->activeLook = toFirst ? 1 : 0;
-        if (g_InCampaignStage && r->controllerKind == kControllerLocalCpu) {
+        if (g_IsCampaignStage && r->controllerKind == kControllerLocalCpu) {
             Game_SetCpuPlayerName(r->unitId, r->encodedName);
             Game_MakePlayerNameText(r->nameText, r->encodedName, 1.0f);
             Game_MakeSmallPlayerNameText(r->nameTextSmall, r->encodedName, 1.0f);

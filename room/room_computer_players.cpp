@@ -139,11 +139,11 @@ void SwapCounterpart(int32_t own, int32_t counterpart)
 
 void Room_SetUpComputerPlayers()
 {
-    if (!g_InCampaignStage) {
+    if (!g_IsCampaignStage) {
         SetUpFreeBattleComputers();
         return;
     }
-    const int32_t stage = g_CurrentStageId;
+    const int32_t stage = g_CampaignStageId;
     if (stage >= 1200 && stage <= 1210) {
         SwapCounterpart(20022, 20021);
     } else if (stage >= 1800 && stage <= 1806) {

@@ -74,7 +74,7 @@ void LeaveBackwards()
 {
     g_Room.state = ROOM_DECK_BACK;
     g_Room.stateTimer = 0;
-    Game_StartTransitionFade(g_InCampaignStage ? 0 : 5);
+    Game_StartTransitionFade(g_IsCampaignStage ? 0 : 5);
 }
 
 void TakeCollectionCard(int n)
@@ -323,7 +323,7 @@ void Room_GetCollectionCardCentre(const SCollectionGrid& g, int k, int& x, int& 
 
 bool Room_DeckPageHasBack()
 {
-    return g_InCampaignStage != 0 || g_LocalRoomFlag != 0;
+    return g_IsCampaignStage != 0 || g_LocalRoomFlag != 0;
 }
 
 int32_t Room_GetChosenUnit()

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "campaign/campaign_flow_stub.h"
+#include "campaign/campaign_flow.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
@@ -143,8 +143,8 @@ void ForwardFromRules()
 // 730: back out of the deck page.
 void BackFromDeckPage()
 {
-    if (g_InCampaignStage) {
-        g_CampaignFlow.stageState = 700;
+    if (g_IsCampaignStage) {
+        g_CampaignFlowState = 700;
         g_Game.sceneInit = 1;
         Story_AdvanceCampaignFlow();
         g_LeaveAsked = true;
@@ -316,12 +316,17 @@ void EnterCampaign()
     g_GameMode = GameModeStandard;
     g_LocalPlayer = 0;
     g_IsMatchHost = 1;
-    g_MatchFieldNumber = 0;
+    // The stage's field and seats: its hero (or the player's own unit when it names none) and its
+    // three computer opponents.
+    g_MatchFieldNumber = g_CampaignStageField;
     g_RoomBoardEvents.on = 0;
     g_OnlineSession = false;
     Room_ResetPlayerRecords(4);
     CInGamePlayer& local = g_Players[0];
     local.controllerKind = kControllerLocalHuman;
+    local.unitId = g_CampaignStageUnits[0] != 0 ? g_CampaignStageUnits[0] : g_ProfileUnitId;
+    for (size_t i = 1; i < g_Players.size() && i < 4; ++i)
+        g_Players[i].unitId = g_CampaignStageUnits[i];
     for (int k = 0; k < 10; ++k)
         local.encodedName[k] = g_SaveData.PlayerName[k];
     Game_MakePlayerNameText(local.nameText, local.encodedName, 1.0f);
@@ -335,6 +340,15 @@ void EnterCampaign()
         Rule_BuildStartingDeck(p.unitId, p.deck, 10, -1);
     }
     Room_PrepareDeckPage(0);
+    // The deck page offers the player's last unit; a stage with a hero plays it.
+    if (const int32_t hero = g_CampaignStageUnits[0]; hero != 0) {
+        for (size_t i = 0; i < r.units.size(); ++i)
+            if (r.units[i].unitId == hero)
+                r.unitIndex = int32_t(i);
+        local.unitId = hero;
+    }
+    Eng_DebugLog("Room: stage %d seats units %d, %d, %d, %d, field %d\n", g_CampaignStageId, g_Players[0].unitId,
+                 g_Players[1].unitId, g_Players[2].unitId, g_Players[3].unitId, g_MatchFieldNumber);
     r.state = ROOM_DECK_ENTER;
     Room_RefreshSavedDeckFlags();
     Game_StartTransitionFade(kFadeFromBlack);
@@ -417,7 +431,7 @@ void Room_Enter()
         g_RoomBoardEvents.first = g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
         if (!g_LocalRoomFlag)
             EnterOnline();
-        else if (g_InCampaignStage)
+        else if (g_IsCampaignStage)
             EnterCampaign();
         else {
             RoomSetup_StartLocal(false);

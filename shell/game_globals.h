@@ -25,10 +25,19 @@ extern CTexture* g_SmallLetterTexture;
 extern CTexture* g_UiButtonsTexture;       // skin of the label buttons
 extern CTexture* g_MouseLeftClickTexture;  // mouse-button hint pictures
 extern CTexture* g_MouseRightClickTexture;
-extern uint8_t g_InCampaignStage;          // a campaign stage is being played
-extern uint8_t g_PlayersWon;               // the human side won the last match
-extern int32_t g_CurrentStageId;           // campaign or story stage being played
-extern int32_t g_CampaignFlowState[12];    // campaign flow words
+// The campaign chain: a stage, a story-only episode or a gallery replay runs (campaign/campaign_flow.h).
+extern uint8_t g_IsCampaignStage;
+extern int32_t g_CampaignStageId;          // the stage id; for an episode or a replay, the scenario
+extern int32_t g_CampaignNewMarks[12];     // per campaign, the stage the campaign select marks new
+extern int32_t g_CampaignFlowState;        // EStageState of the chain
+extern uint8_t g_CampaignReplay;           // the chain is a replay from the profile's gallery
+// The stage's settings, written by the stage set-up.
+extern int32_t g_CampaignScenarioBefore;
+extern int32_t g_CampaignScenarioAfter;
+extern int32_t g_CampaignStageField;
+extern int32_t g_CampaignBoardEvents;
+extern int32_t g_CampaignStageUnits[4];
+extern int32_t g_CampaignClearBonus;
 extern int32_t g_ProfileUnitId;            // the player's unit for rooms and matches
 extern SUnitLook g_ProfileUnitLooks[2];
 extern int32_t g_ProfileDiceSkin;
@@ -60,12 +69,18 @@ struct SGameGlobals {
     CTexture*& mouseLeftClickTexture = g_MouseLeftClickTexture;
     CTexture*& mouseRightClickTexture = g_MouseRightClickTexture;
     int16_t onlineClientWord = 0;
-    uint8_t& inCampaignStage = g_InCampaignStage;
-    uint8_t& playersWon = g_PlayersWon;
+    uint8_t& isCampaignStage = g_IsCampaignStage;
     uint8_t campaignStepFlag = 0;
-    int32_t& currentStageId = g_CurrentStageId;
-    int32_t stageSetupWords[14] = {};
-    int32_t (&campaignFlowState)[12] = g_CampaignFlowState;
+    int32_t& campaignStageId = g_CampaignStageId;
+    int32_t& campaignFlowState = g_CampaignFlowState;
+    uint8_t& campaignReplay = g_CampaignReplay;
+    int32_t& campaignScenarioBefore = g_CampaignScenarioBefore;
+    int32_t& campaignScenarioAfter = g_CampaignScenarioAfter;
+    int32_t& campaignStageField = g_CampaignStageField;
+    int32_t& campaignBoardEvents = g_CampaignBoardEvents;
+    int32_t (&campaignStageUnits)[4] = g_CampaignStageUnits;
+    int32_t& campaignClearBonus = g_CampaignClearBonus;
+    int32_t (&campaignNewMarks)[12] = g_CampaignNewMarks;
     int32_t campaignReturnWord = 0;
     std::string lastLobbyName;
     std::string lastLobbySearchName;

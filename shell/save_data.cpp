@@ -21,8 +21,8 @@ int32_t g_ProfileUnitId = 0;
 SUnitLook g_ProfileUnitLooks[2];
 int32_t g_ProfileDiceSkin = 0;
 int32_t g_ProfileHomeMark = 0;
-int32_t g_CurrentStageId = 0;
-int32_t g_CampaignFlowState[12] = {};
+int32_t g_CampaignStageId = 0;
+int32_t g_CampaignNewMarks[12] = {};
 
 int8_t Game_SaveFiller()
 {
@@ -126,7 +126,7 @@ bool Game_HasStageProgress(int32_t stageId)
 int Game_RecordStageClear()
 {
     static const int kMarks[4] = {3, 4, 5, 7};
-    SStageProgress* s = FindStage(g_CurrentStageId);
+    SStageProgress* s = FindStage(g_CampaignStageId);
     int difficulty = g_SaveData.CampaignDifficulty;
     if (!s || difficulty < CAMPAIGN_DIFFICULTY_CASUAL || difficulty > CAMPAIGN_DIFFICULTY_EXTREME)
         return 0;
@@ -141,7 +141,7 @@ void Game_OpenStartingCampaigns()
     for (int i = 0; i < 4; ++i) {
         if (Game_OwnsCard(kPairs[i][0]) && !Game_HasStageProgress(kPairs[i][1])) {
             g_SaveData.StageProgress.push_back({kPairs[i][1], 0});
-            g_CampaignFlowState[i] = 1;
+            g_CampaignNewMarks[i] = 1;
         }
     }
 }
@@ -169,7 +169,7 @@ void Game_AwardMainCampaignAchievements()
         for (int i = 0; i < 4; ++i) {
             if (!Game_HasStageProgress(kStages[i])) {
                 g_SaveData.StageProgress.push_back({kStages[i], 0});
-                g_CampaignFlowState[kNoticeWords[i]] = 1;
+                g_CampaignNewMarks[kNoticeWords[i]] = 1;
             }
         }
     }

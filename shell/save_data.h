@@ -142,10 +142,10 @@ extern int32_t g_ProfileUnitId;
 extern SUnitLook g_ProfileUnitLooks[2];
 extern int32_t g_ProfileDiceSkin;
 extern int32_t g_ProfileHomeMark;
-extern int32_t g_CurrentStageId;
+extern int32_t g_CampaignStageId;
 // Words 0..3: new-campaign notices of stages 101, 201, 301, 401; words 5, 6, 7, 10: the notices of
 // stages 1001, 1101, 1201, 1801.
-extern int32_t g_CampaignFlowState[12];
+extern int32_t g_CampaignNewMarks[12];
 
 // A filler byte: a random value 0..127 from the C library's plain generator.
 int8_t Game_SaveFiller();

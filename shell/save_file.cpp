@@ -1047,7 +1047,12 @@ bool Game_ApplySaveSlot(int slot, const SSaveSlotData& data)
     d.StageProgress = data.stages;
     d.UnitDecks = data.decks;
     d.UnitDecks.resize(kUnitDeckRecords);
-    d.CampaignDifficulty = data.profile[0];
+    // The match reads the difficulty as one of four; a file's other value becomes the nearest.
+    d.CampaignDifficulty =
+        std::clamp(data.profile[0], int32_t(CAMPAIGN_DIFFICULTY_CASUAL), int32_t(CAMPAIGN_DIFFICULTY_EXTREME));
+    if (d.CampaignDifficulty != data.profile[0])
+        Eng_DebugLog("The save's campaign difficulty %d is not one of 0 to 3: %d is used.\n", data.profile[0],
+                     d.CampaignDifficulty);
     d.CurrentUnit = data.profile[1];
     d.LegacyLookColour = data.profile[2];
     d.LegacyLookHair = data.profile[3];

@@ -245,6 +245,11 @@ void CQZAEvent_Summer2019::Load(CSaveReader& file, int32_t)
             m_RewardFlags |= 1u << bit;
 }
 
+bool Season_IsSummer2018GoalReached()
+{
+    return false;
+}
+
 CQZAEvent* Season_GetEventById(int32_t eventId)
 {
     auto it = Registry().find(eventId);

@@ -67,6 +67,10 @@ public:
     virtual void GetMessage(STextObject& text) const;
     // The event's logo picture (none in the stand-in).
     virtual CTexture* GetData() const { return nullptr; }
+    // The scene a story of the event's block (1900 to 2299) goes on to once it has ended (13:
+    // the ending); the stand-in answers the scene tests choose, the main menu by default.
+    virtual int32_t HandleCode(int32_t /*storyId*/) { return handledScene; }
+    int32_t handledScene = 5;
     // Draws a reward from the event's pool. The stand-in's pool is what tests queue in
     // stubRewards, first in first out; empty, it rolls nothing (kind 0).
     virtual SEventReward RollReward();
@@ -180,6 +184,9 @@ public:
 private:
     CQZAEventCounter_Summer2019 m_SummerCounter;
 };
+
+// The Summer 2018 community goal (never reached in the stand-in).
+bool Season_IsSummer2018GoalReached();
 
 // The event registered under the id; none for id 0 and for ids without an event.
 CQZAEvent* Season_GetEventById(int32_t eventId);

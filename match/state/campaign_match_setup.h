@@ -5,5 +5,5 @@
 
 #include <cstdint>
 
-extern int32_t g_CampaignOpponentStrength[4]; // 0..2 per player record
+extern int32_t g_CampaignSkillTiers[4]; // 0..2 per player record
 extern int32_t g_CampaignCharacter;

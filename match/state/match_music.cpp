@@ -65,16 +65,16 @@ int Match_GetUnitThemeTrack(int32_t unitId)
 
 void Match_PlayMatchMusic(bool theme, int player, int32_t unitId)
 {
-    const bool campaign = g_InCampaignStage != 0;
+    const bool campaign = g_IsCampaignStage != 0;
     if (theme) {
         int32_t unit = unitId;
         if (unit == 0 && Match_IsValidPlayerIndex(player))
             unit = g_Players[size_t(player)].unitId;
         int track = Match_GetUnitThemeTrack(unit);
         if (campaign && AnyLevelAbove3()) {
-            if (g_CampaignCharacter == 10 && g_CurrentStageId < 1000)
+            if (g_CampaignCharacter == 10 && g_CampaignStageId < 1000)
                 track = kCampaignTrack;
-            else if (g_CurrentStageId == 1806)
+            else if (g_CampaignStageId == 1806)
                 track = kFinalStageTrack;
         }
         Snd_PlayMusic(track, false);
@@ -90,7 +90,7 @@ void Match_PlayMatchMusic(bool theme, int player, int32_t unitId)
         return;
     }
     int track = 0;
-    const int32_t unit = StageUnit(g_CurrentStageId, track);
+    const int32_t unit = StageUnit(g_CampaignStageId, track);
     if (unit != 0)
         Snd_PlayMusic(Match_GetUnitThemeTrack(unit), true);
     else if (track != 0)

@@ -20,6 +20,7 @@ int32_t g_ChapterBoardEvent = -1;
 std::vector<int32_t> g_BoardEventLog;
 int32_t g_RansomNoteCount = 0;
 uint8_t g_LocalSideWon = 0;
+int32_t g_LocalMatchUnitId = 0;
 uint64_t g_MatchFrameCount = 0;
 uint64_t g_MatchPlayFrameCount = 0;
 SInputState g_MatchInput;

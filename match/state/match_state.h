@@ -164,6 +164,8 @@ extern int32_t g_ChapterBoardEvent;        // the chapter's drawn board event, -
 extern std::vector<int32_t> g_BoardEventLog; // board events queued in the current chapter
 extern int32_t g_RansomNoteCount;
 extern uint8_t g_LocalSideWon;
+// The unit the local player plays in the match (set by the match set-up).
+extern int32_t g_LocalMatchUnitId;
 extern uint64_t g_MatchFrameCount;
 extern uint64_t g_MatchPlayFrameCount;
 extern SInputState g_MatchInput;

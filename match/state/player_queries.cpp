@@ -183,7 +183,7 @@ bool Match_PanelTakesEffect(const CInGamePlayer& record, int panelIndex)
 
 bool Match_IsBoardEventEnabled(int kind)
 {
-    if (g_InCampaignStage && g_CurrentStageId < 1000) {
+    if (g_IsCampaignStage && g_CampaignStageId < 1000) {
         static const uint32_t kFlags[8] = {0, 0x800, 0x1000, 0x2000, 0x8000, 0x80000, 0x20000, 0x40000};
         return kind >= 1 && kind <= 7 && (g_Board.boardEventFlags & kFlags[kind]) != 0;
     }

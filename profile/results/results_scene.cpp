@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "campaign/campaign_flow_stub.h"
+#include "campaign/campaign_flow.h"
 #include "engine/debug_log.h"
 #include "frontend/scene_frame.h"
 #include "frontend/ui/menu_snowfall.h"

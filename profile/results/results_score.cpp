@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "campaign/campaign_flow_stub.h"
 #include "engine/debug_log.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
@@ -161,8 +160,8 @@ void Results_ComputeScore(int32_t player)
     in.roomPrivate = g_RoomIsPrivate != 0;
     in.remoteHumans = g_RemoteHumanCount;
     in.chapters = g_ChapterCounter;
-    in.campaignStageWon = g_CampaignFlow.active && g_LocalSideWon;
-    in.campaignBonus = g_CampaignFlow.stageValue;
+    in.campaignStageWon = g_IsCampaignStage && g_LocalSideWon;
+    in.campaignBonus = g_CampaignClearBonus;
     in.difficulty = g_SaveData.CampaignDifficulty;
     Results_ScoreRows(in);
 

@@ -1,6 +1,5 @@
 #include "profile/results/results_stage_rewards.h"
 
-#include "campaign/campaign_flow_stub.h"
 #include "match/state/match_state.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
@@ -51,7 +50,7 @@ void OpenStage(int32_t stage)
         return;
     g_SaveData.StageProgress.push_back({stage, 0});
     if (const int marker = CampaignMarker(stage); marker >= 0)
-        g_CampaignFlowState[marker] = stage / 100 == 9 ? 1 : stage;
+        g_CampaignNewMarks[marker] = stage / 100 == 9 ? 1 : stage;
 }
 
 void Notice(int32_t field)
@@ -172,5 +171,5 @@ void Results_ApplyStageRewards(bool campaignStage, bool won, int32_t stageId)
 
 void Results_ApplyStageRewards()
 {
-    Results_ApplyStageRewards(g_CampaignFlow.active != 0, g_LocalSideWon != 0, g_CurrentStageId);
+    Results_ApplyStageRewards(g_IsCampaignStage != 0, g_LocalSideWon != 0, g_CampaignStageId);
 }

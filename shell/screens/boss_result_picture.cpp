@@ -6,6 +6,7 @@
 #include "database/unit_figure_drawing.h"
 #include "engine/graphics/texture.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -58,7 +59,7 @@ void Game_StartBossResult()
 {
     g_BossResultPhase = 0.0f;
     g_BossResultTicks = 0;
-    g_BossResultWon = g_Game.playersWon;
+    g_BossResultWon = g_LocalSideWon;
     Bind();
     g_BossResultSprite.SetPivot(g_BossResultSprite.GetWidth() * 0.5f,
                                 g_BossResultSprite.GetHeight() * 0.5f, 0.0f);

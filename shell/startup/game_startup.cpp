@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "campaign/campaign_scenes_stub.h"
+#include "campaign/story_texts.h"
 #include "database/card_def.h"
 #include "database/card_label_caches.h"
 #include "database/outfits.h"

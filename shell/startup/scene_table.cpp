@@ -1,6 +1,8 @@
 #include "shell/startup/scene_table.h"
 
-#include "campaign/campaign_scenes_stub.h"
+#include "campaign/campaign_select_stub.h"
+#include "campaign/ending_scene.h"
+#include "campaign/story_scene.h"
 #include "engine/app_shell.h"
 #include "frontend/character_select_scene.h"
 #include "frontend/main_menu_scene.h"

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "campaign/campaign_flow_stub.h"
-#include "campaign/campaign_stage_stub.h"
+#include "campaign/campaign_flow.h"
+#include "campaign/stage_board_events.h"
 #include "frontend/help_line.h"
+#include "frontend/main_menu_rewards.h"
 #include "frontend/room_state.h"
 #include "frontend/screen_records.h"
 #include "frontend/title_header.h"
@@ -69,7 +70,8 @@ void Game_InstallScreenMatchServices()
     Match_SetMatchResultReceiver(&Results_SetMatchResult);
 
     Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
-    Match_SetCampaignStageRules(&Story_ApplyStageRules);
+    Match_SetCampaignStageRules(&Story_SetStageBoardEvents);
+    Story_SetMainMenuNoticeQueue(&Menu_PushStoryNotice);
     Match_SetResultsTitleCall(&Menu_SetMenuTitle);
     Match_SetResultsTitleDrawCall(&Menu_DrawTitleHeader);
 

@@ -104,10 +104,10 @@ void Game_InitSystem()
     g_FrameCounter = 0;
     g_FastForwardCtrl = 1;
     g_FastForwardShift = 1;
-    g_Game.inCampaignStage = 0;
-    for (int32_t& word : g_Game.campaignFlowState)
+    g_Game.isCampaignStage = 0;
+    for (int32_t& word : g_Game.campaignNewMarks)
         word = 0;
-    for (int32_t& word : g_CampaignFlowState)
+    for (int32_t& word : g_CampaignNewMarks)
         word = 0;
 
     // 6-7.

@@ -8,7 +8,7 @@
 
 #include <csignal>
 
-#include "campaign/campaign_flow_stub.h"
+#include "campaign/scenario_dispatch.h"
 #include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
@@ -315,17 +315,17 @@ TEST_F(MainMenu, AStoryAskedForOnEntryFromTheSplashWaitsForTheIntroductionsClick
     event.eventId = 2;
     Season_SetStubEvent(2, &event);
     Season_SetStubCurrentEventId(2);
-    g_StubStoryScenario = -1;
+    g_StoryScenarioId = -1;
     Enter(SCENE_SPLASH, 1);
     EXPECT_EQ(MAIN_MENU_INTRO_LOGO, g_MainMenu.state);
-    EXPECT_EQ(-1, g_StubStoryScenario);
+    EXPECT_EQ(-1, g_StoryScenarioId);
     Run({Wait(220)});
     const SSceneRun run = Run(Script({Click(640, 360, VK_LBUTTON), {Wait(40)}}));
-    EXPECT_EQ(42, g_StubStoryScenario);
+    EXPECT_EQ(42, g_StoryScenarioId);
     EXPECT_EQ(SCENE_STORY, g_Game.sceneId);
-    EXPECT_EQ(1, g_CampaignFlow.active);
-    EXPECT_EQ(1000, g_CampaignFlow.stageState);
-    EXPECT_EQ(3, g_CampaignFlow.stageValue);
+    EXPECT_EQ(1, g_IsCampaignStage);
+    EXPECT_EQ(1000, g_CampaignFlowState);
+    EXPECT_EQ(3, g_CampaignStageField);
     EXPECT_FALSE(run.Asked(SOUND_REQUEST_MUSIC, 1));
     // From another scene the story starts at once.
     g_ScreenFade = SFadeLayer();

@@ -12,16 +12,16 @@ class ChapterStart : public matchtest::MatchTest {
 protected:
     void TearDown() override
     {
-        g_InCampaignStage = 0;
-        g_CurrentStageId = 0;
+        g_IsCampaignStage = 0;
+        g_CampaignStageId = 0;
         MatchTest::TearDown();
     }
     // Board events 1..7 enabled through the campaign stage's board flags.
     void EnableCampaignEvents(std::initializer_list<int> ids)
     {
         static const uint32_t kFlags[8] = {0, 0x800, 0x1000, 0x2000, 0x8000, 0x80000, 0x20000, 0x40000};
-        g_InCampaignStage = 1;
-        g_CurrentStageId = 1;
+        g_IsCampaignStage = 1;
+        g_CampaignStageId = 1;
         g_Board.boardEventFlags = 0;
         for (int id : ids)
             g_Board.boardEventFlags |= kFlags[id];

@@ -193,11 +193,11 @@ TEST_F(MatchSetup, ABadCardOrderOrDeckIsRefusedNotFollowed)
 TEST_F(MatchSetup, CampaignComputerOpponentsTakeTheirDieBias)
 {
     SMatchDescription d = FourComputers(6);
-    g_InCampaignStage = 1;
+    g_IsCampaignStage = 1;
     g_SaveData.CampaignDifficulty = 2;
     testsupport::SetUpMatch(d);
     // SetUpMatch clears the campaign flag: the set-up runs again with it.
-    g_InCampaignStage = 1;
+    g_IsCampaignStage = 1;
     Match_SetupNewMatch();
     const SUnitDef* def = Db_FindUnit(g_Players[1].unitId);
     EXPECT_EQ(g_Players[1].dieBias[0], def->dieBias[DIE_BIAS_MOVE][0]);
@@ -207,7 +207,7 @@ TEST_F(MatchSetup, CampaignComputerOpponentsTakeTheirDieBias)
     Match_SetupNewMatch();
     EXPECT_EQ(g_Players[1].dieBias[3], 5);
     g_SaveData.CampaignDifficulty = 0;
-    g_InCampaignStage = 0;
+    g_IsCampaignStage = 0;
 }
 
 TEST_F(MatchSetup, RecentCardsByScreenWidth)

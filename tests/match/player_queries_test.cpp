@@ -202,12 +202,12 @@ TEST_F(PlayerQueries, BoardEventsOfTheMatch)
     g_MatchState.boardEventSettingC = 0;
     EXPECT_TRUE(Match_IsBoardEventEnabled(5));
     EXPECT_FALSE(Match_IsBoardEventEnabled(3));
-    g_InCampaignStage = 1;
-    g_CurrentStageId = 101;
+    g_IsCampaignStage = 1;
+    g_CampaignStageId = 101;
     g_Board.boardEventFlags = 0x2000;
     EXPECT_TRUE(Match_IsBoardEventEnabled(3)) << "a campaign stage reads the field's flags";
     EXPECT_FALSE(Match_IsBoardEventEnabled(5));
-    g_CurrentStageId = 0;
+    g_CampaignStageId = 0;
     g_MatchState.boardEventSettingA = g_MatchState.boardEventSettingB = 0;
 }
 

@@ -432,21 +432,21 @@ TEST_F(Results, StageRewards)
     for (const SStageProgress& s : g_SaveData.StageProgress)
         opened += s.stageId == 105 ? 1 : 0;
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(g_CampaignFlowState[0], 105) << "the campaign select marks the stage opened";
+    EXPECT_EQ(g_CampaignNewMarks[0], 105) << "the campaign select marks the stage opened";
 
     for (const int mark : {3, 2}) {
         g_SaveData.StageProgress = {{1106, uint8_t(mark)}};
-        g_CampaignFlowState[6] = 0;
+        g_CampaignNewMarks[6] = 0;
         Results_ApplyStageRewards(true, true, 1006);
         EXPECT_EQ(Game_HasStageProgress(1150), mark > 2) << mark;
-        EXPECT_EQ(g_CampaignFlowState[6], mark > 2 ? 1150 : 0) << mark;
+        EXPECT_EQ(g_CampaignNewMarks[6], mark > 2 ? 1150 : 0) << mark;
     }
     g_SaveData.StageProgress = {{901, 3}, {902, 3}, {903, 3}};
     Results_ApplyStageRewards(true, true, 106);
     EXPECT_TRUE(Game_HasStageProgress(904));
     EXPECT_TRUE(Game_HasStageProgress(905)) << "the final check of the same results";
-    EXPECT_EQ(g_CampaignFlowState[4], 1) << "a 9xx stage marks its campaign with 1";
-    for (int32_t& w : g_CampaignFlowState)
+    EXPECT_EQ(g_CampaignNewMarks[4], 1) << "a 9xx stage marks its campaign with 1";
+    for (int32_t& w : g_CampaignNewMarks)
         w = 0;
     g_SaveData.StageProgress.clear();
     g_SaveData.ObtainedCards.clear();

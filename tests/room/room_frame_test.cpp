@@ -4,6 +4,7 @@
 #include <ctime>
 #include <vector>
 
+#include "campaign/stage_setup.h"
 #include "frontend/room_state.h"
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"
@@ -56,7 +57,7 @@ protected:
         g_Game.previousSceneId = SCENE_MAIN_MENU;
         g_UpdatesPerFrame = 1;
         g_LocalRoomFlag = 1;
-        g_InCampaignStage = 0;
+        g_IsCampaignStage = 0;
         g_RoomReturnFromOnlineMatch = 0;
         g_OnlineSession = false;
         g_Room.leaveReason = 0;
@@ -151,7 +152,7 @@ TEST_F(RoomFrame, EachEntryPathReachesItsPage)
     for (const Case& c : cases) {
         SeatFour();
         g_LocalRoomFlag = c.local;
-        g_InCampaignStage = c.campaign;
+        g_IsCampaignStage = c.campaign;
         g_RoomReturnFromOnlineMatch = c.returning;
         g_IsMatchHost = c.host;
         g_TransitionFade.active = 1; // the passages after the entry wait
@@ -163,6 +164,35 @@ TEST_F(RoomFrame, EachEntryPathReachesItsPage)
     }
     // The local path passes through 120 into the fresh rules page with the players reset.
     ASSERT_EQ(g_Players.size(), 4u);
+}
+
+TEST_F(RoomFrame, ACampaignStageSeatsItsHeroAndOpponentsOnItsField)
+{
+    struct SCase {
+        int32_t stage;
+        int32_t units[4];
+        int32_t field;
+    };
+    g_ProfileUnitId = 101;
+    // Stage 101 names its hero; stage 904 leaves seat 0 to the deck page's choice (-1: not checked).
+    for (const SCase& c : {SCase{101, {103, 10000, 10002, 107}, 1}, SCase{904, {-1, 103, 107, 107}, 1}}) {
+        SeatFour();
+        Story_SetupCampaignStage(0, c.stage);
+        g_LocalRoomFlag = 1;
+        g_IsCampaignStage = 1;
+        g_TransitionFade.active = 1;
+        Enter();
+        ASSERT_EQ(g_Players.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            if (c.units[i] >= 0) {
+                EXPECT_EQ(g_Players[size_t(i)].unitId, c.units[i]) << c.stage << " seat " << i;
+            }
+        }
+        EXPECT_EQ(g_Players[1].controllerKind, kControllerLocalCpu);
+        EXPECT_EQ(g_MatchFieldNumber, c.field);
+        g_TransitionFade = SFadeLayer();
+    }
+    g_IsCampaignStage = 0;
 }
 
 TEST_F(RoomFrame, AnOnlineEntryAfterAKickFadesFromBlack)

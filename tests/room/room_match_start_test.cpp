@@ -33,7 +33,7 @@ protected:
         fetest::SceneTest::SetUp();
         g_OnlineSession = false;
         g_IsMatchHost = 1;
-        g_InCampaignStage = 0;
+        g_IsCampaignStage = 0;
         g_GameMode = GameModeStandard;
         g_Room.collection.clear();
         g_Room.units.clear();
@@ -161,13 +161,13 @@ TEST_F(RoomStart, CampaignStagesSwapAnOpponentToTheCounterpartOnlyInTheirRanges)
         {1800, 20031, 20031, 20030}, {1806, 20030, 20030, 20031}, {1807, 20031, 20031, 20031},
         {1205, 20021, 20022, 20022},
     };
-    g_InCampaignStage = 1;
+    g_IsCampaignStage = 1;
     for (const Case& c : cases) {
         Seat(c.human);
         g_Players[1].unitId = 104;
         g_Players[2].unitId = c.opponent;
         g_Players[3].unitId = c.opponent;
-        g_CurrentStageId = c.stage;
+        g_CampaignStageId = c.stage;
         Room_SetUpComputerPlayers();
         EXPECT_EQ(g_Players[2].unitId, c.expected) << c.stage << " " << c.human;
         EXPECT_EQ(g_Players[3].unitId, c.opponent) << "only the first such opponent, stage " << c.stage;

@@ -35,7 +35,7 @@ protected:
         m_Options = Win32_GetProgramOptions();
         g_OnlineSession = false;
         g_IsMatchHost = 1;
-        g_InCampaignStage = 0;
+        g_IsCampaignStage = 0;
         g_GameMode = GameModeStandard;
         g_SaveData.ObtainedCards.push_back(SObtainedCard{20, 1}); // fields 0 and 1 open
         SFieldInfo field;

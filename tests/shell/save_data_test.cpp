@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         g_SaveData = SSaveData();
-        for (int32_t& w : g_CampaignFlowState)
+        for (int32_t& w : g_CampaignNewMarks)
             w = 0;
         testsupport::StartTestSteam();
     }
@@ -56,21 +56,21 @@ TEST_F(SaveImage, VornsStayWithinTheirRange)
 TEST_F(SaveImage, StageClearsKeepTheBestMark)
 {
     g_SaveData.StageProgress = {{201, 7}, {202, 0}};
-    g_CurrentStageId = 201;
+    g_CampaignStageId = 201;
     g_SaveData.CampaignDifficulty = 0; // casual after an extreme clear
     Game_RecordStageClear();
     EXPECT_EQ(g_SaveData.StageProgress[0].mark, 7);
-    g_CurrentStageId = 202;
+    g_CampaignStageId = 202;
     for (int difficulty : {1, 0, 2}) {
         g_SaveData.CampaignDifficulty = difficulty;
         Game_RecordStageClear();
     }
     EXPECT_EQ(g_SaveData.StageProgress[1].mark, 5);
     g_SaveData.CampaignDifficulty = 9; // no such difficulty
-    g_CurrentStageId = 202;
+    g_CampaignStageId = 202;
     Game_RecordStageClear();
     EXPECT_EQ(g_SaveData.StageProgress[1].mark, 5);
-    g_CurrentStageId = 999; // no entry
+    g_CampaignStageId = 999; // no entry
     EXPECT_EQ(Game_RecordStageClear(), 0);
     EXPECT_EQ(g_SaveData.StageProgress.size(), 2u);
 }
@@ -82,8 +82,8 @@ TEST_F(SaveImage, CampaignsOpenAndAchievementsFollowTheMarks)
     Game_OpenStartingCampaigns();
     EXPECT_TRUE(Game_HasStageProgress(201));
     EXPECT_FALSE(Game_HasStageProgress(101));
-    EXPECT_EQ(g_CampaignFlowState[1], 1);
-    EXPECT_EQ(g_CampaignFlowState[3], 0); // 401 was open already
+    EXPECT_EQ(g_CampaignNewMarks[1], 1);
+    EXPECT_EQ(g_CampaignNewMarks[3], 0); // 401 was open already
 
     // All at 3: nothing unlocked, but the four later stages open with their notices.
     g_SaveData.StageProgress.clear();
@@ -93,7 +93,7 @@ TEST_F(SaveImage, CampaignsOpenAndAchievementsFollowTheMarks)
     for (int32_t id : {1001, 1101, 1201, 1801})
         EXPECT_TRUE(Game_HasStageProgress(id)) << id;
     for (int word : {5, 6, 7, 10})
-        EXPECT_EQ(g_CampaignFlowState[word], 1);
+        EXPECT_EQ(g_CampaignNewMarks[word], 1);
 
     g_SaveData.StageProgress.clear();
     for (auto [first, last] : {std::pair{101, 106}, {201, 206}, {301, 306}, {401, 406}, {901, 905}})

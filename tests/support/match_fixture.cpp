@@ -117,7 +117,7 @@ void ClearMatchForTest()
     g_DrawPile.clear();
     g_DiscardPile.clear();
     g_OnlineSession = false;
-    g_InCampaignStage = 0;
+    g_IsCampaignStage = 0;
     // The turn flow answers the rules' and the records' hooks, as the match's start sets them, and
     // the services above the core its queries, as far as the test program installs them.
     Match_InstallCoreHooks();

@@ -18,10 +18,13 @@ TEST(GameGlobals, NamedFieldsAreTheSameStorageAsTheirGlobals)
         {&g_Game.uiButtonsTexture, &g_UiButtonsTexture},
         {&g_Game.mouseLeftClickTexture, &g_MouseLeftClickTexture},
         {&g_Game.mouseRightClickTexture, &g_MouseRightClickTexture},
-        {&g_Game.inCampaignStage, &g_InCampaignStage},
-        {&g_Game.playersWon, &g_PlayersWon},
-        {&g_Game.currentStageId, &g_CurrentStageId},
+        {&g_Game.isCampaignStage, &g_IsCampaignStage},
         {&g_Game.campaignFlowState, &g_CampaignFlowState},
+        {&g_Game.campaignReplay, &g_CampaignReplay},
+        {&g_Game.campaignStageField, &g_CampaignStageField},
+        {&g_Game.campaignStageUnits, &g_CampaignStageUnits},
+        {&g_Game.campaignStageId, &g_CampaignStageId},
+        {&g_Game.campaignNewMarks, &g_CampaignNewMarks},
         {&g_Game.profileUnit, &g_ProfileUnitId},
         {&g_Game.profileLooks, &g_ProfileUnitLooks},
         {&g_Game.profileDiceSkin, &g_ProfileDiceSkin},
@@ -35,9 +38,9 @@ TEST(GameGlobals, NamedFieldsAreTheSameStorageAsTheirGlobals)
     for (size_t i = 0; i < std::size(fields); ++i)
         EXPECT_EQ(fields[i].first, fields[i].second) << "field " << i;
 
-    g_CampaignFlowState[5] = 1001;
-    EXPECT_EQ(g_Game.campaignFlowState[5], 1001);
-    g_CampaignFlowState[5] = 0;
+    g_CampaignNewMarks[5] = 1001;
+    EXPECT_EQ(g_Game.campaignNewMarks[5], 1001);
+    g_CampaignNewMarks[5] = 0;
 }
 
 TEST(GameGlobals, TheMatchStatesOnlineFlagIsTheOnlineSessionFlag)

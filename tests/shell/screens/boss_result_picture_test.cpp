@@ -4,6 +4,7 @@
 
 #include "engine/graphics/texture.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "seasonal/coop_boss_controller_stub.h"
 #include "shell/screens/boss_result_picture.h"
@@ -32,7 +33,7 @@ protected:
         g_BossResultPictures.clear();
         Game_ClearBossResultPictures();
         g_CoopBossController = CCoopBossController();
-        g_Game.playersWon = 0;
+        g_LocalSideWon = 0;
         g_BossResultSprite = CBasicSprite();
     }
     static CTexture* Pool(int i) { return g_BossResultPictures[size_t(i)]; }
@@ -87,7 +88,7 @@ TEST_F(BossResult, FadeInAndSway)
 
 TEST_F(BossResult, AfterAWinEachHopsInTurnThenAllThreeTimes)
 {
-    g_Game.playersWon = 1;
+    g_LocalSideWon = 1;
     Game_StartBossResult();
     auto airborne = [](int player) {
         // Lifted: the bottom above where it stands at rest (size x breathing keeps the top
@@ -114,7 +115,7 @@ TEST_F(BossResult, AfterAWinEachHopsInTurnThenAllThreeTimes)
 
 TEST_F(BossResult, AfterALossTheyStandBeatenAndNeverHop)
 {
-    g_Game.playersWon = 0;
+    g_LocalSideWon = 0;
     Game_StartBossResult();
     for (int t = 1; t <= 300; ++t) {
         RunTo(t);

@@ -25,7 +25,7 @@ protected:
         WriteFixtureSave();
         g_Game.previousSceneId = SCENE_MAIN_MENU;
         g_LocalRoomFlag = 0;
-        g_InCampaignStage = 1;
+        g_IsCampaignStage = 1;
     }
     void TearDown() override
     {
@@ -33,7 +33,7 @@ protected:
             Room_Leave(); // the room's windows go with the device
         g_Players.clear();
         g_LocalRoomFlag = 0;
-        g_InCampaignStage = 0;
+        g_IsCampaignStage = 0;
         fetest::SceneTest::TearDown();
     }
     static SSceneRunOptions Probed()
@@ -54,7 +54,7 @@ TEST_F(FreeBattleRoad, TheCampaignSelectsFigureOpensTheLocalRulesPage)
     EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 20));
     EXPECT_EQ(run.nextScene, SCENE_ROOM);
     EXPECT_EQ(g_LocalRoomFlag, 1);
-    EXPECT_EQ(g_InCampaignStage, 0);
+    EXPECT_EQ(g_IsCampaignStage, 0);
     // Through the fresh rules page's fade to the page that takes clicks.
     const int enter = run.FirstState(ROOM_RULES_ENTER), rules = run.FirstState(ROOM_RULES);
     EXPECT_GE(enter, 0);
@@ -89,7 +89,7 @@ TEST_F(FreeBattleRoad, AClickBeforeTheFadeEndsOrBesideTheFigureStays)
 TEST_F(FreeBattleRoad, TheMainMenusFreeBattleOpensTheLobbyList)
 {
     g_LocalRoomFlag = 0;
-    g_InCampaignStage = 0;
+    g_IsCampaignStage = 0;
     const auto run = RunScene(SCENE_ROOM, {Wait(400)}, Probed());
     EXPECT_GE(run.FirstState(ROOM_LOBBY_LIST), 0);
     EXPECT_EQ(run.FirstState(ROOM_RULES), -1);

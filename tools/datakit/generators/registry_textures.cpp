@@ -254,19 +254,6 @@ Canvas SpyBombCard()
     return c;
 }
 
-// A tall roll of credit lines.
-Canvas EndingRoll()
-{
-    Canvas c(256, 512, kClear);
-    for (int i = 0; i < 24; ++i) {
-        const int y = 20 + i * 20;
-        const int w = 60 + (i * 37) % 100;
-        c.Rect(128 - w / 2, y, 128 + w / 2, y + 5, Rgba{255, 255, 255, 200});
-    }
-    c.Label("THE END", 128, 495, 3, kWhite);
-    return c;
-}
-
 // Family of a path: its size and its design.
 // A pawn: a round head over a rounded body, standing on (cx, foot).
 void Pawn(Canvas& c, float cx, float foot, float size, Rgba colour)
@@ -310,8 +297,6 @@ Canvas GameModeFace(bool coop)
 Canvas Picture(const std::string& path)
 {
     const std::string name = path.substr(path.rfind('/') + 1);
-    if (path == g_EndingRollPath)
-        return EndingRoll();
     if (StartsWith(path, "field/homemark_icons"))
         return datakit::HomeMarkIconSheet();
     if (path == "qzaadd/CCustomization")
@@ -391,6 +376,7 @@ const std::set<std::string> kMadeElsewhere = {
     "system/norma", "system/game_winner", // the norma and winner sheets (norma_winner_sheets.cpp)
     "system/prepar_pic3", // the rules page's sheet (room_rules_page_art.cpp)
     "system/prepar_pic4", // the match intro's countdown and empty seat (room_intro_art.cpp)
+    "system/dialogue", "qzaadd/presentbox2", "ending/roll", // the story's pictures (story_pictures.cpp)
 };
 
 // The board's pieces: panels, arrows, bombs, chests, home marks, rings, the centre ornament and

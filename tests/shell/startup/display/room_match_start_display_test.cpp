@@ -45,7 +45,7 @@ protected:
         g_LocalPlayer = 0;
         g_IsMatchHost = 1;
         g_OnlineSession = false;
-        g_InCampaignStage = 0;
+        g_IsCampaignStage = 0;
         g_MatchFieldNumber = 0;
         Room_SeedRandom(7);
         for (size_t i = 0; i < 4; ++i)

@@ -1,3 +1,0 @@
-#include "campaign/campaign_stage_stub.h"
-
-void Story_ApplyStageRules() {}
