@@ -6,7 +6,7 @@
 #include "database/outfits.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/texture.h"
-#include "campaign/campaign_flow_stub.h"
+#include "campaign/scenario_dispatch.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/menu_interactable_character.h"
@@ -231,14 +231,12 @@ void Profile_CommitAvatar()
 void Profile_ReplayScenario(int32_t scenario, int32_t backdropField)
 {
     Story_BuildScenarioScript(scenario);
-    g_CampaignFlow.stageId = scenario;
-    g_CampaignFlow.storyScenario = scenario;
-    g_CampaignFlow.active = 1;
-    g_CampaignFlow.replay = 1;
-    g_CampaignFlow.stageState = 1000;
-    g_CampaignFlow.stageValue = backdropField;
-    g_CurrentStageId = scenario;
-    g_InCampaignStage = 1;
+    g_CampaignStageId = scenario;
+    g_CampaignScenarioBefore = scenario;
+    g_IsCampaignStage = 1;
+    g_CampaignReplay = 1;
+    g_CampaignFlowState = 1000;
+    g_CampaignStageField = backdropField;
     SProfileScene& p = g_ProfileScene;
     p.state = PROFILE_LEAVING;
     p.nextScene = SCENE_STORY;

@@ -188,8 +188,9 @@ TEST_F(CampaignFlow, TheSecretStoryAfter1150)
         EXPECT_EQ(Run(), c.secret ? (Scenes{R, M, S, RES, SEL}) : (Scenes{R, M, RES, SEL})) << c.count;
         EXPECT_EQ(Shop_IsDiceOwned(3), c.secret);
         EXPECT_EQ(g_CampaignPopupQueue.size(), c.secret ? 1u : 0u);
-        if (c.secret)
+        if (c.secret) {
             EXPECT_EQ(g_CampaignPopupQueue[0].diceId, 3);
+        }
         TearDown();
     }
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "campaign/campaign_flow_stub.h"
 #include "database/card_def.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_interactable_character.h"
@@ -336,13 +335,18 @@ TEST_F(ProfileScene, AGalleryReplayLeavesForTheStory)
     Profile_ReplayScenario(311, 6);
     EXPECT_EQ(g_ProfileScene.state, PROFILE_LEAVING);
     EXPECT_EQ(g_ProfileScene.nextScene, SCENE_STORY);
-    EXPECT_EQ(g_CampaignFlow.stageId, 311);
-    EXPECT_EQ(g_CampaignFlow.replay, 1);
-    EXPECT_EQ(g_CampaignFlow.stageState, 1000);
-    EXPECT_EQ(g_CampaignFlow.stageValue, 6);
+    EXPECT_EQ(g_CampaignStageId, 311);
+    EXPECT_EQ(g_CampaignScenarioBefore, 311);
+    EXPECT_EQ(g_IsCampaignStage, 1);
+    EXPECT_EQ(g_CampaignReplay, 1);
+    EXPECT_EQ(g_CampaignFlowState, 1000);
+    EXPECT_EQ(g_CampaignStageField, 6);
     EXPECT_EQ(g_GalleryEndingNames.size(), 17u);
     EXPECT_EQ(g_GalleryEndingNames[1], "newboxart");
-    g_CampaignFlow = SCampaignFlow();
+    g_IsCampaignStage = 0;
+    g_CampaignReplay = 0;
+    g_CampaignFlowState = 0;
+    g_CampaignStageId = 0;
 }
 
 TEST_F(ProfileScene, TheStatsPagePagesWithinItsEndsAndSortsByColumn)
