@@ -158,6 +158,9 @@ class CQZAEvent_Spring2019 : public CQZAEvent {
 public:
     CQZAEvent_Spring2019() { eventId = 8; }
     virtual CQZAEventCounter_Spring2019& GetCounterWidget() { return m_Counter; }
+    // The community's reached boss stage 1..4; the stand-in keeps what a test sets.
+    int32_t GetBossStage() const { return bossStage; }
+    int32_t bossStage = 4;
 
 private:
     CQZAEventCounter_Spring2019 m_Counter;
@@ -169,6 +172,11 @@ public:
     CQZAEventCounter_Spring2019& GetCounterWidget() override { return m_SummerCounter; }
     // Bit 2 of the event's reward-flag word: the reward for full progress was granted.
     bool HasOutfitReward() const { return (m_RewardFlags & 4) != 0; }
+    // Bit 0: the first reward (the fourth co-op boss is offered).
+    bool HasFirstReward() const { return (m_RewardFlags & 1) != 0; }
+    // The co-op reward (the dealer role): the stand-in keeps what a test sets.
+    bool HasCoopUnlockReward() const { return coopUnlockReward; }
+    bool coopUnlockReward = false;
     void Reset(bool keep, int32_t value) override;
     void Save(CSaveWriter& file, int32_t version = 2226) const override;
     void Load(CSaveReader& file, int32_t version) override;

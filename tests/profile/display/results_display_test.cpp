@@ -28,8 +28,8 @@
 #include "profile/results/results_notice_draw.h"
 #include "profile/results/results_reward_list_stub.h"
 #include "profile/results/results_side_amounts.h"
-#include "profile/coop_panel_stub.h"
-#include "profile/coop_progress_stub.h"
+#include "profile/coop_icons.h"
+#include "profile/coop_progression.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_state.h"
@@ -126,7 +126,7 @@ protected:
         g_OnlineLevel = 1;
         Results_ReleaseFigureGraphics();
         Results_CloseRewardList();
-        Profile_ReleaseCoopIconTextures();
+        Profile_ReleaseCoopGraphics();
         for (CTexture** t : {&g_BattleSheet, &g_PrepareSheets[1], &g_PrepareSheets[5], &g_VornPicture,
                              &g_ArcadeTokenPicture, &g_PresentBoxes[0], &g_DiceTextures[18]}) {
             Game_ReleaseRegistrySlot(*t);
