@@ -170,26 +170,41 @@ void Profile_DrawCoopLevelDigits(int number, int x, int y, uint32_t colour, floa
                                  36 * d.digit + 35, 85, colour, BLEND_ALPHA);
 }
 
+std::vector<SCoopPartySlot> Profile_ListCoopPartySlots(int x, int y)
+{
+    std::vector<SCoopPartySlot> slots;
+    for (int i = 0; i < 4; ++i) {
+        if (!Match_IsValidPlayerIndex(i))
+            continue;
+        const CInGamePlayer& p = g_Players[size_t(i)];
+        const int sx = x + 10 + 45 * i;
+        if (p.controllerKind != 0 && p.unitId != 0)
+            slots.push_back({i, true, p.unitId == 20018 ? sx + 20 : sx, y});
+        else
+            slots.push_back({i, false, sx + 4, y});
+    }
+    return slots;
+}
+
+// The figures follow the players' units lazily, as the heads are drawn (the room's link).
 void Profile_UpdateCoopPartyFigures() {}
 
 void Profile_DrawCoopPartyStrip(int x, int y)
 {
     if (!g_OnlineSession)
         return;
+    Profile_UpdateCoopPartyFigures();
     const SCoopRoomLink& link = Profile_GetCoopRoomLink();
-    for (int i = 0; i < 4; ++i) {
-        const int sx = x + 10 + 45 * i;
-        if (!Match_IsValidPlayerIndex(i))
-            continue;
-        const CInGamePlayer& p = g_Players[size_t(i)];
-        if (p.controllerKind != 0 && p.unitId != 0) {
-            const bool wide = p.unitId == 20018;
+    for (const SCoopPartySlot& slot : Profile_ListCoopPartySlots(x, y)) {
+        const CInGamePlayer& p = g_Players[size_t(slot.player)];
+        const int sx = x + 10 + 45 * slot.player;
+        if (slot.head) {
             if (link.drawPartyHead)
-                link.drawPartyHead(i, p.unitId, wide ? sx + 20 : sx, y, 40, wide ? 4 : 0);
+                link.drawPartyHead(slot.player, p.unitId, slot.x, y, 40, p.unitId == 20018 ? 4 : 0);
             Profile_DrawCoopRoleIcon(Match_GetCoopRole(p), float(sx - 2), float(y + 26), 0.0f, 0.3f, 0.3f, 0.3f);
             Profile_DrawCoopLevelDigits(Match_GetCoopLevel(p), sx + 28, y + 36, 0xFFFFFFFFu, 0.7f);
         } else if (CTexture* pic = g_PrepareSheets[5]; Usable(pic)) {
-            pic->DrawRect(sx + 4, y, sx + 44, y + 40, 0.0f, 602, 699, 602 + 94, 699 + 101, 0xFF969696u,
+            pic->DrawRect(slot.x, y, slot.x + 40, y + 40, 0.0f, 602, 699, 602 + 94, 699 + 101, 0xFF969696u,
                           BLEND_ALPHA);
         }
     }

@@ -44,6 +44,14 @@ struct SCoopDigitPlace {
 std::vector<SCoopDigitPlace> Profile_LayOutCoopLevelDigits(int number, int x, int y, float scale);
 void Profile_DrawCoopLevelDigits(int number, int x, int y, uint32_t colour, float scale);
 
+// The party strip's slots, left to right: a head for an occupied seat with a unit, an empty-seat
+// picture for another valid seat; invalid seats have none.
+struct SCoopPartySlot {
+    int player;
+    bool head;
+    int x, y;
+};
+std::vector<SCoopPartySlot> Profile_ListCoopPartySlots(int x, int y);
 // The party heads, role icons and levels of an online room; empty seats for empty valid slots.
 void Profile_UpdateCoopPartyFigures();
 void Profile_DrawCoopPartyStrip(int x, int y);
