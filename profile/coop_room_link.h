@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "text/text_object.h"
 
 struct SInputState;
 class CQZALabelButton;
@@ -30,6 +33,8 @@ struct SCoopRoomLink {
     void (*drawPartyHead)(int slot, int32_t unitId, int x, int y, int size, int flag) = nullptr;
     // The room's role button slot: the profile's button is handed to it.
     void (*setRoleButton)(CQZALabelButton* button) = nullptr;
+    // The room's co-op boss caption (boss name, difficulty name).
+    std::vector<STextObject>* (*bossCaption)() = nullptr;
     // Online: the host re-sends its room blocks, a member sends its co-op choice (type 22).
     void (*sendCoopChoice)() = nullptr;
 };

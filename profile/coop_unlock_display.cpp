@@ -21,7 +21,6 @@
 
 SCoopUnlockDisplay g_CoopUnlockDisplay;
 STextObject g_CoopDifficultyCaption;
-std::vector<STextObject> g_CoopBossCaption;
 
 namespace {
 
@@ -225,13 +224,15 @@ void Profile_RefreshCoopUnlockDisplay(bool keepRole)
 
 void Profile_BuildCoopBossCaption()
 {
-    g_CoopBossCaption.clear();
+    static std::vector<STextObject> unlinked;
+    std::vector<STextObject>& caption = g_Link.bossCaption ? *g_Link.bossCaption() : unlinked;
+    caption.clear();
     STextFitSpec spec;
     spec.text = Season_GetCoopBossTypeName(g_CoopBossController.bossType);
     spec.maxWidth = 160;
     spec.maxHeight = 22;
-    g_CoopBossCaption.push_back(Text_MakeFittedTextObject(g_FontSystemMedium, spec));
-    g_CoopBossCaption.push_back(Menu_GetMenuText(kMenuFirstDifficulty + std::clamp(g_CoopBossController.bossLevel, 0, 3)));
+    caption.push_back(Text_MakeFittedTextObject(g_FontSystemMedium, spec));
+    caption.push_back(Menu_GetMenuText(kMenuFirstDifficulty + std::clamp(g_CoopBossController.bossLevel, 0, 3)));
 }
 
 void Profile_PrepareCoopMatch()

@@ -61,8 +61,6 @@ struct SCoopUnlockDisplay {
 
 extern SCoopUnlockDisplay g_CoopUnlockDisplay;
 extern STextObject g_CoopDifficultyCaption;
-// The room's co-op boss caption: the boss name and the difficulty name.
-extern std::vector<STextObject> g_CoopBossCaption;
 
 // Role colours of the class bar and rating colours of the badges.
 uint32_t Profile_GetCoopRoleColour(int32_t role);

@@ -11,6 +11,13 @@
 #include "match/state/player_queries.h"
 #include "profile/coop_room_link.h"
 #include "room/room_deck_edit.h"
+#include "room/room_deck_page_draw.h"
+#include "engine/debug_log.h"
+#include "frontend/ui/label_button.h"
+#include "profile/coop_icons.h"
+#include "profile/coop_unlock_display.h"
+#include "shell/base/display_state.h"
+#include "sound/effect_table.h"
 
 namespace {
 
@@ -73,7 +80,51 @@ void DrawPartyHead(int slot, int32_t unitId, int x, int y, int size, int flag)
     f.Draw({h.x0, h.y0, h.x1, h.y1}, {x, y, x + size, y + size}, -1, 0xFFFFFFFFu, 1, flag, false);
 }
 
+// The role button's centre, beside the deck-point badge.
+void RoleButtonCentre(int& x, int& y)
+{
+    x = 706;
+    y = Room_GetDeckPageLayout(g_ResolutionWidth, g_ResolutionHeight).top + 33;
+}
+
 } // namespace
+
+bool Room_UpdateCoopRoleButton()
+{
+    if (Profile_IsCoopDisplayVisible()) {
+        Profile_UpdateCoopUnlockDisplay();
+        return true;
+    }
+    CQZALabelButton* button = g_Room.coopRoleButton;
+    const SRoomUnitEntry* e = CurrentEntry();
+    if (!button || !e)
+        return false;
+    int x = 0, y = 0;
+    RoleButtonCentre(x, y);
+    button->SetImage(Profile_GetCoopRoleIcon(e->coopRole));
+    button->SetPositionInt(x, y);
+    if (Menu_IsUnitPickerOpen() || g_LookEditor.open)
+        return false;
+    button->Update(g_Room.input);
+    if (button->ConsumeClick()) {
+        Profile_SetCoopDisplayVisible(true);
+        Snd_PlayEffect(1);
+        Eng_DebugLog("Room: the co-op role window opened\n");
+        return true;
+    }
+    return false;
+}
+
+void Room_DrawCoopRoleButtonAndWindow()
+{
+    if (CQZALabelButton* button = g_Room.coopRoleButton; button && !Profile_IsCoopDisplayVisible()) {
+        int x = 0, y = 0;
+        RoleButtonCentre(x, y);
+        button->SetPositionInt(x, y);
+        button->Draw();
+    }
+    Profile_DrawCoopUnlockDisplay();
+}
 
 void Room_InstallCoopRoomLink()
 {
@@ -89,5 +140,6 @@ void Room_InstallCoopRoomLink()
     link.resetPartyFigures = ResetPartyFigures;
     link.drawPartyHead = DrawPartyHead;
     link.setRoleButton = [](CQZALabelButton* button) { g_Room.coopRoleButton = button; };
+    link.bossCaption = []() -> std::vector<STextObject>* { return &g_Room.coopBossCaption; };
     Profile_SetCoopRoomLink(link);
 }
