@@ -142,4 +142,6 @@ void Room_InstallCoopRoomLink()
     link.setRoleButton = [](CQZALabelButton* button) { g_Room.coopRoleButton = button; };
     link.bossCaption = []() -> std::vector<STextObject>* { return &g_Room.coopBossCaption; };
     Profile_SetCoopRoomLink(link);
+    // The graphics may have been loaded before the link: the button made then is the room's.
+    g_Room.coopRoleButton = g_CoopRoleButton;
 }
