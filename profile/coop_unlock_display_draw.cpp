@@ -90,7 +90,8 @@ void Profile_DrawCoopUnlockStrip(int32_t role, std::vector<SUnlockIcon>& icons, 
         SUnlockIcon& icon = icons[size_t(k)];
         const int ix = x - 260 + int(s * float(k + 1));
         icon.SetPositionInt(ix, y);
-        icon.Draw();
+        if (icon.GetTexture())
+            icon.Draw();
         if (icon.kind == 3) {
             const float shift = icon.IsHovered() ? -4.0f : 0.0f;
             const float sc = 0.45f * icon.GetScaleX();

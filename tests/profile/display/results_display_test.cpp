@@ -415,7 +415,8 @@ TEST_P(ResultsDisplay, ResultsCoop)
     g_Results.subState = RESULTS_FINAL;
     Draw("strip");
     EXPECT_TRUE(Is(x, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x, y0 + 102);
-    EXPECT_TRUE(Is(x - 200, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x - 200, y0 + 102);
+    // Between the strip's first two icons (ten for the attacker, 520 / 11 apart from x - 260).
+    EXPECT_TRUE(Is(x - 189, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x - 189, y0 + 102);
     g_GameMode = GameModeStandard;
     g_ResultsCoopLevelText = g_ResultsCoopExperienceText = STextObject();
 }
