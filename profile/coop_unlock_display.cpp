@@ -227,11 +227,11 @@ void Profile_BuildCoopBossCaption()
     static std::vector<STextObject> unlinked;
     std::vector<STextObject>& caption = g_Link.bossCaption ? *g_Link.bossCaption() : unlinked;
     caption.clear();
-    STextFitSpec spec;
-    spec.text = Season_GetCoopBossTypeName(g_CoopBossController.bossType);
-    spec.maxWidth = 160;
-    spec.maxHeight = 22;
-    caption.push_back(Text_MakeFittedTextObject(g_FontSystemMedium, spec));
+    STextFitSpec fit;
+    fit.text = Season_GetCoopBossTypeName(g_CoopBossController.bossType);
+    fit.maxWidth = 160;
+    fit.maxHeight = 22;
+    caption.push_back(Text_MakeFittedTextObject(g_FontSystemMedium, fit));
     caption.push_back(Menu_GetMenuText(kMenuFirstDifficulty + std::clamp(g_CoopBossController.bossLevel, 0, 3)));
 }
 

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "database/head_anchors.h"
+#include "database/unit_figure_drawing.h"
 #include "engine/archive/qza_file_op.h"
+#include "frontend/menu_hair_layers.h"
+#include "frontend/room_state.h"
 #include "engine/graphics/render_states.h"
 #include "frontend/ui/menu_texts.h"
 #include "frontend/ui/mouse_pointer.h"
@@ -15,11 +19,13 @@
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "matchview/effect_assets.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_icons.h"
 #include "profile/coop_progression.h"
 #include "profile/coop_room_link.h"
 #include "profile/coop_unlock_display.h"
+#include "room/room_coop_link.h"
 #include "shell/base/display_state.h"
 #include "shell/base/input_records.h"
 #include "shell/interface_sheets.h"
@@ -189,6 +195,15 @@ TEST_P(CoopWindowDisplay, CoopMatchViews)
     g_Players[4].controllerKind = 3;
     g_Players[4].hp = g_Players[4].maxHp = 20;
     Profile_PrepareCoopMatch();
+    // The room's own link draws the party's heads with its figures.
+    View_LoadEffectShaders();
+    SFigureDrawHooks hooks;
+    hooks.bodyShader = [] { return g_BodyShader; };
+    hooks.drawHairLayer = Menu_DrawHairLayer;
+    Db_SetFigureDrawHooks(hooks);
+    Db_BuildHeadAnchorTable();
+    Room_InstallCoopRoomLink();
+    Profile_GetCoopRoomLink().resetPartyFigures();
     Backdrop();
     // Beside the four player windows down the left side, as the match display puts them.
     for (int i = 0; i < 4; ++i)
@@ -198,13 +213,25 @@ TEST_P(CoopWindowDisplay, CoopMatchViews)
     Profile_DrawCoopPartyStrip(cx - 100, GetParam().h - 60);
     g_OnlineSession = false;
     Capture("_" + std::to_string(GetParam().w));
+    Profile_GetCoopRoomLink().resetPartyFigures();
+    g_Room.coopPartyFigures.clear();
+    Db_SetFigureDrawHooks({});
+    View_ReleaseEffectShaders();
 
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(Is(30, 140 + 100 * i, kBackdrop, 20)) << "role icon " << i;
     // The boss panel's plate centred on cx + 55 at the top, and its caption.
     EXPECT_FALSE(Is(cx + 55, 60, kBackdrop, 20)) << std::hex << Rgb(cx + 55, 60);
-    // The party strip: two empty seats after the two players.
+    // The party strip: the two players' heads, then two empty seats.
     const int y = GetParam().h - 60;
+    for (int i = 0; i < 2; ++i) {
+        const int sx = cx - 100 + 10 + 45 * i;
+        int ink = 0;
+        for (int py = y; py < y + 26; ++py)
+            for (int px = sx; px < sx + 40; ++px)
+                ink += Is(px, py, kBackdrop, 20) ? 0 : 1;
+        EXPECT_GT(ink, 200) << "head " << i;
+    }
     for (int i = 2; i < 4; ++i) {
         const int sx = cx - 100 + 10 + 45 * i + 4;
         EXPECT_FALSE(Is(sx + 20, y + 20, kBackdrop, 20)) << "seat " << i << " " << std::hex << Rgb(sx + 20, y + 20);
