@@ -4,8 +4,8 @@
 
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
-#include "profile/coop_panel_stub.h"
-#include "profile/coop_progress_stub.h"
+#include "profile/coop_icons.h"
+#include "profile/coop_progression.h"
 #include "shell/interface_sheets.h"
 
 double Profile_CoopLevelFraction(int32_t role)

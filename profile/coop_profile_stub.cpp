@@ -3,7 +3,9 @@
 #include "database/card_def.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"
+#include "profile/coop_unlock_tables.h"
 
 uint8_t g_Unit10024Defeated = 0;
 
@@ -22,7 +24,14 @@ bool Profile_HasCoopUnlock(int player, int32_t kind)
     if (g_GameMode != GameModeCoopBoss || !Match_IsValidPlayerIndex(player))
         return false;
     auto it = Unlocks().find(player);
-    return it != Unlocks().end() && it->second.count(kind) > 0;
+    if (it != Unlocks().end() && it->second.count(kind) > 0)
+        return true;
+    // The role's table: the first row holding the ability, reached by the player's level.
+    const CInGamePlayer& p = g_Players[size_t(player)];
+    for (const SCoopUnlockEntry& e : Profile_GetCoopUnlockTable(Match_GetCoopRole(p)))
+        if (e.value == kind)
+            return Match_GetCoopLevel(p) >= e.level;
+    return false;
 }
 
 void Profile_ApplyCoopAbilities(CInGamePlayer&) {}
@@ -40,11 +49,6 @@ void Profile_CountDownRoleCooldowns(CInGamePlayer& record)
     for (int32_t& c : record.abilityCooldowns)
         if (c >= 1 && c <= 98)
             --c;
-}
-
-int32_t Profile_GetCoopDeckPoints(int32_t role, int32_t unitId)
-{
-    return role == -1 || unitId == 0 ? 0 : 10;
 }
 
 int32_t Profile_GetCoopDeckPointCost(int32_t cardId)
@@ -67,8 +71,6 @@ std::vector<int32_t> Profile_GetDefaultCoopDeck()
 {
     return {250, 162, 163, 163, 151, 202, 202, 201, 201, 150};
 }
-
-void Profile_RefreshCoopUnlockPanel() {}
 
 void Profile_SetStubCoopUnlocks(int player, const std::set<int32_t>& kinds)
 {

@@ -12,6 +12,7 @@
 #include "shell/base/settings_record.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
+#include "profile/coop_progression.h"
 #include "shell/unit_availability.h"
 
 namespace {
@@ -19,7 +20,6 @@ namespace {
 constexpr int32_t kKindLocal = 1;
 constexpr int32_t kKindRemote = 2;
 constexpr int32_t kKindComputer = 3;
-constexpr int32_t kCoopRoles = 5;
 constexpr int32_t kEventHatFlag = 22;
 constexpr int32_t kEventHat = 18;
 
@@ -71,13 +71,10 @@ void DressComputer(CInGamePlayer& p)
     }
 }
 
-// Every role is open to the computer players until the co-op roles' unlocks are kept.
+// The roles open to the computer players: those open to this machine's user.
 std::vector<int32_t> AvailableCoopRoles()
 {
-    std::vector<int32_t> roles;
-    for (int32_t r = 0; r < kCoopRoles; ++r)
-        roles.push_back(r);
-    return roles;
+    return Profile_ListVisibleCoopRoles();
 }
 
 int32_t HighestHumanCoopLevel()
@@ -112,7 +109,7 @@ void SetUpFreeBattleComputers()
             p.teamId = 0;
             role = roles.empty() ? 0 : roles[size_t(Room_Rand()) % roles.size()];
             p.coopRole = role;
-            p.coopLevel = HighestHumanCoopLevel();
+            Profile_SetRandomCoopLevel(p, HighestHumanCoopLevel());
         }
         Rule_BuildStartingDeck(p.unitId, p.deck, 10, role);
         p.petId = -1;

@@ -17,6 +17,8 @@
 #include "match/state/match_globals.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
+#include "profile/coop_unlock_display.h"
+#include "room/room_coop_link.h"
 #include "room/room_deck_edit.h"
 #include "room/room_match_start.h"
 #include "room/room_deck_page_prep.h"
@@ -268,6 +270,8 @@ void HandlePick()
                 g_Room.looks[0] = g_Room.looks[1] = SUnitLook();
                 Room_ApplyLooks();
                 Room_RefreshSavedDeckFlags();
+                if (g_GameMode == GameModeCoopBoss)
+                    Profile_RefreshCoopUnlockDisplay(false);
                 Eng_DebugLog("Room: the local player picked unit %d\n", u);
                 break;
             }
@@ -276,6 +280,8 @@ void HandlePick()
         g_Room.unitIndex = int32_t(std::rand() % int(g_Room.units.size()));
         Game_ResetRoomLooks();
         Room_RefreshSavedDeckFlags();
+        if (g_GameMode == GameModeCoopBoss)
+            Profile_RefreshCoopUnlockDisplay(false);
         Room_ApplyLooks();
         Menu_SetLookEditorUnit(Room_GetChosenUnit(), false);
     }
@@ -418,6 +424,8 @@ bool Room_UpdateDeckPage()
     if (Room_UpdateCountdown())
         return false;
     SInputState& in = g_Room.input;
+    if (g_GameMode == GameModeCoopBoss && Room_UpdateCoopRoleButton())
+        return false;
     bool filterConfirmed = false;
     if (!Menu_IsUnitPickerOpen() && g_Room.unitFilterWindow && g_Room.unitFilterWindow->IsVisible()) {
         if (g_Room.unitFilterWindow->Update() == 1) {

@@ -18,6 +18,7 @@
 #include "match/state/match_globals.h"
 #include "matchview/card_drawing.h"
 #include "profile/coop_profile_stub.h"
+#include "room/room_coop_link.h"
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page.h"
 #include "room/room_deck_page_prep.h"
@@ -280,6 +281,8 @@ void Room_DrawDeckPage()
         Fill(0, 0, W, H, 0x80000000u);
         g_Room.unitFilterWindow->Draw();
     }
+    if (Coop())
+        Room_DrawCoopRoleButtonAndWindow();
 }
 
 void Room_GetCardPreviewPosition(int x0, int y0, bool collectionCard, float s, int& x, int& y)

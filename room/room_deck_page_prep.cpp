@@ -12,6 +12,7 @@
 #include "frontend/unit_picker.h"
 #include "match/state/match_globals.h"
 #include "profile/coop_profile_stub.h"
+#include "profile/coop_unlock_display.h"
 #include "room/room_deck_edit.h"
 #include "rules/crate_draw.h"
 #include "shell/community_flags.h"
@@ -179,6 +180,8 @@ void Room_PrepareDeckPage(int32_t player)
     if (valid)
         for (int32_t& c : g_Players[size_t(player)].deck)
             c = 0;
+    if (g_GameMode == GameModeCoopBoss)
+        Profile_BuildCoopUnlockPanels();
 
     g_Room.unitFilterWindow = std::make_unique<RandomFilterWindow>(Room_MakeUnitFilterEntries(),
                                                                    RANDOM_FILTER_CHARACTERS, 12);
@@ -189,4 +192,6 @@ void Room_PrepareDeckPage(int32_t player)
     Menu_BuildUnitPicker(ids, g_OnlineSession, g_Room.unitFilterWindow.get(), true);
     g_Room.lookPair = 0;
     g_Room.pickerLocked = 0;
+    if (g_GameMode == GameModeCoopBoss)
+        Profile_RefreshCoopUnlockDisplay(false);
 }

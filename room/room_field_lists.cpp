@@ -9,6 +9,7 @@
 #include "shell/game_globals.h"
 #include "frontend/room_state.h"
 #include "match/state/coop_boss_controller.h"
+#include "profile/coop_unlock_display.h"
 #include "match/state/match_globals.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/steam/steam_services.h"
@@ -428,6 +429,7 @@ void Room_ToggleCoopMode()
         g_GameMode = GameModeCoopBoss;
         g_Room.eventsOnBeforeCoop = g_Room.eventsOn;
         g_Room.eventsOn = 0;
+        Profile_BuildCoopUnlockPanels();
     }
     Room_BuildFieldChoiceList();
     g_FieldChoiceIndex = 0;

@@ -9,6 +9,7 @@
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
 #include "matchview/player_portrait.h"
+#include "profile/coop_icons.h"
 #include "sound/effect_table.h"
 #include "shell/base/display_state.h"
 #include "shell/board_piece_textures.h"
@@ -67,6 +68,8 @@ void DrawCard(int place, int player, bool intro900, int t)
     if (CTexture* ring = g_PlayerRings[place])
         ring->DrawRect(x - 80, y + 50, x + 80, y + 80, 0.0f, 0, 0, 128, 128, kWhite, kBlendAlpha);
     DrawPortraits(player, x, y, t, intro900);
+    if (g_GameMode == GameModeCoopBoss)
+        Profile_DrawPlayerCoopRoleIcon(player, float(x - 80), float(y + 85), 0.0f, 0.6f, 0.6f, 0.6f);
     CTexture* sys = g_Room.sheets[kSheetSys];
     if (sys) {
         const int k = std::clamp(p.controllerKind, 0, 4);

@@ -15,6 +15,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "online/room_session_stub.h"
 #include "profile/coop_profile_stub.h"
+#include "profile/coop_unlock_display.h"
 #include "online/steam/steam_services.h"
 #include "room/match_start_players.h"
 #include "room/room_card_statistics.h"
@@ -254,6 +255,8 @@ void Room_FinishMatchStart()
     SRoomState& r = g_Room;
     Room_PrepareMatchStartPlayers();
     RebuildNameTexts();
+    if (g_GameMode == GameModeCoopBoss)
+        Profile_PrepareCoopMatch();
     r.state = ROOM_MATCH_STARTED;
     Game_StartTransitionFade(kFadeTilesIn);
     if (g_OnlineSession)

@@ -21,6 +21,7 @@
 #include "match/state/player_records.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/chat.h"
+#include "profile/coop_unlock_display.h"
 #include "online/room_session_stub.h"
 #include "online/session_members.h"
 #include "room/room_intro.h"
@@ -402,6 +403,10 @@ void Room_Enter()
         Room_BuildFieldList();
         Room_BuildFieldEventList();
     }
+    if (g_GameMode == GameModeCoopBoss && returning)
+        Profile_BuildCoopBossCaption();
+    else if (g_GameMode == GameModeCoopBoss)
+        Profile_BuildCoopUnlockPanels();
     r.input = SInputState();
     r.statsReady = 0;
     r.popup.reset();

@@ -24,6 +24,7 @@
 #include "room/room_field_lists.h"
 #include "room/room_filter_windows.h"
 #include "room/room_text_field_input.h"
+#include "profile/coop_unlock_display.h"
 #include "seasonal/coop_boss_script_stub.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -408,6 +409,7 @@ bool RoomSetup_StepRule(int32_t fieldChoiceIndex)
     g_MatchFieldNumber = g_FieldChoices.empty() ? 0 : g_FieldChoices.front();
     Room_ApplyFieldEvents(g_MatchFieldNumber);
     Board_ResetFieldAnimation(std::max(g_MatchFieldNumber, 0), 0);
+    Profile_BuildCoopBossCaption();
     return true;
 }
 

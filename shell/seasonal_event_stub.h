@@ -176,6 +176,11 @@ public:
     CQZAEventCounter_Spring2019& GetCounterWidget() override { return m_SummerCounter; }
     // Bit 2 of the event's reward-flag word: the reward for full progress was granted.
     bool HasOutfitReward() const { return (m_RewardFlags & 4) != 0; }
+    // Bit 0: the first reward (the fourth co-op boss is offered).
+    bool HasFirstReward() const { return (m_RewardFlags & 1) != 0; }
+    // The co-op reward (the dealer role): the stand-in keeps what a test sets.
+    bool HasCoopUnlockReward() const { return coopUnlockReward; }
+    bool coopUnlockReward = false;
     void Reset(bool keep, int32_t value) override;
     void Save(CSaveWriter& file, int32_t version = 2226) const override;
     void Load(CSaveReader& file, int32_t version) override;

@@ -9,10 +9,12 @@
 #include "match/state/coop_boss_controller.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
-#include "profile/coop_progress_stub.h"
+#include "profile/coop_icons.h"
+#include "profile/coop_progression.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_texts.h"
 #include "shell/menu_event_textures.h"
+#include "shell/save_data.h"
 #include "sound/effect_table.h"
 #include "text/font_slots.h"
 #include "text/text_format.h"
@@ -65,9 +67,25 @@ void Results_GrantCoopExperience(int32_t amount, int32_t role, bool sound)
             popup.kind = 7;
             popup.cardIds.push_back(Db_GetCoopRoleCard(role));
         }
-        if (Profile_GrantCoopUnlockReward(row))
-            g_Results.coopBonusVorns = 50;
         g_ResultsPopupQueue.push_back(popup);
+        std::vector<SCoopRewardNotice> notices;
+        if (Profile_GrantCoopUnlockReward(row, role, &notices))
+            g_Results.coopBonusVorns = 50;
+        for (const SCoopRewardNotice& n : notices) {
+            SUnlockPopup reward;
+            reward.kind = n.kind;
+            reward.diceId = n.diceId;
+            reward.unitId = g_ProfileUnitId;
+            reward.firstLook = g_ProfileUnitLooks[0];
+            reward.secondLook = g_ProfileUnitLooks[1];
+            if (n.kind == 8) {
+                reward.pictures.push_back(g_SummerUnlockPicture);
+                reward.text = Menu_GetMenuString(n.menuText);
+            }
+            if (n.cardId != 0)
+                reward.cardIds.push_back(n.cardId);
+            g_ResultsPopupQueue.push_back(reward);
+        }
     }
 }
 
@@ -81,6 +99,7 @@ void Results_BuildCoopTexts(int32_t role)
                                    std::to_string(Profile_GetCoopLevelEndExperience(role));
     g_ResultsCoopLevelText = Text_SetTextObject(g_FontSystemLarge, level, 999, 50);
     g_ResultsCoopExperienceText = Text_SetTextObject(g_FontSystemLarge, experience, 999, 50);
+    Profile_BuildResultsCoopUnlockPanel(role);
 }
 
 bool Results_UpdateCoopStep(bool click)

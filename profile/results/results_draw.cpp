@@ -23,7 +23,7 @@
 #include "profile/results/results_side_amounts.h"
 #include "profile/results/results_state.h"
 #include "profile/results/results_texts.h"
-#include "profile/results_coop_strip_stub.h"
+#include "profile/coop_icons.h"
 #include "shell/base/display_state.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
@@ -108,7 +108,7 @@ void DrawRows(int cx, int cy)
             Profile_DrawCoopLevelLine(cx + 5, y0 + 57, r.coopRole, g_ResultsCoopExperienceText,
                                       g_ResultsCoopLevelText, true);
             if (r.subState >= RESULTS_REWARD_LIST_STEP && r.subState != RESULTS_COOP)
-                Profile_DrawResultsCoopUnlockStrip(cx + 5, y0 + 102);
+                Profile_DrawResultsCoopUnlockStrip(cx + 5, y0 + 102, r.coopRole);
         }
     }
 }

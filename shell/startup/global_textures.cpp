@@ -24,7 +24,7 @@
 #include "online/session_members.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_unlock_textures_stub.h"
+#include "profile/coop_icons.h"
 #include "shell/base/window_services.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
@@ -174,7 +174,7 @@ void Game_ReleaseGlobalTextures()
     Game_ReleasePrepareSheets();
     Game_ReleaseRegistrySlot(g_RoomCamera);
     Game_ReleaseGameModeIcons();
-    Profile_ReleaseCoopUnlockTextures();
+    Profile_ReleaseCoopGraphics();
 
     // 11.
     Game_ReleaseUnitPickerCursors();
@@ -227,7 +227,7 @@ void Game_LoadBoardAndPieceTextures()
 void Game_LoadInterfaceSheets()
 {
     Game_LoadTitleBubblesAndFirstSheets();
-    Profile_LoadCoopUnlockTextures();
+    Profile_LoadCoopGraphics();
     Game_LoadLoginMenuAndShopSheets();
     Shop_BuildCatalogue();
     Game_LoadTitleAndNameEntrySheets();

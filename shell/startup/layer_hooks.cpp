@@ -22,6 +22,7 @@
 #include "matchview/hud_draw.h"
 #include "matchview/effect_assets.h"
 #include "online/steam/lobby_browser.h"
+#include "room/room_coop_link.h"
 #include "shell/startup/card_shuffle_view_hooks.h"
 #include "shell/board_piece_textures.h"
 #include "shell/startup/figure_pets.h"
@@ -115,5 +116,6 @@ void Game_InstallLayerHooks()
     Evt_SetCardSelectLooks(CardSelectLooks());
 
     Game_InstallMatchViewHooks();
+    Room_InstallCoopRoomLink();
     Game_InstallCardShuffleViewHooks();
 }

@@ -3,7 +3,7 @@
 #include "frontend/menu_pet_stub.h"
 #include "matchview/coop_role_pictures.h"
 #include "matchview/player_pet_looks.h"
-#include "profile/coop_panel_stub.h"
+#include "profile/coop_icons.h"
 #include "frontend/room_state.h"
 #include "shop/pet_graphics_stub.h"
 
@@ -15,15 +15,35 @@ bool RoomWindowsShowPets()
     return g_Room.state >= ROOM_INTRO;
 }
 
+// The match view's programs may run without the start-up's texture loading: the co-op graphics
+// are then loaded at their first use.
+void LoadCoopGraphicsOnce()
+{
+    if (g_CoopTextures.empty())
+        Profile_LoadCoopGraphics();
+}
+
 } // namespace
 
 void Game_InstallMatchViewHooks()
 {
     SCoopRolePictureHooks pictures;
-    pictures.roleIcon = Profile_GetCoopRoleIcon;
-    pictures.icon = Profile_GetCoopIcon;
-    pictures.drawRoleIcon = Profile_DrawCoopRoleIcon;
-    pictures.drawCoopPanel = Profile_DrawCoopPanel;
+    pictures.roleIcon = [](int n) {
+        LoadCoopGraphicsOnce();
+        return Profile_GetCoopRoleIcon(n);
+    };
+    pictures.icon = [](int n) {
+        LoadCoopGraphicsOnce();
+        return Profile_GetCoopTexture(n);
+    };
+    pictures.drawRoleIcon = [](int x, int y, int level, int role, int alpha) {
+        LoadCoopGraphicsOnce();
+        Profile_DrawCoopRoleAndLevel(x, y, 0.0f, role, level, uint32_t(alpha));
+    };
+    pictures.drawCoopPanel = [] {
+        LoadCoopGraphicsOnce();
+        Profile_DrawCoopBossPanel();
+    };
     View_SetCoopRolePictureHooks(pictures);
 
     SPlayerPetLookHooks pets;

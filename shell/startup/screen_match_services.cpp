@@ -22,6 +22,8 @@
 #include "online/resume_snapshot.h"
 #include "online/steam/steam_network.h"
 #include "profile/coop_profile_stub.h"
+#include "profile/coop_progression.h"
+#include "profile/coop_unlock_display.h"
 #include "profile/results/results_match.h"
 #include "profile/results/results_score.h"
 #include "room/room_members_stub.h"
@@ -56,7 +58,7 @@ void Game_InstallScreenMatchServices()
 {
     SCoopProfileCalls profile;
     profile.hasCoopUnlock = &Profile_HasCoopUnlock;
-    profile.deckPoints = &Profile_GetCoopDeckPoints;
+    profile.deckPoints = &Profile_GetCoopDeckPointBudget;
     profile.deckPointCost = &Profile_GetCoopDeckPointCost;
     profile.isCardAllowedInCoopDeck = &Profile_IsCardAllowedInCoopDeck;
     profile.defaultCoopDeck = &Profile_GetDefaultCoopDeck;
@@ -65,7 +67,7 @@ void Game_InstallScreenMatchServices()
     profile.applyCoopAbilities = &Profile_ApplyCoopAbilities;
     profile.initCoopCooldowns = &Profile_InitCoopCooldowns;
     profile.countDownRoleCooldowns = &Profile_CountDownRoleCooldowns;
-    profile.refreshCoopUnlockPanel = &Profile_RefreshCoopUnlockPanel;
+    profile.refreshCoopUnlockPanel = [] { Profile_RefreshCoopUnlockDisplay(false); };
     Match_SetCoopProfileCalls(profile);
     Match_SetMatchResultReceiver(&Results_SetMatchResult);
 

@@ -75,7 +75,7 @@
 #include "matchview/stage_lights.h"
 #include "matchview/unit_sprites.h"
 #include "platform/d3d9/d3d9_bare_quads.h"
-#include "profile/coop_panel_stub.h"
+#include "profile/coop_icons.h"
 #include "platform/d3d9/d3d9_test_hooks.h"
 #include "match/state/battle_state.h"
 #include "match/state/card_entry_packing.h"
@@ -134,7 +134,7 @@ void Stop()
         View_HideMessageBubble();
         g_MatchState.hudInput.hoverIndex = -1;
         // What the HUD's draw cached on this device.
-        Profile_ReleaseCoopIconTextures();
+        Profile_ReleaseCoopGraphics();
         g_SharedLabelButtons.clear();
         kitcards::ReleaseCardWorld();
     }

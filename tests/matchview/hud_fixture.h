@@ -11,7 +11,7 @@
 #include "engine/graphics/surface.h"
 #include "matchview/card_textures.h"
 #include "matchview/view_log.h"
-#include "profile/coop_panel_stub.h"
+#include "profile/coop_icons.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
 #include "match/state/match_state.h"
@@ -57,7 +57,7 @@ protected:
     void TearDown() override
     {
         View_ReleaseCardGraphics();
-        Profile_ReleaseCoopIconTextures();
+        Profile_ReleaseCoopGraphics();
         for (CTexture** slot : {&g_HudInfoSheet, &g_HudMenuSheet, &g_HudPlayerSheet, &g_HudPlayerSheet2,
                                 &g_HudFieldSheet, &g_BattleSheet, &g_PrepareSheets[1], &g_PrepareSheets[2],
                                 &g_PrepareSheets[6], &g_NoSelectMark})

@@ -21,7 +21,7 @@
 #include "matchview/player_info_window.h"
 #include "matchview/player_windows.h"
 #include "match/state/online_session.h"
-#include "profile/coop_panel_stub.h"
+#include "profile/coop_icons.h"
 #include "shell/board_piece_textures.h"
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
@@ -150,7 +150,7 @@ inline void ReleaseHudWorld()
     g_OnlineMatchNotice = SOnlineMatchNotice();
     g_MatchState.hudInput.hoverIndex = -1;
     View_ReleaseEffectShaders();
-    Profile_ReleaseCoopIconTextures();
+    Profile_ReleaseCoopGraphics();
     kitcards::ReleaseCardWorld();
     ForgetHudSheets();
     g_SharedLabelButtons.clear();

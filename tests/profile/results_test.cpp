@@ -14,7 +14,7 @@
 #include "match/state/player_records.h"
 #include "online/match_session_stub.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_progress_stub.h"
+#include "profile/coop_progression.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_draws.h"

@@ -29,8 +29,8 @@
 #include "profile/results/results_notice_draw.h"
 #include "profile/results/reward_reveal.h"
 #include "profile/results/results_side_amounts.h"
-#include "profile/coop_panel_stub.h"
-#include "profile/coop_progress_stub.h"
+#include "profile/coop_icons.h"
+#include "profile/coop_progression.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_state.h"
@@ -127,7 +127,7 @@ protected:
         g_OnlineLevel = 1;
         Results_ReleaseFigureGraphics();
         Profile_ReleaseRewardReveal();
-        Profile_ReleaseCoopIconTextures();
+        Profile_ReleaseCoopGraphics();
         for (CTexture** t : {&g_BattleSheet, &g_PrepareSheets[1], &g_PrepareSheets[5], &g_VornPicture,
                              &g_ArcadeTokenPicture, &g_PresentBoxes[0], &g_DiceTextures[18]}) {
             Game_ReleaseRegistrySlot(*t);
@@ -441,7 +441,8 @@ TEST_P(ResultsDisplay, ResultsCoop)
     g_Results.subState = RESULTS_FINAL;
     Draw("strip");
     EXPECT_TRUE(Is(x, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x, y0 + 102);
-    EXPECT_TRUE(Is(x - 200, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x - 200, y0 + 102);
+    // Between the strip's first two icons (ten for the attacker, 520 / 11 apart from x - 260).
+    EXPECT_TRUE(Is(x - 189, y0 + 102, 0xFFCF8A, 30)) << std::hex << Rgb(x - 189, y0 + 102);
     g_GameMode = GameModeStandard;
     g_ResultsCoopLevelText = g_ResultsCoopExperienceText = STextObject();
 }

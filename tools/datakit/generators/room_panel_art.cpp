@@ -3,6 +3,7 @@
 // pool's tabs (a figure for the unit's own cards, a fan of cards for every unit's, a bag for the
 // owned ones) and page arrows.
 #include "tools/datakit/generators/room_panel_art.h"
+#include "tools/datakit/generators/coop_window_art.h"
 
 #include "tools/datakit/generators/card_art.h"
 #include "tools/datakit/generators/frontend_art.h"
@@ -76,6 +77,8 @@ Canvas RoomDeckSheetPieces()
     cardart::RoundedRect(c, 9, 197, 615, 475, 8, kPaper);
     PaintRoomDeckPointsBadge(c);
     PaintRoomCoopBadge(c);
+    PaintCoopEmptySeat(c);
+    PaintCoopSwapSymbol(c);
     return c;
 }
 

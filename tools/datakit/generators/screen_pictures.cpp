@@ -8,6 +8,7 @@
 #include "tools/datakit/generators/profile_art.h"
 #include "tools/datakit/kit.h"
 #include "tools/datakit/picture_file.h"
+#include "tools/datakit/generators/coop_window_art.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ DATAKIT_GENERATOR(screen_pictures)
     kit.AddToArchive(kArchive, "shop_pict1.dat", datakit::TextureFileBytes(shop.Png()));
 
     // Two tabs open at the bottom, the second 800 pixels to the right in another colour.
-    datakit::CPicture user(1024, 512, 0);
+    datakit::CPicture user(1024, 1024, 0);
     const std::vector<SPiece> tab = {{100, 460, 101, 461, false, false, false, false},
                                      {3, 443, 24, 464, true, true, false, false},
                                      {30, 443, 31, 464, false, true, false, false},
@@ -118,5 +119,11 @@ DATAKIT_GENERATOR(screen_pictures)
     PaintAll(user, tab, 0xE0203040u, 0xFFB0C8F0u, 3);
     PaintAll(user, tab, 0xE0402020u, 0xFFF0C0A0u, 3, 800);
     datakit::PaintProfileSheetPieces(user);
+    datakit::Canvas symbols(1024, 1024, datakit::Rgba{0, 0, 0, 0});
+    datakit::PaintCoopRatingSymbols(symbols);
+    for (int y = 500; y < 760; ++y)
+        for (int x = 190; x < 830; ++x)
+            if (const datakit::Rgba p = symbols.At(x, y); p.a)
+                user.Set(x, y, uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
     kit.AddToArchive(kArchive, "user_system.dat", datakit::TextureFileBytes(user.Png()));
 }

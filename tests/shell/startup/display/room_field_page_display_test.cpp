@@ -13,6 +13,7 @@
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
 #include "text/lobby_texts.h"
+#include "profile/coop_icons.h"
 #include "room/room_field_lists.h"
 #include "room/room_field_preview.h"
 #include "room/room_settings_page.h"
@@ -72,6 +73,8 @@ protected:
         Board_ReleaseFieldList();
         Game_ReleasePanelTextures();
         Game_ReleaseHomeMarks();
+        // The co-op icons the page's drawing loaded go with the device.
+        Profile_ReleaseCoopGraphics();
         g_Room.fieldFilterWindow.reset();
         g_Room.eventFilterWindow.reset();
         g_Room.hoverId = -1;
