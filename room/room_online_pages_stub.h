@@ -1,10 +1,5 @@
-// Stand-ins for the online room pages until the online room screens are built (docs/stubs.md):
-// joining a lobby (360-3630), the host's room (500-503) and a member's room (600-604). A local
-// free battle never reaches them; they keep their state and draw nothing.
+// Stand-in for joining a lobby until the joining page is built (docs/stubs.md): the joining
+// states (360-3630) keep their state and draw nothing. A local free battle never reaches them.
 #pragma once
 
 void Room_UpdateJoining();
-void Room_UpdateHostRoom();
-void Room_UpdateMemberRoom();
-void Room_DrawHostRoom();
-void Room_DrawMemberRoom();

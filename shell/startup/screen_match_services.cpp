@@ -21,7 +21,7 @@
 #include "profile/coop_profile_stub.h"
 #include "profile/results/results_match.h"
 #include "profile/results/results_score.h"
-#include "room/room_members_stub.h"
+#include "room/room_members.h"
 #include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
 #include "shop/pet_inventory_stub.h"
