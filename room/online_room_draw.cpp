@@ -168,7 +168,7 @@ void DrawPanel(const SPage& pg, int i)
     const int32_t unit = m ? m->unitId : p->unitId;
     const bool playable = Game_IsValidUnitId(unit, false);
     // The member's figure while its graphics are loaded, else the portrait of its kind.
-    const bool figure = MemberState(i) == 1 && playable && !p->unitGraphics.empty();
+    const bool figure = MemberState(i) == 1 && playable && !p->unitGraphics.empty() && p->unitGraphics[0].loaded;
     if (figure) {
         SFigureRect dest = FigureRect(unit, x, y, b);
         View_DrawPlayerPortrait(i, 0, dest, 0, SFigureRect{0, 0, 255, 255}, kWhite, BLEND_ALPHA, PORTRAIT_WINDOW, false);

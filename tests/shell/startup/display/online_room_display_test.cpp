@@ -158,6 +158,9 @@ TEST_F(OnlineRoomDisplay, OnlineRoomHost)
         const uint32_t panel = Rgb(x1, y1 - 72);
         EXPECT_GT(Differing(x1 - 53, y1 - 75, x1 - 46, y1 - 68, panel, 8), 0) << W;
         EXPECT_GT(Differing(x1 - 71, y1 - 75, x1 - 64, y1 - 68, panel, 8), 0) << W;
+        // The guest's unit is a playable one whose figure is not loaded: its kind's portrait.
+        EXPECT_GT(Differing(x1 - 10, y1 + 10, x1 + 10, y1 + 30, panel, 30), 200) << W;
+        // The guest's unit is a playable one whose figure is not loaded: its kind's portrait.
         // The status badges: the host's ready badge and the computer's deck-phase badge.
         EXPECT_FALSE(Near(Rgb(W / 2 - 285, H / 2 - 25 + 50), plain0, 30)) << W;
         EXPECT_FALSE(Near(Rgb(W / 2 + 95, H / 2 - 25 + 50), plain2, 30)) << W;
