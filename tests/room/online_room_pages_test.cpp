@@ -189,6 +189,39 @@ TEST_F(OnlineRoomPage, TheHostCannotStartWhileAHumanIsNotReady)
     EXPECT_EQ(g_Room.matchUnderWay, 0);
 }
 
+TEST_F(OnlineRoomPage, BeginStartsTheDeckPhaseForEverybodyWithACountdownUnlessTheRoomIsPrivate)
+{
+    g_FieldEventList.clear();
+    for (int n : {1, 2, 3})
+        Board_AddFieldEventListEntry(n, 1);
+    for (const bool isPrivate : {false, true}) {
+        SCOPED_TRACE(isPrivate ? "private" : "public");
+        g_LobbyMembers.assign(8, SLobbyMember());
+        Host();
+        g_RoomIsPrivate = isPrivate ? 1 : 0;
+        g_Room.matchUnderWay = 0;
+        P(1).seatState = kRoomReady;
+        Received(*a);
+        Click(ROOMPAGE_START);
+        ASSERT_EQ(g_Room.state, kHostToDecks);
+        EXPECT_EQ(g_Room.matchUnderWay, 1);
+        EXPECT_EQ(g_Room.countdownRunning, isPrivate ? 0 : 1);
+        EXPECT_EQ(P(2).controllerKind, kControllerLocalCpu) << "an empty seat becomes a computer";
+        EXPECT_EQ(P(3).controllerKind, kControllerLocalCpu);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(P(i).seatState, kRoomDeckPhase) << i;
+        std::vector<SGamePacket> sent;
+        Received(*a, &sent);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(Match_GetMessageKind(sent.back()), kPlayerSlotsType);
+        EXPECT_EQ(sent.back()[8], kSlotsDeckPhase);
+        g_Room.state = kHostPage;
+        g_Room.units.clear();
+        g_Room.collection.clear();
+    }
+    g_FieldEventList.clear();
+}
+
 TEST_F(OnlineRoomPage, ARuleChangeSendsEveryRemoteHumanBackToNotReady)
 {
     Host();
