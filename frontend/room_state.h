@@ -17,6 +17,7 @@
 #include "frontend/ui/tooltip_item_select.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/join_handshake.h"
+#include "online/room_messages.h"
 #include "online/steam/lobby_browser.h"
 #include "online/state_snapshot.h"
 #include "shell/base/input_records.h"
@@ -117,11 +118,11 @@ struct SRoomState {
     int32_t selectedLobby = 0;
     int32_t listPage = 0;
     int32_t leaveReason = 0;
-    int32_t kickedSlot = 0;
+    int32_t& kickedSlot = g_RoomLink.kickedSlot; // the room messages' (one storage)
     uint8_t resetLobbyFields = 0;
     int32_t sortState[8] = {};
     SStateSnapshot snapshot;
-    uint16_t gameSpeed = 0;
+    uint16_t& gameSpeed = g_RoomLink.gameSpeed;
     uint8_t pickerLocked = 0;
     uint8_t statsReady = 0;
     uint8_t savedDeckPresent[5] = {};
@@ -139,10 +140,11 @@ struct SRoomState {
     int32_t lookPair = 0;             // 0 the unit's own look is edited, 1 its partner's
     uint8_t snapshotReceived = 0;
     std::unique_ptr<DailyChallengeWindow> dailyChallengeWindow;
-    uint8_t slotsChanged = 0;
-    uint8_t& matchUnderWay = g_RoomMatchUnderWay; // the deck phase has begun (the join handshake's: one storage)
-    uint8_t slotRequestPending = 0;
-    uint64_t slotRequestTime = 0;
+    // The room messages' (online/room_messages.h): one storage.
+    uint8_t& slotsChanged = g_RoomLink.slotsChanged;
+    uint8_t& matchUnderWay = g_RoomLink.matchUnderWay;
+    uint8_t& slotRequestPending = g_RoomLink.slotRequestPending;
+    uint64_t& slotRequestTime = g_RoomLink.slotRequestTime;
     SUnitLook looks[2];               // the chosen unit's look and its partner's
     SUnitLook looksBeforeForce[2];
     uint8_t countdownRunning = 0;

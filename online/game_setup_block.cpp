@@ -161,6 +161,28 @@ bool Net_ReadGameSetup(const uint8_t* data, std::size_t size, SGameSetup& out)
     return r.Ok() && size >= kGameSetupBytes;
 }
 
+SGameSetupEntryBytes Net_WriteGameSetupEntry(const SGameSetupEntry& e)
+{
+    SGameSetupEntryBytes b{};
+    CRecordWriter w(b.data(), b.size());
+    WriteEntry(w, 0, e);
+    return b;
+}
+
+bool Net_ReadGameSetupEntry(const uint8_t* data, std::size_t size, SGameSetupEntry& out)
+{
+    CRecordReader r(data, std::min(size, kGameSetupEntryBytes));
+    out = ReadEntry(r, 0);
+    return r.Ok() && size >= kGameSetupEntryBytes;
+}
+
+SGameSetupEntry Net_GameSetupEntryOf(int player)
+{
+    if (player < 0 || std::size_t(player) >= g_Players.size())
+        return SGameSetupEntry();
+    return EntryOf(g_Players[std::size_t(player)]);
+}
+
 SGameSetupPayload Net_WriteGameSetupPacket(const SGameSetupPacket& p)
 {
     SGameSetupPayload b{};

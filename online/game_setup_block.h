@@ -71,6 +71,12 @@ bool Net_ReadGameSetup(const uint8_t* data, std::size_t size, SGameSetup& out);
 SGameSetupPayload Net_WriteGameSetupPacket(const SGameSetupPacket& p);
 bool Net_ReadGameSetupPacket(const uint8_t* data, std::size_t size, SGameSetupPacket& out);
 
+// One 70-byte entry alone (a member's own setup, room packet 21), and the entry of a player record.
+using SGameSetupEntryBytes = std::array<uint8_t, kGameSetupEntryBytes>;
+SGameSetupEntryBytes Net_WriteGameSetupEntry(const SGameSetupEntry& e);
+bool Net_ReadGameSetupEntry(const uint8_t* data, std::size_t size, SGameSetupEntry& out);
+SGameSetupEntry Net_GameSetupEntryOf(int player);
+
 // The host's block of the players as they start: an entry per existing player record 0..3, the
 // match's field and events, and the room's own choices (random field, events before drawing).
 SGameSetupBlock Net_BuildGameSetup(bool randomField, const int16_t (&roomEvents)[3]);

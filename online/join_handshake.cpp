@@ -14,6 +14,7 @@
 #include "match/winner_sequence.h"
 #include "online/match_members.h"
 #include "online/player_slot_block.h"
+#include "online/room_messages.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/session_packets.h"
 #include "online/steam/steam_services.h"
@@ -26,7 +27,6 @@
 #include "text/text_format.h"
 
 std::string g_LobbyPassword;
-uint8_t g_RoomMatchUnderWay = 0;
 
 std::string Net_CutJoinPassword(const std::string& password)
 {
@@ -257,7 +257,7 @@ int Net_ChooseRoomSlot(uint64_t steamId)
     for (const SLobbyMember& m : g_LobbyMembers)
         if (steamId != 0 && m.steamId == steamId && Connected(m))
             return -1;
-    if (!g_RoomMatchUnderWay)
+    if (!g_RoomLink.matchUnderWay)
         for (std::size_t i = 0; i < g_Players.size() && i < 4 && i < g_LobbyMembers.size(); ++i)
             if (g_Players[i].controllerKind == 0)
                 return int(i);
@@ -333,7 +333,7 @@ void Net_SendJoinReply(int record, int kind)
     std::copy(settings.begin(), settings.end(), m.lastReply.begin() + kReplySettingsAt);
     if (!inMatch) {
         const SPlayerSlotsBlock slots =
-            Net_BuildPlayerSlots(g_RoomMatchUnderWay ? kSlotsDeckPhaseChanged : kSlotsRoomChanged, 0);
+            Net_BuildPlayerSlots(g_RoomLink.matchUnderWay ? kSlotsDeckPhaseChanged : kSlotsRoomChanged, 0);
         std::copy(slots.begin(), slots.end(), m.lastReply.begin() + kReplySlotsAt);
     } else {
         // A spectator joining a running match sees each seat's member as it plays now.

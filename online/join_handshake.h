@@ -28,9 +28,8 @@ constexpr uint16_t kJoinVersion = 2226;
 // The online room's password, empty for none: a join request must carry it (the room's record
 // holds it as its lobbyPassword).
 extern std::string g_LobbyPassword;
-// The room's match is under way (the deck phase has begun): a joiner then gets no seat. The room's
-// record holds it as its matchUnderWay.
-extern uint8_t g_RoomMatchUnderWay;
+// The room's match is under way (the deck phase has begun) is g_RoomLink.matchUnderWay
+// (online/room_messages.h): a joiner then gets no seat.
 
 // The password as a join request carries it: at most 80 bytes, cut before a partial code point.
 // The joiner sends it so and the host compares it so with its own.

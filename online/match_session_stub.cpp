@@ -12,26 +12,3 @@ void Match_ReportOnlineMatchStats()
 {
     ++g_OnlineStatsReports;
 }
-
-int32_t g_LobbyStateSends = 0;
-int32_t g_LastLobbyStateCode = -1;
-int32_t g_RoomHostPolls = 0;
-int32_t g_RoomHostBroadcasts = 0;
-int32_t g_ServerPacketReads = 0;
-
-void Net_SendLobbyState(bool, int32_t code)
-{
-    ++g_LobbyStateSends;
-    g_LastLobbyStateCode = code;
-}
-
-void Net_PollRoomHost(bool broadcast)
-{
-    ++g_RoomHostPolls;
-    g_RoomHostBroadcasts += broadcast ? 1 : 0;
-}
-
-void Client_ListenForServerPackets()
-{
-    ++g_ServerPacketReads;
-}

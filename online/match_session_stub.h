@@ -24,14 +24,3 @@ extern int32_t g_RemoteHumanCount; // remote human players in the match now
 extern int32_t g_MatchRemoteHumansAtStart;
 extern int32_t g_MatchRemoteHumanSum;
 extern int32_t g_MatchRemoteLevelSum;
-
-// The room's upkeep while the results are shown, counted: the lobby state sent (its code kept),
-// the host's poll (broadcasts counted) and the member's reading of the host's packets.
-extern int32_t g_LobbyStateSends;
-extern int32_t g_LastLobbyStateCode;
-extern int32_t g_RoomHostPolls;
-extern int32_t g_RoomHostBroadcasts;
-extern int32_t g_ServerPacketReads;
-void Net_SendLobbyState(bool host, int32_t code);
-void Net_PollRoomHost(bool broadcast);
-void Client_ListenForServerPackets();

@@ -2,21 +2,6 @@
 
 SRoomSessionCalls g_RoomSessionCalls;
 
-void Net_BroadcastPlayerSlots(int)
-{
-    ++g_RoomSessionCalls.playerSlotBroadcasts;
-}
-
-void Net_SendPlayerSetup()
-{
-    ++g_RoomSessionCalls.playerSetupsSent;
-}
-
-void Net_SendGameSetup()
-{
-    ++g_RoomSessionCalls.gameSetupsSent;
-}
-
 void Net_SetLobbyStatus(const std::string& status)
 {
     g_RoomSessionCalls.lobbyStatus = status;

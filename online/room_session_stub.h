@@ -1,15 +1,12 @@
-// Stand-ins for the online room's session calls until the room messages, the lobby data and the
-// player-slot block are built (docs/stubs.md): the room calls them by these names on its online
-// branches, which a local free battle never reaches. Each only counts its calls.
+// Stand-ins for the online room's session lifecycle until the lobby data and the room session's
+// lifecycle are built (docs/stubs.md): the room calls them by these names on its online branches,
+// which a local free battle never reaches. Each only counts its calls.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 struct SRoomSessionCalls {
-    int32_t playerSlotBroadcasts = 0;
-    int32_t playerSetupsSent = 0;
-    int32_t gameSetupsSent = 0;
     int32_t roomEntries = 0;
     int32_t memberFigureRefreshes = 0;
     int32_t matchStartResets = 0;
@@ -17,12 +14,6 @@ struct SRoomSessionCalls {
 };
 extern SRoomSessionCalls g_RoomSessionCalls;
 
-// The player slots to every member, of the kind given.
-void Net_BroadcastPlayerSlots(int kind);
-// A member's player setup to the host.
-void Net_SendPlayerSetup();
-// The host's game setup (type 20) to every member.
-void Net_SendGameSetup();
 // The lobby data key "lobbystatus".
 void Net_SetLobbyStatus(const std::string& status);
 // The room entered as host or member (re-entry after a match when `again`).

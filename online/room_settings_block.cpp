@@ -9,6 +9,7 @@
 #include "match/state/online_session.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/record_bytes.h"
+#include "online/room_messages.h"
 #include "online/session_members.h"
 #include "match/state/coop_boss_controller.h"
 #include "seasonal/coop_boss_script_stub.h"
@@ -117,7 +118,8 @@ SRoomSettingsBlock Net_BuildRoomSettings(int record, bool inMatch)
     s.playerCount = int16_t(std::min<std::size_t>(g_Players.size(), 4));
     s.speedFactor = uint8_t(g_SpeedTableEntry);
     s.isPrivate = g_RoomIsPrivate;
-    s.gameSpeed = int16_t(g_Settings.gameSpeed);
+    // The room's own speed once it has one, else the player's setting.
+    s.gameSpeed = int16_t(g_RoomLink.gameSpeed >= 1 && g_RoomLink.gameSpeed <= 4 ? g_RoomLink.gameSpeed : g_Settings.gameSpeed);
     s.hostIndex = int16_t(g_HostMemberIndex);
     s.inMatchJoin = inMatch ? 1 : 0;
     s.sessionId = g_SessionId;

@@ -12,7 +12,6 @@
 #include "online/steam/steam_services.h"
 #include "room/lobby_list_page.h"
 #include "room/room_member_lists.h"
-#include "room/room_online_pages_stub.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 

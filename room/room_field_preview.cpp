@@ -199,12 +199,9 @@ SFieldWheelRow Room_GetFieldWheelRow(int k)
     return row;
 }
 
-void Room_DrawFieldPreview()
+void Room_DrawFieldPreviewOf(int32_t f)
 {
-    const int32_t f = Room_GetChosenChoice();
     const float zoom = Room_GetFieldPreviewZoom(f);
-    const int h = g_ResolutionHeight;
-    const int bob = 4 + int(4.0 * std::sin(2.0 * std::numbers::pi * (g_Room.frameCounter % 50) / 50.0));
     CCamera& camera = Camera();
     if (f == -1) {
         if (!g_FieldList.empty())
@@ -215,6 +212,14 @@ void Room_DrawFieldPreview()
         Board_DrawFieldPreview(f, 3, camera, 1);
         Room_SetUpPreviewCamera();
     }
+}
+
+void Room_DrawFieldPreview()
+{
+    const int32_t f = Room_GetChosenChoice();
+    const int h = g_ResolutionHeight;
+    const int bob = 4 + int(4.0 * std::sin(2.0 * std::numbers::pi * (g_Room.frameCounter % 50) / 50.0));
+    Room_DrawFieldPreviewOf(f);
     CTexture* sheet = g_PrepareSheets[kPrepareSheetPic3];
     const int n = int(g_FieldChoices.size());
     const int reach = n >= 2 ? 3 : 0;

@@ -23,6 +23,8 @@ void Room_GetPreviewPanelPosition(int32_t field, int column, int row, float zoom
 // The preview camera set up and applied (the whole screen, orthographic).
 void Room_SetUpPreviewCamera();
 void Room_DrawFieldPanels(int32_t field, float zoom);
+// The field's board and background alone (-1: field 0's background), without the name wheel.
+void Room_DrawFieldPreviewOf(int32_t field);
 void Room_DrawFieldPreview();
 
 // The name wheel's row k (-3..3): centre and alpha.

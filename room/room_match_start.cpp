@@ -13,6 +13,7 @@
 #include "match/state/player_records.h"
 #include "match/state/player_resources.h"
 #include "match/state/room_match_setup_stub.h"
+#include "online/room_messages.h"
 #include "online/room_session_stub.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/coop_unlock_display.h"
@@ -238,7 +239,7 @@ void Room_StartMatch()
             }
         }
         if (g_OnlineSession)
-            Net_SendGameSetup();
+            Net_SendGameSetup(g_RoomRandomFieldFlag != 0, g_RoomSavedFieldEvents);
         r.startIssued = 1;
     }
     if (g_OnlineSession)

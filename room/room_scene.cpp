@@ -28,8 +28,8 @@
 #include "room/lobby_list_page.h"
 #include "room/room_match_start.h"
 #include "room/room_member_lists.h"
+#include "room/online_room_pages.h"
 #include "room/room_joining.h"
-#include "room/room_online_pages_stub.h"
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page.h"
 #include "room/room_deck_page_prep.h"
@@ -210,7 +210,7 @@ void Dispatch()
             Game_StartTransitionFade(kFadeTilesOut);
         }
         break;
-    case 500: case 501: case 502: case 503: Room_UpdateHostRoom(); break;
+    case 500: case 501: case 502: case 503: OnlineRoom_UpdateHost(); break;
     case ROOM_HOST_ENTER:
         if (FadeDone()) {
             r.state = ROOM_HOST;
@@ -219,7 +219,10 @@ void Dispatch()
         break;
     case ROOM_HOST_TO_DECKS: AfterFade(ROOM_DECK_ENTER, kTitleDeck, kHelpDeckPrepare, WideHelp()); break;
     case ROOM_HOST_TO_LIST: AfterFade(ROOM_LOBBY_LIST, kTitleLobbyList, kHelpChooseGameType, ScaledHelp()); break;
-    case 600: case 601: case 602: case 603: case 604: Room_UpdateMemberRoom(); break;
+    case 600: case 601: case 602: case 603: case 604:
+        if (OnlineRoom_UpdateMember())
+            g_LeaveAsked = true;
+        break;
     case ROOM_MEMBER_TO_DECKS: AfterFade(ROOM_DECK_ENTER, kTitleDeck, kHelpDeckPrepare, WideHelp()); break;
     case ROOM_MEMBER_LEFT:
         if (FadeDone()) {
@@ -529,9 +532,9 @@ void Room_Draw()
     } else if ((s >= 200 && s <= 205) || s == ROOM_RULES_ENTER || s == ROOM_RULES_FORWARD || s == ROOM_RULES_BACK_ONLINE) {
         RoomSetup_Draw();
     } else if (s >= 500 && s <= 506) {
-        Room_DrawHostRoom();
+        OnlineRoom_DrawHost();
     } else if (s >= 600 && s <= 607) {
-        Room_DrawMemberRoom();
+        OnlineRoom_DrawMember();
     } else if (s == ROOM_DECK || s == ROOM_DECK_ENTER || s == ROOM_DECK_BACK) {
         Room_DrawDeckPage();
     } else if (s == ROOM_INTRO || s == ROOM_INTRO_ENTER) {

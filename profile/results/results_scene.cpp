@@ -13,6 +13,7 @@
 #include "match/state/match_state.h"
 #include "online/chat.h"
 #include "online/match_session_stub.h"
+#include "online/room_messages.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"
 #include "profile/results/results_figures.h"

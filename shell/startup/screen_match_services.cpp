@@ -26,7 +26,7 @@
 #include "profile/coop_unlock_display.h"
 #include "profile/results/results_match.h"
 #include "profile/results/results_score.h"
-#include "room/room_members_stub.h"
+#include "room/room_members.h"
 #include "room/room_session_lifecycle.h"
 #include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datakit/generators/online_room_art.h"
 #include "tools/datakit/generators/room_intro_art.h"
 #include "tools/datakit/generators/room_panel_art.h"
 #include "tools/datakit/generators/card_art.h"
@@ -94,6 +95,7 @@ Canvas PrepareSheet()
         hudart::Digit(c, SBox::Cell(18 * d + 1, 494, 18, 18), d, kWhite, kNumberInk, 2);
     datakit::PaintRoomPoolButtons(c);
     datakit::PaintRoomIntroLabels(c);
+    datakit::PaintOnlineRoomStatusPieces(c);
     return c;
 }
 

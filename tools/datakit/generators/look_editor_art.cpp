@@ -2,6 +2,7 @@
 // body, a figure in its pose with its hair colour, a head wearing the accessory), the headers are
 // raised plates with an up arrow (the lists open upward), the presets are numbered boxes, and the
 // frame pieces, the ring, the lock and the cover sit in cells the icons leave free.
+#include "tools/datakit/generators/online_room_art.h"
 #include "tools/datakit/generators/look_editor_art.h"
 
 #include <cmath>
@@ -307,6 +308,7 @@ Canvas RoomPanelSheet()
     Plate(c, 890, 700, 990, 750, ok);
     cardart::Line(c, 924, 725, 934, 736, 6, kWhite);
     cardart::Line(c, 932, 736, 956, 712, 6, kWhite);
+    PaintOnlineRoomRuleIcons(c);
     return c;
 }
 

@@ -2,9 +2,11 @@
 // bubble with a slate outline, a soft shadow under its bottom edge and four tails; the heads-up-
 // display sheet generator puts them on that sheet) and the window-box tiles of system/prepar_pic5
 // (a paper panel in a gilded frame), over the room panel's deck backing, pool frame and preview
-// backing (room_panel_art.cpp). Each piece sits at the source rectangle its screen draws it from.
+// backing (room_panel_art.cpp) and the online room's seat tabs, portraits and field arrows
+// (online_room_art.cpp). Each piece sits at the source rectangle its screen draws it from.
 #include <cmath>
 
+#include "tools/datakit/generators/online_room_art.h"
 #include "tools/datakit/generators/room_panel_art.h"
 #include "tools/datakit/generators/window_art.h"
 #include "tools/datakit/kit.h"
@@ -106,7 +108,8 @@ datakit::CPicture WindowBoxSheet()
 {
     datakit::CPicture sheet(1024, 1024, 0);
     // The room panel's pieces first; the window-box tiles go over the preview backing's corner.
-    const datakit::Canvas room = datakit::RoomDeckSheetPieces();
+    datakit::Canvas room = datakit::RoomDeckSheetPieces();
+    datakit::PaintOnlineRoomSeatPieces(room);
     for (int y = 0; y < 1024; ++y)
         for (int x = 0; x < 1024; ++x) {
             const datakit::Rgba p = room.At(x, y);

@@ -1,0 +1,224 @@
+// The online room page on the OpenGL device with the kit's pictures, at 1280 x 720 and 800 x 600:
+// the host's page (the host, a remote human with its invite and kick tabs, a computer, an empty
+// seat), the member's page (no kick tabs or arrows, the seat-switch button, the grey speed
+// marker) and the dialogs. Frames under build/frames/, checked where the page puts its pieces.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "board/field_names.h"
+#include "frontend/room_state.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
+#include "match/state/online_session.h"
+#include "match/state/player_records.h"
+#include "online/room_messages.h"
+#include "room/online_room_join_wait.h"
+#include "room/online_room_pages.h"
+#include "room/room_field_lists.h"
+#include "shell/game_globals.h"
+#include "shell/interface_sheets.h"
+#include "tests/frontend/display/frontend_display_fixture.h"
+#include "text/lobby_texts.h"
+
+namespace {
+
+class OnlineRoomDisplay : public FrontendDisplay {
+protected:
+    static constexpr uint32_t kBackground = 0x5A8CC0;
+    void SetUpPage(int W, int H, bool host)
+    {
+        Open(W, H);
+        const char* names[] = {nullptr, "system/prepar_pic", nullptr, "system/prepar_pic3", "system/prepar_pic4",
+                               "system/prepar_pic5", "system/prepar_sys", "qzaadd/prepar_pic6"};
+        for (int s : {1, 3, 4, 5, 6, 7})
+            g_PrepareSheets[s] = Game_LoadRegistryTexture(names[s]);
+        g_OptionsSheet = Game_LoadRegistryTexture("system/config_system");
+        g_HudInfoSheet = Game_LoadRegistryTexture("system/game_sys_info");
+        g_SmallLetterTexture = Game_LoadRegistryTexture("system/letterS");
+        ASSERT_NE(nullptr, g_PrepareSheets[5]);
+        ASSERT_NE(nullptr, g_SmallLetterTexture);
+        LobbyTexts_Load();
+        g_GameMode = GameModeStandard;
+        g_RoomLink = SRoomLink();
+        g_SpectatorJoin = SSpectatorJoin();
+        g_IsMatchHost = host ? 1 : 0;
+        g_OnlineSession = true;
+        // Seat 0 the host (this machine on the host page), 1 a remote human of level 12, 2 a
+        // computer, 3 empty; two spectators.
+        g_Players.clear();
+        for (int i = 0; i < 4; ++i)
+            g_Players.emplace_back();
+        g_LobbyMembers.assign(8, SLobbyMember());
+        const int kinds[4] = {host ? 1 : 2, host ? 2 : 1, 3, 0};
+        for (int i = 0; i < 4; ++i) {
+            CInGamePlayer& p = g_Players[size_t(i)];
+            p.controllerKind = kinds[i];
+            if (kinds[i] != 0) {
+                Game_SetSlotDefaultName(i, p.encodedName);
+                Game_MakePlayerNameText(p.nameText, p.encodedName, 1.0f);
+            }
+            if (kinds[i] == 1 || kinds[i] == 2) {
+                g_LobbyMembers[size_t(i)].state = 1;
+                g_LobbyMembers[size_t(i)].unitId = 100;
+                g_LobbyMembers[size_t(i)].steamId = 100 + uint64_t(i);
+            }
+        }
+        g_LobbyMembers[1].level = 12;
+        g_LobbyMembers[1].onlineWins = 7;
+        g_LobbyMembers[0].level = 3;
+        g_Players[0].seatState = 0; // ready
+        g_Players[1].seatState = 1; // not ready: no badge
+        g_Players[2].seatState = 4; // the computer: deck phase badge
+        g_LobbyMembers[4].state = g_LobbyMembers[5].state = 2;
+        g_LocalPlayer = host ? 0 : 1;
+        g_HostMemberIndex = 0;
+        g_FieldChoices = {0, 1, -1};
+        g_FieldChoiceIndex = 0;
+        g_MatchFieldNumber = 0;
+        g_Room.gameSpeed = 2;
+        g_Room.eventsOn = 1;
+        g_Room.frameCounter = 0; // the pulse b = 4
+        g_Room.state = host ? kHostPage : kMemberPage;
+        g_Room.hoverId = -1;
+        g_ResolutionWidth = W;
+        g_ResolutionHeight = H;
+    }
+    void TearDownPage()
+    {
+        g_Players.clear();
+        g_LobbyMembers.clear();
+        g_FieldChoices.clear();
+        g_Room.state = 0;
+        g_Room.hoverId = -1;
+        g_OnlineSession = false;
+        g_IsMatchHost = 1;
+        g_RoomLink = SRoomLink();
+        for (int s : {1, 3, 4, 5, 6, 7})
+            g_PrepareSheets[s] = nullptr;
+        g_OptionsSheet = g_HudInfoSheet = g_SmallLetterTexture = nullptr;
+        Close();
+    }
+    void Draw(bool host, const std::string& suffix)
+    {
+        BeginClearFrame(kBackground);
+        if (host)
+            OnlineRoom_DrawHost();
+        else
+            OnlineRoom_DrawMember();
+        Capture(suffix);
+        Eng_EndScene();
+    }
+    bool Drawn(int x, int y, int r = 2) const { return Differing(x - r, y - r, x + r + 1, y + r + 1, kBackground, 30) > 0; }
+    // The panel of seat i: centred at W/2 - 285 + 190 i, odd panels 10 px lower; white when
+    // occupied, grey (ff7f7f7f) when empty.
+    void ExpectPanels(int W, int H)
+    {
+        for (int i = 0; i < 4; ++i) {
+            const int x = W / 2 - 285 + 190 * i, y = H / 2 - 25 + 10 * (i % 2);
+            EXPECT_TRUE(Drawn(x - 95, y + 150)) << W << " panel " << i;
+            EXPECT_TRUE(Drawn(x + 95, y - 150)) << W << " panel " << i;
+        }
+        EXPECT_FALSE(Drawn(W / 2 - 285 - 110, H / 2 - 25)) << W << " left of the panels";
+        EXPECT_FALSE(Drawn(W / 2 + 285 + 112, H / 2 - 15)) << W << " right of the panels";
+        // The empty seat's panel is greyed (its frame half as bright as an occupied one's).
+        const int x3 = W / 2 - 285 + 570, y3 = H / 2 - 15, x2 = W / 2 - 285 + 380, y2 = H / 2 - 25;
+        EXPECT_LT(Light(x3 - 93, y3), Light(x2 - 93, y2) - 30) << W;
+    }
+};
+
+TEST_F(OnlineRoomDisplay, OnlineRoomHost)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H, true);
+        // First without badges, to tell the badges from the portraits under them.
+        const int statuses[4] = {g_Players[0].seatState, g_Players[1].seatState, g_Players[2].seatState, 1};
+        for (CInGamePlayer& p : g_Players)
+            p.seatState = 1;
+        g_LobbyMembers[1].level = 7;
+        Draw(true, std::to_string(W) + "_nobadges");
+        // A level of 7: one glyph centred on x - 59.
+        const int x1 = W / 2 - 95, y1 = H / 2 - 15;
+        EXPECT_GT(Differing(x1 - 62, y1 - 75, x1 - 55, y1 - 68, Rgb(x1, y1 - 72), 8), 0) << W;
+        g_LobbyMembers[1].level = 12;
+        const uint32_t plain0 = Rgb(W / 2 - 285, H / 2 - 25 + 50), plain2 = Rgb(W / 2 + 95, H / 2 - 25 + 50);
+        for (int i = 0; i < 4; ++i)
+            g_Players[size_t(i)].seatState = statuses[i];
+        g_Room.hoverId = ROOMPAGE_KICK + 1;
+        Draw(true, std::to_string(W));
+        ExpectPanels(W, H);
+        // Seat 1 (odd) has its tabs above its panel: the invite tab at x - 38, the kick tab right
+        // of it, where the page's hit areas are.
+        EXPECT_TRUE(Drawn(x1 - 38, y1 - 164)) << W << " invite tab";
+        EXPECT_TRUE(Drawn(x1 + 54, y1 - 164)) << W << " kick tab";
+        EXPECT_EQ(ROOMPAGE_INVITE + 1, OnlineRoom_FindHostElement(x1 - 38, H / 2 - 167)) << W;
+        EXPECT_EQ(ROOMPAGE_KICK + 1, OnlineRoom_FindHostElement(x1 + 51, H / 2 - 167)) << W;
+        EXPECT_FALSE(Drawn(W / 2 - 285 - 38, H / 2 - 25 + 168)) << W << " no tabs under the host's own seat";
+        // A level of 12: its 2 centred on x - 50, its 1 on x - 68, at y - 72.
+        const uint32_t panel = Rgb(x1, y1 - 72);
+        EXPECT_GT(Differing(x1 - 53, y1 - 75, x1 - 46, y1 - 68, panel, 8), 0) << W;
+        EXPECT_GT(Differing(x1 - 71, y1 - 75, x1 - 64, y1 - 68, panel, 8), 0) << W;
+        // The guest's unit is a playable one whose figure is not loaded: its kind's portrait.
+        EXPECT_GT(Differing(x1 - 10, y1 + 10, x1 + 10, y1 + 30, panel, 30), 200) << W;
+        // The guest's unit is a playable one whose figure is not loaded: its kind's portrait.
+        // The status badges: the host's ready badge and the computer's deck-phase badge.
+        EXPECT_FALSE(Near(Rgb(W / 2 - 285, H / 2 - 25 + 50), plain0, 30)) << W;
+        EXPECT_FALSE(Near(Rgb(W / 2 + 95, H / 2 - 25 + 50), plain2, 30)) << W;
+        // The spectator marker at the left edge with its count of 2.
+        EXPECT_TRUE(Drawn(20, H / 2 - 90)) << W;
+        EXPECT_TRUE(Drawn(28, H / 2 - 42)) << W;
+        // The field line and its two arrows (7 px higher at H <= 640).
+        const int F = H / 2 + (H <= 640 ? 164 : 171);
+        EXPECT_TRUE(Drawn(W / 2, F)) << W;
+        EXPECT_TRUE(Drawn(W / 2 - 210, F + 1)) << W << " previous field";
+        EXPECT_TRUE(Drawn(W / 2 + 214, F + 1)) << W << " next field";
+        // The lobby panel with the speed marker on speed 2, and the rules panel.
+        const int X = W / 2 - 143, T = H / 2 + (H <= 640 ? 220 : 228);
+        EXPECT_TRUE(Drawn(X + 39, T + 33)) << W;
+        EXPECT_GT(Differing(W / 2, H / 2 + 200, W / 2 + 290, H / 2 + 240, kBackground, 30), 290 * 40 / 2) << W;
+        TearDownPage();
+    }
+}
+
+TEST_F(OnlineRoomDisplay, OnlineRoomMember)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H, false);
+        Draw(false, std::to_string(W));
+        ExpectPanels(W, H);
+        // The host (seat 0, even) is a remote human: its invite tab below the panel at x + 4, and
+        // no kick tab.
+        const int x0 = W / 2 - 285, y0 = H / 2 - 25;
+        EXPECT_TRUE(Drawn(x0 + 4, y0 + 168)) << W;
+        EXPECT_FALSE(Drawn(x0 + 76, y0 + 170, 1)) << W << " no kick tab";
+        // No field arrows.
+        const int F = H / 2 + (H <= 640 ? 164 : 171);
+        EXPECT_FALSE(Drawn(W / 2 - 210, F + 1, 1)) << W;
+        // The seat-switch button beside READY.
+        EXPECT_TRUE(Drawn(W - 200, H - 38, 6)) << W;
+        // The speed marker greyed: ffc0c0c0 tints the red marker.
+        const int X = W / 2 - 143, T = H / 2 + (H <= 640 ? 220 : 228);
+        const uint32_t marker = Rgb(X + 39, T + 33);
+        EXPECT_LT(int(marker >> 16 & 0xFF), 240) << W;
+        TearDownPage();
+    }
+}
+
+TEST_F(OnlineRoomDisplay, OnlineRoomDialogs)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        for (bool host : {true, false}) {
+            SetUpPage(W, H, host);
+            g_Room.state = host ? kHostKickConfirm : kMemberToSpectatorConfirm;
+            g_Room.hoverId = ROOMPAGE_LEAVE_OK;
+            Draw(host, std::to_string(W) + (host ? "_503" : "_603"));
+            // Dimmed page, the dialog panel bright in the middle with its text.
+            EXPECT_LT(Light(4, H - 4), Light(W / 2, H / 2 - 60)) << W;
+            EXPECT_GT(Light(W / 2, H / 2 - 60), 150) << W;
+            EXPECT_GT(Differing(W / 2 - 150, H / 2 - 20, W / 2 + 150, H / 2 + 20, Rgb(W / 2, H / 2 - 80), 40), 30) << W;
+            TearDownPage();
+        }
+    }
+}
+
+} // namespace
