@@ -8,7 +8,9 @@
 #include "frontend/unit_picker.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
+#include "online/room_messages.h"
 #include "profile/coop_room_link.h"
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page_draw.h"
@@ -141,6 +143,17 @@ void Room_InstallCoopRoomLink()
     link.drawPartyHead = DrawPartyHead;
     link.setRoleButton = [](CQZALabelButton* button) { g_Room.coopRoleButton = button; };
     link.bossCaption = []() -> std::vector<STextObject>* { return &g_Room.coopBossCaption; };
+    // Online: the host sends its room again (settings now, the slots with the next poll) and the
+    // four players' co-op choices; a member sends its own choice to the host.
+    link.sendCoopChoice = [] {
+        if (g_IsMatchHost) {
+            Net_BroadcastRoomSettings();
+            g_RoomLink.slotsChanged = 1;
+            Net_BroadcastCoopChoices();
+        } else {
+            Net_SendCoopChoice();
+        }
+    };
     Profile_SetCoopRoomLink(link);
     // The graphics may have been loaded before the link: the button made then is the room's.
     g_Room.coopRoleButton = g_CoopRoleButton;
