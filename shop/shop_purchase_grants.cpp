@@ -12,6 +12,7 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shop/crate_prize_rolls.h"
+#include "shop/currency_window.h"
 #include "shop/shop_catalogue.h"
 #include "sound/effect_table.h"
 
@@ -309,6 +310,8 @@ void Shop_CommitPurchase(bool grantedThroughSteam)
     const bool granted = !SteamOnly(item.id) || grantedThroughSteam;
     if (granted) {
         Shop_PayForItem(item);
+        if (g_ShopCurrencyWindow)
+            g_ShopCurrencyWindow->Refresh();
         Save();
     }
     const int32_t helpLine = Grant(item, grantedThroughSteam);

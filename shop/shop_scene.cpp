@@ -20,6 +20,7 @@
 #include "shell/seasonal_event_stub.h"
 #include "shop/arcade_stub.h"
 #include "shop/crate_prize_rolls.h"
+#include "shop/currency_window.h"
 #include "shop/shop_catalogue.h"
 #include "sound/effect_table.h"
 
@@ -105,6 +106,8 @@ void PeriodicRefresh()
         g_ShopPlayerLevel = -1;
         Net_InitSteam();
     }
+    if (g_ShopCurrencyWindow)
+        g_ShopCurrencyWindow->Refresh();
     Shop_RefreshProgressLabels();
     Shop_RefreshPrices();
     g_ShopLastRefreshTick = g_FrameTickCount;
@@ -374,6 +377,8 @@ void DrawScene()
     if (!Game_IsDrawingUpdate() || !Eng_BeginScene())
         return;
     Eng_ClearColor(0xFF402818);
+    if (g_ShopCurrencyWindow)
+        g_ShopCurrencyWindow->Draw();
     Game_PresentScaledScreen();
     Eng_EndScene();
 }
@@ -471,6 +476,7 @@ void Shop_InitScene()
     Game_StartScreenFade(2);
     if (g_ShopScreenCalls.buildWindows)
         g_ShopScreenCalls.buildWindows();
+    Shop_CreateCurrencyWindow();
     g_ShopSteamResult = SShopSteamResult();
     g_ShopPendingIndex = -1;
     g_ShopConvertedCurrency = 0;
@@ -485,6 +491,7 @@ void Shop_LeaveScene()
 {
     if (g_ShopScreenCalls.releaseWindows)
         g_ShopScreenCalls.releaseWindows();
+    g_ShopCurrencyWindow.reset();
     for (auto& [id, image] : g_ShopItemImages)
         image.Release();
     g_ShopItems.clear();
