@@ -47,5 +47,4 @@ SFieldBackdropState g_FieldBackdropState;
 SCampaignSelectState g_CampaignSelectState;
 SStoryState g_StoryState;
 SChatState g_ChatState;
-SShopState g_ShopState;
 SProfileFiguresState g_ProfileFiguresState;

@@ -178,15 +178,6 @@ struct SChatState {
     int32_t wordsC[3] = {};
 };
 
-struct SShopState {
-    RecordList listA;
-    RecordList listB;
-    RecordMap mapA;
-    RecordMap mapB;
-    std::list<int32_t> nodes;
-    CMenuCharacter figure;
-};
-
 extern STitleScreenState g_TitleScreenState;
 extern SMainMenuState g_MainMenuState;
 extern SSaveSelectState g_SaveSelectState;
@@ -197,7 +188,6 @@ extern SFieldBackdropState g_FieldBackdropState;
 extern SCampaignSelectState g_CampaignSelectState;
 extern SStoryState g_StoryState;
 extern SChatState g_ChatState;
-extern SShopState g_ShopState;
 
 struct SProfileFiguresState {
     std::vector<int32_t> listA;

@@ -76,6 +76,9 @@ public:
     virtual SEventReward RollReward();
     // The collection counter grows (never below 0).
     virtual void AddToCounter(int64_t n);
+    // The event's shop currency (the stand-in: its collection counter), and paying with it.
+    virtual int32_t GetCurrencyCount() const { return GetCounter(); }
+    virtual void SpendCurrency(int32_t n) { AddToCounter(-int64_t(n)); }
     // The event's points: the record's second word (events 3, 8 and 9 save them there); event 4's
     // are the placing the winner sequence leaves, not saved.
     virtual int32_t GetPoints() const { return int32_t(words[1]); }

@@ -2,21 +2,14 @@
 
 #include <map>
 
-#include "engine/graphics/texture.h"
-
-namespace {
-
-constexpr int32_t kLastItemId = 999;
-
-} // namespace
-
 const SShopItem* Shop_FindShopItem(int32_t itemId)
 {
     static std::map<int32_t, SShopItem> records;
-    if (itemId < 0 || itemId > kLastItemId)
+    // The notices show fields the shop does not sell too (215, 217): every id of the item range.
+    if (itemId < 0 || (itemId > 999 && !Shop_IsKnownItemId(itemId)))
         return nullptr;
     SShopItem& record = records[itemId];
-    record.itemId = itemId;
+    Shop_MakeItem(record, {itemId, 0, 0});
     return &record;
 }
 
@@ -24,7 +17,6 @@ void Shop_ReleaseShopItemImage(SShopItem& item)
 {
     if (item.image)
         item.image->Release();
-    item.image = nullptr;
 }
 
 void CShopItemWindowItem::Draw(int, int) {}

@@ -30,7 +30,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/texture_registry.h"
-#include "shop/shop_catalogue_stub.h"
+#include "shop/shop_catalogue.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ void Game_LoadInterfaceSheets()
     Game_LoadTitleBubblesAndFirstSheets();
     Profile_LoadCoopGraphics();
     Game_LoadLoginMenuAndShopSheets();
-    Shop_BuildCatalogue();
+    Shop_BuildItemImages();
     Game_LoadTitleAndNameEntrySheets();
     View_LoadPickupTexture();
     View_LoadStarTextures();

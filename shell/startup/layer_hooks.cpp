@@ -7,6 +7,7 @@
 #include "board/board_view.h"
 #include "board/field_info.h"
 #include "database/unit_figure_drawing.h"
+#include "frontend/help_line.h"
 #include "frontend/menu_hair_layers.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "frontend/ui/voice_subtitles.h"
@@ -27,6 +28,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/startup/figure_pets.h"
 #include "shell/startup/match_view_hooks.h"
+#include "shop/shop_scene.h"
 #include "sound/character_voices.h"
 
 namespace {
@@ -114,6 +116,8 @@ void Game_InstallLayerHooks()
     Match_InstallVoiceBubbleViewMaker(Gui_MakeVoiceBubbleView);
 
     Evt_SetCardSelectLooks(CardSelectLooks());
+
+    g_ShopScreenCalls.setHelpLine = [](int line) { Menu_SetHelpLine(line, -1); };
 
     Game_InstallMatchViewHooks();
     Room_InstallCoopRoomLink();

@@ -14,13 +14,13 @@
 #include "profile/results/results_scene.h"
 #include "room/room_scene.h"
 #include "shell/screens/settings_screen.h"
-#include "shop/shop_scene_stub.h"
+#include "shop/shop_scene.h"
 
 SceneUpdateFn g_SceneUpdates[SCENE_COUNT] = {
     Menu_UpdateSplash,          Menu_UpdateTitle,
     Menu_UpdateSaveSelect,      Game_UpdateSettingsScene,
     Menu_UpdateCharacterSelect, Menu_UpdateMainMenu,
-    Shop_UpdateShopScene,       Room_Update,
+    Shop_UpdateScene,           Room_Update,
     Story_UpdateStoryScene,     Story_UpdateCampaignSelect,
     Profile_UpdateScene, Results_Update,
     Match_UpdateMatchScene,     Story_UpdateEnding,

@@ -1,3 +1,0 @@
-#include "shop/shop_catalogue_stub.h"
-
-void Shop_BuildCatalogue() {}

@@ -1,5 +1,0 @@
-#include "shop/shop_scene_stub.h"
-
-#include "shell/placeholder_frame.h"
-
-void Shop_UpdateShopScene() { Game_RunPlaceholderScene(0xFF402818); }
