@@ -4,6 +4,7 @@
 
 #include "engine/byte_order.h"
 #include "engine/debug_log.h"
+#include "match/online_match_calls.h"
 #include "match/state/game_packet.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -69,7 +70,7 @@ bool Client_ListenForServerPackets()
         case kRemovalType:
             if (valid) {
                 Eng_DebugLog("Room: removed from the room by the host.\n");
-                Net_EndMatchSession(false, 0, 2);
+                Match_EndMatchSession(false, 0, 2);
                 return true;
             }
             break;

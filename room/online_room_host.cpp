@@ -23,6 +23,7 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/session_packets.h"
 #include "online/steam/steam_services.h"
+#include "room/room_session_lifecycle.h"
 #include "room/lobby_publish.h"
 #include "room/online_room_pages.h"
 #include "room/room_deck_page_prep.h"

@@ -20,6 +20,7 @@
 #include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
+#include "room/room_session_lifecycle.h"
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
 #include "room/room_match_start.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/byte_order.h"
+#include "match/online_match_calls.h"
 #include "match/state/game_packet.h"
 #include "match/state/match_globals.h"
 #include "match/state/online_session.h"
@@ -44,6 +45,14 @@ std::vector<uint8_t> Bytes(const SGamePacket& p)
     return std::vector<uint8_t>(p.begin(), p.end());
 }
 
+// The reason the room's session was ended with (-1: not ended); the room installs the ending.
+int32_t g_EndMatchSessionReason = -1;
+
+void NoteSessionEnd(bool, int32_t, int32_t reason)
+{
+    g_EndMatchSessionReason = reason;
+}
+
 class RoomMessages : public matchtest::MatchTest {
 protected:
     void SetUp() override
@@ -54,6 +63,7 @@ protected:
         b = std::make_unique<testsupport::CMessagePeer>(952, "Bo");
         g_RoomLink = SRoomLink();
         g_EndMatchSessionReason = -1;
+        Match_SetRoomSessionCalls(nullptr, NoteSessionEnd, nullptr);
         g_ChatSystemLines.clear();
         g_LobbyMembers.assign(8, SLobbyMember());
     }
@@ -62,6 +72,7 @@ protected:
         b.reset();
         a.reset();
         g_RoomLink = SRoomLink();
+        Match_SetRoomSessionCalls(nullptr, nullptr, nullptr);
         testsupport::EndOnlineSession();
         MatchTest::TearDown();
     }

@@ -55,7 +55,7 @@ protected:
         b = std::make_unique<testsupport::CMessagePeer>(972, "Bo");
         g_RoomLink = SRoomLink();
         g_SpectatorJoin = SSpectatorJoin();
-        g_EndMatchSessionReason = -1;
+        g_Room.leaveReason = -1;
         g_ChatSystemLines.clear();
         g_LobbyMembers.assign(8, SLobbyMember());
         g_RoomIsPrivate = 0;
@@ -367,10 +367,10 @@ TEST_F(OnlineRoomPage, ASilentHostEndsTheMembersSession)
     Member();
     g_FrameTickCount += 39999;
     Idle();
-    EXPECT_EQ(g_EndMatchSessionReason, -1);
+    EXPECT_EQ(g_Room.leaveReason, -1);
     g_FrameTickCount += 1;
     Idle();
-    EXPECT_EQ(g_EndMatchSessionReason, 3);
+    EXPECT_EQ(g_Room.leaveReason, 3);
 }
 
 TEST_F(OnlineRoomPage, TheLobbyOwnerHandsTheLobbyToTheHostEveryHundredUpdates)

@@ -72,7 +72,7 @@ TEST_F(CratePrizeRolls, TheUnitCardCrateIsEmptyOnceAllTwelveAreOwned)
 {
     g_SaveData.OwnedCards.clear();
     g_SaveData.StageProgress.clear();
-    g_CampaignFlowState[1] = 0;
+    g_CampaignNewMarks[1] = 0;
     for (int i = 0; i < 12; ++i) {
         ASSERT_EQ(Shop_RollCratePrize(true, 3), CRATE_PRIZE_UNIT_CARD) << i;
         const int32_t card = g_CrateLastPrize;
@@ -82,7 +82,7 @@ TEST_F(CratePrizeRolls, TheUnitCardCrateIsEmptyOnceAllTwelveAreOwned)
     }
     EXPECT_EQ(Shop_RollCratePrize(true, 3), CRATE_PRIZE_NONE);
     EXPECT_EQ(g_CrateLastPrize, -1);
-    EXPECT_EQ(g_CampaignFlowState[1], 1) << "card 50 opens its campaign";
+    EXPECT_EQ(g_CampaignNewMarks[1], 1) << "card 50 opens its campaign";
     EXPECT_TRUE(Game_HasStageProgress(201));
 }
 

@@ -112,14 +112,14 @@ TEST_F(ShopPurchaseGrants, TheFirstUnitCardOpensItsCampaign)
 {
     g_SaveData.OwnedCards.clear();
     g_SaveData.StageProgress.clear();
-    g_CampaignFlowState[1] = 0;
+    g_CampaignNewMarks[1] = 0;
     g_SaveData.Stars = 5000;
     Buy(50);
     EXPECT_EQ(g_ShopState, SHOP_STATE_CARD_REVEAL);
     EXPECT_EQ(g_ShopRevealCardId, 50);
     EXPECT_TRUE(g_ShopRevealCardIsNew);
     EXPECT_TRUE(Game_HasStageProgress(201));
-    EXPECT_EQ(g_CampaignFlowState[1], 1);
+    EXPECT_EQ(g_CampaignNewMarks[1], 1);
     EXPECT_EQ(g_SaveData.Stars, 3800);
 }
 
