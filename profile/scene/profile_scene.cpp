@@ -42,7 +42,9 @@ const int32_t g_ProfileTabHelpLines[kProfileTabs] = {37, 38, 39, 40, 41, 42};
 namespace {
 
 constexpr uint32_t kTabOther = 0xFFB4B4B4u;
-constexpr uint32_t kCaptionGrey = 0xFF606060u;
+// Captions are light, as on every deep skin of system/ui_buttons (frontend/ui/shared_label_buttons.cpp):
+// a 0x606060 caption does not read on them.
+constexpr uint32_t kCaptionLight = 0xFFFFFFFFu;
 
 void SetUpTabButtons()
 {
@@ -58,7 +60,7 @@ void SetUpTabButtons()
         b.SetHoverHighlight(false);
         b.SetHoverShift(true, 1.0f, 0.0f, 0.0f);
         b.SetCaptionFollowsScale(false);
-        b.SetCaptionColor(kCaptionGrey);
+        b.SetCaptionColor(kCaptionLight);
         b.SetScale(small ? 0.7f : 0.85f);
         b.SetPosition(70.0f, float(g_ResolutionHeight / 2) + b.GetHeight() / 2.0f + 5.0f);
         b.SetColor(t == p.tab ? 0xFFFFFFFFu : kTabOther);
@@ -84,7 +86,7 @@ void SetUpBackButton()
 {
     CQZALabelButton& b = g_ProfileBackButton;
     b = CQZALabelButton();
-    b.SetCaptionColor(kCaptionGrey);
+    b.SetCaptionColor(kCaptionLight);
     b.SetSkin(0);
     b.SetFont(g_FontSystemLarger);
     b.SetCaptionById(603);
