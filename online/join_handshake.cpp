@@ -284,6 +284,14 @@ void Net_HandleJoinRequests(int kind)
     ServeOneRequest(kind);
 }
 
+void Net_ForgetPendingJoins()
+{
+    if (ISteamServices* s = Running())
+        for (const SPendingJoin& p : s_PendingJoins)
+            s->EndAuthSession(p.peer);
+    s_PendingJoins.clear();
+}
+
 void Net_FinishJoinAuthentications(int kind)
 {
     uint64_t peer = 0;
