@@ -378,6 +378,22 @@ TEST_F(LobbyListPage, TheDefaultNameIsThePersonaNameUnlessItIsTooLong)
     }
 }
 
+// Preparing the lobby fields after a session closed reads the player's online record again.
+TEST_F(LobbyListPage, PreparingTheFieldsReadsTheOnlineRecordAgain)
+{
+    testsupport::SetTestStat(3, 17);
+    testsupport::SetTestStat(5, 40);
+    testsupport::SetTestStat(6, 9);
+    g_OnlineRecordRead = 0;
+    g_OnlineLevel = g_OnlineGames = g_OnlineWins = 0;
+    Net_PrepareLobbySettings();
+    EXPECT_EQ(g_OnlineRecordRead, 1);
+    EXPECT_EQ(g_OnlineLevel, 17);
+    EXPECT_EQ(g_OnlineGames, 40);
+    EXPECT_EQ(g_OnlineWins, 9);
+    g_OnlineRecordRead = 0;
+}
+
 // The speed a room starts with: the one chosen for the last room of this run, or before any the
 // player's game-speed setting; field events are off in co-op.
 TEST_F(LobbyListPage, RestoredFieldsTakeTheSpeedSettingUntilARoomChoseOne)
