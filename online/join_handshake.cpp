@@ -16,6 +16,7 @@
 #include "online/player_slot_block.h"
 #include "online/room_messages.h"
 #include "online/steam/game_packet_transport.h"
+#include "online/steam/lobby_data_values.h"
 #include "online/steam/session_packets.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_types.h"
@@ -125,8 +126,8 @@ void FillJoiner(int record, int kind, const uint8_t* request, uint64_t sender)
     ISteamServices* s = Running();
     m.name = s ? s->GetPersonaNameOf(sender) : std::string();
     m.level = Match_GetLeS16(request + kLevelAt);
-    m.onlineGames = Match_GetLeU16(request + 110);
-    m.onlineWins = Match_GetLeU16(request + 112);
+    m.onlineGames = Net_ClampOnlineRecordValue(Match_GetLeU16(request + 110));
+    m.onlineWins = Net_ClampOnlineRecordValue(Match_GetLeU16(request + 112));
     std::memcpy(m.nameCode, request + 16, sizeof m.nameCode);
     m.lastHeardTime = now;
     if (kind == kRoomJoin) {
@@ -281,6 +282,14 @@ void Net_HandleJoinRequests(int kind)
     if (!g_IsMatchHost || (kind != kRoomJoin && kind != kInMatchJoin))
         return;
     ServeOneRequest(kind);
+}
+
+void Net_ForgetPendingJoins()
+{
+    if (ISteamServices* s = Running())
+        for (const SPendingJoin& p : s_PendingJoins)
+            s->EndAuthSession(p.peer);
+    s_PendingJoins.clear();
 }
 
 void Net_FinishJoinAuthentications(int kind)

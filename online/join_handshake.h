@@ -55,6 +55,9 @@ enum EJoinResult : uint8_t {
 void Net_HandleJoinRequests(int kind);
 // Completes the first join whose authentication answered or timed out.
 void Net_FinishJoinAuthentications(int kind);
+// Forgets the joins still waiting for their authentication and ends their checks (the session
+// that heard them closed).
+void Net_ForgetPendingJoins();
 // Fills the accepted joiner's reply, sends it and announces the member; a refusal decided by the
 // authentication is sent and the record freed.
 void Net_SendJoinReply(int record, int kind);

@@ -44,5 +44,11 @@ void LobbyList_CreateLobby()
     m.petId = g_SaveData.SelectedPet;
     g_HostMemberIndex = 0;
     g_HostSteamId = m.steamId;
-    Room_ReadOnlineRecord();
+    g_JoinAttempt = 0;
+    // The host's own record shows its online record to every joiner.
+    if (Room_ReadOnlineRecord()) {
+        m.level = g_OnlineLevel;
+        m.onlineGames = g_OnlineGames;
+        m.onlineWins = g_OnlineWins;
+    }
 }

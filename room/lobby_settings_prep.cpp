@@ -3,6 +3,7 @@
 #include "engine/utf8.h"
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
+#include "online/session_members.h"
 #include "online/steam/steam_services.h"
 #include "room/room_settings_page.h"
 #include "room/room_text_field.h"
@@ -65,4 +66,7 @@ void Net_PrepareLobbySettings()
 {
     Net_RestoreLobbyFields();
     Net_MakeDefaultLobbyName();
+    // A closed session forgot the player's online record: read it again for the next room.
+    if (Net_IsSteamAvailable() && !g_OnlineRecordRead)
+        Room_ReadOnlineRecord();
 }

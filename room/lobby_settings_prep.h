@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// Net_RestoreLobbyFields, then Net_MakeDefaultLobbyName.
+// Net_RestoreLobbyFields, then Net_MakeDefaultLobbyName, then the player's online record when it
+// has not been read since the last session closed.
 void Net_PrepareLobbySettings();
 // The name and password fields from the remembered settings (empty without), the game speed, and
 // the events choice (off in co-op).

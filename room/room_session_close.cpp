@@ -6,6 +6,7 @@
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "match/state/player_records.h"
+#include "online/join_handshake.h"
 #include "online/session_members.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
@@ -22,6 +23,8 @@ void Room_CloseOnlineSession()
         if (g_IsMatchHost)
             g_SteamNetwork->ClearPeerAuths();
     }
+    // A joiner whose ticket was still being checked asks the next room afresh.
+    Net_ForgetPendingJoins();
     if (s && !g_IsMatchHost && g_AuthTicket != 0)
         s->CancelAuthTicket(g_AuthTicket);
     g_AuthTicket = 0;

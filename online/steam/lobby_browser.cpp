@@ -64,8 +64,12 @@ void CQZASteamLobbyBrowser::RequestLobbyList()
     requestInProgress = true;
     dataPending = false;
     listState = 1;
+    // A request without a search of its own lists every room, even while an earlier search still
+    // waits for a room's data.
     if (m_SearchFilter)
         s->AddLobbyListStringFilter("searchname", searchText, SteamCompareEqual);
+    else
+        searchText.clear();
     m_SearchFilter = false;
     s->AddLobbyListDistanceFilter(kWorldwide);
     s->AddLobbyListResultCountFilter(kLobbyListResults);

@@ -145,16 +145,21 @@ TEST_F(JoinHandshake, AnAcceptedJoinerWatchesAsASpectatorAndGetsTheSnapshotAtThe
     EXPECT_EQ(g_OnlineMatchNotice.kind, 10);
 }
 
-// A level past the last one the game raises its statistic to is taken as that last level.
+// A level past the last one the game raises its statistic to is taken as that last level; games
+// and wins past what four digits show are taken as 9999.
 TEST_F(JoinHandshake, AJoinersLevelPastTheLastIsTakenAsTheLast)
 {
     std::vector<uint8_t> request = Request();
     Match_PutLe16(request.data() + 108, 1234);
+    Match_PutLe16(request.data() + 110, 65000);
+    Match_PutLe16(request.data() + 112, 10000);
     Match_PutLe32(request.data() + 140, 8002);
     const std::vector<uint8_t> reply = Join(request);
     ASSERT_EQ(reply.size(), kJoinReplyBytes);
     EXPECT_EQ(reply[4], JoinAccepted);
     EXPECT_EQ(g_LobbyMembers[4].level, 999);
+    EXPECT_EQ(g_LobbyMembers[4].onlineGames, 9999);
+    EXPECT_EQ(g_LobbyMembers[4].onlineWins, 9999);
     EXPECT_EQ(g_LobbyMembers[4].petId, 8002);
 }
 

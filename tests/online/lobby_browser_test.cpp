@@ -1,6 +1,7 @@
 // The lobby browser on the embedded backend, with scripted hosts publishing their rooms' data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -115,6 +116,22 @@ TEST_F(LobbyBrowser, SearchMatchesTheLowerCaseNameExactly)
     EXPECT_TRUE(m_Browser->entries.empty());
     Refresh();
     EXPECT_EQ(m_Browser->entries.size(), 2u) << "the next refresh looks for every room again";
+}
+
+// A search whose rooms still wait for their data does not filter the plain refresh after it.
+TEST_F(LobbyBrowser, ARefreshAfterASearchStillWaitingListsEveryRoom)
+{
+    Host(900, Room("Harbour"));
+    Host(901, RoomData{{"searchname", "harbour"}});
+    Host(902, Room("Other"));
+    m_Browser->SetSearch("harbour");
+    Refresh();
+    ASSERT_EQ(m_Browser->entries.size(), 2u);
+    ASSERT_TRUE(m_Browser->dataPending) << "the half-published room waits for its data";
+    Refresh();
+    const std::vector<std::string> names = Names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Other"), names.end());
+    EXPECT_EQ(m_Browser->searchText, "");
 }
 
 TEST_F(LobbyBrowser, FriendsRoomsComeFirstAndOnce)

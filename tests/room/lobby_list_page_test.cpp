@@ -11,12 +11,14 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
+#include "online/session_members.h"
 #include "online/steam/lobby_browser.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "platform/steam/service_core.h"
 #include "room/lobby_list_page.h"
 #include "room/lobby_list_sort.h"
+#include "room/lobby_settings_prep.h"
 #include "room/room_settings_page.h"
 #include "room/room_text_field_input.h"
 #include "shell/base/settings_record.h"
@@ -311,6 +313,10 @@ TEST_F(LobbyListPage, TheNoticeSaysWhyAndItsOkRefreshes)
 
 TEST_F(LobbyListPage, CreateMakesThisMachineTheRoomsHost)
 {
+    testsupport::SetTestStat(3, 12);
+    testsupport::SetTestStat(5, 30);
+    testsupport::SetTestStat(6, 7);
+    g_JoinAttempt = 4321;
     Click(LOBBY_LIST_CREATE);
     EXPECT_EQ(g_Room.state, ROOM_TO_RULES);
     ASSERT_EQ(g_LobbyMembers.size(), 8u);
@@ -321,6 +327,10 @@ TEST_F(LobbyListPage, CreateMakesThisMachineTheRoomsHost)
     EXPECT_EQ(g_HostMemberIndex, 0);
     EXPECT_EQ(g_HostSteamId, g_LobbyMembers[0].steamId);
     EXPECT_EQ(g_Players[0].controllerKind, 1);
+    EXPECT_EQ(g_LobbyMembers[0].level, 12);
+    EXPECT_EQ(g_LobbyMembers[0].onlineGames, 30);
+    EXPECT_EQ(g_LobbyMembers[0].onlineWins, 7);
+    EXPECT_EQ(g_JoinAttempt, 0);
     EXPECT_EQ(s_Effects, std::vector<int>{20});
 }
 
@@ -366,6 +376,22 @@ TEST_F(LobbyListPage, TheDefaultNameIsThePersonaNameUnlessItIsTooLong)
         Net_MakeDefaultLobbyName();
         EXPECT_EQ(g_Room.lobbyNameField.text, expected) << persona;
     }
+}
+
+// Preparing the lobby fields after a session closed reads the player's online record again.
+TEST_F(LobbyListPage, PreparingTheFieldsReadsTheOnlineRecordAgain)
+{
+    testsupport::SetTestStat(3, 17);
+    testsupport::SetTestStat(5, 40);
+    testsupport::SetTestStat(6, 9);
+    g_OnlineRecordRead = 0;
+    g_OnlineLevel = g_OnlineGames = g_OnlineWins = 0;
+    Net_PrepareLobbySettings();
+    EXPECT_EQ(g_OnlineRecordRead, 1);
+    EXPECT_EQ(g_OnlineLevel, 17);
+    EXPECT_EQ(g_OnlineGames, 40);
+    EXPECT_EQ(g_OnlineWins, 9);
+    g_OnlineRecordRead = 0;
 }
 
 // The speed a room starts with: the one chosen for the last room of this run, or before any the

@@ -22,6 +22,7 @@
 #include "online/player_slot_block.h"
 #include "online/room_settings_block.h"
 #include "online/session_members.h"
+#include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
@@ -29,6 +30,7 @@
 #include "room/lobby_list_page.h"
 #include "room/room_joining.h"
 #include "room/room_member_lists.h"
+#include "room/room_session_close.h"
 #include "room/room_text_field_input.h"
 #include "shell/base/frame_globals.h"
 #include "shell/save_data.h"
@@ -279,6 +281,32 @@ TEST_F(RoomJoinHost, TheTicketsCheckDecides)
     EXPECT_EQ(reply[4], JoinBadTicket);
     EXPECT_EQ(g_LobbyMembers[1].steamId, 0u);
     EXPECT_EQ(g_Players[1].controllerKind, 0);
+}
+
+// A join still waiting for its ticket's check when the host closed its room does not hold the
+// joiner out of the host's next room.
+TEST_F(RoomJoinHost, AJoinWaitingWhenTheRoomClosedIsForgotten)
+{
+    ASSERT_TRUE(joiner->Send(Self(), Request(*joiner), kJoinRequestChannel));
+    uint32_t size = 0;
+    for (int i = 0; i < 10 && !Net_IsGamePacketAvailable(&size, kJoinRequestChannel); ++i)
+        Net_RunSteamCallbacks();
+    ASSERT_EQ(size, kJoinRequestBytes);
+    Net_HandleJoinRequests(1);
+    Room_CloseOnlineSession();
+    Net_RunSteamCallbacks();
+
+    LobbyList_CreateLobby();
+    m_Network->ResetLobbyState();
+    m_Network->CreateLobby();
+    Net_RunSteamCallbacks();
+    lobby = m_Network->GetLobbyId();
+    ASSERT_NE(lobby, 0u);
+    ASSERT_TRUE(joiner->Join(lobby));
+    joiner->Pump();
+    const std::vector<uint8_t> reply = Join(*joiner, Request(*joiner));
+    ASSERT_EQ(reply.size(), kJoinReplyBytes);
+    EXPECT_EQ(reply[4], JoinAccepted);
 }
 
 // ---- The joiner's side ----------------------------------------------------------------------
