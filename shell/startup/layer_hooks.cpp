@@ -28,6 +28,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/startup/figure_pets.h"
 #include "shell/startup/match_view_hooks.h"
+#include "shop/shop_item_window_build.h"
 #include "shop/shop_scene.h"
 #include "sound/character_voices.h"
 
@@ -118,6 +119,7 @@ void Game_InstallLayerHooks()
     Evt_SetCardSelectLooks(CardSelectLooks());
 
     g_ShopScreenCalls.setHelpLine = [](int line) { Menu_SetHelpLine(line, -1); };
+    Shop_InstallItemWindowCalls();
 
     Game_InstallMatchViewHooks();
     Room_InstallCoopRoomLink();
