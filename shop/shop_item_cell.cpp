@@ -31,7 +31,7 @@ int Trunc(float v)
 void Blit(CTexture* texture, int l, int t, int r, int b, int sl, int st, int sr, int sb)
 {
     if (texture)
-        texture->DrawRectInclusive(l, t, r, b, 0.0f, sl, st, sr, sb, kWhite, 0);
+        texture->DrawRectInclusive(l, t, r, b, 0.0f, sl, st, sr, sb, kWhite, BLEND_ALPHA);
 }
 
 struct SFrameKind {
@@ -207,8 +207,11 @@ void CShopItemWindowItem::Draw(int cx, int cy)
         Blit(g_ShopRowBackgroundHalloween, p0l, pt, p0r, pb, 0, 0, 127, 127);
     else if (item.HasCategory(SHOP_CATEGORY_WINTER))
         Blit(g_ShopRowBackgroundChristmas, p0l, pt, p0r, pb, 0, 0, 127, 127);
-    else
+    else {
+        Eng_Begin2DDraw(BLEND_ALPHA);
         Eng_FillRect(p0l, pt, p0r, pb, kWhite);
+        Eng_End2DDraw();
+    }
 
     const int p1l = cx - Trunc(float(kind.halfPicture) * s), p1r = cx + Trunc(float(kind.halfPicture) * s);
     if (item.image && item.image->kind == 0 && item.image->loaded)

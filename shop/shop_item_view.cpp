@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/debug_log.h"
+#include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "shell/base/display_state.h"
 #include "shop/currency_window.h"
@@ -229,9 +230,9 @@ void CShopItemWindowItemView::Draw()
         if (!g_ShopSystemTexture)
             return;
         g_ShopSystemTexture->DrawRectInclusive(ax - hw + 4, ay - hh + 4, ax + hw + 4, ay + hh + 4, 0.0f, sl, 270,
-                                               sl + 119, 305, 0x40000000u, 0);
+                                               sl + 119, 305, 0x40000000u, BLEND_ALPHA);
         g_ShopSystemTexture->DrawRectInclusive(ax - hw, ay - hh, ax + hw, ay + hh, 0.0f, sl, 270, sl + 119, 305,
-                                               hovered ? 0xFFFFFFFFu : 0xFF7F7F7Fu, 0);
+                                               hovered ? 0xFFFFFFFFu : 0xFF7F7F7Fu, BLEND_ALPHA);
     };
     if (m_Page > 0)
         arrow(centre - lw / 2 - 10 - hw, 0, m_Hover == 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "shell/interface_sheets.h"
@@ -319,10 +320,10 @@ void CShopItemWindow::Draw()
         Text_DrawRightAligned(*text, x, y, 0.0f, 0xFFFFFFFFu, false, false);
         const int bx = x - 20 - text->width;
         if (g_OptionsSheet) {
-            g_OptionsSheet->DrawRectInclusive(bx - 11, y + 4, bx + 11, y + 28, 0.0f, 7, 760, 28, 783, 0xFFFFFFFFu, 0);
+            g_OptionsSheet->DrawRectInclusive(bx - 11, y + 4, bx + 11, y + 28, 0.0f, 7, 760, 28, 783, 0xFFFFFFFFu, BLEND_ALPHA);
             if (!m_Hidden.empty())
                 g_OptionsSheet->DrawRectInclusive(bx - 9, y - 3, bx + 21, y + 27, 0.0f, 720, 500, 749, 529,
-                                                  0xFFFFFFFFu, 0);
+                                                  0xFFFFFFFFu, BLEND_ALPHA);
         }
     }
 }

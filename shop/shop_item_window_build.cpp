@@ -2,6 +2,8 @@
 
 #include "shell/base/display_state.h"
 #include "shell/community_flags.h"
+#include "shell/interface_sheets.h"
+#include "shop/currency_window.h"
 #include "shop/shop_scene.h"
 #include "shop/shop_texts.h"
 #include "shop/shop_window_setup.h"
@@ -20,6 +22,12 @@ void RebuildRowLabels()
 
 void Shop_BuildItemWindow()
 {
+    // The shop's sheets are loaded with the interface sheets: system, reveal, autumn and winter.
+    if (g_ShopSheets.size() == 4) {
+        g_ShopSystemTexture = g_ShopSheets[0];
+        g_ShopRowBackgroundHalloween = g_ShopSheets[2];
+        g_ShopRowBackgroundChristmas = g_ShopSheets[3];
+    }
     const SShopRect box = Shop_GetItemWindowRect(g_ResolutionWidth, g_ResolutionHeight);
     g_ShopItemWindow = std::make_unique<CShopItemWindow>(g_ShopItems, &g_ShopInput);
     g_ShopItemWindow->SetRect(box.left, box.top, box.right, box.bottom);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/tooltip.h"
 #include "shell/base/display_state.h"
@@ -160,12 +161,12 @@ void CShopItemWindowHeader::Draw()
                 const int lift = m_Hover == 0 ? 2 : 0;
                 const int l = cx - w / 2 + p / 2 + 11;
                 g_ShopSystemTexture->DrawRectInclusive(l, cy - 5 - lift, l + 18, cy + 15 - lift, 0.0f, 406, 231, 423,
-                                                       250, 0xFFFFFFFFu, 0);
+                                                       250, 0xFFFFFFFFu, BLEND_ALPHA);
             } else if (j == m_ShownCount - 1) {
                 const int lift = m_Hover == 1 ? 2 : 0;
                 const int r = cx + w / 2 - p / 2 - 11;
                 g_ShopSystemTexture->DrawRectInclusive(r - 18, cy - 5 - lift, r, cy + 15 - lift, 0.0f, 428, 231, 445,
-                                                       250, 0xFFFFFFFFu, 0);
+                                                       250, 0xFFFFFFFFu, BLEND_ALPHA);
             }
         }
         if (index >= 0 && index < count) {
