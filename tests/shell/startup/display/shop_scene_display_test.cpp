@@ -49,6 +49,9 @@ protected:
         }
         g_ShopItems[1].stock = 0;          // owned
         g_ShopItems[2].requiredLevel = 12; // a level badge
+        g_ShopItems.push_back(g_ShopItems[0]);
+        g_ShopItems.back().id = 50; // a card, on the cards tab
+        g_ShopItems.back().categories = {SHOP_CATEGORY_CARDS};
         g_ShopState = SHOP_STATE_BROWSING;
         g_ShopSelectedIndex = -1;
         Shop_BuildItemWindow();
@@ -115,6 +118,49 @@ TEST_P(ShopSceneDisplay, ShopMisc)
     const int lx = level.right - int(16 * s), ly = level.top + int(10 * s);
     EXPECT_GT(Count(lx - int(10 * s), lx + int(10 * s), ly, kBadge, 40), 0) << std::hex << Rgb(lx, ly);
     EXPECT_EQ(Count(cells[3].right - int(26 * s), cells[3].right - int(6 * s), ly, kBadge, 40), 0);
+}
+
+// A die's confirmation on its green banner, the buttons 60 px lower than for a card; then the card
+// reveal, which hides the pointer while the card flies, and the shown card's rosette and NEW burst.
+TEST_P(ShopSceneDisplay, ShopConfirmAndReveal)
+{
+    const int W = GetParam().w, H = GetParam().h, cx = W / 2, cy = H / 2;
+    g_ShopState = SHOP_STATE_CONFIRMING;
+    g_ShopStateFrames = 30;
+    g_ShopSelectedIndex = 4;
+    Shop_DrawScene();
+    Capture("_card");
+    const uint32_t cardButton = Rgb(cx - 120, cy + 180);
+    g_ShopSelectedIndex = 0; // dice 1000
+    Shop_DrawScene();
+    Capture("_dice");
+    // The banner's upper part in green at cy - 60, its grey lines at cy - 120 and cy + 120.
+    EXPECT_TRUE(Near(Rgb(8, cy - 60), 0xC0FFC0, 6)) << std::hex << Rgb(8, cy - 60);
+    EXPECT_TRUE(Near(Rgb(8, cy - 120), 0x646464, 6)) << std::hex << Rgb(8, cy - 120);
+    EXPECT_TRUE(Near(Rgb(8, cy + 120), 0x646464, 6)) << std::hex << Rgb(8, cy + 120);
+    EXPECT_FALSE(Near(Rgb(8, cy + 126), 0x646464, 6));
+    EXPECT_TRUE(Near(Rgb(cx - 120, cy + 240), cardButton, 8))
+        << std::hex << Rgb(cx - 120, cy + 240) << " " << cardButton;
+    EXPECT_FALSE(Near(Rgb(cx - 120, cy + 180), cardButton, 8));
+
+    g_ShopSelectedIndex = 4;
+    g_ShopRevealCardId = 50;
+    g_ShopRevealCardIsNew = true;
+    g_ShopFrameCounter = 120;
+    g_ShopState = SHOP_STATE_CARD_SHOWN;
+    Shop_DrawScene();
+    Capture("_shown");
+    const uint32_t withPointer = Rgb(3, 8);
+    // The rosette into (cx + 120, cy - 220)-(cx + 320, cy - 20); the burst's red around its word.
+    EXPECT_FALSE(Near(Rgb(cx + 220, cy - 134), Rgb(8, cy - 134), 20)) << std::hex << Rgb(cx + 220, cy - 134);
+    const int bx = H < 700 ? cx - 220 : cx - 343, by = H < 700 ? cy - 170 : cy - 231;
+    const SPixel burst = At(bx - 45, by);
+    EXPECT_GT(int(burst.r), int(burst.g) + 60) << int(burst.r) << " " << int(burst.g);
+    g_ShopState = SHOP_STATE_CARD_REVEAL;
+    g_ShopStateFrames = 10;
+    Shop_DrawScene();
+    Capture("_flying");
+    EXPECT_FALSE(Near(Rgb(3, 8), withPointer, 10)) << "no pointer while the card flies";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopSceneDisplay, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),
