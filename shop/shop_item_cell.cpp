@@ -5,6 +5,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "shell/game_utils.h"
+#include "shell/interface_sheets.h"
 #include "shop/currency_window.h"
 #include "shop/pet_graphics_stub.h"
 #include "shop/shop_item_cells.h"
@@ -32,6 +33,15 @@ void Blit(CTexture* texture, int l, int t, int r, int b, int sl, int st, int sr,
 {
     if (texture)
         texture->DrawRectInclusive(l, t, r, b, 0.0f, sl, st, sr, sb, kWhite, BLEND_ALPHA);
+}
+
+// The shop's sheets as loaded with the interface sheets, for cells drawn outside the shop too
+// (the unlock notices): system, reveal, autumn, winter.
+CTexture* ShopSheet(CTexture* set, size_t index)
+{
+    if (set)
+        return set;
+    return g_ShopSheets.size() == 4 ? g_ShopSheets[index] : nullptr;
 }
 
 struct SFrameKind {
@@ -200,13 +210,14 @@ void CShopItemWindowItem::Draw(int cx, int cy)
     const int W = size.x, H = size.y;
     const int top = cy - H / 2;
     const SFrameKind kind = FrameFor(item.cellWidth);
+    CTexture* const sheet = ShopSheet(g_ShopSystemTexture, 0);
 
     const int p0l = cx - Trunc(65 * s), p0r = cx + Trunc(65 * s);
     const int pt = top + Trunc(6 * s), pb = top + Trunc(136 * s);
     if (item.HasCategory(SHOP_CATEGORY_AUTUMN))
-        Blit(g_ShopRowBackgroundHalloween, p0l, pt, p0r, pb, 0, 0, 127, 127);
+        Blit(ShopSheet(g_ShopRowBackgroundHalloween, 2), p0l, pt, p0r, pb, 0, 0, 127, 127);
     else if (item.HasCategory(SHOP_CATEGORY_WINTER))
-        Blit(g_ShopRowBackgroundChristmas, p0l, pt, p0r, pb, 0, 0, 127, 127);
+        Blit(ShopSheet(g_ShopRowBackgroundChristmas, 3), p0l, pt, p0r, pb, 0, 0, 127, 127);
     else {
         Eng_Begin2DDraw(BLEND_ALPHA);
         Eng_FillRect(p0l, pt, p0r, pb, kWhite);
@@ -220,7 +231,7 @@ void CShopItemWindowItem::Draw(int cx, int cy)
     if (pet != -1)
         Shop_DrawPetIconById(pet, p1l, pt, p1r, pb, 1.5f, 1.5f);
 
-    Blit(g_ShopSystemTexture, cx - W / 2, top, cx + W / 2, cy + H / 2, m_FrameSource.left, m_FrameSource.top,
+    Blit(sheet, cx - W / 2, top, cx + W / 2, cy + H / 2, m_FrameSource.left, m_FrameSource.top,
          m_FrameSource.right, m_FrameSource.bottom);
     if (item.noBadges)
         return;
@@ -233,9 +244,9 @@ void CShopItemWindowItem::Draw(int cx, int cy)
     const int D = Round(26 * s);
     const int mx = cx - W / 2 + Trunc(20 * s), my = top + Trunc(20 * s);
     if (!item.unlocked)
-        Blit(g_ShopSystemTexture, mx - D, my - D, mx + D, my + D, 404, 311, 455, 362);
+        Blit(sheet, mx - D, my - D, mx + D, my + D, 404, 311, 455, 362);
     else if (item.stock == 0)
-        Blit(g_ShopSystemTexture, mx - D, my - D, mx + D, my + D, 456, 311, 507, 362);
+        Blit(sheet, mx - D, my - D, mx + D, my + D, 456, 311, 507, 362);
 
     if (item.currency != -1) {
         static const SIntRect kIcons[4] = {
@@ -246,14 +257,14 @@ void CShopItemWindowItem::Draw(int cx, int cy)
         // The event currencies' icons are the events' own pictures; without them no icon shows.
         if (item.currency >= 0 && item.currency < 4) {
             const SIntRect& src = kIcons[item.currency];
-            Blit(g_ShopSystemTexture, ix - g, py - g, ix + g, py + g, src.left, src.top, src.right, src.bottom);
+            Blit(sheet, ix - g, py - g, ix + g, py + g, src.left, src.top, src.right, src.bottom);
         }
         Text_Draw(m_PriceLabel, ix + g + Trunc(4 * s), py - m_PriceLabel.height / 2, 0.0f, kWhite, false, false);
     }
 
     const int lx = cx + W / 2 - Trunc(16 * s), ly = top + Trunc(10 * s);
     if (item.requiredLevel > 0) {
-        Blit(g_ShopSystemTexture, lx - Trunc(12 * s), ly - Trunc(8 * s), lx + Trunc(12 * s), ly + Trunc(8 * s), 238,
+        Blit(sheet, lx - Trunc(12 * s), ly - Trunc(8 * s), lx + Trunc(12 * s), ly + Trunc(8 * s), 238,
              480, 261, 495);
         const int d = Round(24 * s), step = Trunc(0.65f * float(d));
         const int n = Game_CountDigits(item.requiredLevel);
@@ -261,12 +272,12 @@ void CShopItemWindowItem::Draw(int cx, int cy)
         int left = lx + Trunc(3 * s) - (d / 2) * (n - 1) + ((n - 1) * d) / 2 - d / 2;
         for (int k = 1; k <= n; ++k, left -= step) {
             const int g = Game_GetDigit(item.requiredLevel, k);
-            Blit(g_ShopSystemTexture, left, rowY - d / 2, left + d, rowY - d / 2 + d, 24 * g + 24, 457, 24 * g + 47,
+            Blit(sheet, left, rowY - d / 2, left + d, rowY - d / 2 + d, 24 * g + 24, 457, 24 * g + 47,
                  480);
         }
     } else if (item.needsLevel) {
         const int half = Round(54 * s * 0.7f) / 2;
         const int by = top + Trunc(10 * s) + Trunc(8 * s);
-        Blit(g_ShopSystemTexture, lx - half, by - half, lx + half, by + half, 120, 337, 173, 390);
+        Blit(sheet, lx - half, by - half, lx + half, by + half, 120, 337, 173, 390);
     }
 }
