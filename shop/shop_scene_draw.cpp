@@ -313,7 +313,33 @@ void Shop_DrawScene()
     Eng_EndScene();
 }
 
+bool Shop_IsExitButtonHovered()
+{
+    CQZALabelButton* button = Menu_GetSharedLabelButton(62);
+    if (!button)
+        return false;
+    int x = 0, y = 0;
+    Shop_GetExitButtonCentre(x, y);
+    button->SetPosition(float(x), float(y));
+    button->SetScale(1.4f, 1.4f, 1.0f);
+    return button->HitTest(true);
+}
+
+bool Shop_IsErrorOkClicked(const SInputState& input)
+{
+    CQZALabelButton* button = Menu_GetSharedLabelButton(63);
+    if (!button)
+        return false;
+    const SScreen s = Screen();
+    button->SetPosition(float(s.cx), float(s.cy + 190));
+    button->SetScale(1.1f, 1.1f, 1.0f);
+    button->Update(input);
+    return button->IsClicked();
+}
+
 void Shop_InstallSceneDrawing()
 {
     g_ShopScreenCalls.draw = Shop_DrawScene;
+    g_ShopScreenCalls.backButtonHovered = Shop_IsExitButtonHovered;
+    g_ShopScreenCalls.errorOkClicked = Shop_IsErrorOkClicked;
 }

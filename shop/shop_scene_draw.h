@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "shell/base/input_records.h"
+
 // What the drawing needs from the front end, which lies beside the shop; the start-up installs
 // them. Unset calls draw nothing.
 struct SShopDrawCalls {
@@ -27,6 +29,10 @@ void Shop_GetExitButtonCentre(int& x, int& y);
 // The confirmation's buttons: i = 0 confirm, 1 cancel, 60 px lower for the dice items.
 void Shop_GetConfirmButtonCentre(int i, int32_t itemId, int& x, int& y);
 
+// The exit button under the pointer; the error box's OK button clicked with this input.
+bool Shop_IsExitButtonHovered();
+bool Shop_IsErrorOkClicked(const SInputState& input);
+
 void Shop_DrawScene();
-// The scene draws through Shop_DrawScene from now on.
+// The scene draws through Shop_DrawScene and tests its exit and OK buttons from now on.
 void Shop_InstallSceneDrawing();
