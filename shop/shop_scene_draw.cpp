@@ -38,7 +38,6 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kDim = 0xFF7F7F7Fu;
 constexpr uint32_t kBannerPlain = 0xFFFFCF8Au;
 constexpr uint32_t kBannerGreen = 0xFFC0FFC0u;
-constexpr uint32_t kBannerEvent = 0xFF82EA72u;
 constexpr uint32_t kBannerPet = 0xFFFFB7D4u;
 constexpr int kExitIndex = 999;
 
