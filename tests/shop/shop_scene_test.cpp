@@ -343,6 +343,10 @@ TEST_F(ShopScene, ClicksThroughTheListWindowBuyADie)
     ASSERT_EQ(header->GetSelectedTab().GetId(), SHOP_CATEGORY_MISC);
     EXPECT_EQ(g_ShopState, SHOP_STATE_BROWSING);
 
+    // The owned filter on: nothing is owned yet, both cells stay.
+    const SIntRect filter = g_ShopItemWindow->GetFilterBox();
+    Click(filter.right - 5, filter.top + 12);
+    ASSERT_TRUE(g_ShopItemWindow->IsOwnedFilterOn());
     const std::vector<SIntRect> cells = g_ShopItemWindow->GetFocusedView()->GetCellRects();
     ASSERT_EQ(cells.size(), 2u);
     Click((cells[0].left + cells[0].right) / 2, (cells[0].top + cells[0].bottom) / 2);
@@ -355,6 +359,7 @@ TEST_F(ShopScene, ClicksThroughTheListWindowBuyADie)
     EXPECT_EQ(g_SaveData.Stars, 500);
     EXPECT_EQ(g_ShopItems[0].stock, 0);
     EXPECT_EQ(g_ShopState, SHOP_STATE_DICE_SHOWN);
+    EXPECT_EQ(g_ShopItemWindow->GetFocusedView()->GetCellRects().size(), 1u) << "the bought die is hidden";
     Shop_ReleaseItemWindow();
 }
 
