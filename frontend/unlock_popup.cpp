@@ -10,7 +10,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/input_records.h"
 #include "frontend/screen_records.h"
-#include "shop/shop_item_row_stub.h"
+#include "shop/shop_item_cells.h"
 #include "sound/effect_table.h"
 #include "text/font_slots.h"
 
@@ -262,7 +262,7 @@ void Menu_CloseUnlockPopup()
     for (CShopItemWindowItem*& row : s.itemRows) {
         if (!row)
             continue;
-        Shop_ReleaseShopItemImage(row->GetShopItem());
+        Shop_ReleaseShopItemImage(*row->GetShopItem());
         delete row;
         row = nullptr;
     }

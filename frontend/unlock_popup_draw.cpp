@@ -18,7 +18,7 @@
 #include "shell/interface_sheets.h"
 #include "frontend/screen_records.h"
 #include "shop/pet_graphics_stub.h"
-#include "shop/shop_item_row_stub.h"
+#include "shop/shop_item_cells.h"
 #include "text/text_object.h"
 
 namespace {

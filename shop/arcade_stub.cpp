@@ -10,3 +10,12 @@ bool Arcade_IsIdle()
 }
 
 void Arcade_Draw() {}
+
+void Arcade_Update() {}
+
+void Arcade_PlayGreeting() {}
+
+bool Arcade_IsMachineRunning()
+{
+    return false;
+}

@@ -7,3 +7,6 @@ extern bool g_ArcadeStubBusy;
 void Arcade_Open();
 bool Arcade_IsIdle();
 void Arcade_Draw();
+void Arcade_Update();
+void Arcade_PlayGreeting();
+bool Arcade_IsMachineRunning();

@@ -58,3 +58,10 @@ void Shop_DrawPetPreview(int32_t petId, const SFigureRect& destination, int32_t 
     g_LastPetPreview = {petId, destination, variant};
     ++g_PetPreviewCount;
 }
+
+SPetIconRequest g_LastPetIcon;
+
+void Shop_DrawPetIconById(int32_t petId, int left, int top, int right, int bottom, float zoomX, float zoomY)
+{
+    g_LastPetIcon = {petId, left, top, right, bottom, zoomX, zoomY};
+}

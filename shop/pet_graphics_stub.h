@@ -39,3 +39,12 @@ struct SPetPreviewRequest {
 };
 extern SPetPreviewRequest g_LastPetPreview;
 extern int g_PetPreviewCount;
+
+// The shop cell's pet icon: recorded only, until the pet drawing is built.
+struct SPetIconRequest {
+    int32_t petId = -1;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    float zoomX = 0, zoomY = 0;
+};
+extern SPetIconRequest g_LastPetIcon;
+void Shop_DrawPetIconById(int32_t petId, int left, int top, int right, int bottom, float zoomX, float zoomY);

@@ -14,6 +14,7 @@
 #include "shop/crate_prize_rolls.h"
 #include "shop/currency_window.h"
 #include "shop/shop_catalogue.h"
+#include "shop/shop_item_window_build.h"
 #include "sound/effect_table.h"
 
 int32_t g_ShopState = SHOP_STATE_OPENING;
@@ -317,6 +318,9 @@ void Shop_CommitPurchase(bool grantedThroughSteam)
     const int32_t helpLine = Grant(item, grantedThroughSteam);
     if (helpLine >= 0)
         g_ShopHelpLine = helpLine;
+    // With the owned filter on, what was just bought leaves the list at once.
+    if (g_ShopItemWindow)
+        g_ShopItemWindow->RefreshItem(&item);
     if (item.id < 100) {
         RevealCard(item);
         return;

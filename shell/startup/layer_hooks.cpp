@@ -28,7 +28,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/startup/figure_pets.h"
 #include "shell/startup/match_view_hooks.h"
-#include "shop/shop_scene.h"
+#include "shell/startup/shop_screen_hooks.h"
 #include "sound/character_voices.h"
 
 namespace {
@@ -117,7 +117,7 @@ void Game_InstallLayerHooks()
 
     Evt_SetCardSelectLooks(CardSelectLooks());
 
-    g_ShopScreenCalls.setHelpLine = [](int line) { Menu_SetHelpLine(line, -1); };
+    Game_InstallShopScreenHooks();
 
     Game_InstallMatchViewHooks();
     Room_InstallCoopRoomLink();

@@ -320,3 +320,47 @@ TEST_F(ShopScene, OnlyAResultOfOneWithAGrantedItemSucceeds)
 }
 
 } // namespace
+
+#include "shop/shop_item_window_build.h"
+
+namespace {
+
+// The list window itself in the scene: the tab strip's arrow walks to the misc tab, a click on the
+// die's cell opens its confirmation, OK at its lower place pays and shows the die.
+TEST_F(ShopScene, ClicksThroughTheListWindowBuyADie)
+{
+    Stock({1000, 1001});
+    g_SaveData.Stars = 2500;
+    Shop_SetItemPrice(g_ShopItems[0], 100);
+    g_ShopItems[0].price = 2000;
+    Shop_InstallItemWindowCalls();
+    g_ShopScreenCalls.backButtonHovered = [] { return false; };
+    Shop_BuildItemWindow();
+    CShopItemWindowHeader* header = g_ShopItemWindow->GetHeader();
+    const SIntRect last = header->SlotBox(header->GetShownTabCount() - 1);
+    while (header->GetSelectedTab().GetId() != SHOP_CATEGORY_MISC && header->GetSelectedIndex() < 20)
+        Click(last.right - 20, (last.top + last.bottom) / 2);
+    ASSERT_EQ(header->GetSelectedTab().GetId(), SHOP_CATEGORY_MISC);
+    EXPECT_EQ(g_ShopState, SHOP_STATE_BROWSING);
+
+    // The owned filter on: nothing is owned yet, both cells stay.
+    const SIntRect filter = g_ShopItemWindow->GetFilterBox();
+    Click(filter.right - 5, filter.top + 12);
+    ASSERT_TRUE(g_ShopItemWindow->IsOwnedFilterOn());
+    const std::vector<SIntRect> cells = g_ShopItemWindow->GetFocusedView()->GetCellRects();
+    ASSERT_EQ(cells.size(), 2u);
+    Click((cells[0].left + cells[0].right) / 2, (cells[0].top + cells[0].bottom) / 2);
+    ASSERT_EQ(g_ShopState, SHOP_STATE_CONFIRMING);
+    EXPECT_EQ(g_ShopSelectedIndex, 0);
+
+    Click(640 - 120, 360 + 180); // where a card's OK would be: nothing
+    EXPECT_EQ(g_ShopState, SHOP_STATE_CONFIRMING);
+    Click(640 - 120, 360 + 240);
+    EXPECT_EQ(g_SaveData.Stars, 500);
+    EXPECT_EQ(g_ShopItems[0].stock, 0);
+    EXPECT_EQ(g_ShopState, SHOP_STATE_DICE_SHOWN);
+    EXPECT_EQ(g_ShopItemWindow->GetFocusedView()->GetCellRects().size(), 1u) << "the bought die is hidden";
+    Shop_ReleaseItemWindow();
+}
+
+} // namespace

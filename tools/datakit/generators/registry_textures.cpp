@@ -377,6 +377,7 @@ const std::set<std::string> kMadeElsewhere = {
     "system/prepar_pic3", // the rules page's sheet (room_rules_page_art.cpp)
     "system/prepar_pic4", // the match intro's countdown and empty seat (room_intro_art.cpp)
     "system/dialogue", "qzaadd/presentbox2", "ending/roll", // the story's pictures (story_pictures.cpp)
+    "system/shop_system", "shop/bg_hw", "shop/bg_xmas", // the shop's sheet (shop_sheet_pictures.cpp)
 };
 
 // The board's pieces: panels, arrows, bombs, chests, home marks, rings, the centre ornament and

@@ -9,6 +9,7 @@
 #include "tools/datakit/kit.h"
 #include "tools/datakit/picture_file.h"
 #include "tools/datakit/generators/coop_window_art.h"
+#include "tools/datakit/generators/shop_sheet_art.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ DATAKIT_GENERATOR(screen_pictures)
              0xE0183028u, 0xFF90F0B0u, 3);
     kit.AddToArchive(kArchive, "windows.dat", datakit::TextureFileBytes(windows.Png()));
 
-    datakit::CPicture shop(1024, 512, 0);
+    datakit::CPicture shop(1024, 1024, 0);
     PaintAll(shop,
              {{300, 200, 301, 201, false, false, false, false},
               {48, 18, 69, 62, true, true, false, false},
@@ -106,6 +107,13 @@ DATAKIT_GENERATOR(screen_pictures)
               {72, 363, 73, 382, false, false, false, true},
               {730, 363, 751, 382, false, false, true, true}},
              0xE0402030u, 0xFFF0B0C8u, 4);
+    // The card reveal's caption strip and grade rosettes, where the frame pieces leave room.
+    datakit::Canvas reveal(1024, 1024, datakit::Rgba{0, 0, 0, 0});
+    datakit::PaintShopRevealPieces(reveal);
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if (const datakit::Rgba p = reveal.At(x, y); p.a)
+                shop.Set(x, y, uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
     kit.AddToArchive(kArchive, "shop_pict1.dat", datakit::TextureFileBytes(shop.Png()));
 
     // Two tabs open at the bottom, the second 800 pixels to the right in another colour.
