@@ -62,6 +62,7 @@ struct SScript {
     bool savedDeckLoaded = false;
     int lastState = -1;
     bool chapterHashTold = false;
+    bool begun = false;
 };
 SScript s_Script;
 
@@ -261,12 +262,20 @@ bool SeatReady(int slot)
     return slot >= 0 && slot < 4 && size_t(slot) < g_Players.size() && g_Players[size_t(slot)].seatState == kRoomReady;
 }
 
+std::string SeatStates()
+{
+    std::string states;
+    for (size_t i = 0; i < 4 && i < g_Players.size(); ++i)
+        states += (i ? "," : "") + std::to_string(g_Players[i].seatState);
+    return states;
+}
+
 // Every room state met on the way to the match, once.
 void TellState()
 {
     if (g_Room.state != s_Script.lastState) {
         s_Script.lastState = g_Room.state;
-        Log("state " + std::to_string(g_Room.state));
+        Log("state " + std::to_string(g_Room.state) + ", seat states " + SeatStates());
     }
 }
 
@@ -351,7 +360,7 @@ void HostPlays()
             if (slot != g_LocalPlayer && g_Players[size_t(slot)].controllerKind == kControllerRemoteHuman &&
                 SeatReady(slot)) {
                 s_Script.readySeat = slot;
-                Log("ready badge of seat " + std::to_string(slot));
+                Log("ready badge of seat " + std::to_string(slot) + " (seat states " + SeatStates() + ")");
                 s_Script.playPhase = 1;
                 break;
             }
@@ -378,7 +387,11 @@ void HostPlays()
         break;
     case 4:
         if (r.state == kHostPage && !r.matchUnderWay) {
-            Log("BEGIN");
+            // BEGIN given again while refused (the help line says why), as a player would.
+            Log(s_Script.begun ? "BEGIN again (help \"" + g_HelpLine.fullText + "\", seat kinds " + SeatKinds() +
+                                     ", states " + SeatStates() + ", local " + std::to_string(g_LocalPlayer) + ")"
+                               : "BEGIN");
+            s_Script.begun = true;
             ClickHostElement(ROOMPAGE_START);
         } else if (r.matchUnderWay) {
             s_Script.playPhase = 5;
@@ -640,7 +653,8 @@ void Room_RunLobbyScript(uint64_t nowMs)
         return;
     }
     if ((s_Script.play || s_Script.spectate) && g_Game.sceneId == SCENE_MATCH && g_ChapterCounter == 1 && !s_Script.chapterHashTold) {
-        // The match's first look: the state both machines share at chapter 1.
+        // The shared state at the script's first look at the match (chapter 1): after the frame's
+        // updates, so two machines may tell it at different updates.
         s_Script.chapterHashTold = true;
         char hash[17];
         std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Match_ComputeSharedStateHash()));

@@ -132,10 +132,13 @@ void TakeLobbyId()
         g_Players[size_t(g_LocalPlayer)].seatState = kRoomReady;
 }
 
+// The host has no READY of its own: its seat counts as ready whatever its record says.
 bool EveryHumanReady()
 {
     for (size_t i = 0; i < 4 && i < g_Players.size(); ++i) {
         const CInGamePlayer& p = g_Players[i];
+        if (int(i) == g_LocalPlayer)
+            continue;
         if ((p.controllerKind == kControllerLocalHuman || p.controllerKind == kControllerRemoteHuman) &&
             p.seatState != kRoomReady)
             return false;
