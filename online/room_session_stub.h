@@ -16,7 +16,8 @@ extern SRoomSessionCalls g_RoomSessionCalls;
 
 // The lobby data key "lobbystatus".
 void Net_SetLobbyStatus(const std::string& status);
-// The room entered as host or member (re-entry after a match when `again`).
+// The room entered as host or member (re-entry after a match when `again`): the room watches the
+// lobby's members from here on.
 void Net_EnterRoom(bool host, bool spectator, bool again);
 void Net_RefreshMemberFigures();
 // The session's side of the match start.

@@ -1,6 +1,9 @@
 #include "room/lobby_test_script.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,11 @@
 #include "engine/utf8.h"
 #include "frontend/help_line.h"
 #include "frontend/room_state.h"
+#include "match/match_state_hash.h"
+#include "match/state/match_globals.h"
+#include "match/state/match_state.h"
+#include "match/state/online_session.h"
+#include "online/room_messages.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/lobby_browser.h"
 #include "online/steam/steam_services.h"
@@ -15,6 +23,9 @@
 #include "platform/win32/program_options.h"
 #include "platform/win32/win_messages.h"
 #include "room/lobby_list_page.h"
+#include "room/online_room_pages.h"
+#include "room/room_deck_edit.h"
+#include "room/room_deck_page.h"
 #include "room/room_settings_page.h"
 #include "room/room_text_field_input.h"
 #include "shell/base/display_state.h"
@@ -40,8 +51,22 @@ struct SScript {
     uint64_t lastRefresh = 0;
     std::string lastPlayers;
     int searches = 0;
+    std::string leaveOn; // a member leaves the room once this file exists
+    bool play = false;   // on to the match: ready, BEGIN, the deck page
+    int beginAt = 0;     // the host's: BEGIN once this many members are in and every seat is ready
+    bool spectate = false; // a member's: to the spectators, then the match watched
+    int memberPhase = 0;
+    int playPhase = 0;
+    int readySeat = -1;      // the host's: the member's seat whose badge it waits on
+    uint16_t speedAtReady = 0; // the member's: the speed when it reported ready
+    bool savedDeckLoaded = false;
+    int lastState = -1;
+    bool chapterHashTold = false;
+    bool begun = false;
 };
 SScript s_Script;
+
+void HostPlays();
 
 void Log(const std::string& line)
 {
@@ -188,6 +213,8 @@ void Host(uint64_t now)
                 Log("players \"" + players + "\"");
             }
         }
+        if (s_Script.play)
+            HostPlays();
         break;
     }
     (void)now;
@@ -201,6 +228,270 @@ void Search(const std::string& text)
     s_Script.lastRefresh = 0;
     Log("search \"" + text + "\"");
     (void)text;
+}
+
+bool ClickMemberElement(int id)
+{
+    int x = 0, y = 0;
+    if (!Centre(OnlineRoom_FindMemberElement, id, x, y))
+        return false;
+    Click(x, y);
+    return true;
+}
+
+bool ClickHostElement(int id)
+{
+    int x = 0, y = 0;
+    if (!Centre(OnlineRoom_FindHostElement, id, x, y))
+        return false;
+    Click(x, y);
+    return true;
+}
+
+bool ClickDeckElement(int id)
+{
+    int x = 0, y = 0;
+    if (!Centre(Room_FindDeckPageElement, id, x, y))
+        return false;
+    Click(x, y);
+    return true;
+}
+
+bool SeatReady(int slot)
+{
+    return slot >= 0 && slot < 4 && size_t(slot) < g_Players.size() && g_Players[size_t(slot)].seatState == kRoomReady;
+}
+
+std::string SeatStates()
+{
+    std::string states;
+    for (size_t i = 0; i < 4 && i < g_Players.size(); ++i)
+        states += (i ? "," : "") + std::to_string(g_Players[i].seatState);
+    return states;
+}
+
+// Every room state met on the way to the match, once.
+void TellState()
+{
+    if (g_Room.state != s_Script.lastState) {
+        s_Script.lastState = g_Room.state;
+        Log("state " + std::to_string(g_Room.state) + ", seat states " + SeatStates());
+    }
+}
+
+// The deck page: saved deck 1, the collection's cards in its empty slots, then OK.
+void DeckPage()
+{
+    if (g_Room.state != ROOM_DECK)
+        return;
+    int32_t* deck = Room_GetLocalDeck();
+    if (!deck)
+        return;
+    if (!s_Script.savedDeckLoaded) {
+        s_Script.savedDeckLoaded = true;
+        Log("saved deck 1");
+        ClickDeckElement(DECK_SAVED);
+        return;
+    }
+    for (int k = 0; k < kDeckSlots; ++k) {
+        if (deck[k] != 0)
+            continue;
+        const SCollectionGrid grid = Room_GetCollectionGrid(g_ResolutionWidth, g_ResolutionHeight);
+        const int first = g_Room.collectionPage * grid.perPage;
+        for (int n = 0; n < grid.perPage && first + n < int(g_Room.collection.size()); ++n) {
+            const SCollectionEntry& e = g_Room.collection[size_t(first + n)];
+            if (e.freeCopies > 0 && Room_CanAddCopy(g_LocalPlayer, e.cardId)) {
+                int x = 0, y = 0;
+                Room_GetCollectionCardCentre(grid, n, x, y);
+                Click(x, y);
+                return;
+            }
+        }
+        ClickDeckElement(DECK_PAGE_ON);
+        return;
+    }
+    Log("deck OK");
+    ClickDeckElement(DECK_OK);
+}
+
+// The host on its way to the match: the member's ready badge, a speed change that sends the
+// member back to not ready, the badge again, BEGIN, the deck page.
+std::string SeatKinds()
+{
+    std::string kinds;
+    for (size_t i = 0; i < 4 && i < g_Players.size(); ++i)
+        kinds += (i ? "," : "") + std::to_string(g_Players[i].controllerKind);
+    return kinds;
+}
+
+int MembersIn()
+{
+    int n = 0;
+    for (const SLobbyMember& m : g_LobbyMembers)
+        n += m.state == 1 || m.state == 2 ? 1 : 0;
+    return n;
+}
+
+bool EverySeatReady()
+{
+    for (size_t i = 0; i < 4 && i < g_Players.size(); ++i)
+        if (g_Players[i].controllerKind == kControllerRemoteHuman && g_Players[i].seatState != kRoomReady)
+            return false;
+    return true;
+}
+
+void HostPlays()
+{
+    SRoomState& r = g_Room;
+    const bool changed = r.state != s_Script.lastState;
+    TellState();
+    if (changed && r.state == kHostToDecks)
+        Log("seat kinds " + SeatKinds());
+    if (s_Script.beginAt > 0 && s_Script.playPhase < 4) {
+        if (MembersIn() >= s_Script.beginAt && EverySeatReady()) {
+            Log(std::to_string(MembersIn()) + " members in, every seat ready, seat kinds " + SeatKinds());
+            s_Script.playPhase = 4;
+        }
+        return;
+    }
+    switch (s_Script.playPhase) {
+    case 0:
+        for (int slot = 0; slot < 4 && size_t(slot) < g_Players.size(); ++slot)
+            if (slot != g_LocalPlayer && g_Players[size_t(slot)].controllerKind == kControllerRemoteHuman &&
+                SeatReady(slot)) {
+                s_Script.readySeat = slot;
+                Log("ready badge of seat " + std::to_string(slot) + " (seat states " + SeatStates() + ")");
+                s_Script.playPhase = 1;
+                break;
+            }
+        break;
+    case 1:
+        if (r.state == kHostPage) {
+            const int speed = r.gameSpeed % 4 + 1;
+            Log("speed " + std::to_string(speed));
+            ClickHostElement(ROOMPAGE_SPEED + speed - 1);
+            s_Script.playPhase = 2;
+        }
+        break;
+    case 2:
+        if (!SeatReady(s_Script.readySeat)) {
+            Log("seat " + std::to_string(s_Script.readySeat) + " not ready");
+            s_Script.playPhase = 3;
+        }
+        break;
+    case 3:
+        if (SeatReady(s_Script.readySeat)) {
+            Log("ready badge of seat " + std::to_string(s_Script.readySeat) + " again");
+            s_Script.playPhase = 4;
+        }
+        break;
+    case 4:
+        if (r.state == kHostPage && !r.matchUnderWay) {
+            // BEGIN given again while refused (the help line says why), as a player would.
+            Log(s_Script.begun ? "BEGIN again (help \"" + g_HelpLine.fullText + "\", seat kinds " + SeatKinds() +
+                                     ", states " + SeatStates() + ", local " + std::to_string(g_LocalPlayer) + ")"
+                               : "BEGIN");
+            s_Script.begun = true;
+            ClickHostElement(ROOMPAGE_START);
+        } else if (r.matchUnderWay) {
+            s_Script.playPhase = 5;
+        }
+        break;
+    default: DeckPage(); break;
+    }
+}
+
+// A member on its way to the match: READY, back to not ready by the host's change, READY again,
+// the deck page.
+void MemberPlays()
+{
+    SRoomState& r = g_Room;
+    TellState();
+    if (r.matchUnderWay) {
+        DeckPage();
+        return;
+    }
+    const bool seated = g_LocalPlayer >= 0 && g_LocalPlayer < 4;
+    switch (s_Script.playPhase) {
+    case 0: // READY, given again until the seat shows it
+    case 2:
+        if (r.state == kMemberPage && seated && OnlineRoom_MemberHasTwoButtons()) {
+            if (SeatReady(g_LocalPlayer)) {
+                Log(s_Script.playPhase == 0 ? "my seat ready" : "my seat ready again");
+                s_Script.speedAtReady = r.gameSpeed;
+                ++s_Script.playPhase;
+            } else {
+                Log("READY");
+                ClickMemberElement(ROOMPAGE_START);
+            }
+        }
+        break;
+    case 1: // the host's change of speed
+        if (r.gameSpeed != s_Script.speedAtReady && !SeatReady(g_LocalPlayer)) {
+            Log("my seat back to not ready, speed " + std::to_string(r.gameSpeed));
+            s_Script.playPhase = 2;
+        } else if (r.gameSpeed == s_Script.speedAtReady && !SeatReady(g_LocalPlayer)) {
+            s_Script.playPhase = 0; // not yet heard by the host: READY again
+        }
+        break;
+    default: break;
+    }
+}
+
+// A member to the spectators: the seat switch and its prompt's OK, given again until the host
+// grants it; then the match is watched.
+void MemberSpectates()
+{
+    SRoomState& r = g_Room;
+    TellState();
+    if (s_Script.playPhase == 0 && r.state == kMemberPage && !r.matchUnderWay) {
+        if (g_LocalPlayer >= 50) {
+            Log("a spectator, record " + std::to_string(g_LocalPlayer - 50));
+            s_Script.playPhase = 1;
+        } else if (g_LocalPlayer >= 0 && g_LocalPlayer < 4 && !r.slotRequestPending) {
+            Log("to the spectators");
+            ClickMemberElement(ROOMPAGE_SEAT_SWITCH);
+        }
+    } else if (s_Script.playPhase == 0 && r.state == kMemberToSpectatorConfirm) {
+        ClickMemberElement(ROOMPAGE_LEAVE_OK);
+    }
+}
+
+// A member in the room: its BACK and the leave prompt's OK once the script's file exists.
+void InTheRoom()
+{
+    SRoomState& r = g_Room;
+    if (s_Script.play)
+        MemberPlays();
+    if (s_Script.spectate)
+        MemberSpectates();
+    if (s_Script.leaveOn.empty())
+        return;
+    switch (s_Script.memberPhase) {
+    case 0:
+        if (r.state == kMemberPage && std::filesystem::exists(s_Script.leaveOn)) {
+            Log("back");
+            ClickMemberElement(ROOMPAGE_LEAVE);
+            s_Script.memberPhase = 1;
+        }
+        break;
+    case 1:
+        if (r.state == kMemberLeaveConfirm) {
+            Log("leave confirmed");
+            ClickMemberElement(ROOMPAGE_LEAVE_OK);
+            s_Script.memberPhase = 2;
+        } else if (r.state == kMemberPage) {
+            ClickMemberElement(ROOMPAGE_LEAVE);
+        }
+        break;
+    case 2:
+        if (r.state != kMemberPage && r.state != kMemberLeaveConfirm) {
+            Log("left the room, state " + std::to_string(r.state));
+            s_Script.memberPhase = 3;
+        }
+        break;
+    default: break;
+    }
 }
 
 void Join(uint64_t now)
@@ -268,6 +559,8 @@ void Join(uint64_t now)
         } else if (r.state == 600 && s_Script.phase != 101) {
             Log("in the room, state 600");
             s_Script.phase = 101;
+        } else if (s_Script.phase == 101) {
+            InTheRoom();
         }
         break;
     }
@@ -308,6 +601,23 @@ bool Room_SetLobbyScript(const std::string& script)
     s_Script.name = rest.substr(0, second);
     if (second != std::string::npos) {
         std::string list = rest.substr(second + 1);
+        // After the passwords, what the copy does in the room.
+        if (const size_t third = list.find(':'); third != std::string::npos) {
+            const std::string then = list.substr(third + 1);
+            list.resize(third);
+            const std::string leaveOn = "leave-on=";
+            const std::string beginAt = "begin=";
+            if (then == "play")
+                s_Script.play = true;
+            else if (s_Script.kind == EKind::Host && then.rfind(beginAt, 0) == 0)
+                s_Script.play = (s_Script.beginAt = std::atoi(then.c_str() + beginAt.size())) > 0;
+            else if (s_Script.kind == EKind::Join && then == "spectate")
+                s_Script.spectate = true;
+            else if (s_Script.kind == EKind::Join && then.rfind(leaveOn, 0) == 0 && then.size() > leaveOn.size())
+                s_Script.leaveOn = then.substr(leaveOn.size());
+            else
+                return false;
+        }
         for (size_t at = 0; at <= list.size();) {
             const size_t comma = list.find(',', at);
             s_Script.passwords.push_back(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
@@ -341,6 +651,14 @@ void Room_RunLobbyScript(uint64_t nowMs)
         s_Script.roomOpened = true;
         Log("opening the online room");
         return;
+    }
+    if ((s_Script.play || s_Script.spectate) && g_Game.sceneId == SCENE_MATCH && g_ChapterCounter == 1 && !s_Script.chapterHashTold) {
+        // The shared state at the script's first look at the match (chapter 1): after the frame's
+        // updates, so two machines may tell it at different updates.
+        s_Script.chapterHashTold = true;
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Match_ComputeSharedStateHash()));
+        Log(std::string("chapter 1, shared state hash ") + hash);
     }
     if (g_Game.sceneId != SCENE_ROOM || nowMs - s_Script.lastAction < kStepMs)
         return;

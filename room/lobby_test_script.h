@@ -3,8 +3,19 @@
 // pointer and button injected as a player's) and keys (characters as the text fields' hook gets
 // them), logging what a test waits on:
 //   host:NAME:PASSWORD       Create, the name and password typed, OK; then the room's "players"
+//   host:NAME:PASSWORD:play  the same; then a member's ready badge, a change of speed, the badge
+//                            again, BEGIN and the deck page (saved deck 1, filled, OK)
 //   join:NAME:PASSWORD,...   a search for NAME in lower case and for its first word, then NAME's
 //                            row and Join, each password typed in turn at the password prompt
+//   host:NAME:PASSWORD:begin=N
+//                            BEGIN once N members are in and every seat is ready; the deck page
+//   join:NAME:PASSWORD,...:spectate
+//                            in the room, the seat switch to the spectators; the match watched
+//   join:NAME:PASSWORD,...:leave-on=FILE
+//                            the same; in the room, BACK and the prompt's OK once FILE exists
+//   join:NAME:PASSWORD,...:play
+//                            in the room, READY; READY again once the host's change of speed
+//                            sent it back to not ready; the deck page as the host's
 //   watch:NAME               refreshes the list and tells NAME's players whenever they change
 #pragma once
 

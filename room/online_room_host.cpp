@@ -320,6 +320,10 @@ void OnlineRoom_UpdateHost()
         return;
     Board_UpdateFieldAnimation(std::max(g_MatchFieldNumber, 0));
     TakeLobbyId();
+    // The host has no READY of its own: while it is on its page its seat is ready, which is how
+    // the members know it is there (their seat switch waits for it) and how BEGIN counts it.
+    if (!r.matchUnderWay && g_LocalPlayer >= 0 && g_LocalPlayer < 4 && size_t(g_LocalPlayer) < g_Players.size())
+        g_Players[size_t(g_LocalPlayer)].seatState = kRoomReady;
     if (r.frameCounter % 1000 == 0) {
         Net_SyncLobbyOwnerWithHost();
         Net_WriteLobbyPlayerCount();

@@ -201,6 +201,7 @@ TEST_F(OnlineRoomPage, BeginStartsTheDeckPhaseForEverybodyWithACountdownUnlessTh
         g_RoomIsPrivate = isPrivate ? 1 : 0;
         g_Room.matchUnderWay = 0;
         P(1).seatState = kRoomReady;
+        P(0).seatState = kRoomNotReady; // the host's own record: it has no READY to press
         Received(*a);
         Click(ROOMPAGE_START);
         ASSERT_EQ(g_Room.state, kHostToDecks);

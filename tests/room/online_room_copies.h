@@ -1,0 +1,86 @@
+// Copies of the program meeting in an online room on one platform service on loopback, each with
+// its own program folder, runtime folder and user, driven by --lobby-script. Each copy's slot 0
+// is a player who has played (the first fields are open), with its unit's starting deck kept as
+// saved deck 1 for the deck page.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/starting_decks.h"
+#include "shell/save_data.h"
+#include "tests/support/game_process.h"
+#include "tests/support/save_fixture.h"
+#include "tests/support/test_paths.h"
+
+class OnlineRoomCopies : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+        m_ServiceLog = m_Dir + "/service.log";
+        ASSERT_TRUE(m_Service.Start(testsupport::GameDir() + "/vesk-service",
+                                    {"--listen=127.0.0.1:0", "--store=" + m_Dir + "/services.db"}, {}, "",
+                                    m_Dir + "/service.err", m_ServiceLog));
+        const std::string marker = "listening on 127.0.0.1:";
+        ASSERT_TRUE(testsupport::WaitForFileText(m_ServiceLog, marker, 20000)) << testsupport::ReadTextFile(m_ServiceLog);
+        const std::string text = testsupport::ReadTextFile(m_ServiceLog);
+        m_Address = "127.0.0.1:" + std::to_string(std::stoi(text.substr(text.find(marker) + marker.size())));
+    }
+    void TearDown() override
+    {
+        for (auto& [name, run] : m_Runs) {
+            run->process.Signal(SIGKILL);
+            run->process.Wait(20000);
+        }
+        m_Service.Signal(SIGTERM);
+        m_Service.Wait(20000);
+    }
+    SGameRun& Start(const std::string& name, const std::string& script, const std::vector<std::string>& more = {})
+    {
+        auto run = std::make_unique<SGameRun>();
+        const std::string runtime = m_Dir + "/run-" + name;
+        std::filesystem::create_directories(runtime);
+        std::vector<testsupport::SFixtureSlot> slots(3);
+        slots[0].used = true;
+        slots[0].name = "Anna";
+        slots[0].unit = 101;
+        slots[0].savedDeck.assign(kCardsPerDeck, 0);
+        Rule_BuildStartingDeck(101, slots[0].savedDeck.data(), kCardsPerDeck, -1);
+        EXPECT_TRUE(MakeProgramFolder(m_Dir + "/" + name, TestSettingsFile()));
+        EXPECT_TRUE(testsupport::WriteSaveFile(m_Dir + "/" + name + "/user.dat", slots, 0));
+        std::vector<std::string> args = {"--video=null", "--audio=null", "--service=" + m_Address,
+                                         "--lobby-script=" + script};
+        args.insert(args.end(), more.begin(), more.end());
+        EXPECT_TRUE(StartGame(*run, m_Dir, name, args, {"XDG_RUNTIME_DIR=" + runtime}));
+        SGameRun& r = *run;
+        m_Runs[name] = std::move(run);
+        return r;
+    }
+    // A loaded machine runs four copies slowly: the deadlines are generous.
+    static bool WaitFor(const SGameRun& run, const std::string& text, int timeoutMs = 120000)
+    {
+        return testsupport::WaitForFileText(run.logFile, text, timeoutMs);
+    }
+    static std::string Log(const SGameRun& run) { return testsupport::ReadTextFile(run.logFile); }
+    // The rest of the first line holding `prefix` (up to its end), empty when there is none.
+    static std::string After(const SGameRun& run, const std::string& prefix)
+    {
+        const std::string log = Log(run);
+        const size_t at = log.find(prefix);
+        if (at == std::string::npos)
+            return {};
+        const size_t from = at + prefix.size();
+        return log.substr(from, log.find('\n', from) - from);
+    }
+
+    std::string m_Dir, m_Address, m_ServiceLog;
+    testsupport::ChildProcess m_Service;
+    std::map<std::string, std::unique_ptr<SGameRun>> m_Runs;
+};
