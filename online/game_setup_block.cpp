@@ -283,19 +283,7 @@ bool Net_ApplyGameSetup(const uint8_t* data, std::size_t size, SGameSetup* appli
     for (std::size_t i = 0; i < 4 && i < g_Players.size(); ++i) {
         CInGamePlayer& p = g_Players[i];
         const SGameSetupEntry& e = s.players[i];
-        p.unitId = e.unitId;
-        p.looks[0] = e.looks[0];
-        p.looks[1] = e.looks[1];
-        p.diceSkin = e.diceSkin;
-        p.homeMark = e.homeMark;
-        std::copy(std::begin(e.deck), std::end(e.deck), p.deck);
-        Match_SetPlayerTeam(p, e.team);
-        Match_SetCoopRole(p, e.coopRole);
-        Match_SetCoopLevel(p, e.coopLevel);
-        Match_SetCoopRoleHyper(p, e.roleHyper != 0);
-        std::copy(std::begin(e.counters), std::end(e.counters), p.abilityCooldowns);
-        Match_SetFavouriteCandy(int(i), e.favouriteCandy);
-        Match_SetPlayerPet(p, e.petId);
+        Net_ApplyGameSetupEntry(int(i), e);
         p.turnSlot = e.displayPosition;
         p.homeSlot = e.homeSlot;
     }
@@ -324,4 +312,24 @@ bool Net_ApplyGameSetupPacket(const uint8_t* data, std::size_t size, SGameSetupP
     if (applied)
         *applied = p;
     return true;
+}
+
+void Net_ApplyGameSetupEntry(int player, const SGameSetupEntry& e)
+{
+    if (player < 0 || std::size_t(player) >= g_Players.size())
+        return;
+    CInGamePlayer& p = g_Players[std::size_t(player)];
+    p.unitId = e.unitId;
+    p.looks[0] = e.looks[0];
+    p.looks[1] = e.looks[1];
+    p.diceSkin = e.diceSkin;
+    p.homeMark = e.homeMark;
+    std::copy(std::begin(e.deck), std::end(e.deck), p.deck);
+    Match_SetPlayerTeam(p, e.team);
+    Match_SetCoopRole(p, e.coopRole);
+    Match_SetCoopLevel(p, e.coopLevel);
+    Match_SetCoopRoleHyper(p, e.roleHyper != 0);
+    std::copy(std::begin(e.counters), std::end(e.counters), p.abilityCooldowns);
+    Match_SetFavouriteCandy(player, e.favouriteCandy);
+    Match_SetPlayerPet(p, e.petId);
 }

@@ -76,6 +76,10 @@ using SGameSetupEntryBytes = std::array<uint8_t, kGameSetupEntryBytes>;
 SGameSetupEntryBytes Net_WriteGameSetupEntry(const SGameSetupEntry& e);
 bool Net_ReadGameSetupEntry(const uint8_t* data, std::size_t size, SGameSetupEntry& out);
 SGameSetupEntry Net_GameSetupEntryOf(int player);
+// A (repaired) entry into player record `player`: unit, looks, dice, home mark, deck, team, co-op
+// role, level and hyper, ability counters, candy and pet (not the places, which only the whole
+// block carries).
+void Net_ApplyGameSetupEntry(int player, const SGameSetupEntry& e);
 
 // The host's block of the players as they start: an entry per existing player record 0..3, the
 // match's field and events, and the room's own choices (random field, events before drawing).

@@ -160,21 +160,8 @@ void Net_ApplyClientSetup(int record, const uint8_t* payload)
     Net_ReadGameSetupEntry(payload, kGameSetupEntryBytes, e);
     // A member's own word is repaired as every member repairs the host's game setup.
     Net_RepairGameSetupEntry(e, record, g_GameMode);
-    CInGamePlayer& p = g_Players[size_t(record)];
-    p.unitId = e.unitId;
-    p.looks[0] = e.looks[0];
-    p.looks[1] = e.looks[1];
-    p.diceSkin = e.diceSkin;
-    p.homeMark = e.homeMark;
-    std::copy(std::begin(e.deck), std::end(e.deck), p.deck);
-    Match_SetPlayerTeam(p, e.team);
-    Match_SetCoopRole(p, e.coopRole);
-    Match_SetCoopLevel(p, e.coopLevel);
-    Match_SetCoopRoleHyper(p, e.roleHyper != 0);
-    std::copy(std::begin(e.counters), std::end(e.counters), p.abilityCooldowns);
-    Match_SetFavouriteCandy(record, e.favouriteCandy);
-    Match_SetPlayerPet(p, e.petId);
-    p.seatState = kRoomSetupArrived;
+    Net_ApplyGameSetupEntry(record, e);
+    g_Players[size_t(record)].seatState = kRoomSetupArrived;
     g_RoomLink.slotsChanged = 1;
 }
 

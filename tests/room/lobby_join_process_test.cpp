@@ -6,68 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <filesystem>
-#include <map>
-#include <memory>
 #include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "tests/support/game_process.h"
-#include "tests/support/save_fixture.h"
-#include "tests/support/test_paths.h"
+#include "tests/room/online_room_copies.h"
 
 namespace {
 
-class LobbyJoinRun : public ::testing::Test {
+class LobbyJoinRun : public OnlineRoomCopies {
 protected:
-    void SetUp() override
-    {
-        m_Dir = testsupport::ScratchDir(testsupport::CurrentTestName());
-        m_ServiceLog = m_Dir + "/service.log";
-        ASSERT_TRUE(m_Service.Start(testsupport::GameDir() + "/vesk-service",
-                                    {"--listen=127.0.0.1:0", "--store=" + m_Dir + "/services.db"}, {}, "",
-                                    m_Dir + "/service.err", m_ServiceLog));
-        const std::string marker = "listening on 127.0.0.1:";
-        ASSERT_TRUE(testsupport::WaitForFileText(m_ServiceLog, marker, 20000)) << testsupport::ReadTextFile(m_ServiceLog);
-        const std::string text = testsupport::ReadTextFile(m_ServiceLog);
-        m_Address = "127.0.0.1:" + std::to_string(std::stoi(text.substr(text.find(marker) + marker.size())));
-    }
-    void TearDown() override
-    {
-        for (auto& [name, run] : m_Runs) {
-            run->process.Signal(SIGKILL);
-            run->process.Wait(20000);
-        }
-        m_Service.Signal(SIGTERM);
-        m_Service.Wait(20000);
-    }
-    SGameRun& Start(const std::string& name, const std::string& script)
-    {
-        auto run = std::make_unique<SGameRun>();
-        const std::string runtime = m_Dir + "/run-" + name;
-        std::filesystem::create_directories(runtime);
-        // A used slot 0 (a player who has played: the first fields are open).
-        std::vector<testsupport::SFixtureSlot> slots(3);
-        slots[0].used = true;
-        slots[0].name = "Anna";
-        slots[0].unit = 101;
-        EXPECT_TRUE(MakeProgramFolder(m_Dir + "/" + name, TestSettingsFile()));
-        EXPECT_TRUE(testsupport::WriteSaveFile(m_Dir + "/" + name + "/user.dat", slots, 0));
-        EXPECT_TRUE(StartGame(*run, m_Dir, name,
-                              {"--video=null", "--audio=null", "--service=" + m_Address, "--lobby-script=" + script},
-                              {"XDG_RUNTIME_DIR=" + runtime}));
-        SGameRun& r = *run;
-        m_Runs[name] = std::move(run);
-        return r;
-    }
-    static bool WaitFor(const SGameRun& run, const std::string& text, int timeoutMs = 60000)
-    {
-        return testsupport::WaitForFileText(run.logFile, text, timeoutMs);
-    }
-    static std::string Log(const SGameRun& run) { return testsupport::ReadTextFile(run.logFile); }
     // `text` in the log after its first `from` bytes.
     static bool WaitForAfter(const SGameRun& run, const std::string& text, size_t from, int timeoutMs = 60000)
     {
@@ -81,10 +29,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-
-    std::string m_Dir, m_Address, m_ServiceLog;
-    testsupport::ChildProcess m_Service;
-    std::map<std::string, std::unique_ptr<SGameRun>> m_Runs;
 };
 
 TEST_F(LobbyJoinRun, ACopyCreatesAPasswordedRoomAnotherJoinsItAndAThirdSeesTwoPlayers)
