@@ -177,6 +177,7 @@ void SkipOrAdvance()
 {
     SStoryScene& s = g_StoryScene;
     if (Pressed(s.input.rightButton)) {
+        Eng_DebugLog("Story %d: skipped\n", int(g_StoryScenarioId));
         StartEnding();
         Game_ClearStoryScene();
         if (g_StoryScenarioId == 1901)
@@ -495,6 +496,7 @@ bool Story_AdvanceDialogueStep()
     s.elapsed = 0.01f;
     s.updatesInStep = 0;
     ++s.nextStep;
+    Eng_DebugLog("Story %d: step %d of %d\n", int(g_StoryScenarioId), int(s.nextStep), int(g_StorySteps.size()));
     return true;
 }
 
@@ -514,6 +516,7 @@ void Story_LeaveStoryScene()
             Db_ReleaseUnitGraphics(set);
         sets->clear();
     }
+    Eng_DebugLog("Story %d: ends\n", int(g_StoryScenarioId));
     g_StorySteps.clear();
     if (s.camera)
         s.camera->Release();

@@ -7,6 +7,7 @@
 #include "board/field_info.h"
 #include "engine/random.h"
 #include "match/action_choice.h"
+#include "match/early_match_end.h"
 #include "match/effect_particles.h"
 #include "match/event_dispatch.h"
 #include "match/match_chat_calls.h"
@@ -250,6 +251,7 @@ void Match_UpdateMatchScene()
     // 2. The new match.
     if (g_Game.sceneInit)
         Match_SetupNewMatch();
+    Match_AutoPlayForEarlyMatchEnd();
     // 3. The camera and the board point under the pointer.
     View_UpdateCamera();
     if (g_MatchCamera.camera)

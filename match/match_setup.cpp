@@ -413,6 +413,9 @@ void Match_SetupNewMatch()
     // 14..16
     if (g_IsCampaignStage) {
         Match_ApplyCampaignStageRules();
+        Eng_DebugLog("Match: stage %d, board events 0x%x, events %d, %d, %d\n", int(g_CampaignStageId),
+                     unsigned(g_Board.boardEventFlags), int(g_MatchState.boardEventSettingA),
+                     int(g_MatchState.boardEventSettingB), int(g_MatchState.boardEventSettingC));
     } else if (!g_RoomBoardEvents.on) {
         g_Board.boardEventFlags = 0;
         g_RoomBoardEvents.first = g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;

@@ -108,6 +108,7 @@ void UpdateGiveUp(SPauseMenu& m)
     m.hovered = HoveredAnswer();
     if (g_MatchInput.leftButton == 3 && m.hovered == 0) {
         GuardClick();
+        Eng_DebugLog("Pause menu: gives up the match\n");
         g_MatchAbandoned = 1;
         g_MatchAbandonFlags[0] = g_MatchAbandonFlags[1] = 0;
         m.state = 900;

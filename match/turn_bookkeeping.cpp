@@ -12,6 +12,7 @@
 #include "match/board_event_sequences.h"
 #include "match/board_prompts.h"
 #include "match/coop_boss_turn_calls.h"
+#include "match/early_match_end.h"
 #include "match/event_sequences_reset.h"
 #include "match/minigame_calls.h"
 #include "match/online_match_calls.h"
@@ -155,6 +156,7 @@ void Match_EndTurn()
     for (int32_t& c : g_MatchState.tallies.turnCounters)
         c = 0;
 
+    Match_ApplyEarlyMatchEnd();
     if (Match_CheckForWinner(true))
         return;
 

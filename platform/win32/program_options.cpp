@@ -224,7 +224,7 @@ bool ParseRewriteKinds(const char* value, SProgramOptions& options, std::string&
 }
 
 // The room's test settings: --room-seed, --room-field, --goal-level, --start-level, --start-cards,
-// --match-speed. `taken` says
+// --match-speed, --end-match. `taken` says
 // whether the argument was one of them; false (with the error set) for a bad value.
 bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions& options, std::string& error,
                      bool& taken)
@@ -233,6 +233,22 @@ bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions&
         {"--room-seed", 0, 4294967295LL}, {"--room-field", 0, 1000}, {"--goal-level", 2, 5},
         {"--start-level", 0, 4},          {"--start-cards", 1, 10}};
     taken = false;
+    if (Is(argv[i], "--end-match")) {
+        // "C:local" or "C:cpu": after chapter C the local side or a computer wins.
+        taken = true;
+        const char* value = OptionValue(argc, argv, i, "--end-match");
+        const char* colon = value ? std::strchr(value, ':') : nullptr;
+        long long chapter = 0;
+        const std::string side = colon ? colon + 1 : "";
+        if (!colon || !ReadNumber(std::string(value, colon).c_str(), 1, 1000000, chapter) ||
+            (side != "local" && side != "cpu")) {
+            error = "--end-match needs C:local or C:cpu, C a chapter from 1 to 1000000";
+            return false;
+        }
+        options.endMatchChapter = int(chapter);
+        options.endMatchLocalWins = side == "local";
+        return true;
+    }
     if (Is(argv[i], "--match-speed")) {
         // As --menu-speed: a divisor of the update counter's round, so that one update a frame draws.
         taken = true;
@@ -433,6 +449,9 @@ const char* Win32_ProgramOptionsHelp()
            "                 (1 without it; tests)\n"
            "  --match-speed=N N updates a frame in a match started from the room, one of\n"
            "                 them drawn; clicks are still read (tests; N as --menu-speed)\n"
+           "  --end-match=C:local|cpu  end each match after chapter C through the winner\n"
+           "                 check: the local side or a computer wins; the local seat\n"
+           "                 plays by itself meanwhile (tests)\n"
            "  --help         print these options and end\n";
 }
 

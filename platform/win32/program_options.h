@@ -21,6 +21,9 @@
 //   --start-level=L the level every player begins a match at (0 without it), below the goal level
 //   --start-cards=N the cards each player is dealt at a match's start (1 without it), 1 to 10
 //   --match-speed=N N updates a frame in a match that is not a match run, one of them drawn
+//   --end-match=C:local|cpu
+//                   each match ends after chapter C through the winner check, won by the local
+//                   side or a computer; the local seat plays by itself meanwhile
 //   --help          print the options and end
 //   --seed=N --field=K --seats=S,S,S,S --chapters=C --updates=U
 //                   a match run: a match of four seats (auto: auto-play; cpu: computer) on
@@ -90,6 +93,8 @@ struct SProgramOptions {
     int startLevel = 0;
     int startCards = 1;
     int matchSpeed = 1; // updates a frame in a match (a match run has its own)
+    int endMatchChapter = 0;       // 0: matches end by their own rules
+    bool endMatchLocalWins = true; // else the first computer seat wins
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of

@@ -1,5 +1,6 @@
 #include "profile/results/results_stage_rewards.h"
 
+#include "engine/debug_log.h"
 #include "match/state/match_state.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
@@ -49,6 +50,7 @@ void OpenStage(int32_t stage)
     if (FindStage(stage))
         return;
     g_SaveData.StageProgress.push_back({stage, 0});
+    Eng_DebugLog("  Results: stage %d opens\n", int(stage));
     if (const int marker = CampaignMarker(stage); marker >= 0)
         g_CampaignNewMarks[marker] = stage / 100 == 9 ? 1 : stage;
 }
@@ -161,6 +163,8 @@ void Results_ApplyStageRewards(bool campaignStage, bool won, int32_t stageId)
     if (!campaignStage || !won)
         return;
     Game_RecordStageClear();
+    const SStageProgress* cleared = FindStage(stageId);
+    Eng_DebugLog("  Results: stage %d cleared, mark %d\n", int(stageId), cleared ? int(cleared->mark) : -1);
     Game_AwardMainCampaignAchievements();
     Game_AwardSideCampaignAchievements();
     Game_AwardEpisodeAchievement();

@@ -233,4 +233,29 @@ TEST(MatchRun, ACoopBossBattleRunsToItsEndTwiceAlike)
     EXPECT_EQ(second.lines, first.lines);
 }
 
+// The test setting that ends a match early: after the chapter it names the winner check finds the
+// chosen side, the seat played here (even one playing by itself) or the first computer.
+TEST(MatchRun, EndMatchSettingDecidesAfterItsChapter)
+{
+    struct SCase {
+        const char* name;
+        const char* seats;
+        const char* setting;
+        const char* decided;
+    };
+    const SCase cases[] = {
+        {"local", "cpu,cpu,auto,cpu", "--end-match=2:local", "decided winner=2 chapter=2"},
+        {"cpu", "auto,cpu,cpu,cpu", "--end-match=1:cpu", "decided winner=1 chapter=1"},
+    };
+    SStartedRun runs[2];
+    for (size_t i = 0; i < 2; ++i)
+        StartMatch(runs[i], cases[i].name, 0, 3, -1, cases[i].seats, {cases[i].setting});
+    for (size_t i = 0; i < 2; ++i) {
+        const SRunOutput r = FinishMatch(runs[i]);
+        ASSERT_EQ(r.exitCode, 0) << cases[i].name;
+        EXPECT_EQ(LinesStarting(r, "decided winner="), std::vector<std::string>{cases[i].decided}) << cases[i].name;
+        EXPECT_EQ(LinesStarting(r, "match=1 winner=").size(), 1u) << cases[i].name;
+    }
+}
+
 } // namespace

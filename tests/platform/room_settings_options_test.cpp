@@ -35,6 +35,15 @@ TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
     EXPECT_EQ(start.startLevel, 2);
     EXPECT_EQ(start.startCards, 10);
 
+    SProgramOptions ends;
+    ASSERT_TRUE(Parse({"--end-match=3:cpu"}, ends, error)) << error;
+    EXPECT_EQ(ends.endMatchChapter, 3);
+    EXPECT_FALSE(ends.endMatchLocalWins);
+    ASSERT_TRUE(Parse({"--end-match", "1:local"}, ends, error)) << error;
+    EXPECT_EQ(ends.endMatchChapter, 1);
+    EXPECT_TRUE(ends.endMatchLocalWins);
+    EXPECT_FALSE(ends.matchRun);
+
     SProgramOptions zero;
     ASSERT_TRUE(Parse({"--room-seed", "0"}, zero, error)) << error;
     EXPECT_TRUE(zero.roomSeeded) << "seed 0 is a seed";
@@ -48,6 +57,7 @@ TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
     EXPECT_EQ(plain.matchSpeed, 1);
     EXPECT_EQ(plain.startLevel, 0);
     EXPECT_EQ(plain.startCards, 1);
+    EXPECT_EQ(plain.endMatchChapter, 0);
 }
 
 TEST(RoomSettingsOptions, RefuseBadValues)
@@ -56,7 +66,8 @@ TEST(RoomSettingsOptions, RefuseBadValues)
         {"--room-seed"},      {"--room-seed=-1"},   {"--room-seed=4294967296"}, {"--room-seed=7x"},
         {"--room-field="},    {"--room-field=1001"}, {"--room-field=-1"},        {"--goal-level=1"},
         {"--goal-level=6"},   {"--goal-level"},     {"--match-speed=3"},        {"--match-speed=0"},
-        {"--match-speed=100"},
+        {"--match-speed=100"}, {"--end-match"},     {"--end-match=1"},          {"--end-match=0:local"},
+        {"--end-match=2:me"}, {"--end-match=:cpu"}, {"--end-match=x:cpu"},
         {"--start-level=5"},  {"--start-level=-1"}, {"--start-cards=0"},        {"--start-cards=11"},
         // At or above the goal level, in either order.
         {"--start-level=3", "--goal-level=3"},      {"--goal-level=2", "--start-level=4"},
@@ -74,7 +85,8 @@ TEST(RoomSettingsOptions, HelpListsThem)
 {
     const std::string help = Win32_ProgramOptionsHelp();
     for (const char* option :
-         {"--room-seed=N", "--room-field=K", "--goal-level=L", "--start-level=L", "--start-cards=N", "--match-speed=N"})
+         {"--room-seed=N", "--room-field=K", "--goal-level=L", "--start-level=L", "--start-cards=N", "--match-speed=N",
+          "--end-match=C:local|cpu"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

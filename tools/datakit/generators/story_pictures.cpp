@@ -140,9 +140,21 @@ void PaintScene(Canvas& c, int top, int w, int h, const std::string& name)
     }
 }
 
+// The side a picture is stored at: the next power of two.
+int StoredSide(int side)
+{
+    int n = 1;
+    while (n < side)
+        n *= 2;
+    return n;
+}
+
+// An ending picture of w x h, stored in the top left of a picture with sides of powers of two
+// (1024 x 1024, 2048 x 2048): the texture loader stretches other sides to the next powers of two,
+// and the ending's source rectangles address the scene's own pixels.
 Canvas EndingPicture(const std::string& name, int w, int h, int bandTop, int bandHeight)
 {
-    Canvas c(w, h, Rgba{20, 16, 24, 255});
+    Canvas c(StoredSide(w), StoredSide(h), Rgba{20, 16, 24, 255});
     PaintScene(c, bandTop, w, bandHeight, name);
     return c;
 }

@@ -1,0 +1,171 @@
+// A campaign stage started by a person, as a process: the built program under Xvfb with a new
+// Toren save (its first stage, 101, open), the main menu's Campaign, the stage's caption, the
+// opening story (a click goes on, a right click skips; the story line's frame with the field in
+// the band and the portraits), and the room seating the stage's hero and opponents on its deck
+// page. Frames go to build/frames/CampaignStageRoad.*.png.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/screen_grab.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/game_process.h"
+#include "tests/support/save_fixture.h"
+#include "tests/support/test_paths.h"
+#include "tests/support/window_capture.h"
+
+namespace {
+
+// At 1280 x 720: the main menu's Campaign item; the campaign select's stage caption k at
+// (190, 102 + 56 k); the story's click point.
+constexpr int kCampaignX = 702, kCampaignY = 224;
+constexpr int kCaptionX = 190, kCaptionY0 = 102, kCaptionStep = 56;
+constexpr int kStoryX = 640, kStoryY = 600;
+
+struct SWindowFrame {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    uint32_t Rgb(int x, int y) const
+    {
+        const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+        return uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2];
+    }
+};
+
+bool Near(uint32_t a, uint32_t b, int tolerance)
+{
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        if (d > tolerance || d < -tolerance)
+            return false;
+    }
+    return true;
+}
+
+// A story line while the lower slot speaks: the upper bar dimmed, the lower one bright, the band
+// showing the stage's field (neither the dark fill nor one flat colour), the upper slot's portrait
+// drawn on the cream screen.
+bool ShowsStoryLineOfLowerSlot(const SWindowFrame& f)
+{
+    const int w = f.w, h = f.h;
+    if (!Near(f.Rgb(w - 4, h / 2 - 200), 0xC09C68, 4) || !Near(f.Rgb(4, h / 2 + 200), 0xFFCF8A, 4))
+        return false;
+    int dark = 0, cream = 0, kinds = 0;
+    uint32_t last = 0;
+    for (int x = 8; x < w - 8; x += 16) {
+        const uint32_t c = f.Rgb(x, h / 2);
+        dark += Near(c, 0x141414, 3);
+        cream += Near(c, 0xFFE0B3, 3);
+        kinds += c != last;
+        last = c;
+    }
+    const bool portrait = !Near(f.Rgb(w / 2 + 250, h / 2 - 200), 0xFFE0B3, 6) &&
+                          !Near(f.Rgb(w / 2 + 250, h / 2 - 200), 0xC09C68, 6);
+    return dark < 4 && cream < 4 && kinds > 10 && portrait;
+}
+
+class CampaignStageRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (screengrab::CommandOutput("command -v xdotool").empty())
+            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
+        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    }
+    void TearDown() override
+    {
+        if (started) {
+            run.process.Signal(SIGTERM);
+            if (!run.process.Wait(20000)) {
+                run.process.Signal(SIGKILL);
+                run.process.Wait(5000);
+            }
+        }
+    }
+    // A new Toren save in slot 0, remembered as the last slot; the match ends after chapter 1.
+    void Start(const std::string& endMatch)
+    {
+        std::vector<testsupport::SFixtureSlot> slots(3);
+        slots[0].used = true;
+        slots[0].name = "Anna";
+        slots[0].unit = 103;
+        ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
+        ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
+        std::remove((dir + "/road.log").c_str());
+        ASSERT_TRUE(StartGame(run, dir, "road",
+                              {"--steam=off", "--audio=null", "--match-speed=10", "--end-match=" + endMatch}));
+        started = true;
+        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
+            << testsupport::ReadTextFile(run.stderrFile);
+        ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
+        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
+        driver.log = run.logFile;
+    }
+    void Capture(const std::string& name)
+    {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
+            testsupport::SaveFramePng("CampaignStageRoad." + name, w, h, rgba);
+    }
+    // From the title to the campaign select, then stage caption k.
+    void OpenStage(size_t caption, int stage)
+    {
+        ASSERT_TRUE(driver.ClickUntilLog(kCaptionX, kCaptionY0 + kCaptionStep * int(caption),
+                                         "Campaign select: stage " + std::to_string(stage) + " starts\n", 1))
+            << Log();
+    }
+    // The story's first step is typed; a click once it is typed out goes on to the next step.
+    void SeeStory(int story, const std::string& frame)
+    {
+        const std::string id = "Story " + std::to_string(story) + ": ";
+        ASSERT_TRUE(driver.WaitForLog(id + "step 1 of ", 1, 120000)) << Log();
+        Capture(frame);
+    }
+    // Grabs the window until `shows` holds for its frame (up to a minute); the last frame is saved.
+    template <typename Shows>
+    bool CaptureUntil(const std::string& name, Shows shows)
+    {
+        SWindowFrame f;
+        const bool seen = road::CRoadDriver::PollFor(60000, [&] {
+            return testsupport::CaptureXWindow(driver.window, f.rgba, f.w, f.h) && f.w > 0 && shows(f);
+        });
+        if (!f.rgba.empty())
+            testsupport::SaveFramePng("CampaignStageRoad." + name, f.w, f.h, f.rgba);
+        return seen;
+    }
+    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
+    std::string dir;
+    SGameRun run;
+    bool started = false;
+    road::CRoadDriver driver;
+};
+
+TEST_F(CampaignStageRoad, TheFirstTorenStagesStoryPlaysAndTheRoomSeatsItsUnits)
+{
+    Start("1:local");
+    // The remembered slot: the splash's click leads to the main menu, then the campaign select.
+    ASSERT_TRUE(driver.ClickUntilLog(640, 360, "Main menu: shown\n", 1)) << Log();
+    ASSERT_TRUE(driver.ClickUntilMoreLog(kCampaignX, kCampaignY, "Campaign select: takes clicks\n")) << Log();
+    OpenStage(0, 101);
+    // The opening story: a click goes on once the line is typed out, a right click skips the rest.
+    SeeStory(100, "story100");
+    ASSERT_TRUE(driver.ClickUntilLog(kStoryX, kStoryY, "Story 100: step 2 of ", 1)) << Log();
+    EXPECT_TRUE(CaptureUntil("StoryLine", ShowsStoryLineOfLowerSlot)) << "the story line's frame";
+    ASSERT_TRUE(driver.ActUntil(
+        [&] { driver.Command("xdotool mousemove --window " + std::to_string(driver.window) + " 640 600 click 3"); },
+        [&] { return driver.LogCount("Story 100: skipped\n") > 0; }))
+        << Log();
+    const size_t steps = driver.LogCount("Story 100: step ");
+    EXPECT_LT(steps, 10u) << "a right click skips the rest";
+    // The room seats the stage's hero and its three opponents on the stage's field.
+    ASSERT_TRUE(driver.WaitForLog("Room: stage 101 seats units 103, 10000, 10002, 107, field 1\n")) << Log();
+    EXPECT_EQ(driver.LogCount("Story 100: step "), steps) << "the skip left the other steps out";
+    ASSERT_TRUE(driver.WaitForLog("Room: the deck page takes clicks\n")) << Log();
+}
+
+} // namespace
