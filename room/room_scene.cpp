@@ -180,6 +180,7 @@ void Dispatch()
         break;
     case 200: case 201: case 202: case 203: case 204: RoomSetup_Update(); break;
     case ROOM_RULES_BACK_LOCAL:
+        RoomSetup_Update(); // the page keeps running, deaf to input, while the room fades out
         if (FadeDone()) {
             r.nextScene = SCENE_CAMPAIGN_SELECT;
             g_LeaveAsked = true;

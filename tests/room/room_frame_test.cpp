@@ -125,6 +125,22 @@ TEST_F(RoomFrame, PassagesAfterTheFadeWaitOutAWholeFade)
     }
 }
 
+TEST_F(RoomFrame, ALocalRulesPageBackingOutKeepsRunningUntilTheFadeEnds)
+{
+    SeatFour();
+    g_Room.state = ROOM_RULES_BACK_LOCAL;
+    g_Room.caretVisible = 0;
+    g_Room.caretClock = 0;
+    g_FrameTickCount = 10000;
+    g_TransitionFade.active = 1;
+    Update();
+    EXPECT_EQ(g_Room.state, ROOM_RULES_BACK_LOCAL);
+    EXPECT_EQ(g_Room.caretVisible, 1) << "the page's own update ran";
+    g_TransitionFade = SFadeLayer();
+    Update();
+    EXPECT_EQ(g_Room.nextScene, SCENE_CAMPAIGN_SELECT);
+}
+
 TEST_F(RoomFrame, FourCatchUpUpdatesDrawOnceAndAllAdvance)
 {
     g_LocalRoomFlag = 0;
