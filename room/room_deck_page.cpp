@@ -15,13 +15,19 @@
 #include "frontend/room_state.h"
 #include "frontend/unit_picker.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
+#include "match/state/online_session.h"
+#include "online/room_messages.h"
 #include "online/steam/steam_services.h"
+#include "room/room_session_lifecycle.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/coop_unlock_display.h"
 #include "room/room_coop_link.h"
 #include "room/room_deck_edit.h"
 #include "room/room_match_start.h"
 #include "room/room_deck_page_prep.h"
+#include "room/room_random.h"
+#include "room/room_random_picks.h"
 #include "rules/crate_draw.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -31,7 +37,10 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/screen_fade.h"
+#include "shell/owned_items_stub.h"
 #include "shell/unit_availability.h"
+#include "shop/pet_graphics_stub.h"
+#include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
 namespace {
@@ -40,6 +49,10 @@ constexpr int kHelpNotPrepared = 53;
 constexpr int kHelpCardLimit = 54;
 constexpr int32_t kPreviewWaitMs = 150;
 constexpr int32_t kClickPreviewWaitMs = 500;
+constexpr int32_t kLobbyStateDeckPage = 3;
+constexpr int32_t kDiceSkinCount = 49;
+constexpr int kVoiceRandomPick = 26;
+constexpr int kVoiceFavouriteCard = 142;
 
 bool In(int x, int y, int l, int r, int t, int b)
 {
@@ -105,6 +118,10 @@ void TakeCollectionCard(int n)
         g_Room.coopDeckPoints -= Profile_GetCoopDeckPointCost(card);
     g_Room.deckSlot = Room_NextEmptyDeckSlot(deck, slot);
     Snd_PlayEffect(10);
+    const int32_t unit = Room_GetChosenUnit();
+    if ((unit == 100 || unit == 20002) && (card == 159 || card == 200 || card == 202))
+        Snd_PlayCharacterVoice(unit, kVoiceFavouriteCard, kControllerLocalHuman, g_LocalPlayer, -1, nullptr, -1.0f,
+                               false);
     Eng_DebugLog("Room: card %d placed in deck slot %d\n", card, slot);
     if (std::all_of(deck, deck + kDeckSlots, [](int32_t c) { return c != 0; }))
         Eng_DebugLog("Room: the deck is full\n");
@@ -132,7 +149,14 @@ void ApplyPreset(int p)
     const int index = Game_GetUnitSaveIndex(unit);
     if (index < 0 || index >= int(g_SaveData.UnitLookSets.size()) || p < 0 || p >= kLooksPerSet)
         return;
-    g_Room.looks[g_Room.lookPair == 1 ? 1 : 0] = g_SaveData.UnitLookSets[size_t(index)].looks[p];
+    const SUnitLookSet& set = g_SaveData.UnitLookSets[size_t(index)];
+    g_Room.looks[g_Room.lookPair == 1 ? 1 : 0] = set.looks[p];
+    // The preset's pet goes with the unit, never with the partner 20035.
+    if (unit != 20035 && g_Room.unitIndex >= 0 && g_Room.unitIndex < int32_t(g_Room.units.size())) {
+        const int32_t pet = Shop_IsPetOwned(set.pets[p]) ? set.pets[p] : -1;
+        g_LookEditor.petId = pet;
+        g_Room.units[size_t(g_Room.unitIndex)].pet = pet;
+    }
     Room_ApplyLooks();
 }
 
@@ -276,17 +300,40 @@ void HandlePick()
                 break;
             }
         }
-    } else if (!g_Room.units.empty()) {
-        g_Room.unitIndex = int32_t(std::rand() % int(g_Room.units.size()));
-        Game_ResetRoomLooks();
-        Room_RefreshSavedDeckFlags();
-        if (g_GameMode == GameModeCoopBoss)
-            Profile_RefreshCoopUnlockDisplay(false);
-        Room_ApplyLooks();
-        Menu_SetLookEditorUnit(Room_GetChosenUnit(), false);
+    } else {
+        Room_PickRandomDeckUnit();
     }
     g_Room.lookPair = 0;
     g_Room.input.leftButton = INPUT_HELD;
+}
+
+// Online, the room's messages keep flowing while the players choose their decks: a member tells
+// the host it is on the deck page and reads the host's messages every 100 updates, and a host
+// silent for too long ends the deck phase; the host polls its members on every update.
+void UpdateOnlineUpkeep()
+{
+    SRoomState& r = g_Room;
+    if (!g_OnlineSession)
+        return;
+    if (g_IsMatchHost) {
+        Net_PollRoomHost(r.frameCounter % 100 == 0);
+        return;
+    }
+    if (r.frameCounter % 100 != 0)
+        return;
+    Net_SendLobbyState(false, kLobbyStateDeckPage);
+    if (Client_ListenForServerPackets())
+        return;
+    const SLobbyMember* host = g_HostMemberIndex >= 0 && size_t(g_HostMemberIndex) < g_LobbyMembers.size()
+                                   ? &g_LobbyMembers[size_t(g_HostMemberIndex)]
+                                   : nullptr;
+    if (!host || g_FrameTickCount < host->lastHeardTime + kRoomSilenceLimitMs)
+        return;
+    Eng_DebugLog("Room: the host has been silent on the deck page for %llu ms.\n",
+                 static_cast<unsigned long long>(g_FrameTickCount - host->lastHeardTime));
+    Net_EndMatchSession(false, 0, SessionEndHostLost);
+    if (r.state != ROOM_MEMBER_LEFT)
+        Room_ResetToPlayerPage();
 }
 
 } // namespace
@@ -396,6 +443,42 @@ int32_t Room_FindDeckPageElement(int x, int y)
     return id;
 }
 
+void Room_PickRandomDeckUnit()
+{
+    SRoomState& r = g_Room;
+    if (r.units.empty())
+        return;
+    std::vector<int32_t> ids;
+    for (const SRoomUnitEntry& e : r.units)
+        ids.push_back(e.unitId);
+    r.unitIndex = std::clamp(Text_PickRandomUnitIndex(ids, g_OnlineSession, true), 0, int32_t(ids.size()) - 1);
+    const int32_t unit = Room_GetChosenUnit();
+    Game_ResetRoomLooks();
+    r.looks[0] = r.looks[1] = SUnitLook();
+    Room_RefreshSavedDeckFlags();
+    if (g_GameMode == GameModeCoopBoss)
+        Profile_RefreshCoopUnlockDisplay(false);
+    if (Net_IsSteamAvailable())
+        for (int k = 0; k < 2; ++k) {
+            // The second look is the partner's for the two pairs.
+            const int32_t u = k == 1 && unit == 20018 ? 20017 : k == 1 && unit == 20034 ? 20035 : unit;
+            SUnitLook& look = r.looks[k];
+            look.colourVariant = Text_PickRandomColorVariant(u, look.hairColour);
+            look.hairColour = Text_PickRandomHairColor(u, look.colourVariant);
+            look.hat = Text_PickRandomHat(u, look.colourVariant);
+            look.extraValue = Text_PickRandomOutfit(u);
+        }
+    Room_ApplyLooks();
+    std::vector<int32_t> dice;
+    for (int32_t d = 0; d < kDiceSkinCount; ++d)
+        if (Shop_IsDiceOwned(d))
+            dice.push_back(d);
+    g_ProfileDiceSkin = dice.empty() ? 0 : dice[size_t(Room_Rand()) % dice.size()];
+    Menu_SetLookEditorUnit(unit, false);
+    Snd_PlayCharacterVoice(unit, kVoiceRandomPick, kControllerLocalHuman, g_LocalPlayer, -1, nullptr, -1.0f, false);
+    Eng_DebugLog("Room: the local player drew unit %d\n", unit);
+}
+
 void Room_ApplyLooks()
 {
     const int32_t unit = Room_GetChosenUnit();
@@ -421,6 +504,9 @@ void Room_ApplyLooks()
 
 bool Room_UpdateDeckPage()
 {
+    UpdateOnlineUpkeep();
+    if (g_Room.state != ROOM_DECK)
+        return false; // the session ended or the deck phase was abandoned
     if (Room_UpdateCountdown())
         return false;
     SInputState& in = g_Room.input;

@@ -42,6 +42,9 @@ bool Room_DeckPageHasBack();
 int32_t Room_FindDeckPageElement(int x, int y);
 // One update; always false (leaving goes through state 730).
 bool Room_UpdateDeckPage();
+// The picker's random icon: a unit the character filter lets through, random looks (with Steam)
+// and a random owned dice skin.
+void Room_PickRandomDeckUnit();
 // The chosen unit's two looks given to the look editor and the preview figure.
 void Room_ApplyLooks();
 // The chosen unit entry's unit (0 without one).

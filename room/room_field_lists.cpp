@@ -389,6 +389,15 @@ int32_t Room_NextSelectableField(int32_t entry)
 
 int32_t Room_PreviousSelectableField(int32_t entry)
 {
+    if (CoopFieldsOffered()) {
+        const int32_t n = int32_t(g_FieldEntries.size());
+        for (int32_t k = 1; k <= n; ++k) {
+            const int32_t i = (((entry - k) % n) + n) % n;
+            if (g_FieldEntries[size_t(i)].shown == 1)
+                return i;
+        }
+        return -1;
+    }
     const int32_t n = int32_t(g_FieldChoices.size());
     if (n == 0)
         return -1;

@@ -276,7 +276,7 @@ void Room_ResetToPlayerPage()
         g_RoomRandomFieldFlag = 0;
     }
     Menu_SetMenuTitle(kTitleOnlineRoom);
-    Menu_SetHelpLine(g_IsMatchHost ? kHelpWaitingForParticipants : kHelpWaitingForPlayers, 0);
+    Menu_SetHelpLine(g_IsMatchHost ? kHelpWaitingForParticipants : kHelpWaitingForPlayers, -1);
     r.state = g_IsMatchHost ? ROOM_HOST : ROOM_MEMBER;
     for (size_t i = 0; i < g_Players.size(); ++i) {
         CInGamePlayer& p = g_Players[i];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/field_info.h"
 #include "campaign/campaign_flow.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
@@ -179,6 +180,7 @@ void Dispatch()
         break;
     case 200: case 201: case 202: case 203: case 204: RoomSetup_Update(); break;
     case ROOM_RULES_BACK_LOCAL:
+        RoomSetup_Update(); // the page keeps running, deaf to input, while the room fades out
         if (FadeDone()) {
             r.nextScene = SCENE_CAMPAIGN_SELECT;
             g_LeaveAsked = true;
@@ -406,10 +408,6 @@ void Room_Enter()
         Room_BuildFieldList();
         Room_BuildFieldEventList();
     }
-    if (g_GameMode == GameModeCoopBoss && returning)
-        Profile_BuildCoopBossCaption();
-    else if (g_GameMode == GameModeCoopBoss)
-        Profile_BuildCoopUnlockPanels();
     r.input = SInputState();
     r.statsReady = 0;
     r.popup.reset();
@@ -451,6 +449,21 @@ void Room_Enter()
     r.joinError = 0;
     r.selectedLobby = -1;
     r.pickerLocked = 0;
+    // The co-op display follows the game mode the path has settled on (the one remembered when
+    // coming from the campaign select, mode 0 in a campaign).
+    if (g_GameMode == GameModeCoopBoss && !returning) {
+        Profile_BuildCoopUnlockPanels();
+        Board_ResetFieldAnimation(std::max(g_MatchFieldNumber, 0), 0);
+    } else if (g_GameMode == GameModeCoopBoss) {
+        // Back from a co-op match online: the boss's fields again, from the first.
+        Room_BuildFieldChoiceList();
+        if (r.fieldFilterWindow)
+            r.fieldFilterWindow->SetEntries(g_FieldEntries);
+        g_MatchFieldNumber = g_FieldChoices.empty() ? 0 : g_FieldChoices.front();
+        Room_ApplyFieldEvents(g_MatchFieldNumber);
+        Board_ResetFieldAnimation(std::max(g_MatchFieldNumber, 0), 0);
+        Profile_BuildCoopBossCaption();
+    }
     if (g_Game.previousSceneId != SCENE_CAMPAIGN_SELECT)
         Snd_PlayMusic(kMusicRoom, true);
     g_Game.sceneInit = 0;

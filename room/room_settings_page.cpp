@@ -397,7 +397,11 @@ bool RoomSetup_StepRule(int32_t fieldChoiceIndex)
         const int32_t level = ((std::clamp(c.bossLevel, 0, 3) + step) % 4 + 4) % 4;
         Season_SetCoopBossSelection(c.bossType, level);
     } else {
-        const int32_t bosses = 4;
+        // During the spring-2019 event only the bosses its stages have reached.
+        int32_t bosses = 4;
+        if (Season_GetCurrentEventId() == 8)
+            if (const auto* spring = dynamic_cast<const CQZAEvent_Spring2019*>(Season_GetEventById(8)))
+                bosses = std::clamp(spring->GetBossStage(), 1, 4);
         const int32_t step = id == SETUP_RULE_ARROW ? -1 : 1;
         const int32_t type = ((c.bossType + step) % bosses + bosses) % bosses;
         Season_SetCoopBossSelection(type, c.bossLevel >= 0 && c.bossLevel <= 3 ? c.bossLevel : 1);

@@ -11,10 +11,13 @@
 #include "frontend/room_state.h"
 #include "frontend/save_slot_load.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
+#include "match/state/online_session.h"
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page.h"
 #include "room/room_deck_page_draw.h"
 #include "room/room_deck_page_prep.h"
+#include "room/room_random.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
@@ -238,6 +241,68 @@ TEST_F(RoomDeckPage, TheLargePreviewStandsBesideTheCardAndOnTheScreen)
         EXPECT_EQ(x, c.x) << c.what;
         EXPECT_EQ(y, c.y) << c.what;
     }
+}
+
+TEST_F(RoomDeckPage, TheRandomIconDrawsOnlyAUnitTheFilterLetsThrough)
+{
+    g_Room.units = {SRoomUnitEntry{20001, 0, 0, 0, 0, -1}, SRoomUnitEntry{20003, 0, 0, 0, 0, -1},
+                    SRoomUnitEntry{20002, 0, 0, 0, 0, -1}};
+    g_SaveData.RandomFilterUnits = {uint16_t(Game_GetUnitSaveIndex(20001)), uint16_t(Game_GetUnitSaveIndex(20002))};
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        Room_SeedRandom(seed);
+        g_Room.unitIndex = 0;
+        Room_PickRandomDeckUnit();
+        EXPECT_EQ(Room_GetChosenUnit(), 20003) << "seed " << seed;
+    }
+}
+
+TEST_F(RoomDeckPage, ALookPresetBringsItsPetWhenItIsOwned)
+{
+    const int index = Game_GetUnitSaveIndex(100);
+    ASSERT_GE(index, 0);
+    if (int(g_SaveData.UnitLookSets.size()) <= index)
+        g_SaveData.UnitLookSets.resize(size_t(index) + 1);
+    SUnitLookSet& set = g_SaveData.UnitLookSets[size_t(index)];
+    set.pets[1] = 5;
+    set.pets[2] = 287; // a pet nobody owns
+    int x = -1, y = -1;
+    for (int py = 0; py < g_ResolutionHeight && x < 0; ++py)
+        for (int px = 0; px < g_ResolutionWidth; ++px)
+            if (Room_FindDeckPageElement(px, py) == DECK_PRESET + 1) {
+                x = px;
+                y = py;
+                break;
+            }
+    ASSERT_GE(x, 0);
+    Update(x, y, &SInputState::leftButton);
+    EXPECT_EQ(g_Room.units[0].pet, 5);
+    Update(x + 30, y, &SInputState::leftButton);
+    ASSERT_EQ(Room_FindDeckPageElement(x + 30, y), DECK_PRESET + 2);
+    EXPECT_EQ(g_Room.units[0].pet, -1) << "a pet that is not owned is not taken";
+}
+
+TEST_F(RoomDeckPage, AMemberWhoseHostFellSilentLeavesTheDeckPage)
+{
+    g_LocalRoomFlag = 0;
+    g_OnlineSession = true;
+    g_IsMatchHost = 0;
+    g_LocalPlayer = 1;
+    g_Players.resize(2);
+    g_LobbyMembers.assign(2, SLobbyMember());
+    g_HostMemberIndex = 0;
+    g_LobbyMembers[0].state = 1;
+    g_LobbyMembers[0].lastHeardTime = 1000;
+    g_FrameTickCount = 1000 + 39000;
+    g_Room.frameCounter = 100;
+    Update(5, 5);
+    EXPECT_EQ(g_Room.state, ROOM_DECK) << "a host heard 39 s ago is still there";
+    g_FrameTickCount = 1000 + 40000;
+    Update(5, 5);
+    EXPECT_NE(g_Room.state, ROOM_DECK);
+    g_LobbyMembers.clear();
+    g_HostMemberIndex = -1;
+    g_OnlineSession = false;
+    g_IsMatchHost = 1;
 }
 
 } // namespace

@@ -159,6 +159,14 @@ TEST_F(RoomFieldLists, EachCoopBossOffersItsFields)
                     << e.id;
         }
     }
+    // Boss 3's three fields: the selectable entries step round them both ways.
+    g_CoopBossController.bossType = 3;
+    g_RoomCoopFieldKind = 1;
+    Room_BuildFieldChoiceList();
+    EXPECT_EQ(Room_NextSelectableField(45), 46);
+    EXPECT_EQ(Room_NextSelectableField(47), 45);
+    EXPECT_EQ(Room_PreviousSelectableField(46), 45);
+    EXPECT_EQ(Room_PreviousSelectableField(45), 47);
     EXPECT_EQ(Room_GetBaseFieldOfCoopField(45), 2);
     EXPECT_EQ(Room_GetBaseFieldOfCoopField(12), 12);
 }

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "campaign/stage_setup.h"
+#include "frontend/game_mode_button.h"
 #include "frontend/room_state.h"
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/room_match_setup_stub.h"
+#include "profile/coop_unlock_display.h"
+#include "profile/coop_unlock_tables.h"
 #include "room/room_intro.h"
 #include "room/room_match_start.h"
 #include "room/room_random.h"
@@ -122,6 +125,22 @@ TEST_F(RoomFrame, PassagesAfterTheFadeWaitOutAWholeFade)
     }
 }
 
+TEST_F(RoomFrame, ALocalRulesPageBackingOutKeepsRunningUntilTheFadeEnds)
+{
+    SeatFour();
+    g_Room.state = ROOM_RULES_BACK_LOCAL;
+    g_Room.caretVisible = 0;
+    g_Room.caretClock = 0;
+    g_FrameTickCount = 10000;
+    g_TransitionFade.active = 1;
+    Update();
+    EXPECT_EQ(g_Room.state, ROOM_RULES_BACK_LOCAL);
+    EXPECT_EQ(g_Room.caretVisible, 1) << "the page's own update ran";
+    g_TransitionFade = SFadeLayer();
+    Update();
+    EXPECT_EQ(g_Room.nextScene, SCENE_CAMPAIGN_SELECT);
+}
+
 TEST_F(RoomFrame, FourCatchUpUpdatesDrawOnceAndAllAdvance)
 {
     g_LocalRoomFlag = 0;
@@ -164,6 +183,25 @@ TEST_F(RoomFrame, EachEntryPathReachesItsPage)
     }
     // The local path passes through 120 into the fresh rules page with the players reset.
     ASSERT_EQ(g_Players.size(), 4u);
+}
+
+TEST_F(RoomFrame, TheCoopDisplayFollowsTheModeRememberedForTheRoom)
+{
+    // From the campaign select, where a campaign stage left mode 0, back into a co-op room.
+    g_GameModeButton = std::make_unique<CQZAGameModeButton>();
+    g_GameMode = GameModeStandard;
+    g_RoomRememberedGameMode = GameModeCoopBoss;
+    g_Game.previousSceneId = SCENE_CAMPAIGN_SELECT;
+    g_CoopUnlockDisplay = SCoopUnlockDisplay();
+    SeatFour();
+    g_TransitionFade.active = 1;
+    Enter();
+    g_TransitionFade = SFadeLayer();
+    EXPECT_EQ(g_GameMode, GameModeCoopBoss);
+    EXPECT_EQ(g_CoopUnlockDisplay.roleButtons.size(), size_t(kCoopRoles)) << "the co-op display is built";
+    g_GameModeButton.reset();
+    g_GameMode = GameModeStandard;
+    g_RoomRememberedGameMode = GameModeStandard;
 }
 
 TEST_F(RoomFrame, ACampaignStageSeatsItsHeroAndOpponentsOnItsField)

@@ -6,6 +6,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
+#include "frontend/help_line.h"
 #include "frontend/room_state.h"
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"
@@ -17,6 +18,7 @@
 #include "room/room_match_start.h"
 #include "room/room_random.h"
 #include "room/room_random_picks.h"
+#include "shell/base/display_state.h"
 #include "shell/base/save_keys.h"
 #include "shell/base/settings_record.h"
 #include "shell/game_globals.h"
@@ -120,10 +122,14 @@ TEST_F(RoomStart, ARandomFieldIsDrawnAtTheStartAndGivenBackOnTheWayToTheRoomPage
     EXPECT_EQ(g_RoomRandomFieldFlag, 1);
     EXPECT_TRUE(g_Room.units.empty()) << "the deck page's lists go with the start";
 
+    g_HelpLine.helpTexts[73] = "Waiting for participants";
     Room_ResetToPlayerPage();
     EXPECT_EQ(g_MatchFieldNumber, -1);
     EXPECT_EQ(g_RoomRandomFieldFlag, 0);
     EXPECT_EQ(g_Room.state, ROOM_HOST);
+    EXPECT_EQ(g_HelpLine.shownText.boxWidth, g_ResolutionWidth - 156 - 29)
+        << "the waiting line is laid out at the help line's own width";
+    EXPECT_GE(g_HelpLine.shownText.scaleX, 0.0f);
     for (size_t i = 1; i < g_Players.size(); ++i) {
         EXPECT_EQ(g_Players[i].controllerKind, 0) << "computers leave their seats";
         EXPECT_EQ(g_Players[i].seatState, 1);

@@ -18,6 +18,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
+#include "match/state/coop_boss_controller.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
@@ -27,6 +28,7 @@
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
+#include "shell/seasonal_event_stub.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
@@ -190,6 +192,32 @@ TEST_F(RoomSettingsPage, OkIsRefusedWithItsReasonOtherwiseTheDeckPageFollows)
             EXPECT_EQ(s_Effects, std::vector<int>{2});
         }
     }
+}
+
+TEST_F(RoomSettingsPage, TheBossArrowsWrapOverTheBossesTheSpringEventHasReached)
+{
+    g_GameMode = GameModeCoopBoss;
+    CQZAEvent_Spring2019 spring;
+    spring.bossStage = 2;
+    struct Case {
+        bool springOn;
+        int from, arrow, to;
+    };
+    for (const Case& c : {Case{false, 0, SETUP_RULE_ARROW, 3}, Case{false, 3, SETUP_RULE_ARROW + 1, 0},
+                          Case{true, 0, SETUP_RULE_ARROW, 1}, Case{true, 1, SETUP_RULE_ARROW + 1, 0}}) {
+        Season_SetStubEvent(8, c.springOn ? &spring : nullptr);
+        Season_SetStubCurrentEventId(c.springOn ? 8 : 0);
+        g_CoopBossController.bossType = c.from;
+        g_CoopBossController.bossLevel = 1;
+        g_Room.hoverId = c.arrow;
+        EXPECT_TRUE(RoomSetup_StepRule(g_FieldChoiceIndex));
+        EXPECT_EQ(g_CoopBossController.bossType, c.to) << "spring " << c.springOn << ", from " << c.from;
+        EXPECT_EQ(g_CoopBossController.bossLevel, 1);
+    }
+    Season_SetStubEvent(8, nullptr);
+    Season_SetStubCurrentEventId(0);
+    g_CoopBossController = CCoopBossController();
+    g_GameMode = GameModeStandard;
 }
 
 TEST_F(RoomSettingsPage, TabMovesBetweenTheLobbyFieldsAndTypingGoesOnlyToTheActiveOne)
