@@ -184,13 +184,13 @@ void StartDeckPhase()
 void PressStart()
 {
     if (!EveryHumanReady()) {
-        Menu_SetHelpLine(kHelpPlayersNotReady, 0);
+        Menu_SetHelpLine(kHelpPlayersNotReady, -1);
         Snd_PlayEffect(2);
     } else if (g_MatchFieldNumber == -1 && Room_CountTickedSelectableFields() < kRandomPickMinimum) {
-        Menu_SetHelpLine(kHelpRandomFieldMinimum, 0);
+        Menu_SetHelpLine(kHelpRandomFieldMinimum, -1);
         Snd_PlayEffect(2);
     } else if (Board_CountEnabledFieldEvents() < kRandomPickMinimum) {
-        Menu_SetHelpLine(kHelpRandomEventMinimum, 0);
+        Menu_SetHelpLine(kHelpRandomEventMinimum, -1);
         Snd_PlayEffect(2);
     } else {
         StartDeckPhase();
@@ -202,7 +202,7 @@ void PressKick(int slot)
     if (!RemoteHuman(slot))
         return;
     if (g_Players[size_t(slot)].seatState == kRoomReady) {
-        Menu_SetHelpLine(kHelpKickReadyPlayer, 0);
+        Menu_SetHelpLine(kHelpKickReadyPlayer, -1);
         Snd_PlayEffect(2);
     } else if (size_t(slot) < g_LobbyMembers.size() &&
                g_FrameTickCount - g_LobbyMembers[size_t(slot)].idleSince >= kKickIdleMs) {
@@ -210,7 +210,7 @@ void PressKick(int slot)
         g_Room.state = kHostKickConfirm;
         Snd_PlayEffect(1);
     } else {
-        Menu_SetHelpLine(kHelpKickNotReady, 0);
+        Menu_SetHelpLine(kHelpKickNotReady, -1);
         Snd_PlayEffect(2);
     }
 }

@@ -86,7 +86,7 @@ void TakePlayerSlots(const SSlotApplyOutcome& o)
         Room_PrepareDeckPage(g_LocalPlayer);
         Eng_DebugLog("Room: the deck phase begins.\n");
     } else if (o.spectatorWaits) {
-        Menu_SetHelpLine(kHelpSpectatorWaitingDecks, 0);
+        Menu_SetHelpLine(kHelpSpectatorWaitingDecks, -1);
     }
     if (o.resetToPlayerPage)
         Room_ResetToPlayerPage();
