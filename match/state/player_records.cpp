@@ -74,7 +74,7 @@ void Game_SetCpuPlayerName(int32_t unit, uint8_t* name)
 
 void Game_SetSlotDefaultName(int kind, uint8_t* name)
 {
-    static const char* kNames[4] = {"Player", "Guest", "CPU", "Open"};
+    static const char* kNames[4] = {"Player", "Rival", "Contender", "Challenger"};
     if (kind >= 0 && kind <= 3)
         SetName(name, kNames[kind]);
     else

@@ -387,7 +387,7 @@ DATAKIT_GENERATOR(frontend_widget_pictures)
                                     "Profile", "Arcade", "Fields", "Room", "Deck"})
                          .TextureFile());
     kit.AddToArchive(system, "menu_title2.dat",
-                     TitleSheet(10, {"Gallery", "Campaign", "Stages", "Results", "Settings",
+                     TitleSheet(10, {"Match", "Campaign", "Stages", "Results", "Settings",
                                      "Lobbies", "Lobby", "Ranking", "New Lobby", "Challenges"})
                          .TextureFile());
 }
