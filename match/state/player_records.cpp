@@ -1,5 +1,7 @@
 #include "match/state/player_records.h"
 
+#include "engine/random.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -168,7 +170,7 @@ int Game_FindPlayerIndexById(int slot)
 
 void Game_ShufflePlayerSlots()
 {
-    std::srand(unsigned(std::time(nullptr)));
+    std::srand(Eng_ClockSeed());
     int k = std::rand() % 100;
     std::vector<int32_t> order = {0, 1, 2, 3};
     for (int i = 0; i < k; ++i)
@@ -188,7 +190,7 @@ void Game_MakeRandomByteOrder(uint8_t* buffer, int n)
         return;
     for (int i = 0; i < n; ++i)
         buffer[i] = uint8_t(i);
-    std::srand(unsigned(std::time(nullptr)));
+    std::srand(Eng_ClockSeed());
     int rounds = 10 + std::rand() % 20;
     for (int r = 0; r < rounds; ++r)
         for (int i = 0; i < n; ++i)
