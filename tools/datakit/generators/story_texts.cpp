@@ -1,7 +1,11 @@
 // The story dialogue files, one per campaign or seasonal story: define/en/<name>.txt, numbered
-// lines. The first campaign's opening stories are written; the other files are there, empty,
-// until their stories are.
+// lines. Each campaign's lines are written in sources/story/<name>.txt, one after another with
+// the code of the speaker (which the campaign's step tables are written from); the kit numbers
+// them and drops the codes. A story without a source file gets an empty file.
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "campaign/story_texts.h"
@@ -11,82 +15,40 @@
 
 namespace {
 
-// Toren (the lower slot) and Bombo (the upper one) set out; the third story meets Ilka.
-const char* const kTorenLines[] = {
-    // The road out of Tallowby.
-    "Morning already? The square is full of wagons.",
-    "Bombo! Wake up, the festival board is being painted.",
-    "Mmf. Five more minutes. Boards do not run away.",
-    "This one might. They say it moves its own panels at night.",
-    "A moving board? Then I am coming. Wait for me!",
-    "Hold the map. We take the road past the mill.",
-    "Is the map meant to be upside down?",
-    "Only when you hold it. Give it here.",
-    "There is a crowd at the bridge. Something is wrong.",
-    "The bridge keeper wants a game before he lets anyone pass.",
-    "A game of stars and cards. Whoever gathers the most crosses first.",
-    "Then we play. How hard can it be?",
-    "Harder than you think, <player>. He has never lost.",
-    "Never? Then today is his first time.",
-    "I like it when you talk like that. It usually ends in pies.",
-    "Focus. Watch the dice and keep your cards close.",
-    "He is rolling already! Quick, quick!",
-    "Easy. We go one panel at a time.",
-    "And if we land on his trap?",
-    "Then we laugh and roll again.",
-    "Right. Laugh. I can do that.",
-    "Here we go. Tallowby, wish us luck.",
-    "Go, go, go!",
-    // After the bridge game.
-    "We did it! The bridge is ours!",
-    "It is not ours, Bombo. We only crossed it.",
-    "Crossed it like champions, then.",
-    "The keeper said the next town holds a bigger game.",
-    "Bigger? With more pies?",
-    "With more players. And a stranger from the hills.",
-    "Strangers are fine. Strangers bring snacks.",
-    "You think only of snacks.",
-    "And you think only of stars. We make a good team.",
-    "We do. Pack up, we leave at dawn.",
-    "Someone is calling from the trees...",
-    "Just the wind. Come on.",
-    // The road to the hill town.
-    "The hills are steeper than the map said.",
-    "Maps never draw the hills to size.",
-    "My paws hurt. Can we rest at the inn?",
-    "After the ridge. I can see the roofs from here.",
-    "What is that sound? Like a bell, but grumpy.",
-    "Stay behind me. Something is on the path.",
-    "Who goes there? Name yourselves!",
-    "Toren of Tallowby, and my friend Bombo.",
-    "Nobody passes the ridge without a word from me.",
-    "I am Ilka. I keep the ridge and its board.",
-    "Another board? Does everyone here keep one?",
-    "Every town has its own. Mine has the windiest panels.",
-    "Then let us play on it. We are headed for the inn.",
-    "The inn is mine as well. Win, and the soup is free.",
-    "Free soup! Toren, we must win!",
-    "Careful. Her board shifts with the wind.",
-    "Smart boy. Most travellers never notice.",
-    "I grew up next to a board that moves. I notice.",
-    "Then show me. Three rounds, and no tears.",
-    "No tears. Only soup.",
-    "Bombo, take the left path this time.",
-    "Left. Right. I will take whichever has soup.",
-    "Ready when you are, Ilka.",
-    "Let the wind decide!",
-    "The inn's lamps are lit. Soup, then sleep.",
-};
+// A source: comment lines "#", scenario marks "== <id> ...", "@<n>" to go on at line n, and the
+// numbered lines "<speaker>[/<pose>]: <text>".
+std::map<int, std::string> ParseStorySource(const std::string& name, const std::string& bytes)
+{
+    std::map<int, std::string> lines;
+    std::istringstream in(bytes);
+    std::string s;
+    int n = 0;
+    while (std::getline(in, s)) {
+        if (!s.empty() && s.back() == '\r')
+            s.pop_back();
+        if (s.empty() || s[0] == '#' || s.rfind("==", 0) == 0)
+            continue;
+        if (s[0] == '@') {
+            n = std::stoi(s.substr(1));
+            continue;
+        }
+        const size_t colon = s.find(": ");
+        if (colon == std::string::npos || colon == 0) {
+            std::fprintf(stderr, "datakit: story/%s.txt: a line without its speaker: %s\n", name.c_str(), s.c_str());
+            std::exit(1);
+        }
+        lines[n++] = s.substr(colon + 2);
+    }
+    return lines;
+}
 
 } // namespace
 
 DATAKIT_GENERATOR(story_texts)
 {
     for (int set = 0; set < kStoryTextSets; ++set) {
-        std::map<int, std::string> lines;
-        if (set == kStoryTextSetToren)
-            for (size_t i = 0; i < std::size(kTorenLines); ++i)
-                lines[int(i)] = kTorenLines[i];
-        datakit::AddNumberedTextTable(kit, Story_GetStoryTextFileName(set), LANGUAGE_ENGLISH, lines);
+        const std::string name = Story_GetStoryTextFileName(set);
+        const std::string source = kit.ReadSource("story/" + name + ".txt");
+        datakit::AddNumberedTextTable(kit, name, LANGUAGE_ENGLISH, ParseStorySource(name, source));
     }
 }
