@@ -54,9 +54,9 @@ def read_source(name):
     return lines, headers
 
 
-def ranges(spec):
+def ranges(text):
     out = set()
-    for part in spec.split():
+    for part in text.split():
         if "-" in part:
             a, b = part.split("-")
             out.update(range(int(a), int(b) + 1))

@@ -559,8 +559,8 @@ TEST_F(ScenarioScripts, IdsBesideTheScenariosHaveNone)
     }
 }
 
-// The kit's story files: every spoken step has its line; the lines of the script no id builds stay
-// empty.
+// The kit's story files: every spoken step has its line, the lines of the script no id builds stay
+// empty, and the lines are broken to fit the box.
 TEST(StoryTextFiles, EverySpokenStepHasItsLine)
 {
     QZAFileOp files;
@@ -584,6 +584,15 @@ TEST(StoryTextFiles, EverySpokenStepHasItsLine)
     }
     for (int line = 146; line <= 153; ++line)
         EXPECT_EQ(g_StoryTexts[3].count(line), 0u) << line;
+    // The kit breaks a line that would run past the dialogue box: no row holds much more than 40
+    // characters of the dialogue font.
+    for (int set = 0; set <= 6; ++set) {
+        for (const auto& [number, text] : g_StoryTexts[set]) {
+            std::istringstream rows(text);
+            for (std::string row; std::getline(rows, row);)
+                EXPECT_LE(row.size(), 50u) << "set " << set << " line " << number << ": " << row;
+        }
+    }
     g_StoryTexts.clear();
     g_SpeakerNamePlates.clear();
     Story_BuildScenarioScript(0);
