@@ -455,7 +455,8 @@ TEST_F(ScenarioScripts, EveryScenarioMatchesItsRow)
             const bool blank = i == r.blankStep;
             EXPECT_EQ(s.line.text, blank ? "" : LineText(r.set, line++));
             for (int slot = 0; slot < 2; ++slot) {
-                EXPECT_TRUE(s.expression[slot] >= 0 && s.expression[slot] <= 11);
+                // Poses 0 to 5; unit 20004 of the Vovar Izovere campaign has twelve.
+                EXPECT_TRUE(s.expression[slot] >= 0 && s.expression[slot] <= (r.set == 6 ? 11 : 5));
                 if (blank || empty[slot].count(i)) {
                     EXPECT_EQ(s.portraitId[slot], 0) << "slot " << slot << " empty";
                     EXPECT_EQ(s.slotFrame[slot], 0) << "slot " << slot << " empty";
