@@ -8,7 +8,8 @@ track, the named empty and faceless slots, sounds, music cues, backdrop modes, o
 places the speakers in the two portrait slots and writes campaign/scenarios/<block>_scenarios.cpp.
 
 Run it after editing a story source or a row: python3 scripts/story_tables.py
-It checks each scenario against its row and stops at the first mismatch.
+It checks each scenario against its row and stops at the first mismatch. With --check it writes
+nothing and fails when a table differs from what the sources give.
 """
 import os
 import random
@@ -231,7 +232,7 @@ def emit_line(s):
     return "{" + ", ".join(fields + tail) + "}"
 
 
-def write_block(block):
+def write_block(block, check_only=False):
     info = story_rows.BLOCKS[block]
     source, headers = read_source(info["file"])
     out = []
@@ -259,16 +260,23 @@ def write_block(block):
     out.append("const SScenarioScript kScripts[] = {\n" + "".join(table_rows) + "};\n\n} // namespace\n\n")
     out.append(info["builder_code"])
     path = os.path.join(ROOT, "campaign/scenarios", block + "_scenarios.cpp")
+    if check_only:
+        with open(path, encoding="utf-8") as f:
+            if f.read() != "".join(out):
+                raise ScriptError("%s differs from its sources: run scripts/story_tables.py" % path)
+        return path
     with open(path, "w", encoding="utf-8") as f:
         f.write("".join(out))
     return path
 
 
 def main():
-    blocks = sys.argv[1:] or list(story_rows.BLOCKS)
+    args = sys.argv[1:]
+    check_only = "--check" in args
+    blocks = [a for a in args if a != "--check"] or list(story_rows.BLOCKS)
     for b in blocks:
         try:
-            print(write_block(b))
+            print(write_block(b, check_only))
         except ScriptError as e:
             print("story_tables: %s: %s" % (b, e), file=sys.stderr)
             return 1

@@ -3,6 +3,8 @@
 // telling scenarios step by step; and the kit's lines for every spoken step.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <set>
@@ -598,6 +600,23 @@ TEST(StoryTextFiles, EverySpokenStepHasItsLine)
     g_SpeakerNamePlates.clear();
     Story_BuildScenarioScript(0);
     files.Deinit();
+}
+
+// The step tables are written from the story sources by scripts/story_tables.py: a source edited
+// without writing the tables again would put its lines in the wrong mouths.
+TEST(StoryTables, TheTablesAreTheOnesTheSourcesGive)
+{
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no python3";
+    const std::string command =
+        "python3 -B '" + testsupport::SourceDir() + "/scripts/story_tables.py' --check 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << output;
 }
 
 } // namespace
