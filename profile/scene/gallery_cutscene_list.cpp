@@ -167,22 +167,22 @@ void Gallery_CutsceneEntryInput(SGalleryCutsceneEntry& entry, int32_t index, boo
             e.faceIcon.SetPositionVector(e.captionButton.GetX() - e.captionButton.GetWidth() / 2.0f,
                                          e.captionButton.GetY(), 0.0f);
         } else {
-            e.captionButton.SetAnchor(&g.episodes[k - 1].captionButton, 1, 0.0f, 5.0f, 0.0f);
+            Gallery_Anchor(e.captionButton, &g.episodes[k - 1].captionButton, 1, 0.0f, 5.0f, 0.0f);
         }
-        e.faceIcon.SetAnchor(&e.captionButton, 2, 55.0f * s, 0.0f, 0.0f);
+        Gallery_Anchor(e.faceIcon, &e.captionButton, 2, 55.0f * s, 0.0f, 0.0f);
     }
     g.episodesShown = true;
     GalleryPool& pool = g.pools[GALLERY_POOL_EPISODES];
     const bool exact = g_ResolutionWidth == 800 && g_ResolutionHeight == 600;
     if (pool.size() >= 5 && !g.episodes.empty())
-        pool[4].SetAnchor(&g.episodes[0].captionButton, 0, 0.0f, exact ? 15.0f : 0.0f, 0.0f);
+        Gallery_Anchor(pool[4], &g.episodes[0].captionButton, 0, 0.0f, exact ? 15.0f : 0.0f, 0.0f);
     if (g.episodeCount >= 3 && pool.size() >= 4) {
         const float wide = float(g_ResolutionWidth) / float(g_ResolutionHeight) > 1.5f ? 25.0f : 5.0f;
-        g.episodePageLabel.SetAnchor(&g.episodes[2].captionButton, 3, 60.0f, 0.0f, 0.0f);
-        pool[0].SetAnchor(&g.episodePageLabel, 0, 0.0f, wide, 0.0f);
-        pool[1].SetAnchor(&g.episodePageLabel, 1, 0.0f, 35.0f, 0.0f);
-        pool[2].SetAnchor(&pool[0], 0, 0.0f, 15.0f, 0.0f);
-        pool[3].SetAnchor(&pool[1], 1, 0.0f, 15.0f, 0.0f);
+        Gallery_Anchor(g.episodePageLabel, &g.episodes[2].captionButton, 3, 60.0f, 0.0f, 0.0f);
+        Gallery_Anchor(pool[0], &g.episodePageLabel, 0, 0.0f, wide, 0.0f);
+        Gallery_Anchor(pool[1], &g.episodePageLabel, 1, 0.0f, 35.0f, 0.0f);
+        Gallery_Anchor(pool[2], &pool[0], 0, 0.0f, 15.0f, 0.0f);
+        Gallery_Anchor(pool[3], &pool[1], 1, 0.0f, 15.0f, 0.0f);
     }
     Eng_DebugLog("Gallery: story %d with %d episodes\n", int(entry.storyBlock), int(g.episodeCount));
 }

@@ -12,7 +12,9 @@ SGalleryState g_Gallery;
 
 namespace {
 
-constexpr uint32_t kCaptionGrey = 0xFF5A5A5Au;
+// Captions are light: a grey caption does not read on the deep skins of system/ui_buttons (as on
+// the profile's own buttons).
+constexpr uint32_t kCaptionLight = 0xFFFFFFFFu;
 
 bool EventCompleted(int32_t id)
 {
@@ -26,7 +28,7 @@ void CaptionLine(CQZALabelButton& b, const std::string& caption)
     b = CQZALabelButton();
     b.SetSkin(21);
     b.SetCaption(caption, 1.0f, 1.0f, 1.0f);
-    b.SetCaptionColor(kCaptionGrey);
+    b.SetCaptionColor(kCaptionLight);
     b.SetSize(292.0f * s, 47.0f * s, 0.0f);
     b.SetFixedCaptionBox(true);
     b.SetCaptionBox(int(0.9f * b.GetWidth()), 999);
@@ -53,7 +55,7 @@ void FaceIcon(CQZALabelButton& b, const std::string& picture)
 
 void AnchorFace(CQZALabelButton& face, const CQZALabelButton& title)
 {
-    face.SetAnchor(&title, 2, 55.0f * Gallery_Scale(), 0.0f, 0.0f);
+    Gallery_Anchor(face, &title, 2, 55.0f * Gallery_Scale(), 0.0f, 0.0f);
 }
 
 } // namespace
@@ -91,6 +93,22 @@ CQZALabelButton* Gallery_AddPoolButton(int pool)
     }
     static CQZALabelButton spare;
     return &spare;
+}
+
+void Gallery_Anchor(CQZALabelButton& b, const CBasicSprite* parent, int anchor, float x, float y, float z)
+{
+    b.SetAnchor(parent, anchor, x, y, z);
+    if (!parent)
+        return;
+    const float* d = g_AnchorDirections[anchor >= 0 && anchor < 4 ? anchor : 3];
+    const float offset[3] = {x, y, z};
+    const float parentPos[3] = {parent->GetX(), parent->GetY(), parent->GetZ()};
+    const float parentSize[3] = {parent->GetWidth(), parent->GetHeight(), parent->GetDepth()};
+    const float ownSize[3] = {b.GetWidth(), b.GetHeight(), b.GetDepth()};
+    float p[3];
+    for (int i = 0; i < 3; ++i)
+        p[i] = parentPos[i] + parentSize[i] / 2.0f * d[i] + offset[i] * d[i] + ownSize[i] / 2.0f * d[i];
+    b.SetPositionVector(p[0], p[1], p[2]);
 }
 
 void Gallery_ClearButtonPool(GalleryPool& pool)
@@ -247,7 +265,7 @@ void SGalleryImageEntry::SetPosition(const SGalleryVector& p)
 
 void SGalleryImageEntry::PlaceBeside(const SGalleryImageEntry& previous, int anchor, const SGalleryVector& offset)
 {
-    thumbnail.SetAnchor(&previous.thumbnail, anchor, offset.x, offset.y, offset.z);
+    Gallery_Anchor(thumbnail, &previous.thumbnail, anchor, offset.x, offset.y, offset.z);
 }
 
 void SGalleryCutsceneEntry::SetPosition(const SGalleryVector& p)
@@ -258,7 +276,7 @@ void SGalleryCutsceneEntry::SetPosition(const SGalleryVector& p)
 
 void SGalleryCutsceneEntry::PlaceBelow(const SGalleryCutsceneEntry& previous, int anchor, const SGalleryVector& offset)
 {
-    titleButton.SetAnchor(&previous.titleButton, anchor, offset.x, offset.y, offset.z);
+    Gallery_Anchor(titleButton, &previous.titleButton, anchor, offset.x, offset.y, offset.z);
     AttachFace();
 }
 
@@ -275,8 +293,8 @@ void SGalleryTrackEntry::SetPosition(const SGalleryVector& p)
 
 void SGalleryTrackEntry::PlaceBelow(const SGalleryTrackEntry& previous, int anchor, const SGalleryVector& offset)
 {
-    titleButton.SetAnchor(&previous.titleButton, anchor, offset.x, offset.y, offset.z);
-    playingIcon.SetAnchor(&previous.playingIcon, anchor, offset.x, offset.y, offset.z);
+    Gallery_Anchor(titleButton, &previous.titleButton, anchor, offset.x, offset.y, offset.z);
+    Gallery_Anchor(playingIcon, &previous.playingIcon, anchor, offset.x, offset.y, offset.z);
 }
 
 void SGalleryTrackEntry::Draw()
@@ -286,7 +304,7 @@ void SGalleryTrackEntry::Draw()
         titleButton.SetColor(0xFFFFFFFFu);
         titleButton.Draw();
         playingIcon.SetColor(0xFFFFFFFFu);
-        playingIcon.SetAnchor(&titleButton, 2, -50.0f * Gallery_Scale(), 0.0f, 0.0f);
+        Gallery_Anchor(playingIcon, &titleButton, 2, -50.0f * Gallery_Scale(), 0.0f, 0.0f);
         playingIcon.Draw();
     } else {
         titleButton.SetHoverHighlight(true);

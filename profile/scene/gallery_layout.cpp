@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr uint32_t kLabelGrey = 0xFF606060u;
+constexpr uint32_t kLabelGrey = 0xFF606060u; // the page labels, on the paper
+// The buttons' captions: light on the deep skins of system/ui_buttons.
+constexpr uint32_t kCaptionLight = 0xFFFFFFFFu;
 
 CQZALabelButton& Add(int pool, int skin)
 {
@@ -46,7 +48,7 @@ CQZALabelButton& Back(int pool, float x, float y, bool pulse)
 {
     CQZALabelButton& b = Add(pool, 0);
     b.SetFont(g_FontSystemLarger);
-    b.SetCaptionColor(kLabelGrey);
+    b.SetCaptionColor(kCaptionLight);
     b.SetCaption(Menu_GetMenuString(603), 1.0f, 1.0f, 1.0f);
     b.SetCaptionFollowsScale(true);
     b.SetPulse(pulse);
@@ -68,10 +70,10 @@ void FourArrows(int pool)
 void AnchorArrows(GalleryPool& pool, const CQZALabelButton& label, int prev, int next, int first, int last)
 {
     const float wide = float(g_ResolutionWidth) / float(g_ResolutionHeight) > 1.5f ? 25.0f : 5.0f;
-    pool[size_t(prev)].SetAnchor(&label, 0, 0.0f, wide, 0.0f);
-    pool[size_t(next)].SetAnchor(&label, 1, 0.0f, 35.0f, 0.0f);
-    pool[size_t(first)].SetAnchor(&pool[size_t(prev)], 0, 0.0f, 15.0f, 0.0f);
-    pool[size_t(last)].SetAnchor(&pool[size_t(next)], 1, 0.0f, 15.0f, 0.0f);
+    Gallery_Anchor(pool[size_t(prev)], &label, 0, 0.0f, wide, 0.0f);
+    Gallery_Anchor(pool[size_t(next)], &label, 1, 0.0f, 35.0f, 0.0f);
+    Gallery_Anchor(pool[size_t(first)], &pool[size_t(prev)], 0, 0.0f, 15.0f, 0.0f);
+    Gallery_Anchor(pool[size_t(last)], &pool[size_t(next)], 1, 0.0f, 15.0f, 0.0f);
 }
 
 bool Exactly800x600()
@@ -115,8 +117,8 @@ void Gallery_LayOutControls()
     }
     Back(GALLERY_POOL_IMAGE_VIEW, W - 100.0f, W / H < 1.35f ? H - 60.0f : H - 30.0f, true);
     GalleryPool& view = g.pools[GALLERY_POOL_IMAGE_VIEW];
-    view[2].SetAnchor(&view[0], 2, 5.0f, 0.0f, 0.0f);
-    view[3].SetAnchor(&view[1], 3, 5.0f, 0.0f, 0.0f);
+    Gallery_Anchor(view[2], &view[0], 2, 5.0f, 0.0f, 0.0f);
+    Gallery_Anchor(view[3], &view[1], 3, 5.0f, 0.0f, 0.0f);
     g.imagePageText = Text_SetTextObject(g_FontSystemMedium, Gallery_PageLabel(g.imagePage, g.lastImagePage), cx,
                                          g.panelBottom - 15);
 
@@ -131,7 +133,7 @@ void Gallery_LayOutControls()
         Arrow(GALLERY_POOL_TRACKS, 29, x, cy + 65.0f);
         CQZALabelButton& stop = Add(GALLERY_POOL_TRACKS, 0);
         stop.SetFont(g_FontSystemLarger);
-        stop.SetCaptionColor(kLabelGrey);
+        stop.SetCaptionColor(kCaptionLight);
         stop.SetCaption(Gallery_GetText(477), 1.0f, 1.0f, 1.0f);
         stop.SetCaptionFollowsScale(true);
         stop.SetPulse(true);
@@ -164,16 +166,16 @@ void Gallery_LayOutControls()
     for (int t = 0; t < 3; ++t) {
         CQZALabelButton& b = Add(GALLERY_POOL_TABS, 13);
         b.SetCaption(Gallery_GetText(472 + t), 1.0f, 1.0f, 1.0f);
-        b.SetCaptionColor(kLabelGrey);
+        b.SetCaptionColor(kCaptionLight);
         b.SetPositionVector(float(cx), float(g.panelTop + 10), 0.0f);
     }
     GalleryPool& tabs = g.pools[GALLERY_POOL_TABS];
-    tabs[0].SetAnchor(&tabs[1], 2, 5.0f, 0.0f, 0.0f);
-    tabs[2].SetAnchor(&tabs[1], 3, 5.0f, 0.0f, 0.0f);
+    Gallery_Anchor(tabs[0], &tabs[1], 2, 5.0f, 0.0f, 0.0f);
+    Gallery_Anchor(tabs[2], &tabs[1], 3, 5.0f, 0.0f, 0.0f);
     for (int t = 0; t < 2; ++t) {
         CQZALabelButton& b = Add(GALLERY_POOL_SOUND_TEST_TABS, 0);
         b.SetCaption(Gallery_GetText(475 + t), 1.0f, 1.0f, 1.0f);
-        b.SetCaptionColor(kLabelGrey);
+        b.SetCaptionColor(kCaptionLight);
         b.SetPivot(b.GetWidth() / 2.0f, b.GetHeight() / 2.0f, 0.0f);
         b.SetPositionVector(float(cx + (t == 0 ? -100 : 100)), float(g.panelTop + 60), 0.0f);
     }
@@ -200,15 +202,15 @@ void Gallery_LayOutControls()
     GalleryPool& tracks = g.pools[GALLERY_POOL_TRACKS];
     const float wide = W / H > 1.5f ? 25.0f : 5.0f;
     if (g.tracks.size() > 2) {
-        g.trackPageLabel.SetAnchor(&g.tracks[2].titleButton, 3, 60.0f, 0.0f, 0.0f);
-        g.voiceClipPageLabel.SetAnchor(&g.tracks[2].titleButton, 3, 60.0f, 0.0f, 0.0f);
+        Gallery_Anchor(g.trackPageLabel, &g.tracks[2].titleButton, 3, 60.0f, 0.0f, 0.0f);
+        Gallery_Anchor(g.voiceClipPageLabel, &g.tracks[2].titleButton, 3, 60.0f, 0.0f, 0.0f);
     }
-    tracks[0].SetAnchor(&g.trackPageLabel, 0, 0.0f, wide, 0.0f);
-    tracks[1].SetAnchor(&g.trackPageLabel, 1, 0.0f, 35.0f, 0.0f);
+    Gallery_Anchor(tracks[0], &g.trackPageLabel, 0, 0.0f, wide, 0.0f);
+    Gallery_Anchor(tracks[1], &g.trackPageLabel, 1, 0.0f, 35.0f, 0.0f);
     if (g.tracks.size() > 3)
-        tracks[2].SetAnchor(&g.tracks[3].titleButton, 2, (Exactly800x600() ? 3.0f : 30.0f) * s, 0.0f, 0.0f);
-    tracks[3].SetAnchor(&tracks[0], 0, 0.0f, 15.0f, 0.0f);
-    tracks[4].SetAnchor(&tracks[1], 1, 0.0f, 15.0f, 0.0f);
+        Gallery_Anchor(tracks[2], &g.tracks[3].titleButton, 2, (Exactly800x600() ? 3.0f : 30.0f) * s, 0.0f, 0.0f);
+    Gallery_Anchor(tracks[3], &tracks[0], 0, 0.0f, 15.0f, 0.0f);
+    Gallery_Anchor(tracks[4], &tracks[1], 1, 0.0f, 15.0f, 0.0f);
     AnchorArrows(g.pools[GALLERY_POOL_VOICE_CLIPS], g.voiceClipPageLabel, 0, 1, 2, 3);
     // Story blocks: five a page.
     if (g.cutsceneCount > 0)
@@ -222,6 +224,6 @@ void Gallery_LayOutControls()
         }
     }
     if (g.cutscenes.size() > 2)
-        g.cutscenePageLabel.SetAnchor(&g.cutscenes[2].titleButton, 3, 60.0f, 0.0f, 0.0f);
+        Gallery_Anchor(g.cutscenePageLabel, &g.cutscenes[2].titleButton, 3, 60.0f, 0.0f, 0.0f);
     AnchorArrows(g.pools[GALLERY_POOL_CUTSCENES], g.cutscenePageLabel, 0, 1, 2, 3);
 }

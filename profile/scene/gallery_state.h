@@ -128,6 +128,9 @@ SGalleryVector Gallery_MakeVectorFromFloats(float x, float y);
 // Appends a button to pool 0..6 and returns it (it stays valid while others are appended); any
 // other number gives one shared spare button.
 CQZALabelButton* Gallery_AddPoolButton(int pool);
+// Anchors the button to its parent and puts it there at once, so that it stands in its place
+// (for hit tests and for the buttons anchored to it) before it is first drawn.
+void Gallery_Anchor(CQZALabelButton& b, const CBasicSprite* parent, int anchor, float x, float y, float z);
 void Gallery_ClearButtonPool(GalleryPool& pool);
 // "page + 1 / last + 1".
 std::string Gallery_PageLabel(int32_t page, int32_t lastPage);

@@ -93,7 +93,7 @@ void Gallery_WalkVoiceClips(int32_t listUnit, int32_t clipUnit, bool minion)
                 ++g.lastVoiceClipPage;
             continue;
         }
-        g.voiceClips[k].button.SetAnchor(&g.voiceClips[k - 1].button, 1, 0.0f, 5.0f, 0.0f);
+        Gallery_Anchor(g.voiceClips[k].button, &g.voiceClips[k - 1].button, 1, 0.0f, 5.0f, 0.0f);
     }
 }
 
