@@ -90,7 +90,10 @@ void Gallery_UpdateImagesPage()
         return;
     if (input.mouseMove > 2)
         g.viewerIdleTime = 0.01f;
+    const float idleBefore = g.viewerIdleTime;
     g.viewerIdleTime += g_FrameDeltaMs;
+    if (idleBefore <= 3000.0f && g.viewerIdleTime > 3000.0f)
+        Eng_DebugLog("Gallery: the viewer's caption hides\n");
     if (g.viewerIdleTime <= 8000.0f) {
         for (int k = 4; k <= 6; ++k)
             view[size_t(k)].Update(input);
