@@ -45,7 +45,9 @@ void Gallery_ImageEntryInput(SGalleryImageEntry& entry, int32_t index, bool forc
     STextureLoadOptions o("ending/" + entry.name);
     CTexture* picture = CTexture::LoadFromArchive(o);
     g.viewerPicture.SetTexture(picture);
-    if (!picture) {
+    const bool loaded = picture && picture->IsLoaded();
+    if (!loaded) {
+        // A missing picture leaves the viewer empty.
         g.viewerPicture.SetSize(0.0f, 0.0f, 0.0f);
         Eng_DebugLog("Gallery: picture %s missing\n", entry.name.c_str());
     }
@@ -57,7 +59,7 @@ void Gallery_ImageEntryInput(SGalleryImageEntry& entry, int32_t index, bool forc
     g.viewerBackdrop.SetColor(WhiteBackdrop(entry.name) ? 0xFFFFFFFFu : 0xFF000000u);
     const float bw = g.viewerBackdrop.GetWidth(), bh = g.viewerBackdrop.GetHeight();
     const float sw = entry.sourceSize.x, sh = entry.sourceSize.y;
-    if (picture && sw > 0.0f && sh > 0.0f) {
+    if (loaded && sw > 0.0f && sh > 0.0f) {
         const float s = std::min(bw / sw, bh / sh);
         g.viewerPicture.SetSize(sw * s, sh * s, 0.0f);
         g.viewerPicture.SetPivot(sw * s / 2.0f, sh * s / 2.0f, 0.0f);

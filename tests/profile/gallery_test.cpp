@@ -181,6 +181,20 @@ TEST_F(Gallery, ReachedEndingsEventsAndTheIdolSongAddTheirRows)
     EXPECT_EQ(Gallery_HighestReachedStage(1200), 1210);
 }
 
+TEST_F(Gallery, OddSaveValuesAreIgnored)
+{
+    for (int32_t stage : {-2147483647 - 1, -5, 2147483647, 299, 311})
+        g_SaveData.StageProgress.push_back({stage, 255});
+    Season_GetEventById(1)->SetProgress(-40);
+    g_SaveData.GalleryUnlockFlag = 200;
+    Build();
+    EXPECT_EQ(g_Gallery.imageCount, 2);
+    EXPECT_EQ(g_Gallery.cutsceneCount, 8);
+    EXPECT_EQ(Gallery_HighestReachedStage(300), -1);
+    EXPECT_EQ(Tracks().back(), 67) << "any non-zero flag opens the idol song";
+    EXPECT_EQ(Gallery_PlanEpisodes(300, "P").size(), 1u);
+}
+
 TEST_F(Gallery, FaceSuffixesFollowTheirRules)
 {
     EXPECT_EQ(Gallery_CutsceneFaceSuffix("sabeline", 1700), "_01_00");
@@ -403,6 +417,7 @@ TEST_F(Gallery, TheViewerHidesItsControlsAndThenStopsThem)
     Build();
     Gallery_ImageEntryInput(g_Gallery.images[0], 0, true);
     ASSERT_TRUE(Gallery_IsViewerOpen());
+    EXPECT_EQ(g_Gallery.viewerPicture.GetWidth(), 0.0f) << "no archive here: the viewer stays empty";
     EXPECT_NE(g_Gallery.infoBar.GetCaptionString().find("  |  "), std::string::npos);
     g_FrameDeltaMs = 25.0f;
     const auto idleFor = [](float ms) {
