@@ -5,6 +5,7 @@
 
 #include "engine/debug_log.h"
 #include "engine/graphics/texture.h"
+#include "frontend/ui/mouse_pointer.h"
 #include "frontend/unit_picker.h"
 #include "match/state/character_voice_list.h"
 #include "profile/gallery_texts.h"
@@ -47,6 +48,22 @@ void RunTabs(GalleryPool& pool, int32_t& current, const char* what)
             Eng_DebugLog("Gallery: %s %d\n", what, int(current));
         }
     }
+}
+
+// The speech bubble beside the figure and the click area over it, both from the stop button's
+// place; set by the update as well as the drawing, so that a frame not drawn still clicks.
+void PlaceFigureWidgets()
+{
+    SGalleryState& g = g_Gallery;
+    const GalleryPool& tracks = g.pools[GALLERY_POOL_TRACKS];
+    if (tracks.size() <= 2)
+        return;
+    const CQZALabelButton& stop = tracks[2];
+    const int X = int(stop.GetX()), Y = int(stop.GetY()) - 148;
+    if (g.voiceSubtitles)
+        g.voiceSubtitles->SetPosition(X + 32, Y - 64);
+    g.changeCharacterButton.SetPositionVector(float(X) - 0.5f * g.changeCharacterButton.GetWidth(),
+                                              float(Y) - 0.25f * g.changeCharacterButton.GetHeight(), 0.0f);
 }
 
 void ReleaseEntryButton(CQZALabelButton& b)
@@ -129,6 +146,13 @@ void Gallery_Update()
     SGalleryState& g = g_Gallery;
     if (g.voiceSubtitles)
         g.voiceSubtitles->Update();
+    PlaceFigureWidgets();
+    // The figure's pose returns after two seconds, whether or not the frame is drawn.
+    if (g.talkingPose != 0) {
+        g.talkingTime += g_FrameDeltaMs;
+        if (g.talkingTime > 2000.0f)
+            g.talkingPose = 0;
+    }
     if (!g.imageViewerOpen)
         RunTabs(g.pools[GALLERY_POOL_TABS], g.currentTab, "page");
     switch (g.currentTab) {
@@ -164,23 +188,10 @@ SFigureRect Gallery_FigureRect()
 void Gallery_Draw()
 {
     SGalleryState& g = g_Gallery;
-    const GalleryPool& tracks = g.pools[GALLERY_POOL_TRACKS];
-    if (tracks.size() > 2) {
-        const CQZALabelButton& stop = tracks[2];
-        const int X = int(stop.GetX()), Y = int(stop.GetY()) - 148;
-        if (g.voiceSubtitles)
-            g.voiceSubtitles->SetPosition(X + 32, Y - 64);
-        g.changeCharacterButton.SetPositionVector(float(X) - 0.5f * g.changeCharacterButton.GetWidth(),
-                                                  float(Y) - 0.25f * g.changeCharacterButton.GetHeight(), 0.0f);
-    }
+    PlaceFigureWidgets();
     if (!g.imageViewerOpen)
         for (CQZALabelButton& b : g.pools[GALLERY_POOL_TABS])
             b.Draw();
-    if (g.talkingPose != 0) {
-        g.talkingTime += g_FrameDeltaMs;
-        if (g.talkingTime > 2000.0f)
-            g.talkingPose = 0;
-    }
     switch (g.currentTab) {
     case 0: Gallery_DrawImagesPage(); break;
     case 1: Gallery_DrawCutscenePage(); break;
@@ -236,6 +247,7 @@ void Gallery_Leave()
     if (g.nowPlayingTexture)
         g.nowPlayingTexture->Release();
     g.nowPlayingTexture = nullptr;
+    g_PointerAlpha = 255;
 }
 
 bool Gallery_IsViewerOpen()

@@ -494,6 +494,10 @@ TEST_F(Gallery, AlternateFormsSpeakWithTheirBaseUnitAndTheMinionToggles)
     g_VoiceRequestObserver = nullptr;
     EXPECT_EQ(s_VoiceUnit, 100);
     EXPECT_EQ(g_Gallery.talkingPose, 5);
+    g_FrameDeltaMs = 25.0f;
+    for (int k = 0; k < 81; ++k) // two seconds of updates, none of them drawn
+        Gallery_Update();
+    EXPECT_EQ(g_Gallery.talkingPose, 0);
     g_UnitPicker.pickedUnit = 20027;
     Gallery_ChangeVoiceCharacter();
     EXPECT_TRUE(g_Gallery.minionToggle);
