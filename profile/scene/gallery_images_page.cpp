@@ -84,8 +84,8 @@ void Gallery_UpdateImagesPage()
                 return;
         }
         Gallery_RunPager(view, 0, 1, 2, 3, g.imagePage, g.lastImagePage);
-        g.imagePageText = Text_SetTextObject(g_FontSystemMedium,
-                                             Gallery_PageLabel(g.imagePage, g.lastImagePage), 0, 0);
+        g.imagePageText = Text_SetTextObject(g_FontSystemMedium, Gallery_PageLabel(g.imagePage, g.lastImagePage),
+                                             kGalleryNoLimit, kGalleryNoLimit);
         return;
     }
     if (view.size() < 7)

@@ -227,7 +227,8 @@ void Gallery_LayOutControls()
         Gallery_Anchor(g.cutscenePageLabel, &g.cutscenes[2].titleButton, 3, 60.0f, 0.0f, 0.0f);
     AnchorArrows(g.pools[GALLERY_POOL_CUTSCENES], g.cutscenePageLabel, 0, 1, 2, 3);
     // The labels as the first frame shows them (the pages' updates set them every frame after).
-    g.imagePageText = Text_SetTextObject(g_FontSystemMedium, Gallery_PageLabel(g.imagePage, g.lastImagePage), 0, 0);
+    g.imagePageText = Text_SetTextObject(g_FontSystemMedium, Gallery_PageLabel(g.imagePage, g.lastImagePage),
+                                         kGalleryNoLimit, kGalleryNoLimit);
     g.cutscenePageLabel.SetCaption(Gallery_PageLabel(g.cutscenePage, g.lastCutscenePage), 1.0f, 1.0f, 1.0f);
     g.trackPageLabel.SetCaption(Gallery_PageLabel(g.trackPage, g.lastTrackPage), 1.0f, 1.0f, 1.0f);
     g.voiceClipPageLabel.SetCaption(Gallery_PageLabel(g.voiceClipPage, g.lastVoiceClipPage), 1.0f, 1.0f, 1.0f);

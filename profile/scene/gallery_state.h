@@ -119,6 +119,9 @@ struct SGalleryState {
 };
 extern SGalleryState g_Gallery;
 
+// A text box that never shrinks its text.
+constexpr int kGalleryNoLimit = 1 << 20;
+
 // The screen scale: the smaller of width / 800 and height / 600.
 float Gallery_Scale();
 int32_t Gallery_CentreX();

@@ -208,12 +208,15 @@ TEST_F(GalleryDisplay, ImagesGridAndViewer)
         ASSERT_EQ(g_Gallery.imageCount, 17);
         g_Gallery.imagePage = 5; // a page without pictures, to compare with
         Gallery_UpdateImagesPage();
+        g_Gallery.imagePageText = STextObject(); // and without the page label
         Show("GalleryImagesEmpty");
         const std::vector<uint8_t> empty = frame;
         g_Gallery.imagePage = 0;
         Gallery_UpdateImagesPage();
         Show("GalleryImages");
         EXPECT_EQ(g_Gallery.imagePageText.text, "1 / 2");
+        const int lx = Gallery_CentreX(), ly = g_Gallery.panelBottom - 15;
+        EXPECT_GT(Changed(empty, lx - 4, ly - 12, lx + 60, ly + 12), 20) << "the page label \"1 / 2\"";
         for (int k = 0; k < 9; ++k) {
             const SIntRect r = g_Gallery.images[size_t(k)].thumbnail.GetScreenRect();
             const int area = (r.right - r.left) * (r.bottom - r.top);
