@@ -259,7 +259,9 @@ void SShopItemImage::Load()
     if (loaded)
         return;
     if (kind == 0) {
+        // A missing picture leaves the cell's window empty.
         STextureLoadOptions options(path);
+        options.destroyOnFailure = true;
         texture = CTexture::LoadFromArchive(options);
     }
     loaded = true;
