@@ -2,7 +2,8 @@
 // the online services off. The main menu's Shop opens the shop's home page, whose tiles and frame
 // must be on the screen (not the black of the main menu's fade); the Misc tile, the first die, OK
 // and a click buy it, and the exit button leads back to the main menu. After a restart the die is
-// owned (the shop refuses it with help line 14), the save holds dice skin 4 and 500 stars. Cells
+// owned (the shop refuses it with help line 14), the save holds dice skin 4 and 500 stars, and a
+// discount, which needs a level of the platform services, asks for them (help line 17). Cells
 // are clicked at the rectangles the list window logs. Frames go to build/frames/ShopRoad.*.
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ namespace {
 constexpr int kShopItemX = 490, kShopItemY = 331;
 constexpr int kExitX = 1280 - 105, kExitY = 720 - 82;
 constexpr int kDiceOkX = 640 - 120, kDiceOkY = 360 + 240;
-constexpr int kMiscTile = 807, kFirstDie = 1000;
+constexpr int kMiscTile = 807, kFirstDie = 1000, kFirstDiscount = 100;
 constexpr uint32_t kWood = 0x7A4A28u; // a cell frame's border
 
 struct SRect {
@@ -228,6 +229,8 @@ TEST_F(ShopRoad, ADieBoughtByClicksStaysThePlayersAfterARestart)
     ASSERT_NO_FATAL_FAILURE(OpenTheShop());
     ASSERT_NO_FATAL_FAILURE(ClickCell(kMiscTile, "Shop page 1 cells:"));
     ASSERT_NO_FATAL_FAILURE(ClickCell(kFirstDie, "Shop: help line 14.\n"));
+    // Without the platform services a level item (the first discount) asks for them.
+    ASSERT_NO_FATAL_FAILURE(ClickCell(kFirstDiscount, "Shop: help line 17.\n"));
     EXPECT_EQ(0u, road::Count(Log(), "Shop: bought item")) << Log();
     Stop(again);
 }
