@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "board/field_names.h"
+#include "board/game_object.h"
+#include "board/official_field_list.h"
 #include "frontend/ui/tooltip.h"
+#include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
 #include "shell/save_data.h"
 #include "shop/crate_prize_rolls.h"
@@ -308,6 +312,51 @@ TEST_P(ShopSceneDisplay, ShopCrateWaitAndError)
     const SPixel ok = At(cx - 50, cy + 190);
     EXPECT_GT(int(ok.g), int(ok.r) + 15) << "its green OK button";
     EXPECT_FALSE(Near(Rgb(cx - 150, cy - 40), Rgb(cx - 150, cy - 70), 30)) << "the box's top edge";
+}
+
+// A field's confirmation: the field in 3-D across the middle of the screen, its panels on it.
+TEST_P(ShopSceneDisplay, ShopField)
+{
+    const int W = GetParam().w, H = GetParam().h, cy = H / 2;
+    QZAFileOp files;
+    const std::string data = testsupport::GameDir() + "/data/";
+    for (const auto& [archive, point] :
+         {std::pair{"fields.pak", "officialfieldtextures"}, std::pair{"field.pak", "field"}})
+        files.Mount(data + archive, point, false);
+    Eng_LoadVertexShaders();
+    Eng_SetAmbientLight(1.0f);
+    Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+    SVector3 down = Board_Vector(0.0f, -1.0f, 0.0f);
+    Eng_SetLightDirection(0, down);
+    Board_LoadFieldNameTable();
+    Board_LoadFieldEventTable();
+    Board_CreateFieldList();
+    Game_LoadPanelAndHomeMarkTextures();
+    SShopItem field = g_ShopItems[0];
+    field.id = 200;
+    field.categories = {SHOP_CATEGORY_FIELDS};
+    g_ShopItems.push_back(field);
+    g_ShopState = SHOP_STATE_CONFIRMING;
+    g_ShopStateFrames = 30;
+    g_ShopSelectedIndex = 4; // a card: no preview in the strip
+    Shop_DrawScene();
+    Capture("_card");
+    std::vector<uint32_t> without;
+    for (int y = cy - H / 6; y < cy + H / 6; y += 4)
+        for (int x = 0; x < W; x += 4)
+            without.push_back(Rgb(x, y));
+    g_ShopSelectedIndex = int32_t(g_ShopItems.size()) - 1;
+    Shop_DrawScene();
+    Capture();
+    size_t k = 0, changed = 0;
+    for (int y = cy - H / 6; y < cy + H / 6; y += 4)
+        for (int x = 0; x < W; x += 4)
+            changed += !Near(Rgb(x, y), without[k++], 24);
+    EXPECT_GT(changed, without.size() / 4) << changed << " of " << without.size();
+    Board_ReleaseFieldList();
+    Game_ReleasePanelTextures();
+    Game_ReleaseHomeMarks();
+    Eng_ReleaseResourceList(&g_VertexShaderList);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopSceneDisplay, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),
