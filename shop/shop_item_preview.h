@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/unit_figure_poses.h"
 #include "database/unit_look.h"
 
 class CTexture;
@@ -32,6 +33,13 @@ struct SShopFigureCalls {
     void (*dress)(int figure, int32_t unitId, const SUnitLook& look, const SUnitLook& partnerLook) = nullptr;
     // Draws the figure into (l, t)-(r, b), mirrored when l > r, in the pose (-1 each look's own).
     void (*draw)(int figure, int l, int t, int r, int b, int pose) = nullptr;
+    // The cells' figures, one per item picture that shows a unit (`key`): loaded with the
+    // picture's looks, drawn from the source into the destination in the pose, released with the
+    // picture.
+    void (*loadItemFigure)(const void* key, const std::vector<SUnitLookEntry>& looks) = nullptr;
+    void (*drawItemFigure)(const void* key, const SFigureRect& source, const SFigureRect& destination,
+                           int pose) = nullptr;
+    void (*releaseItemFigure)(const void* key) = nullptr;
 };
 
 extern SShopFigureCalls g_ShopFigureCalls;

@@ -1,5 +1,8 @@
 #include "shell/startup/shop_screen_hooks.h"
 
+#include <map>
+#include <vector>
+
 #include "engine/graphics/render_states.h"
 #include "frontend/help_line.h"
 #include "frontend/menu_character.h"
@@ -14,6 +17,8 @@ namespace {
 
 // The crate's prize figure (0) and the confirmation's four preview figures (1..4).
 CMenuCharacter s_ShopFigures[1 + kShopPreviewFigures];
+// The cells' unit figures, by item picture.
+std::map<const void*, CMenuCharacter> s_ItemFigures;
 
 CMenuCharacter* Figure(int n)
 {
@@ -47,5 +52,23 @@ void Game_InstallShopScreenHooks()
     g_ShopFigureCalls.draw = [](int n, int l, int t, int r, int b, int pose) {
         if (CMenuCharacter* f = Figure(n))
             f->Draw({0, 0, 255, 255}, {l, t, r, b}, pose, 0xFFFFFFFFu, BLEND_ALPHA, 0, false);
+    };
+    g_ShopFigureCalls.loadItemFigure = [](const void* key, const std::vector<SUnitLookEntry>& looks) {
+        std::vector<SUnitLookEntry> list = looks;
+        s_ItemFigures[key].SetLooks(list, 0);
+    };
+    // The cell shows the first figure only.
+    g_ShopFigureCalls.drawItemFigure = [](const void* key, const SFigureRect& source, const SFigureRect& destination,
+                                          int pose) {
+        const auto it = s_ItemFigures.find(key);
+        if (it != s_ItemFigures.end())
+            it->second.Draw(source, destination, pose, 0xFFFFFFFFu, BLEND_ALPHA, 4, false);
+    };
+    g_ShopFigureCalls.releaseItemFigure = [](const void* key) {
+        const auto it = s_ItemFigures.find(key);
+        if (it == s_ItemFigures.end())
+            return;
+        it->second.Clear();
+        s_ItemFigures.erase(it);
     };
 }

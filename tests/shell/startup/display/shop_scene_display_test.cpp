@@ -314,6 +314,40 @@ TEST_P(ShopSceneDisplay, ShopCrateWaitAndError)
     EXPECT_FALSE(Near(Rgb(cx - 150, cy - 40), Rgb(cx - 150, cy - 70), 30)) << "the box's top edge";
 }
 
+// Cells of items that show a unit (hair colours): the unit's head in the picture window, not the
+// window's white.
+TEST_P(ShopSceneDisplay, ShopFigureCells)
+{
+    Shop_ReleaseItemWindow();
+    Shop_BuildItemImages();
+    g_ShopItems.resize(2);
+    for (int k = 0; k < 2; ++k) {
+        SShopItem& item = g_ShopItems[size_t(k)];
+        item = SShopItem();
+        item.id = 7100 + k;
+        item.categories = {SHOP_CATEGORY_CHARACTERS};
+        item.unlocked = true;
+        item.stock = 1;
+        item.currency = 1;
+        item.price = 75;
+        item.image = &g_ShopItemImages[item.id];
+    }
+    ASSERT_EQ(g_ShopItems[0].image->kind, 1);
+    Shop_BuildItemWindow();
+    g_ShopItemWindow->GetHeader()->SelectTab(SHOP_CATEGORY_CHARACTERS);
+    Shop_DrawScene();
+    Capture();
+    const std::vector<SIntRect> cells = g_ShopItemWindow->GetFocusedView()->GetCellRects();
+    ASSERT_EQ(cells.size(), 2u);
+    for (const SIntRect& c : cells) {
+        const int h = c.bottom - c.top;
+        EXPECT_GT(Differing(c.left + (c.right - c.left) / 4, c.top + h / 10, c.right - (c.right - c.left) / 4,
+                            c.top + h * 7 / 10, 0xFFFFFF, 12),
+                  200)
+            << c.left;
+    }
+}
+
 // A field's confirmation: the field in 3-D across the middle of the screen, its panels on it.
 TEST_P(ShopSceneDisplay, ShopField)
 {
