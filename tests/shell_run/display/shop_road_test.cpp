@@ -117,10 +117,17 @@ protected:
             rgba.clear();
         return rgba;
     }
+    // The window once two grabs in a row are alike (the page has settled), at most a few seconds.
     void Capture(const std::string& name) const
     {
         int w = 0, h = 0;
-        const std::vector<uint8_t> rgba = Grab(w, h);
+        std::vector<uint8_t> rgba = Grab(w, h);
+        road::CRoadDriver::PollFor(5000, [&] {
+            std::vector<uint8_t> next = Grab(w, h);
+            const bool alike = !next.empty() && screengrab::ChangedShare(rgba, next) < 0.002;
+            rgba.swap(next);
+            return alike;
+        });
         if (!rgba.empty())
             testsupport::SaveFramePng("ShopRoad." + name, w, h, rgba);
     }
