@@ -17,6 +17,7 @@
 #include "shell/save_data.h"
 #include "shop/crate_prize_rolls.h"
 #include "shop/currency_window.h"
+#include "shop/pet_graphics_stub.h"
 #include "shop/shop_catalogue.h"
 #include "shop/shop_item_preview.h"
 #include "shop/shop_preview_draw.h"
@@ -303,6 +304,31 @@ TEST_P(ShopSceneDisplay, ShopCrateWaitAndError)
         dots += !Near(Rgb(cx + 25 * k, cy), box, 30);
     EXPECT_EQ(dots, 9);
     EXPECT_TRUE(Near(Rgb(cx + 12, cy), box, 30)) << "the box between the dots";
+
+    // A pet's wait: its pink banner behind the box, the pet standing 256 x 256 scaled 1.5 with its
+    // pivot at (179.2, 256) on (cx, cy + 110); a floating pet keeps its height (the shown pet's own
+    // flag decides).
+    SShopItem pet = g_ShopItems[0];
+    pet.id = 5301;
+    g_ShopItems.push_back(pet);
+    g_ShopSelectedIndex = int32_t(g_ShopItems.size()) - 1;
+    g_ShopStateFrames = 0;
+    g_PetPreviewCount = 0;
+    Shop_DrawScene();
+    Capture("_pet");
+    EXPECT_TRUE(Near(Rgb(8, cy - 60), 0xFFB7D4, 8)) << std::hex << Rgb(8, cy - 60);
+    EXPECT_EQ(g_PetPreviewCount, 1);
+    EXPECT_EQ(g_LastPetPreview.petId, 2);
+    EXPECT_EQ(g_LastPetPreview.destination.x0, int(float(cx) - 268.8f));
+    EXPECT_EQ(g_LastPetPreview.destination.x1, int(float(cx) + 115.2f));
+    EXPECT_EQ(g_LastPetPreview.destination.y1, cy + 110);
+    g_FloatingPets = {2};
+    g_ShopStateFrames = 16; // t = 1.6: 3 sin t rounds to 2
+    Shop_DrawScene();
+    EXPECT_EQ(g_LastPetPreview.destination.y1, cy + 112);
+    EXPECT_EQ(g_LastPetPreview.destination.y1 - g_LastPetPreview.destination.y0, 384);
+    g_FloatingPets.clear();
+    g_ShopSelectedIndex = 0;
 
     g_ShopSteamResult.arrived = true;
     g_ShopSteamResult.succeeded = false;
