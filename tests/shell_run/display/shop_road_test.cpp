@@ -1,10 +1,12 @@
-// The shop by clicks, as a process: the built program with a one-slot user.dat of 2500 stars and
-// the online services off. The main menu's Shop opens the shop's home page, whose tiles and frame
-// must be on the screen (not the black of the main menu's fade); the Misc tile, the first die, OK
-// and a click buy it, and the exit button leads back to the main menu. After a restart the die is
-// owned (the shop refuses it with help line 14), the save holds dice skin 4 and 500 stars, and a
-// discount, which needs a level of the platform services, asks for them (help line 17). Cells
-// are clicked at the rectangles the list window logs. Frames go to build/frames/ShopRoad.*.
+// The shop by clicks, as a process: the built program with a one-slot user.dat of 2500 stars (and
+// 100 vorns for the crate) and the online services off. The main menu's Shop opens the shop's home
+// page, whose tiles and frame must be on the screen (not the black of the main menu's fade); the
+// Misc tile, the first die, OK and a click buy it, and the exit button leads back to the main menu.
+// After a restart the die is owned (the shop refuses it with help line 14), the save holds dice
+// skin 4 and 500 stars, and a discount, which needs a level of the platform services, asks for them
+// (help line 17). A crate bought for vorns opens on the screen and a click after its prize returns
+// to the list. Cells are clicked at the rectangles the list window logs. Frames go to
+// build/frames/ShopRoad.*.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -33,8 +35,11 @@ namespace {
 constexpr int kShopItemX = 490, kShopItemY = 331;
 constexpr int kExitX = 1280 - 105, kExitY = 720 - 82;
 constexpr int kDiceOkX = 640 - 120, kDiceOkY = 360 + 240;
+constexpr int kOkX = 640 - 120, kOkY = 360 + 180;
+constexpr int kVornGoodsTile = 802, kFirstCrate = 7000;
 constexpr int kMiscTile = 807, kFirstDie = 1000, kFirstDiscount = 100;
-constexpr uint32_t kWood = 0x7A4A28u; // a cell frame's border
+constexpr uint32_t kWood = 0x7A4A28u;      // a cell frame's border
+constexpr uint32_t kCrateWood = 0x966032u; // the crate's boards
 
 struct SRect {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -78,6 +83,12 @@ std::vector<SRect> LastPageCells(const std::string& log)
     return cells;
 }
 
+bool Near(const uint8_t* p, uint32_t rgb, int tolerance)
+{
+    return std::abs(int(p[0]) - int(rgb >> 16 & 0xFF)) <= tolerance &&
+           std::abs(int(p[1]) - int(rgb >> 8 & 0xFF)) <= tolerance && std::abs(int(p[2]) - int(rgb & 0xFF)) <= tolerance;
+}
+
 class ShopRoad : public ::testing::Test {
 protected:
     void SetUp() override
@@ -85,7 +96,7 @@ protected:
         if (screengrab::CommandOutput("command -v xdotool").empty())
             GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
         dir = testsupport::ScratchDir(testsupport::CurrentTestName());
-        std::vector<testsupport::SFixtureSlot> slots(3);
+        slots.resize(3);
         slots[0].used = true;
         slots[0].name = "Anna";
         slots[0].unit = 100;
@@ -149,15 +160,10 @@ protected:
         ASSERT_TRUE(driver.ClickUntilMoreLog(cell.CentreX(), cell.CentreY(), after)) << id << "\n" << Log();
     }
 
+    std::vector<testsupport::SFixtureSlot> slots;
     std::string dir, logCopy;
     road::CRoadDriver driver;
 };
-
-bool Near(const uint8_t* p, uint32_t rgb, int tolerance)
-{
-    return std::abs(int(p[0]) - int(rgb >> 16 & 0xFF)) <= tolerance &&
-           std::abs(int(p[1]) - int(rgb >> 8 & 0xFF)) <= tolerance && std::abs(int(p[2]) - int(rgb & 0xFF)) <= tolerance;
-}
 
 TEST_F(ShopRoad, ADieBoughtByClicksStaysThePlayersAfterARestart)
 {
@@ -240,6 +246,44 @@ TEST_F(ShopRoad, ADieBoughtByClicksStaysThePlayersAfterARestart)
     ASSERT_NO_FATAL_FAILURE(ClickCell(kFirstDiscount, "Shop: help line 17.\n"));
     EXPECT_EQ(0u, road::Count(Log(), "Shop: bought item")) << Log();
     Stop(again);
+}
+
+// A crate for 40 of the 100 vorns: OK opens it at once, the box shakes and bursts on the screen,
+// and a click after its prize shows returns to the list.
+TEST_F(ShopRoad, ACrateBoughtByClicksOpensOnTheScreen)
+{
+    slots[0].vorns = 100;
+    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/shop/user.dat", slots, 0));
+    SGameRun run;
+    ASSERT_NO_FATAL_FAILURE(Start(run, "crate.log"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheShop());
+    ASSERT_NO_FATAL_FAILURE(ClickCell(kVornGoodsTile, "Shop page 1 cells:"));
+    ASSERT_NO_FATAL_FAILURE(ClickCell(kFirstCrate, "Shop: state 100 -> 150.\n"));
+    Capture("crate_confirm");
+    ASSERT_TRUE(driver.ClickUntilMoreLog(kOkX, kOkY, "Shop: bought item 7000")) << Log();
+    EXPECT_EQ(1u, road::Count(Log(), "Shop: bought item 7000 for 40 in currency 1; 2500 stars and 60 vorns left.\n"))
+        << Log();
+    EXPECT_EQ(1u, road::Count(Log(), "Shop: help line 34.\n")) << Log();
+    // The opening runs by itself to its prize (state 350); the box is on the screen, its wood
+    // right of the middle, in (cx - 56, cy - 356)-(cx + 456, cy + 156).
+    ASSERT_TRUE(driver.WaitForLog("Shop: state 300 -> 350.\n", 1, 30000)) << Log();
+    auto crateShown = [&] {
+        int w = 0, h = 0;
+        const std::vector<uint8_t> rgba = Grab(w, h);
+        if (rgba.empty() || w != 1280 || h != 720)
+            return false;
+        int wood = 0;
+        for (int y = 360 - 40; y < 360 + 100; ++y)
+            for (int x = 640 + 120; x < 640 + 280; ++x)
+                wood += Near(&rgba[(size_t(y) * size_t(w) + size_t(x)) * 4], kCrateWood, 24);
+        return wood > 2000;
+    };
+    const bool crate = road::CRoadDriver::PollFor(10000, crateShown);
+    Capture("crate");
+    EXPECT_TRUE(crate) << "the crate's box never showed";
+    ASSERT_TRUE(driver.ClickUntil(700, 700, [&] { return road::Count(Log(), "Shop: state 350 -> 100.\n") >= 1; }))
+        << Log();
+    Stop(run);
 }
 
 } // namespace
