@@ -12,6 +12,7 @@
 #include "frontend/title_header.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
+#include "profile/coop_icons.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
@@ -52,6 +53,7 @@ inline void ReleaseFrontendPictures()
     Game_ReleaseHudSheets();
     Game_ReleasePrepareSheets();
     Game_ReleaseGameModeIcons();
+    Profile_ReleaseCoopGraphics(); // the interface sheets load the co-op icons
     Game_ReleaseLoginAndMenuSheets();
     Game_ReleaseResultSheet();
     Game_ReleaseShopAndTitleSheets();

@@ -118,7 +118,7 @@ TEST_F(CaptionContrast, EveryCaptionButtonAndSkinReads)
         cases.push_back({"shared button " + std::to_string(i), Menu_GetSharedLabelButton(i)});
     // The skins with room for a caption, each with the label button's own caption colour (the
     // skins of a lone icon or arrow carry none).
-    const int iconSkins[] = {22, 23, 28, 29, 32, 33, 34, 35};
+    const int iconSkins[] = {22, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35};
     std::vector<std::unique_ptr<CQZALabelButton>> skins;
     for (int s = 0; s < kOwnImageStyle; ++s) {
         if (std::find(std::begin(iconSkins), std::end(iconSkins), s) != std::end(iconSkins))
