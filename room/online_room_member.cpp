@@ -20,6 +20,7 @@
 #include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
+#include "room/room_host_change.h"
 #include "room/room_session_lifecycle.h"
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
@@ -233,10 +234,9 @@ bool OnlineRoom_UpdateMember()
                 host->lastHeardTime = g_FrameTickCount;
         }
     } else if (SLobbyMember* host = HostMember(); host && g_FrameTickCount - host->lastHeardTime > kHostSilenceMs) {
-        // Until the members' host change is built, a silent host ends the session.
         Eng_DebugLog("Room: the host has been silent for %llu ms.\n",
                      static_cast<unsigned long long>(g_FrameTickCount - host->lastHeardTime));
-        Net_EndMatchSession(false, 0, 3);
+        Net_HandleHostLost();
         return false;
     }
     bool readyChanged = false;

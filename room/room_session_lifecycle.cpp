@@ -21,6 +21,7 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
 #include "room/lobby_settings_prep.h"
+#include "room/room_host_change.h"
 #include "room/room_match_start.h"
 #include "room/room_member_order.h"
 #include "room/room_scene.h"
@@ -108,9 +109,9 @@ void Net_OnLobbyMembersChangedInRoom(int32_t memberCount)
         anyLeft = true;
         lastHeldSeat = record < 4;
     }
-    // The room's host left: the member's session cannot go on without it.
+    // The room's host left the lobby: the room moves to the first human seat left.
     if (hostLost) {
-        Net_EndMatchSession(false, 1, SessionEndHostLost);
+        Net_MigrateRoomHost();
         return;
     }
     if (anyLeft && g_Room.matchUnderWay && lastHeldSeat)
