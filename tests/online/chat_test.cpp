@@ -197,6 +197,35 @@ TEST_F(Chat, TheSizeAndHideButtonsOfTheMatchLog)
     EXPECT_EQ(g_Chat.rects[1][ChatRectLog].bottom, 720 / 2 - 216);
 }
 
+// The room's log stands at the top centre, 754 px wide; the input box below it.
+TEST_F(Chat, TheRoomLayoutAtTwoResolutions)
+{
+    const struct {
+        int w, h;
+        SChatRect log, text, input, inputText;
+    } cases[] = {
+        {1280, 720, {263, 8, 1017, 140}, {273, 18, 1007, 130}, {263, 140, 1017, 176}, {275, 144, 1005, 172}},
+        {800, 600, {23, 8, 777, 80}, {33, 18, 767, 70}, {23, 80, 777, 116}, {35, 84, 765, 112}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.w);
+        g_ResolutionWidth = c.w;
+        g_ResolutionHeight = c.h;
+        Net_InitChat();
+        const SChatRect* r = g_Chat.rects[0];
+        const SChatRect want[4] = {c.log, c.text, c.input, c.inputText};
+        for (int k = 0; k < ChatRectCount; ++k) {
+            EXPECT_EQ(r[k].left, want[k].left) << k;
+            EXPECT_EQ(r[k].top, want[k].top) << k;
+            EXPECT_EQ(r[k].right, want[k].right) << k;
+            EXPECT_EQ(r[k].bottom, want[k].bottom) << k;
+        }
+        g_Chat.expanded[0] = true;
+        Net_ComputeChatLayouts();
+        EXPECT_EQ(r[ChatRectLog].bottom, c.h / 2) << "expanded";
+    }
+}
+
 // The host speaks for its members: a client's line goes in under the client's own slot and is
 // relayed to everyone else; a client takes lines only from the host.
 TEST_F(Chat, TheHostRelaysAMembersLineUnderTheMembersOwnSlot)
