@@ -120,6 +120,22 @@ void PassLobbyToHost()
         }
 }
 
+// The lobby is known and lists its members, and the host is not among them.
+bool HostGoneFromLobby()
+{
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    const uint64_t lobby = Net_GetCurrentLobbyId();
+    if (!s || lobby == 0 || g_HostSteamId == 0)
+        return false;
+    const int32_t count = s->GetLobbyMemberCount(lobby);
+    if (count <= 0)
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (s->GetLobbyMemberByIndex(lobby, i) == g_HostSteamId)
+            return false;
+    return true;
+}
+
 // Every remote human is ready (or there is none) and this member, seated, is not.
 bool LastOneNotReady()
 {
@@ -224,8 +240,15 @@ bool OnlineRoom_UpdateMember()
     }
     if (!r.matchUnderWay)
         OnlineRoom_ReadHostNotices();
-    if (r.frameCounter % 100 == 0)
+    if (r.frameCounter % 100 == 0) {
         PassLobbyToHost();
+        if (HostGoneFromLobby()) {
+            // The lobby's member change was not heard (or not yet): the host is gone all the same.
+            Net_OnLobbyMembersChangedInRoom(Net_GetSteamMatchmaking()->GetLobbyMemberCount(Net_GetCurrentLobbyId()));
+            if (r.state != kMemberPage && r.state != kMemberChangingOwner)
+                return false;
+        }
+    }
     if (r.state == kMemberChangingOwner) {
         if (r.frameCounter >= kChangingOwnerFrames) {
             r.frameCounter = 0;

@@ -71,7 +71,10 @@ void Net_OnLobbyMembersChangedInRoom(int32_t memberCount)
     for (const SLobbyMember& m : g_LobbyMembers)
         if (Connected(m) && m.steamId != 0)
             connected.push_back(m.steamId);
-    if (memberCount >= int32_t(connected.size()))
+    // Every connected record is looked for among the lobby's members, not only when the lobby has
+    // fewer: a member that has not heard of a join yet counts as many records as the lobby has
+    // members when the host leaves. A lobby that lists nobody is not read.
+    if (memberCount <= 0)
         return;
     const uint64_t lobby = Net_GetCurrentLobbyId();
     std::vector<uint64_t> present;
