@@ -35,7 +35,11 @@ void Match_AutoPlayForEarlyMatchEnd()
 {
     if (Win32_GetProgramOptions().endMatchChapter <= 0)
         return;
+    // The seat plays by itself for the test, which is no idling of its player's: an online match
+    // does not remove it after three turns played so.
     for (CInGamePlayer& p : g_Players)
-        if (p.controllerKind == kControllerLocalHuman)
+        if (p.controllerKind == kControllerLocalHuman) {
             p.autoPlay = 1;
+            p.autoTurns = 0;
+        }
 }
