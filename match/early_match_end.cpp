@@ -13,7 +13,11 @@ void Match_ApplyEarlyMatchEnd()
     // The chapter's last turn: the turn slot after it starts the next chapter.
     if (g_ChapterCounter == o.endMatchChapter && g_CurrentPlayer + 1 < int32_t(g_Players.size()))
         return;
-    const int32_t wanted = o.endMatchLocalWins ? kControllerLocalHuman : kControllerLocalCpu;
+    // A client of an online match sees the host's computers as kind 4: the same seat as the host's
+    // first computer, so every machine ends the match alike.
+    const int32_t wanted = o.endMatchLocalWins ? kControllerLocalHuman
+                           : g_OnlineSession && !g_IsMatchHost ? kControllerRemoteCpu
+                                                               : kControllerLocalCpu;
     for (size_t i = 0; i < g_Players.size() && i < 4; ++i) {
         CInGamePlayer& p = g_Players[i];
         if (p.controllerKind != wanted)

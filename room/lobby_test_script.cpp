@@ -523,8 +523,8 @@ void FollowTheRoom()
 }
 
 // In the match, every frame: the shared state at each chapter the script first sees (after the
-// frame's updates: one update a frame, so every machine tells it right after the update that began
-// the chapter), the match's host whenever it changes, each member's chat line as it shows here,
+// frame's one update: the state the update that began the chapter left), the match's host
+// whenever it changes, each member's chat line as it shows here,
 // and the script's own chat line typed once the match is in its second chapter or later.
 void TellTheMatch(uint64_t now)
 {
