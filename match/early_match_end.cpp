@@ -13,7 +13,11 @@ void Match_ApplyEarlyMatchEnd()
     // The chapter's last turn: the turn slot after it starts the next chapter.
     if (g_ChapterCounter == o.endMatchChapter && g_CurrentPlayer + 1 < int32_t(g_Players.size()))
         return;
-    const int32_t wanted = o.endMatchLocalWins ? kControllerLocalHuman : kControllerLocalCpu;
+    // A client of an online match sees the host's computers as kind 4: the same seat as the host's
+    // first computer, so every machine ends the match alike.
+    const int32_t wanted = o.endMatchLocalWins ? kControllerLocalHuman
+                           : g_OnlineSession && !g_IsMatchHost ? kControllerRemoteCpu
+                                                               : kControllerLocalCpu;
     for (size_t i = 0; i < g_Players.size() && i < 4; ++i) {
         CInGamePlayer& p = g_Players[i];
         if (p.controllerKind != wanted)
@@ -35,7 +39,11 @@ void Match_AutoPlayForEarlyMatchEnd()
 {
     if (Win32_GetProgramOptions().endMatchChapter <= 0)
         return;
+    // The seat plays by itself for the test, which is no idling of its player's: an online match
+    // does not remove it after three turns played so.
     for (CInGamePlayer& p : g_Players)
-        if (p.controllerKind == kControllerLocalHuman)
+        if (p.controllerKind == kControllerLocalHuman) {
             p.autoPlay = 1;
+            p.autoTurns = 0;
+        }
 }

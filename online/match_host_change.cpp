@@ -12,6 +12,7 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
 #include "shell/base/frame_globals.h"
+#include "shell/local_unit.h"
 #include "sound/effect_table.h"
 
 namespace {
@@ -109,6 +110,8 @@ void Net_SeatMemberAsPlayer(int slot, int player)
         g_LocalPlayer = player;
         p.controllerKind = kControllerLocalHuman;
         g_LocalTakingOverSeat = 0;
+        g_LocalUnitId = Game_LocalUnitIdOf(p.unitId);
+        g_LocalColourVariant = p.looks[0].colourVariant;
     }
     if (Net_IsLobbyOwner())
         Net_WriteLobbyPlayerCount();

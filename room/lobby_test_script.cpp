@@ -15,6 +15,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
+#include "online/chat.h"
 #include "online/room_messages.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/lobby_browser.h"
@@ -29,6 +30,7 @@
 #include "room/room_settings_page.h"
 #include "room/room_text_field_input.h"
 #include "shell/base/display_state.h"
+#include "shell/base/window_services.h"
 #include "shell/game_globals.h"
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
@@ -61,8 +63,18 @@ struct SScript {
     uint16_t speedAtReady = 0; // the member's: the speed when it reported ready
     bool savedDeckLoaded = false;
     int lastState = -1;
-    bool chapterHashTold = false;
+    int chapterTold = 0;      // the last chapter whose shared state was told
+    uint64_t matchHostTold = 0;
+    std::string chat;         // a member's: the line it types in the match
+    int chatPhase = 0;
+    size_t chatLinesTold = 0;
     bool begun = false;
+    bool follow = false;      // a member's: the room followed through a host change
+    bool toldUser = false;
+    bool sawHostChange = false;
+    bool readyAfterChange = false;
+    uint64_t lastHost = 0;
+    std::string lastSeats, lastLobbyHost, lastLobbyMembers;
 };
 SScript s_Script;
 
@@ -469,10 +481,112 @@ void MemberSpectates()
     }
 }
 
+// A member who follows the room through the loss of its host: the room's states, the seats'
+// states, the host's id and, on a host, the lobby's "hostid" and owner, each when it changes;
+// once the room went on under another host, READY (given again until the seat shows it).
+void FollowTheRoom()
+{
+    SRoomState& r = g_Room;
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    if (!s_Script.toldUser && s) {
+        s_Script.toldUser = true;
+        Log("user " + std::to_string(s->GetUserId()));
+    }
+    TellState();
+    if (SeatStates() != s_Script.lastSeats) {
+        s_Script.lastSeats = SeatStates();
+        Log("seats " + s_Script.lastSeats + ", kinds " + SeatKinds());
+    }
+    if (g_HostSteamId != s_Script.lastHost) {
+        s_Script.lastHost = g_HostSteamId;
+        Log("host " + std::to_string(g_HostSteamId) + (g_IsMatchHost ? " (this copy)" : ""));
+    }
+    if (s) {
+        const uint64_t lobby = Net_GetCurrentLobbyId();
+        std::string members = "lobby members";
+        for (int32_t i = 0; i < s->GetLobbyMemberCount(lobby); ++i)
+            members += " " + std::to_string(s->GetLobbyMemberByIndex(lobby, i));
+        if (members != s_Script.lastLobbyMembers) {
+            s_Script.lastLobbyMembers = members;
+            Log(members);
+        }
+    }
+    if (g_IsMatchHost && s) {
+        const uint64_t lobby = Net_GetCurrentLobbyId();
+        const std::string told =
+            "hostid " + s->GetLobbyData(lobby, "hostid") + ", owner " + std::to_string(s->GetLobbyOwner(lobby));
+        if (told != s_Script.lastLobbyHost) {
+            s_Script.lastLobbyHost = told;
+            Log(told);
+        }
+    }
+    if (r.state == kMemberChangingOwner)
+        s_Script.sawHostChange = true;
+    if (!s_Script.sawHostChange || s_Script.readyAfterChange || r.state != kMemberPage || g_LocalPlayer < 0 ||
+        g_LocalPlayer > 3 || !OnlineRoom_MemberHasTwoButtons())
+        return;
+    if (SeatReady(g_LocalPlayer)) {
+        Log("my seat ready under the new host");
+        s_Script.readyAfterChange = true;
+    } else {
+        Log("READY under the new host");
+        ClickMemberElement(ROOMPAGE_START);
+    }
+}
+
+// In the match, every frame: the shared state at each chapter the script first sees (after the
+// frame's one update: the state the update that began the chapter left), the match's host
+// whenever it changes, each member's chat line as it shows here,
+// and the script's own chat line typed once the match is in its second chapter or later.
+void TellTheMatch(uint64_t now)
+{
+    if (g_ChapterCounter != s_Script.chapterTold && g_ChapterCounter >= 1) {
+        s_Script.chapterTold = g_ChapterCounter;
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Match_ComputeSharedStateHash()));
+        Log("chapter " + std::to_string(g_ChapterCounter) + ", shared state hash " + hash);
+    }
+    if (g_HostSteamId != s_Script.matchHostTold) {
+        s_Script.matchHostTold = g_HostSteamId;
+        Log("match host " + std::to_string(g_HostSteamId) + (g_IsMatchHost ? " (this copy)" : "") + ", seat kinds " +
+            SeatKinds());
+    }
+    if (g_ChatLines.size() < s_Script.chatLinesTold)
+        s_Script.chatLinesTold = 0;
+    for (; s_Script.chatLinesTold < g_ChatLines.size(); ++s_Script.chatLinesTold) {
+        const SChatLine& line = g_ChatLines[s_Script.chatLinesTold];
+        if (line.speakerSlot >= 0)
+            Log("chat line of \"" + line.speakerText.text + "\", slot " + std::to_string(line.speakerSlot) + ": " +
+                line.message);
+    }
+    if (s_Script.chat.empty() || g_ChapterCounter < 2 || now - s_Script.lastAction < kStepMs)
+        return;
+    s_Script.lastAction = now;
+    switch (s_Script.chatPhase) {
+    case 0: // Enter opens the input line
+        if (!g_Chat.typing)
+            Win32_InjectKeyTap(VK_RETURN);
+        else
+            s_Script.chatPhase = 1;
+        break;
+    case 1: // the line typed, as the chat's character hook gets it; Enter sends it
+        for (const char ch : s_Script.chat)
+            if (g_CharHandler)
+                g_CharHandler(uint32_t(uint8_t(ch)), 0);
+        Log("chat typed \"" + g_Chat.input + "\"");
+        Win32_InjectKeyTap(VK_RETURN);
+        s_Script.chatPhase = 2;
+        break;
+    default: break;
+    }
+}
+
 // A member in the room: its BACK and the leave prompt's OK once the script's file exists.
 void InTheRoom()
 {
     SRoomState& r = g_Room;
+    if (s_Script.follow)
+        FollowTheRoom();
     if (s_Script.play)
         MemberPlays();
     if (s_Script.spectate)
@@ -625,6 +739,10 @@ bool Room_SetLobbyScript(const std::string& script)
                 s_Script.play = (s_Script.beginAt = std::atoi(then.c_str() + beginAt.size())) > 0;
             else if (s_Script.kind == EKind::Join && then == "spectate")
                 s_Script.spectate = true;
+            else if (s_Script.kind == EKind::Join && then == "follow")
+                s_Script.follow = true;
+            else if (s_Script.kind == EKind::Join && then.rfind("chat=", 0) == 0 && then.size() > 5)
+                s_Script.chat = then.substr(5);
             else if (s_Script.kind == EKind::Join && then.rfind(leaveOn, 0) == 0 && then.size() > leaveOn.size())
                 s_Script.leaveOn = then.substr(leaveOn.size());
             else
@@ -664,14 +782,8 @@ void Room_RunLobbyScript(uint64_t nowMs)
         Log("opening the online room");
         return;
     }
-    if ((s_Script.play || s_Script.spectate) && g_Game.sceneId == SCENE_MATCH && g_ChapterCounter == 1 && !s_Script.chapterHashTold) {
-        // The shared state at the script's first look at the match (chapter 1): after the frame's
-        // updates, so two machines may tell it at different updates.
-        s_Script.chapterHashTold = true;
-        char hash[17];
-        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Match_ComputeSharedStateHash()));
-        Log(std::string("chapter 1, shared state hash ") + hash);
-    }
+    if ((s_Script.play || s_Script.spectate || s_Script.follow || !s_Script.chat.empty()) && g_Game.sceneId == SCENE_MATCH)
+        TellTheMatch(nowMs);
     if (g_Game.sceneId != SCENE_ROOM || nowMs - s_Script.lastAction < kStepMs)
         return;
     s_Script.lastAction = nowMs;

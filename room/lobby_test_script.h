@@ -16,6 +16,14 @@
 //   join:NAME:PASSWORD,...:play
 //                            in the room, READY; READY again once the host's change of speed
 //                            sent it back to not ready; the deck page as the host's
+//   join:NAME:PASSWORD,...:follow
+//                            in the room, the room's and seats' states, the host and (as host)
+//                            the lobby's "hostid" and owner told as they change; READY once the
+//                            room goes on under a new host
+//   join:NAME:PASSWORD,...:chat=TEXT
+//                            the same; in the match (from its second chapter) Enter, TEXT, Enter
+//   In a match every copy that plays, watches, follows or chats tells the shared state at each
+//   chapter, the match's host when it changes and the members' chat lines.
 //   watch:NAME               refreshes the list and tells NAME's players whenever they change
 #pragma once
 

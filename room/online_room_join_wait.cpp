@@ -10,6 +10,10 @@
 #include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
+#include "online/game_setup_block.h"
+#include "online/player_slot_block.h"
+#include "online/room_messages.h"
+#include "room/room_match_start.h"
 #include "room/room_session_lifecycle.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
@@ -66,6 +70,25 @@ bool ReadHostMessages()
     return running;
 }
 
+// The snapshot's player slots (as an in-match join sees them: a seat taken over shows its taking
+// member) and the game set-up the match started with, applied as a member applies the host's room
+// messages; the room keeps its own part of the set-up (the random field, the events as chosen).
+void ApplySnapshotBlocks(const SStateSnapshot& snapshot)
+{
+    const SSlotApplyOutcome slots = Net_ApplyPlayerSlots(snapshot.bytes + kSnapshotPlayerSlotsAt, kPlayerSlotsBytes,
+                                                         false, true, true);
+    SGameSetup setup;
+    const bool setupApplied = Net_ApplyGameSetup(snapshot.bytes + kSnapshotGameSetupAt, kGameSetupBytes, &setup);
+    if (setupApplied) {
+        g_RoomRandomFieldFlag = setup.randomField;
+        for (int k = 0; k < 3; ++k)
+            g_RoomSavedFieldEvents[k] = int16_t(setup.roomEvents[k]);
+    }
+    Eng_DebugLog("Room: the snapshot's player slots %s, its game set-up %s (hash %08x)\n",
+                 slots.applied ? "applied" : "refused", setupApplied ? "applied" : "refused",
+                 unsigned(Net_HashRoomBytes(snapshot.bytes + kSnapshotGameSetupAt, kGameSetupBytes)));
+}
+
 } // namespace
 
 bool OnlineRoom_UpdateSpectatorJoin()
@@ -87,7 +110,7 @@ bool OnlineRoom_UpdateSpectatorJoin()
     if (!g_SpectatorJoin.snapshotReceived) {
         if (!Net_ReadStateSnapshot(g_Room.snapshot))
             return false;
-        // The snapshot's player-slot and set-up blocks are the room's to apply.
+        ApplySnapshotBlocks(g_Room.snapshot);
         g_SpectatorJoin.snapshotReceived = 1;
         g_RoomStartFlag = 1;
     }

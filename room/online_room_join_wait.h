@@ -1,7 +1,8 @@
 // A member who joined the room while its match runs waits on the room page as a spectator: it
 // keeps the host hearing it (a heartbeat of kind 4 every 100 room updates), takes the host's
 // member notices and member joins, gives up when the host falls silent for 30 s, and reads the
-// host's full-state snapshot and panel state; once both are here the room leaves for the match,
+// host's full-state snapshot (its player slots and game set-up applied as it arrives) and panel
+// state; once both are here the room leaves for the match,
 // which is set up from them. A session change from the host means that match has ended: the
 // member stays in the room for the next one.
 #pragma once

@@ -20,6 +20,7 @@
 #include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
+#include "room/room_host_change.h"
 #include "room/room_session_lifecycle.h"
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
@@ -117,6 +118,22 @@ void PassLobbyToHost()
             s->SetLobbyOwner(lobby, g_HostSteamId);
             return;
         }
+}
+
+// The lobby is known and lists its members, and the host is not among them.
+bool HostGoneFromLobby()
+{
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    const uint64_t lobby = Net_GetCurrentLobbyId();
+    if (!s || lobby == 0 || g_HostSteamId == 0)
+        return false;
+    const int32_t count = s->GetLobbyMemberCount(lobby);
+    if (count <= 0)
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (s->GetLobbyMemberByIndex(lobby, i) == g_HostSteamId)
+            return false;
+    return true;
 }
 
 // Every remote human is ready (or there is none) and this member, seated, is not.
@@ -223,8 +240,15 @@ bool OnlineRoom_UpdateMember()
     }
     if (!r.matchUnderWay)
         OnlineRoom_ReadHostNotices();
-    if (r.frameCounter % 100 == 0)
+    if (r.frameCounter % 100 == 0) {
         PassLobbyToHost();
+        if (HostGoneFromLobby()) {
+            // The lobby's member change was not heard (or not yet): the host is gone all the same.
+            Net_OnLobbyMembersChangedInRoom(Net_GetSteamMatchmaking()->GetLobbyMemberCount(Net_GetCurrentLobbyId()));
+            if (r.state != kMemberPage && r.state != kMemberChangingOwner)
+                return false;
+        }
+    }
     if (r.state == kMemberChangingOwner) {
         if (r.frameCounter >= kChangingOwnerFrames) {
             r.frameCounter = 0;
@@ -233,10 +257,9 @@ bool OnlineRoom_UpdateMember()
                 host->lastHeardTime = g_FrameTickCount;
         }
     } else if (SLobbyMember* host = HostMember(); host && g_FrameTickCount - host->lastHeardTime > kHostSilenceMs) {
-        // Until the members' host change is built, a silent host ends the session.
         Eng_DebugLog("Room: the host has been silent for %llu ms.\n",
                      static_cast<unsigned long long>(g_FrameTickCount - host->lastHeardTime));
-        Net_EndMatchSession(false, 0, 3);
+        Net_HandleHostLost();
         return false;
     }
     bool readyChanged = false;

@@ -19,6 +19,8 @@
 #include "match/state/online_session.h"
 #include "online/room_messages.h"
 #include "online/steam/steam_services.h"
+#include "room/online_room_pages.h"
+#include "room/room_host_change.h"
 #include "room/room_session_lifecycle.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/coop_unlock_display.h"
@@ -331,9 +333,13 @@ void UpdateOnlineUpkeep()
         return;
     Eng_DebugLog("Room: the host has been silent on the deck page for %llu ms.\n",
                  static_cast<unsigned long long>(g_FrameTickCount - host->lastHeardTime));
-    Net_EndMatchSession(false, 0, SessionEndHostLost);
-    if (r.state != ROOM_MEMBER_LEFT)
+    Net_HandleHostLost();
+    if (g_OnlineSession && (r.state == kMemberChangingOwner || r.state == kHostChangingOwner)) {
+        // The room moved to a new host: back to its player page, which waits for the new host.
+        const int32_t changing = r.state;
         Room_ResetToPlayerPage();
+        r.state = changing;
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_types.h"
+#include "room/online_room_join_wait.h"
 #include "room/lobby_settings_prep.h"
 #include "room/room_member_lists.h"
 #include "room/room_session_close.h"
@@ -146,6 +147,9 @@ bool EnterRoom(const std::vector<uint8_t>& reply)
             g_Players[i].seatState = kMidMatchStatus;
         }
         r.snapshotReceived = 0;
+        // The match runs: the member page waits for its snapshot as a spectator.
+        g_SpectatorJoin = SSpectatorJoin();
+        g_SpectatorJoin.midMatchJoin = 1;
     }
     Snd_PlayEffectWithAnnouncerFallback(kAnnouncerConnected);
     Eng_DebugLog("Room: joined lobby %llu as %s, slot %d\n", (unsigned long long)g_LobbyId,

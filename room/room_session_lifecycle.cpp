@@ -21,6 +21,7 @@
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"
 #include "room/lobby_settings_prep.h"
+#include "room/room_host_change.h"
 #include "room/room_match_start.h"
 #include "room/room_member_order.h"
 #include "room/room_scene.h"
@@ -70,7 +71,10 @@ void Net_OnLobbyMembersChangedInRoom(int32_t memberCount)
     for (const SLobbyMember& m : g_LobbyMembers)
         if (Connected(m) && m.steamId != 0)
             connected.push_back(m.steamId);
-    if (memberCount >= int32_t(connected.size()))
+    // Every connected record is looked for among the lobby's members, not only when the lobby has
+    // fewer: a member that has not heard of a join yet counts as many records as the lobby has
+    // members when the host leaves. A lobby that lists nobody is not read.
+    if (memberCount <= 0)
         return;
     const uint64_t lobby = Net_GetCurrentLobbyId();
     std::vector<uint64_t> present;
@@ -108,9 +112,9 @@ void Net_OnLobbyMembersChangedInRoom(int32_t memberCount)
         anyLeft = true;
         lastHeldSeat = record < 4;
     }
-    // The room's host left: the member's session cannot go on without it.
+    // The room's host left the lobby: the room moves to the first human seat left.
     if (hostLost) {
-        Net_EndMatchSession(false, 1, SessionEndHostLost);
+        Net_MigrateRoomHost();
         return;
     }
     if (anyLeft && g_Room.matchUnderWay && lastHeldSeat)

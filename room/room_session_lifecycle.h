@@ -16,7 +16,7 @@ enum ESessionEndReason : int32_t {
 
 // The room's member-count hook: every connected record but the local one that is no longer among
 // the lobby's first `memberCount` members has left. The host frees it (and compacts the table);
-// a member who lost the host ends the session. "players" is rewritten for each.
+// a member who lost the host moves the room (Net_MigrateRoomHost). "players" is rewritten for each.
 void Net_OnLobbyMembersChangedInRoom(int32_t memberCount);
 // Back from a match: a random field is random again, the field events are the room's own, the
 // members' filter windows are new and empty, the host is in record 0, the table compacted and

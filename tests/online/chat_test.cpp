@@ -197,6 +197,65 @@ TEST_F(Chat, TheSizeAndHideButtonsOfTheMatchLog)
     EXPECT_EQ(g_Chat.rects[1][ChatRectLog].bottom, 720 / 2 - 216);
 }
 
+// What a peer's packet carries is taken only as whole characters of at most 599 bytes: bytes that
+// are no UTF-8 go, an unterminated text is cut before its 600th byte, and another size is no line.
+TEST_F(Chat, APeersTextIsCutAndCleanedBeforeUse)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"stray bytes", std::string("ok\xFF\xC3 go\xE2\x82", 9), "ok go"},
+        {"a whole character", "caf\xC3\xA9", "caf\xC3\xA9"},
+        {"unterminated", std::string(600, 'x'), std::string(599, 'x')},
+        {"a character across the cut", std::string(598, 'x') + "\xC3\xA9", std::string(598, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> packet(kChatPacketBytes, 0);
+        std::copy(c.bytes.begin(), c.bytes.end(), packet.begin());
+        Match_PutLe32(packet.data() + 600, 54);
+        Match_PutLe32(packet.data() + 604, 7);
+        SChatMessage m;
+        ASSERT_TRUE(Net_ReadChatPacket(packet.data(), packet.size(), m));
+        EXPECT_EQ(m.text, c.text);
+        EXPECT_EQ(m.kind, 0) << "an unknown kind is a room line";
+    }
+    SChatMessage m;
+    const std::vector<uint8_t> shorter(kChatPacketBytes - 1, 'a');
+    EXPECT_FALSE(Net_ReadChatPacket(shorter.data(), shorter.size(), m));
+}
+
+// The room's log stands at the top centre, 754 px wide; the input box below it.
+TEST_F(Chat, TheRoomLayoutAtTwoResolutions)
+{
+    const struct {
+        int w, h;
+        SChatRect log, text, input, inputText;
+    } cases[] = {
+        {1280, 720, {263, 8, 1017, 140}, {273, 18, 1007, 130}, {263, 140, 1017, 176}, {275, 144, 1005, 172}},
+        {800, 600, {23, 8, 777, 80}, {33, 18, 767, 70}, {23, 80, 777, 116}, {35, 84, 765, 112}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.w);
+        g_ResolutionWidth = c.w;
+        g_ResolutionHeight = c.h;
+        Net_InitChat();
+        const SChatRect* r = g_Chat.rects[0];
+        const SChatRect want[4] = {c.log, c.text, c.input, c.inputText};
+        for (int k = 0; k < ChatRectCount; ++k) {
+            EXPECT_EQ(r[k].left, want[k].left) << k;
+            EXPECT_EQ(r[k].top, want[k].top) << k;
+            EXPECT_EQ(r[k].right, want[k].right) << k;
+            EXPECT_EQ(r[k].bottom, want[k].bottom) << k;
+        }
+        g_Chat.expanded[0] = true;
+        Net_ComputeChatLayouts();
+        EXPECT_EQ(r[ChatRectLog].bottom, c.h / 2) << "expanded";
+    }
+}
+
 // The host speaks for its members: a client's line goes in under the client's own slot and is
 // relayed to everyone else; a client takes lines only from the host.
 TEST_F(Chat, TheHostRelaysAMembersLineUnderTheMembersOwnSlot)

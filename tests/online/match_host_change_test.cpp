@@ -16,6 +16,7 @@
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "shell/base/frame_globals.h"
+#include "shell/local_unit.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/online_session.h"
 
@@ -129,7 +130,12 @@ TEST_F(MatchHostChange, ASpectatorTakesTheOldHostsSeatWhenNoPlayerIsHuman)
     g_LocalPlayer = 54;
     Member(4, Self(), 2);
     g_Players[0].stars = 12;
+    g_Players[0].unitId = 20017;
+    g_Players[0].looks[0].colourVariant = 2;
+    g_LocalUnitId = 0;
     LoseTheHost(true);
+    EXPECT_EQ(g_LocalUnitId, 20018) << "the seated local player's unit, 20017 kept as 20018";
+    EXPECT_EQ(g_LocalColourVariant, 2);
     EXPECT_EQ(g_IsMatchHost, 1);
     EXPECT_EQ(g_LocalPlayer, 0);
     EXPECT_EQ(g_Players[0].controllerKind, kControllerLocalHuman);
@@ -177,7 +183,10 @@ TEST_F(MatchHostChange, ASeatTakenOverGoesToTheSpectatorAtTheTurnStart)
     g_Players[2].controllerKind = kControllerLocalCpu;
     g_Players[2].takeoverMember = 55;
     g_Players[2].autoPlay = 1;
+    g_Players[2].unitId = 104;
+    g_LocalUnitId = 7;
     Match_BeginPlayerTurn();
+    EXPECT_EQ(g_LocalUnitId, 7) << "another member's seat is not this machine's unit";
     EXPECT_EQ(g_Players[2].controllerKind, kControllerRemoteHuman);
     EXPECT_EQ(g_Players[2].steamId, other->Id());
     EXPECT_EQ(g_Players[2].takeoverMember, -1);

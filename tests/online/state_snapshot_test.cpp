@@ -14,6 +14,8 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
+#include "online/game_setup_block.h"
+#include "online/player_slot_block.h"
 #include "online/snapshot_board_block.h"
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"
@@ -122,6 +124,36 @@ TEST_F(StateSnapshot, AMatchSetUpOtherwiseTakesTheHostsSharedState)
     EXPECT_EQ(g_Players[1].takeoverMember, 52) << "spectator record 2";
     EXPECT_EQ(g_Players[1].shownStars, 37);
     EXPECT_EQ(g_Players[2].autoPlay, 1);
+}
+
+// The player slots of an in-match join at 8 (a seat taken over shows its taking member) and the
+// game set-up the players started with at 592, each readable where the byte map puts it.
+TEST_F(StateSnapshot, ThePlayerSlotsAndTheGameSetUpTravelAtTheirOffsets)
+{
+    g_LobbyMembers.assign(8, SLobbyMember());
+    g_LobbyMembers[1].steamId = 0x0110000100000701ull;
+    g_LobbyMembers[1].state = 1;
+    g_LobbyMembers[5].steamId = 0x0110000100000705ull;
+    g_LobbyMembers[5].state = 2;
+    g_LobbyMembers[5].level = 33;
+    g_Players[1].takeoverMember = 55;
+    SStateSnapshot snapshot;
+    Net_BuildStateSnapshot(snapshot);
+    SPlayerSlots slots;
+    ASSERT_TRUE(Net_ReadPlayerSlots(snapshot.bytes + 8, 584, slots));
+    EXPECT_EQ(slots.kind, 5);
+    EXPECT_EQ(slots.members[1].steamId, g_LobbyMembers[5].steamId) << "seat 1's entry is its taking member's";
+    EXPECT_EQ(slots.members[1].level, 33);
+    EXPECT_EQ(slots.members[5].steamId, g_LobbyMembers[5].steamId);
+    SGameSetup setup;
+    ASSERT_TRUE(Net_ReadGameSetup(snapshot.bytes + 592, 298, setup));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(setup.players[i].unitId, g_Players[size_t(i)].unitId) << i;
+        EXPECT_EQ(setup.players[i].deck[9], g_Players[size_t(i)].deck[9]) << i;
+    }
+    EXPECT_EQ(setup.field, g_MatchFieldNumber);
+    EXPECT_EQ(Match_GetLeU16(snapshot.bytes), 0x5151);
+    EXPECT_EQ(Match_GetLeU16(snapshot.bytes + 890 + 1026), g_ChapterCounter) << "the board block follows at 890";
 }
 
 TEST_F(StateSnapshot, AnEmptyListStillCarriesItsInitialEntries)

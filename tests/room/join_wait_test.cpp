@@ -14,6 +14,7 @@
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
 #include "room/online_room_join_wait.h"
+#include "room/room_match_start.h"
 #include "shell/base/frame_globals.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/message_peer.h"
@@ -67,17 +68,30 @@ protected:
 
 TEST_F(SpectatorJoin, ItLeavesForTheMatchOnceTheHostsSnapshotAndPanelStateAreIn)
 {
+    g_LobbyMembers[0].level = 7;
+    const int32_t unit = g_Players[1].unitId;
+    const int32_t card = g_Players[1].deck[3];
     SStateSnapshot snapshot;
     Net_BuildStateSnapshot(snapshot);
     const std::vector<uint8_t> bytes(snapshot.bytes, snapshot.bytes + kStateSnapshotBytes);
+    // This machine's own picture of the match differs until the host's blocks are applied.
+    g_LobbyMembers[0].level = 0;
+    g_Players[1].unitId = 0;
+    g_Players[1].deck[3] = 0;
+    g_RoomSavedFieldEvents[1] = 99;
     const std::vector<uint8_t> panels = Net_BuildPanelState();
     ASSERT_TRUE(stranger->SendRaw(Self(), bytes, 25));
     ASSERT_TRUE(stranger->SendRaw(Self(), panels, 27));
     EXPECT_FALSE(Update());
     EXPECT_FALSE(Update());
     EXPECT_EQ(g_ResumeMatch, 0) << "a stranger's snapshot is no way into the match";
+    EXPECT_EQ(g_Players[1].unitId, 0);
     ASSERT_TRUE(host->SendRaw(Self(), bytes, 25));
     EXPECT_FALSE(Update()) << "the panel state is still to come";
+    EXPECT_EQ(g_LobbyMembers[0].level, 7) << "the snapshot's player slots are applied";
+    EXPECT_EQ(g_Players[1].unitId, unit) << "and its game set-up";
+    EXPECT_EQ(g_Players[1].deck[3], card);
+    EXPECT_EQ(g_RoomSavedFieldEvents[1], g_RoomBoardEvents.second);
     ASSERT_TRUE(host->SendRaw(Self(), panels, 27));
     EXPECT_TRUE(Update());
     EXPECT_EQ(g_ResumeMatch, 1);

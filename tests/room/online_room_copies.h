@@ -25,14 +25,18 @@ protected:
     {
         m_Dir = testsupport::ScratchDir(testsupport::CurrentTestName());
         m_ServiceLog = m_Dir + "/service.log";
-        ASSERT_TRUE(m_Service.Start(testsupport::GameDir() + "/vesk-service",
-                                    {"--listen=127.0.0.1:0", "--store=" + m_Dir + "/services.db"}, {}, "",
+        std::vector<std::string> serviceArgs = {"--listen=127.0.0.1:0", "--store=" + m_Dir + "/services.db"};
+        for (const std::string& option : ServiceOptions())
+            serviceArgs.push_back(option);
+        ASSERT_TRUE(m_Service.Start(testsupport::GameDir() + "/vesk-service", serviceArgs, {}, "",
                                     m_Dir + "/service.err", m_ServiceLog));
         const std::string marker = "listening on 127.0.0.1:";
         ASSERT_TRUE(testsupport::WaitForFileText(m_ServiceLog, marker, 20000)) << testsupport::ReadTextFile(m_ServiceLog);
         const std::string text = testsupport::ReadTextFile(m_ServiceLog);
         m_Address = "127.0.0.1:" + std::to_string(std::stoi(text.substr(text.find(marker) + marker.size())));
     }
+    // More options of the service (a test's own: "--test" for its controls).
+    virtual std::vector<std::string> ServiceOptions() const { return {}; }
     void TearDown() override
     {
         for (auto& [name, run] : m_Runs) {

@@ -28,6 +28,7 @@
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "room/lobby_list_page.h"
+#include "room/online_room_join_wait.h"
 #include "room/room_joining.h"
 #include "room/room_member_lists.h"
 #include "room/room_session_close.h"
@@ -368,10 +369,11 @@ public:
         return r;
     }
     // The host's accepting reply: this machine in seat 1, the host in seat 0.
-    std::vector<uint8_t> Accepting(const std::vector<uint8_t>& request)
+    std::vector<uint8_t> Accepting(const std::vector<uint8_t>& request, bool inMatch = false)
     {
         std::vector<uint8_t> r = Reply(request, kJoinVersion, JoinAccepted);
         SRoomSettings s;
+        s.inMatchJoin = inMatch ? 1 : 0;
         s.receiverSlot = 1;
         s.field = 3;
         s.gameSpeed = 2;
@@ -434,9 +436,22 @@ TEST_F(RoomJoinClient, TheRequestCarriesThePlayerAndAnAcceptedReplyBuildsTheRoom
     EXPECT_EQ(g_Room.lobbyNameField.text, "Harbour Room");
     EXPECT_EQ(g_GameMode, 5) << "the lobby's mode kept within the modes";
     EXPECT_EQ(g_Room.gameSpeed, 2);
+    EXPECT_EQ(g_SpectatorJoin.midMatchJoin, 0) << "a room's member waits for no snapshot";
     ASSERT_FALSE(g_ChatSystemLines.empty());
     EXPECT_EQ(g_ChatSystemLines.back().rfind("CHAT_SYSTEM_LOBBYJOINED", 0), 0u);
     EXPECT_NE(g_ChatSystemLines.back().find("Harbour Room"), std::string::npos);
+}
+
+// A reply that says the match runs: the member page then waits for the match's snapshot.
+TEST_F(RoomJoinClient, AReplyWhileTheMatchRunsMakesTheMemberWaitForTheSnapshot)
+{
+    g_SpectatorJoin = SSpectatorJoin();
+    const std::vector<uint8_t> request = TakeRequest();
+    ASSERT_TRUE(host->Send(Self(), Accepting(request, true), kJoinReplyChannel));
+    Wait();
+    ASSERT_EQ(g_Room.state, ROOM_MEMBER_JOINED);
+    EXPECT_EQ(g_SpectatorJoin.midMatchJoin, 1);
+    g_SpectatorJoin = SSpectatorJoin();
 }
 
 TEST_F(RoomJoinClient, TheHostsRefusalsAndOddAnswers)

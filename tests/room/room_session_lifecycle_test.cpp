@@ -20,6 +20,7 @@
 #include "platform/steam/steam_test_hooks.h"
 #include "room/lobby_list_page.h"
 #include "room/room_match_start.h"
+#include "room/room_member_lists.h"
 #include "room/room_session_lifecycle.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/online_session.h"
@@ -134,8 +135,8 @@ TEST_F(RoomSessionLifecycle, AGuestWhoLeavesTheLobbyIsFreedOnTheHost)
     EXPECT_EQ(g_Room.state, 500) << "the host's room goes on";
 }
 
-// A member whose host has gone cannot stay in the room: the session ends with the host lost.
-TEST_F(RoomSessionLifecycle, AMemberWhoseHostLeftEndsTheSession)
+// A member whose host has gone takes the room over when it holds the first human seat.
+TEST_F(RoomSessionLifecycle, AMemberWhoseHostLeftTakesTheRoomOver)
 {
     CScriptedPeer host(*SteamTest_Core(), 931, "Host");
     lobby = testsupport::CreateTestLobby(host);
@@ -148,15 +149,19 @@ TEST_F(RoomSessionLifecycle, AMemberWhoseHostLeftEndsTheSession)
     testsupport::SetLobbyMember(1, Net_GetSteamServices()->GetUserId(), 1);
     g_LocalPlayer = 1;
     g_HostSteamId = host.Id();
+    Room_ResetPlayerRecords(4);
+    g_Players[0].controllerKind = kControllerRemoteHuman;
+    g_Players[1].controllerKind = kControllerLocalHuman;
     g_Room.state = 600;
     Net_OnLobbyMembersChangedInRoom(2);
     EXPECT_EQ(g_Room.state, 600) << "nobody left";
     host.Leave(lobby);
     Net_RunSteamCallbacks();
     Net_OnLobbyMembersChangedInRoom(1);
-    EXPECT_EQ(g_Room.leaveReason, SessionEndHostLost);
-    EXPECT_EQ(g_Room.state, ROOM_LOBBY_NOTICE);
-    EXPECT_TRUE(g_LobbyMembers.empty());
+    EXPECT_EQ(g_Room.state, 501);
+    EXPECT_EQ(g_IsMatchHost, 1);
+    EXPECT_EQ(g_LocalPlayer, 0);
+    EXPECT_EQ(g_HostSteamId, Net_GetSteamServices()->GetUserId());
 }
 
 TEST_F(RoomSessionLifecycle, TheRoomAfterAMatch)

@@ -443,6 +443,8 @@ TEST_F(OnlineUpkeep, SilentMembersAreDroppedAndTheirSeatsTakenOver)
     for (std::vector<uint8_t> b; spectator.ReceiveRaw(kHeartbeatChannel, b);)
         toldDrop = toldDrop || b == Bytes(Net_MakeHeartbeat(kDropLostConnection, 2, kSession, 0));
     EXPECT_TRUE(toldDrop);
+    for (std::vector<uint8_t> b; quiet.ReceiveRaw(kHeartbeatChannel, b);)
+        EXPECT_NE(b, Bytes(Net_MakeHeartbeat(kDropLostConnection, 2, kSession, 0))) << "the dropped member is not told";
 
     peers.clear();
     g_LobbyMembers.assign(8, SLobbyMember());

@@ -3,8 +3,10 @@
 // seat), the member's page (no kick tabs or arrows, the seat-switch button, the grey speed
 // marker) and the dialogs. Frames under build/frames/, checked where the page puts its pieces.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "board/field_names.h"
 #include "frontend/room_state.h"
@@ -12,14 +14,19 @@
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "match/state/player_records.h"
+#include "online/chat.h"
 #include "online/room_messages.h"
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
 #include "room/room_field_lists.h"
+#include "shell/base/frame_globals.h"
+#include "shell/base/window_services.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
+#include "tests/support/frame_capture.h"
 #include "text/lobby_texts.h"
+#include "text/text_format.h"
 
 namespace {
 
@@ -218,6 +225,105 @@ TEST_F(OnlineRoomDisplay, OnlineRoomDialogs)
             EXPECT_GT(Differing(W / 2 - 150, H / 2 - 20, W / 2 + 150, H / 2 + 20, Rgb(W / 2, H / 2 - 80), 40), 30) << W;
             TearDownPage();
         }
+    }
+}
+
+// The room's chat over the host's page (build/frames/RoomChat_<width>.png): yellow system lines,
+// a member's line under its name in seat 1's colour, and the input line open with a line typed.
+// The log stands at the top centre; the checks compare the frame with the page alone.
+TEST_F(OnlineRoomDisplay, RoomChat)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H, true);
+        g_FrameTickCount = 100000;
+        Net_InitChat();
+        Net_RelayoutChat(0);
+        Draw(true, "");
+        const std::vector<uint8_t> page = frame;
+        for (size_t i = 0; i < sizeof g_LobbyMembers[1].nameCode; ++i)
+            g_LobbyMembers[1].nameCode[i] = uint8_t(Text_CharToNameCode(i < 4 ? "Mira"[i] : ' '));
+        Net_AddSystemChatMessage("CHAT_SYSTEM_PLAYERJOINEDLOBBY", "Mira");
+        Net_AddSystemChatMessage("CHAT_SYSTEM_LOSTCONNECTIONTOPLAYER", "Quill");
+        SChatMessage line;
+        line.text = "Ready when you are!";
+        line.slot = 1;
+        Net_AddChatLine(line, false);
+        ASSERT_EQ(g_ChatLines.size(), 3u);
+        g_Chat.inputRecord = SInputState();
+        g_Chat.inputRecord.keyEnter = INPUT_PRESSED;
+        Net_StepChat(0, false);
+        ASSERT_TRUE(g_Chat.typing);
+        for (char c : std::string("gl hf"))
+            g_CharHandler(uint32_t(c), 0);
+        g_Chat.caretVisible = true;
+        ASSERT_TRUE(Eng_BeginScene());
+        Eng_ClearColor(0xFF000000u | kBackground);
+        Eng_ClearDepth(1.0f);
+        OnlineRoom_DrawHost();
+        Net_DrawChat(0);
+        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+        testsupport::SaveFramePng("RoomChat_" + std::to_string(W), frameWidth, frameHeight, frame);
+        Eng_EndScene();
+        const auto changed = [&](int l, int t, int r, int b) {
+            int n = 0;
+            for (int y = t; y < b; ++y)
+                for (int x = l; x < r; ++x) {
+                    const size_t i = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
+                    n += std::abs(int(frame[i]) - int(page[i])) + std::abs(int(frame[i + 1]) - int(page[i + 1])) +
+                                 std::abs(int(frame[i + 2]) - int(page[i + 2])) > 24;
+                }
+            return n;
+        };
+        const auto count = [&](uint32_t rgb, const SChatRect& a) {
+            int n = 0;
+            for (int y = a.top; y < a.bottom; ++y)
+                for (int x = a.left; x < a.right; ++x)
+                    n += Near(Rgb(x, y), rgb, 40);
+            return n;
+        };
+        const SChatRect& log = g_Chat.rects[0][ChatRectLog];
+        const SChatRect& text = g_Chat.rects[0][ChatRectText];
+        const SChatRect& input = g_Chat.rects[0][ChatRectInput];
+        // The log at the top centre, darkened all over; nothing of the chat beside it.
+        EXPECT_EQ(log.left, W / 2 - 377) << W;
+        EXPECT_EQ(log.top, 8) << W;
+        const int area = (log.right - log.left) * (log.bottom - log.top);
+        EXPECT_GT(changed(log.left + 12, log.top + 12, log.right - 12, log.bottom - 12), area / 3) << W;
+        EXPECT_EQ(changed(0, log.top + 30, log.left - 6, log.bottom), 0) << W;
+        EXPECT_EQ(changed(log.right + 6, log.top + 30, W, log.bottom), 0) << W;
+        // The system lines' name in yellow, the member's name in seat 1's blue, the text in white.
+        if (H >= 720) { // the smaller log shows only the newest line
+            EXPECT_GT(count(0xF4E75B, text), 20) << W << " the system lines' name";
+        }
+        EXPECT_GT(count(0xBBE0FF, text), 20) << W << " the member's name";
+        EXPECT_GT(count(0xFFFFFF, text), 100) << W << " white letters";
+        // The input box with the typed line, right under the log.
+        EXPECT_GT(changed(input.left + 12, input.top + 6, input.right - 12, input.bottom - 6),
+                  (input.right - input.left) * 10) << W;
+        Net_ClearChatInput();
+        Net_ReleaseChat();
+        TearDownPage();
+    }
+}
+
+// The dialog of a host change (state 501, build/frames/RoomHostChanging_<width>.png): the page
+// dimmed, the dialog panel bright in the middle with its line.
+TEST_F(OnlineRoomDisplay, RoomHostChanging)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H, true);
+        g_Room.state = kHostChangingOwner;
+        BeginClearFrame(kBackground);
+        OnlineRoom_DrawHost();
+        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+        testsupport::SaveFramePng("RoomHostChanging_" + std::to_string(W), frameWidth, frameHeight, frame);
+        Eng_EndScene();
+        EXPECT_LT(Light(4, H - 4), Light(W / 2, H / 2 - 60)) << W;
+        EXPECT_GT(Light(W / 2, H / 2 - 60), 150) << W;
+        EXPECT_GT(Differing(W / 2 - 150, H / 2 - 20, W / 2 + 150, H / 2 + 20, Rgb(W / 2, H / 2 - 80), 40), 30) << W;
+        // No OK or cancel buttons: the dialog only tells.
+        EXPECT_EQ(OnlineRoom_FindHostElement(W / 2, H / 2 + 60), OnlineRoom_FindHostElement(W / 2, H / 2 + 200)) << W;
+        TearDownPage();
     }
 }
 
