@@ -291,6 +291,14 @@ void ClickIntroAway()
     Snd_PlayMusic(1, true);
 }
 
+// Which unit the menu's figure shows, for the log.
+void LogFigure()
+{
+    const std::vector<SUnitLookEntry>& looks = g_MainMenuCharacter.GetLooks();
+    if (!looks.empty())
+        Eng_DebugLog("Main menu: the figure shows unit %d\n", int(looks[0].unitId));
+}
+
 void RunState()
 {
     SMainMenu& m = g_MainMenu;
@@ -298,6 +306,7 @@ void RunState()
     case MAIN_MENU_FADE_IN:
         if (!g_ScreenFade.active) {
             Eng_DebugLog("Main menu: shown\n");
+            LogFigure();
             SetState(MAIN_MENU_ITEMS);
             m.hover = -1;
         }
@@ -316,6 +325,7 @@ void RunState()
         if (m.introOpacity <= 0) {
             m.introOpacity = 0;
             Eng_DebugLog("Main menu: shown\n");
+            LogFigure();
             SetState(MAIN_MENU_ITEMS);
             m.hover = -1;
         } else {

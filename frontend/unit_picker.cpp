@@ -313,6 +313,7 @@ void Menu_OpenUnitPicker()
 {
     g_UnitPicker.open = true;
     g_UnitPicker.input.leftButton = INPUT_HELD;
+    Eng_DebugLog("Unit picker: open\n");
 }
 
 bool Menu_IsUnitPickerOpen()

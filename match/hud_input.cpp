@@ -6,6 +6,7 @@
 #include "match/match_chat_calls.h"
 #include "match/state/game_messages.h"
 #include "match/state/board_setup_utils.h"
+#include "match/state/coop_profile_calls.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
@@ -74,8 +75,12 @@ void Match_UpdateHudHover()
             g_HudHover = i;
     }
     if (g_GameMode == GameModeCoopBoss) {
-        // TODO(profile): the co-op ability icon (Profile_IsPointerOnCoopAbilityIcon) ends the test
-        // with hover 4; TODO(seasonal): the boss's announced action cards (3000 + k).
+        // The boss's portrait on the co-op panel shows the boss's info window (record 4), whatever
+        // the network does. TODO(seasonal): the boss's announced action cards (3000 + k).
+        if (Match_IsPointerOnCoopBossPortrait()) {
+            g_HudHover = 4;
+            return;
+        }
     }
     for (int s = 0; idle && s <= 3 && Match_IsValidPlayerIndex(s); ++s) {
         // A hand's row is 44 px high: a pointer above or below it points at none of its cards.

@@ -6,7 +6,7 @@
 #include "engine/debug_log.h"
 #include "match/state/card_id_mappings.h"
 #include "online/steam/steam_services.h"
-#include "profile/coop_binder_calls_stub.h"
+#include "profile/coop_progression.h"
 #include "rules/crate_draw.h"
 #include "shell/save_data.h"
 #include "shell/seasonal_event_stub.h"
@@ -92,7 +92,7 @@ void Profile_AddGrantedCards(std::vector<SBinderEntry>& list)
 
 std::vector<SBinderEntry> Profile_MakeCoopBinderList(const std::vector<SBinderEntry>& list)
 {
-    Profile_RefreshCoopLevels();
+    Profile_LoadCoopExperience();
     std::vector<SBinderEntry> out;
     for (const SBinderEntry& e : list) {
         const int32_t v = Db_GetCoopCardVariant(e.cardId, false);
@@ -101,7 +101,7 @@ std::vector<SBinderEntry> Profile_MakeCoopBinderList(const std::vector<SBinderEn
     }
     for (int32_t role = 0; role < 5; ++role) {
         const int32_t card = Db_GetCoopRoleCard(role);
-        if ((card == 2649 && !Profile_IsCoopUnlockTypeOpen(3)) || (card == 2650 && !Profile_IsCoopUnlockTypeOpen(4)))
+        if ((card == 2649 && !Profile_IsCoopRoleAvailable(3)) || (card == 2650 && !Profile_IsCoopRoleAvailable(4)))
             continue;
         out.push_back({card, 1});
     }
@@ -112,11 +112,11 @@ std::vector<SBinderEntry> Profile_MakeCoopBinderList(const std::vector<SBinderEn
         if (!IsExcludedCoopAction(id))
             out.push_back({id, 1});
     }
-    const bool fourthRole = Profile_IsCoopUnlockTypeOpen(4);
+    const bool fourthRole = Profile_IsCoopRoleAvailable(4);
     for (int32_t type = 1; type <= 37; ++type) {
         if (type >= 30 && type <= 36 && !fourthRole)
             continue;
-        if (const int32_t c = Profile_GetCoopUnlockCard(type, true))
+        if (const int32_t c = Profile_GetCoopAbilityCard(type, true))
             out.push_back({c, 1});
     }
     return out;

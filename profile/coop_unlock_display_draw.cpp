@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/unit_def.h"
+#include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/mouse_pointer.h"
@@ -233,6 +234,8 @@ void Profile_UpdateCoopUnlockDisplay()
             d.SelectRole(r);
             Profile_SendCoopChoice();
             Snd_PlayEffect(1);
+            Eng_DebugLog("Co-op role window: role %d at level %d, experience %d\n", int(r),
+                         int(Profile_GetCoopLevel(r)), int(Profile_GetCoopExperience(r)));
         }
         if (r == d.selectedRole)
             b.SetColor(0xFFFFFFFFu);
@@ -264,11 +267,13 @@ void Profile_UpdateCoopUnlockDisplay()
                 Match_SetCoopRoleHyper(g_Players[size_t(g_LocalPlayer)], d.useRoleHyper);
             Profile_SendCoopChoice();
             Snd_PlayEffect(1);
+            Eng_DebugLog("Co-op role window: the role's hyper card %s\n", d.useRoleHyper ? "on" : "off");
         }
     }
     d.windowButton.Update(input);
     if ((input.leftButton == INPUT_PRESSED && !d.windowButton.HitTest(true)) || input.rightButton == INPUT_PRESSED) {
         d.visible = false;
         Snd_PlayEffect(2);
+        Eng_DebugLog("Co-op role window: closed\n");
     }
 }

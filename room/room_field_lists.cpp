@@ -450,6 +450,7 @@ void Room_ToggleCoopMode()
         g_Room.eventFilterWindow->SetEntries(Room_MakeFieldEventFilterEntries());
     g_RoomRememberedGameMode = g_GameMode;
     g_RoomBoardEvents.on = g_Room.eventsOn;
+    Eng_DebugLog("Room: game mode %d\n", int(g_GameMode));
 }
 
 bool Room_IsBossTypeAvailable(int32_t bossType)

@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "database/unit_figure_poses.h"
+#include "engine/debug_log.h"
 #include "engine/graphics/texture.h"
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
 #include "matchview/player_portrait.h"
 #include "profile/coop_icons.h"
 #include "sound/effect_table.h"
@@ -122,6 +124,14 @@ bool Room_UpdateIntro()
     const int t = g_Room.stateTimer;
     if (t == 1 || (t < 250 && t > 0 && t % 50 == 0))
         Snd_PlayEffect(kSoundTick);
+    if (t == 1 && g_GameMode == GameModeCoopBoss) {
+        const std::vector<int> places = Room_ListIntroPlayers();
+        for (int place = 0; place < 4; ++place)
+            if (const int i = places[size_t(place)]; i >= 0)
+                Eng_DebugLog("Room: intro place %d: player %d of kind %d, co-op role %d at level %d\n", place, i,
+                             int(g_Players[size_t(i)].controllerKind), int(Match_GetCoopRole(i)),
+                             int(Match_GetCoopLevel(g_Players[size_t(i)])));
+    }
     if (t == 250) {
         Snd_PlayEffect(kSoundStart);
         for (size_t i = 0; i < g_Players.size(); ++i)

@@ -71,3 +71,8 @@ void Match_RefreshCoopUnlockPanel()
     if (g_CoopProfileCalls.refreshCoopUnlockPanel)
         g_CoopProfileCalls.refreshCoopUnlockPanel();
 }
+
+bool Match_IsPointerOnCoopBossPortrait()
+{
+    return g_CoopProfileCalls.isPointerOnBossPortrait && g_CoopProfileCalls.isPointerOnBossPortrait();
+}

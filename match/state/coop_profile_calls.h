@@ -1,11 +1,13 @@
 // What the match asks of the profile's co-op role records (profile/): the unlocks a player's role
 // has reached, the deck points of a role and what a card costs of them, the cards a co-op deck may
 // hold and the default co-op deck, the role's abilities and their cooldowns on a player's record,
-// the unlock panel, and the note that a knock-out defeated unit 10024 (which the profile keeps for
-// its unlocks, and the match's setup clears). The start-up installs the profile's answers
+// the unlock panel, the note that a knock-out defeated unit 10024 (which the profile keeps for
+// its unlocks, and the match's setup clears), and whether the pointer rests on the boss's portrait
+// of the co-op panel. The start-up installs the profile's answers
 // (Game_InstallMatchServices, shell/startup/match_services.h); until then no role has an unlock,
 // a role has no deck points, every card costs 999 and none is allowed, the default deck is empty,
-// the records keep their abilities and cooldowns and the notes go nowhere.
+// the records keep their abilities and cooldowns, the notes go nowhere and the pointer is on no
+// portrait.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,7 @@ struct SCoopProfileCalls {
     void (*initCoopCooldowns)(CInGamePlayer& record) = nullptr;
     void (*countDownRoleCooldowns)(CInGamePlayer& record) = nullptr;
     void (*refreshCoopUnlockPanel)() = nullptr;
+    bool (*isPointerOnBossPortrait)() = nullptr;
 };
 
 void Match_SetCoopProfileCalls(const SCoopProfileCalls& calls);
@@ -44,3 +47,5 @@ void Match_InitCoopCooldowns(CInGamePlayer& record);
 // Every cooldown from 1 to 98 one turn shorter.
 void Match_CountDownRoleCooldowns(CInGamePlayer& record);
 void Match_RefreshCoopUnlockPanel();
+// The square over the co-op panel's boss portrait, where the HUD opens the boss's info window.
+bool Match_IsPointerOnCoopBossPortrait();

@@ -116,6 +116,7 @@ void Profile_SetUpAvatar()
     if (!Shop_IsHomeMarkOwned(p.homeMark))
         p.homeMark = 0;
     p.lookEditorCursor = 0;
+    Eng_DebugLog("Profile: the avatar is unit %d\n", int(p.avatarUnit));
 }
 
 void Profile_BindLookEditor()
@@ -226,6 +227,7 @@ void Profile_CommitAvatar()
     // Written now, so that closing the game from the main menu keeps the choice.
     if (changed)
         Game_WriteSaveFile(d.SlotIndex, false);
+    Eng_DebugLog("Profile: avatar unit %d kept%s\n", int(d.CurrentUnit), changed ? ", the save written" : "");
 }
 
 void Profile_ReplayScenario(int32_t scenario, int32_t backdropField)

@@ -124,8 +124,16 @@ void ChooseTab(int t)
     Menu_SetHelpLine(g_ProfileTabHelpLines[t], -1);
     Snd_PlayEffect(4);
     Eng_DebugLog("Profile: tab %d\n", t);
-    if (t == PROFILE_TAB_STATS)
-        Eng_DebugLog(Profile_ShowsStatsPage() ? "Profile: the statistics page\n" : "Profile: the sign-in picture\n");
+    if (t == PROFILE_TAB_STATS && !Profile_ShowsStatsPage())
+        Eng_DebugLog("Profile: the sign-in picture\n");
+    if (t == PROFILE_TAB_STATS && Profile_ShowsStatsPage()) {
+        Eng_DebugLog("Profile: the statistics page\n");
+        if (!g_StatsPage.rows.rows.empty()) {
+            const SStatsRow& r = g_StatsPage.rows.rows[0];
+            Eng_DebugLog("Profile: the first row: unit %d, %s, %s, %s\n", int(r.unitId), r.games.text.c_str(),
+                         r.wins.text.c_str(), r.percentage.text.c_str());
+        }
+    }
 }
 
 void Browse()

@@ -21,6 +21,7 @@
 #include "match/state/coop_profile_calls.h"
 #include "online/resume_snapshot.h"
 #include "online/steam/steam_network.h"
+#include "profile/coop_icons.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/coop_progression.h"
 #include "profile/coop_unlock_display.h"
@@ -68,6 +69,7 @@ void Game_InstallScreenMatchServices()
     profile.initCoopCooldowns = &Profile_InitCoopCooldowns;
     profile.countDownRoleCooldowns = &Profile_CountDownRoleCooldowns;
     profile.refreshCoopUnlockPanel = [] { Profile_RefreshCoopUnlockDisplay(false); };
+    profile.isPointerOnBossPortrait = &Profile_IsPointerOnCoopBossPortrait;
     Match_SetCoopProfileCalls(profile);
     Match_SetMatchResultReceiver(&Results_SetMatchResult);
 

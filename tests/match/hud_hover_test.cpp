@@ -1,14 +1,24 @@
 // What the pointer points at on the match's HUD: a player's window in its corner, a card of the
-// hand row of the player with that turn slot, or a recent card above the bottom right window.
+// hand row of the player with that turn slot, a recent card above the bottom right window, or the
+// boss's portrait on the co-op panel.
 #include <gtest/gtest.h>
 
 #include "match/hud_input.h"
+#include "match/state/coop_profile_calls.h"
+#include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "shell/base/display_state.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
+
+// The profile's answer, as the test sets it.
+bool s_OnPortrait = false;
+bool OnPortrait()
+{
+    return s_OnPortrait;
+}
 
 class HudHover : public matchtest::MatchTest {
 protected:
@@ -69,6 +79,24 @@ TEST_F(HudHover, AMatchWaitingForItsPeersHoversNothing)
     EXPECT_EQ(HoverAt(190, 155), -1);
     EXPECT_EQ(HoverAt(1220, 510), -1);
     g_OnlineMatchNotice = SOnlineMatchNotice();
+}
+
+TEST_F(HudHover, TheBossPortraitShowsTheBossWindowInTheCoopModeOnly)
+{
+    SCoopProfileCalls calls;
+    calls.isPointerOnBossPortrait = &OnPortrait;
+    Match_SetCoopProfileCalls(calls);
+    s_OnPortrait = true;
+    EXPECT_EQ(HoverAt(190, 155), 102) << "not in the standard mode";
+    g_GameMode = GameModeCoopBoss;
+    EXPECT_EQ(HoverAt(190, 155), 4) << "the portrait ends the test before the hand rows";
+    g_OnlineMatchNotice.kind = 3;
+    EXPECT_EQ(HoverAt(640, 60), 4) << "whatever the network does";
+    g_OnlineMatchNotice = SOnlineMatchNotice();
+    s_OnPortrait = false;
+    EXPECT_EQ(HoverAt(190, 155), 102);
+    g_GameMode = GameModeStandard;
+    Match_SetCoopProfileCalls(SCoopProfileCalls());
 }
 
 } // namespace

@@ -354,6 +354,21 @@ TEST_F(CoopRoles, LevelDigitsAndIconsWithoutARole)
     g_CoopTextures.clear();
 }
 
+TEST_F(CoopRoles, TheBossPortraitsSquareIsCentredLeftOfTheScreensMiddle)
+{
+    const int w = g_ResolutionWidth;
+    g_ResolutionWidth = 1280;
+    const int cx = 640 - 65;
+    const int points[][3] = {{cx, 60, 1},      {cx - 50, 10, 1}, {cx + 50, 110, 1},
+                             {cx - 51, 60, 0}, {cx, 111, 0},     {640 + 55, 60, 0}};
+    for (const auto& [x, y, inside] : points) {
+        g_PointerX = x;
+        g_PointerY = y;
+        EXPECT_EQ(Profile_IsPointerOnCoopBossPortrait(), inside != 0) << x << ", " << y;
+    }
+    g_ResolutionWidth = w;
+}
+
 TEST_F(CoopRoles, TheWindowClosesOnARightClickAndIgnoresRolesWhilePickersAreOpen)
 {
     SCoopUnlockDisplay& d = g_CoopUnlockDisplay;

@@ -9,7 +9,7 @@
 #include "database/card_def.h"
 #include "profile/card_binder_list.h"
 #include "profile/collection_counts.h"
-#include "profile/coop_binder_calls_stub.h"
+#include "profile/coop_progression.h"
 #include "profile/stats_rows.h"
 #include "shell/base/display_state.h"
 #include "shell/base/save_stream.h"
@@ -38,8 +38,7 @@ protected:
         g_SaveData = SSaveData();
         g_CardBinder = SCardBinder();
         g_BinderCopyCounts.clear();
-        Profile_SetStubCoopBinderUnlocks({}, {});
-        for (int id : {1, 6, 8})
+        for (int id : {1, 6, 8, 9})
             m_Events[id] = Season_GetEventById(id);
         g_ResolutionWidth = 1280;
         g_ResolutionHeight = 720;
@@ -51,7 +50,6 @@ protected:
         g_CardBinder = SCardBinder();
         for (const auto& [id, event] : m_Events)
             Season_SetStubEvent(id, event);
-        Profile_SetStubCoopBinderUnlocks({}, {});
     }
     std::map<int, CQZAEvent*> m_Events; // the events registered before the test
     static std::vector<int32_t> Ids()
@@ -232,13 +230,29 @@ TEST_F(ProfileRecords, TheCoopViewShowsVariantsRolesAndActionCards)
     for (int32_t id : {2649, 2650, 2511, 2519, 2542, 2570, 2600, 2602})
         EXPECT_FALSE(has(id)) << id;
 
-    Profile_SetStubCoopBinderUnlocks({3, 4}, {{2, 2700}, {31, 2701}});
+    // The abilities' cards of the rows the roles reached: every role is at level 1 without the
+    // services, so the attacker shows ability 1's card (2663) but not ability 2's of level 5 (2664);
+    // the avenger's and the dealer's (2678, 2684) wait for their roles.
+    EXPECT_TRUE(has(2663) && has(2673));
+    EXPECT_FALSE(has(2664) || has(2678) || has(2684));
+
+    g_SaveData.CoopUnlockMark = 1;
     list = ids(Profile_MakeCoopBinderList(none));
-    EXPECT_TRUE(has(2649) && has(2650) && has(2700) && has(2701));
-    Profile_SetStubCoopBinderUnlocks({3}, {{31, 2701}});
+    EXPECT_TRUE(has(2649) && has(2678));
+    EXPECT_FALSE(has(2650) || has(2684)) << "the dealer's cards need the summer reward";
+    CQZAEvent_Summer2019 summer;
+    summer.coopUnlockReward = true;
+    Season_SetStubEvent(9, &summer);
     list = ids(Profile_MakeCoopBinderList(none));
-    EXPECT_TRUE(has(2649));
-    EXPECT_FALSE(has(2650) || has(2701)) << "types 30..36 need the fourth role open";
+    EXPECT_TRUE(has(2650) && has(2684));
+
+    // The levels are read again from the statistics: the attacker at level 5 reaches ability 2.
+    testsupport::StartTestSteam();
+    testsupport::SetTestStat(kCoopFirstExperienceStat, Profile_CoopLevelThreshold(4));
+    list = ids(Profile_MakeCoopBinderList(none));
+    EXPECT_TRUE(has(2664));
+    testsupport::StopTestSteam();
+    Profile_LoadCoopExperience();
 
     // The spring event current: its action cards open with its boss stages.
     CQZAEvent_Spring2019 spring;

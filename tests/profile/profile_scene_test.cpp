@@ -27,6 +27,7 @@
 #include "shell/scene_switch.h"
 #include "sound/character_voices.h"
 #include "tests/frontend/scene_fixture.h"
+#include "tests/support/test_steam.h"
 #include "text/font_slots.h"
 #include "text/screen_sections.h"
 
@@ -388,6 +389,26 @@ TEST_F(ProfileScene, TheStatsPagePagesWithinItsEndsAndSortsByColumn)
     EXPECT_EQ(P.rows.rows[0].games.text, "77");
     Profile_ReleaseStatsPage();
     EXPECT_FALSE(P.built);
+}
+
+TEST_F(ProfileScene, TheStatsPageShowsOnlyForASignedInUserWhoseStatisticsArrived)
+{
+    Enter();
+    const struct {
+        bool services, arrived, page;
+    } cases[] = {{false, false, false}, {true, false, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        if (c.services)
+            testsupport::StartTestSteam();
+        g_SteamStatsReady = c.arrived ? 1 : 0;
+        Profile_SetUpStatsTab();
+        Profile_OpenStatsPage();
+        EXPECT_EQ(Profile_ShowsStatsPage(), c.page) << c.services << c.arrived;
+        Profile_ReleaseStatsPage();
+        if (c.services)
+            testsupport::StopTestSteam();
+    }
+    g_SteamStatsReady = 0;
 }
 
 TEST_F(ProfileScene, ThePortraitBobsBetweenOneAndSeven)
