@@ -43,6 +43,7 @@ void Story_BuildCampaignMap()
         if (plane) {
             plane->SetMaterialTexture(0, c.mapTextures[slot], -1, -1);
             plane->SetMeshShaderFlags(kTileMeshFlags, -1);
+            plane->SetMaterialColor(1.0f, 1.0f, 1.0f, 1.0f, -1);
             plane->SetMeshCulling(0, -1);
             plane->ApplyVertexLighting(-1);
         }

@@ -108,6 +108,7 @@ void ShowQueuedNotices()
     if (!g_CampaignPopupQueue.empty()) {
         const SCampaignPopup front = g_CampaignPopupQueue.front();
         g_CampaignPopupQueue.erase(g_CampaignPopupQueue.begin());
+        Eng_DebugLog("Campaign select: a pop-up of kind %d opens\n", front.kind);
         if (s_Hooks.openPopup)
             s_Hooks.openPopup(front);
     }

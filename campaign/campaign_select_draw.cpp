@@ -91,6 +91,8 @@ void DrawTiles()
 {
     SCampaignSelect& c = g_CampaignSelect;
     const float s = c.mapScale;
+    Eng_ClearDepth(1.0f); // the sky's pass leaves no depth the map could hide behind
+    Eng_SetBlendMode(1);
     for (int r = -4; r <= 4; ++r)
         for (int col = -3; col <= 3; ++col) {
             const int slot = kTiles[r + 4][col + 3];
@@ -154,8 +156,11 @@ void DrawDifficultyButtons()
         b->SetScale(1.0f, 1.0f, 0.0f);
         b->SetPosition(float(tx + 140 * i), float(ty));
         const bool lit = g_SaveData.CampaignDifficulty == i || c.hover == kCampaignDifficultyHover + i || b->HitTest(true);
+        const bool highlight = b->GetHoverHighlight(); // a shared button: left as it was found
+        b->SetHoverHighlight(false);
         b->SetColor(lit ? kWhite : 0xFF969696u);
         b->Draw();
+        b->SetHoverHighlight(highlight);
     }
 }
 

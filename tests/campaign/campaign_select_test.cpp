@@ -58,8 +58,9 @@ protected:
         g_IsCampaignStage = 0;
         fetest::SceneTest::TearDown();
     }
-    // Entered with the progress given, the fades over, in the state, with figure i's hit box
-    // centred on (100 + 100 i, 200) (its screen position 50 px lower).
+    // Entered with the progress given, the fades over, in the state, with the hit boxes of
+    // figures 0..5 centred on (100 + 200 i, 200) and of 6..11 on (100 + 200 (i - 6), 450) (the
+    // screen positions 50 px lower).
     void Enter(std::vector<SStageProgress> progress, int32_t state)
     {
         g_SaveData.StageProgress = std::move(progress);
@@ -71,8 +72,8 @@ protected:
         c.state = state;
         c.rewardsGranted = 1;
         for (int i = 0; i < kCampaignFigures; ++i) {
-            c.screen[i].x = float(100 + 100 * i);
-            c.screen[i].y = 250.0f;
+            c.screen[i].x = float(100 + 200 * (i % 6));
+            c.screen[i].y = float(250 + 250 * (i / 6));
         }
     }
     // One run of the current state with the pointer at (x, y) and the button pressed (0 none).
@@ -166,12 +167,12 @@ TEST_F(CampaignSelect, AFiguresHitBoxIsStrictAtBothScales)
 TEST_F(CampaignSelect, ThePartnerFigurePointsAtItsCampaignAndAnUnloadedFigureAtNothing)
 {
     Enter({{1201, 0}, {1801, 0}}, CAMPAIGN_SELECT_LIST);
-    Point(900, 200); // figure 8's box
+    Point(500, 450); // figure 8's box
     EXPECT_EQ(Hover(), 7);
-    Point(1200, 200); // figure 11 is never pointed at
+    Point(1100, 450); // figure 11 is never pointed at
     EXPECT_EQ(Hover(), -1);
     Db_ReleaseUnitGraphics(g_CampaignSelect.figures[7]);
-    Point(800, 200);
+    Point(300, 450);
     EXPECT_EQ(Hover(), -1);
 }
 
@@ -179,7 +180,7 @@ TEST_F(CampaignSelect, ChoosingACampaignOpensItsStageListAndAnAbsentOneDoesNothi
 {
     g_CampaignNewMarks[0] = 1;
     Enter(TorenAndZib(), CAMPAIGN_SELECT_LIST);
-    ClickAt(300, 200); // figure 2: no stage of its campaign reached
+    ClickAt(500, 200); // figure 2: no stage of its campaign reached
     EXPECT_EQ(g_CampaignSelect.state, CAMPAIGN_SELECT_LIST);
     ClickAt(100, 200);
     EXPECT_EQ(g_CampaignSelect.state, CAMPAIGN_SELECT_CHOSEN);
@@ -196,7 +197,7 @@ TEST_F(CampaignSelect, TheFreeBattlesFigureLeavesForTheRoomWithATileWipe)
 {
     g_IsCampaignStage = 1;
     Enter(TorenAndZib(), CAMPAIGN_SELECT_LIST);
-    ClickAt(1000, 200);
+    ClickAt(700, 450);
     EXPECT_EQ(g_CampaignSelect.state, CAMPAIGN_SELECT_LEAVING);
     EXPECT_EQ(g_CampaignSelect.exitScene, SCENE_ROOM);
     EXPECT_EQ(g_IsCampaignStage, 0);
@@ -274,7 +275,7 @@ TEST_F(CampaignSelect, TheDifficultyButtonsSetOnlyTheDifficulty)
     g_SaveData.CampaignDifficulty = 0;
     int tx = 0, ty = 0;
     Story_GetDifficultyRow(tx, ty);
-    EXPECT_EQ(tx, 500 - 200);
+    EXPECT_EQ(tx, 900 - 200);
     EXPECT_EQ(ty, 250 - 360);
     // With the row on screen: figure 4 lower down.
     g_CampaignSelect.screen[4].y = 500.0f;

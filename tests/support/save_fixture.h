@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/unit_look.h"
+#include "shell/save_data.h"
 
 namespace testsupport {
 
@@ -21,6 +22,8 @@ struct SFixtureSlot {
     // Cards the slot owns besides a new game's own (`cards` is not used then); the first ten are
     // its unit's saved deck 1.
     std::vector<int32_t> savedDeck;
+    // Campaign stages reached besides a new game's first one, with their clear marks.
+    std::vector<SStageProgress> progress;
 };
 
 // The bytes of a user.dat with the three slots and the last-used slot (-1 none).

@@ -46,6 +46,7 @@ protected:
         g_CampaignSheet = Game_LoadRegistryTexture("system/campaign_system");
         g_HudPlayerSheet2 = Game_LoadRegistryTexture("system/game_sys_ply2");
         g_PrepareSheets[1] = Game_LoadRegistryTexture("system/prepar_pic");
+        g_PrepareSheets[5] = Game_LoadRegistryTexture("system/prepar_pic5");
         Story_LoadCampaignTexts();
         g_ScreenFade = SFadeLayer();
         g_TransitionFade = SFadeLayer();
@@ -59,7 +60,7 @@ protected:
         Story_ReleaseCampaignMap();
         g_CampaignRewardRequests.clear();
         g_CampaignSelect.selectedCampaign = -1;
-        for (CTexture** t : {&g_CampaignSheet, &g_HudPlayerSheet2, &g_PrepareSheets[1]})
+        for (CTexture** t : {&g_CampaignSheet, &g_HudPlayerSheet2, &g_PrepareSheets[1], &g_PrepareSheets[5]})
             *t = nullptr; // released with the texture list
         DisplayGraphics::TearDown();
     }
@@ -108,15 +109,15 @@ TEST_P(CampaignSelectDisplay, Map)
     EXPECT_EQ(g_CampaignSelect.mapScale, w >= 1024 ? 1.0f : 0.64f);
     ASSERT_FALSE(g_CampaignSelect.drawnFigures.empty());
     EXPECT_EQ(g_CampaignSelect.drawnFigures.back(), 0) << "the pointed-at figure on top";
-    // The tiles at cells far from every figure: grass at the corners, water down the middle.
+    // The front row of cells, clear of every figure: the path, the water down the middle, the
+    // verge and the grass.
     const struct {
         int r, c, tile;
-    } cells[] = {{-4, 2, 0}, {-2, -3, 0}, {-4, 0, 3}, {-3, 1, 1}};
+    } cells[] = {{4, -1, 2}, {4, 0, 3}, {4, 1, 1}, {4, 2, 0}};
     for (const auto& k : cells) {
         int x = 0, y = 0;
         CellPoint(k.r, k.c, x, y);
-        if (x < 0 || y < 0 || x >= w || y >= h)
-            continue;
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < w && y < h) << x << "," << y;
         EXPECT_TRUE(Near(Rgb(x, y), kTileColours[k.tile], 24))
             << k.r << "," << k.c << " at " << x << "," << y << ": " << std::hex << Rgb(x, y);
     }

@@ -99,7 +99,7 @@ Canvas Tile(Rgba base, Rgba fleck, int k)
     Canvas c(64, 64, base);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
-            const unsigned h = unsigned(x * 73856093) ^ unsigned(y * 19349663) ^ unsigned(k * 83492791);
+            const unsigned h = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u ^ unsigned(k) * 83492791u;
             if (h % 11 == 0)
                 c.Put(x, y, fleck);
         }
