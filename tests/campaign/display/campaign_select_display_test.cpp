@@ -8,7 +8,9 @@
 #include "campaign/campaign_texts.h"
 #include "database/unit_def.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/model.h"
+#include "engine/graphics/shader.h"
 #include "frontend/ui/menu_texts.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -36,6 +38,15 @@ protected:
         h = GetParam().h;
         StartDevice(w, h);
         kitcards::MountArchives(files);
+        Eng_InitModels();
+        Eng_LoadVertexShaders();
+        // The map's planes bake the light into their vertex colours when they are made: white
+        // light with full ambient, as the start-up sets it.
+        SVector3 down;
+        down.x = 0.0f, down.y = -1.0f, down.z = 0.0f;
+        Eng_SetAmbientLight(1.0f);
+        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+        Eng_SetLightDirection(0, down);
         kitcards::LoadCardWorld();
         Menu_LoadMenuTexts();
         Db_BuildUnitTable();
@@ -58,6 +69,10 @@ protected:
     void TearDown() override
     {
         Story_ReleaseCampaignMap();
+        kitcards::ReleaseCardWorld();
+        Eng_DestroyModels();
+        Eng_ReleaseResourceList(&g_VertexShaderList);
+        Eng_ReleaseResourceList(&g_PixelShaderList);
         g_CampaignRewardRequests.clear();
         g_CampaignSelect.selectedCampaign = -1;
         for (CTexture** t : {&g_CampaignSheet, &g_HudPlayerSheet2, &g_PrepareSheets[1], &g_PrepareSheets[5]})
