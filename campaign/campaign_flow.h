@@ -20,13 +20,19 @@ enum EStageState : int32_t {
     STAGE_STATE_EPISODE = 1000,
 };
 
-// A reward notice the campaign select shows: kind 1 a hat for everyone, 3 a dice skin.
+class CTexture;
+
+// A reward notice the campaign select shows: kind 1 a hat for everyone, 3 a dice skin, 4 a home
+// mark, 9 pets.
 struct SCampaignPopup {
     int32_t kind = 0;
     int32_t unitId = 0;
     int32_t third = 0;
     SUnitLook looks[2];
     int32_t diceId = 0;
+    int32_t homeMark = 0;
+    std::vector<int32_t> petIds;
+    CTexture* picture = nullptr; // not owned
 };
 extern std::vector<SCampaignPopup> g_CampaignPopupQueue;
 // Codes the campaign select announces: 1 stage 1302 opened, 2 its event completed.

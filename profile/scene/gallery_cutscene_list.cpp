@@ -3,7 +3,7 @@
 // after the stage's match), whose entries start the replay in the story scene.
 #include <algorithm>
 
-#include "campaign/campaign_text_stub.h"
+#include "campaign/campaign_texts.h"
 #include "campaign/stage_setup.h"
 #include "engine/debug_log.h"
 #include "profile/gallery_texts.h"

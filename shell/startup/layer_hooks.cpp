@@ -28,6 +28,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/startup/figure_pets.h"
 #include "shell/startup/match_view_hooks.h"
+#include "shell/startup/campaign_select_hooks.h"
 #include "shell/startup/shop_screen_hooks.h"
 #include "sound/character_voices.h"
 
@@ -118,6 +119,7 @@ void Game_InstallLayerHooks()
     Evt_SetCardSelectLooks(CardSelectLooks());
 
     Game_InstallShopScreenHooks();
+    Game_InstallCampaignSelectHooks();
 
     Game_InstallMatchViewHooks();
     Room_InstallCoopRoomLink();

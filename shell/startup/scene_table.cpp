@@ -1,6 +1,6 @@
 #include "shell/startup/scene_table.h"
 
-#include "campaign/campaign_select_stub.h"
+#include "campaign/campaign_select.h"
 #include "campaign/ending_scene.h"
 #include "campaign/story_scene.h"
 #include "engine/app_shell.h"

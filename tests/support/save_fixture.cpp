@@ -38,6 +38,7 @@ std::string MakeSaveFile(const std::vector<SFixtureSlot>& slots, int lastSlot)
         g_SaveData.UnitLooks = {slot.looks[0], slot.looks[1]};
         g_SaveData.Stars = slot.stars;
         g_SaveData.StageProgress.insert(g_SaveData.StageProgress.end(), slot.stages.begin(), slot.stages.end());
+        g_SaveData.StageProgress.insert(g_SaveData.StageProgress.end(), slot.progress.begin(), slot.progress.end());
         if (slot.savedDeck.empty())
             g_SaveData.OwnedCards.assign(size_t(slot.cards), 1);
         g_SaveData.OwnedCards.insert(g_SaveData.OwnedCards.end(), slot.savedDeck.begin(), slot.savedDeck.end());

@@ -25,6 +25,8 @@ struct SFixtureSlot {
     std::vector<int32_t> savedDeck;
     // Campaign stages the slot has reached, besides a new game's own.
     std::vector<SStageProgress> stages;
+    // Campaign stages reached besides a new game's first one, with their clear marks.
+    std::vector<SStageProgress> progress;
 };
 
 // The bytes of a user.dat with the three slots and the last-used slot (-1 none).

@@ -24,6 +24,7 @@
 #include "rules/starting_decks.h"
 #include "shell/save_data.h"
 #include "tests/support/frame_capture.h"
+#include "tests/support/campaign_figure_log.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"
 #include "tests/support/test_paths.h"
@@ -212,12 +213,14 @@ TEST_F(MinigameClickProcess, APersonPlaysTheCardShuffleByClicksAndTheMatchGoesOn
     ASSERT_FALSE(window.empty());
 
     // The slot used last opens the main menu (the option alone starts no match run); Campaign
-    // (702, 224) the campaign select, its free-battle figure (640, 300) the room's rules page, their
+    // (702, 224) the campaign select, its free-battle figure (at its logged point) the room's rules page, their
     // OK (1194, 681) the deck page, whose saved deck 1 (90, 158) is loaded; its OK (560, 140) the
     // intro, which hands over to the match.
     ASSERT_FALSE(ClickUntilLine(640, 360, "Scene 5\n", 0).empty()) << Log();
     ASSERT_FALSE(ClickUntilLine(702, 224, "Campaign select: takes clicks\n", 0).empty()) << Log();
-    ASSERT_FALSE(ClickUntilLine(640, 300, "Room: the rules page takes clicks\n", 0).empty()) << Log();
+    int figureX = 0, figureY = 0;
+    ASSERT_TRUE(testsupport::CampaignFigurePoint(Log(), 9, figureX, figureY)) << Log();
+    ASSERT_FALSE(ClickUntilLine(figureX, figureY, "Room: the rules page takes clicks\n", 0).empty()) << Log();
     ASSERT_FALSE(ClickUntilLine(1194, 681, "Room: the deck page takes clicks\n", 0).empty()) << Log();
     ASSERT_FALSE(ClickUntilLine(90, 158, "Room: saved deck 1 loaded\n", 0).empty()) << Log();
     // The collection's cards (seven columns of two rows, card k at (125 + 129.4 (k % 7),

@@ -1,7 +1,7 @@
 // The roads into the room through the scene table, headless: the campaign select's free-battle
 // figure opens the local rules page, its back and a right click return to the main menu, and the
 // main menu's free battle opens the online lobby list.
-#include "campaign/campaign_select_stub.h"
+#include "campaign/campaign_select.h"
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
 #include "room/room_scene.h"
@@ -36,6 +36,12 @@ protected:
         g_IsCampaignStage = 0;
         fetest::SceneTest::TearDown();
     }
+    // Where the free battle's figure stands once the map was drawn at this screen size.
+    static void FigurePoint(int& x, int& y)
+    {
+        RunScene(SCENE_CAMPAIGN_SELECT, {Wait(100)});
+        Story_GetCampaignFigureClickPoint(kCampaignFreeBattleFigure, x, y);
+    }
     static SSceneRunOptions Probed()
     {
         SSceneRunOptions o;
@@ -46,11 +52,9 @@ protected:
 
 TEST_F(FreeBattleRoad, TheCampaignSelectsFigureOpensTheLocalRulesPage)
 {
-    const SCampaignSelectBox fig = Story_GetFreeBattleFigureBox();
-    const auto run = RunScene(SCENE_CAMPAIGN_SELECT,
-                              Script({{Wait(400)}, Click((fig.left + fig.right) / 2, (fig.top + fig.bottom) / 2, VK_LBUTTON),
-                                      {Wait(900)}}),
-                              Probed());
+    int x = 0, y = 0;
+    FigurePoint(x, y);
+    const auto run = RunScene(SCENE_CAMPAIGN_SELECT, Script({{Wait(400)}, Click(x, y, VK_LBUTTON), {Wait(900)}}), Probed());
     EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 20));
     EXPECT_EQ(run.nextScene, SCENE_ROOM);
     EXPECT_EQ(g_LocalRoomFlag, 1);
@@ -63,12 +67,12 @@ TEST_F(FreeBattleRoad, TheCampaignSelectsFigureOpensTheLocalRulesPage)
 
 TEST_F(FreeBattleRoad, BackOrARightClickReturnsToTheMainMenu)
 {
-    const SCampaignSelectBox back = Story_GetCampaignBackBox();
+    // The back button's box at 1280 x 720 is (1134, 656)-(1254, 706).
     const int keys[] = {VK_LBUTTON, VK_RBUTTON};
     for (const int key : keys) {
         SCOPED_TRACE(key);
-        const int x = key == VK_LBUTTON ? (back.left + back.right) / 2 : 40;
-        const auto run = RunScene(SCENE_CAMPAIGN_SELECT, Script({{Wait(400)}, Click(x, back.top + 10, key), {Wait(200)}}));
+        const int x = key == VK_LBUTTON ? 1194 : 40;
+        const auto run = RunScene(SCENE_CAMPAIGN_SELECT, Script({{Wait(400)}, Click(x, 680, key), {Wait(200)}}));
         EXPECT_EQ(run.nextScene, SCENE_MAIN_MENU);
         EXPECT_TRUE(run.Asked(SOUND_REQUEST_EFFECT, 2));
         EXPECT_FALSE(run.Asked(SOUND_REQUEST_EFFECT, 20));
@@ -78,10 +82,11 @@ TEST_F(FreeBattleRoad, BackOrARightClickReturnsToTheMainMenu)
 
 TEST_F(FreeBattleRoad, AClickBeforeTheFadeEndsOrBesideTheFigureStays)
 {
-    const SCampaignSelectBox fig = Story_GetFreeBattleFigureBox();
-    const auto run = RunScene(SCENE_CAMPAIGN_SELECT,
-                              Script({Click((fig.left + fig.right) / 2, fig.top + 20, VK_LBUTTON),
-                                      {Wait(400)}, Click(fig.left - 30, fig.top + 20, VK_LBUTTON), {Wait(200)}}));
+    int x = 0, y = 0;
+    FigurePoint(x, y);
+    // The hit box reaches 80 px to either side of the figure's centre.
+    const auto run = RunScene(SCENE_CAMPAIGN_SELECT, Script({Click(x, y, VK_LBUTTON), {Wait(400)},
+                                                             Click(x - 90, y, VK_LBUTTON), {Wait(200)}}));
     EXPECT_EQ(run.nextScene, SCENE_CAMPAIGN_SELECT);
     EXPECT_EQ(g_LocalRoomFlag, 0);
 }

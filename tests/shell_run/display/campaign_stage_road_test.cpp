@@ -1,6 +1,6 @@
 // A campaign stage started by a person, as a process: the built program under Xvfb with a new
-// Toren save (its first stage, 101, open), the main menu's Campaign, the stage's caption, the
-// opening story (a click goes on, a right click skips; the story line's frame with the field in
+// Toren save (its first stage, 101, open), the main menu's Campaign, Toren's figure on the map at
+// its logged point, the extreme difficulty, stage 101 in the stage list, the opening story (a click goes on, a right click skips; the story line's frame with the field in
 // the band and the portraits), and the room seating the stage's hero and opponents on its deck
 // page. Frames go to build/frames/CampaignStageRoad.*.png.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "tests/shell_run/display/road_driver.h"
 #include "tests/shell_run/display/screen_grab.h"
+#include "tests/support/campaign_figure_log.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"
@@ -20,10 +21,10 @@
 
 namespace {
 
-// At 1280 x 720: the main menu's Campaign item; the campaign select's stage caption k at
-// (190, 102 + 56 k); the story's click point.
+// At 1280 x 720: the main menu's Campaign item; the stage list's entry k at (200, 240 + 60 k); the
+// story's click point.
 constexpr int kCampaignX = 702, kCampaignY = 224;
-constexpr int kCaptionX = 190, kCaptionY0 = 102, kCaptionStep = 56;
+constexpr int kEntryX = 200, kEntryY0 = 240, kEntryStep = 60;
 constexpr int kStoryX = 640, kStoryY = 600;
 
 struct SWindowFrame {
@@ -112,10 +113,22 @@ protected:
         if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
             testsupport::SaveFramePng("CampaignStageRoad." + name, w, h, rgba);
     }
-    // From the title to the campaign select, then stage caption k.
-    void OpenStage(size_t caption, int stage)
+    // On the campaign list: the campaign's figure, the difficulty (0..3), then entry k of its
+    // stage list. The difficulty row starts 200 px left of figure 4's screen position and 360 px
+    // above it, 140 px a button.
+    void OpenStage(int campaign, int difficulty, size_t entry, int stage)
     {
-        ASSERT_TRUE(driver.ClickUntilLog(kCaptionX, kCaptionY0 + kCaptionStep * int(caption),
+        int x = 0, y = 0, x4 = 0, y4 = 0;
+        ASSERT_TRUE(testsupport::CampaignFigurePoint(Log(), campaign, x, y)) << Log();
+        ASSERT_TRUE(testsupport::CampaignFigurePoint(Log(), 4, x4, y4)) << Log();
+        ASSERT_TRUE(driver.ClickUntilLog(x, y, "Campaign select: campaign " + std::to_string(campaign) + " chosen\n", 1))
+            << Log();
+        ASSERT_TRUE(driver.WaitForLog("Campaign select: takes clicks\n", 2)) << Log();
+        Capture("stages");
+        const int tx = x4 - 200 + 140 * difficulty, ty = y4 + 50 - 360;
+        ASSERT_TRUE(driver.ClickUntilLog(tx, ty, "Campaign select: difficulty " + std::to_string(difficulty) + "\n", 1))
+            << Log();
+        ASSERT_TRUE(driver.ClickUntilLog(kEntryX, kEntryY0 + kEntryStep * int(entry),
                                          "Campaign select: stage " + std::to_string(stage) + " starts\n", 1))
             << Log();
     }
@@ -151,7 +164,8 @@ TEST_F(CampaignStageRoad, TheFirstTorenStagesStoryPlaysAndTheRoomSeatsItsUnits)
     // The remembered slot: the splash's click leads to the main menu, then the campaign select.
     ASSERT_TRUE(driver.ClickUntilLog(640, 360, "Main menu: shown\n", 1)) << Log();
     ASSERT_TRUE(driver.ClickUntilMoreLog(kCampaignX, kCampaignY, "Campaign select: takes clicks\n")) << Log();
-    OpenStage(0, 101);
+    Capture("map");
+    OpenStage(0, 3, 0, 101);
     // The opening story: a click goes on once the line is typed out, a right click skips the rest.
     SeeStory(100, "story100");
     ASSERT_TRUE(driver.ClickUntilLog(kStoryX, kStoryY, "Story 100: step 2 of ", 1)) << Log();

@@ -21,6 +21,7 @@
 #include "shell/save_data.h"
 #include "tests/shell_run/display/road_driver.h"
 #include "tests/support/frame_capture.h"
+#include "tests/support/campaign_figure_log.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"
 #include "tests/support/test_paths.h"
@@ -125,12 +126,14 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
     Command("xdotool windowfocus --sync " + std::to_string(window) + " 2>/dev/null");
 
     // The slot used last opens the main menu; Campaign (702, 224) the campaign select, its
-    // free-battle figure (640, 300) the room's rules page, their OK (1194, 681) the deck page,
+    // free-battle figure (at its logged point) the room's rules page, their OK (1194, 681) the deck page,
     // whose saved deck 1 (90, 158) is loaded; its OK (560, 140) the intro, which hands over to the
     // match.
     ASSERT_FALSE(ClickUntilLine(640, 360, "Scene 5\n", 0).empty()) << Log();
     ASSERT_FALSE(ClickUntilLine(702, 224, "Campaign select: takes clicks\n", 0).empty()) << Log();
-    ASSERT_FALSE(ClickUntilLine(640, 300, "Room: the rules page takes clicks\n", 0).empty()) << Log();
+    int figureX = 0, figureY = 0;
+    ASSERT_TRUE(testsupport::CampaignFigurePoint(Log(), 9, figureX, figureY)) << Log();
+    ASSERT_FALSE(ClickUntilLine(figureX, figureY, "Room: the rules page takes clicks\n", 0).empty()) << Log();
     ASSERT_FALSE(ClickUntilLine(1194, 681, "Room: the deck page takes clicks\n", 0).empty()) << Log();
     ASSERT_FALSE(ClickUntilLine(90, 158, "Room: saved deck 1 loaded\n", 0).empty()) << Log();
     // The collection's cards take the places of the saved deck's cards it does not offer.

@@ -13,6 +13,7 @@
 
 #include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/child_process.h"
+#include "tests/support/campaign_figure_log.h"
 #include "tests/support/test_paths.h"
 
 namespace road {
@@ -122,11 +123,13 @@ public:
     }
 
     // The local free battle's road at 1280 x 720. From the main menu: Campaign at (702, 224) opens
-    // the campaign select, whose free-battle figure at (640, 300) opens the room's rules page.
+    // the campaign select, whose free-battle figure (at its logged point) opens the room's rules page.
     bool OpenTheLocalRoom() const
     {
+        int x = 0, y = 0;
         return ClickUntilMoreLog(702, 224, "Campaign select: takes clicks\n") &&
-               ClickUntilMoreLog(640, 300, "Room: the rules page takes clicks\n");
+               testsupport::CampaignFigurePoint(testsupport::ReadTextFile(log), 9, x, y) &&
+               ClickUntilMoreLog(x, y, "Room: the rules page takes clicks\n");
     }
     // The rules page's OK at (1194, 681) opens the deck page.
     bool LeaveTheRulesPage() const { return ClickUntilMoreLog(1194, 681, "Room: the deck page takes clicks\n"); }

@@ -15,6 +15,7 @@
 #include "shell/base/save_keys.h"
 #include "shell/base/user_folder.h"
 #include "tests/support/frame_capture.h"
+#include "tests/support/campaign_figure_log.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"
 #include "tests/support/test_paths.h"
@@ -394,7 +395,7 @@ TEST_F(RoadToTheTitle, TheAnniversaryGiftIsGrantedOnceWithoutSteam)
 
 // 1280 x 720, a local free battle by clicks and keys: the title's load game (y 310), slot 0 at
 // y 230 with its OK at (318, 230); the main menu's Campaign (702, 224) opens the campaign select,
-// whose free-battle figure (640, 300) opens the room's rules page. There the field's lower arrow
+// whose free-battle figure (at its logged point) opens the room's rules page. There the field's lower arrow
 // (200, 440) steps to the next field, "off" (1194, 551) turns the field events off and OK
 // (1194, 681) opens the deck page. On the deck page the portrait (1145, 450) opens the unit
 // picker, where unit 20007 sits at (700, 480); the deck is filled from the collection
@@ -430,7 +431,9 @@ TEST_F(RoadToTheTitle, TheCampaignsFreeBattleSetsUpAMatchThatComesBackToTheRoom)
 
     ASSERT_TRUE(ClickUntilLog(702, 224, "Campaign select: takes clicks\n", 1)) << testsupport::ReadTextFile(log);
     CaptureWhenStill("campaign_select");
-    ASSERT_TRUE(ClickUntilLog(640, 300, "Room: the rules page takes clicks\n", 1)) << testsupport::ReadTextFile(log);
+    int figureX = 0, figureY = 0;
+    ASSERT_TRUE(testsupport::CampaignFigurePoint(testsupport::ReadTextFile(log), 9, figureX, figureY));
+    ASSERT_TRUE(ClickUntilLog(figureX, figureY, "Room: the rules page takes clicks\n", 1)) << testsupport::ReadTextFile(log);
     EXPECT_EQ(9, SceneBefore(testsupport::ReadTextFile(log), 7));
     CaptureWhenStill("rules_page");
 

@@ -78,7 +78,7 @@ const std::vector<datakit::TextEntry> kMenuTexts = {
     {"MENU_BUTTON_GAME_EVADE", "Evade"},
     {"MENU_BUTTON_GAME_END", "End"},
     {"PLAYMENU_EVENT_XMAS2017_GIFTPROGRESS", "Gifts delivered"},
-    {"PLAYMENU_EVENT_XMAS2017_STAGEPROGRESS", "Stage"},
+    {"PLAYMENU_EVENT_XMAS2017_STAGEPROGRESS", "A new stage is open: %s"},
     {"PLAYMENU_EVENT_XMAS2017_COMPLETE", "Every gift is delivered. Thank you!"},
     {"PLAYMENU_EVENT_XMAS2017_INSTRUCTION_01", "Winter has come to the board."},
     {"PLAYMENU_EVENT_XMAS2017_INSTRUCTION_02", "Win matches to gather gifts."},

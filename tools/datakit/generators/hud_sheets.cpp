@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datakit/generators/campaign_picture_art.h"
 #include "tools/datakit/generators/card_art.h"
 #include "tools/datakit/generators/hud_art.h"
 #include "tools/datakit/generators/notice_art.h"
@@ -337,6 +338,7 @@ Canvas PlayerSheet2()
     }
     datakit::PaintNoticeStrips(c);
     datakit::PaintMascotRevealStrip(c);
+    datakit::CampaignNewBadges(c);
     return c;
 }
 

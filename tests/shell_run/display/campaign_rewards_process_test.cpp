@@ -1,0 +1,99 @@
+// The campaign progress rewards as a person meets them: the built program under Xvfb with a save
+// whose 29 main stages are all cleared on extreme. Opening the campaign select from the main menu
+// shows two pop-ups (the hats for every unit) and rewrites user.dat; a second run of the saved
+// file opens no pop-up. Frames go to build/frames/CampaignRewards.*.png.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "tests/shell_run/display/road_driver.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/game_process.h"
+#include "tests/support/save_fixture.h"
+#include "tests/support/test_paths.h"
+#include "tests/support/window_capture.h"
+
+namespace {
+
+constexpr int kCampaignX = 702, kCampaignY = 224;
+
+class CampaignRewardsProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (screengrab::CommandOutput("command -v xdotool").empty())
+            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
+        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+        std::vector<testsupport::SFixtureSlot> slots(3);
+        slots[0].used = true;
+        slots[0].name = "Anna";
+        slots[0].unit = 103;
+        for (int32_t first : {101, 201, 301, 401})
+            for (int32_t s = first; s < first + 6; ++s)
+                slots[0].progress.push_back({s, 7});
+        for (int32_t s = 901; s <= 905; ++s)
+            slots[0].progress.push_back({s, 7});
+        ASSERT_TRUE(MakeProgramFolder(dir + "/rewards", TestSettingsFile()));
+        ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/rewards/user.dat", slots, 0));
+    }
+    void TearDown() override { Stop(); }
+    void Start()
+    {
+        std::remove((dir + "/rewards.log").c_str());
+        ASSERT_TRUE(StartGame(run, dir, "rewards", {"--steam=off", "--audio=null"}));
+        started = true;
+        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
+            << testsupport::ReadTextFile(run.stderrFile);
+        ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
+        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
+        driver.log = run.logFile;
+    }
+    void Stop()
+    {
+        if (!started)
+            return;
+        run.process.Signal(SIGTERM);
+        if (!run.process.Wait(20000)) {
+            run.process.Signal(SIGKILL);
+            run.process.Wait(5000);
+        }
+        started = false;
+    }
+    // From the splash to the campaign select, until its list takes clicks.
+    void OpenCampaignSelect()
+    {
+        ASSERT_TRUE(driver.ClickUntilLog(640, 360, "Main menu: shown\n", 1)) << Log();
+        ASSERT_TRUE(driver.ClickUntilMoreLog(kCampaignX, kCampaignY, "Campaign select: takes clicks\n")) << Log();
+    }
+    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
+    std::string Save() const { return testsupport::ReadTextFile(dir + "/rewards/user.dat"); }
+    std::string dir;
+    SGameRun run;
+    bool started = false;
+    road::CRoadDriver driver;
+};
+
+TEST_F(CampaignRewardsProcess, AllMainStagesAtExtremeGrantBothHatsOnce)
+{
+    const std::string before = Save();
+    Start();
+    OpenCampaignSelect();
+    ASSERT_TRUE(driver.WaitForLog("Campaign select: a pop-up of kind 1 opens\n", 1)) << Log();
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
+        testsupport::SaveFramePng("CampaignRewards.popup", w, h, rgba);
+    // The second notice opens once the first is closed by a click (after its guard time).
+    ASSERT_TRUE(driver.ClickUntilLog(640, 600, "Campaign select: a pop-up of kind 1 opens\n", 2)) << Log();
+    EXPECT_NE(Save(), before) << "the grants were saved";
+    Stop();
+
+    Start();
+    OpenCampaignSelect();
+    ASSERT_TRUE(driver.WaitForLog("Campaign select: figure 0 at ", 1)) << Log();
+    EXPECT_EQ(driver.LogCount("Campaign select: a pop-up of kind"), 0u) << Log();
+}
+
+} // namespace
