@@ -493,9 +493,11 @@ void FollowTheRoom()
         Log("user " + std::to_string(s->GetUserId()));
     }
     TellState();
-    if (SeatStates() != s_Script.lastSeats) {
-        s_Script.lastSeats = SeatStates();
-        Log("seats " + s_Script.lastSeats + ", kinds " + SeatKinds());
+    // Logged when the seats' states or their kinds change: a member seated as not ready leaves
+    // the states as they were (an empty seat reads not ready too).
+    if (SeatStates() + "/" + SeatKinds() != s_Script.lastSeats) {
+        s_Script.lastSeats = SeatStates() + "/" + SeatKinds();
+        Log("seats " + SeatStates() + ", kinds " + SeatKinds());
     }
     if (g_HostSteamId != s_Script.lastHost) {
         s_Script.lastHost = g_HostSteamId;

@@ -8,6 +8,9 @@
 namespace {
 
 using MatchHostLossRun = OnlineRoomCopies;
+// Minutes of play on three copies, and a known fault: after the take-over the two copies' chapter
+// hashes have differed on a loaded machine (docs/development.md). Run with scripts/test.sh -L long.
+using LongMatchHostLossRun = OnlineRoomCopies;
 
 const std::vector<std::string> kMatchOptions = {"--end-match=4:cpu", "--goal-level=5"};
 
@@ -32,7 +35,7 @@ std::string ChapterHash(const SGameRun& run, int chapter)
 // A, B and C play with a computer; A's copy is killed at chapter 2. B takes the match over (the
 // computers it saw as the host's become its own), A's seat goes to a computer, and B and C play on
 // to the winner alike.
-TEST_F(MatchHostLossRun, AClientTakesTheMatchOverAndTheLostSeatGoesToAComputer)
+TEST_F(LongMatchHostLossRun, AClientTakesTheMatchOverAndTheLostSeatGoesToAComputer)
 {
     SGameRun& a = Start("a", "host:Harbour Room:tide:begin=3", With({"--room-seed=28", "--room-field=0"}));
     ASSERT_TRUE(WaitFor(a, "Lobby script: hosting, state 500\n")) << Log(a);

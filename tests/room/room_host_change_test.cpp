@@ -145,9 +145,11 @@ TEST_F(RoomHostChange, TheHostLeavingTheLobbyMovesTheRoomToTheFirstHumanSeat)
             EXPECT_EQ(g_LobbyMembers[0].unitId, 101) << "seat 0 shows the new host with its unit and pet";
             EXPECT_EQ(g_LobbyMembers[0].petId, 1);
         }
-        for (const SLobbyMember& m : g_LobbyMembers)
-            if (m.state != 0)
+        for (const SLobbyMember& m : g_LobbyMembers) {
+            if (m.state != 0) {
                 EXPECT_EQ(m.lastHeardTime, g_FrameTickCount);
+            }
+        }
         bo->Pump();
         EXPECT_EQ(Data("hostid"), std::to_string(newHost));
         ASSERT_FALSE(g_ChatSystemLines.empty());
