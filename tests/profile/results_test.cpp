@@ -697,7 +697,7 @@ TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
     EXPECT_EQ(g_Results.exchangeGranted, 0);
     Net_RunSteamCallbacks(); // late: ignored
     EXPECT_EQ(g_Results.exchangeGranted, 0);
-    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 1u) << "the services made the item all the same";
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(10000), 3u) << "the services made the reward all the same";
 
     withToken();
     RunUpdates(3);
@@ -706,9 +706,9 @@ TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
     RunUpdates(1);
     EXPECT_EQ(g_Results.subState, RESULTS_ROWS);
     EXPECT_EQ(g_Results.exchangeGranted, 1) << "the exchange that answers";
-    EXPECT_EQ(g_Results.exchangeQuantity, 1);
+    EXPECT_EQ(g_Results.exchangeQuantity, 3) << "the reward turns into three arcade tokens";
     EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 0u);
-    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 1u);
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(10000), 3u);
 
     // The token spent: the next results ask for nothing; an exchange asked all the same fails at
     // once, as it does with the services stopped.
@@ -724,7 +724,7 @@ TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
     answer = 0;
     Shop_GetSteamInventory().ExchangeItems(15000, 1, 12000, 1, note);
     EXPECT_EQ(answer, 2);
-    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 1u) << "the last list known";
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(10000), 3u) << "the last list known";
     Shop_GetSteamInventory().Reset();
 }
 
