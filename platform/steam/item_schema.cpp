@@ -236,9 +236,14 @@ std::string Steam_ItemSchemaPath()
     std::error_code ec;
     if (std::filesystem::exists(own, ec))
         return own.string();
-    const std::filesystem::path built = folder.parent_path() / "game" / kItemSchemaFileName;
-    if (std::filesystem::exists(built, ec))
-        return built.string();
+    // A program of the build (a test, a benchmark) finds the build's program folder above it.
+    std::filesystem::path above = folder;
+    for (int up = 0; up < 3 && above.has_parent_path(); ++up) {
+        above = above.parent_path();
+        const std::filesystem::path built = above / "game" / kItemSchemaFileName;
+        if (std::filesystem::exists(built, ec))
+            return built.string();
+    }
     return own.string();
 }
 
