@@ -35,10 +35,11 @@ const SBlock kBlocks[] = {
     {2200, 2299, &Scenario_BuildSummer2019Scenarios},
 };
 
-void EmptyBlock(int32_t id)
+// A blank step's line: the empty text in the dialogue font, as a missing line gives it.
+void EmptyLine(STextObject& line)
 {
-    g_StoryScenarioId = id;
-    g_StorySteps.clear();
+    int32_t none = 0;
+    Story_GetStoryLine(line, -1, none);
 }
 
 } // namespace
@@ -63,27 +64,33 @@ void Story_BuildScenarioScript(int32_t id)
 }
 
 void Story_AppendScriptLines(SStoryStep& record, int set, int32_t& counter, const SScriptLine* lines,
-                             size_t count)
+                             size_t count, bool blankClosing)
 {
     record.kind = STORY_STEP_LINE;
     for (size_t i = 0; i < count; ++i) {
         const SScriptLine& l = lines[i];
-        Story_GetStoryLine(record.line, set, counter);
+        if (l.blank)
+            EmptyLine(record.line);
+        else
+            Story_GetStoryLine(record.line, set, counter);
         record.speakerSlot = l.speaker;
         record.portraitId[0] = l.unit0;
-        if (l.unit0 != 0)
-            record.expression[0] = l.expression0;
+        record.expression[0] = l.expression0;
         record.slotFrame[0] = l.shown0;
         record.slotFrame[1] = l.shown1;
         record.portraitId[1] = l.unit1;
-        if (l.unit1 != 0)
-            record.expression[1] = l.expression1;
+        record.expression[1] = l.expression1;
         record.soundCue = l.sound;
+        record.music = l.music;
+        if (l.backdrop >= 0)
+            record.backdrop = l.backdrop;
         g_StorySteps.push_back(record);
-        if (record.music != 68)
-            record.music = 68; // a cue plays on
+        record.music = 68; // a cue plays on
     }
-    Story_GetStoryLine(record.line, set, counter);
+    if (blankClosing)
+        EmptyLine(record.line);
+    else
+        Story_GetStoryLine(record.line, set, counter);
     record.speakerSlot = 0;
     record.portraitId[0] = record.portraitId[1] = 0;
     record.expression[0] = record.expression[1] = 0;
@@ -92,9 +99,31 @@ void Story_AppendScriptLines(SStoryStep& record, int set, int32_t& counter, cons
     g_StorySteps.push_back(record);
 }
 
-void Story_BuildZibScenarios(int32_t id) { EmptyBlock(id); }
-void Story_BuildPelliraScenarios(int32_t id) { EmptyBlock(id); }
-void Story_BuildOdileScenarios(int32_t id) { EmptyBlock(id); }
-void Story_BuildDazuZuzararScenarios(int32_t id) { EmptyBlock(id); }
-void Story_BuildVovarIzovereScenarios(int32_t id) { EmptyBlock(id); }
-void Story_BuildExtraScenario(int32_t id) { EmptyBlock(id); }
+bool Story_BuildScenarioSteps(int32_t id, int set, const SScenarioScript* scripts, size_t count,
+                              SStoryStep& record, int32_t& counter)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const SScenarioScript& s = scripts[i];
+        if (s.id != id)
+            continue;
+        g_StoryOpeningMusic = s.openingTrack;
+        counter = s.firstLine;
+        record.music = 68;
+        record.backdrop = STORY_BACKDROP_FIELD;
+        Story_AppendScriptLines(record, set, counter, s.lines, s.count, s.blankClosing);
+        return true;
+    }
+    return false;
+}
+
+void Story_BuildBlockScenario(int32_t id, int set, const SScenarioScript* scripts, size_t count)
+{
+    g_StoryScenarioId = id;
+    SStoryStep record;
+    Scenario_InitStoryStep(record);
+    int32_t counter = 0;
+    record.kind = STORY_STEP_LINE;
+    g_StorySteps.clear();
+    Story_BuildScenarioSteps(id, set, scripts, count, record, counter);
+    Scenario_DestroyStoryStep(record);
+}

@@ -9,7 +9,13 @@
 #include "text/text_object.h"
 
 constexpr int kStoryTextSets = 18;
+constexpr int kStoryTextSetZib = 0;
+constexpr int kStoryTextSetPellira = 1;
+constexpr int kStoryTextSetOdile = 2;
 constexpr int kStoryTextSetToren = 3;
+constexpr int kStoryTextSetExtra = 4;
+constexpr int kStoryTextSetDazuZuzarar = 5;
+constexpr int kStoryTextSetVovarIzovere = 6;
 
 // Text set -> line number -> text. Holds a map for every set, empty when its file is missing.
 extern std::map<int, std::map<int, std::string>> g_StoryTexts;

@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <cerrno>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -155,4 +156,20 @@ int Eng_RandomGeneratorInt(SRandomGenerator& rng, int a, int b)
 float Eng_RandomGeneratorFloat(SRandomGenerator& rng, float a, float b)
 {
     return Eng_DrawRandomFloat(rng.generator, a, b);
+}
+
+namespace {
+bool s_ClockSeedFixed = false;
+unsigned s_FixedClockSeed = 0;
+} // namespace
+
+unsigned Eng_ClockSeed()
+{
+    return s_ClockSeedFixed ? s_FixedClockSeed : unsigned(std::time(nullptr));
+}
+
+void Eng_FixClockSeed(unsigned seed)
+{
+    s_ClockSeedFixed = true;
+    s_FixedClockSeed = seed;
 }

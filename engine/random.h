@@ -84,3 +84,8 @@ void Eng_SeedRandomGenerator(SRandomGenerator& rng, int seed);
 void Eng_SeedRandomGeneratorFromDevice(SRandomGenerator& rng);
 int Eng_RandomGeneratorInt(SRandomGenerator& rng, int a, int b);
 float Eng_RandomGeneratorFloat(SRandomGenerator& rng, float a, float b);
+
+// The seed that the C library's generator takes "from the clock": the current time in seconds,
+// unless a test run fixed it (a seeded run then draws alike however long its screens took).
+unsigned Eng_ClockSeed();
+void Eng_FixClockSeed(unsigned seed);

@@ -26,7 +26,9 @@ constexpr int kSheetSystem = 6;   // system/prepar_sys
 constexpr int kSheetList = 8;     // qzaadd/prepar_pic7
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kRowText = 0xFF5A5A5Au;
-constexpr uint32_t kCaption = 0xFF606060u;
+// Captions are light: a dark grey one cannot be read on the deep skins of system/ui_buttons (the
+// shared label buttons' rule).
+constexpr uint32_t kCaption = 0xFFFFFFFFu;
 constexpr float kPi = 3.14159265f;
 
 int W()
@@ -156,9 +158,9 @@ void DrawPrompt(bool search)
         const int x = w - 128 + text.width;
         Picture(g_HudPlayerSheet2, x, h - 22, x + 16, h - 6, 81, 0, 120, 39, kWhite);
     }
-    Button(6, w - 99, h + 136, 1.0f, g_Room.hoverId == LOBBY_LIST_PROMPT_OK ? kWhite : 0xFFBFBFBFu, 0xFF4B4B4Bu);
+    Button(6, w - 99, h + 136, 1.0f, g_Room.hoverId == LOBBY_LIST_PROMPT_OK ? kWhite : 0xFFBFBFBFu, kCaption);
     Button(7, w + 101, h + 136, 1.0f, g_Room.hoverId == LOBBY_LIST_PROMPT_CANCEL ? kWhite : 0xFFBFBFBFu,
-           0xFF4B4B4Bu);
+           kCaption);
 }
 
 void DrawJoinFailure()
@@ -177,10 +179,10 @@ void DrawJoinFailure()
         Game_DrawLobbyTextCentred(kText[kind >= 0 && kind <= 4 ? kind : 1], w, h, kRowText);
     }
     if (kind >= 5 && kind <= 8) {
-        Button(9, w, h + 120, 1.0f, kWhite, 0xFF4B4B4Bu);
+        Button(9, w, h + 120, 1.0f, kWhite, kCaption);
     } else {
-        Button(8, w - 120, h + 120, 1.0f, kWhite, 0xFF4B4B4Bu);
-        Button(9, w + 120, h + 120, 1.0f, kWhite, 0xFF4B4B4Bu);
+        Button(8, w - 120, h + 120, 1.0f, kWhite, kCaption);
+        Button(9, w + 120, h + 120, 1.0f, kWhite, kCaption);
     }
 }
 
@@ -221,7 +223,7 @@ void LobbyList_Draw()
         int x = 0, y = 0;
         LobbyList_GetPageButtonCentre(n, x, y);
         const bool greyed = n == 5 && g_Room.selectedLobby < 0;
-        Button(n, x, y, 0.9f, greyed ? 0xFF6E6E6Eu : kWhite, 0xFF4B4B4Bu);
+        Button(n, x, y, 0.9f, greyed ? 0xFF6E6E6Eu : kWhite, kCaption);
     }
     DrawRows();
     const uint32_t prev = g_Room.hoverId == LOBBY_LIST_PREVIOUS ? kWhite : 0xFF7F7F7Fu;
@@ -241,7 +243,7 @@ void LobbyList_Draw()
         Darken();
         DialogPanel();
         Game_DrawLobbyTextCentred(LobbyList_NoticeTextId(g_Room.leaveReason), w, h, kRowText);
-        Button(6, w, h + 136, 1.0f, g_Room.hoverId == LOBBY_LIST_NOTICE_OK ? kWhite : 0xFFBFBFBFu, 0xFF4B4B4Bu);
+        Button(6, w, h + 136, 1.0f, g_Room.hoverId == LOBBY_LIST_NOTICE_OK ? kWhite : 0xFFBFBFBFu, kCaption);
         break;
     case 360: case 361:
         Darken();

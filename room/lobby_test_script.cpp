@@ -332,6 +332,18 @@ int MembersIn()
     return n;
 }
 
+// Every member but the host is in a seat as a remote player or among the spectators (records 4
+// and up): none is still between its join and its seat, or on its way to the spectators.
+bool EveryMemberPlaced()
+{
+    int placed = 0;
+    for (size_t i = 0; i < 4 && i < g_Players.size(); ++i)
+        placed += g_Players[i].controllerKind == kControllerRemoteHuman ? 1 : 0;
+    for (size_t k = 4; k < g_LobbyMembers.size(); ++k)
+        placed += g_LobbyMembers[k].state == 1 || g_LobbyMembers[k].state == 2 ? 1 : 0;
+    return placed == MembersIn() - 1;
+}
+
 bool EverySeatReady()
 {
     for (size_t i = 0; i < 4 && i < g_Players.size(); ++i)
@@ -348,7 +360,7 @@ void HostPlays()
     if (changed && r.state == kHostToDecks)
         Log("seat kinds " + SeatKinds());
     if (s_Script.beginAt > 0 && s_Script.playPhase < 4) {
-        if (MembersIn() >= s_Script.beginAt && EverySeatReady()) {
+        if (MembersIn() >= s_Script.beginAt && EveryMemberPlaced() && EverySeatReady()) {
             Log(std::to_string(MembersIn()) + " members in, every seat ready, seat kinds " + SeatKinds());
             s_Script.playPhase = 4;
         }

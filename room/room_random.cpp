@@ -1,5 +1,7 @@
 #include "room/room_random.h"
 
+#include "engine/random.h"
+
 #include <ctime>
 
 namespace {
@@ -21,5 +23,5 @@ void Room_SeedRandom(uint32_t seed)
 
 void Room_SeedRandomFromClock()
 {
-    Room_SeedRandom(uint32_t(std::time(nullptr)));
+    Room_SeedRandom(uint32_t(Eng_ClockSeed()));
 }

@@ -22,6 +22,7 @@ bool Room_ApplyRunSeed(uint32_t& seed)
     Room_SeedRandom(seed);
     g_Random.Seed(seed);
     std::srand(seed);
+    Eng_FixClockSeed(seed);
     return true;
 }
 

@@ -188,7 +188,7 @@ void RoomSetup_Draw()
         DrawField(LOBBY_FIELD_NAME, x - 126, l.b - 90, hover == SETUP_NAME_FIELD || g_Room.nameFieldActive);
         DrawField(LOBBY_FIELD_PASSWORD, x - 126, l.b - 35,
                   hover == SETUP_PASSWORD_FIELD || g_Room.passwordFieldActive);
-        const int sl[4] = {l.r - 168, l.r - 136, l.r - 100, l.r - 69};
+        const int sl[4] = {l.r - 168, l.r - 136, l.r - 100, l.r - 63};
         const int speed = g_Room.gameSpeed >= 1 && g_Room.gameSpeed <= 4 ? g_Room.gameSpeed : 4;
         Fill(sl[speed - 1] + 4, l.b + 1, sl[speed - 1] + 26, l.b + 3, 0xFF5A5A5Au);
         if (hover == SETUP_FOLD)

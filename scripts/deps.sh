@@ -8,7 +8,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri valgrind zip xfonts-base libx11-dev xdotool x11-utils
-  clang libclang-rt-14-dev apitrace"
+  clang libclang-rt-14-dev apitrace python3"
 
 missing=""
 for p in $PACKAGES; do

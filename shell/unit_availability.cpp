@@ -1,5 +1,7 @@
 #include "shell/unit_availability.h"
 
+#include "engine/random.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -134,7 +136,7 @@ int32_t Game_PickRandomCpuUnit(const std::vector<int32_t>& excluded)
     for (int32_t u : Game_ListCpuUnitCandidates())
         if (std::find(excluded.begin(), excluded.end(), u) == excluded.end())
             list.push_back(u);
-    std::srand(unsigned(std::time(nullptr)));
+    std::srand(Eng_ClockSeed());
     int rounds = 20 + std::rand() % 100;
     for (int i = 0; i < rounds; ++i)
         PlainShuffle(list);
@@ -273,6 +275,6 @@ int Text_PickSpecialUnitVariant(int unitId)
     std::vector<int> variants = Text_ListUnlockedSpecialUnitVariants(unitId);
     if (variants.empty())
         return 0;
-    std::srand(unsigned(std::time(nullptr)));
+    std::srand(Eng_ClockSeed());
     return variants[size_t(std::rand()) % variants.size()];
 }

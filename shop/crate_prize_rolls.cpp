@@ -11,7 +11,9 @@
 #include "online/steam/steam_services.h"
 #include "shell/base/save_keys.h"
 #include "shell/save_data.h"
+#include "shop/crate_opening_draw.h"
 #include "shop/shop_catalogue.h"
+#include "shop/shop_item_preview.h"
 #include "sound/effect_table.h"
 
 SCrateOpening g_CrateOpening;
@@ -357,10 +359,13 @@ void Shop_OpenCrate(int32_t kind)
     g_CrateOpening.kind = kind;
     g_CrateLastPrize = -1;
     g_CrateOpening.prizeType = Shop_RollCratePrize(true, kind);
+    Shop_DressCrateFigure();
     Snd_PlayEffect(17);
 }
 
 void Shop_CloseCrate()
 {
+    if (g_ShopFigureCalls.clear)
+        g_ShopFigureCalls.clear(kShopCrateFigure);
     g_CrateOpening.active = false;
 }

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "database/head_anchors.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "shell/game_utils.h"
@@ -9,6 +10,7 @@
 #include "shop/currency_window.h"
 #include "shop/pet_graphics_stub.h"
 #include "shop/shop_item_cells.h"
+#include "shop/shop_item_preview.h"
 #include "shop/shop_item_window.h"
 #include "text/font_slots.h"
 
@@ -227,6 +229,17 @@ void CShopItemWindowItem::Draw(int cx, int cy)
     const int p1l = cx - Trunc(float(kind.halfPicture) * s), p1r = cx + Trunc(float(kind.halfPicture) * s);
     if (item.image && item.image->kind == 0 && item.image->loaded)
         Blit(item.image->texture, p1l, pt, p1r, pb, 0, 0, kind.pictureRight, 127);
+    else if (item.image && item.image->kind == 1 && item.image->loaded && g_ShopFigureCalls.drawItemFigure) {
+        // The unit's head, a 128 px crop around it; the paired unit 20018 20 px further right.
+        const std::vector<SUnitLookEntry> looks = item.image->GetLooks();
+        if (!looks.empty()) {
+            const SUnitLookEntry& first = looks.front();
+            const SHeadRect head = Db_GetUnitHeadRect(first.unitId, first.look, 128, 128);
+            const int shift = first.unitId == 20018 ? 20 : 0;
+            g_ShopFigureCalls.drawItemFigure(item.image, {head.x0 + shift, head.y0, head.x1 + shift, head.y1},
+                                             {p1l + shift, pt, p1r + shift, pb}, first.look.pose);
+        }
+    }
     const int32_t pet = PetForItem(item.id);
     if (pet != -1)
         Shop_DrawPetIconById(pet, p1l, pt, p1r, pb, 1.5f, 1.5f);

@@ -6,6 +6,7 @@
 #include "database/unit_def.h"
 #include "engine/graphics/texture.h"
 #include "shop/shop_catalogue.h"
+#include "shop/shop_item_preview.h"
 
 std::map<int32_t, SShopItemImage> g_ShopItemImages;
 
@@ -259,8 +260,12 @@ void SShopItemImage::Load()
     if (loaded)
         return;
     if (kind == 0) {
+        // A missing picture leaves the cell's window empty.
         STextureLoadOptions options(path);
+        options.destroyOnFailure = true;
         texture = CTexture::LoadFromArchive(options);
+    } else if (kind == 1 && g_ShopFigureCalls.loadItemFigure) {
+        g_ShopFigureCalls.loadItemFigure(this, GetLooks());
     }
     loaded = true;
 }
@@ -270,6 +275,8 @@ void SShopItemImage::Release()
     if (texture)
         texture->Release();
     texture = nullptr;
+    if (kind == 1 && loaded && g_ShopFigureCalls.releaseItemFigure)
+        g_ShopFigureCalls.releaseItemFigure(this);
     loaded = false;
 }
 

@@ -15,6 +15,7 @@
 #include "shop/currency_window.h"
 #include "shop/shop_catalogue.h"
 #include "shop/shop_item_window_build.h"
+#include "shop/shop_scene.h"
 #include "sound/effect_table.h"
 
 int32_t g_ShopState = SHOP_STATE_OPENING;
@@ -314,10 +315,17 @@ void Shop_CommitPurchase(bool grantedThroughSteam)
         if (g_ShopCurrencyWindow)
             g_ShopCurrencyWindow->Refresh();
         Save();
+        Eng_DebugLog("Shop: bought item %d for %d in currency %d; %d stars and %d vorns left.", item.id, item.price,
+                     item.currency, g_SaveData.Stars, g_SaveData.Vorns);
     }
     const int32_t helpLine = Grant(item, grantedThroughSteam);
-    if (helpLine >= 0)
+    if (helpLine >= 0) {
+        // The help line under the window says what the purchase gave.
         g_ShopHelpLine = helpLine;
+        Eng_DebugLog("Shop: help line %d.", helpLine);
+        if (g_ShopScreenCalls.setHelpLine)
+            g_ShopScreenCalls.setHelpLine(helpLine);
+    }
     // With the owned filter on, what was just bought leaves the list at once.
     if (g_ShopItemWindow)
         g_ShopItemWindow->RefreshItem(&item);

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "board/field_info.h"
 #include "database/card_def.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/texture.h"
+#include "frontend/ui/mouse_pointer.h"
 #include "online/steam/steam_services.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -22,6 +25,8 @@
 #include "shop/crate_prize_rolls.h"
 #include "shop/currency_window.h"
 #include "shop/shop_catalogue.h"
+#include "shop/shop_item_preview.h"
+#include "shop/shop_preview_draw.h"
 #include "sound/effect_table.h"
 
 SShopScreenCalls g_ShopScreenCalls;
@@ -43,6 +48,7 @@ constexpr uint32_t kShopPetExchangeCurrency = 200;
 constexpr int32_t kCurrencyPerVorn = 20;
 constexpr int32_t kCandiesPerVorn = 25;
 constexpr int32_t kBackIndex = 999;
+constexpr int kShopMenuTitle = 4;
 
 // A success that arrived after the wait gave up: granted at the next update.
 bool s_LateSuccess = false;
@@ -55,6 +61,7 @@ bool In(int32_t v, int32_t lo, int32_t hi)
 void Help(int line)
 {
     g_ShopHelpLine = line;
+    Eng_DebugLog("Shop: help line %d.", line);
     if (g_ShopScreenCalls.setHelpLine)
         g_ShopScreenCalls.setHelpLine(line);
 }
@@ -132,8 +139,12 @@ void OpenConfirmation()
     Help(13);
     Snd_PlayEffect(1);
     const int32_t id = g_ShopItems[size_t(g_ShopSelectedIndex)].id;
+    const int32_t field = Shop_GetFieldIndexForItem(id);
+    if (field >= 0 && field < int32_t(g_FieldList.size()))
+        Board_ResetFieldAnimation(field, 0);
     if (In(id, 1000, 1003))
         Shop_StartDiceToss();
+    Shop_ShowItemPreview(id);
     if (g_ShopScreenCalls.showPreview)
         g_ShopScreenCalls.showPreview(id);
 }
@@ -384,6 +395,14 @@ void DrawScene()
         g_ShopCurrencyWindow->Draw();
     Game_PresentScaledScreen();
     Eng_EndScene();
+    if (D3D_SUCCEEDED(Eng_Present()) && g_BorderlessMode && g_BorderlessTarget)
+        g_BorderlessTarget->SetAsRenderTarget();
+}
+
+void ClearFigures()
+{
+    for (int n = 1; n <= kShopPreviewFigures && g_ShopFigureCalls.clear; ++n)
+        g_ShopFigureCalls.clear(n);
 }
 
 void ConvertRetiredCurrencies()
@@ -479,7 +498,13 @@ void Shop_InitScene()
     g_ShopLastRefreshTick = g_FrameTickCount;
     g_ShopPlayerLevel = Net_IsSteamAvailable() ? Net_GetStat(3) : 0;
     Shop_BuildCatalogue();
+    ClearFigures();
+    Shop_LoadPreviewGraphics();
     Help(12);
+    if (g_ShopScreenCalls.setMenuTitle) {
+        g_ShopScreenCalls.setMenuTitle(-1);
+        g_ShopScreenCalls.setMenuTitle(kShopMenuTitle);
+    }
     Game_StartScreenFade(2);
     if (g_ShopScreenCalls.buildWindows)
         g_ShopScreenCalls.buildWindows();
@@ -499,8 +524,9 @@ void Shop_LeaveScene()
     if (g_ShopScreenCalls.releaseWindows)
         g_ShopScreenCalls.releaseWindows();
     g_ShopCurrencyWindow.reset();
-    for (auto& [id, image] : g_ShopItemImages)
-        image.Release();
+    ClearFigures();
+    Shop_ReleaseGraphics();
+    Shop_ReleasePreviewDrawing();
     g_ShopItems.clear();
     g_ShopItems.shrink_to_fit();
     Shop_CloseCrate();
@@ -515,6 +541,8 @@ void Shop_UpdateScene()
         Shop_InitScene();
     Game_ReadMouseState(g_ShopInput);
     Game_ReadKeyboardState(g_ShopInput);
+    // The pointer drawn and the buttons' hit tests follow the mouse.
+    Menu_UpdatePointer(g_ShopInput);
     ClampCounters();
     PeriodicRefresh();
     const int32_t before = g_ShopState;

@@ -27,6 +27,8 @@ struct SShopSteamResult {
 // buttons, the previews, the drawing); the start-up installs them. Unset calls do nothing.
 struct SShopScreenCalls {
     void (*setHelpLine)(int line) = nullptr;
+    // The menu title header's title (-1 none).
+    void (*setMenuTitle)(int title) = nullptr;
     // The list window's update: the id of the item clicked in this update, 0 none.
     int32_t (*updateItemWindow)(SInputState& input) = nullptr;
     bool (*backButtonHovered)() = nullptr;

@@ -23,8 +23,11 @@
 #include "shell/placeholder_frame.h"
 #include "shell/screen_fade.h"
 #include "shop/arcade_stub.h"
+#include "shop/crate_opening_draw.h"
 #include "shop/currency_window.h"
+#include "shop/shop_item_preview.h"
 #include "shop/shop_item_window_build.h"
+#include "shop/shop_preview_draw.h"
 #include "shop/shop_scene.h"
 #include "shop/shop_texts.h"
 
@@ -36,9 +39,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kDim = 0xFF7F7F7Fu;
-constexpr uint32_t kBannerPlain = 0xFFFFCF8Au;
-constexpr uint32_t kBannerGreen = 0xFFC0FFC0u;
-constexpr uint32_t kBannerPet = 0xFFFFB7D4u;
 constexpr int kExitIndex = 999;
 
 struct SScreen {
@@ -58,33 +58,14 @@ int32_t SelectedId()
     return g_ShopItems[size_t(g_ShopSelectedIndex)].id;
 }
 
-bool IsDiceItem(int32_t id)
+void Dim(const SScreen&)
 {
-    return id >= 1000 && id <= 1999;
+    Shop_DimScreen();
 }
 
-bool IsPetItem(int32_t id)
+void Banner(const SScreen&, uint32_t colour)
 {
-    return (id >= 5301 && id <= 5310) || (id >= 5387 && id <= 5391);
-}
-
-void Dim(const SScreen& s)
-{
-    Eng_Begin2DDraw(BLEND_ALPHA);
-    Eng_FillRect(0, 0, s.W, s.H, 0x80000000u);
-    Eng_End2DDraw();
-}
-
-void Banner(const SScreen& s, uint32_t colour)
-{
-    Eng_Begin2DDraw(BLEND_ALPHA);
-    Eng_DrawGradientRect(0, s.cy - 20, s.W, s.cy + 120, colour, colour, kWhite, kWhite);
-    Eng_FillRect(0, s.cy - 120, s.W, s.cy - 20, colour);
-    Eng_End2DDraw();
-    Eng_Begin2DDraw(BLEND_ALPHA);
-    Eng_FillRect(0, s.cy - 123, s.W, s.cy - 117, 0xFF646464u);
-    Eng_FillRect(0, s.cy + 117, s.W, s.cy + 123, 0xFF646464u);
-    Eng_End2DDraw();
+    Shop_DrawBanner(colour);
 }
 
 void Blit(CTexture* texture, int l, int t, int r, int b, int sl, int st, int sr, int sb, uint32_t colour = kWhite)
@@ -95,8 +76,7 @@ void Blit(CTexture* texture, int l, int t, int r, int b, int sl, int st, int sr,
 
 void Avatar(int l, int t, int r, int b, int pose)
 {
-    if (g_ShopDrawCalls.drawAvatar)
-        g_ShopDrawCalls.drawAvatar(l, t, r, b, pose);
+    Shop_DrawAvatar(l, t, r, b, pose);
 }
 
 void CaptionButton(int style, int x, int y, float scale, uint32_t colour)
@@ -111,53 +91,10 @@ void CaptionButton(int style, int x, int y, float scale, uint32_t colour)
     button->Draw();
 }
 
-// The tossed die, while the toss is active.
-void DrawDie(const SScreen& s, int32_t itemId)
-{
-    const SShopDiceToss& t = g_ShopDiceToss;
-    if (!t.active)
-        return;
-    const int32_t skin = Shop_GetDiceIdForItem(itemId);
-    if (skin < 0 || skin >= kDiceSkinCount || !g_DiceTextures[skin])
-        return;
-    const int sx = ((t.frame / 5) % 4) * 64, sy = t.face * 64;
-    const int x = s.cx - 80 + int(t.x), y = s.cy - 10 - int(t.y);
-    g_DiceTextures[skin]->DrawRectRotated(x - 32, y + 48, x + 32, y + 112, 0.0f, sx, sy, sx + 63, sy + 63,
-                                          -Eng_DegreesToAngle((20 * t.frame) % 360), kWhite, BLEND_ALPHA, 0,
-                                          0.5f, 0.5f);
-}
-
-void DrawCardPreview(const SScreen& s, int32_t cardId)
-{
-    View_DrawCard(cardId, 2, s.cx, s.cy - 50, 0.6f, 0.6f, 0.0f, kWhite, false, false);
-}
-
-// The preview of the item under confirmation, on its banner.
-void DrawPreview(const SScreen& s, int32_t v)
-{
-    static const int32_t kPackCards[] = {86, 87, 88, 89, 90, 91};
-    if (v >= 50 && v <= 99) {
-        DrawCardPreview(s, v);
-    } else if (v == 101 || (v >= 103 && v <= 108 && v != 104)) {
-        const int index = v == 101 ? 0 : v == 103 ? 1 : v - 103;
-        DrawCardPreview(s, kPackCards[index]);
-    } else if (IsDiceItem(v)) {
-        Banner(s, kBannerGreen);
-        const int bob = int(3.0f * std::sin(2 * kPi * float(g_ShopStateFrames % 50) / 50.0f));
-        const int pose = g_ShopStateFrames < 20 ? 0 : g_ShopStateFrames < 150 ? 5 : 0;
-        Avatar(s.cx + 48, s.cy - 126 - bob, s.cx - 208, s.cy + 120, pose);
-        DrawDie(s, v);
-    } else if (IsPetItem(v)) {
-        Banner(s, kBannerPet);
-    } else if ((v >= 2000 && v <= 5000) || (v >= 5330 && v <= 5383) || (v >= 7000 && v <= 7003) ||
-               (v >= 7100 && v <= 7631) || v == 100 || v == 102 || v == 104) {
-        Banner(s, kBannerPlain);
-    }
-}
-
 void DrawWaitOrError(const SScreen& s)
 {
     Dim(s);
+    Shop_DrawPetArrival(SelectedId());
     if (!g_ShopSteamResult.arrived) {
         Profile_DrawWindowBox(float(s.cx - 175), float(s.cy - 50), 350.0f, 100.0f);
         CTexture* dots = g_PrepareSheets[1];
@@ -183,7 +120,7 @@ void DrawCardReveal(const SScreen& s, bool shown)
     const int f = g_ShopStateFrames;
     const bool small = s.H < 700;
     Dim(s);
-    Banner(s, kBannerGreen);
+    Banner(s, kShopBannerGreen);
     Blit(g_ShopPictTexture, s.cx, s.cy + 75, s.cx + 200, s.cy + 105, 800, 0, 949, 49, 0xC8FFFFFFu);
     const float a = std::min(2 * kPi, 2 * kPi * float(f) / 10.0f);
     const int c = int(120.0f * std::cos(a));
@@ -234,26 +171,30 @@ void DrawOverlay(const SScreen& s)
     switch (g_ShopState) {
     case SHOP_STATE_CONFIRMING:
         Dim(s);
-        DrawPreview(s, v);
+        Shop_DrawItemPreview(v);
         for (int i = 0; i < 2; ++i) {
             int x = 0, y = 0;
             Shop_GetConfirmButtonCentre(i, v, x, y);
             CaptionButton(63 + i, x, y, 1.1f, g_ShopHoverIndex == i ? kWhite : kDim);
         }
+        Shop_DrawPetArrival(v);
         break;
     case SHOP_STATE_WAITING: DrawWaitOrError(s); break;
     case SHOP_STATE_CARD_REVEAL: DrawCardReveal(s, false); break;
     case SHOP_STATE_CARD_SHOWN: DrawCardReveal(s, true); break;
     case SHOP_STATE_DICE_SHOWN: {
         Dim(s);
-        Banner(s, kBannerGreen);
+        Banner(s, kShopBannerGreen);
         const int bob = int(3.0f * std::sin(2 * kPi * float(g_ShopStateFrames % 50) / 50.0f));
         Avatar(s.cx + 48, s.cy - 126 - bob, s.cx - 208, s.cy + 120, 3);
-        DrawDie(s, v);
+        Shop_DrawTossedDie(v);
         break;
     }
     case SHOP_STATE_CRATE_WAITING:
-    case SHOP_STATE_CRATE_OPENED: Banner(s, kBannerPlain); break;
+    case SHOP_STATE_CRATE_OPENED:
+        Banner(s, kShopBannerPlain);
+        Shop_DrawCrateOpening();
+        break;
     default: break;
     }
 }
@@ -310,6 +251,10 @@ void Shop_DrawScene()
         Menu_DrawPointer();
     Game_PresentScaledScreen();
     Eng_EndScene();
+    // Without the present the window keeps the main menu's last frame, black from its fade. In
+    // borderless mode the game draws into its own target, made current again after a present.
+    if (D3D_SUCCEEDED(Eng_Present()) && g_BorderlessMode && g_BorderlessTarget)
+        g_BorderlessTarget->SetAsRenderTarget();
 }
 
 bool Shop_IsExitButtonHovered()

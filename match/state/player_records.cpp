@@ -1,5 +1,7 @@
 #include "match/state/player_records.h"
 
+#include "engine/random.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -74,7 +76,7 @@ void Game_SetCpuPlayerName(int32_t unit, uint8_t* name)
 
 void Game_SetSlotDefaultName(int kind, uint8_t* name)
 {
-    static const char* kNames[4] = {"Player", "Guest", "CPU", "Open"};
+    static const char* kNames[4] = {"Player", "Rival", "Contender", "Challenger"};
     if (kind >= 0 && kind <= 3)
         SetName(name, kNames[kind]);
     else
@@ -168,7 +170,7 @@ int Game_FindPlayerIndexById(int slot)
 
 void Game_ShufflePlayerSlots()
 {
-    std::srand(unsigned(std::time(nullptr)));
+    std::srand(Eng_ClockSeed());
     int k = std::rand() % 100;
     std::vector<int32_t> order = {0, 1, 2, 3};
     for (int i = 0; i < k; ++i)
@@ -188,7 +190,7 @@ void Game_MakeRandomByteOrder(uint8_t* buffer, int n)
         return;
     for (int i = 0; i < n; ++i)
         buffer[i] = uint8_t(i);
-    std::srand(unsigned(std::time(nullptr)));
+    std::srand(Eng_ClockSeed());
     int rounds = 10 + std::rand() % 20;
     for (int r = 0; r < rounds; ++r)
         for (int i = 0; i < n; ++i)

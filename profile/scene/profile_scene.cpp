@@ -15,10 +15,10 @@
 #include "frontend/ui/menu_texts.h"
 #include "frontend/unit_picker.h"
 #include "profile/card_binder_list.h"
-#include "profile/gallery_stub.h"
 #include "profile/profile_texts.h"
 #include "profile/scene/avatar_tab.h"
 #include "profile/scene/binder_tab.h"
+#include "profile/scene/gallery_state.h"
 #include "profile/scene/play_info_tab.h"
 #include "profile/scene/stats_page.h"
 #include "shell/base/display_state.h"
@@ -132,8 +132,8 @@ void Browse()
 {
     SProfileScene& p = g_ProfileScene;
     SProfileLeaveInput leave;
-    leave.galleryViewer = Profile_IsGalleryViewerOpen();
-    leave.cutsceneList = Profile_IsGalleryCutsceneListOpen();
+    leave.galleryViewer = Gallery_IsViewerOpen();
+    leave.cutsceneList = Gallery_IsShowingEpisodes();
     leave.unitPicker = Menu_IsUnitPickerOpen();
     leave.backClicked = g_ProfileBackButton.ConsumeClick();
     leave.rightPressed = p.input.rightButton == INPUT_PRESSED;
@@ -147,7 +147,7 @@ void Browse()
     switch (p.tab) {
     case PROFILE_TAB_BINDER: Profile_UpdateBinderTab(); break;
     case PROFILE_TAB_AVATAR: Menu_UpdateLookEditor(p.avatarUnit, p.input); break;
-    case PROFILE_TAB_GALLERY: Profile_UpdateGallery(); break;
+    case PROFILE_TAB_GALLERY: Gallery_Update(); break;
     case PROFILE_TAB_STATS:
         if (g_ProfileSignedIn)
             Profile_UpdateStatsPage();
@@ -157,7 +157,7 @@ void Browse()
     if (p.state != PROFILE_BROWSING)
         return;
     for (int t = 0; t < kProfileTabs; ++t) {
-        if (FirstPopupShown() || Profile_IsGalleryViewerOpen())
+        if (FirstPopupShown() || Gallery_IsViewerOpen())
             break;
         if (g_ProfileTabButtons[t].ConsumeClick()) {
             ChooseTab(t);
@@ -260,9 +260,10 @@ void Profile_EnterScene()
     SetUpBackButton();
     Profile_LayoutContentRect();
     const SProfileContentRect& r = g_ProfileContentRect;
-    Profile_SetGalleryRect(r.left, r.top, r.right, r.bottom);
-    Profile_ResetGallery();
-    Profile_BuildGallery();
+    Gallery_SetPanelRect(r.left, r.top, r.right, r.bottom);
+    Gallery_Enter();
+    Gallery_SetProfileUnits(p.avatarUnits);
+    Gallery_Build();
     Profile_SetStatsPageRect(float(r.left), float(r.top), float(r.right), float(r.bottom));
     Profile_SetUpStatsTab();
     Profile_SetUpBinderViewButtons();
@@ -332,7 +333,7 @@ void Profile_LeaveScene()
     p.avatarUnits.clear();
     Profile_ClearAvatarPreview();
     Profile_CommitAvatar();
-    Profile_ReleaseGallery();
+    Gallery_Leave();
     Profile_ReleaseStatsPage();
     Profile_ReleaseStatsTab();
     Profile_ReleaseBinderViewButtons();

@@ -12,7 +12,7 @@
 #include "frontend/ui/window_box.h"
 #include "frontend/unit_picker.h"
 #include "match/state/player_records.h"
-#include "profile/gallery_stub.h"
+#include "profile/scene/gallery_state.h"
 #include "profile/profile_texts.h"
 #include "profile/scene/avatar_tab.h"
 #include "profile/scene/binder_tab.h"
@@ -97,7 +97,7 @@ void DrawContent()
     case PROFILE_TAB_BINDER: Profile_DrawBinderTab(); break;
     case PROFILE_TAB_COLLECTION: Profile_DrawCollectionTab(); break;
     case PROFILE_TAB_AVATAR: Menu_DrawLookEditor(p.avatarUnit, p.frameCounter); break;
-    case PROFILE_TAB_GALLERY: Profile_DrawGallery(); break;
+    case PROFILE_TAB_GALLERY: Gallery_Draw(); break;
     case PROFILE_TAB_STATS: Profile_DrawStatsTab(); break;
     default: break;
     }
@@ -124,7 +124,7 @@ void Profile_DrawScene()
     if (p.tab >= 0 && p.tab < kProfileTabs)
         g_ProfileTabButtons[p.tab].Draw();
     DrawContent();
-    if (!Profile_IsGalleryViewerOpen()) {
+    if (!Gallery_IsViewerOpen()) {
         g_ProfileBackButton.Draw();
         if (p.state == PROFILE_CARD_ZOOM)
             Profile_DrawCardZoom();

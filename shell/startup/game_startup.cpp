@@ -34,7 +34,7 @@
 #include "platform/win32/timers.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/window.h"
-#include "profile/gallery_texts_stub.h"
+#include "profile/gallery_texts.h"
 #include "match/state/battle_state.h"
 #include "shell/base/display_state.h"
 #include "shell/base/save_backup.h"
@@ -299,7 +299,7 @@ bool Game_StartMainLoop()
     Db_BuildCardTable();
     Text_BuildCardNameLabels();
     Story_LoadStoryTexts();
-    Profile_LoadGalleryTexts();
+    Gallery_LoadTexts();
     View_LoadCardFrameTextures();
     Net_RunSteamCallbacks();
     Game_LoadGlobalTextures();

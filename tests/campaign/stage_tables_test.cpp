@@ -99,7 +99,7 @@ protected:
 
 TEST_F(Dispatch, IdsWithoutAScriptLeaveItEmpty)
 {
-    for (int32_t id : {0, -5, 112, 212, 412, 1012, 1112, 1150, 1151, 1212, 2300}) {
+    for (int32_t id : {0, -5, 112, 212, 412, 1012, 1112, 1150, 1212, 2300}) {
         Story_BuildScenarioScript(100); // something to replace
         Story_BuildScenarioScript(id);
         EXPECT_EQ(g_StoryScenarioId, id);

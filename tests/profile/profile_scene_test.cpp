@@ -13,7 +13,7 @@
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/unit_picker.h"
 #include "profile/card_binder_list.h"
-#include "profile/gallery_stub.h"
+#include "profile/scene/gallery_state.h"
 #include "profile/profile_texts.h"
 #include "profile/scene/avatar_tab.h"
 #include "profile/scene/binder_tab.h"
@@ -169,7 +169,7 @@ TEST_F(ProfileScene, EnteringWritesTheSaveAndOpensTheTabOfWhereItCameFrom)
     ASSERT_FALSE(run.saves.empty());
     EXPECT_EQ(run.saves[0].update, 0);
     EXPECT_EQ(run.states.back(), PROFILE_TAB_PLAYINFO);
-    EXPECT_EQ(g_GalleryStubCalls.rect[0], g_ProfileContentRect.left);
+    EXPECT_EQ(g_Gallery.panelLeft, g_ProfileContentRect.left);
     for (int previous : {int(SCENE_STORY), int(SCENE_ENDING)}) {
         g_Game.previousSceneId = previous;
         g_Game.sceneInit = 1;

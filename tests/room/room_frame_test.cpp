@@ -6,6 +6,7 @@
 
 #include "campaign/stage_setup.h"
 #include "frontend/game_mode_button.h"
+#include "frontend/menu_character.h"
 #include "frontend/room_state.h"
 #include "frontend/title_header.h"
 #include "match/state/match_globals.h"
@@ -73,6 +74,8 @@ protected:
         g_LocalRoomFlag = 0;
         Room_Leave(); // the filter windows go with the device
         g_TitleHeader = STitleHeader(); // its sheets too
+        for (CMenuCharacter& figure : g_SharedCharacterFigures)
+            figure.Clear(); // the deck page's figures hold the device's textures
         fetest::SceneTest::TearDown();
     }
     // One update of the main loop's scene 7, through the scene table.

@@ -2,7 +2,10 @@
 // button beating an item, the confirmation's strict button edges, a pet already held, the refresh
 // on a tick that went back, the retired currencies at the start, the exit held while the arcade
 // is busy, and the wait on the inventory that gives up after its time-out yet keeps a late grant.
+#include <vector>
+
 #include "engine/app_shell.h"
+#include "frontend/ui/mouse_pointer.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/service_core.h"
 #include "platform/steam/steam_test_hooks.h"
@@ -126,6 +129,25 @@ TEST_F(ShopScene, TheBackButtonBeatsAnItemAndLateIndicesAreIgnored)
     Click(5, 5);
     EXPECT_EQ(g_ShopState, SHOP_STATE_BROWSING) << "index 900 starts no purchase";
     EXPECT_EQ(g_ShopHelpLine, -1);
+}
+
+// OK on a die pays, shows the purchase's help line on the screen and enters the die's show; the
+// pointer the buttons test follows the mouse.
+TEST_F(ShopScene, ADieBoughtShowsItsHelpLineAndThePointerFollows)
+{
+    static std::vector<int> shown;
+    shown.clear();
+    g_ShopScreenCalls.setHelpLine = [](int line) { shown.push_back(line); };
+    Stock({1000});
+    Confirm(1000);
+    const int32_t price = g_ShopItems[0].price;
+    Click(640 - 120, 360 + 240);
+    EXPECT_EQ(g_ShopState, SHOP_STATE_DICE_SHOWN);
+    EXPECT_EQ(g_SaveData.Stars, 99999 - price);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 31);
+    EXPECT_EQ(g_PointerX, 640 - 120);
+    EXPECT_EQ(g_PointerY, 360 + 240);
 }
 
 TEST_F(ShopScene, RefusalsNameTheirReason)

@@ -37,6 +37,7 @@ std::string MakeSaveFile(const std::vector<SFixtureSlot>& slots, int lastSlot)
         g_SaveData.CurrentUnit = slot.unit;
         g_SaveData.UnitLooks = {slot.looks[0], slot.looks[1]};
         g_SaveData.Stars = slot.stars;
+        g_SaveData.StageProgress.insert(g_SaveData.StageProgress.end(), slot.stages.begin(), slot.stages.end());
         if (slot.savedDeck.empty())
             g_SaveData.OwnedCards.assign(size_t(slot.cards), 1);
         g_SaveData.OwnedCards.insert(g_SaveData.OwnedCards.end(), slot.savedDeck.begin(), slot.savedDeck.end());
@@ -48,9 +49,12 @@ std::string MakeSaveFile(const std::vector<SFixtureSlot>& slots, int lastSlot)
     }
     g_SaveData = SSaveData();
     g_SaveData.LastSlot = int8_t(lastSlot);
-    for (const SFixtureSlot& slot : slots)
+    for (const SFixtureSlot& slot : slots) {
         for (int32_t mark : slot.homeMarks)
             Shop_AddHomeMark(mark);
+        if (slot.used && slot.vorns != 0)
+            g_SaveData.Vorns = slot.vorns;
+    }
     SDailyChallenge challenges[3];
     const std::string bytes = Game_EncodeSaveFile(stored, g_SaveData, challenges, 0x5C, true);
     g_SaveData = saved;

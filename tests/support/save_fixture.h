@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/unit_look.h"
+#include "shell/save_data.h"
 
 namespace testsupport {
 
@@ -18,9 +19,12 @@ struct SFixtureSlot {
     int32_t stars = 0;
     int32_t cards = 0;   // owned cards
     std::vector<int32_t> homeMarks; // home marks the file owns (they are the account's, not the slot's)
+    int32_t vorns = 0;              // the account's vorns (the last used slot's value that is not 0)
     // Cards the slot owns besides a new game's own (`cards` is not used then); the first ten are
     // its unit's saved deck 1.
     std::vector<int32_t> savedDeck;
+    // Campaign stages the slot has reached, besides a new game's own.
+    std::vector<SStageProgress> stages;
 };
 
 // The bytes of a user.dat with the three slots and the last-used slot (-1 none).

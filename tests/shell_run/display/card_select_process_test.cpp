@@ -1,6 +1,6 @@
 // The card selection in the built program, as a person plays it: under Xvfb at 1280 x 720 with a
 // fixture user.dat, clicks sent with xdotool from the main menu through the campaign select's free
-// battle and the room's rules and deck pages; the room's match is seeded (--room-seed=44 on field 0)
+// battle and the room's rules and deck pages; the room's match is seeded (--room-seed=45 on field 0)
 // and starts at level 2 with six cards each (--start-level=2 --start-cards=6), so the person's first
 // hand holds cards they may use. At the person's first action choice (the log names the card action's
 // place) the card action opens the selection (logged with the row's cards), the frame goes to
@@ -111,10 +111,10 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
     ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
     ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
     SGameRun run;
-    // Seed 44 on field 0, level 2 and six cards each: the first hand holds usable cards; the match
+    // Seed 45 on field 0, level 2 and six cards each: the first hand holds usable cards; the match
     // runs ten updates a frame to reach the person's turn soon.
     ASSERT_TRUE(StartGame(run, dir, "road",
-                          {"--audio=null", "--room-seed=44", "--room-field=0", "--start-level=2", "--start-cards=6",
+                          {"--audio=null", "--room-seed=45", "--room-field=0", "--start-level=2", "--start-cards=6",
                            "--match-speed=10"}));
     log = run.logFile;
     ASSERT_TRUE(testsupport::WaitForFileText(log, "Scene 0", 30000)) << testsupport::ReadTextFile(run.stderrFile);
@@ -178,11 +178,7 @@ TEST_F(CardSelectProcess, APersonPicksACardFromTheRowAndTheLogNamesIt)
         ++k;
     const int y = cardrow::CentreY(row.size());
     const size_t picked = Log().size();
-    // The seeded first hand has held usable cards, but it is not the same in every run yet (the
-    // person's first hand varies between runs of one seed: docs/development.md). A hand without
-    // one is reported and the pick left out rather than failed on.
-    if (k == row.size())
-        GTEST_SKIP() << "the first hand holds no card the person may use this run: " << opened;
+    ASSERT_LT(k, row.size()) << "the seeded first hand holds a card the person may use: " << opened;
     const int x = cardrow::CentresX()[row.size()][k];
     if (row[k].use == "area") {
         const std::string asks = ClickUntilLine(x, y, "Card selection of " + who + " asks to confirm", picked);

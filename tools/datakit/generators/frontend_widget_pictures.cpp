@@ -159,6 +159,23 @@ void Arrow(Canvas& c, const SButtonSkin& s, int dx, int dy, Rgba colour)
     Polygon(c, p, colour);
 }
 
+// Two smaller arrow heads one behind the other, pointing by (dx, dy): to the first or last page.
+void DoubleArrow(Canvas& c, const SButtonSkin& s, int dx, int dy, Rgba colour)
+{
+    const float half = float(std::min(s.w, s.h)) * 0.2f;
+    for (int k = 0; k < 2; ++k) {
+        const float shift = (float(k) - 0.5f) * half * 1.1f;
+        const float cx = float(s.x) + float(s.w) / 2.0f + float(dx) * shift;
+        const float cy = float(s.y) + float(s.h) / 2.0f + float(dy) * shift;
+        Points p;
+        if (dx != 0)
+            p = {{cx + float(dx) * half, cy}, {cx - float(dx) * half * 0.6f, cy - half}, {cx - float(dx) * half * 0.6f, cy + half}};
+        else
+            p = {{cx, cy + float(dy) * half}, {cx - half, cy - float(dy) * half * 0.6f}, {cx + half, cy - float(dy) * half * 0.6f}};
+        Polygon(c, p, colour);
+    }
+}
+
 Canvas UiButtons()
 {
     Canvas c(1024, 1024, kClear);
@@ -212,10 +229,16 @@ Canvas UiButtons()
     Icon(c, 11, x, y, 14.0f, light);
     Arrow(c, g_ButtonSkins[28], 0, -1, light);
     Arrow(c, g_ButtonSkins[29], 0, 1, light);
-    Arrow(c, g_ButtonSkins[32], 1, 0, light);
-    Arrow(c, g_ButtonSkins[33], -1, 0, light);
-    Arrow(c, g_ButtonSkins[34], -1, 0, light);
-    Arrow(c, g_ButtonSkins[35], 1, 0, light);
+    // The pagers: a page back and on (27, 26), to the first and last page of a row (30, 31) and of
+    // a column (32, 33); a picture back and on (35, 34).
+    Arrow(c, g_ButtonSkins[27], -1, 0, light);
+    Arrow(c, g_ButtonSkins[26], 1, 0, light);
+    DoubleArrow(c, g_ButtonSkins[30], -1, 0, light);
+    DoubleArrow(c, g_ButtonSkins[31], 1, 0, light);
+    DoubleArrow(c, g_ButtonSkins[32], 0, -1, light);
+    DoubleArrow(c, g_ButtonSkins[33], 0, 1, light);
+    Arrow(c, g_ButtonSkins[35], -1, 0, light);
+    Arrow(c, g_ButtonSkins[34], 1, 0, light);
     // The lobby column header: a blue line under the plate.
     const SButtonSkin& h = g_ButtonSkins[14];
     c.Rect(h.x + 6, h.y + h.h - 7, h.x + h.w - 6, h.y + h.h - 4, kBlue.top);
@@ -387,7 +410,7 @@ DATAKIT_GENERATOR(frontend_widget_pictures)
                                     "Profile", "Arcade", "Fields", "Room", "Deck"})
                          .TextureFile());
     kit.AddToArchive(system, "menu_title2.dat",
-                     TitleSheet(10, {"Gallery", "Campaign", "Stages", "Results", "Settings",
+                     TitleSheet(10, {"Match", "Campaign", "Stages", "Results", "Settings",
                                      "Lobbies", "Lobby", "Ranking", "New Lobby", "Challenges"})
                          .TextureFile());
 }

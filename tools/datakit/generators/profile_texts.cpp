@@ -3,9 +3,11 @@
 // table checked against the game's key tables of the section.
 #include <map>
 
+#include "profile/gallery_texts.h"
 #include "profile/profile_texts.h"
 #include "profile/stats_texts.h"
 #include "text/language.h"
+#include "tools/datakit/generators/gallery_texts.h"
 #include "tools/datakit/text_table_writer.h"
 
 namespace {
@@ -72,6 +74,11 @@ DATAKIT_GENERATOR(profile_texts)
     TextKeyTable keys = Profile_GetProfileTextKeys();
     for (const auto& [key, id] : Profile_GetStatsTextKeys())
         keys[key] = id;
-    datakit::RequireSameKeys("profile", keys, kProfileTexts);
-    datakit::AddStringTable(kit, "profile", LANGUAGE_ENGLISH, kProfileTexts);
+    for (const auto& [key, id] : Gallery_GetTextKeys())
+        keys[key] = id;
+    std::vector<datakit::TextEntry> texts = kProfileTexts;
+    const std::vector<datakit::TextEntry>& gallery = datakit::GalleryTexts();
+    texts.insert(texts.end(), gallery.begin(), gallery.end());
+    datakit::RequireSameKeys("profile", keys, texts);
+    datakit::AddStringTable(kit, "profile", LANGUAGE_ENGLISH, texts);
 }

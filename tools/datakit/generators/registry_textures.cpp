@@ -378,6 +378,7 @@ const std::set<std::string> kMadeElsewhere = {
     "system/prepar_pic4", // the match intro's countdown and empty seat (room_intro_art.cpp)
     "system/dialogue", "qzaadd/presentbox2", "ending/roll", // the story's pictures (story_pictures.cpp)
     "system/shop_system", "shop/bg_hw", "shop/bg_xmas", // the shop's sheet (shop_sheet_pictures.cpp)
+    "qzaadd/bagB03", "qzaadd/bagF07", // the shop's bag previews (shop_item_pictures.cpp)
 };
 
 // The board's pieces: panels, arrows, bombs, chests, home marks, rings, the centre ornament and

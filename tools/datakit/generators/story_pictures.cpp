@@ -8,6 +8,7 @@
 #include "shell/texture_registry.h"
 #include "tools/datakit/generators/board_picture_art.h"
 #include "tools/datakit/generators/registry_art.h"
+#include "tools/datakit/generators/story_scene_art.h"
 #include "tools/datakit/kit.h"
 
 namespace {
@@ -216,3 +217,12 @@ DATAKIT_GENERATOR(story_pictures)
     for (const char* name : {"school", "summer2018", "halloween2018", "christmas2018", "vbk2019", "spring2019", "summer2019"})
         Add(kit, std::string("ending/") + name, EndingPicture(name, 2048, 1536, 383, 1152), true);
 }
+
+namespace datakit {
+
+void PaintEndingScene(Canvas& c, int top, int w, int h, const std::string& name)
+{
+    PaintScene(c, top, w, h, name);
+}
+
+} // namespace datakit

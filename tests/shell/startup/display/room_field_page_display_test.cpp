@@ -188,4 +188,28 @@ TEST_F(RoomFieldPageDisplay, RoomLobbyCreateFailed)
     }
 }
 
+// The online lobby panel marks the chosen speed under its button: speed 4's mark starts where its
+// button does, right of speed 3's.
+TEST_F(RoomFieldPageDisplay, TheSpeedMarkStandsUnderTheChosenSpeedsButton)
+{
+    const int W = 1280, H = 720;
+    SetUpPage(W, H, false);
+    g_LocalRoomFlag = 0;
+    g_OnlineSession = true;
+    LobbyTexts_Load();
+    g_Room.state = 200;
+    g_Room.hoverId = -1;
+    const int R = W - int(10 * float(W) / 800.0f), B = H - int(10 * float(H) / 600.0f) - 176;
+    g_Room.gameSpeed = 4;
+    Draw("speed4");
+    const uint32_t mark = 0x5A5A5Au;
+    EXPECT_EQ(mark, Rgb(R - 63 + 15, B + 2)) << "speed 4's mark under its button";
+    EXPECT_NE(mark, Rgb(R - 69 + 6, B + 2)) << "nothing left of speed 4's button";
+    g_Room.gameSpeed = 3;
+    Draw("speed3");
+    EXPECT_EQ(mark, Rgb(R - 100 + 15, B + 2));
+    EXPECT_NE(mark, Rgb(R - 63 + 15, B + 2));
+    TearDownPage();
+}
+
 } // namespace

@@ -1,13 +1,26 @@
 // The shop scene as the start-up wires it, on the OpenGL device with the kit's sheets and fonts,
-// at 1280 x 720 and 800 x 600: the misc tab's cells with prices, an owned mark and a level badge, in the list window that leaves 96
-// by 236 px of the screen and sits 22 px above the middle. Frames go to
-// build/frames/Sizes_ShopSceneDisplay.ShopMisc_<width>.png.
+// at 1280 x 720 and 800 x 600: the misc tab's cells with prices, an owned mark and a level badge, in
+// the list window that leaves 96 by 236 px of the screen and sits 22 px above the middle; the home
+// page's tiles with their pictures; the confirmation's previews (the die in the air, figures
+// turning in, a crate with its contents); the card reveal; the crate's prize; the wait and the
+// error box. Frames go to build/frames/Sizes_ShopSceneDisplay.<test>_<width>[_<what>].png.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "board/field_names.h"
+#include "board/game_object.h"
+#include "board/official_field_list.h"
+#include "frontend/ui/tooltip.h"
+#include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
 #include "shell/save_data.h"
+#include "shop/crate_prize_rolls.h"
 #include "shop/currency_window.h"
+#include "shop/pet_graphics_stub.h"
+#include "shop/shop_catalogue.h"
+#include "shop/shop_item_preview.h"
+#include "shop/shop_preview_draw.h"
 #include "shop/shop_item_window_build.h"
 #include "shop/shop_purchase_grants.h"
 #include "shop/shop_scene.h"
@@ -32,6 +45,7 @@ protected:
         const SSize s = GetParam();
         Open(s.w, s.h);
         QZAFileOp().Mount(testsupport::GameDir() + "/data/shop.pak", "shop", false);
+        QZAFileOp().Mount(testsupport::GameDir() + "/data/animation.pak", "animation", false);
         Game_LoadLoginMenuAndShopSheets();
         Shop_LoadTexts();
         g_SaveData = SSaveData();
@@ -60,6 +74,14 @@ protected:
     }
     void TearDown() override
     {
+        Shop_CloseCrate();
+        g_CrateOpening = SCrateOpening();
+        Shop_ReleaseGraphics();
+        Shop_ReleasePreviewDrawing();
+        for (int n = 0; n <= kShopPreviewFigures; ++n)
+            g_ShopFigureCalls.clear(n);
+        g_ShopSteamResult = SShopSteamResult();
+        g_ShopDiceToss = SShopDiceToss();
         Shop_ReleaseItemWindow();
         g_ShopCurrencyWindow.reset();
         g_ShopItems.clear();
@@ -161,6 +183,240 @@ TEST_P(ShopSceneDisplay, ShopConfirmAndReveal)
     Shop_DrawScene();
     Capture("_flying");
     EXPECT_FALSE(Near(Rgb(3, 8), withPointer, 10)) << "no pointer while the card flies";
+}
+
+// The home page of a new save's catalogue: each tile's picture fills its window (no white left at
+// its middle, where the cell's backing is white) and the tiles of two and three units are 316 and
+// 484 px wide at the page's scale.
+TEST_P(ShopSceneDisplay, ShopHome)
+{
+    Shop_ReleaseItemWindow();
+    g_SaveData = SSaveData();
+    const uint8_t name[10] = {1, 2, 3, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50};
+    Game_StartNewSave(0, 100, name);
+    g_SaveData.Stars = 2500;
+    g_ShopItems.clear();
+    Shop_BuildItemImages();
+    Shop_BuildCatalogue();
+    Shop_BuildItemWindow();
+    Shop_DrawScene();
+    Capture();
+    CShopItemWindowItemView* view = g_ShopItemWindow->GetFocusedView();
+    const std::vector<SIntRect> cells = view->GetCellRects();
+    ASSERT_GE(cells.size(), 8u);
+    const CQZARow& row = view->GetPages()[0].GetRows()[0];
+    const float s = static_cast<CShopItemWindowItem*>(row.GetItems()[0])->GetScale();
+    std::vector<int> widths;
+    for (const SIntRect& c : cells) {
+        widths.push_back(c.right - c.left);
+        const int x = (c.left + c.right) / 2, y = c.top + int(71 * s);
+        EXPECT_FALSE(Near(Rgb(x, y), 0xFFFFFF, 6)) << "a tile with no picture at " << c.left << "," << c.top;
+    }
+    EXPECT_NE(std::find(widths.begin(), widths.end(), int(316 * s + 0.5f)), widths.end());
+    EXPECT_NE(std::find(widths.begin(), widths.end(), int(484 * s + 0.5f)), widths.end());
+    EXPECT_NE(std::find(widths.begin(), widths.end(), int(154 * s + 0.5f)), widths.end());
+}
+
+// The previews: the die in the air beside the mirrored avatar, a colour pack's four figures in
+// the middle of their turn (frame 5, mirrored at full width) and after it, and a crate with its
+// box of contents beside it.
+TEST_P(ShopSceneDisplay, ShopConfirmPreviews)
+{
+    const int W = GetParam().w, H = GetParam().h, cx = W / 2, cy = H / 2;
+    g_ShopState = SHOP_STATE_CONFIRMING;
+    g_ShopSelectedIndex = 0; // dice 1000
+    Shop_StartDiceToss();
+    g_ShopDiceToss.active = true;
+    g_ShopDiceToss.y = 40;
+    g_ShopStateFrames = 30;
+    Shop_DrawScene();
+    Capture("_dice");
+    // The die, 40 px up from its floor: inside (cx - 112, cy - 2)-(cx - 48, cy + 62).
+    EXPECT_GT(Differing(cx - 104, cy + 6, cx - 56, cy + 54, Rgb(cx - 80, cy - 100), 24), 400);
+
+    SShopItem pack = g_ShopItems[0];
+    pack.id = 3000;
+    pack.categories = {SHOP_CATEGORY_MISC};
+    g_ShopItems.push_back(pack);
+    g_ShopSelectedIndex = int32_t(g_ShopItems.size()) - 1;
+    Shop_ShowItemPreview(3000);
+    const uint32_t banner = 0xFFCF8A;
+    for (int frames : {5, 40}) {
+        g_ShopStateFrames = frames;
+        Shop_DrawScene();
+        Capture(frames == 5 ? "_looks_turning" : "_looks");
+        // Figure n stands at x = cx - 184 + 120 (n - 1), over the banner's upper part.
+        for (int n = 0; n < 4; ++n)
+            EXPECT_GT(Differing(cx - 184 + 120 * n - 30, cy - 110, cx - 184 + 120 * n + 30, cy - 30, banner, 30), 200)
+                << "figure " << n + 1 << " at frame " << frames;
+    }
+
+    pack.id = 7000;
+    g_ShopItems.push_back(pack);
+    g_ShopSelectedIndex = int32_t(g_ShopItems.size()) - 1;
+    Shop_ShowItemPreview(7000);
+    // The box shows once its delay is over.
+    uint64_t (*clock)() = g_TooltipClock;
+    g_TooltipClock = [] { return uint64_t(1) << 40; };
+    g_ShopStateFrames = 40;
+    Shop_DrawScene();
+    Capture("_crate");
+    g_TooltipClock = clock;
+    // The crate's first frame: its box around (cx + 25, cy - 46); the contents box right of it.
+    EXPECT_GT(Differing(cx - 20, cy - 90, cx + 60, cy - 10, banner, 30), 2000);
+    ASSERT_NE(g_ShopCrateTooltip, nullptr);
+    const SIntRect tip = g_ShopCrateTooltip->GetPlacedRect();
+    EXPECT_GE(tip.left, cx + 125 - 1);
+    EXPECT_GT(tip.bottom - tip.top, 60);
+}
+
+// The crate's prize: the avatar, the burst box and 20 vorns in digits; then the wait for the
+// inventory with its nine dots, and the error box with its OK button.
+TEST_P(ShopSceneDisplay, ShopCrateWaitAndError)
+{
+    const int W = GetParam().w, H = GetParam().h, cx = W / 2, cy = H / 2;
+    Shop_LoadCrateFrames(0);
+    g_CrateOpening = SCrateOpening();
+    g_CrateOpening.active = true;
+    g_CrateOpening.phase = 200;
+    g_CrateOpening.frame = 76;
+    g_CrateOpening.prizeType = CRATE_PRIZE_VORNS;
+    g_CrateLastPrize = 20;
+    g_ShopState = SHOP_STATE_CRATE_OPENED;
+    Shop_DrawScene();
+    Capture("_crate");
+    const uint32_t banner = 0xFFCF8A;
+    // The opened box in (cx - 56, cy - 356)-(cx + 456, cy + 156): its body around (cx + 200, cy + 30).
+    EXPECT_GT(Differing(cx + 150, cy - 10, cx + 250, cy + 70, banner, 30), 3000);
+    // The amount in digits over the box's middle: "20", right-aligned from cx + 29, rows cy - 33 to
+    // cy - 1.
+    EXPECT_GT(Differing(cx - 29, cy - 33, cx + 29, cy - 1, Rgb(cx - 29, cy - 40), 30), 300);
+
+    g_CrateOpening = SCrateOpening();
+    g_ShopState = SHOP_STATE_WAITING;
+    g_ShopSelectedIndex = 0;
+    g_ShopSteamResult = SShopSteamResult();
+    Shop_DrawScene();
+    Capture("_wait");
+    const uint32_t box = Rgb(cx - 160, cy - 40);
+    int dots = 0;
+    for (int k = -4; k <= 4; ++k)
+        dots += !Near(Rgb(cx + 25 * k, cy), box, 30);
+    EXPECT_EQ(dots, 9);
+    EXPECT_TRUE(Near(Rgb(cx + 12, cy), box, 30)) << "the box between the dots";
+
+    // A pet's wait: its pink banner behind the box, the pet standing 256 x 256 scaled 1.5 with its
+    // pivot at (179.2, 256) on (cx, cy + 110); a floating pet keeps its height (the shown pet's own
+    // flag decides).
+    SShopItem pet = g_ShopItems[0];
+    pet.id = 5301;
+    g_ShopItems.push_back(pet);
+    g_ShopSelectedIndex = int32_t(g_ShopItems.size()) - 1;
+    g_ShopStateFrames = 0;
+    g_PetPreviewCount = 0;
+    Shop_DrawScene();
+    Capture("_pet");
+    EXPECT_TRUE(Near(Rgb(8, cy - 60), 0xFFB7D4, 8)) << std::hex << Rgb(8, cy - 60);
+    EXPECT_EQ(g_PetPreviewCount, 1);
+    EXPECT_EQ(g_LastPetPreview.petId, 2);
+    EXPECT_EQ(g_LastPetPreview.destination.x0, int(float(cx) - 268.8f));
+    EXPECT_EQ(g_LastPetPreview.destination.x1, int(float(cx) + 115.2f));
+    EXPECT_EQ(g_LastPetPreview.destination.y1, cy + 110);
+    g_FloatingPets = {2};
+    g_ShopStateFrames = 16; // t = 1.6: 3 sin t rounds to 2
+    Shop_DrawScene();
+    EXPECT_EQ(g_LastPetPreview.destination.y1, cy + 112);
+    EXPECT_EQ(g_LastPetPreview.destination.y1 - g_LastPetPreview.destination.y0, 384);
+    g_FloatingPets.clear();
+    g_ShopSelectedIndex = 0;
+
+    g_ShopSteamResult.arrived = true;
+    g_ShopSteamResult.succeeded = false;
+    Shop_DrawScene();
+    Capture("_error");
+    EXPECT_TRUE(Near(Rgb(cx - 150, cy), Rgb(cx - 150, cy - 40), 30)) << "the error box";
+    const SPixel ok = At(cx - 50, cy + 190);
+    EXPECT_GT(int(ok.g), int(ok.r) + 15) << "its green OK button";
+    EXPECT_FALSE(Near(Rgb(cx - 150, cy - 40), Rgb(cx - 150, cy - 70), 30)) << "the box's top edge";
+}
+
+// Cells of items that show a unit (hair colours): the unit's head in the picture window, not the
+// window's white.
+TEST_P(ShopSceneDisplay, ShopFigureCells)
+{
+    Shop_ReleaseItemWindow();
+    Shop_BuildItemImages();
+    g_ShopItems.resize(2);
+    for (int k = 0; k < 2; ++k) {
+        SShopItem& item = g_ShopItems[size_t(k)];
+        item = SShopItem();
+        item.id = 7100 + k;
+        item.categories = {SHOP_CATEGORY_CHARACTERS};
+        item.unlocked = true;
+        item.stock = 1;
+        item.currency = 1;
+        item.price = 75;
+        item.image = &g_ShopItemImages[item.id];
+    }
+    ASSERT_EQ(g_ShopItems[0].image->kind, 1);
+    Shop_BuildItemWindow();
+    g_ShopItemWindow->GetHeader()->SelectTab(SHOP_CATEGORY_CHARACTERS);
+    Shop_DrawScene();
+    Capture();
+    const std::vector<SIntRect> cells = g_ShopItemWindow->GetFocusedView()->GetCellRects();
+    ASSERT_EQ(cells.size(), 2u);
+    for (const SIntRect& c : cells) {
+        const int h = c.bottom - c.top;
+        EXPECT_GT(Differing(c.left + (c.right - c.left) / 4, c.top + h / 10, c.right - (c.right - c.left) / 4,
+                            c.top + h * 7 / 10, 0xFFFFFF, 12),
+                  200)
+            << c.left;
+    }
+}
+
+// A field's confirmation: the field in 3-D across the middle of the screen, its panels on it.
+TEST_P(ShopSceneDisplay, ShopField)
+{
+    const int W = GetParam().w, H = GetParam().h, cy = H / 2;
+    QZAFileOp files;
+    const std::string data = testsupport::GameDir() + "/data/";
+    for (const auto& [archive, point] :
+         {std::pair{"fields.pak", "officialfieldtextures"}, std::pair{"field.pak", "field"}})
+        files.Mount(data + archive, point, false);
+    Eng_LoadVertexShaders();
+    Eng_SetAmbientLight(1.0f);
+    Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
+    SVector3 down = Board_Vector(0.0f, -1.0f, 0.0f);
+    Eng_SetLightDirection(0, down);
+    Board_LoadFieldNameTable();
+    Board_LoadFieldEventTable();
+    Board_CreateFieldList();
+    Game_LoadPanelAndHomeMarkTextures();
+    SShopItem field = g_ShopItems[0];
+    field.id = 200;
+    field.categories = {SHOP_CATEGORY_FIELDS};
+    g_ShopItems.push_back(field);
+    g_ShopState = SHOP_STATE_CONFIRMING;
+    g_ShopStateFrames = 30;
+    g_ShopSelectedIndex = 4; // a card: no preview in the strip
+    Shop_DrawScene();
+    Capture("_card");
+    std::vector<uint32_t> without;
+    for (int y = cy - H / 6; y < cy + H / 6; y += 4)
+        for (int x = 0; x < W; x += 4)
+            without.push_back(Rgb(x, y));
+    g_ShopSelectedIndex = int32_t(g_ShopItems.size()) - 1;
+    Shop_DrawScene();
+    Capture();
+    size_t k = 0, changed = 0;
+    for (int y = cy - H / 6; y < cy + H / 6; y += 4)
+        for (int x = 0; x < W; x += 4)
+            changed += !Near(Rgb(x, y), without[k++], 24);
+    EXPECT_GT(changed, without.size() / 4) << changed << " of " << without.size();
+    Board_ReleaseFieldList();
+    Game_ReleasePanelTextures();
+    Game_ReleaseHomeMarks();
+    Eng_ReleaseResourceList(&g_VertexShaderList);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopSceneDisplay, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),

@@ -1,3 +1,0 @@
-#include "profile/gallery_texts_stub.h"
-
-void Profile_LoadGalleryTexts() {}
