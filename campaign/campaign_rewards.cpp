@@ -10,7 +10,7 @@
 #include "shell/owned_items_stub.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shop/item_drop_stub.h"
+#include "shop/inventory/steam_inventory.h"
 #include "shop/pet_graphics_stub.h"
 
 namespace {
@@ -23,10 +23,10 @@ constexpr size_t kMainStages = 29;
 
 int32_t TriggerDrop(int32_t dropList)
 {
-    return Shop_TriggerItemDrop(Shop_GetSteamInventory(), dropList,
-                                [](int32_t result, int32_t handle, const std::vector<SInventoryItem>& items) {
-                                    Story_OnCampaignItemDrop(result, handle, items);
-                                });
+    return Shop_GetSteamInventory().TriggerItemDrop(
+        dropList, [](int32_t result, CInventoryHandle request, const std::vector<CInventoryItem>& items) {
+            Story_OnCampaignItemDrop(result, request.resultHandle, items);
+        });
 }
 
 void WriteSave()
@@ -139,7 +139,7 @@ void Story_GrantCampaignRewards()
         s_Services.writeSave();
 }
 
-void Story_OnCampaignItemDrop(int32_t result, int32_t handle, const std::vector<SInventoryItem>& items)
+void Story_OnCampaignItemDrop(int32_t result, int32_t handle, const std::vector<CInventoryItem>& items)
 {
     auto& pending = g_CampaignRewardRequests;
     const auto from = std::remove(pending.begin(), pending.end(), handle);
@@ -150,7 +150,7 @@ void Story_OnCampaignItemDrop(int32_t result, int32_t handle, const std::vector<
     pending.erase(from, pending.end());
     if (result != 1)
         return;
-    for (const SInventoryItem& item : items) {
+    for (const CInventoryItem& item : items) {
         if (item.definition != kCampaignPetItem) {
             Eng_DebugLog("Campaign select: the item drop made item %d, not the pet\n", item.definition);
             continue;

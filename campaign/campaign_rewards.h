@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-struct SInventoryItem;
+struct CInventoryItem;
 
 struct SCampaignRewardServices {
     bool (*isPetOwned)(int32_t petId) = nullptr;

@@ -139,5 +139,5 @@ bool Story_GetClearMedalCell(uint8_t mark, int& left, int& top);
 
 // The rewards the progress has earned, once per visit; the item drop's answer.
 void Story_GrantCampaignRewards();
-struct SInventoryItem;
-void Story_OnCampaignItemDrop(int32_t result, int32_t handle, const std::vector<SInventoryItem>& items);
+struct CInventoryItem;
+void Story_OnCampaignItemDrop(int32_t result, int32_t handle, const std::vector<CInventoryItem>& items);

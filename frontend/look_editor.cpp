@@ -24,7 +24,7 @@
 #include "shell/unit_availability.h"
 #include "shell/owned_items_stub.h"
 #include "shop/pet_graphics_stub.h"
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

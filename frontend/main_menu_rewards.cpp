@@ -19,6 +19,7 @@
 #include "database/pet_table_stub.h"
 #include "shell/owned_items_stub.h"
 #include "shop/pet_inventory_stub.h"
+#include "shop/pet_table_stub.h"
 #include "sound/effect_table.h"
 
 std::vector<int32_t> g_StoryNoticeQueue;
@@ -199,17 +200,17 @@ void RunStoryNotice(int32_t code)
 void RunInventoryUpkeep()
 {
     CSteamInventory& inventory = Shop_GetSteamInventory();
-    Shop_ConsumeDuplicateItems();
-    inventory.CheckAvailable();
-    inventory.RefreshItems(nullptr);
-    inventory.ConsolidateItemStacks();
+    Shop_RemoveDuplicateEventPetStacks();
+    inventory.UpdateAvailability();
+    inventory.RefreshItems();
+    inventory.ConsolidatePetStacks();
     inventory.ConsolidatePartyItemStacks();
     inventory.ConsolidateCurrencyStacks();
     Shop_RefreshPets();
     Shop_ValidateSelectedPets();
     Shop_ReleasePetGraphics(0);
     inventory.AddPromoItem(930006, Menu_OnPromoItemGranted);
-    inventory.AddPromoItem(12010, nullptr);
+    inventory.AddPromoItem(12010);
 }
 
 } // namespace
@@ -255,12 +256,12 @@ void Menu_RunMainMenuEntryUpkeep()
     RunStoryNotice(code);
 }
 
-void Menu_OnPromoItemGranted(int32_t, uint64_t, const std::vector<SInventoryItem>& granted)
+void Menu_OnPromoItemGranted(int32_t result, CInventoryHandle, const std::vector<CInventoryItem>& granted)
 {
-    if (granted.empty() || granted.front().quantity == 0)
+    if (result != 1 || granted.empty() || granted.front().quantity == 0)
         return;
     std::set<uint64_t> kept;
-    for (const SInventoryItem& g : granted)
+    for (const CInventoryItem& g : granted)
         if (g.definition == kPromoDefinition)
             kept.insert(g.instanceId);
     if (kept.empty())
@@ -269,9 +270,9 @@ void Menu_OnPromoItemGranted(int32_t, uint64_t, const std::vector<SInventoryItem
     const uint64_t newest = *kept.rbegin();
     CSteamInventory& inventory = Shop_GetSteamInventory();
     std::set<uint64_t> consumed;
-    for (const SInventoryItem& owned : inventory.GetOwnedInstances(kPromoDefinition))
+    for (const CInventoryItem& owned : inventory.GetStacks(kPromoDefinition))
         if (owned.instanceId != newest && consumed.insert(owned.instanceId).second)
-            inventory.RequestConsume(owned.definition, owned.quantity, owned.instanceId);
+            inventory.ConsumeStack(owned);
 }
 
 void Menu_CheckMainMenuRewards()

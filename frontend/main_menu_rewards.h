@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 
 // The story notice codes waiting for the next entry of the main menu; only the first is read.
 extern std::vector<int32_t> g_StoryNoticeQueue;
@@ -18,9 +18,9 @@ void Menu_PushStoryNotice(int32_t code);
 void Menu_RunMainMenuEntryUpkeep();
 // The reward checks, once per visit.
 void Menu_CheckMainMenuRewards();
-// The listener of the promo request for definition 930006: after a new definition-15000 item, the
-// older owned instances of that definition are consumed, each once.
-void Menu_OnPromoItemGranted(int32_t result, uint64_t handle, const std::vector<SInventoryItem>& granted);
+// The callback of the promo request for definition 930006: after a new definition-15000 item, every
+// other listed stack of that definition is consumed whole, each once.
+void Menu_OnPromoItemGranted(int32_t result, CInventoryHandle request, const std::vector<CInventoryItem>& granted);
 
 // The save's field unlock marks (fields 11..30), and the mark of the community hat grant.
 bool Menu_IsFieldUnlocked(int32_t field);

@@ -16,6 +16,7 @@
 #include "online/record_looks.h"
 #include "online/room_settings_block.h"
 #include "shell/board_piece_textures.h"
+#include "shell/owned_dice_marks.h"
 #include "shell/unit_availability.h"
 
 namespace {
@@ -218,6 +219,9 @@ SGameSetupBlock Net_BuildGameSetup(bool randomField, const int16_t (&roomEvents)
     return Net_WriteGameSetup(s);
 }
 
+static_assert(kMaxDiceSkinId == kDiceSkinCount - 1 && kMaxHomeMarkId == kHomeMarkIds - 1,
+              "the clamps of a peer's set-up are the board's pictures");
+
 void Net_RepairGameSetupEntry(SGameSetupEntry& e, int seat, int32_t gameMode)
 {
     if (!Game_IsValidUnitId(e.unitId, true)) {
@@ -225,8 +229,12 @@ void Net_RepairGameSetupEntry(SGameSetupEntry& e, int seat, int32_t gameMode)
         e.unitId = 100;
     }
     Net_RepairUnitLooks(e.unitId, e.looks);
-    e.diceSkin = Bounded(e.diceSkin, 0, kDiceSkinCount - 1, 0, "dice");
-    e.homeMark = Bounded(e.homeMark, 0, kHomeMarkIds - 1, 0, "home mark");
+    // A peer's cosmetic ids are clamped by the owned lists' own rules; nothing is granted.
+    const int32_t dice = e.diceSkin, mark = e.homeMark;
+    if (!Shop_ClampDiceId(e.diceSkin))
+        Eng_DebugLog("Game setup: dice %d taken as 0.\n", int(dice));
+    if (!Shop_ClampHomeMarkId(e.homeMark))
+        Eng_DebugLog("Game setup: home mark %d taken as 0.\n", int(mark));
     for (int32_t& card : e.deck)
         if (!Db_FindCard(card)) {
             Eng_DebugLog("Game setup: card %d taken as %d.\n", int(card), int(kFallbackDeckCard));

@@ -948,6 +948,8 @@ bool Game_ReadSaveFile(SSaveFileSlots& out)
             Shop_AddDice({3, Shop_GetDiceCheckByte(3), 0});
     }
     Shop_SortDiceList();
+    // The marks too, so that a stored list without the default mark still owns it.
+    Shop_SortHomeMarkList();
     out = parse.slots;
 
     // Version backups of an older file, before anything writes over it.

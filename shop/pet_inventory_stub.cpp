@@ -1,5 +1,3 @@
 #include "shop/pet_inventory_stub.h"
 
 void Shop_ReleasePetGraphics(int) {}
-
-void Shop_RefreshSteamInventory() {}

@@ -14,7 +14,7 @@
 #include "shell/community_flags.h"
 #include "shell/unit_availability.h"
 #include "shop/crate_prize_rolls.h"
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 
 std::vector<SShopItem> g_ShopItems;
 int32_t g_ShopPlayerLevel = 0;
@@ -55,7 +55,7 @@ bool OwnsUnitCard(int32_t id)
 
 int32_t InventoryCount(int32_t definition)
 {
-    return Shop_GetSteamInventory().GetItemCount(definition);
+    return int32_t(std::min<uint32_t>(Shop_GetSteamInventory().GetItemCount(definition), INT32_MAX));
 }
 
 void SetPetAvailability(SShopItem& item, int32_t guard, int32_t definition)

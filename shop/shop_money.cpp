@@ -4,7 +4,7 @@
 #include "online/steam/steam_services.h"
 #include "shell/seasonal_event_stub.h"
 #include "shop/shop_catalogue.h"
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 
 namespace {
 

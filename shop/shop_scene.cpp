@@ -43,6 +43,8 @@ uint64_t g_ShopRequestTick = 0;
 namespace {
 
 constexpr int32_t kMaxVorns = 999;
+// The event currency one exchanged pet costs in the inventory.
+constexpr uint32_t kShopPetExchangeCurrency = 200;
 constexpr int32_t kCurrencyPerVorn = 20;
 constexpr int32_t kCandiesPerVorn = 25;
 constexpr int32_t kBackIndex = 999;
@@ -219,17 +221,18 @@ bool StartPurchase(SShopItem& item)
             return true;
         }
         BeginWait();
-        inventory.ExchangeItems(definition, kShopEventCurrencyItem, [](int32_t result, const std::vector<SExchangedItem>& made) {
-            std::vector<SInventoryItem> items;
-            for (const SExchangedItem& m : made)
-                items.push_back({m.definition, m.quantity, 0});
-            Shop_OnInventoryResult(result, SHOP_REQUEST_EXCHANGE, items);
-        });
+        inventory.ExchangeItems(kShopEventCurrencyItem, kShopPetExchangeCurrency, definition, 1,
+                                [](int32_t result, CInventoryHandle, const std::vector<CInventoryItem>& made) {
+                                    Shop_OnInventoryResult(result, SHOP_REQUEST_EXCHANGE, made);
+                                });
         return true;
     }
     if (Shop_IsEventCurrencyItem(g_ShopSelectedIndex, false)) {
         BeginWait();
-        inventory.RequestConsume(kShopEventCurrencyItem, item.price, 0);
+        inventory.ConsumeItem(kShopEventCurrencyItem, uint32_t(std::max(item.price, 0)),
+                              [](int32_t result, CInventoryHandle, const std::vector<CInventoryItem>& items) {
+                                  Shop_OnInventoryResult(result, SHOP_REQUEST_CONSUME, items);
+                              });
         return true;
     }
     if (In(id, 5301, 5305) || In(id, 5387, 5391)) {
@@ -413,15 +416,19 @@ void ConvertRetiredCurrencies()
     if (Season_GetCurrentEventId() == 6)
         return;
     CSteamInventory& inventory = Shop_GetSteamInventory();
-    const int32_t held = inventory.GetItemCount(kShopEventCurrencyItem);
-    if (inventory.GetOwnedInstances(kShopEventCurrencyItem).size() != 1)
+    const int32_t held = int32_t(std::min<uint32_t>(inventory.GetItemCount(kShopEventCurrencyItem), 0xFFFF));
+    if (inventory.GetStackCount(kShopEventCurrencyItem) != 1)
         return;
     const int32_t room = (kMaxVorns - d.Vorns) * kCurrencyPerVorn;
     const int32_t amount = std::min(held - held % kCurrencyPerVorn, room);
     if (amount <= 0)
         return;
     g_ShopConvertedCurrency = amount;
-    inventory.RequestConsume(kShopEventCurrencyItem, amount, inventory.GetOwnedInstances(kShopEventCurrencyItem)[0].instanceId);
+    inventory.ConsumeItem(kShopEventCurrencyItem, uint32_t(amount),
+                          [](int32_t result, CInventoryHandle request, const std::vector<CInventoryItem>&) {
+                              const int32_t consumed = request.changes.empty() ? 0 : -request.changes[0].change;
+                              Shop_OnCurrencyConverted(result, request.itemDefinition, consumed);
+                          });
 }
 
 } // namespace
@@ -446,13 +453,13 @@ bool Shop_RequestPromoItem(int32_t definition)
     if (inventory.GetItemCount(definition) != 0)
         return false;
     BeginWait();
-    inventory.AddPromoItem(definition, [](int32_t result, uint64_t, const std::vector<SInventoryItem>& granted) {
+    inventory.AddPromoItem(definition, [](int32_t result, CInventoryHandle, const std::vector<CInventoryItem>& granted) {
         Shop_OnInventoryResult(result, SHOP_REQUEST_PROMO, granted);
     });
     return true;
 }
 
-void Shop_OnInventoryResult(int32_t result, int32_t requestKind, const std::vector<SInventoryItem>& items)
+void Shop_OnInventoryResult(int32_t result, int32_t requestKind, const std::vector<CInventoryItem>& items)
 {
     bool ok = result == 1;
     if (ok && requestKind == SHOP_REQUEST_PROMO)

@@ -8,7 +8,7 @@
 
 #include "shell/base/input_records.h"
 #include "shop/shop_purchase_grants.h"
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 
 struct SShopDiceToss {
     bool active = false;
@@ -65,5 +65,5 @@ bool Shop_RequestPromoItem(int32_t definition);
 // The inventory's answers: to a purchase request (result 1 is success; a grant needs an item
 // with a quantity), and to the scene start's exchange of event currency into vorns.
 enum EShopRequestKind : int32_t { SHOP_REQUEST_CONSUME = 0, SHOP_REQUEST_EXCHANGE = 1, SHOP_REQUEST_PROMO = 2 };
-void Shop_OnInventoryResult(int32_t result, int32_t requestKind, const std::vector<SInventoryItem>& items);
+void Shop_OnInventoryResult(int32_t result, int32_t requestKind, const std::vector<CInventoryItem>& items);
 void Shop_OnCurrencyConverted(int32_t result, int32_t definition, int32_t consumed);

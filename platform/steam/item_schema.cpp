@@ -1,116 +1,52 @@
 #include "platform/steam/item_schema.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nettle/sha2.h>
+
+#ifndef VESK_ITEM_SCHEMA_SHA256
+#define VESK_ITEM_SCHEMA_SHA256 ""
+#endif
 
 namespace {
 
-constexpr int32_t kArcadeToken = 10000;
-constexpr int32_t kEventCurrency = 10001;
-constexpr int32_t kBonusPoint = 10002;
-constexpr int32_t kDailyToken = 15000;
+constexpr size_t kMaxSchemaBytes = 4u << 20;
+constexpr size_t kMaxSchemaItems = 100000;
+constexpr size_t kMaxPrizesPerItem = 10000;
 
-int32_t PetGroup(int32_t pet)
+bool ReadNumber(std::istringstream& in, int64_t low, int64_t high, int64_t* value)
 {
-    return pet < 107 ? (pet - 1) / 6 : 18 + (pet - 107) / 6;
+    std::string word;
+    if (!(in >> word) || word.empty() || word.size() > 12)
+        return false;
+    char* end = nullptr;
+    const long long v = std::strtoll(word.c_str(), &end, 10);
+    if (*end != '\0' || v < low || v > high)
+        return false;
+    *value = v;
+    return true;
 }
 
-SItemDef Plain(int32_t definition)
-{
-    SItemDef d;
-    d.definition = definition;
-    return d;
-}
+std::string s_Path;
+bool s_Read = false;
+bool s_Loaded = false;
+std::string s_Problem;
+SItemSchema s_Schema;
 
-SItemDef Promo(int32_t definition, int32_t rule)
+std::string ProgramFolder()
 {
-    SItemDef d = Plain(definition);
-    d.promo = rule;
-    return d;
-}
-
-SItemRecipe Recipe(int32_t definition, uint32_t quantity)
-{
-    return SItemRecipe{{SItemInput{definition, quantity, -1}}};
-}
-
-SItemSchema BuildSchema()
-{
-    SItemSchema s;
-    auto& items = s.items;
-    // Pets 1..232, grouped by six colours of one pet.
-    for (int32_t pet = 1; pet <= 232; ++pet) {
-        SItemDef d = Plain(pet);
-        d.petGroup = PetGroup(pet);
-        items.push_back(d);
-    }
-    // Pets 8000..8041: some are promotions of the shop and the events, five are bought with the
-    // event currency, the first one comes from the campaign's item drop.
-    for (int32_t def = 8000; def <= 8041; ++def) {
-        bool promo = (def >= 8001 && def <= 8005) || (def >= 8013 && def <= 8017) ||
-                     def == 8012 || def == 8018 || def == 8024 || def == 8030 || def == 8036;
-        SItemDef d = Promo(def, promo ? ItemPromoOnce : ItemPromoNone);
-        if (def >= 8007 && def <= 8011)
-            d.recipes.push_back(Recipe(kEventCurrency, 200));
-        items.push_back(d);
-    }
-    for (int32_t def : {kArcadeToken, kEventCurrency, kBonusPoint, 11000, 11001, 11002, 11003,
-                        11004, 11020, 11021, 11030, 11040})
-        items.push_back(Plain(def));
-    // Results: one daily token becomes one reward.
-    SItemDef reward = Plain(12000);
-    reward.recipes.push_back(Recipe(kDailyToken, 1));
-    items.push_back(reward);
-    // Placement rewards of the winter event: its currency, by place.
-    const uint16_t placeAmounts[] = {40, 37, 36, 35};
-    for (int32_t i = 0; i < 4; ++i) {
-        SItemDef d = Promo(12001 + i, ItemPromoRepeat);
-        d.kind = ItemKindGenerator;
-        d.prizes.push_back({kEventCurrency, placeAmounts[i], 1});
-        items.push_back(d);
-    }
-    items.push_back(Promo(12010, ItemPromoOnce));
-    // The arcade's play: any pet, or a party item about half of the time.
-    SItemDef play = Plain(13011);
-    play.kind = ItemKindGenerator;
-    play.recipes.push_back(Recipe(kArcadeToken, 3));
-    for (int32_t pet = 1; pet <= 232; ++pet)
-        play.prizes.push_back({pet, 1, 2});
-    for (int32_t party : {11001, 11002, 11003, 11004, 11020, 11021, 11030, 11040})
-        play.prizes.push_back({party, 1, 58});
-    items.push_back(play);
-    // The arcade's bonus: always a pet.
-    SItemDef bonus = Plain(13012);
-    bonus.kind = ItemKindGenerator;
-    bonus.recipes.push_back(Recipe(kBonusPoint, 10));
-    for (int32_t pet = 1; pet <= 232; ++pet)
-        bonus.prizes.push_back({pet, 1, 1});
-    items.push_back(bonus);
-    // Colour generators: two of one pet make another colour of it, one not owned yet if any.
-    for (int32_t group = 0; group <= 38; ++group) {
-        SItemDef d = Plain(14000 + group);
-        d.kind = ItemKindGenerator;
-        d.prizesNotOwnedFirst = true;
-        d.recipes.push_back(SItemRecipe{{SItemInput{0, 2, group}}});
-        for (int32_t pet = 1; pet <= 232; ++pet)
-            if (PetGroup(pet) == group)
-                d.prizes.push_back({pet, 1, 1});
-        items.push_back(d);
-    }
-    items.push_back(Plain(kDailyToken));
-    // The campaign's item drop: the first pet, to a user who lacks it.
-    SItemDef drop = Plain(913017);
-    drop.kind = ItemKindDropList;
-    drop.prizes.push_back({8000, 1, 1});
-    items.push_back(drop);
-    // The daily promotion: one daily token a day.
-    SItemDef daily = Promo(930006, ItemPromoRepeat);
-    daily.kind = ItemKindGenerator;
-    daily.intervalSeconds = 24 * 60 * 60;
-    daily.prizes.push_back({kDailyToken, 1, 1});
-    items.push_back(daily);
-    std::sort(items.begin(), items.end(),
-              [](const SItemDef& a, const SItemDef& b) { return a.definition < b.definition; });
-    return s;
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n <= 0)
+        return ".";
+    return std::filesystem::path(std::string(buffer, size_t(n))).parent_path().string();
 }
 
 } // namespace
@@ -122,8 +58,236 @@ const SItemDef* SItemSchema::Find(int32_t definition) const
     return it != items.end() && it->definition == definition ? &*it : nullptr;
 }
 
+bool Steam_ParseItemSchema(const std::string& text, SItemSchema* schema, std::string* error)
+{
+    auto fail = [error](size_t line, const std::string& why) {
+        if (error)
+            *error = "line " + std::to_string(line) + ": " + why;
+        return false;
+    };
+    if (text.size() > kMaxSchemaBytes)
+        return fail(0, "too large");
+    std::vector<SItemDef> items;
+    auto find = [&items](int64_t definition) -> SItemDef* {
+        for (SItemDef& d : items)
+            if (d.definition == definition)
+                return &d;
+        return nullptr;
+    };
+    std::istringstream lines(text);
+    std::string raw;
+    size_t lineNo = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        const size_t hash = raw.find('#');
+        if (hash != std::string::npos)
+            raw.resize(hash);
+        std::istringstream in(raw);
+        std::string keyword;
+        if (!(in >> keyword))
+            continue;
+        int64_t def = 0;
+        if (!ReadNumber(in, 1, INT32_MAX, &def))
+            return fail(lineNo, "no item definition");
+        if (keyword == "item" || keyword == "generator" || keyword == "droplist") {
+            if (find(def))
+                return fail(lineNo, "item declared twice");
+            if (items.size() >= kMaxSchemaItems)
+                return fail(lineNo, "too many items");
+            SItemDef d;
+            d.definition = int32_t(def);
+            d.kind = keyword == "item" ? ItemKindPlain : keyword == "generator" ? ItemKindGenerator : ItemKindDropList;
+            std::string word;
+            if (keyword == "droplist") {
+                int64_t interval = 0;
+                if (!ReadNumber(in, 0, UINT32_MAX, &interval))
+                    return fail(lineNo, "no drop interval");
+                d.intervalSeconds = uint32_t(interval);
+            } else if (keyword == "item" && (in >> word)) {
+                int64_t group = 0;
+                if (word != "group" || !ReadNumber(in, 0, INT32_MAX, &group))
+                    return fail(lineNo, "expected group G");
+                d.petGroup = int32_t(group);
+            }
+            items.push_back(std::move(d));
+        } else {
+            SItemDef* d = find(def);
+            if (!d)
+                return fail(lineNo, "rule for an item not declared");
+            if (keyword == "promo") {
+                std::string rule;
+                in >> rule;
+                int64_t seconds = 0;
+                if (rule == "once") {
+                    d->promo = ItemPromoOnce;
+                } else if (rule == "every" && ReadNumber(in, 0, UINT32_MAX, &seconds)) {
+                    d->promo = ItemPromoRepeat;
+                    d->intervalSeconds = uint32_t(seconds);
+                } else {
+                    return fail(lineNo, "expected once or every SECONDS");
+                }
+            } else if (keyword == "makes") {
+                int64_t quantity = 0;
+                if (!ReadNumber(in, 1, 0xFFFF, &quantity))
+                    return fail(lineNo, "quantity out of 1..65535");
+                d->quantity = uint16_t(quantity);
+            } else if (keyword == "recipe") {
+                int64_t quantity = 0, input = 0;
+                if (!ReadNumber(in, 1, 0xFFFF, &quantity))
+                    return fail(lineNo, "quantity out of 1..65535");
+                std::string word;
+                std::istringstream::pos_type at = in.tellg();
+                if ((in >> word) && word == "group") {
+                    if (!ReadNumber(in, 0, INT32_MAX, &input))
+                        return fail(lineNo, "expected group G");
+                    d->recipes.push_back(SItemRecipe{{SItemInput{0, uint32_t(quantity), int32_t(input)}}});
+                } else {
+                    in.clear();
+                    in.seekg(at);
+                    if (!ReadNumber(in, 1, INT32_MAX, &input))
+                        return fail(lineNo, "expected an input definition");
+                    d->recipes.push_back(SItemRecipe{{SItemInput{int32_t(input), uint32_t(quantity), -1}}});
+                }
+            } else if (keyword == "prize") {
+                int64_t prize = 0, quantity = 0, weight = 0;
+                if (!ReadNumber(in, 1, INT32_MAX, &prize) || !ReadNumber(in, 1, 0xFFFF, &quantity) ||
+                    !ReadNumber(in, 1, UINT32_MAX, &weight))
+                    return fail(lineNo, "expected PRIZE QUANTITY WEIGHT (weight at least 1)");
+                if (d->kind == ItemKindPlain)
+                    return fail(lineNo, "a plain item has no prizes");
+                if (d->prizes.size() >= kMaxPrizesPerItem)
+                    return fail(lineNo, "too many prizes");
+                d->prizes.push_back({int32_t(prize), uint16_t(quantity), uint32_t(weight)});
+            } else if (keyword == "notownedfirst") {
+                d->prizesNotOwnedFirst = true;
+            } else {
+                return fail(lineNo, "unknown keyword " + keyword.substr(0, 32));
+            }
+        }
+        std::string rest;
+        if (in >> rest)
+            return fail(lineNo, "unexpected " + rest.substr(0, 32));
+    }
+    // What the schema can make: every prize an item, nothing at or above the hidden definitions,
+    // no generator without prizes, no prize that is itself a generator (a draw ends in one step).
+    for (const SItemDef& d : items) {
+        const bool drawn = d.kind == ItemKindGenerator || d.kind == ItemKindDropList;
+        if (drawn && d.prizes.empty())
+            return fail(0, "item " + std::to_string(d.definition) + " has no prizes");
+        if (!drawn && d.definition >= kItemSchemaHiddenDefinitions && (d.promo != ItemPromoNone || !d.recipes.empty()))
+            return fail(0, "item " + std::to_string(d.definition) + " would be made at or above 900000");
+        if (!drawn && d.definition >= kItemSchemaHiddenDefinitions)
+            return fail(0, "item " + std::to_string(d.definition) + " is at or above 900000");
+        for (const SItemPrize& p : d.prizes) {
+            SItemDef* prize = find(p.definition);
+            if (!prize)
+                return fail(0, "prize " + std::to_string(p.definition) + " is no item");
+            if (p.definition >= kItemSchemaHiddenDefinitions)
+                return fail(0, "prize " + std::to_string(p.definition) + " is at or above 900000");
+            if (prize->kind != ItemKindPlain)
+                return fail(0, "prize " + std::to_string(p.definition) + " is drawn itself");
+        }
+        for (const SItemRecipe& r : d.recipes)
+            for (const SItemInput& i : r.inputs)
+                if (i.anyOfGroup < 0 && !find(i.definition))
+                    return fail(0, "recipe input " + std::to_string(i.definition) + " is no item");
+        if (d.kind == ItemKindDropList && (d.promo != ItemPromoNone || !d.recipes.empty()))
+            return fail(0, "drop list " + std::to_string(d.definition) + " is only dropped");
+    }
+    std::sort(items.begin(), items.end(), [](const SItemDef& a, const SItemDef& b) { return a.definition < b.definition; });
+    if (schema)
+        schema->items = std::move(items);
+    return true;
+}
+
+std::string Steam_Sha256Hex(const std::string& bytes)
+{
+    sha256_ctx ctx;
+    sha256_init(&ctx);
+    sha256_update(&ctx, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
+    uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&ctx, SHA256_DIGEST_SIZE, digest);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : digest) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+const char* Steam_BuiltItemSchemaDigest()
+{
+    return VESK_ITEM_SCHEMA_SHA256;
+}
+
+void Steam_SetItemSchemaPath(const std::string& path)
+{
+    s_Path = path;
+    s_Read = false;
+}
+
+std::string Steam_ItemSchemaPath()
+{
+    if (!s_Path.empty())
+        return s_Path;
+    const std::filesystem::path folder = ProgramFolder();
+    const std::filesystem::path own = folder / kItemSchemaFileName;
+    std::error_code ec;
+    if (std::filesystem::exists(own, ec))
+        return own.string();
+    // A program of the build (a test, a benchmark) finds the build's program folder above it.
+    std::filesystem::path above = folder;
+    for (int up = 0; up < 3 && above.has_parent_path(); ++up) {
+        above = above.parent_path();
+        const std::filesystem::path built = above / "game" / kItemSchemaFileName;
+        if (std::filesystem::exists(built, ec))
+            return built.string();
+    }
+    return own.string();
+}
+
 const SItemSchema& Steam_GetItemSchema()
 {
-    static const SItemSchema schema = BuildSchema();
-    return schema;
+    if (s_Read)
+        return s_Schema;
+    s_Read = true;
+    s_Loaded = false;
+    s_Schema = SItemSchema();
+    const std::string path = Steam_ItemSchemaPath();
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (file)
+        bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    std::string error;
+    if (!file) {
+        s_Problem = "the item schema " + path + " cannot be read";
+    } else if (Steam_Sha256Hex(text) != Steam_BuiltItemSchemaDigest()) {
+        s_Problem = "the item schema " + path + " is not the one this program was built with";
+    } else if (!Steam_ParseItemSchema(text, &s_Schema, &error)) {
+        s_Schema = SItemSchema();
+        s_Problem = "the item schema " + path + " is damaged (" + error + ")";
+    } else {
+        s_Problem.clear();
+        s_Loaded = true;
+    }
+    return s_Schema;
+}
+
+bool Steam_IsItemSchemaLoaded()
+{
+    Steam_GetItemSchema();
+    return s_Loaded;
+}
+
+const std::string& Steam_ItemSchemaProblem()
+{
+    Steam_GetItemSchema();
+    return s_Problem;
+}
+
+void Steam_ReloadItemSchema()
+{
+    s_Read = false;
 }

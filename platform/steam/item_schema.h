@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct SItemPrize {
@@ -56,5 +57,30 @@ struct SItemSchema {
     const SItemDef* Find(int32_t definition) const;
 };
 
-// The schema of this game's items (built once).
+// Nothing at or above this definition is ever made.
+constexpr int32_t kItemSchemaHiddenDefinitions = 900000;
+// The schema file of the program folder, made by the data kit.
+constexpr const char* kItemSchemaFileName = "data/item_schema.txt";
+
+// Reads the schema's text table (outside input: any text is refused or read, never a crash).
+// Refused, with the line and the reason in `error`: an unknown keyword, a number out of range, a
+// rule for an item not declared, a recipe or prize naming an unknown item, anything made at or
+// above 900000, a generator or drop list without prizes or with a prize of weight 0.
+bool Steam_ParseItemSchema(const std::string& text, SItemSchema* schema, std::string* error);
+// The SHA-256 of the schema this program was built with, in lower-case hex.
+const char* Steam_BuiltItemSchemaDigest();
+std::string Steam_Sha256Hex(const std::string& bytes);
+
+// Where the schema is read from; by default the program folder's data/item_schema.txt (for a
+// program built beside the program folder, such as the tests, the build's game/ folder).
+void Steam_SetItemSchemaPath(const std::string& path);
+std::string Steam_ItemSchemaPath();
+// The schema of this game's items, read and checked once. When the file is missing, damaged or
+// not the one the program was built with, the schema is empty and Steam_IsItemSchemaLoaded false
+// (logged once): the inventory then refuses every request.
 const SItemSchema& Steam_GetItemSchema();
+bool Steam_IsItemSchemaLoaded();
+// Why the schema was refused; empty while it is loaded.
+const std::string& Steam_ItemSchemaProblem();
+// Tests: read the file again at the next use.
+void Steam_ReloadItemSchema();

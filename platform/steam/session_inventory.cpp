@@ -9,6 +9,35 @@ namespace {
 constexpr uint32_t kMaxStackQuantity = 0xFFFF;
 constexpr size_t kMaxPendingResults = 4096;
 
+// Our rules beside the schema (docs/platform_steam.md).
+constexpr int32_t kArcadePlay = 13011;
+constexpr int32_t kBonusPoint = 10002;
+constexpr int32_t kFirstEventPet = 8000;
+constexpr int32_t kSecondEventPet = 8012;
+// The winter event's placement rewards: together at most four a day, kept as the times of the
+// last four grants under these keys of the grant record.
+constexpr int32_t kFirstPlacementReward = 12001, kLastPlacementReward = 12004;
+constexpr int32_t kPlacementGrantKeys[] = {-1, -2, -3, -4};
+constexpr uint32_t kDaySeconds = 24 * 60 * 60;
+
+bool In(int32_t v, int32_t low, int32_t high)
+{
+    return v >= low && v <= high;
+}
+
+// The schema the inventory works by; without it every request fails (logged once per reason).
+bool SchemaReady(const CSteamServiceCore& core)
+{
+    static std::string logged;
+    if (Steam_IsItemSchemaLoaded())
+        return true;
+    if (logged != Steam_ItemSchemaProblem()) {
+        logged = Steam_ItemSchemaProblem();
+        core.Log("inventory off: " + logged);
+    }
+    return false;
+}
+
 } // namespace
 
 bool CSteamSession::LoadInventory()
@@ -17,7 +46,7 @@ bool CSteamSession::LoadInventory()
         return true;
     std::vector<SSteamItem> items;
     std::map<int32_t, uint32_t> grants;
-    if (!m_Core.m_Store->LoadItems(m_User, items) || !m_Core.m_Store->LoadPromoGrants(m_User, grants))
+    if (!m_Core.m_Store->LoadSealedInventory(m_User, items, grants))
         return false;
     m_Items = std::move(items);
     m_PromoGrants = std::move(grants);
@@ -115,7 +144,7 @@ SteamItemResult CSteamSession::GetAllItems()
 {
     if (!IsLoggedOn())
         return kSteamNoItemResult;
-    if (!LoadInventory())
+    if (!SchemaReady(m_Core) || !LoadInventory())
         return Answer(SteamResultFail, {});
     return Answer(SteamResultOk, m_Items, true);
 }
@@ -124,7 +153,7 @@ SteamItemResult CSteamSession::ConsumeItem(uint64_t instanceId, uint32_t quantit
 {
     if (!IsLoggedOn())
         return kSteamNoItemResult;
-    if (!LoadInventory())
+    if (!SchemaReady(m_Core) || !LoadInventory())
         return Answer(SteamResultFail, {});
     SSteamItem* stack = FindStack(instanceId);
     if (!stack || quantity == 0 || stack->quantity < quantity)
@@ -145,7 +174,7 @@ SteamItemResult CSteamSession::ExchangeItems(const std::vector<int32_t>& generat
 {
     if (!IsLoggedOn())
         return kSteamNoItemResult;
-    if (!LoadInventory() || generateDefinitions.size() != 1 || generateQuantities.size() != 1 ||
+    if (!SchemaReady(m_Core) || !LoadInventory() || generateDefinitions.size() != 1 || generateQuantities.size() != 1 ||
         generateQuantities[0] != 1 || destroyInstances.empty() ||
         destroyInstances.size() != destroyQuantities.size())
         return Answer(SteamResultFail, {});
@@ -193,6 +222,9 @@ SteamItemResult CSteamSession::ExchangeItems(const std::vector<int32_t>& generat
     if (!matched)
         return Answer(SteamResultFail, {});
     std::vector<SSteamItem> made;
+    // Every play of the arcade also earns a bonus point, listed before the prize.
+    if (target->definition == kArcadePlay)
+        made.push_back({m_Core.m_NextInstance++, kBonusPoint, 1});
     MakeItem(target->definition, target->quantity, made);
     std::vector<SSteamItem> all = changed;
     all.insert(all.end(), made.begin(), made.end());
@@ -206,7 +238,7 @@ SteamItemResult CSteamSession::TransferItemQuantity(uint64_t source, uint32_t qu
 {
     if (!IsLoggedOn())
         return kSteamNoItemResult;
-    if (!LoadInventory())
+    if (!SchemaReady(m_Core) || !LoadInventory())
         return Answer(SteamResultFail, {});
     SSteamItem* from = FindStack(source);
     SSteamItem* to = FindStack(destination);
@@ -227,7 +259,7 @@ SteamItemResult CSteamSession::AddPromoItem(int32_t definition)
 {
     if (!IsLoggedOn())
         return kSteamNoItemResult;
-    if (!LoadInventory())
+    if (!SchemaReady(m_Core) || !LoadInventory())
         return Answer(SteamResultFail, {});
     const SItemDef* def = Steam_GetItemSchema().Find(definition);
     if (!def || def->promo == ItemPromoNone)
@@ -240,11 +272,33 @@ SteamItemResult CSteamSession::AddPromoItem(int32_t definition)
     else
         may = granted == m_PromoGrants.end() || now - granted->second >= def->intervalSeconds ||
               now < granted->second;
+    // The shop's promotion pets come only to a player who holds the first pet of their set.
+    if (In(definition, 8001, 8005) && !OwnsDefinition(kFirstEventPet))
+        may = false;
+    if (In(definition, 8013, 8017) && !OwnsDefinition(kSecondEventPet))
+        may = false;
+    std::map<int32_t, uint32_t> grants = {{definition, now}};
+    if (may && In(definition, kFirstPlacementReward, kLastPlacementReward)) {
+        // The oldest of the last four placement grants makes room once it is a day old.
+        int32_t oldestKey = kPlacementGrantKeys[0];
+        uint32_t oldest = UINT32_MAX;
+        for (int32_t key : kPlacementGrantKeys) {
+            auto at = m_PromoGrants.find(key);
+            const uint32_t t = at == m_PromoGrants.end() ? 0 : at->second;
+            if (t < oldest) {
+                oldest = t;
+                oldestKey = key;
+            }
+        }
+        if (oldest != 0 && (now < oldest || now - oldest < kDaySeconds)) // a clock that went back grants no more
+            may = false;
+        grants[oldestKey] = now;
+    }
     if (!may)
         return Answer(SteamResultOk, {});
     std::vector<SSteamItem> made;
     MakeItem(definition, def->quantity, made);
-    if (!CommitItems(made, {{definition, now}}))
+    if (!CommitItems(made, grants))
         return Answer(SteamResultFail, {});
     return Answer(SteamResultOk, made);
 }
@@ -253,7 +307,7 @@ SteamItemResult CSteamSession::TriggerItemDrop(int32_t dropListDefinition)
 {
     if (!IsLoggedOn())
         return kSteamNoItemResult;
-    if (!LoadInventory())
+    if (!SchemaReady(m_Core) || !LoadInventory())
         return Answer(SteamResultFail, {});
     const SItemDef* def = Steam_GetItemSchema().Find(dropListDefinition);
     if (!def || def->kind != ItemKindDropList)
@@ -287,7 +341,7 @@ void CSteamSession::DestroyResult(SteamItemResult handle)
 
 bool CSteamSession::GrantFromService(int32_t definition, uint16_t quantity)
 {
-    if (!LoadInventory() || !Steam_GetItemSchema().Find(definition) || quantity == 0)
+    if (!SchemaReady(m_Core) || !LoadInventory() || !Steam_GetItemSchema().Find(definition) || quantity == 0)
         return false;
     std::vector<SSteamItem> made;
     MakeItem(definition, quantity, made);

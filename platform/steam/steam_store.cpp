@@ -2,8 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <nettle/hmac.h>
 
 namespace {
 
@@ -189,7 +197,7 @@ bool CSteamStore::Open(const std::string& path, Log log)
     m_SetAside.clear();
     EOpen opened = OpenFile(path);
     if (opened == EOpen::Ok)
-        return true;
+        return LoadKey();
     std::error_code error;
     if (opened == EOpen::Damaged && std::filesystem::exists(path, error)) {
         m_SetAside = FreeSetAsidePath(path);
@@ -199,7 +207,7 @@ bool CSteamStore::Open(const std::string& path, Log log)
             m_Log("Platform store: " + path + " is damaged; moved to " + m_SetAside +
                   " and started afresh");
         if (OpenFile(path) == EOpen::Ok)
-            return true;
+            return LoadKey();
     }
     // A file that cannot be read or written now is left as it is for a later start.
     if (m_Log)
@@ -363,6 +371,12 @@ bool CSteamStore::SaveItems(SteamId user, const std::vector<SSteamItem>& stacks,
     }
     for (const auto& [definition, time] : promoGrants)
         ok = ok && promo.Bind(Key(user)).Bind(int64_t(definition)).Bind(int64_t(time)).Run();
+    // The seal of what the rows are now, in the same transaction.
+    if (ok) {
+        CStatement seal(m_Db, "INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)");
+        const std::string mac = Seal(user);
+        ok = !mac.empty() && seal.Bind("seal:" + std::to_string(Key(user))).Bind(mac).Run();
+    }
     if (ok && Commit())
         return true;
     Rollback();
@@ -384,4 +398,161 @@ bool CSteamStore::LoadPromoGrants(SteamId user, std::map<int32_t, uint32_t>& gra
     while ((rc = s.Step()) == SQLITE_ROW)
         grants[int32_t(s.Int(0))] = uint32_t(s.Int(1));
     return rc == SQLITE_DONE;
+}
+
+std::string CSteamStore::KeyPath(const std::string& path)
+{
+    return path + ".key";
+}
+
+// The key is made once, beside the store, readable by its owner only. A store in memory gets a
+// key of its own run.
+bool CSteamStore::LoadKey()
+{
+    m_Key.clear();
+    const bool inMemory = m_Path.empty() || m_Path[0] == ':';
+    if (!inMemory) {
+        std::ifstream in(KeyPath(m_Path), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (bytes.size() == 32) {
+            m_Key = bytes;
+            SealOlderStore();
+            return true;
+        }
+    }
+    std::random_device device;
+    std::string key(32, '\0');
+    for (char& c : key)
+        c = char(device() & 0xFF);
+    if (!inMemory) {
+        const std::string keyPath = KeyPath(m_Path);
+        const int fd = ::open(keyPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool written = fd >= 0 && ::write(fd, key.data(), key.size()) == ssize_t(key.size()) &&
+                             ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        ::chmod(keyPath.c_str(), 0600);
+        if (!written) {
+            if (m_Log)
+                m_Log("Platform store: cannot write the key " + keyPath);
+            Close();
+            return false;
+        }
+    }
+    m_Key = key;
+    SealOlderStore();
+    return true;
+}
+
+// A store written before the seals: every user's rows are sealed as they are, once. When that
+// cannot be written now (a full disk), the next open tries again.
+void CSteamStore::SealOlderStore()
+{
+    std::string sealed;
+    if (GetMeta("sealed", &sealed) && sealed == "1")
+        return;
+    std::vector<int64_t> users;
+    {
+        CStatement s(m_Db, "SELECT user FROM items UNION SELECT user FROM promos");
+        while (s.Step() == SQLITE_ROW)
+            users.push_back(s.Int(0));
+    }
+    bool ok = Begin();
+    CStatement seal(m_Db, "INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)");
+    for (int64_t user : users) {
+        const std::string mac = Seal(SteamId(user));
+        ok = ok && !mac.empty() && seal.Bind("seal:" + std::to_string(user)).Bind(mac).Run();
+    }
+    ok = ok && seal.Bind(std::string("sealed")).Bind(std::string("1")).Run();
+    if (!ok || !Commit())
+        Rollback();
+}
+
+std::string CSteamStore::Seal(SteamId user)
+{
+    if (m_Key.size() != 32)
+        return {};
+    std::string text = "user " + std::to_string(Key(user)) + "\n";
+    int64_t last = 0;
+    {
+        CStatement s(m_Db, "SELECT instance, definition, quantity FROM items WHERE user = ? ORDER BY instance");
+        s.Bind(Key(user));
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            text += "item " + std::to_string(s.Int(0)) + " " + std::to_string(s.Int(1)) + " " +
+                    std::to_string(s.Int(2)) + "\n";
+            last = std::max<int64_t>(last, s.Int(0));
+        }
+        if (rc != SQLITE_DONE)
+            return {};
+    }
+    {
+        CStatement s(m_Db, "SELECT definition, granted FROM promos WHERE user = ? ORDER BY definition");
+        s.Bind(Key(user));
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW)
+            text += "grant " + std::to_string(s.Int(0)) + " " + std::to_string(s.Int(1)) + "\n";
+        if (rc != SQLITE_DONE)
+            return {};
+    }
+    text += "last " + std::to_string(last) + "\n";
+    hmac_sha256_ctx ctx;
+    hmac_sha256_set_key(&ctx, m_Key.size(), reinterpret_cast<const uint8_t*>(m_Key.data()));
+    hmac_sha256_update(&ctx, text.size(), reinterpret_cast<const uint8_t*>(text.data()));
+    uint8_t digest[SHA256_DIGEST_SIZE];
+    hmac_sha256_digest(&ctx, SHA256_DIGEST_SIZE, digest);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : digest) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+bool CSteamStore::LoadSealedInventory(SteamId user, std::vector<SSteamItem>& items,
+                                      std::map<int32_t, uint32_t>& grants)
+{
+    items.clear();
+    grants.clear();
+    if (!LoadItems(user, items) || !LoadPromoGrants(user, grants))
+        return false;
+    std::string stored;
+    const bool hasSeal = GetMeta("seal:" + std::to_string(Key(user)), &stored);
+    const std::string now = Seal(user);
+    if (now.empty())
+        return false;
+    if (hasSeal ? stored == now : (items.empty() && grants.empty()))
+        return true;
+    // Set aside: the rows move to tables of their own, the inventory starts empty.
+    bool ok = Begin() &&
+              Exec("CREATE TABLE IF NOT EXISTS set_aside_items(user INTEGER NOT NULL, instance INTEGER NOT NULL,"
+                   " definition INTEGER NOT NULL, quantity INTEGER NOT NULL)") &&
+              Exec("CREATE TABLE IF NOT EXISTS set_aside_promos(user INTEGER NOT NULL, definition INTEGER NOT NULL,"
+                   " granted INTEGER NOT NULL)");
+    if (ok) {
+        CStatement a(m_Db, "INSERT INTO set_aside_items SELECT user, instance, definition, quantity FROM items WHERE user = ?");
+        CStatement b(m_Db, "INSERT INTO set_aside_promos SELECT user, definition, granted FROM promos WHERE user = ?");
+        CStatement c(m_Db, "DELETE FROM items WHERE user = ?");
+        CStatement d(m_Db, "DELETE FROM promos WHERE user = ?");
+        ok = a.Bind(Key(user)).Run() && b.Bind(Key(user)).Run() && c.Bind(Key(user)).Run() &&
+             d.Bind(Key(user)).Run();
+    }
+    if (ok) {
+        CStatement seal(m_Db, "INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)");
+        const std::string empty = Seal(user);
+        ok = !empty.empty() && seal.Bind("seal:" + std::to_string(Key(user))).Bind(empty).Run();
+    }
+    if (!ok || !Commit()) {
+        Rollback();
+        Fail("set aside items");
+        return false;
+    }
+    if (m_Log)
+        m_Log("Platform store: the inventory of user " + std::to_string(Key(user)) + " does not match its seal (" +
+              std::to_string(items.size()) + " stacks, " + std::to_string(grants.size()) +
+              " grants); set aside, started empty");
+    items.clear();
+    grants.clear();
+    return true;
 }

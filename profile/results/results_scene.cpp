@@ -68,7 +68,7 @@ void UpdateRows()
             r.exchangeWaitUpdates = 0;
             Enter(RESULTS_EXCHANGE_WAIT);
             r.stateTimer = 0;
-            Shop_GetSteamInventory().ExchangeItems(kExchangeGive, kExchangeTake, &Results_OnItemExchangeResult);
+            Shop_GetSteamInventory().ExchangeItems(kExchangeTake, 1, kExchangeGive, 1, &Results_OnItemExchangeResult);
             return;
         }
     }
@@ -225,7 +225,7 @@ void Results_FinishTally()
     }
 }
 
-void Results_OnItemExchangeResult(int32_t result, const std::vector<SExchangedItem>& items)
+void Results_OnItemExchangeResult(int32_t result, CInventoryHandle, const std::vector<CInventoryItem>& items)
 {
     SResultsState& r = g_Results;
     if (r.exchangeDone) {
@@ -235,7 +235,7 @@ void Results_OnItemExchangeResult(int32_t result, const std::vector<SExchangedIt
     r.exchangeDone = 1;
     if (result == 1 && !items.empty()) {
         r.exchangeGranted = 1;
-        r.exchangeQuantity = std::max(items.back().quantity, 0);
+        r.exchangeQuantity = int32_t(std::min<uint32_t>(items.back().quantity, 0xFFFF));
     } else if (result == 1) {
         Eng_DebugLog("  Results: the item exchange answered with no items; nothing granted\n");
     }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 
 // The updates the exchange of the rows' step is waited for before it counts as failed (15 s).
 constexpr int32_t kResultsExchangeTimeout = 900;
@@ -17,4 +17,4 @@ void Results_Update();
 void Results_BeginExperienceTally();
 void Results_FinishTally();
 void Results_Leave();
-void Results_OnItemExchangeResult(int32_t result, const std::vector<SExchangedItem>& items);
+void Results_OnItemExchangeResult(int32_t result, CInventoryHandle request, const std::vector<CInventoryItem>& items);

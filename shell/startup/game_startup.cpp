@@ -54,6 +54,7 @@
 #include "shell/startup/layer_hooks.h"
 #include "shell/startup/system_startup.h"
 #include "sound/character_voices.h"
+#include "shop/inventory/steam_inventory.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 #include "text/font_slots.h"
@@ -243,6 +244,10 @@ void Game_PreInitialize()
     // A co-op boss match holds some achievements back; the match's rule says which.
     Net_SetAchievementHoldBack(Match_HoldsBackAchievement);
     Net_InitSteam();
+    // The inventory's first list arrives with the first frames, before the main menu asks who
+    // owns which pet.
+    Shop_GetSteamInventory().UpdateAvailability();
+    Shop_GetSteamInventory().RefreshItems();
 }
 
 bool Game_StartMainLoop()

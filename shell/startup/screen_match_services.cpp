@@ -31,6 +31,7 @@
 #include "room/room_session_lifecycle.h"
 #include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
+#include "shop/inventory/steam_inventory.h"
 #include "shop/pet_inventory_stub.h"
 
 namespace {
@@ -73,7 +74,7 @@ void Game_InstallScreenMatchServices()
     Match_SetCoopProfileCalls(profile);
     Match_SetMatchResultReceiver(&Results_SetMatchResult);
 
-    Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, &Shop_RefreshSteamInventory});
+    Match_SetPetInventoryCalls({&Shop_ReleasePetGraphics, [] { Shop_GetSteamInventory().RefreshItems(); }});
     Match_SetCampaignStageRules(&Story_SetStageBoardEvents);
     Story_SetMainMenuNoticeQueue(&Menu_PushStoryNotice);
     Match_SetResultsTitleCall(&Menu_SetMenuTitle);

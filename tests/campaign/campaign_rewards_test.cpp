@@ -180,7 +180,7 @@ TEST_F(CampaignRewards, EachDroppedPetGetsAPopupOfItsOwn)
 {
     g_ProfileUnitId = 101;
     g_CampaignRewardRequests = {4, 4, 9};
-    const std::vector<SInventoryItem> items = {{8000, 1, 11}, {8003, 1, 12}, {8000, 1, 13}};
+    const std::vector<CInventoryItem> items = {{8000, 1, 11}, {8003, 1, 12}, {8000, 1, 13}};
     Story_OnCampaignItemDrop(1, 4, items);
     EXPECT_EQ(g_CampaignRewardRequests, std::vector<int32_t>{9});
     ASSERT_EQ(g_CampaignPopupQueue.size(), 2u);
@@ -196,7 +196,7 @@ TEST_F(CampaignRewards, FailedOrForeignAnswersQueueNothing)
     struct SCase {
         const char* what;
         int32_t result, handle;
-        std::vector<SInventoryItem> items;
+        std::vector<CInventoryItem> items;
         std::vector<int32_t> pendingAfter;
     };
     const SCase cases[] = {

@@ -15,7 +15,7 @@
 #include "frontend/ui/label_button.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_paths.h"

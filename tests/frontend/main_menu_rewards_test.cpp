@@ -17,6 +17,7 @@
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
 #include "shell/owned_items_stub.h"
+#include "tests/shop/inventory/scripted_services.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
 
@@ -35,7 +36,8 @@ protected:
         ASSERT_TRUE(Game_LoadSaveSlot(0));
         g_MainMenuPopupQueue.clear();
         g_StoryNoticeQueue.clear();
-        Shop_GetSteamInventory() = CSteamInventory();
+        Shop_GetSteamInventory().UseServices(nullptr);
+        Shop_GetSteamInventory().Reset();
     }
     void TearDown() override
     {
@@ -306,41 +308,60 @@ TEST_F(MainMenuRewards, Code4ASecondTimeOnlyRebuildsTheBanner)
     EXPECT_NE(g_SaveData.HatUnlocks[Text_GetUnitRosterIndex(100)][12], savemark::kHat);
 }
 
-TEST_F(MainMenuRewards, TheEntrysInventoryUpkeep)
+// The inventory as it stands: a refresh answered by the scripted services.
+void ListStacks(CScriptedServices& services, std::vector<SSteamItem> stacks)
 {
     CSteamInventory& inventory = Shop_GetSteamInventory();
-    inventory.owned = {{8006, 1, 1}, {8006, 1, 2}, {8006, 1, 3}, {8012, 1, 4}};
+    inventory.UseServices(&services);
+    inventory.UpdateAvailability();
+    services.script.push_back({1, std::move(stacks)});
+    inventory.RefreshItems();
+    services.RunCallbacks();
+    services.calls.clear();
+}
+
+// Duplicate event pets go first (newest first), then the inventory's own sequence in order.
+TEST_F(MainMenuRewards, TheEntrysInventoryUpkeep)
+{
+    CScriptedServices services;
+    ListStacks(services, {{1, 8006, 1}, {2, 8006, 1}, {3, 8006, 1}, {4, 8012, 1}, {5, 7, 1}, {6, 7, 1}});
     Menu_RunMainMenuEntryUpkeep();
-    // Duplicates of 8006 consumed but one; the promo requests with their listener.
-    ASSERT_EQ(inventory.consumeRequests.size(), 2u);
-    EXPECT_EQ(inventory.consumeRequests[0].instanceId, 2u);
-    EXPECT_EQ(inventory.consumeRequests[1].instanceId, 3u);
-    EXPECT_EQ(inventory.promoRequests, (std::vector<int32_t>{930006, 12010}));
-    EXPECT_EQ(inventory.lastListener, &Menu_OnPromoItemGranted);
-    EXPECT_EQ(inventory.housekeepingCalls, 4);
+    std::vector<std::string> calls;
+    for (const CScriptedServices::SCall& c : services.calls)
+        calls.push_back(std::string(c.what) + (c.instances.empty() ? "" : " " + std::to_string(c.instances[0])) +
+                        (c.definition ? " " + std::to_string(c.definition) : ""));
+    EXPECT_EQ(calls, (std::vector<std::string>{"consume 3", "consume 2", "all", "promo 930006", "promo 12010"}));
+    services.RunCallbacks(); // the refresh: the pets' merge starts
+    ASSERT_FALSE(services.calls.empty());
+    EXPECT_EQ(services.calls.back().what, std::string("transfer"));
+    EXPECT_EQ(services.calls.back().instances, (std::vector<uint64_t>{6, 5}));
+    Shop_GetSteamInventory().UseServices(nullptr);
 }
 
 TEST_F(MainMenuRewards, ThePromoListenerKeepsOneInstance)
 {
-    CSteamInventory& inventory = Shop_GetSteamInventory();
-    inventory.owned = {{15000, 1, 10}, {15000, 1, 11}, {15000, 1, 20}, {15000, 1, 21}, {500, 1, 30}};
     const struct {
-        std::vector<SInventoryItem> granted;
+        int32_t result;
+        std::vector<CInventoryItem> granted;
         std::vector<uint64_t> consumed;
     } cases[] = {
-        {{}, {}},
-        {{{15000, 0, 20}}, {}},                              // quantity 0: nothing
-        {{{15000, 1, 20}}, {10, 11, 21}},                    // one new item: the others go
-        {{{15000, 1, 20}, {15000, 1, 21}}, {10, 11, 20}},    // two: the newest stays, each other once
-        {{{500, 1, 30}}, {}},                                // another definition
+        {1, {}, {}},
+        {1, {{15000, 0, 20}}, {}},                           // quantity 0: nothing
+        {1, {{15000, 1, 20}}, {10, 11, 21}},                 // one new item: the others go
+        {1, {{15000, 1, 20}, {15000, 1, 21}}, {10, 11, 20}}, // two: the newest stays, each other once
+        {1, {{500, 1, 30}}, {}},                             // another definition
+        {2, {{15000, 1, 20}}, {}},                           // a failed grant
     };
     for (const auto& c : cases) {
-        inventory.consumeRequests.clear();
-        Menu_OnPromoItemGranted(0, 1, c.granted);
+        CScriptedServices services;
+        ListStacks(services, {{10, 15000, 1}, {11, 15000, 1}, {20, 15000, 1}, {21, 15000, 1}, {30, 500, 1}});
+        Menu_OnPromoItemGranted(c.result, CInventoryHandle(), c.granted);
         std::vector<uint64_t> consumed;
-        for (const SInventoryItem& r : inventory.consumeRequests)
-            consumed.push_back(r.instanceId);
+        for (const CScriptedServices::SCall& r : services.calls)
+            consumed.push_back(r.instances[0]);
         EXPECT_EQ(consumed, c.consumed);
+        Shop_GetSteamInventory().UseServices(nullptr);
+        Shop_GetSteamInventory().Reset();
     }
 }
 

@@ -395,6 +395,27 @@ TEST_F(SaveFile, TheKnockOutProgressCountersRoundTripAndOlderFilesReadZero)
     }
 }
 
+// A stored mark list without the default, in any order, reads sorted and owning mark 0.
+TEST_F(SaveFile, TheReaderSortsTheHomeMarksAndGivesTheDefault)
+{
+    FillSlotImage(g_SaveData, 0, 1);
+    FillSharedImage(g_SaveData, 1);
+    for (const auto& marks : {std::vector<SOwnedItemEntry>{},
+                              std::vector<SOwnedItemEntry>{{5, Shop_GetHomeMarkCheckByte(5), 0},
+                                                           {2, Shop_GetHomeMarkCheckByte(2), 0}}}) {
+        g_SaveData.OwnedHomeMarks = marks;
+        ASSERT_TRUE(Game_WriteSaveFile(0, false));
+        g_SaveData.OwnedHomeMarks.clear();
+        ASSERT_TRUE(LoadSlot0());
+        std::vector<int32_t> ids;
+        for (const SOwnedItemEntry& e : g_SaveData.OwnedHomeMarks)
+            ids.push_back(e.id);
+        const std::vector<int32_t> expected = marks.empty() ? std::vector<int32_t>{0} : std::vector<int32_t>{0, 2, 5};
+        EXPECT_EQ(ids, expected);
+        EXPECT_TRUE(Shop_IsHomeMarkOwned(0));
+    }
+}
+
 TEST_F(SaveFile, OlderFilesMigrate)
 {
     // Dice from the unlock marks below 2016; hats add currency below 2027.

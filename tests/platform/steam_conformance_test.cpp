@@ -601,7 +601,10 @@ TEST_P(SteamConformance, InventoryGrantsOnlyByTheItemSchema)
         return total;
     };
     EXPECT_TRUE(items(a->s->GetAllItems()).empty());
-    // A one-time promotion, once; a daily one again a day later; none for a plain item.
+    // A one-time promotion, once, and only beside the first pet of its set; a daily one again a
+    // day later; none for a plain item.
+    EXPECT_TRUE(items(a->s->AddPromoItem(8001)).empty()) << "without 8000";
+    m_Backend->Grant(a->Id(), 8000, 1);
     EXPECT_EQ(items(a->s->AddPromoItem(8001)).size(), 1u);
     EXPECT_TRUE(items(a->s->AddPromoItem(8001)).empty());
     EXPECT_TRUE(failed(a->s->AddPromoItem(10000)));
@@ -612,13 +615,15 @@ TEST_P(SteamConformance, InventoryGrantsOnlyByTheItemSchema)
     Step(24ull * 3600 * 1000);
     EXPECT_EQ(items(a->s->AddPromoItem(930006)).size(), 1u);
     EXPECT_EQ(count(15000), 2);
-    // An exchange by its recipe: one daily token for one reward; the made item comes last.
+    // An exchange by its recipe: one daily token for one reward, three arcade tokens; the made
+    // item comes last.
     const uint64_t token = daily[0].instanceId;
     const auto exchanged = items(a->s->ExchangeItems({12000}, {1}, {token}, {1}));
     ASSERT_EQ(exchanged.size(), 2u);
     EXPECT_EQ(exchanged[0].instanceId, token);
     EXPECT_EQ(exchanged[0].quantity, 0);
-    EXPECT_EQ(exchanged.back().definition, 12000);
+    EXPECT_EQ(exchanged.back().definition, 10000);
+    EXPECT_EQ(exchanged.back().quantity, 3);
     // Refused: a recipe not met, an item without a recipe, a stack not owned, more than one
     // made. Nothing changes.
     std::vector<SSteamItem> all = items(a->s->GetAllItems());
@@ -630,23 +635,21 @@ TEST_P(SteamConformance, InventoryGrantsOnlyByTheItemSchema)
     EXPECT_TRUE(failed(a->s->ExchangeItems({12000}, {1}, {987654321}, {1})));
     EXPECT_TRUE(failed(a->s->ExchangeItems({12000}, {5}, {pet}, {1})));
     EXPECT_EQ(items(a->s->GetAllItems()).size(), all.size());
-    // The campaign's drop: the first pet, once.
-    const auto drop = items(a->s->TriggerItemDrop(913017));
-    ASSERT_EQ(drop.size(), 1u);
-    EXPECT_EQ(drop[0].definition, 8000);
+    // The campaign's drop: the first pet, only to a user who lacks it.
     EXPECT_TRUE(items(a->s->TriggerItemDrop(913017)).empty());
     EXPECT_TRUE(failed(a->s->TriggerItemDrop(8000)));
-    // The winter event's placement reward: currency, again on every request.
-    for (int i = 0; i < 6; ++i)
-        items(a->s->AddPromoItem(12001));
-    EXPECT_EQ(count(10001), 240);
+    // The winter event's placement rewards: currency, at most four of them a day.
+    for (int32_t reward : {12001, 12001, 12001, 12003})
+        EXPECT_EQ(items(a->s->AddPromoItem(reward)).size(), 1u);
+    EXPECT_TRUE(items(a->s->AddPromoItem(12004)).empty()) << "the fifth in a day";
+    EXPECT_EQ(count(10001), 156);
     // Consume from a stack; merge two stacks; not more than a stack holds.
     all = items(a->s->GetAllItems());
     std::vector<SSteamItem> currency;
     for (const SSteamItem& i : all)
         if (i.definition == 10001)
             currency.push_back(i);
-    ASSERT_EQ(currency.size(), 6u);
+    ASSERT_EQ(currency.size(), 4u);
     EXPECT_TRUE(failed(a->s->ConsumeItem(currency[0].instanceId, 41)));
     EXPECT_EQ(items(a->s->ConsumeItem(currency[0].instanceId, 15))[0].quantity, 25);
     const auto moved = items(a->s->TransferItemQuantity(currency[1].instanceId, 40, currency[2].instanceId));
@@ -654,13 +657,14 @@ TEST_P(SteamConformance, InventoryGrantsOnlyByTheItemSchema)
     EXPECT_EQ(moved[0].quantity, 0);
     EXPECT_EQ(moved[1].quantity, 80);
     EXPECT_TRUE(failed(a->s->TransferItemQuantity(currency[2].instanceId, 1, pet)));
-    EXPECT_EQ(count(10001), 225);
+    EXPECT_EQ(count(10001), 141);
     // All of it is kept.
     m_Users.clear();
     m_Backend->Restart();
     a = &User(1, "A");
-    EXPECT_EQ(count(10001), 225);
-    EXPECT_EQ(count(12000), 1);
+    EXPECT_EQ(count(10001), 141);
+    EXPECT_EQ(count(10000), 3);
+    EXPECT_TRUE(items(a->s->AddPromoItem(12002)).empty()) << "the day's four are kept too";
     EXPECT_TRUE(items(a->s->AddPromoItem(8001)).empty());
 }
 
@@ -685,9 +689,10 @@ TEST_P(SteamConformance, GeneratorsTurnIntoTheirPrizes)
     const uint64_t tokens = stacks(10000).at(0).instanceId;
     for (int play = 0; play < 3; ++play) {
         const auto made = result(a.s->ExchangeItems({13011}, {1}, {tokens}, {3}));
-        ASSERT_EQ(made.size(), 2u);
+        ASSERT_EQ(made.size(), 3u);
         EXPECT_EQ(made[0].quantity, 6 - 3 * play);
-        const int32_t prize = made[1].definition;
+        EXPECT_EQ(made[1].definition, 10002) << "a bonus point before the prize";
+        const int32_t prize = made[2].definition;
         EXPECT_TRUE((prize >= 1 && prize <= 232) || (prize >= 11001 && prize <= 11040)) << prize;
     }
     EXPECT_TRUE(stacks(10000).empty());

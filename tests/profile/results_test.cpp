@@ -39,7 +39,7 @@
 #include "shell/screen_fade.h"
 #include "shell/seasonal_event_stub.h"
 #include "shop/daily_challenge_claims_stub.h"
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 #include "sound/character_voices.h"
 #include "tests/support/test_steam.h"
 
@@ -679,9 +679,11 @@ TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
 {
     const auto withToken = [] {
         testsupport::StartTestSteam();
+        Shop_GetSteamInventory().Reset();
+        Shop_GetSteamInventory().UpdateAvailability(); // as the main menu does at its start
         Net_GetSteamServices()->AddPromoItem(930006); // the daily promotion: one token 15000
         Net_RunSteamCallbacks();
-        ASSERT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 1);
+        ASSERT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 1u);
         g_Results = SResultsState();
         g_OnlineSession = true;
         g_Results.shownRows = 1;
@@ -695,7 +697,7 @@ TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
     EXPECT_EQ(g_Results.exchangeGranted, 0);
     Net_RunSteamCallbacks(); // late: ignored
     EXPECT_EQ(g_Results.exchangeGranted, 0);
-    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 1) << "the services made the item all the same";
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(10000), 3u) << "the services made the reward all the same";
 
     withToken();
     RunUpdates(3);
@@ -704,9 +706,9 @@ TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
     RunUpdates(1);
     EXPECT_EQ(g_Results.subState, RESULTS_ROWS);
     EXPECT_EQ(g_Results.exchangeGranted, 1) << "the exchange that answers";
-    EXPECT_EQ(g_Results.exchangeQuantity, 1);
-    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 0);
-    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 1);
+    EXPECT_EQ(g_Results.exchangeQuantity, 3) << "the reward turns into three arcade tokens";
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 0u);
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(10000), 3u);
 
     // The token spent: the next results ask for nothing; an exchange asked all the same fails at
     // once, as it does with the services stopped.
@@ -715,14 +717,15 @@ TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
     RunUpdates(3);
     EXPECT_NE(g_Results.subState, RESULTS_EXCHANGE_WAIT);
     static int32_t answer = 0;
-    const auto note = [](int32_t result, const std::vector<SExchangedItem>&) { answer = result; };
-    Shop_GetSteamInventory().ExchangeItems(12000, 15000, note);
+    const auto note = [](int32_t result, CInventoryHandle, const std::vector<CInventoryItem>&) { answer = result; };
+    Shop_GetSteamInventory().ExchangeItems(15000, 1, 12000, 1, note);
     EXPECT_EQ(answer, 2);
     testsupport::StopTestSteam();
     answer = 0;
-    Shop_GetSteamInventory().ExchangeItems(12000, 15000, note);
+    Shop_GetSteamInventory().ExchangeItems(15000, 1, 12000, 1, note);
     EXPECT_EQ(answer, 2);
-    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(12000), 0);
+    EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(10000), 3u) << "the last list known";
+    Shop_GetSteamInventory().Reset();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the crate judged by its test kind, damaged stock entries, and the progress labels.
 #include <algorithm>
 
+#include "online/steam/steam_services.h"
 #include "database/roster.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "platform/steam/service_core.h"
@@ -151,6 +152,9 @@ TEST_F(ShopCatalogue, PetsNeedTheLoadedInventoryAndTheirGuard)
     const SteamId player = Steam_MakeUserId(SSteamTestSetup().playerAccount);
     ASSERT_TRUE(SteamTest_Core()->Grant(player, 8000, 1));
     ASSERT_TRUE(SteamTest_Core()->Grant(player, 8001, 1));
+    Shop_GetSteamInventory().UpdateAvailability();
+    Shop_GetSteamInventory().RefreshItems(); // the list the shop counts
+    Net_RunSteamCallbacks();
     SShopItem owned = Make(5301), offered = Make(5302);
     EXPECT_TRUE(owned.unlocked);
     EXPECT_EQ(owned.stock, 0) << "pet 8001 is held";

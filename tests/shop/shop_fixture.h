@@ -1,5 +1,5 @@
 // The shop's logic headless: the unit and card tables, a new save in slot 0 written to a scratch
-// folder, an empty catalogue, the inventory stand-in and the crate rolls' script cleared, and the
+// folder, an empty catalogue, the inventory and the crate rolls' script cleared, and the
 // platform services switched off unless a test starts them.
 #pragma once
 
@@ -17,8 +17,9 @@
 #include "shop/crate_prize_rolls.h"
 #include "shop/shop_catalogue.h"
 #include "shop/shop_purchase_grants.h"
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 #include "tests/support/test_paths.h"
+#include "tests/shop/inventory/scripted_services.h"
 #include "tests/support/test_steam.h"
 
 namespace shoptest {
@@ -49,7 +50,8 @@ protected:
         g_ShopSelectedIndex = -1;
         g_ShopState = SHOP_STATE_BROWSING;
         g_ShopHelpLine = -1;
-        Shop_GetSteamInventory() = CSteamInventory();
+        Shop_GetSteamInventory().UseServices(nullptr);
+        Shop_GetSteamInventory().Reset();
         Shop_SetCrateRandomScript({});
         std::srand(7);
     }
@@ -59,6 +61,17 @@ protected:
         testsupport::StopTestSteam();
         g_ShopItems.clear();
         std::filesystem::current_path(m_SavedDir);
+    }
+    // The inventory answered by scripted services, listing these stacks.
+    static void ListStacks(CScriptedServices& services, std::vector<SSteamItem> stacks)
+    {
+        CSteamInventory& inventory = Shop_GetSteamInventory();
+        inventory.UseServices(&services);
+        inventory.UpdateAvailability();
+        services.script.push_back({1, std::move(stacks)});
+        inventory.RefreshItems();
+        services.RunCallbacks();
+        services.calls.clear();
     }
     // The record of an id, made from a fresh stock entry.
     static SShopItem Make(int32_t id, int32_t countdown = 0, int32_t stock = 0)

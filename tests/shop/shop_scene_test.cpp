@@ -6,6 +6,7 @@
 
 #include "engine/app_shell.h"
 #include "frontend/ui/mouse_pointer.h"
+#include "online/steam/steam_services.h"
 #include "platform/steam/service_core.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "platform/win32/headless.h"
@@ -203,6 +204,9 @@ TEST_F(ShopScene, APetAlreadyHeldSendsNothing)
     const SteamId player = Steam_MakeUserId(SSteamTestSetup().playerAccount);
     ASSERT_TRUE(SteamTest_Core()->Grant(player, 8001, 1));
     ASSERT_TRUE(SteamTest_Core()->Grant(player, 8007, 1));
+    Shop_GetSteamInventory().UpdateAvailability();
+    Shop_GetSteamInventory().RefreshItems();
+    Net_RunSteamCallbacks();
     for (int32_t id : {5301, 5306}) {
         Stock({id});
         g_ShopItems[0].currency = 0;
@@ -211,7 +215,7 @@ TEST_F(ShopScene, APetAlreadyHeldSendsNothing)
         Click(500, 540);
         EXPECT_EQ(g_ShopState, SHOP_STATE_CONFIRMING) << id;
         EXPECT_EQ(g_ShopHelpLine, 14) << id;
-        EXPECT_TRUE(Shop_GetSteamInventory().promoRequests.empty());
+        EXPECT_TRUE(Shop_GetSteamInventory().requests.empty());
         Update();
     }
 }
@@ -247,31 +251,32 @@ TEST_F(ShopScene, RetiredCurrenciesTurnIntoVornsAtTheStart)
 
 TEST_F(ShopScene, EventCurrencyIsExchangedInWholeVornsOutsideItsEvent)
 {
-    testsupport::StartTestSteam();
-    const SteamId player = Steam_MakeUserId(SSteamTestSetup().playerAccount);
-    ASSERT_TRUE(SteamTest_Core()->Grant(player, kShopEventCurrencyItem, 45));
-    CSteamInventory& inventory = Shop_GetSteamInventory();
     struct Row {
         int stacks;
         int32_t vorns, currentEvent, consumed;
     };
     const Row rows[] = {{2, 0, 0, 0}, {1, 0, 0, 40}, {1, 998, 0, 20}, {1, 999, 0, 0}, {1, 0, 6, 0}};
     for (const Row& r : rows) {
-        inventory.owned.clear();
-        inventory.consumeRequests.clear();
+        CScriptedServices services;
+        std::vector<SSteamItem> stacks;
         for (int s = 0; s < r.stacks; ++s)
-            inventory.owned.push_back({kShopEventCurrencyItem, 45 / r.stacks, uint64_t(70 + s)});
+            stacks.push_back({uint64_t(70 + s), kShopEventCurrencyItem, uint16_t(45 / r.stacks)});
+        ListStacks(services, stacks);
         g_SaveData.Vorns = r.vorns;
         Season_SetStubCurrentEventId(r.currentEvent);
+        services.script.push_back({1, {{70, kShopEventCurrencyItem, uint16_t(45 - r.consumed)}}});
         Shop_InitScene();
         if (r.consumed == 0) {
-            EXPECT_TRUE(inventory.consumeRequests.empty()) << r.stacks << " " << r.vorns << " " << r.currentEvent;
+            EXPECT_TRUE(services.calls.empty()) << r.stacks << " " << r.vorns << " " << r.currentEvent;
+            Shop_GetSteamInventory().UseServices(nullptr);
             continue;
         }
-        ASSERT_EQ(inventory.consumeRequests.size(), 1u);
-        EXPECT_EQ(inventory.consumeRequests[0].quantity, r.consumed);
-        Shop_OnCurrencyConverted(1, kShopEventCurrencyItem, r.consumed);
+        ASSERT_EQ(services.calls.size(), 1u);
+        EXPECT_EQ(services.calls[0].quantities, std::vector<uint32_t>{uint32_t(r.consumed)});
+        EXPECT_EQ(g_SaveData.Vorns, r.vorns) << "paid when the services answer";
+        services.RunCallbacks();
         EXPECT_EQ(g_SaveData.Vorns, r.vorns + r.consumed / 20);
+        Shop_GetSteamInventory().UseServices(nullptr);
     }
     Season_SetStubCurrentEventId(0);
 }
@@ -293,12 +298,15 @@ TEST_F(ShopScene, NoExitWhileTheArcadeIsBusy)
 
 TEST_F(ShopScene, AnUnansweredRequestEndsInTheErrorBoxAndALateGrantStillCounts)
 {
+    CScriptedServices services;
+    ListStacks(services, {});
     Stock({5301});
     g_SaveData.Stars = 25000;
     Confirm(5301);
+    services.script.push_back({1, {}, true, false}); // no answer
     Click(500, 540);
     ASSERT_EQ(g_ShopState, SHOP_STATE_WAITING);
-    ASSERT_EQ(Shop_GetSteamInventory().promoRequests.size(), 1u);
+    ASSERT_EQ(services.CountCalls("promo"), 1);
     g_FrameTickCount += kShopRequestTimeoutMs;
     Update();
     EXPECT_FALSE(g_ShopSteamResult.arrived) << "15 000 ms is not past the time-out yet";
@@ -313,31 +321,38 @@ TEST_F(ShopScene, AnUnansweredRequestEndsInTheErrorBoxAndALateGrantStillCounts)
     ASSERT_EQ(g_ShopState, SHOP_STATE_BROWSING);
     EXPECT_EQ(g_SaveData.Stars, 25000);
 
-    Shop_GetSteamInventory().lastListener(1, 9, {{8001, 1, 501}});
+    services.AnswerLate(services.LastHandle(), {1, {{501, 8001, 1}}});
+    services.RunCallbacks();
     Update();
     EXPECT_EQ(g_SaveData.Stars, 0) << "the grant arrived: the pet is paid and the player's";
     EXPECT_EQ(g_ShopItems[0].stock, 0);
     EXPECT_EQ(g_ShopHelpLine, 35);
+    Shop_GetSteamInventory().UseServices(nullptr);
 }
 
 TEST_F(ShopScene, OnlyAResultOfOneWithAGrantedItemSucceeds)
 {
     struct Row {
         int32_t result;
-        std::vector<SInventoryItem> items;
+        std::vector<SSteamItem> items;
         bool succeeded;
     };
-    const Row rows[] = {{1, {{8001, 1, 1}}, true}, {1, {}, false}, {1, {{8001, 0, 1}}, false}, {2, {{8001, 1, 1}}, false}};
+    const Row rows[] = {{1, {{1, 8001, 1}}, true}, {1, {}, false}, {1, {{1, 8001, 0}}, false}, {2, {{1, 8001, 1}}, false}};
     for (const Row& r : rows) {
+        CScriptedServices services;
+        ListStacks(services, {});
         Stock({5301});
         Confirm(5301);
+        services.script.push_back({r.result, r.items});
         Click(500, 540);
         ASSERT_EQ(g_ShopState, SHOP_STATE_WAITING);
-        Shop_GetSteamInventory().lastListener(r.result, 1, r.items);
+        services.RunCallbacks();
+        EXPECT_TRUE(g_ShopSteamResult.arrived);
         EXPECT_EQ(g_ShopSteamResult.succeeded, r.succeeded) << r.result << " " << r.items.size();
         g_ShopSteamResult = SShopSteamResult();
         g_ShopPendingIndex = -1;
-        Shop_GetSteamInventory() = CSteamInventory();
+        Shop_GetSteamInventory().UseServices(nullptr);
+        Shop_GetSteamInventory().Reset();
     }
 }
 

@@ -59,6 +59,14 @@ public:
     bool SaveScore(const std::string& board, SteamId user, int32_t score);
 
     bool LoadItems(SteamId user, std::vector<SSteamItem>& items);
+    // The user's stacks and promotion grants, checked against their seal (an HMAC-SHA256 under
+    // the store's key over the stacks, the grants and the user's last instance id, written with
+    // every change). Rows that do not match are moved to the set-aside tables, logged, and the
+    // inventory reads as empty; statistics are not touched. The seal catches a hand edit of the
+    // file; it protects nothing from whoever can read the key beside it.
+    bool LoadSealedInventory(SteamId user, std::vector<SSteamItem>& items, std::map<int32_t, uint32_t>& grants);
+    // The file of the store's key beside a store at `path` (made at the first open, mode 0600).
+    static std::string KeyPath(const std::string& path);
     // Writes the quantities of the given stacks (0 removes one) in one transaction, with the
     // promotion grants of the same change.
     bool SaveItems(SteamId user, const std::vector<SSteamItem>& stacks,
@@ -74,6 +82,11 @@ private:
     bool Commit();
     void Rollback();
     void Fail(const char* what);
+    bool LoadKey();
+    void SealOlderStore();
+    std::string Seal(SteamId user);
+
+    std::string m_Key; // the seal's key
 
     sqlite3* m_Db = nullptr;
     std::string m_Path;
