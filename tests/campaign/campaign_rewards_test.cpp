@@ -7,7 +7,7 @@
 #include "campaign/campaign_select.h"
 #include "shell/owned_items_stub.h"
 #include "shell/save_data.h"
-#include "shop/steam_inventory_stub.h"
+#include "shop/inventory/steam_inventory.h"
 
 namespace {
 
