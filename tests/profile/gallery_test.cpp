@@ -15,6 +15,7 @@
 #include "profile/scene/profile_scene.h"
 #include "shell/owned_items_stub.h"
 #include "shell/seasonal_event_stub.h"
+#include "shell/unit_availability.h"
 #include "sound/character_voices.h"
 #include "sound/music_player.h"
 #include "sound/sound_requests.h"
@@ -513,6 +514,17 @@ TEST_F(Gallery, AlternateFormsSpeakWithTheirBaseUnitAndTheMinionToggles)
     g_Gallery.minionToggleClicked = true;
     Gallery_ChangeVoiceCharacter();
     EXPECT_EQ(g_Gallery.selectedVoiceCharacter, 30002);
+}
+
+TEST_F(Gallery, ThePickersRandomIconGivesAUnitThePlayerMayChoose)
+{
+    Build();
+    g_UnitPicker.pickedUnit = 0;
+    for (int k = 0; k < 40; ++k) {
+        Gallery_ChangeVoiceCharacter();
+        const int32_t unit = g_Gallery.selectedVoiceCharacter;
+        EXPECT_TRUE(Game_IsUnitAvailable({unit, 1, 0, 0})) << unit;
+    }
 }
 
 TEST_F(Gallery, TabsCancelOnTheCurrentOneAndWaitForThePicker)
