@@ -527,6 +527,27 @@ TEST_F(Gallery, ThePickersRandomIconGivesAUnitThePlayerMayChoose)
     }
 }
 
+TEST_F(Gallery, TheFiguresCaptionOpensThePicker)
+{
+    Build();
+    g_Gallery.currentTab = 2;
+    g_Gallery.soundTestTab = 1;
+    Gallery_Update();
+    const CQZALabelButton& stop = g_Gallery.pools[GALLERY_POOL_TRACKS][2];
+    const int X = int(stop.GetX()), Y = int(stop.GetY()) - 148;
+    // The caption under the figure, and the figure's middle.
+    for (const int y : {Y + 128, Y}) {
+        g_UnitPicker.open = false;
+        g_PointerX = X;
+        g_PointerY = y;
+        g_ProfileScene.input.leftButton = INPUT_PRESSED;
+        Gallery_Update();
+        g_ProfileScene.input.leftButton = 0;
+        EXPECT_TRUE(g_UnitPicker.open) << y - Y;
+    }
+    g_PointerX = g_PointerY = -1000;
+}
+
 TEST_F(Gallery, TabsCancelOnTheCurrentOneAndWaitForThePicker)
 {
     Build();
