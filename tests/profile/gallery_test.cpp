@@ -249,6 +249,18 @@ TEST_F(Gallery, AnchorsStayValidWhilePoolsAndListsGrow)
     EXPECT_GT(b.titleButton.GetY(), a.titleButton.GetY());
 }
 
+TEST_F(Gallery, PageLabelsAndTheMinionToggleStayStill)
+{
+    Build();
+    const CQZALabelButton* still[] = {&g_Gallery.cutscenePageLabel, &g_Gallery.episodePageLabel,
+                                      &g_Gallery.trackPageLabel, &g_Gallery.voiceClipPageLabel,
+                                      &g_Gallery.minionToggleButton};
+    for (const CQZALabelButton* b : still) {
+        EXPECT_FALSE(b->GetPulse()) << b->GetCaptionString();
+        EXPECT_FALSE(b->GetHoverHighlight()) << b->GetCaptionString();
+    }
+}
+
 TEST_F(Gallery, VoiceCaptionsFollowTheUnitsOwnCategories)
 {
     std::vector<int> categories;
