@@ -106,6 +106,8 @@ void Gallery_LayOutControls()
         g.infoBar.SetScale(float(g.panelRight - g.panelLeft) / 1.2f / g.infoBar.GetWidth(), 1.0f, 1.0f);
     g.infoBar.SetHoverHighlight(false);
     g.infoBar.SetPulse(false);
+    // The bar is stretched across the screen; its caption keeps its own size inside the box.
+    g.infoBar.SetCaptionFollowsScale(false);
 
     // The viewer's buttons: page arrows, picture arrows and the back button.
     const float bottom = float(g.panelBottom - 15);

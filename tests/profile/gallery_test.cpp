@@ -4,6 +4,7 @@
 // the tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -454,6 +455,20 @@ TEST_F(Gallery, TheViewerHidesItsControlsAndThenStopsThem)
     g_ProfileScene.input.rightButton = 0;
     EXPECT_FALSE(g_Gallery.imageViewerOpen);
     EXPECT_EQ(g_PointerAlpha, 255);
+}
+
+TEST_F(Gallery, TheViewersCaptionFitsItsBox)
+{
+    Build();
+    g_Gallery.images[0].title = "Cover";
+    g_Gallery.images[0].artist = "The studio";
+    Gallery_ImageEntryInput(g_Gallery.images[0], 0, true);
+    Gallery_Draw();
+    const size_t length = g_Gallery.infoBar.GetCaptionString().size();
+    const float box = std::min(10.0f * float(length), 0.9f * float(g_ResolutionWidth));
+    const int width = g_Gallery.infoBar.GetCaptionText().width;
+    EXPECT_GT(width, 0);
+    EXPECT_LE(float(width), box);
 }
 
 TEST_F(Gallery, LeavingAfterAnotherTrackAsksForTheMenuMusic)
