@@ -41,6 +41,10 @@ void PageLabel(CQZALabelButton& b, int32_t page, int32_t last)
     b.SetFont(g_FontSystemLarger);
     b.SetCaption(Gallery_PageLabel(page, last), 1.0f, 1.0f, 1.0f);
     b.SetCaptionColor(kLabelGrey);
+    // A still label at its own size: no pulse, no hover greying.
+    b.SetCaptionFollowsScale(false);
+    b.SetPulse(false);
+    b.SetHoverHighlight(false);
     b.SetPositionVector(float(Gallery_CentreX() + 165), float(Gallery_CentreY()), 0.0f);
 }
 
@@ -102,6 +106,8 @@ void Gallery_LayOutControls()
         g.infoBar.SetScale(float(g.panelRight - g.panelLeft) / 1.2f / g.infoBar.GetWidth(), 1.0f, 1.0f);
     g.infoBar.SetHoverHighlight(false);
     g.infoBar.SetPulse(false);
+    // The bar is stretched across the screen; its caption keeps its own size inside the box.
+    g.infoBar.SetCaptionFollowsScale(false);
 
     // The viewer's buttons: page arrows, picture arrows and the back button.
     const float bottom = float(g.panelBottom - 15);
@@ -157,6 +163,8 @@ void Gallery_LayOutControls()
     g.minionToggleButton.SetSize(50.0f * s, 50.0f * s, 0.0f);
     g.minionToggleButton.SetPivot(25.0f * s, 25.0f * s, 0.0f);
     g.minionToggleButton.SetPulse(false);
+    // Its colour is the voice page's (white under the pointer, grey otherwise).
+    g.minionToggleButton.SetHoverHighlight(false);
     g.minionToggleButton.SetPosition(g.dividerBar.GetX() + 20.0f * s, g.dividerBar.GetY() + 15.0f * s);
     if (g.singerTexture)
         g.singerTexture->Release();

@@ -62,8 +62,9 @@ void PlaceFigureWidgets()
     const int X = int(stop.GetX()), Y = int(stop.GetY()) - 148;
     if (g.voiceSubtitles)
         g.voiceSubtitles->SetPosition(X + 32, Y - 64);
-    g.changeCharacterButton.SetPositionVector(float(X) - 0.5f * g.changeCharacterButton.GetWidth(),
-                                              float(Y) - 0.25f * g.changeCharacterButton.GetHeight(), 0.0f);
+    // Offset by the stop button's size, so that the area covers the figure and its caption below.
+    g.changeCharacterButton.SetPositionVector(float(X) - 0.5f * stop.GetWidth(), float(Y) - 0.25f * stop.GetHeight(),
+                                              0.0f);
 }
 
 void ReleaseEntryButton(CQZALabelButton& b)

@@ -1,15 +1,17 @@
 // The sound test's voice player: the chosen unit's lines five a page, its figure that takes the
 // line's pose while it talks, the picker to change the unit behind the figure, and the toggle
 // between the two voice sets of the unit with a minion.
+#include <algorithm>
+
 #include "database/unit_figure_drawing.h"
 #include "database/unit_look.h"
 #include "engine/debug_log.h"
-#include "engine/random.h"
 #include "frontend/unit_picker.h"
 #include "match/state/character_voice_list.h"
 #include "profile/scene/gallery_state.h"
 #include "profile/scene/profile_scene.h"
 #include "frontend/ui/mouse_pointer.h"
+#include "room/room_random_picks.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
@@ -54,8 +56,11 @@ void Gallery_ChangeVoiceCharacter()
 {
     SGalleryState& g = g_Gallery;
     int32_t unit = Menu_GetPickedUnit();
-    if (unit == 0 && !g.voiceUnitIds.empty())
-        unit = g.voiceUnitIds[size_t(Eng_DrawRandomInt(g_Random, 0, int(g.voiceUnitIds.size()) - 1))];
+    // The picker's random icon: a unit the player may choose (none such, the main character).
+    if (unit == 0 && !g.voiceUnitIds.empty()) {
+        const int32_t i = Text_PickRandomUnitIndex(std::vector<int32_t>(g.voiceUnitIds), false, false);
+        unit = g.voiceUnitIds[size_t(std::clamp(i, 0, int32_t(g.voiceUnitIds.size()) - 1))];
+    }
     const bool toggled = g.minionToggleClicked;
     if (!toggled)
         g.selectedVoiceCharacter = unit;

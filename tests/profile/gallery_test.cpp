@@ -4,6 +4,7 @@
 // the tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "profile/scene/profile_scene.h"
 #include "shell/owned_items_stub.h"
 #include "shell/seasonal_event_stub.h"
+#include "shell/unit_availability.h"
 #include "sound/character_voices.h"
 #include "sound/music_player.h"
 #include "sound/sound_requests.h"
@@ -248,6 +250,18 @@ TEST_F(Gallery, AnchorsStayValidWhilePoolsAndListsGrow)
     EXPECT_GT(b.titleButton.GetY(), a.titleButton.GetY());
 }
 
+TEST_F(Gallery, PageLabelsAndTheMinionToggleStayStill)
+{
+    Build();
+    const CQZALabelButton* still[] = {&g_Gallery.cutscenePageLabel, &g_Gallery.episodePageLabel,
+                                      &g_Gallery.trackPageLabel, &g_Gallery.voiceClipPageLabel,
+                                      &g_Gallery.minionToggleButton};
+    for (const CQZALabelButton* b : still) {
+        EXPECT_FALSE(b->GetPulse()) << b->GetCaptionString();
+        EXPECT_FALSE(b->GetHoverHighlight()) << b->GetCaptionString();
+    }
+}
+
 TEST_F(Gallery, VoiceCaptionsFollowTheUnitsOwnCategories)
 {
     std::vector<int> categories;
@@ -443,6 +457,20 @@ TEST_F(Gallery, TheViewerHidesItsControlsAndThenStopsThem)
     EXPECT_EQ(g_PointerAlpha, 255);
 }
 
+TEST_F(Gallery, TheViewersCaptionFitsItsBox)
+{
+    Build();
+    g_Gallery.images[0].title = "Cover";
+    g_Gallery.images[0].artist = "The studio";
+    Gallery_ImageEntryInput(g_Gallery.images[0], 0, true);
+    Gallery_Draw();
+    const size_t length = g_Gallery.infoBar.GetCaptionString().size();
+    const float box = std::min(10.0f * float(length), 0.9f * float(g_ResolutionWidth));
+    const int width = g_Gallery.infoBar.GetCaptionText().width;
+    EXPECT_GT(width, 0);
+    EXPECT_LE(float(width), box);
+}
+
 TEST_F(Gallery, LeavingAfterAnotherTrackAsksForTheMenuMusic)
 {
     struct SCase {
@@ -513,6 +541,38 @@ TEST_F(Gallery, AlternateFormsSpeakWithTheirBaseUnitAndTheMinionToggles)
     g_Gallery.minionToggleClicked = true;
     Gallery_ChangeVoiceCharacter();
     EXPECT_EQ(g_Gallery.selectedVoiceCharacter, 30002);
+}
+
+TEST_F(Gallery, ThePickersRandomIconGivesAUnitThePlayerMayChoose)
+{
+    Build();
+    g_UnitPicker.pickedUnit = 0;
+    for (int k = 0; k < 40; ++k) {
+        Gallery_ChangeVoiceCharacter();
+        const int32_t unit = g_Gallery.selectedVoiceCharacter;
+        EXPECT_TRUE(Game_IsUnitAvailable({unit, 1, 0, 0})) << unit;
+    }
+}
+
+TEST_F(Gallery, TheFiguresCaptionOpensThePicker)
+{
+    Build();
+    g_Gallery.currentTab = 2;
+    g_Gallery.soundTestTab = 1;
+    Gallery_Update();
+    const CQZALabelButton& stop = g_Gallery.pools[GALLERY_POOL_TRACKS][2];
+    const int X = int(stop.GetX()), Y = int(stop.GetY()) - 148;
+    // The caption under the figure, and the figure's middle.
+    for (const int y : {Y + 128, Y}) {
+        g_UnitPicker.open = false;
+        g_PointerX = X;
+        g_PointerY = y;
+        g_ProfileScene.input.leftButton = INPUT_PRESSED;
+        Gallery_Update();
+        g_ProfileScene.input.leftButton = 0;
+        EXPECT_TRUE(g_UnitPicker.open) << y - Y;
+    }
+    g_PointerX = g_PointerY = -1000;
 }
 
 TEST_F(Gallery, TabsCancelOnTheCurrentOneAndWaitForThePicker)
