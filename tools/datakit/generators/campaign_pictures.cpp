@@ -79,12 +79,13 @@ Canvas CampaignSheet()
     // The oval shadow (360, 0)-(509, 49).
     for (int k = 0; k < 6; ++k)
         c.Ellipse(435.0f, 25.0f, 72.0f - 4.0f * float(k), 22.0f - 2.0f * float(k), Rgba{0, 0, 0, 40});
-    // The stage plaque (510, 0)-(889, 39): a cream board in a wooden rim.
-    const Rgba wood{150, 96, 52, 255}, cream{255, 246, 226, 255};
+    // The stage plaque (510, 0)-(889, 39): a deep slate board in a wooden rim, for the stage's
+    // white title.
+    const Rgba wood{150, 96, 52, 255}, slate{44, 58, 82, 255};
     c.Rect(512, 0, 888, 40, wood);
     c.Rect(510, 2, 890, 38, wood);
-    c.Rect(516, 5, 884, 35, cream);
-    c.Rect(516, 5, 884, 8, Rgba{255, 255, 255, 200});
+    c.Rect(516, 5, 884, 35, slate);
+    c.Rect(516, 5, 884, 8, Rgba{96, 116, 150, 220});
     // The medals: bronze, silver, gold and a jewelled one.
     Medal(c, 360, Rgba{196, 120, 64, 255}, false);
     Medal(c, 410, Rgba{200, 206, 216, 255}, false);
