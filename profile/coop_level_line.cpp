@@ -24,11 +24,8 @@ void Profile_DrawCoopLevelLine(int x, int y, int32_t role, STextObject& experien
 {
     if (CTexture* sheet = g_ResultSheet; sheet && sheet->IsLoaded())
         sheet->DrawRect(x - 230, y - 39, x + 230, y - 29, 0.0f, 0, 420, 419, 429, 0xFFFFFFFFu, BLEND_ALPHA);
-    if (CTexture* icon = Profile_GetCoopRoleIcon(role); icon && icon->IsLoaded()) {
-        const int w = icon->GetWidth() / 2, h = icon->GetHeight() / 2;
-        icon->DrawRect(x - 205 - w / 2, y - 24 - h / 2, x - 205 + w - w / 2, y - 24 + h - h / 2, 0.0f, 0, 0,
-                       icon->GetWidth(), icon->GetHeight(), 0xFFFFFFFFu, BLEND_ALPHA);
-    }
+    // The role icon at half size, its top left corner at (x - 205, y - 24), just left of the text.
+    Profile_DrawCoopRoleIcon(role, float(x - 205), float(y - 24), 0.0f, 0.5f, 0.5f, 0.5f);
     Text_DrawMidline(experienceText, x - 170, y - 4, 0, 0xFF646464u, 0, false, false);
     Text_DrawMidline(levelText, x + 180, y - 4, 2, 0xFF646464u, 0, false, false);
     const int top = resultsStyle ? y + 13 : y + 21, height = resultsStyle ? 10 : 15;

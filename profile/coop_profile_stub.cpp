@@ -1,5 +1,7 @@
 #include "profile/coop_profile_stub.h"
 
+#include <algorithm>
+
 #include "database/card_def.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
@@ -64,6 +66,9 @@ int32_t Profile_GetCoopDeckPointCost(int32_t cardId)
 
 bool Profile_IsCardAllowedInCoopDeck(int32_t cardId)
 {
+    // The exclusion list of the co-op tables first, then the cost.
+    if (std::find(g_CoopExcludedCards.begin(), g_CoopExcludedCards.end(), cardId) != g_CoopExcludedCards.end())
+        return false;
     return Profile_GetCoopDeckPointCost(cardId) != 999;
 }
 

@@ -14,6 +14,7 @@
 #include "match/state/player_accessors.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_icons.h"
+#include "profile/coop_profile_stub.h"
 #include "profile/coop_progression.h"
 #include "profile/coop_room_link.h"
 #include "profile/coop_unlock_display.h"
@@ -88,6 +89,7 @@ protected:
         if (auto* summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9)))
             summer->coopUnlockReward = false;
         g_CoopExperience.assign(kCoopRoles, 0);
+        g_CoopRoleRatings.clear(); // the deck budgets of later suites start from unrated units
         matchtest::MatchTest::TearDown();
     }
     void SetExperience(int32_t role, int32_t experience)
@@ -214,6 +216,15 @@ TEST_F(CoopRoles, BudgetRatingsAndComputerLevels)
     EXPECT_EQ(Profile_RepairCoopLevel(0), 1);
     EXPECT_EQ(Profile_RepairCoopLevel(99), 25);
     EXPECT_EQ(Profile_RepairCoopLevel(12), 12);
+}
+
+TEST_F(CoopRoles, ExcludedCardsStayOutOfCoopDecks)
+{
+    Profile_BuildCoopExcludedCards();
+    // 152 and 2602 have a cost below 999 but stand on the exclusion list; 150 does not.
+    for (const auto& [card, allowed] : {std::pair{152, false}, std::pair{2602, false}, std::pair{150, true}})
+        EXPECT_EQ(Profile_IsCardAllowedInCoopDeck(card), allowed) << card;
+    g_CoopExcludedCards.clear();
 }
 
 TEST_F(CoopRoles, RewardsOfReachedRowsComeOnce)

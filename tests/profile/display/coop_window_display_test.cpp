@@ -178,6 +178,9 @@ TEST_P(CoopWindowDisplay, CoopUnlockWindow)
         const int ix = cx - 260 + int(s * float(k + 1));
         EXPECT_TRUE(Is(ix - 15, cy + 195, kUnlockIcon, 40)) << "icon " << k << " " << std::hex << Rgb(ix - 15, cy + 195);
     }
+    // The level line's role icon at half size, its top left corner at (cx - 205, cy + 106).
+    EXPECT_FALSE(Is(cx - 189, cy + 122, paper, 30)) << std::hex << Rgb(cx - 189, cy + 122);
+    EXPECT_TRUE(Is(cx - 215, cy + 110, paper, 12)) << std::hex << Rgb(cx - 215, cy + 110);
     // The strip's bar shows between the middle two icons.
     EXPECT_TRUE(Is(cx, cy + 195, 0xFFCF8A, 40)) << std::hex << Rgb(cx, cy + 195);
     // The description box over the list.
