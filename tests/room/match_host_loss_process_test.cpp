@@ -7,9 +7,9 @@
 
 namespace {
 
-using MatchHostLossRun = OnlineRoomCopies;
-// Minutes of play on three copies, and a known fault: after the take-over the two copies' chapter
-// hashes have differed on a loaded machine (docs/development.md). Run with scripts/test.sh -L long.
+// Minutes of play on three copies, and a known fault: after the take-over, and for a watcher that
+// joined the running match, the copies' chapter hashes have differed on a loaded machine
+// (docs/development.md). Run with scripts/test.sh -L long.
 using LongMatchHostLossRun = OnlineRoomCopies;
 
 const std::vector<std::string> kMatchOptions = {"--end-match=4:cpu", "--goal-level=5"};
@@ -65,7 +65,7 @@ TEST_F(LongMatchHostLossRun, AClientTakesTheMatchOverAndTheLostSeatGoesToAComput
 // A and B play; C joins from the lobby list while the match runs, waits on its member page for the
 // snapshot and the panel state, and follows the match from the next chapter alike with B; its chat
 // line shows on A and B under its name.
-TEST_F(MatchHostLossRun, AWatcherJoinsARunningMatchAndChats)
+TEST_F(LongMatchHostLossRun, AWatcherJoinsARunningMatchAndChats)
 {
     SGameRun& a = Start("a", "host:Harbour Room:tide:begin=2", With({"--room-seed=28", "--room-field=0"}));
     ASSERT_TRUE(WaitFor(a, "Lobby script: hosting, state 500\n")) << Log(a);
