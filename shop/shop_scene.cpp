@@ -145,8 +145,6 @@ void OpenConfirmation()
     if (In(id, 1000, 1003))
         Shop_StartDiceToss();
     Shop_ShowItemPreview(id);
-    if (g_ShopScreenCalls.showPreview)
-        g_ShopScreenCalls.showPreview(id);
 }
 
 void UpdateBrowsing(bool arcadeIdle)

@@ -24,7 +24,7 @@ struct SShopSteamResult {
 };
 
 // What the shop asks of the screens above it (the help line, the list window, the back and OK
-// buttons, the previews, the drawing); the start-up installs them. Unset calls do nothing.
+// buttons, the drawing); the start-up installs them. Unset calls do nothing.
 struct SShopScreenCalls {
     void (*setHelpLine)(int line) = nullptr;
     // The menu title header's title (-1 none).
@@ -34,7 +34,6 @@ struct SShopScreenCalls {
     bool (*backButtonHovered)() = nullptr;
     // The error box's OK button, updated with the input: true when it was clicked.
     bool (*errorOkClicked)(const SInputState& input) = nullptr;
-    void (*showPreview)(int32_t itemId) = nullptr;
     void (*buildWindows)() = nullptr;
     void (*releaseWindows)() = nullptr;
     void (*draw)() = nullptr;

@@ -49,14 +49,12 @@ bool Net_InitSteam()
         return false;
     g_SteamManager.achStats = std::make_unique<CSteamAchStats>();
     g_SteamManager.leaderboards = std::make_unique<CSteamLeaderboards>();
-    g_SteamManager.inventory = std::make_unique<CSteamItemInventory>();
     g_SteamManager.enabled = 1;
     return true;
 }
 
 void Net_ShutdownSteam()
 {
-    g_SteamManager.inventory.reset(); // a waiting exchange is answered as a failure
     g_SteamManager.achStats.reset();
     g_SteamManager.leaderboards.reset();
     g_SteamManager.enabled = 0;

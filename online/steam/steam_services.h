@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "online/steam/steam_item_inventory.h"
 #include "online/steam/steam_stat_tables.h"
 #include "platform/steam/steam_services.h"
 
@@ -72,7 +71,6 @@ struct CSteamManager {
     uint8_t enabled = 0; // set once the services started
     std::unique_ptr<CSteamAchStats> achStats;
     std::unique_ptr<CSteamLeaderboards> leaderboards;
-    std::unique_ptr<CSteamItemInventory> inventory;
 };
 
 extern CSteamManager g_SteamManager;
