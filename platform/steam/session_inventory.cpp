@@ -61,6 +61,15 @@ SSteamItem* CSteamSession::FindStack(uint64_t instance)
     return it == m_Items.end() ? nullptr : &*it;
 }
 
+SSteamItem* CSteamSession::NamedStack(uint64_t instance)
+{
+    SSteamItem* stack = FindStack(instance);
+    if (!stack)
+        m_Core.Log("inventory: user " + std::to_string(m_User) + " named stack " + std::to_string(instance) +
+                   ", not one of theirs; refused");
+    return stack;
+}
+
 bool CSteamSession::OwnsDefinition(int32_t definition) const
 {
     return std::any_of(m_Items.begin(), m_Items.end(), [definition](const SSteamItem& i) {
@@ -155,7 +164,7 @@ SteamItemResult CSteamSession::ConsumeItem(uint64_t instanceId, uint32_t quantit
         return kSteamNoItemResult;
     if (!SchemaReady(m_Core) || !LoadInventory())
         return Answer(SteamResultFail, {});
-    SSteamItem* stack = FindStack(instanceId);
+    SSteamItem* stack = NamedStack(instanceId);
     if (!stack || quantity == 0 || stack->quantity < quantity)
         return Answer(SteamResultFail, {});
     SSteamItem after = *stack;
@@ -185,7 +194,7 @@ SteamItemResult CSteamSession::ExchangeItems(const std::vector<int32_t>& generat
     std::map<int32_t, uint32_t> offered;
     std::vector<SSteamItem> changed;
     for (size_t i = 0; i < destroyInstances.size(); ++i) {
-        SSteamItem* stack = FindStack(destroyInstances[i]);
+        SSteamItem* stack = NamedStack(destroyInstances[i]);
         bool twice = std::any_of(changed.begin(), changed.end(), [&](const SSteamItem& c) {
             return c.instanceId == destroyInstances[i];
         });
@@ -240,8 +249,8 @@ SteamItemResult CSteamSession::TransferItemQuantity(uint64_t source, uint32_t qu
         return kSteamNoItemResult;
     if (!SchemaReady(m_Core) || !LoadInventory())
         return Answer(SteamResultFail, {});
-    SSteamItem* from = FindStack(source);
-    SSteamItem* to = FindStack(destination);
+    SSteamItem* from = NamedStack(source);
+    SSteamItem* to = NamedStack(destination);
     if (!from || !to || from == to || from->definition != to->definition || quantity == 0 ||
         from->quantity < quantity || to->quantity + quantity > kMaxStackQuantity)
         return Answer(SteamResultFail, {});

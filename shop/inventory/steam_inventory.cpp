@@ -360,6 +360,9 @@ void CSteamInventory::OnResultReady(int32_t handle, int32_t result)
                 items.push_back(ToItem(s));
         }
         ApplyChanges(request.changes);
+        // A promotion that is not due yet is answered with no stacks: the log tells the two apart.
+        if (request.requestType == InventoryRequestPromoItem)
+            Eng_DebugLog("Inventory: promotion %d granted %zu stacks\n", int(request.itemDefinition), read.size());
         if (request.callback)
             request.callback(1, request, resultItems);
     }

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <regex>
 
+#include "platform/steam/service_core.h"
+#include "tests/support/child_process.h"
 #include "tests/support/game_process.h"
 #include "tests/support/test_paths.h"
 
@@ -122,6 +124,47 @@ TEST_F(ServiceRun, TheFirstCopyStartsTheServiceAndEachFolderKeepsItsUser)
         testsupport::WaitForFileText("/proc/" + std::to_string(service) + "/cmdline", "\x01", 5);
     log = RunOnce("a", {"--add-stat=0:1"}, "Statistic 0: 3 -> 4");
     EXPECT_EQ(UserOf(log), userA) << log;
+}
+
+// Two copies on one service, one of them granted items by the service's operator: at its start
+// each lists only its own stacks.
+TEST_F(ServiceRun, TwoCopiesListOnlyTheirOwnItems)
+{
+    const std::string store = m_Dir + "/service.db";
+    auto startService = [&](testsupport::ChildProcess& service, const std::string& out) {
+        ASSERT_TRUE(service.Start(testsupport::BuildDir() + "/game/vesk-service",
+                                  {"--listen=" + m_Address, "--store=" + store}, {}, m_Dir, out, out));
+        ASSERT_TRUE(testsupport::WaitForFileText(out, "listening on", 20000)) << testsupport::ReadTextFile(out);
+    };
+    std::string userA, userB;
+    {
+        testsupport::ChildProcess service;
+        startService(service, m_Dir + "/service1.txt");
+        std::string log = RunOnce("a", {"--service=" + m_Address}, "Inventory: refreshed, 0 stacks, loaded");
+        userA = UserOf(log);
+        log = RunOnce("b", {"--service=" + m_Address}, "Inventory: refreshed, 0 stacks, loaded");
+        userB = UserOf(log);
+        service.Signal(SIGTERM);
+        ASSERT_TRUE(service.Wait(20000));
+    }
+    ASSERT_FALSE(userA.empty());
+    ASSERT_NE(userA, userB);
+    {
+        // The operator's grant, on the store while the service is stopped.
+        CSteamServiceCore core;
+        SSteamCoreConfig config;
+        config.databasePath = store;
+        ASSERT_TRUE(core.Start(config));
+        ASSERT_NE(core.SignIn(SteamId(std::stoull(userA)), "A"), nullptr);
+        ASSERT_TRUE(core.Grant(SteamId(std::stoull(userA)), 10000, 3));
+        ASSERT_TRUE(core.Grant(SteamId(std::stoull(userA)), 8000, 1));
+    }
+    testsupport::ChildProcess service;
+    startService(service, m_Dir + "/service2.txt");
+    RunOnce("a", {"--service=" + m_Address}, "Inventory: refreshed, 2 stacks, loaded");
+    RunOnce("b", {"--service=" + m_Address}, "Inventory: refreshed, 0 stacks, loaded");
+    service.Signal(SIGTERM);
+    EXPECT_TRUE(service.Wait(20000));
 }
 
 TEST_F(ServiceRun, AnUnreachableServiceLeavesTheServicesOff)

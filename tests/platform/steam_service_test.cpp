@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <variant>
 
 #include "platform/steam/service_client.h"
 #include "platform/steam/service_control.h"
@@ -327,6 +329,57 @@ TEST_F(SteamService, RefusesFramesItCannotTake)
     uint32_t size = 0;
     for (int32_t channel : {-2, -1, 5})
         EXPECT_FALSE(target.IsPacketAvailable(&size, channel));
+}
+
+} // namespace
+
+namespace {
+
+// Two players on one service: each lists only their own stacks, and a request that names the
+// other's stack is refused, logged, and changes nothing.
+TEST_F(SteamService, AStackOfAnotherUserIsNeitherListedNorChanged)
+{
+    ISteamServices& owner = m_Backend->AddUser(1, "Owner");
+    ISteamServices& other = m_Backend->AddUser(2, "Other");
+    std::map<SteamItemResult, int32_t> answered;
+    for (ISteamServices* s : {&owner, &other})
+        s->Subscribe([&answered](const SSteamEvent& e) {
+            if (const auto* r = std::get_if<SSteamInventoryResultReady>(&e))
+                answered[r->handle] = r->result;
+        });
+    // The answer to a request and its items.
+    auto ask = [&](ISteamServices& s, SteamItemResult handle, std::vector<SSteamItem>* items = nullptr) {
+        EXPECT_NE(handle, kSteamNoItemResult);
+        for (int i = 0; i < 400 && !answered.count(handle); ++i) {
+            m_Backend->Advance(0);
+            s.RunCallbacks();
+        }
+        if (items)
+            EXPECT_TRUE(s.GetResultItems(handle, items));
+        s.DestroyResult(handle);
+        return answered.count(handle) ? answered[handle] : -1;
+    };
+    m_Backend->Grant(owner.GetUserId(), 8000, 1);
+    m_Backend->Grant(owner.GetUserId(), 10001, 40);
+    std::vector<SSteamItem> owned, seen;
+    ASSERT_EQ(ask(owner, owner.GetAllItems(), &owned), SteamResultOk);
+    ASSERT_EQ(owned.size(), 2u);
+    ASSERT_EQ(ask(other, other.GetAllItems(), &seen), SteamResultOk);
+    EXPECT_TRUE(seen.empty());
+
+    const uint64_t pet = owned[0].definition == 8000 ? owned[0].instanceId : owned[1].instanceId;
+    const uint64_t coins = owned[0].definition == 8000 ? owned[1].instanceId : owned[0].instanceId;
+    EXPECT_EQ(ask(other, other.ExchangeItems({13011}, {1}, {pet}, {1})), SteamResultFail);
+    EXPECT_TRUE(LogShows("named stack " + std::to_string(pet) + ", not one of theirs; refused"));
+    EXPECT_EQ(ask(other, other.ConsumeItem(coins, 1)), SteamResultFail);
+    EXPECT_EQ(ask(other, other.TransferItemQuantity(coins, 1, coins)), SteamResultFail);
+    EXPECT_TRUE(LogShows("named stack " + std::to_string(coins) + ", not one of theirs; refused"));
+
+    std::vector<SSteamItem> after;
+    ASSERT_EQ(ask(owner, owner.GetAllItems(), &after), SteamResultOk);
+    ASSERT_EQ(after.size(), 2u);
+    for (const SSteamItem& i : after)
+        EXPECT_EQ(i.quantity, i.definition == 8000 ? 1 : 40) << i.definition;
 }
 
 } // namespace

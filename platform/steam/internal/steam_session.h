@@ -141,6 +141,8 @@ private:
     bool CommitItems(const std::vector<SSteamItem>& changed, const std::map<int32_t, uint32_t>& grants);
     SteamItemResult Answer(int32_t result, std::vector<SSteamItem> items, bool fullUpdate = false);
     SSteamItem* FindStack(uint64_t instance);
+    // A stack a request names: one of the user's own, or null (logged: another's or none at all).
+    SSteamItem* NamedStack(uint64_t instance);
     bool OwnsDefinition(int32_t definition) const;
     // Makes `quantity` of an item, a generator turning into its prize; appended to `made`.
     void MakeItem(int32_t definition, uint16_t quantity, std::vector<SSteamItem>& made);
