@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "database/card_def.h"
+#include "database/roster.h"
+#include "engine/random.h"
 #include "frontend/look_editor.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/ui/mouse_pointer.h"
@@ -24,6 +27,8 @@
 #include "shell/owned_items_stub.h"
 #include "shell/profile_voices.h"
 #include "shell/save_data.h"
+#include "shell/base/save_keys.h"
+#include "shell/unit_availability.h"
 #include "shell/scene_switch.h"
 #include "sound/character_voices.h"
 #include "tests/frontend/scene_fixture.h"
@@ -328,6 +333,36 @@ TEST_F(ProfileScene, APickResetsTheLooksAndTheRandomEntrySpeaks)
     EXPECT_TRUE(std::find(p.avatarUnits.begin(), p.avatarUnits.end(), p.avatarUnit) != p.avatarUnits.end());
     EXPECT_EQ(categories, std::vector<int>{26});
     EXPECT_EQ(p.avatarLooks[0], Match_InitUnitLook(0, -1, -1, 0, 0)) << "without the services: default looks";
+}
+
+// With the services on, the random entry also draws the looks, each one the unit has unlocked:
+// its colours by the statistics, its hair colours and hats by the save.
+TEST_F(ProfileScene, TheRandomEntryDrawsOnlyUnlockedLooksWithTheServices)
+{
+    testsupport::StartTestSteam();
+    for (int32_t unit : {100, 101}) {
+        const int32_t r = Text_GetUnitRosterIndex(unit);
+        ASSERT_GE(r, 0);
+        testsupport::SetTestStat(64 + r, 1); // colours 1..4
+        g_SaveData.HairColourUnlocks[size_t(r)][2] = savemark::kHair;
+    }
+    Enter();
+    SProfileScene& p = g_ProfileScene;
+    std::set<int32_t> colours, hairs, hats;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        Eng_FixClockSeed(seed * 7919u);
+        Profile_ApplyAvatarPick(0);
+        for (const SUnitLook& l : p.avatarLooks) {
+            colours.insert(l.colourVariant);
+            hairs.insert(l.hairColour);
+            hats.insert(l.hat);
+            EXPECT_TRUE(l.hat == -1 || Game_IsUnitUnlockGranted(p.avatarUnit, l.hat))
+                << "unit " << p.avatarUnit << " hat " << l.hat;
+        }
+    }
+    testsupport::StopTestSteam();
+    EXPECT_EQ(colours, (std::set<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(hairs, (std::set<int32_t>{-1, 2}));
 }
 
 TEST_F(ProfileScene, AGalleryReplayLeavesForTheStory)
