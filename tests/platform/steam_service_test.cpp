@@ -354,8 +354,9 @@ TEST_F(SteamService, AStackOfAnotherUserIsNeitherListedNorChanged)
             m_Backend->Advance(0);
             s.RunCallbacks();
         }
-        if (items)
+        if (items) {
             EXPECT_TRUE(s.GetResultItems(handle, items));
+        }
         s.DestroyResult(handle);
         return answered.count(handle) ? answered[handle] : -1;
     };

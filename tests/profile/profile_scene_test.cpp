@@ -348,14 +348,14 @@ TEST_F(ProfileScene, TheRandomEntryDrawsOnlyUnlockedLooksWithTheServices)
     }
     Enter();
     SProfileScene& p = g_ProfileScene;
-    std::set<int32_t> colours, hairs, hats;
+    p.avatarUnits = {100, 101}; // the special units' variants follow rules of their own
+    std::set<int32_t> colours, hairs;
     for (unsigned seed = 1; seed <= 60; ++seed) {
         Eng_FixClockSeed(seed * 7919u);
         Profile_ApplyAvatarPick(0);
         for (const SUnitLook& l : p.avatarLooks) {
             colours.insert(l.colourVariant);
             hairs.insert(l.hairColour);
-            hats.insert(l.hat);
             EXPECT_TRUE(l.hat == -1 || Game_IsUnitUnlockGranted(p.avatarUnit, l.hat))
                 << "unit " << p.avatarUnit << " hat " << l.hat;
         }
