@@ -23,6 +23,7 @@
 #include "profile/scene/play_info_tab.h"
 #include "profile/scene/profile_scene.h"
 #include "profile/scene/stats_page.h"
+#include "shell/community_flags.h"
 #include "shell/game_globals.h"
 #include "shell/owned_items_stub.h"
 #include "shell/profile_voices.h"
@@ -363,6 +364,19 @@ TEST_F(ProfileScene, TheRandomEntryDrawsOnlyUnlockedLooksWithTheServices)
     testsupport::StopTestSteam();
     EXPECT_EQ(colours, (std::set<int32_t>{0, 1, 2, 3, 4}));
     EXPECT_EQ(hairs, (std::set<int32_t>{-1, 2}));
+}
+
+// While the event hat is forced, a picked unit's preview wears it.
+TEST_F(ProfileScene, APickedUnitsPreviewWearsTheEventHat)
+{
+    testsupport::StartTestSteam();
+    testsupport::SetTestGlobalStat(STAT_EVT_PIG, 1);
+    Enter();
+    Profile_ApplyAvatarPick(101);
+    const SUnitLook preview0 = g_LookEditor.previewLooks[0], preview1 = g_LookEditor.previewLooks[1];
+    testsupport::StopTestSteam();
+    EXPECT_EQ(preview0.hat, 18);
+    EXPECT_EQ(preview1.hat, 18);
 }
 
 TEST_F(ProfileScene, AGalleryReplayLeavesForTheStory)
