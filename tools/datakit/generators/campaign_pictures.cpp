@@ -1,7 +1,8 @@
 // The campaign select's pictures: the sheet system/campaign_system (the figures' oval shadow, the
 // eleven campaign names lettered on ribbons, the stage plaque and the four clear medals), the map
 // tiles field/mass_tile0..3 (grass, a sandy verge, a path and water) and the two new badges on
-// system/game_sys_ply2 (painted by that sheet's generator through CampaignNewBadges).
+// system/game_sys_ply2 (painted by that sheet's generator through CampaignNewBadges), and the
+// twins' extra story's logo qzaadd/campaign_dozodazero.
 #include <cmath>
 #include <string>
 
@@ -108,6 +109,43 @@ Canvas Tile(Rgba base, Rgba fleck, int k)
     return c;
 }
 
+// The twins' extra story's logo, 512 x 256 on clear: a rosy ribbon plate lettered with its name
+// and a line beneath, two stars at its ends. Shown centred on the story's logo step and as the
+// picture of its pet's pop-up.
+Canvas TwinsLogo()
+{
+    Canvas c(512, 256, kClear);
+    const Rgba rose{210, 100, 150, 255};
+    datakit::SPlate plate;
+    plate.top = Mix(rose, kWhite, 0.25f);
+    plate.bottom = Mix(rose, kInk, 0.25f);
+    plate.border = Mix(rose, kInk, 0.55f);
+    plate.borderWidth = 5.0f;
+    plate.radius = 40.0f;
+    plate.gloss = 0.3f;
+    datakit::Plate(c, 36, 56, 476, 200, plate);
+    for (float x : {52.0f, 460.0f}) {
+        c.Star(x, 60.0f, 34.0f, 15.0f, 5, Rgba{255, 214, 70, 255});
+        c.Star(x, 60.0f, 22.0f, 9.0f, 5, Rgba{255, 244, 170, 255});
+    }
+    datakit::SLettering title;
+    title.top = kWhite;
+    title.bottom = Rgba{255, 228, 238, 255};
+    title.outline = kInk;
+    title.outlineWidth = 4;
+    title.shadow = Rgba{0, 0, 0, 120};
+    title.shadowDx = 3;
+    title.shadowDy = 4;
+    datakit::Lettering(c, "The Twins", 80, 70, 432, 150, 76, datakit::EFace::Bold, title);
+    datakit::SLettering line;
+    line.top = Rgba{255, 240, 200, 255};
+    line.bottom = Rgba{255, 240, 200, 255};
+    line.outline = Mix(rose, kInk, 0.6f);
+    line.outlineWidth = 2;
+    datakit::Lettering(c, "An Extra Story", 130, 152, 382, 188, 30, datakit::EFace::BoldOblique, line);
+    return c;
+}
+
 void AddPicture(datakit::KitContext& kit, const std::string& path, const Canvas& c)
 {
     const datakit::SArchivePath where = datakit::ArchiveOf(path);
@@ -142,6 +180,7 @@ void CampaignNewBadges(Canvas& c)
 DATAKIT_GENERATOR(campaign_pictures)
 {
     AddPicture(kit, "system/campaign_system", CampaignSheet());
+    AddPicture(kit, "qzaadd/campaign_dozodazero", TwinsLogo());
     const Rgba flecks[4] = {{70, 140, 60, 255}, {190, 166, 100, 255}, {170, 126, 80, 255}, {110, 170, 235, 255}};
     for (int k = 0; k < 4; ++k)
         AddPicture(kit, "field/mass_tile" + std::to_string(k), Tile(datakit::kCampaignTileColours[k], flecks[k], k));
