@@ -4,18 +4,10 @@
 // wall time; compare it with bench_quad_draws' bare fill of the same screen).
 #include <benchmark/benchmark.h>
 
-#include "campaign/campaign_select.h"
-#include "campaign/campaign_texts.h"
-#include "database/unit_def.h"
-#include "engine/graphics/light.h"
-#include "engine/graphics/shader.h"
-#include "frontend/ui/menu_texts.h"
-#include "shell/interface_sheets.h"
 #include "shell/save_data.h"
 #include "shell/screen_fade.h"
-#include "shell/texture_registry.h"
 #include "tests/benchmarks/bench_devices.h"
-#include "tests/matchview/kit_cards.h"
+#include "tests/campaign/campaign_select_world.h"
 
 namespace {
 
@@ -36,37 +28,17 @@ struct SCampaignBench {
         g_WindowActive = 1;
         if (!benchdevice::StartDevice(openGl, 1280, 720, window))
             return false;
-        Eng_InitModels();
-        Eng_LoadVertexShaders();
         kitcards::MountArchives(files);
-        SVector3 down;
-        down.x = 0.0f, down.y = -1.0f, down.z = 0.0f;
-        Eng_SetAmbientLight(1.0f);
-        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
-        Eng_SetLightDirection(0, down);
-        kitcards::LoadCardWorld();
-        Menu_LoadMenuTexts();
-        Db_BuildUnitTable();
         g_ScaleX = 1280.0f / 800.0f;
         g_ScaleY = 720.0f / 600.0f;
-        g_CampaignSheet = Game_LoadRegistryTexture("system/campaign_system");
-        g_HudPlayerSheet2 = Game_LoadRegistryTexture("system/game_sys_ply2");
-        g_PrepareSheets[1] = Game_LoadRegistryTexture("system/prepar_pic");
-        g_PrepareSheets[5] = Game_LoadRegistryTexture("system/prepar_pic5");
-        Story_LoadCampaignTexts();
+        campaignworld::Load();
         ReachEveryCampaign();
         g_CampaignSelect.selectedCampaign = -1;
         return true;
     }
     void Stop()
     {
-        Story_ReleaseCampaignMap();
-        kitcards::ReleaseCardWorld();
-        Eng_DestroyModels();
-        Eng_ReleaseResourceList(&g_VertexShaderList);
-        Eng_ReleaseResourceList(&g_PixelShaderList);
-        for (CTexture** t : {&g_CampaignSheet, &g_HudPlayerSheet2, &g_PrepareSheets[1], &g_PrepareSheets[5]})
-            *t = nullptr; // released with the texture list
+        campaignworld::Release();
         benchdevice::StopDevice(files, window);
     }
 };

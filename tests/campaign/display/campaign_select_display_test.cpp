@@ -18,6 +18,7 @@
 #include "shell/save_data.h"
 #include "shell/screen_fade.h"
 #include "shell/texture_registry.h"
+#include "tests/campaign/campaign_select_world.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/matchview/kit_cards.h"
 
@@ -38,27 +39,11 @@ protected:
         h = GetParam().h;
         StartDevice(w, h);
         kitcards::MountArchives(files);
-        Eng_InitModels();
-        Eng_LoadVertexShaders();
-        // The map's planes bake the light into their vertex colours when they are made: white
-        // light with full ambient, as the start-up sets it.
-        SVector3 down;
-        down.x = 0.0f, down.y = -1.0f, down.z = 0.0f;
-        Eng_SetAmbientLight(1.0f);
-        Eng_SetLightColor(0, 1.0f, 1.0f, 1.0f);
-        Eng_SetLightDirection(0, down);
-        kitcards::LoadCardWorld();
-        Menu_LoadMenuTexts();
-        Db_BuildUnitTable();
         g_ResolutionWidth = w;
         g_ResolutionHeight = h;
         g_ScaleX = float(w) / 800.0f;
         g_ScaleY = float(h) / 600.0f;
-        g_CampaignSheet = Game_LoadRegistryTexture("system/campaign_system");
-        g_HudPlayerSheet2 = Game_LoadRegistryTexture("system/game_sys_ply2");
-        g_PrepareSheets[1] = Game_LoadRegistryTexture("system/prepar_pic");
-        g_PrepareSheets[5] = Game_LoadRegistryTexture("system/prepar_pic5");
-        Story_LoadCampaignTexts();
+        campaignworld::Load();
         g_ScreenFade = SFadeLayer();
         g_TransitionFade = SFadeLayer();
         g_SaveData = SSaveData();
@@ -68,15 +53,9 @@ protected:
     }
     void TearDown() override
     {
-        Story_ReleaseCampaignMap();
-        kitcards::ReleaseCardWorld();
-        Eng_DestroyModels();
-        Eng_ReleaseResourceList(&g_VertexShaderList);
-        Eng_ReleaseResourceList(&g_PixelShaderList);
+        campaignworld::Release();
         g_CampaignRewardRequests.clear();
         g_CampaignSelect.selectedCampaign = -1;
-        for (CTexture** t : {&g_CampaignSheet, &g_HudPlayerSheet2, &g_PrepareSheets[1], &g_PrepareSheets[5]})
-            *t = nullptr; // released with the texture list
         DisplayGraphics::TearDown();
     }
     void Enter(std::vector<SStageProgress> progress, int32_t selected, int32_t state)
