@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/road_run.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"
@@ -26,39 +26,25 @@ protected:
         if (screengrab::CommandOutput("command -v xdotool").empty())
             GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
         dir = testsupport::ScratchDir(testsupport::CurrentTestName());
-        std::vector<testsupport::SFixtureSlot> slots(3);
-        slots[0].used = true;
-        slots[0].name = "Anna";
-        slots[0].unit = 103;
+        testsupport::SFixtureSlot slot;
+        slot.unit = 103;
         for (int32_t first : {101, 201, 301, 401})
             for (int32_t s = first; s < first + 6; ++s)
-                slots[0].progress.push_back({s, 7});
+                slot.progress.push_back({s, 7});
         for (int32_t s = 901; s <= 905; ++s)
-            slots[0].progress.push_back({s, 7});
-        ASSERT_TRUE(MakeProgramFolder(dir + "/rewards", TestSettingsFile()));
-        ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/rewards/user.dat", slots, 0));
+            slot.progress.push_back({s, 7});
+        road::MakeSavedFolder(dir, "rewards", slot);
     }
     void TearDown() override { Stop(); }
     void Start()
     {
-        std::remove((dir + "/rewards.log").c_str());
-        ASSERT_TRUE(StartGame(run, dir, "rewards", {"--steam=off", "--audio=null"}));
         started = true;
-        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
-            << testsupport::ReadTextFile(run.stderrFile);
-        ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
-        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-        driver.log = run.logFile;
+        road::StartInWindow(run, driver, dir, "rewards", {"--steam=off", "--audio=null"});
     }
     void Stop()
     {
-        if (!started)
-            return;
-        run.process.Signal(SIGTERM);
-        if (!run.process.Wait(20000)) {
-            run.process.Signal(SIGKILL);
-            run.process.Wait(5000);
-        }
+        if (started)
+            road::StopRun(run);
         started = false;
     }
     // From the splash to the campaign select, until its list takes clicks.

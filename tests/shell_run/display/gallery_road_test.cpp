@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/road_run.h"
 #include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
@@ -47,20 +47,11 @@ protected:
     }
     void Start(SGameRun& run)
     {
-        std::vector<testsupport::SFixtureSlot> slots(3);
-        slots[0].used = true;
-        slots[0].name = "Anna";
-        slots[0].unit = 100;
-        slots[0].stages = {{101, 4}, {102, 4}, {103, 4}};
-        ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
-        ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
-        std::remove((dir + "/road.log").c_str());
-        ASSERT_TRUE(StartGame(run, dir, "road", {"--steam=off"}));
-        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
-            << testsupport::ReadTextFile(run.stderrFile);
-        ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
-        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-        driver.log = run.logFile;
+        testsupport::SFixtureSlot slot;
+        slot.stages = {{101, 4}, {102, 4}, {103, 4}};
+        road::MakeSavedFolder(dir, "road", slot);
+        if (!HasFatalFailure())
+            road::StartInWindow(run, driver, dir, "road", {"--steam=off"});
     }
     void Capture(const std::string& name)
     {

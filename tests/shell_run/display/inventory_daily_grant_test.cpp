@@ -6,14 +6,10 @@
 
 #include <sqlite3.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
-#include "tests/shell_run/display/road_driver.h"
-#include "tests/support/game_process.h"
-#include "tests/support/save_fixture.h"
-#include "tests/support/test_paths.h"
+#include "tests/shell_run/display/road_run.h"
 
 namespace {
 
@@ -26,25 +22,16 @@ protected:
         if (screengrab::CommandOutput("command -v xdotool").empty())
             GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
         dir = testsupport::ScratchDir(testsupport::CurrentTestName());
-        std::vector<testsupport::SFixtureSlot> slots(3);
-        slots[0].used = true;
-        slots[0].name = "Anna";
-        slots[0].unit = 103;
-        ASSERT_TRUE(MakeProgramFolder(dir + "/daily", TestSettingsFile()));
-        ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/daily/user.dat", slots, 0));
+        testsupport::SFixtureSlot slot;
+        slot.unit = 103;
+        road::MakeSavedFolder(dir, "daily", slot);
     }
     void TearDown() override { Stop(); }
     // One run up to the main menu and the answer to its token request; the run's log.
     std::string RunToMainMenu()
     {
-        std::remove((dir + "/daily.log").c_str());
-        EXPECT_TRUE(StartGame(run, dir, "daily", {"--audio=null"}));
         started = true;
-        EXPECT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
-            << testsupport::ReadTextFile(run.stderrFile);
-        EXPECT_TRUE(driver.FindWindow(run.process.Pid()));
-        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-        driver.log = run.logFile;
+        road::StartInWindow(run, driver, dir, "daily", {"--audio=null"});
         EXPECT_TRUE(driver.ClickUntilLog(640, 360, "Main menu: shown\n", 1)) << Log();
         EXPECT_TRUE(driver.WaitForLog(kTokenGrant, 1)) << Log();
         const std::string log = Log();
@@ -53,13 +40,8 @@ protected:
     }
     void Stop()
     {
-        if (!started)
-            return;
-        run.process.Signal(SIGTERM);
-        if (!run.process.Wait(20000)) {
-            run.process.Signal(SIGKILL);
-            run.process.Wait(5000);
-        }
+        if (started)
+            road::StopRun(run);
         started = false;
     }
     std::string Log() const { return testsupport::ReadTextFile(driver.log); }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/road_run.h"
 #include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
@@ -45,13 +45,10 @@ protected:
     // A program folder with a one-slot save of `unit`'s, owning the cards given.
     void MakeFolder(int32_t unit, const std::vector<int32_t>& cards = {})
     {
-        std::vector<testsupport::SFixtureSlot> slots(3);
-        slots[0].used = true;
-        slots[0].name = "Anna";
-        slots[0].unit = unit;
-        slots[0].savedDeck = cards;
-        ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
-        ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
+        testsupport::SFixtureSlot slot;
+        slot.unit = unit;
+        slot.savedDeck = cards;
+        road::MakeSavedFolder(dir, "road", slot);
     }
     void Start(SGameRun& run, const std::vector<std::string>& args = {"--steam=off"}, bool newFolder = true)
     {
@@ -59,13 +56,7 @@ protected:
             MakeFolder(100);
         if (HasFatalFailure())
             return;
-        std::remove((dir + "/road.log").c_str());
-        ASSERT_TRUE(StartGame(run, dir, "road", args));
-        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
-            << testsupport::ReadTextFile(run.stderrFile);
-        ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
-        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-        driver.log = run.logFile;
+        road::StartInWindow(run, driver, dir, "road", args);
     }
     void Capture(const std::string& name)
     {
