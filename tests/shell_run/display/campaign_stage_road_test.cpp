@@ -2,7 +2,8 @@
 // Toren save (its first stage, 101, open), the main menu's Campaign, Toren's figure on the map at
 // its logged point, the extreme difficulty, stage 101 in the stage list, the opening story (a click goes on, a right click skips; the story line's frame with the field in
 // the band and the portraits), and the room seating the stage's hero and opponents on its deck
-// page. Frames go to build/frames/CampaignStageRoad.*.png.
+// page; and a won first stage: its match, results and closing story, the clear recorded and the
+// next stage open. Frames go to build/frames/CampaignStageRoad.*.png.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -88,12 +89,13 @@ protected:
         }
     }
     // A new Toren save in slot 0, remembered as the last slot; the match ends after chapter 1.
-    void Start(const std::string& endMatch)
+    void Start(const std::string& endMatch, const std::vector<int32_t>& cards = {})
     {
         std::vector<testsupport::SFixtureSlot> slots(3);
         slots[0].used = true;
         slots[0].name = "Anna";
         slots[0].unit = 103;
+        slots[0].savedDeck = cards;
         ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
         ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
         std::remove((dir + "/road.log").c_str());
@@ -180,6 +182,38 @@ TEST_F(CampaignStageRoad, TheFirstTorenStagesStoryPlaysAndTheRoomSeatsItsUnits)
     ASSERT_TRUE(driver.WaitForLog("Room: stage 101 seats units 103, 10000, 10002, 107, field 1\n")) << Log();
     EXPECT_EQ(driver.LogCount("Story 100: step "), steps) << "the skip left the other steps out";
     ASSERT_TRUE(driver.WaitForLog("Room: the deck page takes clicks\n")) << Log();
+}
+
+// The stage won: its deck from the collection, the match (ended after its first chapter for the
+// local side), the winner's ranking and the results, then the closing story, and the campaign
+// select again with the clear recorded in the save and stage 102 in the stage list.
+TEST_F(CampaignStageRoad, AWonFirstStageIsClearedAndOpensTheNext)
+{
+    Start("1:local", {250, 162, 163, 163, 151, 202, 202, 201, 201, 150});
+    ASSERT_TRUE(driver.ClickUntilLog(640, 360, "Main menu: shown\n", 1)) << Log();
+    ASSERT_TRUE(driver.ClickUntilMoreLog(kCampaignX, kCampaignY, "Campaign select: takes clicks\n")) << Log();
+    OpenStage(0, 3, 0, 101);
+    ASSERT_TRUE(driver.WaitForLog("Story 100: step 1 of ", 1, 120000)) << Log();
+    ASSERT_TRUE(driver.ActUntil(
+        [&] { driver.Command("xdotool mousemove --window " + std::to_string(driver.window) + " 640 600 click 3"); },
+        [&] { return driver.LogCount("Story 100: skipped\n") > 0; }))
+        << Log();
+    ASSERT_TRUE(driver.WaitForLog("Room: the deck page takes clicks\n")) << Log();
+    ASSERT_TRUE(driver.FillTheDeck()) << Log();
+    ASSERT_TRUE(driver.StartTheMatch()) << Log();
+    // The winner's ranking goes on by clicks to the closing story, its lines one click each, then
+    // the results (the clear recorded, the next stage opened) and back to Toren's stage list.
+    ASSERT_TRUE(driver.ClickUntilLog(640, 600, "Story 101: step 1 of ", 1)) << Log();
+    Capture("story101");
+    ASSERT_TRUE(driver.ClickUntilLog(640, 600, "Story 101: ends\n", 1)) << Log();
+    ASSERT_TRUE(driver.WaitForLog("Scene 11\n", 1)) << Log();
+    EXPECT_TRUE(driver.WaitForLog("  Results: stage 101 cleared, mark 7\n", 1)) << Log();
+    EXPECT_EQ(driver.LogCount("  Results: stage 102 opens\n"), 1u) << Log();
+    Capture("results");
+    ASSERT_TRUE(driver.ClickUntilLog(640, 600, "Campaign select: takes clicks\n", 3)) << Log();
+    Capture("after");
+    ASSERT_TRUE(driver.ClickUntilLog(kEntryX, kEntryY0 + kEntryStep, "Campaign select: stage 102 starts\n", 1))
+        << Log();
 }
 
 } // namespace
