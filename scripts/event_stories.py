@@ -495,7 +495,7 @@ def summer2018():
            20012, 105, 20025, 105, 20012, 20025, 105, 20012, 20025, 105, 20012, 20025, 105, 20012]
     sc.talk(rot)  # 31-70
     sc.say(N, keep=True)  # 71
-    sc.say(N, keep=True)  # 72
+    sc.say(sc.cur['p'][0], slot=0)  # 72: the upper slot speaks while the beach shakes
     sc.say(10025, slot=0)  # 73
     rot = [20012, 10025, 105, 20025, 10025, 20012, 105, 10025, 20025, 20012, 105, 20025, 10025,
            20012, 105]

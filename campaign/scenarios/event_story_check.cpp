@@ -234,6 +234,17 @@ bool Scenario_CheckStoryScript(const SStorySummary& s, const std::vector<SStoryS
                pictured.count(i) ? 1 : 0);
     CheckShakes(faults, s, steps);
     CheckAlternate(faults, s, steps);
+    for (size_t n = 0; n < g_EventStoryNarrationCount; ++n) {
+        if (g_EventStoryNarration[n].id != s.id)
+            continue;
+        const std::vector<int> listed = Numbers(g_EventStoryNarration[n].steps);
+        for (int i = 0; i < int(steps.size()); ++i) {
+            const SStoryStep& st = steps[size_t(i)];
+            const bool narration = st.speakerSlot == 2 && st.slotFrame[2] && i + 1 < int(steps.size());
+            Expect(faults, s.id, i, "narration", narration,
+                   std::find(listed.begin(), listed.end(), i) != listed.end());
+        }
+    }
     const std::string onScreen = s.onScreen;
     if (!onScreen.empty()) {
         const int unit = std::atoi(onScreen.c_str());

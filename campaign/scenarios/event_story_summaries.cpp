@@ -72,6 +72,11 @@ const SStorySummary g_EventStorySummaries[] = {
 };
 const size_t g_EventStorySummaryCount = sizeof(g_EventStorySummaries) / sizeof(g_EventStorySummaries[0]);
 
+const SNarrationSteps g_EventStoryNarration[] = {
+    {1500, "0 53 63 70 99 107"}, {1501, "3 14"}, {1600, "11 25 28 71"}, {2200, "22"},
+};
+const size_t g_EventStoryNarrationCount = sizeof(g_EventStoryNarration) / sizeof(g_EventStoryNarration[0]);
+
 const STellingRow g_EventStoryTellingRows[] = {
     {1200, 0, "p 20021 0 0; e 2 0 -1; s 0; f 1 0 0; c 0; m 68; b 0; L 0"},
     {1200, 1, "p 20021 20022 0; e 2 5 -1; s 1; f 1 1 0; c 0; m 68; b 0; L 1"},

@@ -42,7 +42,16 @@ struct STellingRow {
     const char* fields;
 };
 
+// The stories whose narration steps are given: every step that speaks from the centre slot
+// (speaker 2, its frame on) is listed, and no other.
+struct SNarrationSteps {
+    int32_t id;
+    const char* steps;
+};
+
 extern const SStorySummary g_EventStorySummaries[];
+extern const SNarrationSteps g_EventStoryNarration[];
+extern const size_t g_EventStoryNarrationCount;
 extern const size_t g_EventStorySummaryCount;
 extern const STellingRow g_EventStoryTellingRows[];
 extern const size_t g_EventStoryTellingRowCount;
