@@ -82,6 +82,11 @@ TEST_P(StoryEventFrames, StoryPicture)
     // The painted scene, untinted, centred at its own size: its sunset in the middle, warm.
     const uint32_t middle = Rgb(w / 2, h / 2);
     EXPECT_GT(Channel(middle, 16), Channel(middle, 0)) << std::hex << middle;
+    EXPECT_FALSE(Near(middle, 0xFFFFFF, 40)) << std::hex << middle;
+    // Step 16 tints it 0x14FFFFFF: hardly more than the white it is cleared to.
+    Game_ClearStoryScene();
+    Show(1600, 16, "StoryPictureFaint");
+    EXPECT_TRUE(Near(Rgb(w / 2, h / 2), 0xFFFFFF, 40)) << std::hex << Rgb(w / 2, h / 2);
 }
 
 TEST_P(StoryEventFrames, StoryDarkNarration)
