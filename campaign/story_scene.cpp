@@ -180,8 +180,10 @@ void SkipOrAdvance()
         Eng_DebugLog("Story %d: skipped\n", int(g_StoryScenarioId));
         StartEnding();
         Game_ClearStoryScene();
-        if (g_StoryScenarioId == 1901)
+        if (g_StoryScenarioId == 1901) {
+            Eng_DebugLog("Story %d: music %d\n", int(g_StoryScenarioId), 61);
             Snd_PlayMusic(61, true);
+        }
         return;
     }
     const bool typedOut = s.typedLength >= s.lineLength;
@@ -485,8 +487,10 @@ bool Story_AdvanceDialogueStep()
     }
     if (step.soundCue != 0)
         Snd_PlayEffect(step.soundCue);
-    if (step.music != kKeepMusic)
+    if (step.music != kKeepMusic) {
+        Eng_DebugLog("Story %d: music %d\n", int(g_StoryScenarioId), int(step.music));
         Snd_PlayMusic(step.music, true);
+    }
     // The washed field turns the overlay and its flash on from the step on.
     if (step.backdrop == STORY_BACKDROP_WASHED_FIELD)
         s.overlayOn = s.flash = 1;
@@ -542,6 +546,7 @@ void Story_UpdateStoryScene()
         if (!g_ScreenFade.active) {
             if (Story_AdvanceDialogueStep()) {
                 s.state = STORY_STATE_RUNNING;
+                Eng_DebugLog("Story %d: music %d\n", int(g_StoryScenarioId), int(g_StoryOpeningMusic));
                 Snd_PlayMusic(g_StoryOpeningMusic, true);
             } else {
                 s.state = STORY_STATE_ENDING;

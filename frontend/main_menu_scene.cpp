@@ -45,6 +45,7 @@
 #include "shell/unit_availability.h"
 #include "frontend/ui/lobby_text_drawing.h"
 #include "sound/character_voices.h"
+#include "platform/win32/program_options.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 #include "text/bitmap_font.h"
@@ -602,6 +603,25 @@ void Menu_StartStory(int32_t scenario, int32_t value)
     Game_StartScreenFade(0);
 }
 
+namespace {
+
+// A test run's --story=ID: the story starts once from the first main menu, with the field its
+// event would name (none for the campaigns' stories).
+void StartTestStory()
+{
+    static bool started = false;
+    const int32_t id = Win32_GetProgramOptions().story;
+    if (started || id <= 0)
+        return;
+    started = true;
+    const int32_t block = id / 100;
+    const int32_t field = block == 14 ? 18 : block == 15 ? 26 : block == 16 ? 22 : block >= 21 ? 4 : 0;
+    Eng_DebugLog("Main menu: starts story %d for --story\n", int(id));
+    Menu_StartStory(id, field);
+}
+
+} // namespace
+
 void Menu_EnterMainMenu()
 {
     SMainMenu& m = g_MainMenu;
@@ -662,6 +682,7 @@ void Menu_EnterMainMenu()
         if (scenario >= 0)
             Menu_StartStory(scenario, value);
     }
+    StartTestStory();
     Menu_BuildSharedLabelButtons();
     Menu_ChooseSeasonPictures();
     Menu_RunMainMenuEntryUpkeep();

@@ -12,24 +12,14 @@ void Scenario_DestroyStoryStep(SStoryStep& step)
     Text_ResetTextObject(step.line);
 }
 
-namespace {
-
-void EmptyBlock(int32_t id)
+void Scenario_ClearStepSlot(SStoryStep& step, int n)
 {
-    g_StoryScenarioId = id;
-    g_StorySteps.clear();
+    if (n < 0 || n > 2)
+        return;
+    step.portraitId[n] = 0;
+    step.expression[n] = -1;
+    step.slotFrame[n] = 0;
+    step.slotAltPortrait[n] = 0;
+    step.slotSpare[n] = 0;
+    step.slotShake[n][0] = step.slotShake[n][1] = step.slotShake[n][2] = 0.0f;
 }
-
-} // namespace
-
-void Scenario_BuildDizaroveScenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildChristmasScenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildValentine2018Scenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildSpring2018Scenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildSummer2018Scenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildHalloween2018Scenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildDozoDazeroScenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildChristmas2018Scenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildChNewYear2019Scenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildSpring2019Scenarios(int32_t id) { EmptyBlock(id); }
-void Scenario_BuildSummer2019Scenarios(int32_t id) { EmptyBlock(id); }

@@ -59,8 +59,11 @@ struct SStoryStep {
 
 void Scenario_InitStoryStep(SStoryStep& step);
 void Scenario_DestroyStoryStep(SStoryStep& step);
+// Empties slot n (0 to 2): no portrait, expression -1, no frame, flags and shake cleared.
+void Scenario_ClearStepSlot(SStoryStep& step, int n);
 
-// The event-story blocks: each empties the script; their scripts come with the event stories.
+// The event-story blocks (campaign/scenarios/event_stories.cpp): each builds the id's step table,
+// none for an id of its block without a story.
 void Scenario_BuildDizaroveScenarios(int32_t id);
 void Scenario_BuildChristmasScenarios(int32_t id);
 void Scenario_BuildValentine2018Scenarios(int32_t id);

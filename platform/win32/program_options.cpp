@@ -231,7 +231,7 @@ bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions&
 {
     static const SNumberOption kRoom[] = {
         {"--room-seed", 0, 4294967295LL}, {"--room-field", 0, 1000}, {"--goal-level", 2, 5},
-        {"--start-level", 0, 4},          {"--start-cards", 1, 10}};
+        {"--start-level", 0, 4},          {"--start-cards", 1, 10}, {"--story", 1, 99999}};
     taken = false;
     if (Is(argv[i], "--end-match")) {
         // "C:local" or "C:cpu": after chapter C the local side or a computer wins.
@@ -276,6 +276,8 @@ bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions&
             options.startLevel = int(v);
         } else if (std::strcmp(o.name, "--start-cards") == 0) {
             options.startCards = int(v);
+        } else if (std::strcmp(o.name, "--story") == 0) {
+            options.story = int(v);
         } else {
             options.goalLevel = int(v);
         }
@@ -452,6 +454,8 @@ const char* Win32_ProgramOptionsHelp()
            "  --end-match=C:local|cpu  end each match after chapter C through the winner\n"
            "                 check: the local side or a computer wins; the local seat\n"
            "                 plays by itself meanwhile (tests)\n"
+           "  --story=ID     the main menu starts story ID once, as an event's story\n"
+           "                 button does (tests)\n"
            "  --help         print these options and end\n";
 }
 

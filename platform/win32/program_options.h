@@ -95,6 +95,7 @@ struct SProgramOptions {
     int matchSpeed = 1; // updates a frame in a match (a match run has its own)
     int endMatchChapter = 0;       // 0: matches end by their own rules
     bool endMatchLocalWins = true; // else the first computer seat wins
+    int story = 0;                 // > 0: the main menu starts this story once (tests)
 };
 
 // Reads the options; false (with a message in `error`) for an argument that is not an option of

@@ -58,6 +58,10 @@ TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
     EXPECT_EQ(plain.startLevel, 0);
     EXPECT_EQ(plain.startCards, 1);
     EXPECT_EQ(plain.endMatchChapter, 0);
+    EXPECT_EQ(plain.story, 0);
+    SProgramOptions story;
+    ASSERT_TRUE(Parse({"--story=1901"}, story, error)) << error;
+    EXPECT_EQ(story.story, 1901);
 }
 
 TEST(RoomSettingsOptions, RefuseBadValues)
@@ -69,6 +73,7 @@ TEST(RoomSettingsOptions, RefuseBadValues)
         {"--match-speed=100"}, {"--end-match"},     {"--end-match=1"},          {"--end-match=0:local"},
         {"--end-match=2:me"}, {"--end-match=:cpu"}, {"--end-match=x:cpu"},
         {"--start-level=5"},  {"--start-level=-1"}, {"--start-cards=0"},        {"--start-cards=11"},
+        {"--story=0"},        {"--story=100000"},   {"--story=12a"},
         // At or above the goal level, in either order.
         {"--start-level=3", "--goal-level=3"},      {"--goal-level=2", "--start-level=4"},
     };
@@ -86,7 +91,7 @@ TEST(RoomSettingsOptions, HelpListsThem)
     const std::string help = Win32_ProgramOptionsHelp();
     for (const char* option :
          {"--room-seed=N", "--room-field=K", "--goal-level=L", "--start-level=L", "--start-cards=N", "--match-speed=N",
-          "--end-match=C:local|cpu"})
+          "--end-match=C:local|cpu", "--story=ID"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
