@@ -120,12 +120,6 @@ CQZAGameEvent_SnowballFight::CQZAGameEvent_SnowballFight()
     m_OwnOptions = Board_MakeHighlightColour(1.0f, 0.32f, 0.85f, 0.43f, true);
     m_OwnArea = Board_MakeHighlightColour(1.0f, 0.24f, 0.6375f, 0.3225f, true);
     m_Destination = Board_MakeHighlightColour(0.9f, 1.0f, 0.9f, 0.16f, true);
-    m_StageBand.Init();
-    m_StageBand.SetColourScheme(2);
-    // The band's drifting snowballs (no picture outside the snow-castle mode: then none draws).
-    SStageBandSprite drift;
-    drift.InitWithTexture(GetBandTexture(), CRect(0, 0, 255, 255), 96.0f, 96.0f);
-    m_StageBand.SetDriftTemplate(drift);
 }
 
 CQZAGameEvent_SnowballFight::~CQZAGameEvent_SnowballFight() = default;
@@ -143,6 +137,14 @@ void CQZAGameEvent_SnowballFight::Start(int32_t initiator, const std::vector<int
 {
     m_Round = -1;
     m_Initiator = initiator;
+    // The band is built with the fight, not with the match: its sprites draw on the shared random
+    // numbers, which the set-up of a match without a fight leaves alone.
+    m_StageBand = SStageBand();
+    m_StageBand.Init();
+    m_StageBand.SetColourScheme(2);
+    SStageBandSprite drift;
+    drift.InitWithTexture(GetBandTexture(), CRect(0, 0, 255, 255), 96.0f, 96.0f);
+    m_StageBand.SetDriftTemplate(drift);
     m_Participants.clear();
     m_Local = nullptr;
     for (int side = 0; side < 2; ++side) {
