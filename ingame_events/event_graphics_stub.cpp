@@ -2,6 +2,7 @@
 
 #include "ingame_events/minigame_card_shuffle_pictures.h"
 #include "ingame_events/minigame_title_textures.h"
+#include "ingame_events/snowball_fight_start.h"
 #include "ingame_events/stage_band.h"
 
 void Evt_LoadMinigameGraphics()
@@ -32,8 +33,15 @@ void Minigame_LoadWhackGraphics() {}
 void Minigame_ReleaseWhackGraphics() {}
 void Evt_LoadRouletteTextures() {}
 void Evt_ReleaseRouletteTextures() {}
-void Evt_LoadXmas2018Graphics() {}
-void Evt_ReleaseXmas2018Graphics() {}
+// The Christmas-2018 graphics: so far the snowball fight's.
+void Evt_LoadXmas2018Graphics()
+{
+    Evt_LoadSnowballFightGraphics();
+}
+void Evt_ReleaseXmas2018Graphics()
+{
+    Evt_ReleaseSnowballFightGraphics();
+}
 void Evt_LoadFireworksGraphics() {}
 void Evt_ReleaseFireworksGraphics() {}
 void Evt_LoadHyperEventGraphics() {}

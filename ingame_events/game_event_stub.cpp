@@ -1,8 +1,3 @@
 #include "ingame_events/game_event_stub.h"
 
 void Evt_InitPartyItems() {}
-
-bool Evt_CanStartSnowballFight(int)
-{
-    return false;
-}

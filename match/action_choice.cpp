@@ -182,7 +182,7 @@ void RemoteChoice(int player, CInGamePlayer& p)
         Match_MessageView().SetMessageDuration(10);
         break;
     case 64:
-        // TODO(in-match events): Evt_StartSnowballFight(player, panel, seed).
+        Match_ApplySnowballStart(player, message);
         break;
     case 67:
     case 68:
@@ -281,15 +281,15 @@ void Match_UpdateSnowballTargetPhase()
     Match_MessageView().HideMessage();
     Board_ClearHighlight(-1);
     const std::vector<int32_t> picks = Match_GetAreaSelectPicks();
+    const int player = Game_FindPlayerIndexById(g_CurrentPlayer);
     if (!picks.empty() && Match_IsValidPlayerIndex(picks[0])) {
-        // TODO(in-match events): Evt_StartSnowballFight(current, the panel of player picks[0], a seed
-        // of 1..65534), which sets phase 211; until the fight lands the turn goes back to the
-        // action choice.
-        Eng_DebugLog("  Snowball target player %d picked; no snowball fight yet\n", picks[0]);
+        Eng_DebugLog("  Snowball target player %d picked\n", picks[0]);
+        Match_StartSnowballFight(player, g_Players[size_t(picks[0])].panel, uint16_t(Eng_RandomInt(1, 0xfffe)));
+        if (g_MatchPhase == 211)
+            return;
     }
     g_MatchPhase = 200;
     g_MatchPhaseTimer = 0;
-    const int player = Game_FindPlayerIndexById(g_CurrentPlayer);
     View_MoveCameraTo(Match_GetPlayerUnitPos(player, true), 1.0f, 0.02f);
 }
 

@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "database/unit_def.h"
+#include "engine/random.h"
 #include "match/card_play.h"
+#include "match/match_event_calls.h"
+#include "match/panel_player_rules.h"
 #include "match/state/coop_profile_calls.h"
 #include "match/presentation/match_message_view.h"
 #include "match/state/game_messages.h"
@@ -142,9 +145,17 @@ void Match_ChooseComputerAction(int player)
     const int c = Rule_ChooseCpuHandCard(player);
     if (TryCoopAbilities(player, *rp))
         return;
-    // The snowball fight of game mode 5 never starts while the in-match events are stand-ins
-    // (Evt_CanStartSnowballFight is false).
     CInGamePlayer& r = g_Players[size_t(player)];
+    // In the snow-castle mode a computer with the snow for it throws at a player four panels away.
+    if (g_GameMode == GameModeSnowCastle && Match_CanStartSnowballFight(player)) {
+        const std::vector<int32_t> ring = Board_CollectPlayersInArea(1, r.panel, 4, 4, false);
+        if (!ring.empty()) {
+            const int32_t target = ring[size_t(Eng_RandomInt(0, int(ring.size()) - 1))];
+            Match_StartSnowballFight(player, g_Players[size_t(target)].panel, uint16_t(Eng_RandomInt(1, 0xfffe)));
+            if (g_MatchPhase == 211)
+                return;
+        }
+    }
     if (c >= 0 && !r.cardPlayed) {
         g_MatchPhaseTimer = 0;
         Match_PlayHandCard(player, CardAt(r, c), c);

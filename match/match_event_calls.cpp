@@ -38,3 +38,24 @@ int32_t Match_GetSnowCollectBonus()
 {
     return g_MatchEventCalls.snowCollectBonus ? g_MatchEventCalls.snowCollectBonus() : 0;
 }
+
+void Match_StartSnowballFight(int attacker, int targetPanel, uint16_t seed)
+{
+    if (g_MatchEventCalls.startSnowballFight)
+        g_MatchEventCalls.startSnowballFight(attacker, targetPanel, seed);
+}
+
+bool Match_ApplySnowballStart(int attacker, const SGamePacket& message)
+{
+    return g_MatchEventCalls.applySnowballStart && g_MatchEventCalls.applySnowballStart(attacker, message);
+}
+
+bool Match_IsSnowballFightActive()
+{
+    return g_MatchEventCalls.isSnowballFightActive && g_MatchEventCalls.isSnowballFightActive();
+}
+
+bool Match_IsSnowballFightChoosing(int player)
+{
+    return g_MatchEventCalls.isSnowballFightChoosing && g_MatchEventCalls.isSnowballFightChoosing(player);
+}

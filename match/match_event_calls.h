@@ -7,12 +7,18 @@
 
 #include <cstdint>
 
+#include "match/state/game_packet.h"
+
 struct SMatchEventCalls {
     void (*createMatchEvents)() = nullptr;
     void (*initPartyItems)() = nullptr;
     bool (*canStartSnowballFight)(int player) = nullptr;
     void (*queueCandyHandout)(int32_t chapter) = nullptr;
     int32_t (*snowCollectBonus)() = nullptr;
+    void (*startSnowballFight)(int attacker, int targetPanel, uint16_t seed) = nullptr;
+    bool (*applySnowballStart)(int attacker, const SGamePacket& message) = nullptr;
+    bool (*isSnowballFightActive)() = nullptr;
+    bool (*isSnowballFightChoosing)(int player) = nullptr;
 };
 
 void Match_SetMatchEventCalls(const SMatchEventCalls& calls);
@@ -22,3 +28,9 @@ bool Match_CanStartSnowballFight(int player);
 void Match_QueueCandyHandout(int32_t chapter);
 // Extra snow added when a pile is collected while the snow-castle event runs.
 int32_t Match_GetSnowCollectBonus();
+// The snowball fight: started here (phase 211 follows) or from another machine's start message
+// (false when dropped); whether one runs and whether it waits for the player's choice.
+void Match_StartSnowballFight(int attacker, int targetPanel, uint16_t seed);
+bool Match_ApplySnowballStart(int attacker, const SGamePacket& message);
+bool Match_IsSnowballFightActive();
+bool Match_IsSnowballFightChoosing(int player);

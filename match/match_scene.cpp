@@ -10,6 +10,7 @@
 #include "match/early_match_end.h"
 #include "match/effect_particles.h"
 #include "match/event_dispatch.h"
+#include "match/match_event_calls.h"
 #include "match/match_chat_calls.h"
 #include "match/state/click_guard.h"
 #include "match/state/game_event_stack.h"
@@ -77,8 +78,8 @@ void UpdateWaitingRemarks(bool firstUpdate)
     const CMinigame_Base* game = g_MatchState.currentMinigame;
     if (game && game->IsRunning() && !game->IsAwaitingChoice())
         return;
-    // TODO(in-match events): also skip while a snowball fight runs and does not wait for the
-    // current player (Evt_IsSnowballFightWaitingFor).
+    if (Match_IsSnowballFightActive() && !Match_IsSnowballFightChoosing(current))
+        return;
     if (PausedOffline())
         return;
     CInGamePlayer& p = g_Players[size_t(current)];

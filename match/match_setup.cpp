@@ -157,6 +157,31 @@ void SetDieBias(CInGamePlayer& p, size_t index)
         p.dieBias[level] = def->dieBias[kRowOfLevel[level]][tier];
 }
 
+// The test set-up of --snowball-start: in the snow-castle mode the first local seat gets the snow
+// of a fight and the first computer stands on a free panel four panels away from it.
+void PlaceForSnowballStart()
+{
+    if (g_GameMode != GameModeSnowCastle)
+        return;
+    const auto local = std::find_if(g_Players.begin(), g_Players.end(),
+                                    [](const CInGamePlayer& p) { return p.controllerKind == kControllerLocalHuman; });
+    const auto cpu = std::find_if(g_Players.begin(), g_Players.end(),
+                                  [](const CInGamePlayer& p) { return p.controllerKind == kControllerLocalCpu; });
+    if (local == g_Players.end() || cpu == g_Players.end())
+        return;
+    local->snow = local->shownSnow = 10;
+    for (int32_t panel : Board_CollectPanelsInArea(1, local->panel, 4, 4)) {
+        if (panel < 0 || size_t(panel) >= g_Board.panels.size() || !g_Board.panels[size_t(panel)].IsPanel())
+            continue;
+        if (std::any_of(g_Players.begin(), g_Players.end(), [panel](const CInGamePlayer& p) { return p.panel == panel; }))
+            continue;
+        cpu->panel = cpu->nextPanel = panel;
+        Eng_DebugLog("Snowball start: player %d has 10 snow, player %d stands on panel %d\n",
+                     int(local - g_Players.begin()), int(cpu - g_Players.begin()), panel);
+        return;
+    }
+}
+
 void ResetRecordForMatch(size_t index, bool resume)
 {
     CInGamePlayer& p = g_Players[index];
@@ -449,6 +474,8 @@ void Match_SetupNewMatch()
     }
     LoadMatchVoices();
     Match_PlacePlayersOnHomes();
+    if (Win32_GetProgramOptions().snowballStart && !resume)
+        PlaceForSnowballStart();
     Game_BuildFieldNpcs(g_FieldNpcs, g_Board.bossKind, g_RoomNpcVariant, g_GameMode);
     // 24..27
     Game_StartScreenFade(2);

@@ -8,8 +8,9 @@
 #include "engine/graphics/texture.h"
 #include "frontend/ui/basic_sprite.h"
 #include "frontend/ui/shared_label_buttons.h"
-#include "ingame_events/game_event_stub.h"
-#include "ingame_events/snowball_pictures_stub.h"
+#include "ingame_events/snowball_fight_event.h"
+#include "ingame_events/snowball_fight_start.h"
+#include "ingame_events/snowball_objects.h"
 #include "match/state/coop_profile_calls.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -104,11 +105,11 @@ void DrawIcons(int32_t style, const CQZALabelButton& b, uint32_t colour)
         Icon(View_GetCoopRoleIcon(1), px, py, scale, 0.75f, 1.0f, colour);
         break;
     case STYLE_THROW: {
-        Icon(g_SnowballLogoTexture, px, py, scale, 0.75f, 0.4f, colour);
+        Icon(CQZAGameEvent_SnowballFight::GetLogoBallTexture(), px, py, scale, 0.75f, 0.4f, colour);
         const float ballX = bx - 10.0f, ballY = by - 0.005f * b.GetHeight() * sy + 22.0f;
-        Icon(g_SnowballTexture, ballX, ballY, scale, 0.75f, 0.8f, colour, false);
+        Icon(CQZAGameObject_Snowball::GetTexture(), ballX, ballY, scale, 0.75f, 0.8f, colour, false);
         STextFitSpec spec;
-        spec.text = g_SnowCostText ? g_SnowCostText : "";
+        spec.text = Evt_GetSnowFightCostText();
         spec.scale = sy * 0.8f;
         spec.maxWidth = 9999;
         spec.maxHeight = 9999;

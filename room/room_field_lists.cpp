@@ -16,6 +16,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/input_records.h"
 #include "shell/community_flags.h"
+#include "shell/default_game_mode.h"
 #include "shell/save_data.h"
 #include "shell/seasonal_event_stub.h"
 #include "sound/effect_table.h"
@@ -432,7 +433,9 @@ int32_t Room_CountTickedSelectableFields()
 void Room_ToggleCoopMode()
 {
     if (g_GameMode == GameModeCoopBoss) {
-        g_GameMode = GameModeStandard;
+        // The standard face plays the current event's mode (the snow-castle mode at Christmas).
+        const int standard = Game_GetDefaultGameMode();
+        g_GameMode = standard == GameModeCoopBoss ? GameModeStandard : standard;
         g_Room.eventsOn = g_Room.eventsOnBeforeCoop;
     } else {
         g_GameMode = GameModeCoopBoss;

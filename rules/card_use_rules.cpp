@@ -35,15 +35,16 @@ bool HasSkillUseKind(int32_t cardId)
     return cardId >= 2651 && cardId <= 2689;
 }
 
-// No snowball fight event runs until the in-match events are built.
+SSnowballFightQueries g_SnowballFightQueries;
+
 bool SnowballFightRunning()
 {
-    return false;
+    return g_SnowballFightQueries.running && g_SnowballFightQueries.running();
 }
 
-int SnowballRole(int)
+int SnowballRole(int player)
 {
-    return -1;
+    return g_SnowballFightQueries.role ? g_SnowballFightQueries.role(player) : -1;
 }
 
 template <class Pred>
@@ -189,6 +190,11 @@ bool CardCondition(int32_t c, int p, const CInGamePlayer& u, bool checkCost)
 }
 
 } // namespace
+
+void Rule_SetSnowballFightQueries(const SSnowballFightQueries& queries)
+{
+    g_SnowballFightQueries = queries;
+}
 
 bool Rule_CanUseCard(int32_t cardId, int player, bool checkCost, bool checkLevel)
 {

@@ -8,6 +8,14 @@
 
 // The ordered checks of a card's use; cost and level only with their flags.
 bool Rule_CanUseCard(int32_t cardId, int player, bool checkCost, bool checkLevel);
+// The snowball fight's questions for the snowball cards: whether a fight runs and a player's role
+// in it (0 attacking, 1 defending, -1 not in it). The in-match events install them; without them
+// no fight runs.
+struct SSnowballFightQueries {
+    bool (*running)() = nullptr;
+    int (*role)(int player) = nullptr;
+};
+void Rule_SetSnowballFightQueries(const SSnowballFightQueries& queries);
 // Stars the player pays for the card now, never negative.
 int32_t Rule_GetCardStarCost(int32_t cardId, int player);
 // The card's level plus one.

@@ -155,6 +155,11 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
             options.updates = long(v);
         return true;
     }
+    if (std::strcmp(arg, "--snowball-start") == 0) {
+        taken = true;
+        options.snowballStart = true;
+        return true;
+    }
     if (std::strcmp(arg, "--random-events") == 0) {
         taken = true;
         options.randomBoardEvents = true;
@@ -427,6 +432,8 @@ const char* Win32_ProgramOptionsHelp()
            "  --mode=N       the match run's game mode (0 .. 5; 3 a co-op boss battle)\n"
            "  --boss=T       the boss of a co-op match run (0 .. 3)\n"
            "  --random-events  a board event drawn at random every fifth chapter\n"
+           "  --snowball-start in a snow-castle match the first local seat starts with 10\n"
+           "                 snow and a computer four panels away (tests)\n"
            "  --minigame=G   in any match (played or a match run; alone it starts none),\n"
            "                 at the first local seat's first action choice, open the\n"
            "                 minigame launcher for it with game G (0 card shuffle,\n"

@@ -38,6 +38,8 @@
 //   --mode=N        the run's game mode (0 standard .. 5; 3 the co-op boss battle)
 //   --boss=T        the boss type of a co-op run (0 .. 3)
 //   --random-events a board event drawn at random every fifth chapter of the run's matches
+//   --snowball-start in a snow-castle match the first local seat starts with 10 snow and a
+//                   computer stands four panels away
 //   --minigame=G    at the first local seat's first action choice the minigame launcher opens
 //                   for that seat as a minigame panel would open it, with game G (0 .. 3)
 //   --show-chapters=C,C,...
@@ -80,6 +82,7 @@ struct SProgramOptions {
     int gameMode = 0;
     int bossType = 0;
     bool randomBoardEvents = false;
+    bool snowballStart = false; // --snowball-start: a snowball fight can start at once (tests)
     int minigame = -1;                // -1: none; else the game the launcher opens once
     std::vector<int> showChapters;    // ascending, no repeats
     std::vector<std::string> rewriteFiles; // "settings", "save", "backup", "stats"

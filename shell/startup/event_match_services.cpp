@@ -1,5 +1,6 @@
 #include "shell/startup/layer_match_services.h"
 
+#include "engine/random.h"
 #include "ingame_events/aoe_select_event.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
@@ -10,11 +11,15 @@
 #include "ingame_events/minigame_launcher.h"
 #include "ingame_events/minigame_outcome.h"
 #include "ingame_events/snow_castle_event_stub.h"
+#include "ingame_events/snowball_fight_start.h"
 #include "match/area_select_calls.h"
 #include "match/card_select_calls.h"
+#include "match/effect_particles.h"
 #include "match/match_event_calls.h"
 #include "match/minigame_calls.h"
 #include "match/state/minigame_base.h"
+#include "match/state/snow_currency.h"
+#include "rules/card_use_rules.h"
 
 void Game_InstallEventMatchServices()
 {
@@ -22,12 +27,22 @@ void Game_InstallEventMatchServices()
     events.createMatchEvents = &Evt_CreateMatchEvents;
     events.initPartyItems = &Evt_InitPartyItems;
     events.canStartSnowballFight = &Evt_CanStartSnowballFight;
+    events.startSnowballFight = &Evt_StartSnowballFight;
+    events.applySnowballStart = &Evt_ApplySnowballStartMessage;
+    events.isSnowballFightActive = &Evt_IsSnowballFightActive;
+    events.isSnowballFightChoosing = &Evt_IsSnowballFightChoosing;
     events.queueCandyHandout = &Evt_QueueCandyHandout;
     events.snowCollectBonus = [] {
         const CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent();
         return event ? int32_t(Evt_GetSnowCollectBonus(*event)) : 0;
     };
     Match_SetMatchEventCalls(events);
+    Rule_SetSnowballFightQueries({&Evt_IsSnowballFightActive, &Evt_GetSnowballFightRole});
+    CQZAGameObject_SnowCurrency::SetArrivalSparkle([](const SVector3& at) {
+        const float b = Eng_RandomFloat(0.1f, 0.5f);
+        const float a = Eng_RandomFloat(0.2f, 0.4f);
+        View_SpawnEffectParticle(8, 0, -1, at, 0.0f, 0.0f, a, b, 0);
+    });
     Match_SetCardSelectCalls({&Evt_StartCardSelect, &Evt_IsCardSelectActive, &Evt_GetCardSelectIndex});
     Match_SetMinigameAbort(&Evt_AbortMatchMinigames);
     Match_SetAreaSelectCalls({&Evt_StartAreaSelect, &Evt_IsAreaSelectActive, &Evt_GetAreaSelectPicks});

@@ -30,6 +30,7 @@
 #include "shell/startup/match_view_hooks.h"
 #include "shell/startup/campaign_select_hooks.h"
 #include "shell/startup/shop_screen_hooks.h"
+#include "shell/startup/snowball_fight_looks.h"
 #include "sound/character_voices.h"
 
 namespace {
@@ -117,6 +118,7 @@ void Game_InstallLayerHooks()
     Match_InstallVoiceBubbleViewMaker(Gui_MakeVoiceBubbleView);
 
     Evt_SetCardSelectLooks(CardSelectLooks());
+    Game_InstallSnowballFightLooks();
 
     Game_InstallShopScreenHooks();
     Game_InstallCampaignSelectHooks();

@@ -1,8 +1,8 @@
 // The snowball action of the snow-castle mode picks its target through the area selection: the
 // action's hover shows the ring of panels 4 away in highlight group 0, the action starts the
 // selection for the acting player among the players standing on that ring, and the target phase
-// (210) waits for it, then clears the highlights and returns to the action choice (the fight it
-// starts next is not built yet).
+// (210) waits for it, then clears the highlights; with no fight to start (none is installed here)
+// it returns to the action choice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
