@@ -26,15 +26,15 @@ void Evt_ReleaseMinigameGraphics()
     Evt_ReleaseStageBandGradient();
 }
 
-void Minigame_LoadMemoryMatchTextures() {}
-void Minigame_ReleaseMemoryMatchTextures() {}
-void Minigame_LoadWhackGraphics() {}
-void Minigame_ReleaseWhackGraphics() {}
-void Evt_LoadRouletteTextures() {}
-void Evt_ReleaseRouletteTextures() {}
+
+
+
+
+
+
 void Evt_LoadXmas2018Graphics() {}
 void Evt_ReleaseXmas2018Graphics() {}
-void Evt_LoadFireworksGraphics() {}
-void Evt_ReleaseFireworksGraphics() {}
+
+
 void Evt_LoadHyperEventGraphics() {}
 void Evt_ReleaseHyperEventGraphics() {}

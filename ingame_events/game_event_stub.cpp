@@ -1,7 +1,5 @@
 #include "ingame_events/game_event_stub.h"
 
-void Evt_InitPartyItems() {}
-
 bool Evt_CanStartSnowballFight(int)
 {
     return false;

@@ -5,6 +5,7 @@
 #include "ingame_events/candy_services_stub.h"
 #include "ingame_events/card_select_event.h"
 #include "ingame_events/game_event_stub.h"
+#include "ingame_events/party_items.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/minigame_launcher.h"
@@ -20,7 +21,7 @@ void Game_InstallEventMatchServices()
 {
     SMatchEventCalls events;
     events.createMatchEvents = &Evt_CreateMatchEvents;
-    events.initPartyItems = &Evt_InitPartyItems;
+    events.initPartyItems = &Evt_ResetPartyItems;
     events.canStartSnowballFight = &Evt_CanStartSnowballFight;
     events.queueCandyHandout = &Evt_QueueCandyHandout;
     events.snowCollectBonus = [] {
