@@ -144,7 +144,6 @@ int32_t CMinigame_MemoryMatch::ControllerKind() const
 
 void CMinigame_MemoryMatch::StepDie(float gravity, float bounce)
 {
-    const float s = InterfaceScale();
     ++m_DieCounter;
     m_DieShown = 1;
     if (m_DieCounter % 2 == 0)
@@ -152,10 +151,12 @@ void CMinigame_MemoryMatch::StepDie(float gravity, float bounce)
     m_DieSpeedY -= gravity;
     m_DieOffset += m_DieSpeedX;
     m_DieHeight += m_DieSpeedY;
-    if (m_DieHeight < 0.0f && m_DieSpeedX != 0.0f) {
+    // The die lands once it falls below the table (also on a screen too small to give it a
+    // sideways speed, where it would otherwise fall for ever).
+    if (m_DieHeight < 0.0f) {
         m_DieHeight = 0.0f;
         ++m_DieBounces;
-        m_DieSpeedY = (bounce < 0.0f ? s * bounce : bounce) * m_DieSpeedY;
+        m_DieSpeedY = bounce * m_DieSpeedY;
         Snd_PlayEffect(7);
     }
 }
@@ -223,7 +224,8 @@ void CMinigame_MemoryMatch::Start()
         m_DieSpeedX = 1.2f * s;
         m_DieSpeedY = 3.8f * s;
     }
-    StepDie(0.1f * s, -0.41f);
+    StepDie(0.1f * s, s * -0.41f);
+    m_DieBounces = 0;
 
     std::string faces;
     for (int32_t f : layout.faces)

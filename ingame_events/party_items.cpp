@@ -24,6 +24,8 @@
 
 SPartyItemState g_PartyItems;
 CTexture* g_PartyItemImages[kPartyItemImages] = {};
+uint8_t g_PartyItemsEnabled = 0;
+CTexture* g_PartyItemTextures[kPartyItemPictures] = {};
 
 namespace {
 
@@ -388,12 +390,16 @@ void Evt_LoadPartyItemGraphics()
         options.destroyOnFailure = true;
         g_PartyItemImages[i] = CTexture::LoadFromArchive(options);
     }
+    for (int k = 0; k < kPartyItemPictures; ++k)
+        g_PartyItemTextures[k] = g_PartyItemImages[4 * k];
     Evt_LoadFireworksGraphics();
     Evt_LoadBalloonGraphics();
 }
 
 void Evt_ReleasePartyItemGraphics()
 {
+    for (CTexture*& t : g_PartyItemTextures)
+        t = nullptr;
     for (CTexture*& t : g_PartyItemImages)
         Game_ReleaseRegistrySlot(t);
     Evt_ReleaseFireworksGraphics();

@@ -56,6 +56,13 @@ struct SPartyItemState {
 extern SPartyItemState g_PartyItems;
 extern CTexture* g_PartyItemImages[kPartyItemImages];
 
+// The heads-up display's count of the chapters before the party items come (a room's setting;
+// off unless it sets it) and the first picture of each kind it shows with it: 0 fireworks,
+// 1 heart, 2 balloon, 3 cloud.
+constexpr int kPartyItemPictures = 4;
+extern uint8_t g_PartyItemsEnabled;
+extern CTexture* g_PartyItemTextures[kPartyItemPictures];
+
 // The match's setup: every flag, timer and effect back to rest, the picker row rebuilt.
 void Evt_ResetPartyItems();
 void Evt_LoadPartyItemGraphics();

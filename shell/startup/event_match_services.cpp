@@ -16,12 +16,14 @@
 #include "match/match_event_calls.h"
 #include "match/minigame_calls.h"
 #include "match/state/minigame_base.h"
+#include "shop/inventory/steam_inventory.h"
 
 void Game_InstallEventMatchServices()
 {
     SMatchEventCalls events;
     events.createMatchEvents = &Evt_CreateMatchEvents;
     events.initPartyItems = &Evt_ResetPartyItems;
+    events.updatePartyItems = &Evt_UpdatePartyItems;
     events.canStartSnowballFight = &Evt_CanStartSnowballFight;
     events.queueCandyHandout = &Evt_QueueCandyHandout;
     events.snowCollectBonus = [] {
@@ -34,4 +36,14 @@ void Game_InstallEventMatchServices()
     Match_SetAreaSelectCalls({&Evt_StartAreaSelect, &Evt_IsAreaSelectActive, &Evt_GetAreaSelectPicks});
     Match_SetMinigameLaunchCalls({&Evt_StartMinigameLaunchWithGame, &Evt_UpdateMinigameLaunch, &Evt_IsMinigameLaunchActive});
     Minigame_SetOutcomeRule(&Evt_ApplyMinigameOutcome);
+    // The party items over the player's inventory.
+    SPartyItemInventory inventory;
+    inventory.hasItem = [](int32_t d) { return Shop_GetSteamInventory().HasItem(d); };
+    inventory.getItemCount = [](int32_t d) { return Shop_GetSteamInventory().GetItemCount(d); };
+    inventory.consumeItem = [](int32_t d, void (*done)(int32_t, int32_t)) {
+        return Shop_GetSteamInventory().ConsumeItem(
+            d, 1, [done, d](int32_t result, CInventoryHandle, const std::vector<CInventoryItem>&) { done(result, d); });
+    };
+    inventory.refreshItems = [] { Shop_GetSteamInventory().RefreshItems(); };
+    Evt_SetPartyItemInventory(inventory);
 }

@@ -39,7 +39,8 @@
 
 namespace {
 
-constexpr uint16_t kSession = 0x4646;
+// Each game its own session: what one game's run leaves held is not the next one's.
+constexpr uint16_t kSessionBase = 0x4646;
 constexpr int kFrameLimit = 60 * 120;
 
 struct SPacketAt {
@@ -100,7 +101,7 @@ protected:
         testsupport::AcceptPeerSession(peer->Id());
         testsupport::AcceptPeerSession(intruder->Id());
         const uint64_t self = Net_GetSteamServices()->GetUserId();
-        g_SessionId = kSession;
+        g_SessionId = Session();
         g_IsMatchHost = host ? 1 : 0;
         g_HostMemberIndex = 0;
         g_HostSteamId = host ? self : peer->Id();
@@ -194,19 +195,22 @@ protected:
         const int senderIndex = host ? player : g_HostMemberIndex;
         Evt_StartMinigameLaunch(player, 12);
         SRun run;
+        // Messages an earlier test's session left held go first (a read drops them).
+        SGamePacket none{};
+        Match_ReceiveGameMessageOfKind(player, none, kMinigameMessageChannel, -2);
         const size_t heldBefore = Match_CountHeldGameMessages();
         size_t next = 0;
         uint16_t sequence = 0;
         for (; run.frames < kFrameLimit; ++run.frames) {
             if (run.frames == 0) {
-                intruder->Send(self, IntruderPacket(), senderIndex, kMinigameMessageChannel, kSession, 0);
+                intruder->Send(self, IntruderPacket(), senderIndex, kMinigameMessageChannel, Session(), 0);
                 // A message of another kind on the same channel ahead of the game's: it waits
                 // for its own reader, neither the launcher nor the shuffle takes it.
-                peer->Send(self, Match_MakeGameMessage(43), senderIndex, kMinigameMessageChannel, kSession, sequence++);
+                peer->Send(self, Match_MakeGameMessage(43), senderIndex, kMinigameMessageChannel, Session(), sequence++);
             }
             const size_t sent = std::min(sendOnly, decided.sent.size());
             for (; next < sent && decided.sent[next].frame <= run.frames; ++next)
-                peer->Send(self, decided.sent[next].packet, senderIndex, kMinigameLaunchChannel, kSession, sequence++);
+                peer->Send(self, decided.sent[next].packet, senderIndex, kMinigameLaunchChannel, Session(), sequence++);
             if (next == sent && sent < decided.sent.size() && --silentFrames == 0)
                 P(player).controllerKind = kControllerLocalCpu;
             Frame();
@@ -217,6 +221,8 @@ protected:
         run.held -= heldBefore;
         return run;
     }
+
+    static uint16_t Session() { return uint16_t(kSessionBase + GetParam()); }
 
     // A message of the game's own kind from a member whose seat it is not.
     SGamePacket IntruderPacket() const
@@ -280,7 +286,7 @@ TEST_P(MinigameGamesOnline, ARemoteSeatsMessagesDriveTheHostsGame)
         const SRun host = Replay(true, 1, client, link);
         ExpectSameGame(client, host);
         const std::string refused = "Refused game packet type " + std::to_string(KindOf(GetParam())) +
-                                    " on channel 351 (session 17990, sender slot 1)";
+                                    " on channel 351 (session " + std::to_string(Session()) + ", sender slot 1)";
         EXPECT_EQ(Count(Log(), refused), runs) << Log();
     }
 }

@@ -4,7 +4,11 @@
 // the segment's wedge fanning from the wheel's centre at the bottom-right corner towards the top
 // left, in its prize's colour, with the prize's sign and word in the middle); the barrel whack's
 // barrel (512 x 256: the front half on the left, the back half with its dark opening on the
-// right), its "MISTAKES" label, the hammer pointer (raised and struck) and the star of a hit.
+// right), its "MISTAKES" label, the hammer pointer (raised and struck) and the star of a hit; and
+// the party items' pictures: the picker icons fireworks_00..03 (a rocket and its burst in red,
+// green, blue, amber), heart_00..03, balloon_00..03 and cloud_00..03 (256 x 256), the fireworks'
+// glow and spark (eff_fireworks_glow, eff_fireworks_end), the four balloons and the rain cloud
+// with its drop that float over a unit.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -231,6 +235,108 @@ Canvas Star()
     return c;
 }
 
+const Rgba kItemColours[4] = {{255, 80, 80, 255}, {80, 220, 90, 255}, {80, 110, 255, 255}, {255, 150, 60, 255}};
+
+Canvas Badge(int tone)
+{
+    Canvas c(256, 256, kClear);
+    c.Disc(128, 128, 120, kInk);
+    c.Disc(128, 128, 112, datakit::Mix(Rgba{40, 50, 90, 255}, kItemColours[tone], 0.15f));
+    return c;
+}
+
+Canvas FireworksIcon(int v)
+{
+    Canvas c = Badge(v);
+    for (int k = 0; k < 12; ++k) {
+        const float a = float(k) * kPi / 6.0f;
+        datakit::ThickLine(c, {128 + 22 * std::cos(a), 96 + 22 * std::sin(a)},
+                           {128 + 64 * std::cos(a), 96 + 64 * std::sin(a)}, 7, kItemColours[v]);
+    }
+    c.Disc(128, 96, 14, kWhite);
+    datakit::ThickLine(c, {128, 226}, {128, 170}, 8, Rgba{200, 200, 210, 255});
+    datakit::FillPolygon(c, {{116, 176}, {140, 176}, {128, 150}}, kItemColours[v]);
+    return c;
+}
+
+Canvas HeartIcon(int v)
+{
+    Canvas c = Badge(0);
+    datakit::Heart(c, 128, 132, 150, kInk);
+    datakit::Heart(c, 128, 132, 138, v % 2 ? Rgba{255, 120, 180, 255} : Rgba{230, 40, 70, 255});
+    c.Disc(96, 104, 14, Rgba{255, 220, 230, 200});
+    return c;
+}
+
+Canvas BalloonShape(Rgba colour, int size)
+{
+    Canvas c(size, size, kClear);
+    const float s = float(size) / 256.0f;
+    c.Ellipse(128 * s, 104 * s, 70 * s, 86 * s, kInk);
+    c.Ellipse(128 * s, 104 * s, 64 * s, 80 * s, colour);
+    c.Ellipse(104 * s, 76 * s, 14 * s, 22 * s, Rgba{255, 255, 255, 150});
+    datakit::FillPolygon(c, {{118 * s, 186 * s}, {138 * s, 186 * s}, {128 * s, 198 * s}}, colour);
+    datakit::ThickLine(c, {128 * s, 198 * s}, {122 * s, 250 * s}, 3 * s, Rgba{230, 230, 230, 255});
+    return c;
+}
+
+Canvas BalloonIcon(int v)
+{
+    Canvas c = Badge(v);
+    const Canvas b = BalloonShape(kItemColours[v], 256);
+    datakit::Paste(c, b, 100, 120, -12, 0.6f);
+    datakit::Paste(c, BalloonShape(kItemColours[(v + 1) % 4], 256), 156, 116, 12, 0.6f);
+    datakit::Paste(c, BalloonShape(kItemColours[(v + 2) % 4], 256), 128, 100, 0, 0.65f);
+    return c;
+}
+
+Canvas CloudShape(int size, bool dark)
+{
+    Canvas c(size, size, kClear);
+    const float s = float(size) / 256.0f;
+    const Rgba body = dark ? Rgba{120, 125, 140, 255} : Rgba{235, 238, 245, 255};
+    const float parts[5][3] = {{80, 140, 46}, {128, 116, 62}, {178, 140, 46}, {110, 156, 40}, {150, 156, 40}};
+    for (const auto& p : parts)
+        c.Disc(p[0] * s, p[1] * s, (p[2] + 5) * s, kInk);
+    for (const auto& p : parts)
+        c.Disc(p[0] * s, p[1] * s, p[2] * s, body);
+    return c;
+}
+
+Canvas CloudIcon(int v)
+{
+    Canvas c = Badge(2);
+    datakit::Paste(c, CloudShape(256, v % 2 == 1), 128, 100, 0, 0.8f);
+    for (int k = 0; k < 4; ++k)
+        datakit::ThickLine(c, {90.0f + 26.0f * float(k), 170}, {82.0f + 26.0f * float(k), 200}, 5,
+                           Rgba{90, 160, 250, 255});
+    return c;
+}
+
+Canvas Glow()
+{
+    Canvas c(256, 256, kClear);
+    c.Glow(128, 128, 126, kWhite);
+    c.Glow(128, 128, 50, kWhite);
+    return c;
+}
+
+Canvas Spark()
+{
+    Canvas c(64, 64, kClear);
+    c.Glow(32, 32, 30, kWhite);
+    c.Star(32, 32, 22, 5, 4, kWhite);
+    return c;
+}
+
+Canvas Drop()
+{
+    Canvas c(128, 128, kClear);
+    datakit::FillPolygon(c, {{64, 10}, {88, 80}, {40, 80}}, Rgba{120, 180, 255, 230});
+    c.Disc(64, 84, 24, Rgba{120, 180, 255, 230});
+    return c;
+}
+
 } // namespace
 
 DATAKIT_GENERATOR(minigame_game_pictures)
@@ -246,4 +352,19 @@ DATAKIT_GENERATOR(minigame_game_pictures)
     Add(kit, "spring2018_pointer_hammer", Hammer(false));
     Add(kit, "spring2018_pointer_hammer2", Hammer(true));
     Add(kit, "star00", Star());
+    for (int v = 0; v < 4; ++v) {
+        const std::string n = "_0" + std::to_string(v);
+        Add(kit, "fireworks" + n, FireworksIcon(v));
+        Add(kit, "heart" + n, HeartIcon(v));
+        Add(kit, "balloon" + n, BalloonIcon(v));
+        Add(kit, "cloud" + n, CloudIcon(v));
+    }
+    Add(kit, "eff_fireworks_glow", Glow());
+    Add(kit, "eff_fireworks_end", Spark());
+    const char* const names[4] = {"red", "green", "blue", "yellow"};
+    const Rgba balloon[4] = {{235, 60, 60, 255}, {70, 200, 80, 255}, {70, 110, 240, 255}, {250, 215, 60, 255}};
+    for (int v = 0; v < 4; ++v)
+        Add(kit, std::string("item_balloon_") + names[v], BalloonShape(balloon[v], 256));
+    Add(kit, "item_cloud", CloudShape(256, false));
+    Add(kit, "item_cloud_rain", Drop());
 }
