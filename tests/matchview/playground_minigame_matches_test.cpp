@@ -88,6 +88,8 @@ TEST_P(PlaygroundMatch, ComputersPlayTheMinigamesToTheirOutcomesAndTheMatchEnds)
         played[s.game] = true;
         EXPECT_GE(s.outcomeType, 0) << "game " << s.game << " of player " << s.player << ": no outcome applied";
     }
+    for (int game = 0; game < 4; ++game)
+        EXPECT_TRUE(played[game]) << "game " << game << " was not played";
     std::printf("mode %d: %zu minigames in %d chapters (card shuffle %d, memory %d, roulette %d, whack %d)\n", mode,
                 a.shuffles.size(), a.chapters, int(played[0]), int(played[1]), int(played[2]), int(played[3]));
     const SPlayed b = Play(0, 21, mode);
