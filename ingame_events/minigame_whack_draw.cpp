@@ -161,9 +161,7 @@ void CMinigame_WhackBombo::Draw()
         if (g_WhackMistakesTexture) {
             const int lx = g_ResolutionWidth / 2 - int(90.0f * s), ly = g_ResolutionHeight / 2 + int(50.0f * s);
             const int lh = int(60.0f * s) / 2;
-            const int y = int(m_Barrels.empty() ? 0.0f : m_Barrels[0].y - float(int(200.0f * s))) + int(240.0f * s) -
-                          ly + ly;
-            g_WhackMistakesTexture->DrawRect(lx - lh, y - lh, lx + lh, y + lh, 0.0f, 0, 0, 255, 255, 0xFFFFFFFFu, 1);
+            g_WhackMistakesTexture->DrawRect(lx - lh, ly - lh, lx + lh, ly + lh, 0.0f, 0, 0, 255, 255, 0xFFFFFFFFu, 1);
         }
     }
 }

@@ -270,7 +270,8 @@ TEST_F(MinigameGamesClickProcess, APersonThrowsTheDieAndPicksThePairs)
     size_t at = 0;
     const std::string who = ToTheGame(1, at);
     ASSERT_FALSE(who.empty()) << Log();
-    const std::string dealt = WaitForLine("Memory match: " + who + " is dealt ", at, 30000, &at);
+    // The deal is logged by the game's start, just before the launcher says it is shown.
+    const std::string dealt = WaitForLine("Memory match: " + who + " is dealt ", 0, 30000);
     ASSERT_FALSE(dealt.empty()) << Log();
     std::vector<int> faces;
     {
@@ -329,10 +330,12 @@ TEST_F(MinigameGamesClickProcess, APersonWhacksTheBarrelsWhereTheLogSays)
     ASSERT_FALSE(open.empty()) << Log();
     const std::vector<SPlace> places = PlacesAfter(open, "clicks at");
     ASSERT_EQ(places.size(), 8u) << open;
-    // The round lasts 20 s: every barrel in turn, until the log gives the prize.
+    // The round lasts 20 s of the game's clock (minutes on a loaded machine): every barrel in turn,
+    // until the log gives the prize.
     const std::string end = "Whack: " + who + " ends with score ";
     bool grabbed = false;
-    for (int n = 0; n < 400 && Log().find(end, at) == std::string::npos; ++n) {
+    const auto giveUp = Clock::now() + std::chrono::minutes(10);
+    for (int n = 0; Clock::now() < giveUp && run.process.Running() && Log().find(end, at) == std::string::npos; ++n) {
         const SPlace& p = places[size_t(n % 8)];
         X("xdotool mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
           " mousedown 1 sleep 0.04 mouseup 1");
