@@ -27,12 +27,6 @@ void Evt_ReleaseMinigameGraphics()
     Evt_ReleaseStageBandGradient();
 }
 
-void Minigame_LoadMemoryMatchTextures() {}
-void Minigame_ReleaseMemoryMatchTextures() {}
-void Minigame_LoadWhackGraphics() {}
-void Minigame_ReleaseWhackGraphics() {}
-void Evt_LoadRouletteTextures() {}
-void Evt_ReleaseRouletteTextures() {}
 // The Christmas-2018 graphics: so far the snowball fight's.
 void Evt_LoadXmas2018Graphics()
 {
@@ -42,7 +36,5 @@ void Evt_ReleaseXmas2018Graphics()
 {
     Evt_ReleaseSnowballFightGraphics();
 }
-void Evt_LoadFireworksGraphics() {}
-void Evt_ReleaseFireworksGraphics() {}
 void Evt_LoadHyperEventGraphics() {}
 void Evt_ReleaseHyperEventGraphics() {}

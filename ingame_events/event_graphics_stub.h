@@ -5,19 +5,16 @@
 // (docs/stubs.md) that load nothing until their games and events are built.
 #pragma once
 
+#include "ingame_events/minigame_memory_match.h"
+#include "ingame_events/minigame_roulette.h"
+#include "ingame_events/minigame_whack.h"
+#include "ingame_events/party_fireworks.h"
+
 // The minigames' pictures in their order: the card shuffle's, the memory match's, the barrel
 // whack's, the intro titles, the roulette's, the stage band's pictures and its gradient.
 void Evt_LoadMinigameGraphics();
 void Evt_ReleaseMinigameGraphics();
-void Minigame_LoadMemoryMatchTextures();
-void Minigame_ReleaseMemoryMatchTextures();
-void Minigame_LoadWhackGraphics();
-void Minigame_ReleaseWhackGraphics();
-void Evt_LoadRouletteTextures();
-void Evt_ReleaseRouletteTextures();
 void Evt_LoadXmas2018Graphics();
 void Evt_ReleaseXmas2018Graphics();
-void Evt_LoadFireworksGraphics();
-void Evt_ReleaseFireworksGraphics();
 void Evt_LoadHyperEventGraphics();
 void Evt_ReleaseHyperEventGraphics();

@@ -2,7 +2,10 @@
 #include "ingame_events/match_minigames.h"
 
 #include "ingame_events/minigame_launcher.h"
-#include "ingame_events/minigames_stub.h"
+#include "ingame_events/minigame_card_shuffle.h"
+#include "ingame_events/minigame_memory_match.h"
+#include "ingame_events/minigame_roulette.h"
+#include "ingame_events/minigame_whack.h"
 #include "match/state/match_state.h"
 
 CMinigame_CardShuffle g_CardShuffleMinigame;
@@ -22,9 +25,11 @@ void Evt_AbortMatchMinigames()
 
 CMinigame_Base* Evt_GetMatchMinigame(int32_t game)
 {
-    // The memory match, the roulette and the barrel whack are not built yet.
     switch (game) {
     case 0: return &g_CardShuffleMinigame;
+    case 1: return &g_MemoryMatchMinigame;
+    case 2: return &g_RouletteMinigame;
+    case 3: return &g_WhackBomboMinigame;
     default: return nullptr;
     }
 }

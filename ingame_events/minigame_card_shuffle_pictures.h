@@ -27,6 +27,15 @@ struct SCardShuffleViewHooks {
     void (*drawPortrait)(int player, int expression, int x0, int y0, int x1, int y1) = nullptr;
     // The host's figure (unit 107) in a pose into the rectangle, with its pet.
     void (*drawHost)(int pose, int x0, int y0, int x1, int y1) = nullptr;
+    // The barrel whack's: the hammer pointer pair and the default pointer back; its four figure
+    // sets (0 the host, 1 and 2 the bombs, 3 the host in its opponent look) loaded and released with
+    // the match's graphics, and one figure of a set drawn from a source rectangle in a colour.
+    void (*setPointer)(const char* normal, const char* pressed) = nullptr;
+    void (*restorePointer)() = nullptr;
+    void (*loadFigures)() = nullptr;
+    void (*releaseFigures)() = nullptr;
+    void (*drawFigure)(int set, int pose, uint32_t colour, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1,
+                       int y1) = nullptr;
 };
 void Minigame_SetCardShuffleViewHooks(const SCardShuffleViewHooks& hooks);
 const SCardShuffleViewHooks& Minigame_GetCardShuffleViewHooks();

@@ -23,6 +23,12 @@ void Match_InitPartyItems()
         g_MatchEventCalls.initPartyItems();
 }
 
+void Match_UpdatePartyItems(const SInputState& input)
+{
+    if (g_MatchEventCalls.updatePartyItems)
+        g_MatchEventCalls.updatePartyItems(input);
+}
+
 bool Match_CanStartSnowballFight(int player)
 {
     return g_MatchEventCalls.canStartSnowballFight && g_MatchEventCalls.canStartSnowballFight(player);

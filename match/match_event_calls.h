@@ -8,10 +8,13 @@
 #include <cstdint>
 
 #include "match/state/game_packet.h"
+struct SInputState;
 
 struct SMatchEventCalls {
     void (*createMatchEvents)() = nullptr;
     void (*initPartyItems)() = nullptr;
+    // Once per match update, after the input is read: the party items' picker and effects.
+    void (*updatePartyItems)(const SInputState& input) = nullptr;
     bool (*canStartSnowballFight)(int player) = nullptr;
     void (*queueCandyHandout)(int32_t chapter) = nullptr;
     int32_t (*snowCollectBonus)() = nullptr;
@@ -24,6 +27,7 @@ struct SMatchEventCalls {
 void Match_SetMatchEventCalls(const SMatchEventCalls& calls);
 void Match_CreateMatchEvents();
 void Match_InitPartyItems();
+void Match_UpdatePartyItems(const SInputState& input);
 bool Match_CanStartSnowballFight(int player);
 void Match_QueueCandyHandout(int32_t chapter);
 // Extra snow added when a pile is collected while the snow-castle event runs.

@@ -1,5 +1,7 @@
 #include "match/match_scene.h"
 
+#include "match/match_event_calls.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -267,7 +269,7 @@ void Match_UpdateMatchScene()
     // 5. Input and pointer.
     Game_ReadMouseState(g_MatchInput);
     Game_ReadKeyboardState(g_MatchInput);
-    // TODO(in-match events): Evt_UpdatePartyItems() between the pointer and the stage lights.
+    Match_UpdatePartyItems(g_MatchInput);
     Match_ViewLifecycle().UpdateAfterInput(g_MatchInput);
     // 6. The middle button.
     if (Match_IsNetworkSyncIdle() && g_MatchInput.middleButton == INPUT_PRESSED)

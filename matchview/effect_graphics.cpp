@@ -6,6 +6,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "ingame_events/event_graphics_stub.h"
+#include "ingame_events/party_items.h"
 #include "match/state/match_globals.h"
 #include "database/unit_look.h"
 #include "matchview/board_models.h"
@@ -158,7 +159,7 @@ void View_LoadEffectGraphics()
         g_MiracleHeartTextures[i] = View_LoadEffectTexture("qzaadd/wonderrover_heart" + std::to_string(i));
     g_PresentBoxTexture = View_LoadEffectTexture("qzaadd/wonderrover_presentbox");
     g_PresentLidTexture = View_LoadEffectTexture("qzaadd/wonderrover_presentlid");
-    Evt_LoadFireworksGraphics();
+    Evt_LoadPartyItemGraphics();
     for (int i = 0; i < 5; ++i)
         LoadPlane(g_KunaiPlanes[i], Numbered("qzaadd/kunai", i), kLarge);
     // 6.
@@ -191,7 +192,7 @@ void View_ReleaseInMatchEffects()
     Game_ReleaseRegistrySlots(g_MiracleHeartTextures);
     Game_ReleaseRegistrySlot(g_PresentBoxTexture);
     Game_ReleaseRegistrySlot(g_PresentLidTexture);
-    Evt_ReleaseFireworksGraphics();
+    Evt_ReleasePartyItemGraphics();
     ReleasePlanes(g_KunaiPlanes);
     Evt_ReleaseHyperEventGraphics();
     View_ReleaseStageLightTextures();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "ingame_events/party_items_stub.h"
+#include "ingame_events/party_items.h"
 #include "match/hud_input_stub.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"

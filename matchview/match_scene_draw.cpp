@@ -7,6 +7,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/mouse_pointer.h"
+#include "ingame_events/party_items.h"
 #include "match/board_event_sequences.h"
 #include "match/board_prompts.h"
 #include "match/norma_check.h"
@@ -122,7 +123,8 @@ void DrawForegroundPass()
 
 void DrawHudPass()
 {
-    // TODO(in-match events): the party-item overlay.
+    // The board darkens while party fireworks fly.
+    Evt_DrawPartyItemDimming();
     View_DrawTurnCounter();
     View_DrawMessagePopups(1);
     Match_DrawDestinationPrompt();
@@ -159,6 +161,7 @@ void DrawHudPass()
         View_DrawEffectSequence(kind);
     for (size_t i = 0; i < g_Players.size(); ++i)
         Match_DrawCarriedObjects(int(i), 2);
+    Evt_DrawPartyItemFireworks();
     View_DrawBattleScreen();
     if (g_MatchState.currentMinigame && g_MatchState.currentMinigame->IsRunning())
         g_MatchState.currentMinigame->Draw();

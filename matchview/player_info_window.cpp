@@ -8,7 +8,7 @@
 #include "database/card_def.h"
 #include "match/state/card_id_mappings.h"
 #include "database/unit_def.h"
-#include "ingame_events/party_items_stub.h"
+#include "ingame_events/party_items.h"
 #include "match/hud_input_stub.h"
 #include "match/state/match_globals.h"
 #include "match/state/norma_goals.h"
@@ -247,7 +247,7 @@ int32_t View_GetInfoWindowHyperCard(int player)
 
 void View_DrawPlayerInfoWindow()
 {
-    Evt_DrawPartyItemBar();
+    Evt_DrawItemPicker();
     const int h = Hovered();
     if (h >= 0 && h < int(g_Players.size()) && !g_MatchState.resultSequence.active)
         DrawWindow(h);

@@ -41,8 +41,7 @@ extern bool g_OnlineSession; // shell/unit_availability.h: the online-match flag
 
 // Records the match state names but their subsystems own (their types and storage): the in-match
 // event stack and slots (match/state/game_event_stack.h, kGameEventSlots of them) and the four
-// minigames (ingame_events/minigames_stub.h; match/match_minigames.cpp keeps them until the
-// in-match events do).
+// minigames (ingame_events/minigame_*.h; ingame_events/match_minigames.cpp keeps them).
 class CQZAGameEvent;
 class CMinigame_Base;
 class CMinigame_CardShuffle;

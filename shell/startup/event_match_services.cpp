@@ -5,7 +5,7 @@
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
 #include "ingame_events/card_select_event.h"
-#include "ingame_events/game_event_stub.h"
+#include "ingame_events/party_items.h"
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/minigame_launcher.h"
@@ -20,12 +20,14 @@
 #include "match/state/minigame_base.h"
 #include "match/state/snow_currency.h"
 #include "rules/card_use_rules.h"
+#include "shop/inventory/steam_inventory.h"
 
 void Game_InstallEventMatchServices()
 {
     SMatchEventCalls events;
     events.createMatchEvents = &Evt_CreateMatchEvents;
-    events.initPartyItems = &Evt_InitPartyItems;
+    events.initPartyItems = &Evt_ResetPartyItems;
+    events.updatePartyItems = &Evt_UpdatePartyItems;
     events.canStartSnowballFight = &Evt_CanStartSnowballFight;
     events.startSnowballFight = &Evt_StartSnowballFight;
     events.applySnowballStart = &Evt_ApplySnowballStartMessage;
@@ -48,4 +50,14 @@ void Game_InstallEventMatchServices()
     Match_SetAreaSelectCalls({&Evt_StartAreaSelect, &Evt_IsAreaSelectActive, &Evt_GetAreaSelectPicks});
     Match_SetMinigameLaunchCalls({&Evt_StartMinigameLaunchWithGame, &Evt_UpdateMinigameLaunch, &Evt_IsMinigameLaunchActive});
     Minigame_SetOutcomeRule(&Evt_ApplyMinigameOutcome);
+    // The party items over the player's inventory.
+    SPartyItemInventory inventory;
+    inventory.hasItem = [](int32_t d) { return Shop_GetSteamInventory().HasItem(d); };
+    inventory.getItemCount = [](int32_t d) { return Shop_GetSteamInventory().GetItemCount(d); };
+    inventory.consumeItem = [](int32_t d, void (*done)(int32_t, int32_t)) {
+        return Shop_GetSteamInventory().ConsumeItem(
+            d, 1, [done, d](int32_t result, CInventoryHandle, const std::vector<CInventoryItem>&) { done(result, d); });
+    };
+    inventory.refreshItems = [] { Shop_GetSteamInventory().RefreshItems(); };
+    Evt_SetPartyItemInventory(inventory);
 }

@@ -6,7 +6,10 @@
 #include "board/field_flyers.h"
 #include "board/field_names.h"
 #include "board/field_particles.h"
-#include "ingame_events/minigames_stub.h"
+#include "ingame_events/minigame_card_shuffle.h"
+#include "ingame_events/minigame_memory_match.h"
+#include "ingame_events/minigame_roulette.h"
+#include "ingame_events/minigame_whack.h"
 #include "shell/board_piece_textures.h"
 #include "match/state/match_state.h"
 #include "shell/profile_records.h"
@@ -120,10 +123,10 @@ TEST(ScreenRecords, MinigamesAsConstructed)
     const int32_t counts[3] = {4, 6, 9};
     const float times[3] = {3000.0f, 2500.0f, 2000.0f};
     for (int level = 0; level < 3; ++level) {
-        EXPECT_EQ(roulette.m_TargetCounts[level], counts[level]) << level;
-        EXPECT_EQ(roulette.m_TargetTimes[level], times[level]) << level;
+        EXPECT_EQ(roulette.m_SpinSpeeds[level], counts[level]) << level;
+        EXPECT_EQ(roulette.m_RampDownTimes[level], times[level]) << level;
     }
-    EXPECT_TRUE(g_MatchState.memoryMatch().m_Pairs.empty());
+    EXPECT_TRUE(g_MatchState.memoryMatch().m_FaceValues.empty());
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 #include "board/highlight_groups.h"
 #include "ingame_events/aoe_select_event.h"
-#include "ingame_events/game_event_stub.h"
+#include "ingame_events/party_items.h"
 #include "ingame_events/match_event_creation.h"
 #include "match/action_choice.h"
 #include "match/match_event_calls.h"
@@ -32,7 +32,7 @@ void InstallWithSnowballFights()
     // The fight's own rule is not built: here every player may start one.
     SMatchEventCalls events;
     events.createMatchEvents = &Evt_CreateMatchEvents;
-    events.initPartyItems = &Evt_InitPartyItems;
+    events.initPartyItems = &Evt_ResetPartyItems;
     events.canStartSnowballFight = [](int) { return true; };
     Match_SetMatchEventCalls(events);
 }

@@ -12,7 +12,10 @@
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/minigame_launch_message.h"
 #include "ingame_events/minigame_launcher.h"
-#include "ingame_events/minigames_stub.h"
+#include "ingame_events/minigame_card_shuffle.h"
+#include "ingame_events/minigame_memory_match.h"
+#include "ingame_events/minigame_roulette.h"
+#include "ingame_events/minigame_whack.h"
 #include "match/event_dispatch.h"
 #include "match/minigame_calls.h"
 #include "match/state/online_session.h"
@@ -183,7 +186,7 @@ TEST_F(Launcher, AReceiverOpensOnThe52ndUpdateOrWhenTheMessageArrives)
     }
 }
 
-TEST_F(Launcher, AReceiverWaitsPastAGameAbove3AndEndsAtOnceOnAGameNotBuilt)
+TEST_F(Launcher, AReceiverWaitsPastAGameAbove3AndOpensTheGameOfTheNextMessage)
 {
     Online();
     Evt_StartMinigameLaunch(1, P(1).panel);
@@ -192,11 +195,12 @@ TEST_F(Launcher, AReceiverWaitsPastAGameAbove3AndEndsAtOnceOnAGameNotBuilt)
         Evt_UpdateMinigameLaunch();
     EXPECT_TRUE(Evt_IsMinigameLaunchActive()) << "still waiting";
     EXPECT_NE(Log().find("refused a launch message with game 9"), std::string::npos) << Log();
-    PeerSends({2, 1, -1, 3, 0}); // the roulette: not built yet
-    Evt_UpdateMinigameLaunch();
+    PeerSends({2, 1, -1, 3, 0}); // the roulette
+    for (int n = 0; n < 300 && Evt_IsMinigameLaunchActive(); ++n)
+        Evt_UpdateMinigameLaunch();
     EXPECT_FALSE(Evt_IsMinigameLaunchActive());
-    EXPECT_EQ(g_MatchState.currentMinigame, nullptr);
-    EXPECT_NE(Log().find("game 2 is not built yet"), std::string::npos) << Log();
+    EXPECT_EQ(g_MatchState.currentMinigame, static_cast<CMinigame_Base*>(&g_RouletteMinigame));
+    g_MatchState.currentMinigame = nullptr;
 }
 
 TEST_F(Launcher, TheMatchResetEndsAWaitingLaunch)

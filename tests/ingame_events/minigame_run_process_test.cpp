@@ -1,6 +1,6 @@
 // A match run with --minigame: the launcher opens for the first local seat at its first action
-// choice, as a minigame panel would open it, and the log says so, then which game it shows (or
-// that the game is not built yet and the launch ends).
+// choice, as a minigame panel would open it, and the log says so, then which game it shows and
+// the outcome the seat's auto-play reaches in each of the four games.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -33,19 +33,15 @@ std::string RunWithMinigame(int game)
 
 TEST(MinigameRun, TheLauncherOpensAtTheFirstLocalActionChoice)
 {
-    struct SCase {
-        int game;
-        const char* line;
-    };
-    for (const SCase& c : {SCase{0, "Minigame shown: game 0 for player 0"},
-                           SCase{2, "Minigame launch: game 2 is not built yet, the launch ends"}}) {
-        SCOPED_TRACE(c.game);
-        const std::string log = RunWithMinigame(c.game);
-        EXPECT_NE(log.find("Minigame launch: test run opens game " + std::to_string(c.game) + " for player 0"),
+    for (int game = 0; game < 4; ++game) {
+        SCOPED_TRACE(game);
+        const std::string log = RunWithMinigame(game);
+        EXPECT_NE(log.find("Minigame launch: test run opens game " + std::to_string(game) + " for player 0"),
                   std::string::npos)
             << log;
         EXPECT_NE(log.find("Minigame launch: opened for player 0"), std::string::npos);
-        EXPECT_NE(log.find(c.line), std::string::npos);
+        EXPECT_NE(log.find("Minigame shown: game " + std::to_string(game) + " for player 0"), std::string::npos);
+        EXPECT_NE(log.find("Minigame outcome: type"), std::string::npos) << log;
     }
 }
 

@@ -1,14 +1,17 @@
 // Seeded four-computer matches with the playground on (board event 19: every fifth chapter a share
 // of the panels turn into minigame panels for a turn), in the standard and the spring game modes:
-// the computers who stop on one play the card shuffle to its outcome, the match still ends with a
-// winner, and the same seed plays the same match to the same hash.
+// the computers who stop on one play the four minigames to their outcomes, the match still ends
+// with a winner, and the same seed plays the same match to the same hash.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "ingame_events/match_minigames.h"
-#include "ingame_events/minigames_stub.h"
+#include "ingame_events/minigame_card_shuffle.h"
+#include "ingame_events/minigame_memory_match.h"
+#include "ingame_events/minigame_roulette.h"
+#include "ingame_events/minigame_whack.h"
 #include "match/match_state_hash.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -19,18 +22,29 @@ namespace {
 constexpr long kUpdateLimit = 1500000;
 
 struct SShuffle {
+    int32_t game = -1;
     int32_t player = -1;
-    int32_t chosen = -1;
     int32_t outcomeType = -1;
     bool operator==(const SShuffle&) const = default;
 };
+
+// The outcome each game ended with.
+int32_t OutcomeOf(int game)
+{
+    switch (game) {
+    case 0: return g_CardShuffleMinigame.m_OutcomeType;
+    case 1: return g_MemoryMatchMinigame.m_OutcomeType;
+    case 2: return g_RouletteMinigame.m_OutcomeType;
+    default: return g_WhackBomboMinigame.m_OutcomeType;
+    }
+}
 
 struct SPlayed {
     bool decided = false;
     int chapters = 0;
     long updates = 0;
     uint64_t hash = 0;
-    std::vector<SShuffle> shuffles; // each card shuffle as it ended
+    std::vector<SShuffle> shuffles; // each minigame as it ended
 };
 
 SPlayed Play(int field, uint32_t seed, int mode)
@@ -38,16 +52,18 @@ SPlayed Play(int field, uint32_t seed, int mode)
     testsupport::StartCpuMatch(field, seed, mode);
     g_MatchState.boardEventSettingA = 19;
     SPlayed r;
-    bool running = false;
+    bool running[4] = {};
     bool undecided = true;
     while (r.updates < kUpdateLimit && undecided) {
         undecided = testsupport::UpdateCpuMatch();
         ++r.updates;
-        const bool now = g_CardShuffleMinigame.IsRunning();
-        if (running && !now)
-            r.shuffles.push_back(
-                {g_CardShuffleMinigame.m_Player, g_CardShuffleMinigame.m_Chosen, g_CardShuffleMinigame.m_OutcomeType});
-        running = now;
+        for (int game = 0; game < 4; ++game) {
+            const CMinigame_Base* g = Evt_GetMatchMinigame(game);
+            const bool now = g->IsRunning();
+            if (running[game] && !now)
+                r.shuffles.push_back({game, g->m_Player, OutcomeOf(game)});
+            running[game] = now;
+        }
     }
     r.decided = !undecided;
     r.chapters = g_ChapterCounter;
@@ -60,18 +76,22 @@ protected:
     void SetUp() override { ASSERT_TRUE(testsupport::LoadOfficialFieldsOnce()); }
 };
 
-TEST_P(PlaygroundMatch, ComputersPlayTheCardShuffleToItsOutcomeAndTheMatchEnds)
+TEST_P(PlaygroundMatch, ComputersPlayTheMinigamesToTheirOutcomesAndTheMatchEnds)
 {
     const int mode = GetParam();
     const SPlayed a = Play(0, 21, mode);
     ASSERT_LT(a.updates, kUpdateLimit) << "the match hung";
     EXPECT_TRUE(a.decided);
-    ASSERT_FALSE(a.shuffles.empty()) << "no card shuffle was played in " << a.chapters << " chapters";
-    std::printf("mode %d: %zu card shuffles in %d chapters\n", mode, a.shuffles.size(), a.chapters);
+    ASSERT_FALSE(a.shuffles.empty()) << "no minigame was played in " << a.chapters << " chapters";
+    bool played[4] = {};
     for (const SShuffle& s : a.shuffles) {
-        EXPECT_GE(s.chosen, 0) << "player " << s.player << " picked no card";
-        EXPECT_GE(s.outcomeType, 0) << "player " << s.player << ": no outcome applied";
+        played[s.game] = true;
+        EXPECT_GE(s.outcomeType, 0) << "game " << s.game << " of player " << s.player << ": no outcome applied";
     }
+    for (int game = 0; game < 4; ++game)
+        EXPECT_TRUE(played[game]) << "game " << game << " was not played";
+    std::printf("mode %d: %zu minigames in %d chapters (card shuffle %d, memory %d, roulette %d, whack %d)\n", mode,
+                a.shuffles.size(), a.chapters, int(played[0]), int(played[1]), int(played[2]), int(played[3]));
     const SPlayed b = Play(0, 21, mode);
     EXPECT_EQ(b.hash, a.hash);
     EXPECT_EQ(b.updates, a.updates);

@@ -3,7 +3,7 @@
 // panel's dots and buttons, the spectator badge and the hand display's crosses and waits.
 #include <gtest/gtest.h>
 
-#include "ingame_events/party_items_stub.h"
+#include "ingame_events/party_items.h"
 #include "matchview/card_picture_cache.h"
 #include "matchview/hand_display.h"
 #include "matchview/hud_overlays.h"

@@ -12,7 +12,7 @@
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "ingame_events/aoe_select_event.h"
-#include "ingame_events/game_event_stub.h"
+#include "ingame_events/party_items.h"
 #include "ingame_events/match_event_creation.h"
 #include "match/match_event_calls.h"
 #include "match/match_scene.h"
@@ -61,7 +61,7 @@ protected:
         // Every player may start a fight here (the fight's own rule is not built).
         SMatchEventCalls events;
         events.createMatchEvents = &Evt_CreateMatchEvents;
-        events.initPartyItems = &Evt_InitPartyItems;
+        events.initPartyItems = &Evt_ResetPartyItems;
         events.canStartSnowballFight = [](int) { return true; };
         Match_SetMatchEventCalls(events);
         // The action button's hover shows the ring in group 0, then the click takes the action.

@@ -1,3 +1,0 @@
-#include "ingame_events/game_event_stub.h"
-
-void Evt_InitPartyItems() {}
