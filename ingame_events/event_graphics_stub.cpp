@@ -36,5 +36,3 @@ void Evt_LoadXmas2018Graphics() {}
 void Evt_ReleaseXmas2018Graphics() {}
 void Evt_LoadFireworksGraphics() {}
 void Evt_ReleaseFireworksGraphics() {}
-void Evt_LoadHyperEventGraphics() {}
-void Evt_ReleaseHyperEventGraphics() {}

@@ -19,5 +19,3 @@ void Evt_LoadXmas2018Graphics();
 void Evt_ReleaseXmas2018Graphics();
 void Evt_LoadFireworksGraphics();
 void Evt_ReleaseFireworksGraphics();
-void Evt_LoadHyperEventGraphics();
-void Evt_ReleaseHyperEventGraphics();

@@ -6,6 +6,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "ingame_events/event_graphics_stub.h"
+#include "ingame_events/hyper_event_textures.h"
 #include "match/state/match_globals.h"
 #include "database/unit_look.h"
 #include "matchview/board_models.h"
