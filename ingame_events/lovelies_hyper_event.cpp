@@ -8,6 +8,7 @@
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
+#include "engine/math_utils.h"
 #include "ingame_events/hyper_event_textures.h"
 #include "match/presentation/match_stage_lights_view.h"
 #include "match/state/game_event_stack.h"
@@ -125,7 +126,7 @@ void CQZAGameEvent_LoveliesHyper::DrawRing(float t)
         float s[2] = {0.0f, 0.0f};
         Match_ProjectToScreen(p, s);
         DrawCentred(Evt_HyperTexture(g_LoveliesHyperTextures, k % 2 == 0 ? 0 : 1), s[0], s[1], scale, scale,
-                    int(720.0f * f), colour, BLEND_ADD_ALPHA);
+                    Eng_DegreesToAngle(int(720.0f * f)), colour, BLEND_ADD_ALPHA);
     }
 }
 
@@ -153,7 +154,7 @@ void CQZAGameEvent_LoveliesHyper::DrawConfetti(float t)
         const float sx = (1.0f - f / 2.0f) * c * std::sin(3.5f * time + kf / 2.0f);
         const float sy = (1.0f - f / 2.0f) * c * std::sin(2.0f * kf + 1.5f * time);
         const uint32_t colour = alpha | (m_Palette[size_t(k % 3)] & 0x00FFFFFFu);
-        DrawCentred(tex, x, y, sx, sy, int(time * 2.5f + 5.0f * kf), colour, BLEND_ALPHA);
+        DrawCentred(tex, x, y, sx, sy, Eng_DegreesToAngle(int(time * 2.5f + 5.0f * kf)), colour, BLEND_ALPHA);
     }
 }
 

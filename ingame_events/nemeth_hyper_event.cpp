@@ -8,6 +8,7 @@
 #include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
+#include "engine/math_utils.h"
 #include "engine/random.h"
 #include "ingame_events/hyper_event_textures.h"
 #include "match/state/game_event_stack.h"
@@ -331,7 +332,7 @@ void CQZAGameEvent_NemethHyper::Draw()
         const float m = m_Frame < 30 ? (2.0f - float(m_Frame) / 30.0f) * c : c;
         const float half = 96.0f * UiScale() * m;
         const float cx = target[0], cy = target[1] + 24.0f * c;
-        const int angle = m_Frame % 360;
+        const int angle = Eng_DegreesToAngle(m_Frame % 360);
         const float pulse = 0.75f + 0.25f * std::sin(2.0f * kPi * float(m_Frame % 100) / 100.0f);
         const uint32_t alpha = uint32_t(std::clamp(pulse, 0.0f, 1.0f) * 255.0f) << 24;
         if (CTexture* t = Tex(1))
@@ -351,7 +352,7 @@ void CQZAGameEvent_NemethHyper::Draw()
     const float theta = std::atan2(target[1] - sx[1], target[0] - sx[0]);
     sx[0] += 16.0f * c * std::cos(theta);
     sx[1] += 16.0f * c * std::sin(theta);
-    const int deg = int(theta * 180.0f / kPi);
+    const int deg = Eng_DegreesToAngle(int(theta * 180.0f / kPi));
     const int row = (m_Frame / 10) % 2;
     float a = 0.5f;
     if (m_Frame < 15)

@@ -12,6 +12,8 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/status_effect_list.h"
+#include "rules/card_effect_roll.h"
+#include "rules/card_effects.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
 #include "sound/sound_requests.h"
@@ -249,6 +251,36 @@ TEST_F(HyperEvents, LoveliesOwnShowRunsTwentySeconds)
     EXPECT_EQ(g_Music, std::vector<int>{65});
     const int updates = RunStack(3000);
     EXPECT_NEAR(updates / 60.0, 20.0, 0.2);
+}
+
+TEST_F(HyperEvents, TheHyperCardsStartTheirShows)
+{
+    SCardEffectRoll roll;
+    roll.actingPlayer = 0;
+    roll.otherPlayer = -1;
+    // 761: the laser with level + 1 shots.
+    P(0).unitId = 100;
+    P(0).level = 2;
+    Rule_ResolveCardEffect(0, 761, roll);
+    auto* nemeth = static_cast<CQZAGameEvent_NemethHyper*>(g_GameEventSlots[GameEventSlotNemethHyper]);
+    EXPECT_EQ(g_GameEventStack, std::vector<CQZAGameEvent*>{nemeth});
+    EXPECT_EQ(nemeth->m_Shooter, 0);
+    EXPECT_EQ(nemeth->m_Shots, 3);
+    g_GameEventStack.clear();
+    // 763 with a tagged panel: the warp to it; the tag goes.
+    const int32_t tagged = 5 + 7 * 1;
+    P(0).markedPanel = tagged;
+    Rule_ResolveCardEffect(0, 763, roll);
+    auto* solenne = static_cast<CQZAGameEvent_SolenneHyper*>(g_GameEventSlots[GameEventSlotSolenneHyper]);
+    EXPECT_EQ(g_GameEventStack, std::vector<CQZAGameEvent*>{solenne});
+    EXPECT_EQ(solenne->m_Panel, tagged);
+    EXPECT_EQ(P(0).markedPanel, -1);
+    g_GameEventStack.clear();
+    // 764: the status, then the show.
+    Rule_ResolveCardEffect(0, 764, roll);
+    EXPECT_TRUE(Rule_HasStatusEffect(0, 764));
+    EXPECT_TRUE(Evt_IsLoveliesHyperEventActive());
+    EXPECT_EQ(g_GameEventStack.size(), 1u);
 }
 
 } // namespace
