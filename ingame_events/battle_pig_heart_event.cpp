@@ -11,26 +11,11 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
 #include "shell/base/display_state.h"
-#include "shell/texture_registry.h"
 #include "sound/effect_table.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
-
-CTexture* g_HeartPicture = nullptr;
-
-CTexture* HeartPicture()
-{
-    if (!g_HeartPicture) {
-        g_HeartPicture = Game_LoadRegistryTexture("qzaadd/item_heart");
-        if (g_HeartPicture && !g_HeartPicture->IsLoaded()) {
-            g_HeartPicture->Release();
-            g_HeartPicture = nullptr;
-        }
-    }
-    return g_HeartPicture;
-}
 
 } // namespace
 
@@ -135,7 +120,8 @@ void CQZAGameEvent_VBK2019_BattlePigHeart::Update()
 
 void CQZAGameEvent_VBK2019_BattlePigHeart::Draw()
 {
-    CTexture* t = HeartPicture();
+    Evt_LoadHeartItemTexture();
+    CTexture* t = g_HeartItemTexture;
     if (!IsActive() || !t)
         return;
     const float hw = float(t->GetWidth()) / 2.0f * m_SpriteScale, hh = float(t->GetHeight()) / 2.0f * m_SpriteScale;

@@ -7,6 +7,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
+#include "ingame_events/hyper_event_textures.h"
 #include "match/presentation/match_message_view.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/in_game_player.h"
@@ -19,38 +20,20 @@
 #include "match/state/unit_motions.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/texture_registry.h"
 #include "sound/effect_table.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
 
-CTexture* g_HeartTexture = nullptr;
 // The particles' angles are only shown: drawn from a generator of the show's own, so the match's
 // generators stay the same on every machine.
 SRandomGenerator g_ParticleRandom;
 void (*g_DrawPortrait)(int32_t, float, float, bool) = nullptr;
 
-CTexture* HeartTexture()
-{
-    return g_HeartTexture;
-}
-
-void LoadHeartTexture()
-{
-    if (g_HeartTexture)
-        return;
-    g_HeartTexture = Game_LoadRegistryTexture("qzaadd/item_heart");
-    if (g_HeartTexture && !g_HeartTexture->IsLoaded()) {
-        g_HeartTexture->Release();
-        g_HeartTexture = nullptr;
-    }
-}
-
 void DrawAt(const SVector3& p, float sx, float sy, uint32_t colour, int blend)
 {
-    CTexture* t = HeartTexture();
+    CTexture* t = g_HeartItemTexture;
     if (!t)
         return;
     float s[2] = {0.0f, 0.0f};
@@ -227,7 +210,7 @@ void CQZAGameEvent_Item_Heart::StartGive(int32_t sender, int32_t receiver, int32
     SetStage(1, true);
     m_Receiver = -1;
     m_Cancelled = 0;
-    LoadHeartTexture();
+    Evt_LoadHeartItemTexture();
     m_Heart.Start(sender, receiver, kind);
     Match_SetPlayerMotion(sender, 14, 100, 1.0f, 1.0f, 1.0f, 1.0f);
     if (const CInGamePlayer* s = Match_GetPlayer(sender))

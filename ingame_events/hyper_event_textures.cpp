@@ -8,6 +8,7 @@
 std::vector<CTexture*> g_LoveliesHyperTextures;
 std::vector<CTexture*> g_NemethHyperTextures;
 std::vector<CTexture*> g_SolenneHyperTextures;
+CTexture* g_HeartItemTexture = nullptr;
 
 namespace {
 
@@ -64,11 +65,30 @@ void Evt_ReleaseSolenneHyperTextures()
     Release(g_SolenneHyperTextures);
 }
 
+void Evt_LoadHeartItemTexture()
+{
+    if (g_HeartItemTexture)
+        return;
+    g_HeartItemTexture = Game_LoadRegistryTexture("qzaadd/item_heart");
+    if (g_HeartItemTexture && !g_HeartItemTexture->IsLoaded()) {
+        g_HeartItemTexture->Release();
+        g_HeartItemTexture = nullptr;
+    }
+}
+
+void Evt_ReleaseHeartItemTexture()
+{
+    if (g_HeartItemTexture)
+        g_HeartItemTexture->Release();
+    g_HeartItemTexture = nullptr;
+}
+
 void Evt_LoadHyperEventGraphics()
 {
     Evt_LoadLoveliesHyperTextures();
     Evt_LoadNemethHyperTextures();
     Evt_LoadSolenneHyperTextures();
+    Evt_LoadHeartItemTexture();
 }
 
 void Evt_ReleaseHyperEventGraphics()
@@ -76,6 +96,7 @@ void Evt_ReleaseHyperEventGraphics()
     Evt_ReleaseLoveliesHyperTextures();
     Evt_ReleaseNemethHyperTextures();
     Evt_ReleaseSolenneHyperTextures();
+    Evt_ReleaseHeartItemTexture();
 }
 
 CTexture* Evt_HyperTexture(const std::vector<CTexture*>& set, size_t i)

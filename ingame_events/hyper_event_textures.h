@@ -21,7 +21,12 @@ void Evt_LoadNemethHyperTextures();
 void Evt_ReleaseNemethHyperTextures();
 void Evt_LoadSolenneHyperTextures();
 void Evt_ReleaseSolenneHyperTextures();
-// The three sets in this order, as the match's effect graphics call them.
+// "qzaadd/item_heart": the heart item's heart and its small hearts, and the battle heart's picture.
+extern CTexture* g_HeartItemTexture;
+// Loads it unless it is loaded.
+void Evt_LoadHeartItemTexture();
+void Evt_ReleaseHeartItemTexture();
+// The three sets and the heart in this order, as the match's effect graphics call them.
 void Evt_LoadHyperEventGraphics();
 void Evt_ReleaseHyperEventGraphics();
 
