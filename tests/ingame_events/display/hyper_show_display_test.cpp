@@ -2,6 +2,7 @@
 // at 1280 x 720 and 800 x 600, the match camera on the unit: the ring's eight stars and notes round
 // the unit a second into the show (build/frames/LoveliesHyper*.png), and the heart circling its
 // receiver (HeartItem*.png).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -110,7 +111,8 @@ TEST_P(HyperShow, TheRingOfStarsOpensRoundTheUnit)
     EXPECT_EQ(bright, 4) << "the four stars of the ring";
     float centre[2];
     ASSERT_TRUE(Match_ProjectToScreen(Board_Vector(0.0f, 0.0f, 0.0f), centre));
-    EXPECT_LT(R(Rgb(int(centre[0]), int(centre[1]) + int(300 * g_ScaleY))), 80) << "below the ring the background";
+    const int below = std::min(int(centre[1]) + int(250 * g_ScaleY), GetParam().h - 2);
+    EXPECT_LT(R(Rgb(int(centre[0]), below)), 80) << "below the ring the background";
 }
 
 TEST_P(HyperShow, TheHeartCirclesItsReceiver)
@@ -134,7 +136,8 @@ TEST_P(HyperShow, TheHeartCirclesItsReceiver)
     const uint32_t px = Rgb(int(s[0]), int(s[1]));
     EXPECT_GT(R(px), 150) << std::hex << px;
     EXPECT_GT(R(px), G(px) + 40) << "the pink heart at its place";
-    EXPECT_LT(R(Rgb(int(s[0]), int(s[1]) + int(200 * g_ScaleY))), 80) << "below it the background";
+    const int below = std::min(int(s[1]) + int(200 * g_ScaleY), GetParam().h - 2);
+    EXPECT_LT(R(Rgb(int(s[0]), below)), 80) << "below it the background";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HyperShow, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),
