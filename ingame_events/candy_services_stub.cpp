@@ -4,11 +4,7 @@
 
 #include "match/state/match_globals.h"
 #include "match/state/player_event.h"
-#include "match/state/player_queries.h"
 #include "match/state/match_state.h"
-
-SHeartItemHandoff g_HeartItemHandoff;
-int32_t g_HeartItemEventStarts = 0;
 
 void Evt_QueueCandyHandout(int32_t chapter)
 {
@@ -28,11 +24,4 @@ void Evt_AdaptTrickChance(int32_t answer)
     else if (answer == 1)
         chance = std::min(100, chance + 1);
     chance = std::clamp(chance, 0, 100);
-}
-
-void Evt_HandOffHeartItem(int32_t user, int32_t target, int32_t value)
-{
-    g_HeartItemHandoff = {user, target, value - 12, value};
-    if (Match_IsValidPlayerIndex(user) && Match_IsValidPlayerIndex(target))
-        ++g_HeartItemEventStarts;
 }

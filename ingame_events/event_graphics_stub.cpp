@@ -36,5 +36,3 @@ void Evt_ReleaseXmas2018Graphics()
 {
     Evt_ReleaseSnowballFightGraphics();
 }
-void Evt_LoadHyperEventGraphics() {}
-void Evt_ReleaseHyperEventGraphics() {}

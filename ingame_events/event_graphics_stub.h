@@ -16,5 +16,3 @@ void Evt_LoadMinigameGraphics();
 void Evt_ReleaseMinigameGraphics();
 void Evt_LoadXmas2018Graphics();
 void Evt_ReleaseXmas2018Graphics();
-void Evt_LoadHyperEventGraphics();
-void Evt_ReleaseHyperEventGraphics();

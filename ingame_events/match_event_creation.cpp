@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "ingame_events/aoe_select_event.h"
-#include "ingame_events/battle_pig_heart_event_stub.h"
+#include "ingame_events/battle_pig_heart_event.h"
 #include "ingame_events/card_select_event.h"
-#include "ingame_events/heart_item_event_stub.h"
-#include "ingame_events/lovelies_event_stub.h"
-#include "ingame_events/nemeth_hyper_event_stub.h"
-#include "ingame_events/passing_player_event_stub.h"
+#include "ingame_events/heart_item_event.h"
+#include "ingame_events/lovelies_hyper_event.h"
+#include "ingame_events/nemeth_hyper_event.h"
+#include "ingame_events/passing_player_event.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "ingame_events/snowball_fight_event.h"
-#include "ingame_events/solenne_hyper_event_stub.h"
+#include "ingame_events/solenne_hyper_event.h"
 #include "match/state/game_event_stack.h"
 
 namespace {

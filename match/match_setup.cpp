@@ -504,7 +504,7 @@ void Match_SetupNewMatch()
     Match_ResetAchievementCounters(resume);
     g_HyperCardPlayCount = 0;
     Match_ClearUnit10024Defeated();
-    g_Unit20033HyperFlag = 0;
+    g_SolenneHyperUsed = 0;
     Match_RefreshPetInventory();
     Match_InitPartyItems();
     Match_StageLightsView().StopStageLights();

@@ -4,6 +4,7 @@
 
 #include "board/field_info.h"
 #include "match/board_prompts.h"
+#include "match/passing_player_calls.h"
 #include "match/routes.h"
 #include "match/state/board_setup_utils.h"
 #include "match/state/match_achievements.h"
@@ -182,11 +183,16 @@ bool Arrive(int player, CInGamePlayer& p)
         if (other.panel != p.panel)
             continue;
         if (other.moveReady) {
-            for (const SStatusEffect& e : p.statusEffects)
-                if (e.cardId == 2505 || e.cardId == 2550)
-                    passing = true; // TODO(in-match events): CQZAGameEvent_PassingPlayer::AddEffect
-            if (Match_AllowsHeldCardEffects(p.unitId) && Match_CountCardInHand(p, 1050) > 0)
-                passing = true; // TODO(in-match events): a passing effect with card 1050
+            // The passed unit's statuses act first, then the mover's snatcher card.
+            for (const SStatusEffect& e : other.statusEffects)
+                if (e.cardId == 2505 || e.cardId == 2550) {
+                    Match_TriggerPassingPlayer(player, int32_t(i), e.cardId);
+                    passing = true;
+                }
+            if (Match_AllowsHeldCardEffects(p.unitId) && Match_CountCardInHand(p, 1050) > 0) {
+                Match_TriggerPassingPlayer(player, int32_t(i), 1050);
+                passing = true;
+            }
             other.moveReady = 0;
             if (Match_CanMeetPlayer(player, int(i))) {
                 Push(player, 1, int32_t(i), 0, 0);
@@ -198,7 +204,8 @@ bool Arrive(int player, CInGamePlayer& p)
             other.moveReady = 1;
         }
     }
-    (void)passing; // TODO(in-match events): push the passing-player event onto the event stack
+    if (passing)
+        Match_PushPassingPlayer();
 
     bool homeOffer = false;
     const CPanel* panel = PanelAt(p.panel);

@@ -162,7 +162,7 @@ void Match_EndTurn()
 
     CInGamePlayer& p = g_Players[size_t(current)];
     Match_GetIdleClock(p).Start(false, false);
-    g_Unit20033HyperFlag = 0;
+    g_SolenneHyperUsed = 0;
     if (current < 4 && Rule_RecordHasStatus(p, 764))
         Match_TintSpecialStageSquare(current);
 

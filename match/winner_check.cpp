@@ -220,7 +220,7 @@ void Match_KnockOutPlayer(int p, int cause)
     r.koStreak = 0;
     if (p == g_LocalPlayer && inBattle)
         ++g_KnockOutTallies.localBattleKnockOuts;
-    g_SnatcherStars = 0;
+    g_SnatchedStars = 0;
 
     if (r.unitId != 20030) {
         int lost = 0;

@@ -231,7 +231,7 @@ void Match_StartWinnerSequence(int winner, bool quiet)
     const int32_t delays[4] = {50, 70, 90, 110};
     std::copy(delays, delays + 4, g_WinnerRowDelays);
 
-    if (g_Unit20033HyperFlag && g_LocalSideWon)
+    if (g_SolenneHyperUsed && g_LocalSideWon)
         Net_UnlockAchievement(151);
     if (g_IsMatchHost && g_GameMode == GameModeCoopBoss) {
         const int32_t s = Match_GetCoopBossScore();

@@ -7,6 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "ingame_events/event_graphics_stub.h"
 #include "ingame_events/party_items.h"
+#include "ingame_events/hyper_event_textures.h"
 #include "match/state/match_globals.h"
 #include "database/unit_look.h"
 #include "matchview/board_models.h"

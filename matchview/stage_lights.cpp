@@ -8,7 +8,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
 #include "frontend/ui/basic_sprite.h"
-#include "ingame_events/lovelies_event_stub.h"
+#include "ingame_events/lovelies_hyper_event.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_queries.h"

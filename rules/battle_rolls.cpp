@@ -14,8 +14,10 @@
 #include "match/state/in_game_player.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_state.h"
 #include "match/state/player_queries.h"
 #include "match/state/player_resources.h"
+#include "match/state/player_accessors.h"
 #include "match/state/player_voices.h"
 #include "online/steam/steam_services.h"
 #include "rules/battle_end.h"
@@ -25,8 +27,10 @@
 #include "rules/damage_rules.h"
 #include "rules/dice_roll.h"
 #include "rules/field_effects.h"
+#include "rules/hyper_event_calls.h"
 #include "rules/status_effects.h"
 #include "shell/base/frame_globals.h"
+#include "shell/community_flags.h"
 #include "sound/effect_table.h"
 
 namespace {
@@ -504,6 +508,28 @@ void Rule_BattleStepRevive(int defender)
     }
 }
 
+namespace {
+
+// The crossover event's heart (stat flag 22, online, two players, a winner played by a person who
+// has not met the loser yet): it rises from the loser's side, flies to the winner's and only then
+// records the loser in the winner's list.
+void StartCrossoverHeart(int winner, int loser)
+{
+    SBattleState& b = B();
+    SBattleCombatant& w = b.combatants[winner];
+    SBattleCombatant& l = b.combatants[loser];
+    const CInGamePlayer* wp = Match_GetPlayer(w.participant);
+    if (!g_OnlineSession || !wp || !Match_IsValidPlayerIndex(l.participant) ||
+        Match_IsComputerControlled(*wp, false) || wp->eventVariables.Contains(l.participant) ||
+        !Game_HasStatFlag(22, false))
+        return;
+    l.pose = kBattlePoseKnockedOut;
+    w.pose = kBattlePoseStand;
+    Rule_StartBattlePigHeart(winner, loser, l.participant, w.participant);
+}
+
+} // namespace
+
 void Rule_BattleStepNextExchange(int attacker, int defender)
 {
     SBattleState& b = B();
@@ -519,7 +545,7 @@ void Rule_BattleStepNextExchange(int attacker, int defender)
         b.state = 900;
         b.resultFade = -56;
         const SBattleCombatant& a = b.combatants[attacker];
-        // The crossover heart of the online seasonal event comes with the in-match events.
+        StartCrossoverHeart(attacker, defender);
         if (defender >= 0 && b.attackerParticipant == d.participant && a.dieMode == 1 && IsLocalHumanSide(a))
             Net_UnlockAchievement(170);
         return;

@@ -28,6 +28,7 @@
 #include "rules/card_effects_internal.h"
 #include "rules/card_rule_queries.h"
 #include "rules/field_effects.h"
+#include "rules/hyper_event_calls.h"
 #include "rules/panel_step_hooks.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
@@ -249,7 +250,7 @@ void Solenne2(int user)
         return;
     const int32_t p = u->markedPanel;
     if (p >= 0 && p < int(g_Board.panels.size())) {
-        // TODO(ingame-events): the SolenneHyper game event at panel p on the event stack.
+        Rule_BeginSolenneHyper(user, p);
         g_Board.panels[size_t(p)].RemovePin(user);
         u->markedPanel = -1;
     } else {
@@ -644,7 +645,7 @@ bool Rule_ResolveLaterCard(int user, int32_t card, const SCardEffectRoll& roll)
         Lancel(user);
         return true;
     case 761: case 2612:
-        // TODO(ingame-events): the NemethHyper game event with level + 1 on the event stack.
+        Rule_BeginNemethHyper(user, Level(user) + 1);
         return true;
     case 762:
         Solenne(user);
@@ -654,7 +655,7 @@ bool Rule_ResolveLaterCard(int user, int32_t card, const SCardEffectRoll& roll)
         return true;
     case 764:
         Fx_Status(user, 764, 2 * Level(user) + 2, user, 1);
-        // TODO(ingame-events): the LoveliesHyper game event on the event stack.
+        Rule_StartLoveliesHyper(user);
         if (const CInGamePlayer* u = P(user)) {
             const SUnitDef* unit = Db_FindUnit(u->unitId);
             if (u->controllerKind == kControllerLocalHuman && Game_HasCharacterRecord(u->unitId) && unit &&

@@ -17,6 +17,7 @@ CTexture* g_MouseRightClickTexture = nullptr;
 uint8_t g_IsCampaignStage = 0;
 int32_t g_CampaignFlowState = 0;
 uint8_t g_CampaignReplay = 0;
+uint8_t g_SpecialStageTrackHeard = 0;
 int32_t g_CampaignScenarioBefore = 0;
 int32_t g_CampaignScenarioAfter = 0;
 int32_t g_CampaignStageField = 0;

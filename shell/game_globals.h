@@ -31,6 +31,8 @@ extern int32_t g_CampaignStageId;          // the stage id; for an episode or a 
 extern int32_t g_CampaignNewMarks[12];     // per campaign, the stage the campaign select marks new
 extern int32_t g_CampaignFlowState;        // EStageState of the chain
 extern uint8_t g_CampaignReplay;           // the chain is a replay from the profile's gallery
+// The special-stage track (67) was heard: the gallery's music list offers it.
+extern uint8_t g_SpecialStageTrackHeard;
 // The stage's settings, written by the stage set-up.
 extern int32_t g_CampaignScenarioBefore;
 extern int32_t g_CampaignScenarioAfter;

@@ -6,8 +6,8 @@
 
 std::vector<CQZAGameEvent*> g_GameEventStack;
 CQZAGameEvent* g_GameEventSlots[kGameEventSlots] = {};
-uint8_t g_Unit20033HyperFlag = 0;
-int32_t g_SnatcherStars = 0;
+uint8_t g_SolenneHyperUsed = 0;
+int32_t g_SnatchedStars = 0;
 
 namespace {
 

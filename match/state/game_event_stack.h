@@ -44,7 +44,9 @@ bool Evt_RunEventStackStep(const SInputState& input);
 // board, before the heads-up display), layer 1 every other (after the heads-up display).
 void Evt_DrawEventLayer(int layer);
 
-// Set when the SolenneHyper event begins for a local human with unit 20033.
-extern uint8_t g_Unit20033HyperFlag;
-// Stars a local human gained through the snatcher's passing effect; every knock-out clears it.
-extern int32_t g_SnatcherStars;
+// Set when the Solenne hyper event begins for a local human with unit 20033; the winner sequence
+// reads it, the turn end and the match set-up clear it.
+extern uint8_t g_SolenneHyperUsed;
+// Stars a local human gained through the snatcher's passing effect (achievement 173 at 50); every
+// knock-out clears it.
+extern int32_t g_SnatchedStars;

@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "ingame_events/aoe_select_event.h"
+#include "ingame_events/battle_pig_heart_event.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/candy_services_stub.h"
 #include "ingame_events/card_select_event.h"
@@ -9,18 +10,24 @@
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/match_minigames.h"
 #include "ingame_events/minigame_launcher.h"
+#include "ingame_events/lovelies_hyper_event.h"
 #include "ingame_events/minigame_outcome.h"
+#include "ingame_events/nemeth_hyper_event.h"
+#include "ingame_events/passing_player_event.h"
 #include "ingame_events/snow_castle_event_stub.h"
 #include "ingame_events/snowball_fight_start.h"
+#include "ingame_events/solenne_hyper_event.h"
 #include "match/area_select_calls.h"
 #include "match/card_select_calls.h"
 #include "match/effect_particles.h"
 #include "match/match_event_calls.h"
 #include "match/minigame_calls.h"
+#include "match/passing_player_calls.h"
 #include "match/state/minigame_base.h"
 #include "match/state/snow_currency.h"
 #include "rules/card_use_rules.h"
 #include "shop/inventory/steam_inventory.h"
+#include "rules/hyper_event_calls.h"
 
 void Game_InstallEventMatchServices()
 {
@@ -60,4 +67,11 @@ void Game_InstallEventMatchServices()
     };
     inventory.refreshItems = [] { Shop_GetSteamInventory().RefreshItems(); };
     Evt_SetPartyItemInventory(inventory);
+    Match_SetPassingPlayerCalls({&Evt_TriggerPassingPlayer, &Evt_PushPassingPlayer});
+    SHyperEventCalls hypers;
+    hypers.beginNemeth = &Evt_BeginNemethHyper;
+    hypers.beginSolenne = &Evt_BeginSolenneHyper;
+    hypers.startLovelies = &Evt_StartLoveliesHyper;
+    hypers.startBattlePigHeart = &Evt_StartBattlePigHeart;
+    Rule_SetHyperEventCalls(hypers);
 }

@@ -1,8 +1,12 @@
 #include "shell/startup/match_view_hooks.h"
 
 #include "frontend/menu_pet_stub.h"
+#include "ingame_events/heart_item_event.h"
+#include "ingame_events/nemeth_hyper_event.h"
 #include "matchview/coop_role_pictures.h"
 #include "matchview/player_pet_looks.h"
+#include "matchview/portrait_button.h"
+#include "matchview/unit_sprites.h"
 #include "profile/coop_icons.h"
 #include "frontend/room_state.h"
 #include "shop/pet_graphics_stub.h"
@@ -27,6 +31,13 @@ void LoadCoopGraphicsOnce()
 
 void Game_InstallMatchViewHooks()
 {
+    Evt_SetHyperUnitDraw(&View_DrawBoardUnitsPlain);
+    Evt_SetHeartPortraitDraw([](int32_t player, float x, float y, bool) {
+        CPlayerPortraitButton button;
+        button.SetPlayerIndex(player);
+        button.SetPosition(x, y);
+        button.Draw();
+    });
     SCoopRolePictureHooks pictures;
     pictures.roleIcon = [](int n) {
         LoadCoopGraphicsOnce();

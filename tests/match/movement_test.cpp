@@ -6,6 +6,7 @@
 
 #include "match/hud_input.h"
 #include "match/movement.h"
+#include "match/passing_player_calls.h"
 #include "match/revival_trap_phases.h"
 #include "match/routes.h"
 #include "rules/dice_roll.h"
@@ -250,6 +251,44 @@ TEST_F(Movement, AWarpWithoutAnotherWarpPanelStaysAndStillRollsAgain)
     EXPECT_EQ(g_MatchPhase, 300);
     EXPECT_EQ(g_DiceRoll.active, 1);
     EXPECT_EQ(g_DiceRoll.diceCount, 2);
+}
+
+// What a step reports to the passing-player effects: for each passed player by index, first its
+// statuses 2505 and 2550, then the mover's snatcher card; unit 20030 never snatches; one push per
+// step that reported anything.
+std::vector<std::vector<int32_t>> g_Passes;
+int g_PassPushes = 0;
+
+TEST_F(Movement, PassingReportsTheStatusesOfThePassedThenTheSnatcher)
+{
+    Match_SetPassingPlayerCalls({[](int32_t m, int32_t p, int32_t c) { g_Passes.push_back({m, p, c}); },
+                                 [] { ++g_PassPushes; }});
+    MakeBoard({"oooo"});
+    LinkPath({0, 1, 2, 3});
+    for (int i = 1; i < 4; ++i)
+        P(i).panel = P(i).nextPanel = 2;
+    P(2).statusEffects = {Effect(2550), Effect(137), Effect(2505)};
+    P(0).statusEffects = {Effect(2550)}; // the mover's own statuses do not act
+    P(0).hand = {SHandCard{1050, 0, 1}};
+    g_Passes.clear();
+    g_PassPushes = 0;
+    Move(0, 3);
+    const std::vector<std::vector<int32_t>> want = {{0, 1, 1050}, {0, 2, 2550}, {0, 2, 2505}, {0, 2, 1050},
+                                                    {0, 3, 1050}};
+    EXPECT_EQ(g_Passes, want);
+    EXPECT_EQ(g_PassPushes, 1);
+
+    g_Passes.clear();
+    g_PassPushes = 0;
+    P(0).unitId = 20030;
+    P(2).statusEffects.clear();
+    for (int i = 1; i < 4; ++i)
+        P(i).moveReady = 1;
+    g_PlayerEventQueue.clear();
+    Move(0, 3);
+    EXPECT_TRUE(g_Passes.empty());
+    EXPECT_EQ(g_PassPushes, 0);
+    Match_SetPassingPlayerCalls({});
 }
 
 } // namespace
