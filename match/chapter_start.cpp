@@ -8,6 +8,7 @@
 #include "match/sequences/board_event_queries.h"
 #include "match/coop_boss_turn_calls.h"
 #include "match/match_event_calls.h"
+#include "match/match_state_hash.h"
 #include "match/state/coop_boss_controller.h"
 #include "match/presentation/match_message_view.h"
 #include "match/state/timed_board_effect.h"
@@ -293,6 +294,11 @@ void Match_UpdateChapterStartPhase()
 {
     SMatchTallies& t = g_MatchState.tallies;
     const int c = g_ChapterCounter;
+    // The state the chapter began with, before this update changes it.
+    if (!t.chapterStateNoted) {
+        t.chapterStateNoted = 1;
+        Match_NoteChapterStartState();
+    }
     // 1. The member poll of an online match, once per chapter; a member counted holds this update.
     if (!t.membersPolled) {
         t.membersPolled = 1;

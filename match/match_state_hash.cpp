@@ -1,5 +1,7 @@
 #include "match/match_state_hash.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "board/field_info.h"
@@ -19,6 +21,35 @@ public:
             m_Hash ^= (v >> (8 * i)) & 0xFFu;
             m_Hash *= 1099511628211ull;
         }
+        if (m_Dump) {
+            for (int i = 0; i < 8; ++i) {
+                m_Section ^= (v >> (8 * i)) & 0xFFu;
+                m_Section *= 1099511628211ull;
+            }
+            if (m_DumpValues)
+                *m_Dump += " " + std::to_string(value);
+        }
+    }
+    // A dump names each section and, when values are wanted, lists what goes into the hash.
+    void DumpTo(std::string* dump) { m_Dump = dump; }
+    void Section(const std::string& name, bool values)
+    {
+        if (!m_Dump)
+            return;
+        CloseSection();
+        m_DumpValues = values;
+        m_Section = 14695981039346656037ull;
+        *m_Dump += (m_Dump->empty() ? "" : "\n") + name + ":";
+        m_Open = true;
+    }
+    void CloseSection()
+    {
+        if (!m_Dump || !m_Open)
+            return;
+        char at[24];
+        std::snprintf(at, sizeof at, " => %016llx", static_cast<unsigned long long>(m_Section));
+        *m_Dump += at;
+        m_Open = false;
     }
     template <class List, class Fn>
     void AddList(const List& list, Fn each)
@@ -31,6 +62,10 @@ public:
 
 private:
     uint64_t m_Hash = 14695981039346656037ull;
+    std::string* m_Dump = nullptr;
+    bool m_DumpValues = false;
+    bool m_Open = false;
+    uint64_t m_Section = 0;
 };
 
 void AddEffect(CStateHasher& h, const SStatusEffect& e)
@@ -44,6 +79,8 @@ void AddEffect(CStateHasher& h, const SStatusEffect& e)
 
 void AddPlayer(CStateHasher& h, const CInGamePlayer& p, bool withController)
 {
+    // Who plays a seat is each machine's own: the controller kind, and auto-play (below), which
+    // only the seat's own machine follows (its choices reach the others as messages).
     if (withController)
         h.Add(p.controllerKind);
     for (int64_t v : {int64_t(p.turnSlot), int64_t(p.homeSlot), int64_t(p.panel),
@@ -54,8 +91,10 @@ void AddPlayer(CStateHasher& h, const CInGamePlayer& p, bool withController)
                       int64_t(p.slideCount), int64_t(p.koInBattle), int64_t(p.koMark), int64_t(p.pendingNorma),
                       int64_t(p.normaTally), int64_t(p.activeLook), int64_t(p.markedPanel), int64_t(p.teamId),
                       int64_t(p.chipsBanked), int64_t(p.chipsCarried), int64_t(p.snow), int64_t(p.castles),
-                      int64_t(p.playerIndex), int64_t(p.turnActionUsed), int64_t(p.autoPlay)})
+                      int64_t(p.playerIndex), int64_t(p.turnActionUsed)})
         h.Add(v);
+    if (withController)
+        h.Add(p.autoPlay);
     h.AddList(p.hand, [&](const SHandCard& c) {
         h.Add(c.cardId);
         h.Add(c.flipped);
@@ -86,12 +125,21 @@ void AddPlayer(CStateHasher& h, const CInGamePlayer& p, bool withController)
 
 namespace {
 
-uint64_t ComputeHash(bool withController)
+uint64_t ComputeHash(bool withController, std::string* dump)
 {
     CStateHasher h;
-    h.AddList(g_Players, [&](const CInGamePlayer& p) { AddPlayer(h, p, withController); });
+    h.DumpTo(dump);
+    h.Section("players", true);
+    h.Add(int64_t(g_Players.size()));
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        h.Section("player " + std::to_string(i), true);
+        AddPlayer(h, g_Players[i], withController);
+    }
+    h.Section("draw pile", true);
     h.AddList(g_DrawPile, [&](int32_t c) { h.Add(c); });
+    h.Section("discard pile", true);
     h.AddList(g_DiscardPile, [&](int32_t c) { h.Add(c); });
+    h.Section("field units, effects and board events", true);
     h.AddList(g_FieldNpcs, [&](const SFieldNpc& n) {
         for (int64_t v : {int64_t(n.unitId), int64_t(n.hp), int64_t(n.isBoss), int64_t(n.stars), int64_t(n.chips),
                           int64_t(n.snow), int64_t(n.linkedPlayer), int64_t(n.active)})
@@ -102,6 +150,7 @@ uint64_t ComputeHash(bool withController)
         h.Add(e.eventId);
         h.Add(e.turns);
     });
+    h.Section("board", false);
     h.Add(g_Board.width);
     h.Add(g_Board.height);
     h.AddList(g_Board.panels, [&](const CPanel& panel) {
@@ -121,6 +170,7 @@ uint64_t ComputeHash(bool withController)
         h.Add(panel.placement.value);
         h.Add(panel.ChipCount());
     });
+    h.Section("turn flow and battle", true);
     for (int64_t v : {int64_t(g_GameMode), int64_t(g_ChapterCounter), int64_t(g_CurrentPlayer), int64_t(g_MatchPhase),
                       int64_t(g_MatchPhaseTimer), int64_t(g_GoalLevel), int64_t(g_MatchSeed),
                       int64_t(g_MatchSeedKnown)})
@@ -134,12 +184,14 @@ uint64_t ComputeHash(bool withController)
                           int64_t(c.evasion), int64_t(c.mayAttack), int64_t(c.revenge), int64_t(c.knockedOut),
                           int64_t(c.reviveHp), int64_t(c.drainedHp)})
             h.Add(v);
+    h.Section("event queue", true);
     h.AddList(g_PlayerEventQueue, [&](const SPlayerEvent& e) {
         h.Add(e.player);
         h.Add(e.kind);
         for (int32_t v : e.param)
             h.Add(v);
     });
+    h.CloseSection();
     return h.Value();
 }
 
@@ -147,10 +199,41 @@ uint64_t ComputeHash(bool withController)
 
 uint64_t Match_ComputeStateHash()
 {
-    return ComputeHash(true);
+    return ComputeHash(true, nullptr);
 }
 
 uint64_t Match_ComputeSharedStateHash()
 {
-    return ComputeHash(false);
+    return ComputeHash(false, nullptr);
+}
+
+std::string Match_DumpSharedState()
+{
+    std::string dump;
+    ComputeHash(false, &dump);
+    return dump;
+}
+
+namespace {
+
+SChapterStartState s_ChapterStart;
+bool s_KeepChapterStartDumps = false;
+
+} // namespace
+
+void Match_NoteChapterStartState()
+{
+    s_ChapterStart.chapter = g_ChapterCounter;
+    s_ChapterStart.sharedHash = Match_ComputeSharedStateHash();
+    s_ChapterStart.dump = s_KeepChapterStartDumps ? Match_DumpSharedState() : std::string();
+}
+
+const SChapterStartState& Match_GetChapterStartState()
+{
+    return s_ChapterStart;
+}
+
+void Match_KeepChapterStartDumps(bool keep)
+{
+    s_KeepChapterStartDumps = keep;
 }

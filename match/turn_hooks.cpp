@@ -148,7 +148,7 @@ void Match_StartNextChapter()
     g_MatchPhaseTimer = 0;
     g_CurrentPlayer = -1;
     SMatchTallies& t = g_MatchState.tallies;
-    t.membersPolled = t.chapterSynchronised = t.chapterEventsDone = t.chapterBonusDone = 0;
+    t.membersPolled = t.chapterSynchronised = t.chapterEventsDone = t.chapterBonusDone = t.chapterStateNoted = 0;
     g_MatchState.turnOrder.clear();
     g_ChapterBoardEvent = 0;
     g_RansomNoteCount = 0;

@@ -64,7 +64,7 @@ SGameSetupEntry ReadEntry(CRecordReader& r, std::size_t at)
     e.looks[1] = Net_ReadRecordLook(r, at + 34);
     e.diceSkin = r.U8(at + 44);
     e.homeMark = r.U8(at + 45);
-    e.team = r.U8(at + 46);
+    e.team = r.I8(at + 46); // -1: no team
     e.coopRole = r.I8(at + 47);
     e.coopLevel = r.I16(at + 48);
     for (std::size_t k = 0; k < 5; ++k)

@@ -5,7 +5,7 @@
 //   block: 0 u8 game mode, 2 four 70-byte player entries, 282 i16 field, 284 3 x i16 field events,
 //          290 u8 the field was drawn at random, 292 3 x i16 the events as chosen in the room
 //   entry: 0 u8 exists (0 ends the list), 2 i16 unit, 4 10 x i16 deck, 24 and 34 the two looks
-//          packed, 44 u8 dice, 45 u8 home mark, 46 u8 team, 47 u8 co-op role, 48 i16 co-op level,
+//          packed, 44 u8 dice, 45 u8 home mark, 46 i8 team (-1 none), 47 i8 co-op role, 48 i16 co-op level,
 //          50 5 x i16 ability counters, 60 u8 role hyper, 61 u8 favourite candy, 62 i16 pet,
 //          64 i16 display position, 66 i16 home slot
 //   packet 20's payload: 0 the block, 298 the card order (56 bytes), 354 i16 neutral-unit variant

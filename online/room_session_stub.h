@@ -7,7 +7,6 @@
 #include <string>
 
 struct SRoomSessionCalls {
-    int32_t roomEntries = 0;
     int32_t memberFigureRefreshes = 0;
     int32_t matchStartResets = 0;
     std::string lobbyStatus; // the last "lobbystatus" written
@@ -16,9 +15,6 @@ extern SRoomSessionCalls g_RoomSessionCalls;
 
 // The lobby data key "lobbystatus".
 void Net_SetLobbyStatus(const std::string& status);
-// The room entered as host or member (re-entry after a match when `again`): the room watches the
-// lobby's members from here on.
-void Net_EnterRoom(bool host, bool spectator, bool again);
 void Net_RefreshMemberFigures();
 // The session's side of the match start.
 void Net_ResetRoomForMatchStart();

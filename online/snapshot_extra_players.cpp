@@ -49,8 +49,8 @@ void ApplyEntry(const uint8_t* e, CInGamePlayer& p)
         p.deck[i] = Match_GetLeS16(e + 4 + 2 * i);
     p.diceSkin = e[44];
     p.homeMark = e[45];
-    p.teamId = e[46];
-    p.coopRole = e[47];
+    p.teamId = int8_t(e[46]); // -1: no team
+    p.coopRole = int8_t(e[47]);
     p.coopLevel = Match_GetLeS16(e + 48);
     for (int i = 0; i < 5; ++i)
         p.abilityCooldowns[i] = Match_GetLeS16(e + 50 + 2 * i);

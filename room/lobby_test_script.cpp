@@ -1,5 +1,6 @@
 #include "room/lobby_test_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -536,17 +537,25 @@ void FollowTheRoom()
     }
 }
 
-// In the match, every frame: the shared state at each chapter the script first sees (after the
-// frame's one update: the state the update that began the chapter left), the match's host
+// In the match, every frame: the shared state each chapter began with (noted by the match at the
+// chapter start's first update, and what went into its hash), the match's host
 // whenever it changes, each member's chat line as it shows here,
 // and the script's own chat line typed once the match is in its second chapter or later.
 void TellTheMatch(uint64_t now)
 {
-    if (g_ChapterCounter != s_Script.chapterTold && g_ChapterCounter >= 1) {
-        s_Script.chapterTold = g_ChapterCounter;
+    Match_KeepChapterStartDumps(true);
+    const SChapterStartState& start = Match_GetChapterStartState();
+    if (start.chapter != s_Script.chapterTold && start.chapter >= 1) {
+        s_Script.chapterTold = start.chapter;
         char hash[17];
-        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Match_ComputeSharedStateHash()));
-        Log("chapter " + std::to_string(g_ChapterCounter) + ", shared state hash " + hash);
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(start.sharedHash));
+        Log("chapter " + std::to_string(start.chapter) + ", shared state hash " + hash);
+        // What went into it, for comparing copies that disagree.
+        for (size_t at = 0; at < start.dump.size();) {
+            const size_t end = std::min(start.dump.find('\n', at), start.dump.size());
+            Log("chapter " + std::to_string(start.chapter) + " state, " + start.dump.substr(at, end - at));
+            at = end + 1;
+        }
     }
     if (g_HostSteamId != s_Script.matchHostTold) {
         s_Script.matchHostTold = g_HostSteamId;

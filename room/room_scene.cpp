@@ -24,6 +24,7 @@
 #include "online/chat.h"
 #include "profile/coop_unlock_display.h"
 #include "online/room_session_stub.h"
+#include "room/room_entry.h"
 #include "online/session_members.h"
 #include "room/room_intro.h"
 #include "room/lobby_list_page.h"
@@ -208,7 +209,7 @@ void Dispatch()
                 b->SetAnimatedFlip(0);
             PlaceModeButtonOnline();
             r.state = ROOM_MEMBER;
-            Net_EnterRoom(false, g_MatchState.secondOnlineFlag != 0, false);
+            Net_EnterRoom(false, false, g_MatchState.secondOnlineFlag != 0);
             Game_StartTransitionFade(kFadeTilesOut);
         }
         break;
@@ -378,12 +379,12 @@ void EnterAfterOnlineMatch()
     g_MatchState.secondOnlineFlag = 0;
     if (g_IsMatchHost) {
         r.state = ROOM_HOST;
-        Net_EnterRoom(true, false, true);
+        Net_EnterRoom(true, true, false);
     } else {
         r.state = ROOM_MEMBER;
         if (CQZAGameModeButton* b = r.gameModeButton)
             b->SetAnimatedFlip(0);
-        Net_EnterRoom(false, false, true);
+        Net_EnterRoom(false, true, false);
     }
 }
 

@@ -122,6 +122,7 @@ struct SMatchTallies {
     uint8_t membersPolled = 0;
     uint8_t chapterEventsDone = 0;
     uint8_t chapterBonusDone = 0;
+    uint8_t chapterStateNoted = 0; // the chapter's starting state hashed (Match_NoteChapterStartState)
     uint8_t specialEventDone = 0;    // the once-per-match special event
     uint8_t npcKnockOutAchievement = 0;
     int32_t candyExchangeChance = 50; // percent

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/chapter_start.h"
+#include "match/match_state_hash.h"
 #include "shell/game_globals.h"
 #include "tests/match/match_test_support.h"
 
@@ -120,6 +121,27 @@ TEST_F(ChapterStart, TheBonusGrowsEveryFiveChaptersAndTheTurnGoesToSlotZero)
             EXPECT_EQ(P(i).stars, r.bonus) << "chapter " << r.chapter << " player " << i;
         EXPECT_TRUE(g_MatchSeedKnown);
     }
+}
+
+// The state a chapter began with is noted before its first update: the host, which draws the
+// chapter's seed in that update, notes what a client notes before the seed reaches it; a second
+// update notes nothing more.
+TEST_F(ChapterStart, TheChapterIsHashedAsItBeganBeforeTheHostDrawsItsSeed)
+{
+    g_IsMatchHost = 1;
+    g_MatchState.tallies = SMatchTallies();
+    g_ChapterCounter = 3;
+    g_MatchPhase = 100;
+    g_MatchPhaseTimer = 0;
+    const uint64_t began = Match_ComputeSharedStateHash();
+    Match_UpdateChapterStartPhase();
+    ASSERT_TRUE(g_MatchSeedKnown);
+    EXPECT_NE(Match_ComputeSharedStateHash(), began);
+    EXPECT_EQ(Match_GetChapterStartState().chapter, 3);
+    EXPECT_EQ(Match_GetChapterStartState().sharedHash, began);
+    ++g_MatchPhaseTimer;
+    Match_UpdateChapterStartPhase();
+    EXPECT_EQ(Match_GetChapterStartState().sharedHash, began);
 }
 
 } // namespace

@@ -208,6 +208,7 @@ TEST_F(RoomRecordsApply, GameSetupEntriesAreRepairedToWhatTheTablesHold)
     sent.looks[0] = Match_InitUnitLook(0, -1, 25, 0, 0);
     sent.diceSkin = 60;
     sent.homeMark = 24;
+    sent.team = -1; // no team: the byte carries it signed
     sent.coopRole = 7;
     sent.coopLevel = 0;
     sent.counters[0] = -1;
@@ -232,6 +233,7 @@ TEST_F(RoomRecordsApply, GameSetupEntriesAreRepairedToWhatTheTablesHold)
     EXPECT_EQ(p.homeMark, 0);
     EXPECT_EQ(p.deck[3], kFallbackDeckCard);
     EXPECT_EQ(p.deck[0], 101);
+    EXPECT_EQ(p.teamId, -1);
     EXPECT_EQ(p.coopRole, -1);
     EXPECT_EQ(p.coopLevel, 1);
     EXPECT_EQ(std::vector<int32_t>(p.abilityCooldowns, p.abilityCooldowns + 3), (std::vector<int32_t>{0, 99, 50}));

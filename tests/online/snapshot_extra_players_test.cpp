@@ -51,7 +51,7 @@ protected:
         CInGamePlayer& b = g_Players.back();
         b.stars = b.shownStars = 7;
         b.hp = 3;
-        b.teamId = 1;
+        b.teamId = -1; // no team: the byte carries it signed
         b.coopRole = 2;
         b.coopLevel = 3;
         b.abilityCooldowns[4] = 2;
@@ -86,7 +86,7 @@ TEST_F(SnapshotExtraPlayers, AJoiningMemberAppendsTheHostsExtraRecords)
     EXPECT_EQ(b.panel, 12);
     EXPECT_EQ(b.stars, 7);
     EXPECT_EQ(b.hp, 3);
-    EXPECT_EQ(b.teamId, 1);
+    EXPECT_EQ(b.teamId, -1);
     EXPECT_EQ(b.coopRole, 2);
     EXPECT_EQ(b.coopLevel, 3);
     EXPECT_EQ(b.abilityCooldowns[4], 2);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -82,6 +83,30 @@ protected:
             return {};
         const size_t from = at + prefix.size();
         return log.substr(from, log.find('\n', from) - from);
+    }
+    // The shared state hash a copy's match told for `chapter`, empty when it told none.
+    static std::string ChapterHash(const SGameRun& run, int chapter)
+    {
+        return After(run, "Lobby script: chapter " + std::to_string(chapter) + ", shared state hash ");
+    }
+    // The sections of that chapter's state two copies told differently, both ways, for a failure.
+    static std::string StateDifference(const SGameRun& x, const SGameRun& y, int chapter)
+    {
+        const auto sections = [chapter](const SGameRun& run) {
+            const std::string log = Log(run), marker = "Lobby script: chapter " + std::to_string(chapter) + " state, ";
+            std::vector<std::string> out;
+            for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1))
+                out.push_back(log.substr(at + marker.size(), log.find('\n', at) - at - marker.size()));
+            return out;
+        };
+        const std::vector<std::string> a = sections(x), b = sections(y);
+        std::string out;
+        for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const std::string one = i < a.size() ? a[i] : "(none)", other = i < b.size() ? b[i] : "(none)";
+            if (one != other)
+                out += "\n  " + one + "\n  " + other;
+        }
+        return out;
     }
 
     std::string m_Dir, m_Address, m_ServiceLog;

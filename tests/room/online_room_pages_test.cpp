@@ -23,6 +23,7 @@
 #include "platform/steam/steam_test_hooks.h"
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
+#include "room/room_entry.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"
@@ -398,6 +399,57 @@ TEST_F(OnlineRoomPage, TheLobbyOwnerHandsTheLobbyToTheHostEveryHundredUpdates)
     EXPECT_EQ(mm.GetLobbyOwner(lobby), host.Id());
     network.LeaveLobby();
     g_SteamNetwork = nullptr;
+}
+
+// Entering the page: a member tells the host where it stands (its lobby state, to the host only)
+// and the help line says what it waits for; a return after a match makes the member not ready
+// again and drops a seat request still pending.
+TEST_F(OnlineRoomPage, AMemberEnteringTellsTheHostWhereItStandsAndWhatItWaitsFor)
+{
+    struct SRow {
+        bool reentry, joinedInMatch;
+        uint8_t underWay;
+        int code, help;
+    };
+    for (int id : {74, 78, 79})
+        g_HelpLine.helpTexts[id] = "help " + std::to_string(id);
+    for (const SRow& r : {SRow{false, false, 0, kLobbyNotReady, 74}, SRow{false, false, 1, kLobbyDeckPhase, 79},
+                          SRow{false, true, 0, kLobbyNotReady, 78}, SRow{true, false, 0, kLobbyNotReady, 74}}) {
+        SCOPED_TRACE(std::to_string(r.reentry) + std::to_string(r.joinedInMatch) + std::to_string(r.underWay));
+        Member();
+        Received(*a);
+        P(1).seatState = kRoomReady;
+        g_Room.matchUnderWay = r.underWay;
+        g_Room.slotRequestPending = 1;
+        Net_EnterRoom(false, r.reentry, r.joinedInMatch);
+        std::vector<SGamePacket> sent;
+        ASSERT_EQ(Received(*a, &sent), std::vector<int32_t>{kLobbyStateType});
+        EXPECT_EQ(sent[0][8], r.code);
+        EXPECT_TRUE(Received(*b).empty());
+        EXPECT_EQ(g_HelpLine.fullText, "help " + std::to_string(r.help));
+        EXPECT_EQ(g_Room.slotRequestPending, 0);
+        EXPECT_EQ(P(1).seatState, r.reentry ? kRoomNotReady : kRoomReady);
+    }
+}
+
+// A host back from a match: its own seat ready, every remote human heard and idle from now
+// without its match unit, and the settings sent to the members again.
+TEST_F(OnlineRoomPage, AHostBackFromAMatchRefreshesItsMembersAndSendsItsSettings)
+{
+    g_HelpLine.helpTexts[73] = "help 73";
+    Host();
+    Received(*a);
+    P(0).seatState = kRoomNotReady;
+    P(1).unitId = 101;
+    g_LobbyMembers[1].idleSince = g_LobbyMembers[1].lastHeardTime = 0;
+    g_FrameTickCount += 5000;
+    Net_EnterRoom(true, true, false);
+    EXPECT_EQ(P(0).seatState, kRoomReady);
+    EXPECT_EQ(P(1).unitId, 0);
+    EXPECT_EQ(g_LobbyMembers[1].idleSince, g_FrameTickCount);
+    EXPECT_EQ(g_LobbyMembers[1].lastHeardTime, g_FrameTickCount);
+    EXPECT_TRUE(Has(Received(*a), kRoomSettingsType));
+    EXPECT_EQ(g_HelpLine.fullText, "help 73");
 }
 
 } // namespace

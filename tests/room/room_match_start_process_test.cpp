@@ -1,7 +1,8 @@
 // Two copies meet in an online room and start a match together, each driven by its pages' own
 // clicks (--lobby-script): host A and member B. B reports ready and A sees its badge; A changes the
 // speed, which sends B back to not ready; B is ready again and A begins; both reach the deck page,
-// confirm, see the intro and enter the match with the same game set-up.
+// confirm, see the intro and enter the match with the same game set-up and the same state at the
+// first chapter's start.
 #include "tests/room/online_room_copies.h"
 
 namespace {
@@ -44,6 +45,10 @@ TEST_F(RoomMatchStartRun, AHostAndAMemberGetReadyBeginAndEnterTheSameMatch)
     ASSERT_FALSE(sent.empty()) << Log(a);
     ASSERT_TRUE(WaitFor(b, "Room: game setup received, hash ")) << Log(b);
     EXPECT_EQ(After(b, "Room: game setup received, hash "), sent);
+    // And the same state when the first chapter begins, on the host as on its member.
+    for (SGameRun* run : {&a, &b})
+        ASSERT_TRUE(WaitFor(*run, "Lobby script: chapter 1, shared state hash ")) << Log(*run);
+    EXPECT_EQ(ChapterHash(a, 1), ChapterHash(b, 1)) << StateDifference(a, b, 1);
 }
 
 } // namespace
