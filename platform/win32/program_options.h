@@ -79,6 +79,7 @@ struct SProgramOptions {
     int speed = 1;                    // updates a frame outside battles and the winner sequence
     int gameMode = 0;
     int bossType = 0;
+    int bossLevel = 1;
     bool randomBoardEvents = false;
     int minigame = -1;                // -1: none; else the game the launcher opens once
     std::vector<int> showChapters;    // ascending, no repeats
