@@ -152,6 +152,23 @@ void Season_CreateCoopBoss(bool restoring)
     Eng_DebugLog("Co-op: boss type %d (unit %d) at level %d joins as player %d.", type, unit, c.bossLevel, player);
 }
 
+void Season_RelinkCoopBossRecords()
+{
+    const int32_t unit = Season_GetCoopBossUnitId(g_CoopBossController.bossType);
+    for (CCoopBoss* b : s_Bosses) {
+        if (Match_IsValidPlayerIndex(b->GetPlayerIndex()))
+            continue;
+        for (size_t i = 4; i < g_Players.size(); ++i)
+            if (g_Players[i].unitId == unit) {
+                b->SetPlayerIndex(int32_t(i));
+                g_Players[i].coopBossIndex = b->GetBossIndex();
+                if (size_t(b->GetBossIndex()) < g_CoopBossController.bossPlayers.size())
+                    g_CoopBossController.bossPlayers[size_t(b->GetBossIndex())] = int32_t(i);
+                break;
+            }
+    }
+}
+
 CCoopBoss* Season_GetCoopBossUnit(int32_t n)
 {
     return n >= 0 && size_t(n) < s_Bosses.size() ? s_Bosses[size_t(n)] : nullptr;

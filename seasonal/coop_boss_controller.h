@@ -27,6 +27,9 @@ void Season_ClearCoopBossList();
 void Season_ResetCoopBossRoundState();
 void Season_CreateCoopBoss(bool restoring);
 
+// A restored boss whose record came after it (the snapshot's extra records) takes that record.
+void Season_RelinkCoopBossRecords();
+
 // Queries.
 CCoopBoss* Season_GetCoopBossUnit(int32_t n);
 bool Season_IsCoopBossIndex(int32_t n);

@@ -142,6 +142,7 @@ bool Season_SendCoopBossState(uint64_t peer)
 
 void Season_ReceiveCoopBossState()
 {
+    Season_RelinkCoopBossRecords();
     uint32_t size = 0;
     if (!Net_IsGamePacketAvailable(&size, kCoopBossStateChannel))
         return;

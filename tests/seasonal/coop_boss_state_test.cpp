@@ -6,6 +6,7 @@
 
 #include "match/state/online_session.h"
 #include "online/steam/steam_services.h"
+#include "seasonal/coop_boss_kinds.h"
 #include "seasonal/coop_boss_state.h"
 #include "tests/seasonal/coop_fixture.h"
 #include "tests/support/message_peer.h"
@@ -129,6 +130,60 @@ TEST_F(CoopBossStateOnline, ARebuiltClientTakesTheHostsListsOnly)
         EXPECT_EQ(mine.pending[i].code, hostBoss.pending[i].code);
     EXPECT_EQ(mine.queue.size(), hostBoss.queue.size());
     EXPECT_EQ(mine.used.size(), hostBoss.used.size());
+}
+
+} // namespace
+
+namespace {
+
+// Rounds as the match plays them, on a boss of its own inputs.
+void PlayRounds(CCoopBoss& boss, SCoopPlanInputs& in, int32_t from, int32_t to)
+{
+    for (int32_t chapter = from; chapter <= to; ++chapter) {
+        in.turnSeed = uint16_t(chapter * 7919 + 13);
+        boss.StartRound(chapter);
+        const size_t before = in.sink->size();
+        boss.RunDueActions();
+        for (size_t i = before; i < in.sink->size(); ++i)
+            if ((*in.sink)[i].param[0] == kCoopEventExecute)
+                boss.FinishAction((*in.sink)[i].param[3]);
+    }
+}
+
+TEST(CoopBossState, AClientRebuiltAtChapterThreePlansInStepWithTheHost)
+{
+    for (int32_t type : {0, 2}) {
+        SCOPED_TRACE(type);
+        std::vector<SPlayerEvent> hostEvents, clientEvents;
+        SCoopPlanInputs hostIn, clientIn;
+        hostIn.sessionId = clientIn.sessionId = kSession;
+        hostIn.roles = clientIn.roles = {0, 1, 2, 3};
+        hostIn.units = clientIn.units = {20001, 20002, 20003, 20004};
+        hostIn.hasName = clientIn.hasName = [](int32_t) { return true; };
+        hostIn.sink = &hostEvents;
+        clientIn.sink = &clientEvents;
+        auto host = Season_MakeCoopBossOfType(type, 2), client = Season_MakeCoopBossOfType(type, 2);
+        host->inputs = &hostIn;
+        client->inputs = &clientIn;
+        host->Start(false);
+        PlayRounds(*host, hostIn, 1, 2);
+        // Chapter 3 starts: the snapshot and the bosses' lists go to the rebuilt client.
+        const std::vector<uint8_t> m = Season_EncodeCoopBossState(kSession, {{host->pending, host->used, host->queue}});
+        client->Start(true);
+        std::vector<SCoopBossStateBlock> blocks;
+        ASSERT_EQ(Season_DecodeCoopBossState(m.data(), m.size(), kSession, 1, blocks), CoopStateRead);
+        client->ReadState(blocks[0].pending, blocks[0].used, blocks[0].queue);
+        hostEvents.clear();
+        PlayRounds(*host, hostIn, 3, 6);
+        PlayRounds(*client, clientIn, 3, 6);
+        ASSERT_EQ(hostEvents.size(), clientEvents.size());
+        for (size_t i = 0; i < hostEvents.size(); ++i)
+            for (int w = 0; w < 5; ++w)
+                EXPECT_EQ(hostEvents[i].param[w], clientEvents[i].param[w]) << "event " << i << " word " << w;
+        EXPECT_EQ(host->pending.size(), client->pending.size());
+        EXPECT_EQ(host->used.size(), client->used.size());
+        EXPECT_EQ(host->queue.size(), client->queue.size());
+    }
 }
 
 } // namespace
