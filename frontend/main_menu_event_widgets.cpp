@@ -12,7 +12,7 @@
 #include "match/state/match_globals.h"
 #include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
-#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "seasonal/event_banner_strip_stub.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"

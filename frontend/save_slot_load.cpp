@@ -3,6 +3,7 @@
 #include "database/unit_look.h"
 #include "frontend/menu_interactable_character.h"
 #include "online/steam/steam_services.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/base/save_keys.h"
 #include "shell/game_globals.h"
 #include "shell/player_name_texts.h"
@@ -62,5 +63,5 @@ void Game_FinishSaveSlotLoad()
     g_ProfileHomeMark = d.SelectedHomeMark;
     Game_WriteSaveFile(d.SlotIndex, true);
     Db_ApplyPlayerNameToCardTexts();
-    Season_ResetCoopController();
+    Season_ResetCoopBossController();
 }

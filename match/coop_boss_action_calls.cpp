@@ -84,3 +84,8 @@ void Match_ClearCoopBossStatus(int32_t bossIndex)
     if (g_CoopBossActionCalls.clearStatus)
         g_CoopBossActionCalls.clearStatus(bossIndex);
 }
+
+bool Match_IsKnownCoopBossAction(int32_t action)
+{
+    return g_CoopBossActionCalls.isKnownAction && g_CoopBossActionCalls.isKnownAction(action);
+}

@@ -27,6 +27,7 @@ struct SCoopBossActionCalls {
     void (*markAction)(int32_t action) = nullptr;
     void (*unmarkAction)(int32_t action) = nullptr;
     void (*clearStatus)(int32_t bossIndex) = nullptr;
+    bool (*isKnownAction)(int32_t action) = nullptr;
 };
 
 void Match_SetCoopBossActionCalls(const SCoopBossActionCalls& calls);
@@ -46,3 +47,5 @@ void Match_FinishCoopBossAction(int32_t bossIndex, int32_t value);
 void Match_MarkCoopBossAction(int32_t action);
 void Match_UnmarkCoopBossAction(int32_t action);
 void Match_ClearCoopBossStatus(int32_t bossIndex);
+// Whether the bosses' action table holds the code (none without the bosses).
+bool Match_IsKnownCoopBossAction(int32_t action);

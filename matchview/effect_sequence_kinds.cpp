@@ -9,6 +9,13 @@
 #include "match/state/player_accessors.h"
 #include "match/state/match_state.h"
 #include "match/sequences/coop_boss_sequences.h"
+#include "match/coop_boss_action_calls.h"
+#include "match/state/coop_boss_announcement_kinds.h"
+#include "match/state/coop_boss_queries.h"
+#include "match/state/player_queries.h"
+#include "match/state/unit_motions.h"
+#include "engine/debug_log.h"
+#include "sound/effect_table.h"
 #include "matchview/field_event_sequences.h"
 #include "matchview/trap_laying_sequences.h"
 #include "matchview/candy_exchange.h"
@@ -66,6 +73,22 @@ void StartGifts(const SPlayerEvent& e)
 
 void StartCoopAnnouncement(const SPlayerEvent& e)
 {
+    // The event is checked before it runs: its mode, its boss and its action code.
+    const int32_t mode = e.param[0];
+    if ((mode != kCoopAnnounceUse && mode != kCoopAnnounceLater && mode != kCoopAnnounceUpgrade) ||
+        !Match_IsCoopBossIndex(e.param[4])) {
+        Eng_DebugLog("Co-op: a boss event of mode %d for boss %d is dropped.", mode, e.param[4]);
+        return;
+    }
+    if (!Match_IsKnownCoopBossAction(e.param[1]) ||
+        (mode == kCoopAnnounceUpgrade && !Match_IsKnownCoopBossAction(e.param[2]))) {
+        Eng_DebugLog("Co-op: boss %d has no action %d; it shrugs.", e.param[4], e.param[1]);
+        if (Match_IsValidPlayerIndex(e.player)) {
+            Match_SetPlayerMotion(e.player, 2, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+            Snd_PlayEffect(19);
+        }
+        return;
+    }
     View_StartCoopAnnouncement(e.param[0], e.param[1], e.player, e.param[4], e.param[3], e.param[2]);
 }
 

@@ -9,7 +9,7 @@
 #include "matchview/coop_role_pictures.h"
 #include "matchview/hud_draw.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"

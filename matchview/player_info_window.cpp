@@ -18,7 +18,7 @@
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
 #include "matchview/view_log.h"
-#include "seasonal/coop_boss_cards_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/board_piece_textures.h"
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"
@@ -171,7 +171,7 @@ void DrawWindow(int h)
 void DrawEnlargedCard(int h)
 {
     const int W = g_ResolutionWidth, H = g_ResolutionHeight;
-    const std::vector<int32_t> actions = Season_GetCoopBossPendingCards(g_CoopBossController);
+    const std::vector<int32_t> actions = Season_GetCoopBossPendingCards();
     const bool hand = h >= kFirstHandHover && h < kHandHoverEnd;
     const bool bossCard = g_GameMode == GameModeCoopBoss && h >= kFirstBossCardHover &&
                           h < kFirstBossCardHover + int(actions.size());
@@ -235,7 +235,7 @@ int32_t View_GetInfoWindowHyperCard(int player)
         return 0;
     int32_t id = 0;
     if (Match_IsCoopBoss(*p)) {
-        id = Season_GetCoopBossHyperCard(g_CoopBossController);
+        id = Season_GetCoopBossCounterCard();
     } else if (Match_UsesCoopRoleHyper(*p)) {
         id = Db_GetPlayerHyperCard(player);
     } else if (const SUnitDef* unit = Db_FindUnit(p->unitId)) {

@@ -26,7 +26,7 @@
 #include "rules/damage_rules.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
-#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "match/state/match_state.h"
 #include "shell/base/plain_shuffle.h"
 #include "sound/effect_table.h"

@@ -9,7 +9,7 @@
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"
 #include "online/state_snapshot.h"
-#include "seasonal/coop_boss_state_stub.h"
+#include "seasonal/coop_boss_state.h"
 
 void Net_ApplyResumeSnapshot(const SStateSnapshot& snapshot)
 {

@@ -12,7 +12,7 @@
 #include "online/room_messages.h"
 #include "online/session_members.h"
 #include "match/state/coop_boss_controller.h"
-#include "seasonal/coop_boss_script_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/settings_record.h"
 

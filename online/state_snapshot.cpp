@@ -19,7 +19,7 @@
 #include "online/snapshot_panel_state.h"
 #include "online/snapshot_player_block.h"
 #include "online/steam/game_packet_transport.h"
-#include "seasonal/coop_boss_state_stub.h"
+#include "seasonal/coop_boss_state.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "shell/base/input_records.h"
 #include "profile/coop_room_link.h"
 #include "profile/coop_unlock_display.h"
-#include "seasonal/coop_boss_cards_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
 #include "shell/unit_availability.h"
@@ -214,7 +214,7 @@ void Profile_DrawCoopBossPanel()
 {
     const int bx = g_ResolutionWidth / 2 + 55;
     Profile_DrawPlayerHpPlate(4, float(bx), 60.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0xFFFFFFFFu);
-    const std::vector<int32_t> cards = Season_GetCoopBossPendingCards(g_CoopBossController);
+    const std::vector<int32_t> cards = Season_GetCoopBossPendingCards();
     for (size_t i = 0; i < cards.size(); ++i) {
         if (cards[i] == 0)
             continue;

@@ -1,8 +1,5 @@
 #include "profile/coop_profile_stub.h"
 
-#include <algorithm>
-
-#include "database/card_def.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_accessors.h"
@@ -21,22 +18,13 @@ std::map<int, std::set<int32_t>>& Unlocks()
 
 } // namespace
 
-bool Profile_HasCoopUnlock(int player, int32_t kind)
+bool Profile_IsStubCoopUnlockGranted(int player, int32_t kind)
 {
-    if (g_GameMode != GameModeCoopBoss || !Match_IsValidPlayerIndex(player))
+    if (g_GameMode != GameModeCoopBoss)
         return false;
-    auto it = Unlocks().find(player);
-    if (it != Unlocks().end() && it->second.count(kind) > 0)
-        return true;
-    // The role's table: the first row holding the ability, reached by the player's level.
-    const CInGamePlayer& p = g_Players[size_t(player)];
-    for (const SCoopUnlockEntry& e : Profile_GetCoopUnlockTable(Match_GetCoopRole(p)))
-        if (e.value == kind)
-            return Match_GetCoopLevel(p) >= e.level;
-    return false;
+    const auto it = Unlocks().find(player);
+    return it != Unlocks().end() && it->second.count(kind) > 0;
 }
-
-void Profile_ApplyCoopAbilities(CInGamePlayer&) {}
 
 void Profile_InitCoopCooldowns(CInGamePlayer& record)
 {
@@ -51,30 +39,6 @@ void Profile_CountDownRoleCooldowns(CInGamePlayer& record)
     for (int32_t& c : record.abilityCooldowns)
         if (c >= 1 && c <= 98)
             --c;
-}
-
-int32_t Profile_GetCoopDeckPointCost(int32_t cardId)
-{
-    auto it = Profile_StubCoopCosts().find(cardId);
-    if (it != Profile_StubCoopCosts().end())
-        return it->second;
-    const SCardDef* def = Db_FindCard(cardId);
-    if (!def || def->cardClass == CARD_CLASS_HYPER)
-        return 999;
-    return cardId < 200 ? 0 : cardId < 1000 ? 2 : 5;
-}
-
-bool Profile_IsCardAllowedInCoopDeck(int32_t cardId)
-{
-    // The exclusion list of the co-op tables first, then the cost.
-    if (std::find(g_CoopExcludedCards.begin(), g_CoopExcludedCards.end(), cardId) != g_CoopExcludedCards.end())
-        return false;
-    return Profile_GetCoopDeckPointCost(cardId) != 999;
-}
-
-std::vector<int32_t> Profile_GetDefaultCoopDeck()
-{
-    return {250, 162, 163, 163, 151, 202, 202, 201, 201, 150};
 }
 
 void Profile_SetStubCoopUnlocks(int player, const std::set<int32_t>& kinds)

@@ -13,7 +13,7 @@
 #include "profile/coop_icons.h"
 #include "profile/coop_progression.h"
 #include "profile/coop_room_link.h"
-#include "seasonal/coop_boss_actions_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/unit_availability.h"
 #include "text/font_slots.h"
 #include "text/text_format.h"

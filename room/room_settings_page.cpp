@@ -25,7 +25,7 @@
 #include "room/room_filter_windows.h"
 #include "room/room_text_field_input.h"
 #include "profile/coop_unlock_display.h"
-#include "seasonal/coop_boss_script_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"

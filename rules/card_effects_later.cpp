@@ -125,7 +125,9 @@ void HereAndThere(int user, int32_t card, const SCardEffectRoll& roll)
         if (home && g_LocalPlayer >= 0 && g_LocalPlayer < int(g_Players.size()))
             Fx_Achievement(116);
     }
-    // TODO(seasonal): the co-op boss controller re-applies its boss actions in game mode 3.
+    // Everybody moved: the bosses' danger areas follow.
+    if (g_GameMode == GameModeCoopBoss)
+        Match_RefreshCoopBossActionAreas();
 }
 
 void GiftExchange(const SCardEffectRoll& roll)

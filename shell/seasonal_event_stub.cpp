@@ -302,10 +302,6 @@ void Season_ResetAllEvents()
             event->Reset(false, -1);
 }
 
-void Season_ResetCoopController()
-{
-}
-
 void Season_ResetCurrentEvent()
 {
     g_CurrentEventId = 0;

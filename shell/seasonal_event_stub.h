@@ -209,8 +209,6 @@ void Season_ReadCurrentEventId(CSaveReader& file, int32_t version);
 void Season_WriteCurrentEventId(CSaveWriter& file);
 // Reset (false, -1) on every registered event, in id order.
 void Season_ResetAllEvents();
-// Clears the co-op boss controller (nothing to clear in the stand-in).
-void Season_ResetCoopController();
 
 // Makes no seasonal event the current one (id 0).
 void Season_ResetCurrentEvent();

@@ -25,3 +25,9 @@ int32_t Match_GetCoopBossCard()
 {
     return g_CoopBossQueries.bossCard ? g_CoopBossQueries.bossCard() : 2500;
 }
+
+void Match_RefreshCoopBossActionAreas()
+{
+    if (g_CoopBossQueries.refreshActionAreas)
+        g_CoopBossQueries.refreshActionAreas();
+}

@@ -12,6 +12,7 @@ struct SCoopBossQueries {
     bool (*isBossIndex)(int32_t bossIndex) = nullptr;
     std::vector<int32_t> (*listBossPlayers)() = nullptr;
     int32_t (*bossCard)() = nullptr;
+    void (*refreshActionAreas)() = nullptr;
 };
 
 void Match_SetCoopBossQueries(const SCoopBossQueries& queries);
@@ -19,3 +20,5 @@ bool Match_IsCoopBossIndex(int32_t bossIndex);
 // Outside the co-op mode none.
 std::vector<int32_t> Match_ListCoopBossPlayers();
 int32_t Match_GetCoopBossCard();
+// The danger areas of the bosses' announced actions drawn again (after a card moved units).
+void Match_RefreshCoopBossActionAreas();

@@ -123,10 +123,27 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
 {
     static const SNumberOption kNumbers[] = {
         {"--seed", 0, 4294967295LL}, {"--chapters", 1, 1000000000}, {"--updates", 1, 1LL << 40},
-        {"--matches", 1, 1000000}, {"--speed", 1, 1000}, {"--mode", 0, 5}, {"--boss", 0, 3},
+        {"--matches", 1, 1000000}, {"--speed", 1, 1000}, {"--mode", 0, 5},
         {"--minigame", 0, 3}};
     taken = false;
     const char* arg = argv[i];
+    // --boss=T or --boss=T:L: the boss type and its level (1 unless given), both 0..3.
+    if (Is(arg, "--boss")) {
+        taken = true;
+        const char* value = OptionValue(argc, argv, i, "--boss");
+        const std::string text = value ? value : "";
+        const size_t colon = text.find(':');
+        long long type = 0, level = 1;
+        if (!ReadNumber(text.substr(0, colon).c_str(), 0, 3, type) ||
+            (colon != std::string::npos && !ReadNumber(text.substr(colon + 1).c_str(), 0, 3, level))) {
+            error = "--boss needs a boss type from 0 to 3, or a type and a level from 0 to 3 (T:L)";
+            return false;
+        }
+        options.bossType = int(type);
+        options.bossLevel = int(level);
+        options.matchRun = true;
+        return true;
+    }
     for (const SNumberOption& o : kNumbers) {
         if (!Is(arg, o.name))
             continue;
@@ -147,8 +164,6 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
             options.speed = int(v);
         else if (std::strcmp(o.name, "--mode") == 0)
             options.gameMode = int(v);
-        else if (std::strcmp(o.name, "--boss") == 0)
-            options.bossType = int(v);
         else if (std::strcmp(o.name, "--minigame") == 0)
             options.minigame = int(v);
         else

@@ -81,6 +81,7 @@ struct SProgramOptions {
     int speed = 1;                    // updates a frame outside battles and the winner sequence
     int gameMode = 0;
     int bossType = 0;
+    int bossLevel = 1;
     bool randomBoardEvents = false;
     bool snowballStart = false; // --snowball-start: a snowball fight can start at once (tests)
     int minigame = -1;                // -1: none; else the game the launcher opens once

@@ -7,7 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
-#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"

@@ -31,8 +31,8 @@
 #include "match/state/battle_state.h"
 #include "room/match_start_players.h"
 #include "rules/starting_decks.h"
-#include "seasonal/coop_boss_controller_stub.h"
-#include "seasonal/coop_boss_script_stub.h"
+#include "seasonal/coop_boss_actions.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
@@ -189,6 +189,7 @@ bool Game_RequestMatchRunFromOptions()
     g_MatchRun.speed = std::clamp(o.speed, 1, 1000);
     g_MatchRun.gameMode = o.gameMode;
     g_MatchRun.bossType = o.bossType;
+    g_MatchRun.bossLevel = o.bossLevel;
     g_MatchRun.randomBoardEvents = o.randomBoardEvents;
     g_MatchRun.showChapters = o.showChapters;
     return true;
@@ -218,7 +219,7 @@ bool Game_StartMatchRun()
     // behind the four players.
     g_GameMode = r.gameMode;
     if (g_GameMode == GameModeCoopBoss)
-        Season_SetCoopBossSelection(r.bossType, 1);
+        Season_SetCoopBossSelection(r.bossType, r.bossLevel);
     Game_ReleasePlayerRecords(g_Players, true);
     g_FieldNpcs.clear();
     Game_CreatePlayerRecords(4);
@@ -470,5 +471,9 @@ std::string Game_FormatMatchRunResultLine()
     char line[128];
     std::snprintf(line, sizeof line, "hash=%016" PRIx64 " chapters=%d winner=%d", Match_ComputeStateHash(),
                   g_MatchRun.chaptersDone, g_MatchRun.lastWinner);
-    return line;
+    std::string actions;
+    if (g_GameMode == GameModeCoopBoss)
+        for (const auto& [code, n] : Season_GetCoopActionTally())
+            actions += (actions.empty() ? " actions=" : ",") + std::to_string(code) + "x" + std::to_string(n);
+    return line + actions;
 }

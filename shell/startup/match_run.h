@@ -30,6 +30,7 @@ struct SMatchRun {
     int speed = 1;                  // updates a frame outside the first battle and the winner sequence
     int gameMode = 0;               // 3: a co-op boss battle against boss type bossType
     int bossType = 0;
+    int bossLevel = 1;
     bool randomBoardEvents = false; // board event 14: an event drawn at random every fifth chapter
     std::vector<int> showChapters;  // chapters of each match held on the screen (ascending)
     size_t nextShown = 0;           // the first of them not yet shown in the current match

@@ -4,46 +4,49 @@
 #include "match/coop_boss_turn_calls.h"
 #include "match/seasonal_event_rules.h"
 #include "match/state/coop_boss_queries.h"
-#include "seasonal/coop_boss_actions_stub.h"
-#include "seasonal/coop_boss_controller_stub.h"
-#include "seasonal/coop_boss_script_stub.h"
+#include "seasonal/coop_boss_actions.h"
+#include "seasonal/coop_boss_controller.h"
+#include "seasonal/coop_danger_areas.h"
+#include "seasonal/event_stage_query.h"
 #include "shell/seasonal_event_stub.h"
 
 void Game_InstallSeasonalMatchServices()
 {
-    Match_SetCoopBossQueries({&Season_IsCoopBossIndex, &Season_ListCoopBossPlayers, &Season_GetCoopBossCard});
+    Match_SetCoopBossQueries({&Season_IsCoopBossIndex, &Season_ListCoopBossPlayers, &Season_GetCoopBossUnitCard,
+                              &Season_RefreshCoopBossActionAreas});
 
     SCoopBossTurnCalls boss;
     boss.startRound = &Season_StartCoopBossRound;
     boss.clearRoundFlag = &Season_ClearCoopBossRoundFlag;
-    boss.resetTurnPlan = &Season_ResetCoopTurnPlan;
-    boss.createBosses = &Season_CreateCoopBosses;
-    boss.startTurnActions = [](int32_t bossIndex) {
-        if (CCoopBoss* unit = Season_GetCoopBossUnit(bossIndex))
-            unit->StartTurnActions();
-    };
-    boss.clearPendingTargets = &Season_ClearCoopPendingTargets;
-    boss.flushActions = &Season_FlushCoopBossActions;
-    boss.defeatBoss = &Season_DefeatCoopBoss;
+    boss.resetTurnPlan = &Season_ResetCoopBossRoundState;
+    boss.createBosses = &Season_CreateCoopBoss;
+    boss.startTurnActions = &Season_RunCoopBossDueActions;
+    boss.clearPendingTargets = &Season_ClearCoopBossPendingCards;
+    boss.flushActions = &Season_FlushCoopBossQueue;
+    boss.defeatBoss = &Season_MarkCoopBossDefeated;
     boss.battleOutcome = &Season_GetCoopBattleOutcome;
     boss.score = &Season_GetCoopBossScore;
-    boss.reportResultAchievements = &Season_ReportCoopResultAchievements;
+    boss.reportResultAchievements = [] {
+        if (Season_GetCoopBattleOutcome() == 0)
+            Season_GrantCoopVictoryRewards();
+    };
     Match_SetCoopBossTurnCalls(boss);
 
     SCoopBossActionCalls bossActions;
     bossActions.bossName = [] { return Season_GetCoopBossTypeName(g_CoopBossController.bossType); };
-    bossActions.actionCard = &Season_GetCoopBossActionCard;
+    bossActions.actionCard = [](int32_t code) { return Season_GetCoopBossActionSlot(code).cardId; };
     bossActions.actionName = &Season_GetCoopBossActionName;
-    bossActions.canAct = &Season_CanCoopBossAct;
+    bossActions.canAct = &Season_CanCoopBossActionProceed;
     bossActions.focusBoss = &Season_FocusCoopBoss;
     bossActions.markActionArea = &Season_MarkCoopBossActionArea;
     bossActions.clearActionArea = &Season_ClearCoopBossActionArea;
     bossActions.executeAction = &Season_ExecuteCoopBossAction;
     bossActions.pickTarget = &Season_PickCoopBossTarget;
     bossActions.finishAction = &Season_FinishCoopBossAction;
-    bossActions.markAction = &Season_MarkCoopBossAction;
-    bossActions.unmarkAction = &Season_UnmarkCoopBossAction;
-    bossActions.clearStatus = &Season_ClearCoopBossStatus;
+    bossActions.markAction = &Season_AddCoopBossPendingCard;
+    bossActions.unmarkAction = &Season_RemoveCoopBossPendingCard;
+    bossActions.clearStatus = &Season_ClearCoopBossMark;
+    bossActions.isKnownAction = &Season_IsKnownCoopBossAction;
     Match_SetCoopBossActionCalls(bossActions);
     Match_SetSeasonalEventStageQuery([](int32_t eventId) { return Season_IsEventStageReached(Season_GetEventById(eventId)); });
 }

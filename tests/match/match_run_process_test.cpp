@@ -207,7 +207,7 @@ TEST(MatchRun, FourComputersPlayOneMatchToItsWinnerTwiceAlike)
     EXPECT_EQ(second.lines, first.lines) << "the same seed gives the same match";
 }
 
-// A co-op boss battle of four computers against the scripted boss, set up as the room sets one up
+// A co-op boss battle of four computers against the chicken at level 1, set up as the room sets one up
 // (the game mode, the boss's type), played to its end: the boss down (winner 0, the players' side)
 // or every player down (the boss's record, 4).
 TEST(MatchRun, ACoopBossBattleRunsToItsEndTwiceAlike)
@@ -230,6 +230,7 @@ TEST(MatchRun, ACoopBossBattleRunsToItsEndTwiceAlike)
         for (const std::string& b : Battles(line))
             bossBattles += b.find("(unit 10026)") != std::string::npos;
     EXPECT_GT(bossBattles, 0) << "the players fight the boss";
+    EXPECT_NE(first.lines.back().find(" actions="), std::string::npos) << "the boss's actions by code";
     EXPECT_EQ(second.lines, first.lines);
 }
 

@@ -1,4 +1,4 @@
-// The co-op boss sequences on the 6 x 6 board with the scripted boss as player 4: the announcement
+// The co-op boss sequences on the 6 x 6 board with the chicken boss as player 4: the announcement
 // queue (last in, first run; the shown message paced by frames; the skip text of a blocked ability;
 // a deciding ability ending the turn), the host's parameter block and what a client does with a
 // bad or missing one, the boss strike and the minion battles.
@@ -13,9 +13,7 @@
 #include "match/sequences/effect_sequences.h"
 #include "matchview/message_bubble.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_actions_stub.h"
-#include "seasonal/coop_boss_cards_stub.h"
-#include "seasonal/coop_boss_script_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/base/frame_globals.h"
 #include "text/text_format.h"
 #include "tests/matchview/effect_board_fixture.h"
@@ -38,8 +36,9 @@ protected:
         g_GameMode = GameModeCoopBoss;
         g_CoopBossController = CCoopBossController();
         g_FrameDeltaMs = 1000.0f / 60.0f;
-        Season_CreateCoopBosses(false);
+        Season_CreateCoopBoss(false);
         ASSERT_EQ(g_Players.size(), 5u);
+        g_PlayerEventQueue.clear(); // the chicken's first roost
         P(kBoss).panel = P(kBoss).nextPanel = kBossPanel;
         savedStrings = g_GameMessageStrings;
         for (const auto& [id, text] : kMessages)
@@ -117,7 +116,7 @@ TEST_F(CoopBoard, TheLastAnnouncementRunsFirstAndTheFirstWaitsUntilItIsRemoved)
     EXPECT_EQ(g_CoopAnnouncementQueue.back().action, 26);
     RunQueue();
     // Both announced cards stand on the boss's list, and Hen Pecked's area is marked.
-    EXPECT_EQ(Season_GetCoopBossPendingCards(g_CoopBossController), (std::vector<int32_t>{2504, 2513}));
+    EXPECT_EQ(Season_GetCoopBossPendingCards(), (std::vector<int32_t>{2504, 2513}));
     const SHighlightGroup* area = Board_GetHighlightGroup(6);
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->panelList.size(), 9u);
@@ -164,11 +163,12 @@ TEST_F(CoopBoard, ABlockedAbilityShowsTheSkipTextAndDoesNothingButStillFinishes)
         P(kBoss).statusEffects.clear();
         if (c.blockingStatus)
             Rule_ApplyStatusEffect(Rule_MakeStatusEffect(c.blockingStatus, 3, kBoss, -1, 1), kBoss, false, 999);
-        CScriptedCoopBoss* boss = Season_GetScriptedCoopBoss(0);
+        CCoopBoss* boss = Season_GetCoopBossUnit(0);
         ASSERT_NE(boss, nullptr);
-        boss->dueAction = 17;
-        boss->dueId = 7;
-        boss->StartTurnActions();
+        boss->pending = {{17, 1, 7}};
+        boss->queue = {{0, 17, 0, 7}};
+        g_PlayerEventQueue.clear(); // the upgrade the last finish brought
+        Season_RunCoopBossDueActions(0);
         ASSERT_EQ(g_PlayerEventQueue.size(), 1u);
         ASSERT_TRUE(View_StartEffectSequence(g_PlayerEventQueue.back()));
         g_PlayerEventQueue.clear();
@@ -181,10 +181,10 @@ TEST_F(CoopBoard, ABlockedAbilityShowsTheSkipTextAndDoesNothingButStillFinishes)
     }
     // Action 92 and actions without a shown card are never blocked.
     Rule_ApplyStatusEffect(Rule_MakeStatusEffect(2618, 3, kBoss, -1, 1), kBoss, false, 999);
-    EXPECT_TRUE(Season_CanCoopBossAct(0, 92, false));
-    EXPECT_TRUE(Season_CanCoopBossAct(0, 2, false));
+    EXPECT_TRUE(Season_CanCoopBossActionProceed(0, 92, false));
+    EXPECT_TRUE(Season_CanCoopBossActionProceed(0, 2, false));
     P(kBoss).hp = 0;
-    EXPECT_FALSE(Season_CanCoopBossAct(0, 92, false)) << "a knocked-out boss never acts";
+    EXPECT_FALSE(Season_CanCoopBossActionProceed(0, 92, false)) << "a knocked-out boss never acts";
 }
 
 TEST_F(CoopBoard, AnAbilityThatDecidesTheMatchEndsTheTurnAndDropsTheQueuedEvents)

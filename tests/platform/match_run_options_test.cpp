@@ -32,6 +32,12 @@ TEST(MatchRunOptions, ReadTheSeedFieldSeatsAndLimits)
     EXPECT_EQ(o.speed, 60);
     EXPECT_EQ(o.gameMode, 3);
     EXPECT_EQ(o.bossType, 2);
+    EXPECT_EQ(o.bossLevel, 1) << "level 1 unless given";
+
+    SProgramOptions levelled;
+    ASSERT_TRUE(Parse({"--mode=3", "--boss=3:0"}, levelled, error)) << error;
+    EXPECT_EQ(levelled.bossType, 3);
+    EXPECT_EQ(levelled.bossLevel, 0);
     EXPECT_TRUE(o.randomBoardEvents);
     EXPECT_EQ(o.showChapters, (std::vector<int>{1, 5, 10})) << "sorted, without repeats";
 
@@ -51,7 +57,8 @@ TEST(MatchRunOptions, RefuseBadValues)
         {"--seed=-1"},      {"--seed=12x"},        {"--field=1001"},       {"--chapters=0"},
         {"--updates="},     {"--seats=auto,auto"}, {"--seats=auto,auto,auto,human"},
         {"--seats=auto,,auto,auto"}, {"--seats"}, {"--matches=0"}, {"--speed=0"}, {"--speed=1001"},
-        {"--mode=6"}, {"--mode=-1"}, {"--boss=4"}, {"--random-events=1"}, {"--show-chapters"},
+        {"--mode=6"}, {"--mode=-1"}, {"--boss=4"}, {"--boss=1:4"}, {"--boss=1:"}, {"--boss=:2"}, {"--boss=x"},
+        {"--random-events=1"}, {"--show-chapters"},
         {"--show-chapters="}, {"--show-chapters=0"}, {"--show-chapters=1,,2"}, {"--show-chapters=3,x"},
         {"--show-chapters=1,"}, {"--field=1,,2"}, {"--field=1,"}, {"--field=3,1001"},
     };

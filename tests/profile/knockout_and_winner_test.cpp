@@ -14,7 +14,7 @@
 #include "profile/results/results_match.h"
 #include "rules/card_effect_helpers.h"
 #include "rules/status_effects.h"
-#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/community_flags.h"
 #include "shell/screen_fade.h"
 #include "tests/match/match_test_support.h"
@@ -130,8 +130,9 @@ TEST_F(KnockOut, TheCoopBossWithLivesSurvivesItsFirstKnockOut)
     boss.coopBossIndex = 0;
     boss.statusEffects = {Effect(2599, 99, 2)};
     g_CoopBossController = CCoopBossController();
-    g_CoopBossController.bossPlayers = {4};
-    g_PlayerEventQueue.push_back(SPlayerEvent());
+    g_CoopBossController.bossType = 3;
+    Season_CreateCoopBoss(true); // the record is there: the boss takes it
+    g_PlayerEventQueue.assign(1, SPlayerEvent());
     Match_KnockOutPlayer(4, kKnockOutOther);
     EXPECT_EQ(Rule_SumStatusStacks(4, 2599), 1);
     EXPECT_EQ(Season_GetCoopBattleOutcome(), -1);
@@ -141,6 +142,7 @@ TEST_F(KnockOut, TheCoopBossWithLivesSurvivesItsFirstKnockOut)
     EXPECT_TRUE(g_PlayerEventQueue.empty());
     EXPECT_EQ(g_MatchPhase, 990);
     EXPECT_EQ(boss.timesKnockedOut, 0) << "a boss record is defeated, not knocked out";
+    Season_ClearCoopBossList();
     g_CoopBossController = CCoopBossController();
     g_GameMode = GameModeStandard;
 }

@@ -6,7 +6,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
-#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/screens/boss_result_picture.h"
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"

@@ -7,8 +7,7 @@
 #include "match/sequences/effect_sequences.h"
 #include "match/state/game_message_texts.h"
 #include "matchview/message_bubble.h"
-#include "seasonal/coop_boss_actions_stub.h"
-#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "text/text_format.h"
 #include "tests/matchview/display/match_view_display.h"
 #include "tests/matchview/kit_cards.h"
@@ -29,7 +28,7 @@ protected:
         SetUpSixBySixBoard();
         g_GameMode = GameModeCoopBoss;
         g_CoopBossController = CCoopBossController();
-        Season_CreateCoopBosses(false);
+        Season_CreateCoopBoss(false);
         ASSERT_EQ(g_Players.size(), 5u);
         g_Players[kBoss].panel = g_Players[kBoss].nextPanel = 21;
         g_IsMatchHost = 1;

@@ -15,7 +15,7 @@
 #include "match/state/match_globals.h"
 #include "matchview/star_confetti.h"
 #include "platform/steam/steam_platform.h"
-#include "seasonal/coop_boss_controller_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "seasonal/crossover_event_stub.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
