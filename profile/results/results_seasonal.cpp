@@ -156,9 +156,10 @@ void SnowCurrency()
     auto* e = dynamic_cast<CQZAEvent_Christmas2018*>(Season_GetEventById(6));
     if (!e || g_GameMode != GameModeSnowCastle)
         return;
+    // A room's match asks for the promo item of the placing; any other clears the amount shown.
     static const int32_t kByPlace[4] = {40, 37, 36, 35};
     const int32_t rank = g_Results.finalRank;
-    e->GrantCurrency(g_OnlineSession && rank >= 0 && rank <= 3 ? kByPlace[rank] : 0);
+    e->RequestResultPromo(g_OnlineSession && rank >= 0 && rank <= 3 ? kByPlace[rank] : 0);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "match/state/match_globals.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller_stub.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
@@ -31,7 +31,7 @@ protected:
     {
         fetest::SceneTest::SetUp();
         g_MainMenu = SMainMenu();
-        g_MainMenuBanner = CEventBannerStrip();
+        Season_InitEventBannerStrip(g_MainMenuBanner);
         g_MascotSequence = SMascotSequence();
         g_EventCounter = SEventCounter();
         g_BossHpBar = SBossHpBar();
