@@ -18,13 +18,13 @@ uint32_t Alpha(float fade)
 
 CQZAEventBannerPage::CQZAEventBannerPage(const std::string& titleText)
 {
-    title = Text_SetTextObject(g_FontDialogue, titleText, -1, -1);
+    title = Text_SetTextObject(g_FontDialogue, titleText, 999, 999);
     Text_WrapToWidth(title, 520, 120);
 }
 
 void CQZAEventBannerPage::SetText(const std::string& text)
 {
-    body = Text_SetTextObject(g_FontSystemLarge, text, 400, -1);
+    body = Text_SetTextObject(g_FontSystemLarge, text, 999, 999);
     Text_WrapToWidth(body, 400, 999);
 }
 
@@ -49,7 +49,7 @@ CQZAEventBannerTexturePage::CQZAEventBannerTexturePage(CTexture* picture, int32_
                                                        int32_t captionY)
     : texture(picture)
 {
-    title = Text_SetTextObject(g_FontDialogue, caption, -1, -1);
+    title = Text_SetTextObject(g_FontDialogue, caption, 999, 999);
     Text_WrapToWidth(title, 420, 400);
     source[0] = left;
     source[1] = top;

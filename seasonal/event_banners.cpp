@@ -1,9 +1,11 @@
 #include "seasonal/event_banners.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "database/unit_look.h"
+#include "engine/graphics/texture.h"
 #include "seasonal/event_banner_strip.h"
 #include "seasonal/event_pictures.h"
 #include "shell/menu_event_textures.h"
@@ -27,6 +29,19 @@ std::string Key(const std::string& prefix, int n)
 std::string BonusLine(const CQZAEvent& e)
 {
     return Text_FormatNumbers(Season_MenuText("PLAYMENU_EVENT_BONUSITEMS"), e.GetOwnedBonusCount(), e.GetBonusCount());
+}
+
+// A tutorial page of the shell's list, or (the list's slot empty: a conditional load that did not
+// happen) the picture loaded here once and kept.
+CTexture* ShellPage(const std::vector<CTexture*>& list, size_t i, const std::string& name)
+{
+    static std::map<std::string, CTexture*> loaded;
+    if (i < list.size() && list[i] && list[i]->IsLoaded())
+        return list[i];
+    CTexture*& t = loaded[name];
+    if (!t)
+        t = Game_LoadRegistryTexture(name);
+    return t;
 }
 
 void Content(CEventBannerStrip& s, CTexture* picture, int32_t unit, const SUnitLook& look)
@@ -129,8 +144,8 @@ bool Summer2018(CQZAEvent& e, CEventBannerStrip& s)
     TitlePage(s,
               Season_MenuText(done ? "PLAYMENU_EVENT_SUMMER2018_COMPLETE" : "PLAYMENU_EVENT_SUMMER2018_INSTRUCTION_MAIN"),
               BonusLine(e));
-    for (size_t i = 0; i < g_SummerTutorialPages.size() && i < 9; ++i)
-        Picture(s, g_SummerTutorialPages[i], 0, 0, 255, 255,
+    for (size_t i = 0; i < 9; ++i)
+        Picture(s, ShellPage(g_SummerTutorialPages, i, Key("qzaadd/summer2018_tutorial_", int(i))), 0, 0, 255, 255,
                 Season_MenuText(Key("PLAYMENU_EVENT_SUMMER2018_INSTRUCTION_", int(i) + 1).c_str()), -5, -11, -50, -15);
     Stories(s, 1600, 1601, e.IsCompleted());
     return false;
@@ -146,8 +161,8 @@ bool Halloween2018(CQZAEvent& e, CEventBannerStrip& s)
               Season_MenuText(e.GetProgress() > 99 ? "PLAYMENU_EVENT_HALLOWEEN2018_COMPLETE"
                                                    : "PLAYMENU_EVENT_HALLOWEEN2018_INSTRUCTION_MAIN"),
               done ? BonusLine(e) : std::string(" "));
-    for (size_t i = 0; i < g_HalloweenTutorialPages.size() && i < 5; ++i)
-        Picture(s, g_HalloweenTutorialPages[i], 0, 0, 255, 255,
+    for (size_t i = 0; i < 5; ++i)
+        Picture(s, ShellPage(g_HalloweenTutorialPages, i, Key("qzaadd/halloween2018_tutorial_", int(i) + 1)), 0, 0, 255, 255,
                 Season_MenuText(Key("PLAYMENU_EVENT_HALLOWEEN2018_INSTRUCTION_", int(i) + 1).c_str()), -5, -5, -50, -15);
     Stories(s, 1700, 1701, done);
     return false;

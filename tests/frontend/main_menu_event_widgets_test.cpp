@@ -114,6 +114,8 @@ TEST_F(EventWidgets, TheMenuEntryReadsTheBarAndRefreshesItEveryTwentySeconds)
     WriteFixtureSave();
     ASSERT_TRUE(Game_LoadSaveSlot(0));
     BossSteam(1000000);
+    // The summer event runs now: past its opening story, so that the menu stays.
+    Season_GetEventById(3)->SetProgress(0);
     g_Game.previousSceneId = SCENE_SAVE_SELECT;
     SSceneRunOptions options;
     options.frameMs = 20.0f;
