@@ -11,7 +11,7 @@
 #include "frontend/ui/menu_texts.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/ui/tooltip.h"
-#include "seasonal/event_banner_pages_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
@@ -92,13 +92,13 @@ void ShowNotice(int32_t kind)
         return;
     const SUnitLook look = Match_InitUnitLook(0, -1, -1, 0, kind == 1 ? 5 : 3);
     const SUnitLook partner = Match_InitUnitLook(0, -1, -1, 0, 0);
-    Season_ResetEventBanner(c.banner, g_SeasonLogos.xmas2017, Match_MakeUnitLookList(20015, look, partner));
+    Season_SetBannerContent(c.banner, g_SeasonLogos.xmas2017, Match_MakeUnitLookList(20015, look, partner));
     const std::string text =
         kind == 1 ? Text_FormatStrings(Menu_GetMenuString(kMenuTextStageProgress),
                                        Story_GetCampaignText(kCampaignTextChristmas2017), std::string())
                   : Menu_GetMenuString(kMenuTextEventComplete);
-    Season_AddEventBannerPage(c.banner, new CQZAEventBannerPage(text));
-    Season_OpenEventBannerAt(c.banner, 0);
+    Season_AddBannerPage(c.banner, new CQZAEventBannerPage(text));
+    Season_OpenEventBanner(c.banner);
 }
 
 void ShowQueuedNotices()

@@ -12,7 +12,7 @@
 #include "campaign/campaign_flow.h"
 #include "database/unit_graphics.h"
 #include "engine/graphics/vector_math.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/base/input_records.h"
 #include "text/text_object.h"
 

@@ -18,7 +18,7 @@
 #include "frontend/ui/shared_label_buttons.h"
 #include "frontend/ui/tooltip.h"
 #include "frontend/ui/window_box.h"
-#include "seasonal/event_banner_pages_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"

@@ -13,7 +13,7 @@
 #include "frontend/ui/basic_sprite.h"
 #include "frontend/ui/menu_texts.h"
 #include "online/steam/steam_services.h"
-#include "seasonal/crossover_event_stub.h"
+#include "seasonal/event_pictures.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"

@@ -13,7 +13,7 @@
 #include "matchview/message_bubble.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/coop_boss_controller.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
@@ -53,7 +53,7 @@ uint32_t WithAlpha(uint32_t rgb)
 // Labels show only over a menu that is fully there and not covered.
 bool LabelsAllowed()
 {
-    return !g_UnlockPopupActive && !g_MainMenuBanner.open && Opacity() == 0;
+    return !g_UnlockPopupActive && !Season_GetFirstByte(g_MainMenuBanner) && Opacity() == 0;
 }
 
 void SetLabel(const std::string& text)

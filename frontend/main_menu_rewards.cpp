@@ -8,7 +8,7 @@
 #include "frontend/ui/menu_texts.h"
 #include "frontend/unlock_popup.h"
 #include "online/steam/steam_services.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/menu_event_textures.h"
@@ -143,7 +143,7 @@ void Banner(int32_t k, bool last)
     if (CQZAEvent* event = Event(k))
         event->BuildBannerPages(g_MainMenuBanner);
     if (last)
-        Season_RequireLastBannerPage();
+        Season_SetBannerMustRead(g_MainMenuBanner);
 }
 
 void RunStoryNotice(int32_t code)
@@ -194,7 +194,7 @@ void RunStoryNotice(int32_t code)
         break;
     default: break;
     }
-    Season_OpenEventBanner();
+    Season_OpenEventBanner(g_MainMenuBanner);
 }
 
 void RunInventoryUpkeep()
@@ -248,7 +248,7 @@ void Menu_RunMainMenuEntryUpkeep()
         const bool open = event->BuildBannerPages(g_MainMenuBanner);
         event->GrantInventoryRewards(g_MainMenuPopupQueue);
         if (open)
-            Season_OpenEventBanner();
+            Season_OpenEventBanner(g_MainMenuBanner);
         return;
     }
     const int32_t code = g_StoryNoticeQueue.front();

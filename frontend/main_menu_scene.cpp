@@ -27,7 +27,7 @@
 #include "database/unit_look.h"
 #include "matchview/star_confetti.h"
 #include "online/steam/steam_services.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
@@ -120,7 +120,7 @@ void PictureSize(const CTexture* picture, int& w, int& h)
 
 bool InputBlocked()
 {
-    return g_MascotSequence.state == 7 || g_UnlockPopupActive || g_MainMenuBanner.open;
+    return g_MascotSequence.state == 7 || g_UnlockPopupActive || Season_GetFirstByte(g_MainMenuBanner);
 }
 
 CQZATooltip* Tooltip()
@@ -196,8 +196,16 @@ void RunItem(int item)
         }
         break;
     case kMainMenuHoverSeason:
-        // The banner pages come with the seasonal events; the strip stays closed until then.
+        // The event button: the older events rebuild their pages (their texts follow progress),
+        // the newer ones keep what the entry built.
         Snd_PlayEffect(1);
+        if (CQZAEvent* event = Season_GetCurrentEvent()) {
+            const int32_t id = Season_GetCurrentEventId();
+            if (id >= 1 && id <= 5)
+                event->BuildBannerPages(g_MainMenuBanner);
+            Season_OpenEventBanner(g_MainMenuBanner);
+            Eng_DebugLog("Main menu: event %d's banner opened\n", int(id));
+        }
         break;
     default: break;
     }
@@ -375,7 +383,7 @@ void FigureStep()
         --m.slideIn;
         return;
     }
-    if (!g_UnlockPopupActive && !g_MainMenuBanner.open && Pressed(m.input.leftButton) &&
+    if (!g_UnlockPopupActive && !Season_GetFirstByte(g_MainMenuBanner) && Pressed(m.input.leftButton) &&
         m.input.pointerX > x - 90 && m.input.pointerX < x + 90 && m.input.pointerY > y - 70 &&
         m.input.pointerY < y + 90)
         g_MainMenuCharacter.OnClick(x, y);
@@ -673,6 +681,7 @@ void Menu_EnterMainMenu()
     g_MainMenuCharacter.PrepareQuotes();
     Menu_InitEventProgressButton();
     Menu_InitBossHpBar();
+    Season_SelectCurrentEvent();
     if (auto* event = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetCurrentEvent()); event && EventsEightOrNine())
         event->GetCounterWidget().Reset();
     Menu_FillEventMessage(Season_GetCurrentEvent());
@@ -716,6 +725,11 @@ void Menu_UpdateMainMenu()
     if (g_UnlockPopupActive)
         m.input.leftButton = m.input.rightButton = m.input.keyEscape = m.input.keyEnter = INPUT_HELD;
     Menu_UpdatePointer(m.input);
+    // The strip takes its clicks first while it is shown (closed, the right button stays the
+    // menu's way back to the title).
+    if (!g_UnlockPopupActive && g_MainMenuPopupQueue.empty() &&
+        (Season_GetFirstByte(g_MainMenuBanner) || g_MainMenuBanner.opening > 0.0f))
+        Season_UpdateEventBanner(g_MainMenuBanner, m.input);
 
     RunState();
 
@@ -796,6 +810,7 @@ void Menu_DrawMainMenu()
     Menu_DrawCommunityCounter();
     Menu_DrawEventPanel();
     g_MainMenuCharacter.DrawSubtitles();
+    Season_DrawEventBanner(g_MainMenuBanner);
     if (Net_IsSteamRunning() && !Menu_IsMascotModeOn())
         Shop_DrawChallengeButtonIcon(x0, y0, true);
     if (g_DailyChallengeWindow && g_DailyChallengeWindow->IsVisible())

@@ -26,7 +26,7 @@
 #include "frontend/title_backdrop.h"
 #include "frontend/ui/menu_texts.h"
 #include "frontend/unlock_popup_record.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/base/input_records.h"
 #include "shell/save_file.h"
 #include "text/text_object.h"

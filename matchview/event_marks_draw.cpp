@@ -6,7 +6,8 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_companions.h"
 #include "match/state/player_queries.h"
-#include "seasonal/crossover_event_stub.h"
+#include "seasonal/event_pictures.h"
+#include "shell/seasonal_event_stub.h"
 
 void CPlayerEventVariables_VBK2019::DrawMarks(const SVector3& point, float alpha) const
 {

@@ -20,7 +20,7 @@
 #include "matchview/snow_counter_stub.h"
 #include "matchview/view_log.h"
 #include "rules/status_effects.h"
-#include "seasonal/crossover_event_stub.h"
+#include "seasonal/event_pictures.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"

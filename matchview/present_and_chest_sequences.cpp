@@ -20,7 +20,7 @@
 #include "match/state/match_camera.h"
 #include "online/steam/steam_services.h"
 #include "match/state/card_entry_packing.h"
-#include "seasonal/present_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 #include "match/state/board_setup_utils.h"
 #include "shell/base/display_state.h"
 #include "match/state/match_state.h"
@@ -198,8 +198,9 @@ void View_UpdateGiftSequence()
             }
             if (fx::IsValidPlayer(r.user)) {
                 g_Players[size_t(r.user)].gavePresent = 1;
-                if (fx::IsLocalHuman(r.user))
-                    Season_RecordPresentGiven(Season_GetEventById(5));
+                auto* presents = dynamic_cast<CQZAEvent_Christmas2017*>(Season_GetEventById(5));
+                if (presents && fx::IsLocalHuman(r.user))
+                    presents->DeliverPresent();
             }
             Snd_PlayEffect(10);
             Snd_PlayEffect(14);

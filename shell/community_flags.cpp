@@ -17,6 +17,8 @@ int32_t Game_GetStatFlagIndex(int32_t flag)
     switch (flag) {
     case 20:
         return 22;
+    case 21:
+        return 30; // STAT_EVT_XMAS2018, ours: the Christmas 2018 switch
     case 22:
         return 23;
     case 23:
@@ -46,7 +48,7 @@ bool Game_HasStatFlag(int32_t flag, bool refresh)
         return false;
     int32_t stat = Game_GetStatFlagIndex(flag);
     if (flag == 21)
-        return stat >= 0 && Net_GetGlobalStat(stat) > 0; // flag 21 has no statistic
+        return stat >= 0 && Net_GetGlobalStat(stat) > 0; // flag 21: set above 0, not by an odd value
     if (stat < 0)
         return false;
     return Game_IsStatValueSet(Net_GetGlobalStat(stat));

@@ -4,39 +4,40 @@
 
 #include <string>
 
+#include "engine/debug_log.h"
 #include "shell/base/save_keys.h"
+#include "shell/community_flags.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 #include "shell/base/save_stream.h"
 
 namespace {
 
-// The stand-in objects of events 1..9, all but 7 of their own classes.
-CQZAEvent_Valentine2018 g_StubValentine2018;
-CQZAEvent_Spring2018 g_StubSpring2018;
-CQZAEvent_Summer2018 g_StubSummer2018;
-CQZAEvent_Halloween2018 g_StubHalloween2018;
-CQZAEvent_Christmas2017 g_StubChristmas2017;
-CQZAEvent_Christmas2018 g_StubChristmas2018;
-CQZAEvent g_StubEvent7;
-CQZAEvent_Spring2019 g_StubSpring2019;
-CQZAEvent_Summer2019 g_StubSummer2019;
+// The events of the run, one object each.
+CQZAEvent_Valentine2018 g_Valentine2018;
+CQZAEvent_Spring2018 g_Spring2018;
+CQZAEvent_Summer2018 g_Summer2018;
+CQZAEvent_Halloween2018 g_Halloween2018;
+CQZAEvent_Christmas2017 g_Christmas2017;
+CQZAEvent_Christmas2018 g_Christmas2018;
+CQZAEvent_Varnbrook2019 g_Varnbrook2019;
+CQZAEvent_Spring2019 g_Spring2019;
+CQZAEvent_Summer2019 g_Summer2019;
 int32_t g_CurrentEventId = 0;
 
 std::map<int32_t, CQZAEvent*>& Registry()
 {
     static std::map<int32_t, CQZAEvent*> events = [] {
         std::map<int32_t, CQZAEvent*> map;
-        map[1] = &g_StubValentine2018;
-        map[2] = &g_StubSpring2018;
-        map[3] = &g_StubSummer2018;
-        map[4] = &g_StubHalloween2018;
-        map[5] = &g_StubChristmas2017;
-        map[6] = &g_StubChristmas2018;
-        g_StubEvent7.eventId = 7;
-        map[7] = &g_StubEvent7;
-        map[8] = &g_StubSpring2019;
-        map[9] = &g_StubSummer2019;
+        map[1] = &g_Valentine2018;
+        map[2] = &g_Spring2018;
+        map[3] = &g_Summer2018;
+        map[4] = &g_Halloween2018;
+        map[5] = &g_Christmas2017;
+        map[6] = &g_Christmas2018;
+        map[7] = &g_Varnbrook2019;
+        map[8] = &g_Spring2019;
+        map[9] = &g_Summer2019;
         return map;
     }();
     return events;
@@ -73,6 +74,14 @@ int64_t Get64(CSaveReader& file)
 
 } // namespace
 
+SSeasonEventScreens g_SeasonEventScreens;
+
+int32_t Season_GetAvailabilityFlag(int32_t eventId)
+{
+    static const int32_t kFlags[10] = {-1, 7, 18, 19, 20, 6, 21, 22, 23, 24};
+    return eventId >= 1 && eventId <= 9 ? kFlags[eventId] : -1;
+}
+
 void CQZAEvent::Reset(bool keep, int32_t value)
 {
     ResetProgress();
@@ -86,13 +95,50 @@ void CQZAEvent::Reset(bool keep, int32_t value)
 
 SEventReward CQZAEvent::RollReward()
 {
-    if (stubRewards.empty())
-        return {};
-    const SEventReward r = stubRewards.front();
-    stubRewards.pop_front();
+    SEventReward r;
+    if (!stubRewards.empty()) {
+        r = stubRewards.front();
+        stubRewards.pop_front();
+    } else {
+        r = RollOwnReward();
+    }
     if (r.kind != 0)
         ++bonusItems;
     return r;
+}
+
+bool CQZAEvent::IsAvailable() const
+{
+    const int32_t f = Season_GetAvailabilityFlag(eventId);
+    return f >= 0 && Game_HasStatFlag(f, false);
+}
+
+bool CQZAEvent::BuildBannerPages(CEventBannerStrip& strip)
+{
+    ++bannerBuilds;
+    return g_SeasonEventScreens.buildBanner ? g_SeasonEventScreens.buildBanner(*this, strip) : false;
+}
+
+void CQZAEvent::GrantInventoryRewards(std::vector<SUnlockPopup>& queue)
+{
+    if (g_SeasonEventScreens.grantRewards)
+        g_SeasonEventScreens.grantRewards(*this, queue);
+}
+
+void CQZAEvent::GetCurrentGoal(int32_t& scenario, int32_t& field)
+{
+    scenario = -1;
+    field = 0;
+}
+
+CTexture* CQZAEvent::GetData()
+{
+    return g_SeasonEventScreens.logo ? g_SeasonEventScreens.logo(*this) : nullptr;
+}
+
+int32_t CQZAEvent::HandleCode(int32_t)
+{
+    return 5;
 }
 
 void CQZAEvent::AddToCounter(int64_t n)
@@ -122,9 +168,8 @@ void CQZAEvent::Save(CSaveWriter& file, int32_t version) const
             Put(file, id, flag);
         break;
     case 2: {
-        int32_t n = int32_t(words[3] < 0 ? 0 : (words[3] > 4 ? 4 : words[3]));
-        Put(file, id, n);
-        for (int32_t i = 0; i < n; ++i)
+        Put(file, id, 4);
+        for (int32_t i = 0; i < 4; ++i)
             Put(file, id, (words[2] >> i) & 1);
         Put(file, id, words[0]);
         Put(file, id, words[1]);
@@ -142,6 +187,8 @@ void CQZAEvent::Save(CSaveWriter& file, int32_t version) const
         Put(file, id, words[2]);
         break;
     case 6:
+        Put(file, id, 0); // kept for the layout; the currency is the inventory's
+        break;
     case 7:
         Put(file, id, words[0]);
         break;
@@ -171,17 +218,20 @@ void CQZAEvent::Load(CSaveReader& file, int32_t version)
             flag = Get(file, id) != 0;
         break;
     case 2: {
-        int32_t n = Get(file, id);
+        // The event writes four entries; up to 16 are read (the rest padded to four), a count
+        // outside 0..16 is a damaged record: the event starts afresh.
+        const int32_t n = Get(file, id);
         words[2] = 0;
-        words[3] = 0;
-        if (n > 0) {
-            // Each entry is a word: a count the file cannot hold stops at its end.
-            for (int32_t i = 0; i < n && !file.Short(); ++i) {
-                int32_t entry = Get(file, id);
-                if (i < 4 && entry != 0)
-                    words[2] |= int64_t(1) << i;
-            }
-            words[3] = n > 4 ? 4 : n;
+        words[3] = 4;
+        if (n < 0 || n > 16) {
+            Eng_DebugLog("Seasonal events: event 2's record holds %d encounters, reset\n", int(n));
+            Reset(false, -1);
+            break;
+        }
+        for (int32_t i = 0; i < n && !file.Short(); ++i) {
+            const int32_t entry = Get(file, id);
+            if (i < 4 && entry > 0)
+                words[2] |= int64_t(1) << i;
         }
         words[0] = Get(file, id);
         words[1] = Get(file, id);
@@ -199,6 +249,8 @@ void CQZAEvent::Load(CSaveReader& file, int32_t version)
         words[2] = Get(file, id);
         break;
     case 6:
+        Get(file, id);
+        break;
     case 7:
         words[0] = Get(file, id);
         break;
@@ -215,12 +267,6 @@ void CQZAEvent::Load(CSaveReader& file, int32_t version)
     default:
         break;
     }
-}
-
-void CQZAEvent_Summer2019::Reset(bool keep, int32_t value)
-{
-    CQZAEvent::Reset(keep, value);
-    m_RewardFlags = 0;
 }
 
 void CQZAEvent_Summer2019::Save(CSaveWriter& file, int32_t) const
@@ -243,11 +289,6 @@ void CQZAEvent_Summer2019::Load(CSaveReader& file, int32_t)
     for (int bit = 0; bit < 3; ++bit)
         if (Get(file, 9) > 0)
             m_RewardFlags |= 1u << bit;
-}
-
-bool Season_IsSummer2018GoalReached()
-{
-    return false;
 }
 
 CQZAEvent* Season_GetEventById(int32_t eventId)
@@ -279,15 +320,32 @@ void CQZAEvent::GetMessage(STextObject& text) const
     text = STextObject();
 }
 
-void CQZAEvent_Valentine2018::GetMessage(STextObject& text) const
-{
-    text = Text_SetTextObject(g_FontSystemMedium, std::to_string(GetCollectedCount()) + " collected", 999, 30);
-    Text_MeasureWidth(text);
-}
-
 void Season_ReadCurrentEventId(CSaveReader& file, int32_t)
 {
-    g_CurrentEventId = file.ReadI32();
+    const int32_t id = file.ReadI32();
+    if (id < 0 || id > 9)
+        Eng_DebugLog("Seasonal events: saved current event %d read as none\n", int(id));
+    g_CurrentEventId = id >= 0 && id <= 9 ? id : 0;
+}
+
+void Season_SelectCurrentEvent()
+{
+    const CQZAEvent* current = Season_GetCurrentEvent();
+    if (!current || !current->IsAvailable())
+        g_CurrentEventId = 0;
+    if (g_CurrentEventId != 0)
+        return;
+    for (auto& [id, event] : Registry())
+        if (event && id > 0 && event->IsAvailable()) {
+            g_CurrentEventId = id;
+            Eng_DebugLog("Seasonal events: event %d is current\n", int(id));
+            return;
+        }
+}
+
+void Season_ClearCurrentEvent()
+{
+    g_CurrentEventId = 0;
 }
 
 void Season_WriteCurrentEventId(CSaveWriter& file)

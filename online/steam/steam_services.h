@@ -98,7 +98,7 @@ bool Net_IsSteamRunning();
 bool Net_IsSteamAvailable();
 // The player's user statistic n (0..337); -1 when the manager is not enabled or n is out of range.
 int32_t Net_GetStat(int32_t n);
-// Global statistic n (0..29), low 32 bits; -1 when not enabled or n is out of range.
+// Global statistic n (0..30), low 32 bits; -1 when not enabled or n is out of range.
 int32_t Net_GetGlobalStat(int32_t n);
 bool Net_IsAchievementUnlocked(int32_t id);
 // Changes user statistic n by its rule (adds, sets, caps) with its uploads and unlocks, then

@@ -1,4 +1,4 @@
-// The Steam services' built-in tables: 178 achievements, 338 user statistics, 30 global
+// The Steam services' built-in tables: 178 achievements, 338 user statistics, 31 global
 // statistics and 9 leaderboards, by the numbers the game uses. Their API names are the
 // application schema's (platform/steam/app_schema.h).
 #pragma once
@@ -8,7 +8,7 @@
 
 constexpr int32_t kAchievementCount = 178;
 constexpr int32_t kUserStatCount = 338;
-constexpr int32_t kGlobalStatCount = 30;
+constexpr int32_t kGlobalStatCount = 31;
 constexpr int32_t kLeaderboardCount = 9;
 // The player level (statistic 3) grows only while it is below this.
 constexpr int32_t kMaxPlayerLevel = 999;

@@ -208,6 +208,8 @@ SSteamAppSchema BuildSchema()
                            313, 314};
     for (int stat : globals)
         schema.globalStats.push_back(schema.stats[size_t(stat)].name);
+    // The Christmas 2018 event's switch: a community value only (no player's statistic feeds it).
+    schema.globalStats.push_back("STAT_EVT_XMAS2018");
     schema.leaderboards = {"LEADERBOARD_GAMES_PLAYED",        "LEADERBOARD_GAMES_WON",
                            "LEADERBOARD_GAMES_LOST",          "LEADERBOARD_PLAYER_LEVEL",
                            "LEADERBOARD_ONLINE_GAMES_PLAYED", "LEADERBOARD_ONLINE_GAMES_WON",

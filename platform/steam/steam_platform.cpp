@@ -38,6 +38,7 @@ bool s_SwitchedOff = false;
 std::optional<SSteamTestSetup> s_TestSetup;
 uint64_t s_ManualClock = 0;
 std::vector<std::string> s_StartupRequests;
+std::vector<std::pair<std::string, int64_t>> s_StartupCommunityStats;
 std::string s_ServiceCheck;
 // Never freed: objects that end after this file's statics still unsubscribe.
 auto& s_Listeners = *new std::vector<std::pair<int, ISteamServices::Listener>>;
@@ -167,6 +168,10 @@ bool Steam_Start(const std::string& databasePath)
         return false;
     s_Services->Subscribe(Dispatch);
     s_Core = std::move(core);
+    for (const auto& [name, value] : s_StartupCommunityStats) {
+        s_Core->SetCommunityStat(name, value);
+        Win32_Log("  Platform services: community value %s = %lld\n", name.c_str(), static_cast<long long>(value));
+    }
     Win32_Log("  Platform services: embedded, user %llu \"%s\", store %s\n",
                  static_cast<unsigned long long>(user), s_Services->GetPersonaName().c_str(),
                  databasePath.empty() ? "in memory" : databasePath.c_str());
@@ -216,6 +221,11 @@ bool Steam_IsSwitchedOff()
 void Steam_AddStartupRequest(const std::string& request)
 {
     s_StartupRequests.push_back(request);
+}
+
+void Steam_AddStartupCommunityStat(const std::string& name, int64_t value)
+{
+    s_StartupCommunityStats.emplace_back(name, value);
 }
 
 std::vector<std::string> Steam_TakeStartupRequests()

@@ -6,6 +6,8 @@
 // store cannot be opened). The game then runs as it does without the platform.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -53,6 +55,9 @@ bool Steam_IsSwitchedOff();
 // Requests of the program's options for the game's statistics code ("add-stat:N:AMOUNT",
 // "unlock-achievement:N"), taken once the player's statistics arrived.
 void Steam_AddStartupRequest(const std::string& request);
+// A community value the embedded backend takes once it has started (the test option
+// --community-stat): the global statistic of that name reads the value.
+void Steam_AddStartupCommunityStat(const std::string& name, int64_t value);
 std::vector<std::string> Steam_TakeStartupRequests();
 // The meeting of --service-check ("host:NAME" or "join:NAME"; empty: none).
 void Steam_SetServiceCheck(const std::string& check);

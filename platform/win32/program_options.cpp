@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/steam/app_schema.h"
 #include "platform/steam/service_client.h"
 #include "platform/steam/steam_platform.h"
 #include "platform/win32/headless.h"
@@ -364,6 +365,19 @@ bool Win32_ParseProgramOptions(int argc, const char* const* argv, SProgramOption
                 return false;
             }
             options.lobbyScript = v;
+        } else if (Is(arg, "--community-stat")) {
+            const char* value = OptionValue(argc, argv, i, "--community-stat");
+            const std::string v = value ? value : "";
+            const size_t colon = v.rfind(':');
+            const std::string name = colon == std::string::npos ? std::string() : v.substr(0, colon);
+            const auto& globals = Steam_GetAppSchema().globalStats;
+            long long amount = 0;
+            if (name.empty() || std::find(globals.begin(), globals.end(), name) == globals.end() ||
+                !ReadNumber(v.c_str() + colon + 1, -2147483648LL, 2147483647LL, amount)) {
+                error = "--community-stat needs NAME:VALUE, NAME a global statistic and VALUE a whole number";
+                return false;
+            }
+            Steam_AddStartupCommunityStat(name, amount);
         } else if (Is(arg, "--add-stat") || Is(arg, "--unlock-achievement")) {
             const char* name = Is(arg, "--add-stat") ? "--add-stat" : "--unlock-achievement";
             const char* value = OptionValue(argc, argv, i, name);
@@ -426,6 +440,9 @@ const char* Win32_ProgramOptionsHelp()
            "  --steam=off    run without the platform services (as without Steam)\n"
            "  --service=ADDRESS[:PORT]\n"
            "                 sign in to the platform service at ADDRESS (port 47810)\n"
+           "  --community-stat=NAME:VALUE\n"
+           "                 the embedded platform's community value of global statistic\n"
+           "                 NAME (for example STAT_EVT_7:1 makes that event run; for tests)\n"
            "  --add-stat=N:AMOUNT, --unlock-achievement=N\n"
            "  --service-check=host:NAME|join:NAME\n"
            "                 once the statistics arrive, change statistic N or unlock\n"

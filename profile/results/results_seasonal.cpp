@@ -18,6 +18,7 @@
 #include "shell/menu_event_textures.h"
 #include "shell/owned_items_stub.h"
 #include "shell/save_data.h"
+#include "shell/save_file.h"
 #include "text/text_format.h"
 
 namespace {
@@ -151,14 +152,34 @@ void HalloweenRoll()
     Results_QueueEventReward(*e, e->RollReward(), g_SeasonLogos.halloween2018);
 }
 
+// The community events of 2019: a co-op match counts, its points go to the luck roll, and a won
+// reward is granted here, saved and announced.
+void Community2019()
+{
+    auto* e = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetCurrentEvent());
+    if (!e || g_GameMode != GameModeCoopBoss || !LocalValid() || !e->IsAvailable())
+        return;
+    e->AddMatchesPlayed(1);
+    e->SetPoints(e->GetPoints() + Points());
+    const SEventReward reward = e->RollReward();
+    if (reward.kind == 0)
+        return;
+    Season_GrantReward(reward);
+    if (g_SaveData.SaveVersion != 0 && !Game_WriteSaveFile(g_SaveData.SlotIndex, false))
+        Eng_DebugLog("  Results: slot %d could not be written after event %d's reward\n", g_SaveData.SlotIndex,
+                     int(e->eventId));
+    Results_QueueEventReward(*e, reward, e->GetData());
+}
+
 void SnowCurrency()
 {
     auto* e = dynamic_cast<CQZAEvent_Christmas2018*>(Season_GetEventById(6));
     if (!e || g_GameMode != GameModeSnowCastle)
         return;
+    // A room's match asks for the promo item of the placing; any other clears the amount shown.
     static const int32_t kByPlace[4] = {40, 37, 36, 35};
     const int32_t rank = g_Results.finalRank;
-    e->GrantCurrency(g_OnlineSession && rank >= 0 && rank <= 3 ? kByPlace[rank] : 0);
+    e->RequestResultPromo(g_OnlineSession && rank >= 0 && rank <= 3 ? kByPlace[rank] : 0);
 }
 
 } // namespace
@@ -184,9 +205,13 @@ void Results_GrantHalloweenCandy()
         return;
     const int32_t a = Results_HalloweenCandy(g_Results.finalRank, g_OnlineSession, g_MatchFrameCount,
                                              g_MatchPlayFrameCount);
-    e->words[0] = std::min<int64_t>(std::max<int64_t>(e->words[0], 0) + a, 1500);
-    if (e->words[0] >= 1500)
-        e->SetProgress(100);
+    if (auto* candy = dynamic_cast<CQZAEvent_Halloween2018*>(e)) {
+        candy->AddCandies(a);
+    } else {
+        e->words[0] = std::min<int64_t>(std::max<int64_t>(e->words[0], 0) + a, 1500);
+        if (e->words[0] >= 1500)
+            e->SetProgress(100);
+    }
     SResultReward r;
     r.value = a;
     r.kind = RESULT_REWARD_EVENT_CURRENCY;
@@ -254,7 +279,7 @@ void Results_QueueEventReward(const CQZAEvent& event, const SEventReward& reward
         p.pictureIndex = reward.homeMarkId;
     }
     p.headerPicture = logo;
-    p.text = Text_FormatNumbers(Menu_GetMenuString(kBonusItemsText), event.bonusItems, event.bonusItems);
+    p.text = Text_FormatNumbers(Menu_GetMenuString(kBonusItemsText), event.GetOwnedBonusCount(), event.GetBonusCount());
     g_ResultsPopupQueue.push_back(p);
 }
 
@@ -278,4 +303,5 @@ void Results_ApplySeasonalSteps()
         Results_GrantHalloweenCandy();
     HalloweenRoll();
     SnowCurrency();
+    Community2019();
 }

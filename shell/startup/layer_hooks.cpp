@@ -29,6 +29,7 @@
 #include "shell/startup/figure_pets.h"
 #include "shell/startup/match_view_hooks.h"
 #include "shell/startup/campaign_select_hooks.h"
+#include "shell/startup/season_event_hooks.h"
 #include "shell/startup/shop_screen_hooks.h"
 #include "shell/startup/snowball_fight_looks.h"
 #include "sound/character_voices.h"
@@ -122,6 +123,7 @@ void Game_InstallLayerHooks()
 
     Game_InstallShopScreenHooks();
     Game_InstallCampaignSelectHooks();
+    Game_InstallSeasonEventHooks();
 
     Game_InstallMatchViewHooks();
     Room_InstallCoopRoomLink();

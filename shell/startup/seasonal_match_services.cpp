@@ -48,5 +48,9 @@ void Game_InstallSeasonalMatchServices()
     bossActions.clearStatus = &Season_ClearCoopBossMark;
     bossActions.isKnownAction = &Season_IsKnownCoopBossAction;
     Match_SetCoopBossActionCalls(bossActions);
-    Match_SetSeasonalEventStageQuery([](int32_t eventId) { return Season_IsEventStageReached(Season_GetEventById(eventId)); });
+    // The present event's stage: presents held and its opening story played (they can be delivered).
+    Match_SetSeasonalEventStageQuery([](int32_t eventId) {
+        const auto* presents = dynamic_cast<const CQZAEvent_Christmas2017*>(Season_GetEventById(eventId));
+        return presents && presents->CanDeliver();
+    });
 }

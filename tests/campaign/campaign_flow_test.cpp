@@ -108,7 +108,12 @@ protected:
         return scenes;
     }
 
-    CQZAEvent m_Events[8];
+    // An event that goes on to the scene the test chooses after its stories.
+    struct SHandlingEvent : CQZAEvent {
+        int32_t handledScene = 5;
+        int32_t HandleCode(int32_t) override { return handledScene; }
+    };
+    SHandlingEvent m_Events[8];
     std::vector<int32_t> m_Stories;
     std::filesystem::path m_SavedDir;
 };

@@ -6,7 +6,7 @@
 #include "campaign/campaign_select.h"
 #include "campaign/campaign_texts.h"
 #include "frontend/ui/menu_texts.h"
-#include "seasonal/event_banner_pages_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
@@ -51,7 +51,7 @@ protected:
     {
         g_SoundRequestHook = nullptr;
         Story_ReleaseCampaignMap();
-        Season_ResetEventBanner(g_CampaignSelect.banner, nullptr, {});
+        Season_InitEventBannerStrip(g_CampaignSelect.banner);
         Story_SetCampaignSelectHooks({});
         g_CampaignRewardRequests.clear();
         g_CampaignSelect.selectedCampaign = -1;
@@ -334,13 +334,13 @@ TEST_F(CampaignSelect, OnlyTheFirstNoticeShowsAndItsTextIsFilledLiterally)
     Story_UpdateCampaignSelect();
     EXPECT_TRUE(g_CampaignNotices.empty());
     ASSERT_EQ(g_CampaignSelect.banner.pages.size(), 1u);
-    EXPECT_EQ(g_CampaignSelect.banner.pages[0]->text, "Winter%s %n");
+    EXPECT_EQ(g_CampaignSelect.banner.pages[0]->GetTitleText(), "Winter%s %n");
     EXPECT_TRUE(g_CampaignSelect.banner.open);
-    ASSERT_FALSE(g_EventBannerResetLooks.empty());
-    EXPECT_EQ(g_EventBannerResetLooks[0].unitId, 20015);
-    EXPECT_EQ(g_EventBannerResetLooks[0].look.pose, 5);
+    ASSERT_FALSE(g_CampaignSelect.banner.figureLooks.empty());
+    EXPECT_EQ(g_CampaignSelect.banner.figureLooks[0].unitId, 20015);
+    EXPECT_EQ(g_CampaignSelect.banner.figureLooks[0].look.pose, 5);
 
-    Season_ResetEventBanner(g_CampaignSelect.banner, nullptr, {});
+    Season_InitEventBannerStrip(g_CampaignSelect.banner);
     g_CampaignNotices = {4};
     Story_UpdateCampaignSelect();
     EXPECT_TRUE(g_CampaignNotices.empty());

@@ -9,7 +9,7 @@
 #include "frontend/main_menu_event_panels.h"
 #include "frontend/main_menu_scene.h"
 #include "platform/steam/steam_platform.h"
-#include "seasonal/crossover_event_stub.h"
+#include "seasonal/event_pictures.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"

@@ -13,7 +13,7 @@
 #include "match/state/match_globals.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
@@ -31,7 +31,7 @@ protected:
     {
         fetest::SceneTest::SetUp();
         g_MainMenu = SMainMenu();
-        g_MainMenuBanner = CEventBannerStrip();
+        Season_InitEventBannerStrip(g_MainMenuBanner);
         g_MascotSequence = SMascotSequence();
         g_EventCounter = SEventCounter();
         g_BossHpBar = SBossHpBar();
@@ -114,6 +114,8 @@ TEST_F(EventWidgets, TheMenuEntryReadsTheBarAndRefreshesItEveryTwentySeconds)
     WriteFixtureSave();
     ASSERT_TRUE(Game_LoadSaveSlot(0));
     BossSteam(1000000);
+    // The summer event runs now: past its opening story, so that the menu stays.
+    Season_GetEventById(3)->SetProgress(0);
     g_Game.previousSceneId = SCENE_SAVE_SELECT;
     SSceneRunOptions options;
     options.frameMs = 20.0f;

@@ -13,7 +13,7 @@
 #include "platform/steam/steam_platform.h"
 #include "platform/win32/icon.h"
 #include "platform/win32/window.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/community_flags.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         fetest::SceneTest::SetUp();
-        g_MainMenuBanner = CEventBannerStrip();
+        Season_InitEventBannerStrip(g_MainMenuBanner);
         g_Win32IconFolder = GameDir() + "/icons";
         WriteFixtureSave();
         ASSERT_TRUE(Game_LoadSaveSlot(0));

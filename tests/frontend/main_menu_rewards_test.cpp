@@ -12,7 +12,7 @@
 #include "frontend/menu_interactable_character.h"
 #include "frontend/unlock_popup.h"
 #include "platform/steam/steam_platform.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         fetest::SceneTest::SetUp();
-        g_MainMenuBanner = CEventBannerStrip();
+        Season_InitEventBannerStrip(g_MainMenuBanner);
         g_MascotSequence = SMascotSequence();
         WriteRewardsSave();
         ASSERT_TRUE(Game_LoadSaveSlot(0));
@@ -235,14 +235,14 @@ TEST_F(MainMenuRewards, OnlyTheFirstStoryNoticeIsHandled)
     Season_SetStubEvent(2, &spring);
     Menu_PushStoryNotice(3);
     Menu_PushStoryNotice(5);
-    g_EventBannerOpenRequests = 0;
+    Season_InitEventBannerStrip(g_MainMenuBanner);
     Menu_RunMainMenuEntryUpkeep();
     EXPECT_TRUE(g_StoryNoticeQueue.empty());
     EXPECT_EQ(valentine.bannerBuilds, 1);
     EXPECT_EQ(spring.bannerBuilds, 0);
     EXPECT_TRUE(g_MainMenuBanner.mustRead); // "last page"
-    EXPECT_EQ(g_EventBannerOpenRequests, 1);
-    EXPECT_FALSE(g_MainMenuBanner.open);    // the stand-in's strip has no pages to show
+    EXPECT_TRUE(g_MainMenuBanner.open);
+    Season_InitEventBannerStrip(g_MainMenuBanner);
 }
 
 TEST_F(MainMenuRewards, TheStoryNoticeCodes)
@@ -270,16 +270,15 @@ TEST_F(MainMenuRewards, TheStoryNoticeCodes)
     for (const auto& c : cases) {
         for (CQZAEvent& e : events)
             e.bannerBuilds = 0;
-        g_MainMenuBanner = CEventBannerStrip();
+        Season_InitEventBannerStrip(g_MainMenuBanner);
         g_MainMenuPopupQueue.clear();
-        g_EventBannerOpenRequests = 0;
         Menu_PushStoryNotice(c.code);
         Menu_RunMainMenuEntryUpkeep();
         for (int id = 1; id <= 5; ++id)
             EXPECT_EQ(events[id].bannerBuilds, id == c.bannerOf ? 1 : 0) << c.code << " " << id;
         EXPECT_EQ(Kinds(), c.kinds) << c.code;
         EXPECT_EQ(g_MainMenuBanner.mustRead, c.lastPage) << c.code;
-        EXPECT_EQ(g_EventBannerOpenRequests, 1) << c.code; // the common end
+        EXPECT_TRUE(g_MainMenuBanner.open) << c.code; // the common end
     }
     // Code 6 marked colour 18 and unlocked field 26; code 8 the summer outfit; code 10 hat 16 of
     // every unit but 20017.

@@ -15,7 +15,7 @@
 #include "frontend/ui/tooltip.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
-#include "seasonal/event_banner_strip_stub.h"
+#include "seasonal/event_banner_strip.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/menu_event_textures.h"
@@ -264,7 +264,9 @@ TEST_F(MainMenu, TheRightButtonLeavesForTheTitleOnlyWhenNothingCoversTheMenu)
         g_MascotSequence.state = cover == 2 ? 7 : 0;
         const SSceneRun run = Run(Click(900, 100, VK_RBUTTON));
         EXPECT_EQ(cover == 0 ? MAIN_MENU_LEAVE_FADE : MAIN_MENU_ITEMS, g_MainMenu.state) << cover;
-        EXPECT_EQ(cover == 0, run.Asked(SOUND_REQUEST_EFFECT, 2)) << cover;
+        // The open strip takes the press itself: its cancel sound, and it closes.
+        EXPECT_EQ(cover != 2, run.Asked(SOUND_REQUEST_EFFECT, 2)) << cover;
+        EXPECT_FALSE(g_MainMenuBanner.open) << cover;
         g_MainMenuBanner.open = false;
         g_MascotSequence.state = 0;
     }
@@ -302,7 +304,8 @@ TEST_F(MainMenu, TheTooltipShowsAfterItsDelayWhichRestartsWhenTheHoverChanges)
 
 class StoryEvent : public CQZAEvent {
 public:
-    void GetCurrentGoal(int32_t& scenario, int32_t& value) const override
+    bool IsAvailable() const override { return true; }
+    void GetCurrentGoal(int32_t& scenario, int32_t& value) override
     {
         scenario = 42;
         value = 3;

@@ -548,11 +548,16 @@ TEST_F(SaveFile, EventRecordsRoundTripAndOldFilesResetThem)
     EXPECT_EQ(g_SaveData.EventOutfitFlag1, 1); // event 3 completed
     EXPECT_EQ(g_SaveData.EventOutfitFlag2, 1); // event 7 completed
 
-    // Before 2168 event 5 is reset with its old progress field of the shell.
-    g_SaveData.LegacyEvent5Progress = 17;
-    WriteOldFile(2150);
-    ASSERT_TRUE(LoadSlot0());
-    EXPECT_EQ(e5->progress, 17);
+    // Before 2168 event 5 is reset with its old progress field of the shell: 30 or more (a
+    // finished event) sets its flag, anything less starts it afresh.
+    for (int32_t old : {17, 30}) {
+        g_SaveData.LegacyEvent5Progress = old;
+        WriteOldFile(2150);
+        ASSERT_TRUE(LoadSlot0());
+        EXPECT_EQ(e5->progress, -1) << old;
+        EXPECT_EQ(e5->HasFlag(), old >= 30) << old;
+        e5->flag = 0;
+    }
     EXPECT_EQ(e7->progress, -1);
     EXPECT_FALSE(e7->IsCompleted());
 }

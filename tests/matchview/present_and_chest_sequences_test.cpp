@@ -11,7 +11,7 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/player_strike_sequences.h"
 #include "matchview/present_and_chest_sequences.h"
-#include "seasonal/present_event_stub.h"
+#include "shell/seasonal_event_stub.h"
 #include "match/state/match_state.h"
 #include "tests/matchview/effect_board_fixture.h"
 #include "tests/matchview/kit_cards.h"
@@ -103,18 +103,20 @@ TEST_F(PresentsAndChests, ALocalHumanGivingAPresentCountsForThePresentEvent)
 {
     CQZAEvent* event = Season_GetEventById(5);
     ASSERT_NE(event, nullptr);
-    event->SetProgress(3);
-    g_PresentEventTallies = SPresentEventTallies();
-    g_PresentEventTallies.counter = 1;
+    event->Reset(false, -1);
+    event->SetProgress(18);
+    event->words[0] = 1; // one present held
     P(0).controllerKind = kControllerLocalHuman;
     View_StartGiftSequence(0);
     RunToEnd(kGiftSequenceKind);
-    EXPECT_EQ(event->GetProgress(), 4);
-    EXPECT_EQ(g_PresentEventTallies.counter, 0);
+    EXPECT_EQ(event->GetProgress(), 19);
+    EXPECT_EQ(event->GetCounter(), 0);
     View_StartGiftSequence(0);
     RunToEnd(kGiftSequenceKind);
-    EXPECT_EQ(g_PresentEventTallies.counter, 0) << "never below 0";
-    EXPECT_EQ(g_PresentEventTallies.tallies[1], 2);
+    EXPECT_EQ(event->GetCounter(), 0) << "never below 0";
+    EXPECT_EQ(event->words[1], 2) << "both deliveries counted";
+    EXPECT_EQ(event->words[2], 2) << "and the pity with them";
+    event->Reset(false, -1);
 }
 
 TEST_F(PresentsAndChests, WhatEachChestPays)

@@ -53,7 +53,9 @@ TEST_F(SteamServices, StartsWithTheStatisticsArrived)
     EXPECT_EQ(Net_GetStat(338), -1);
     EXPECT_EQ(Net_GetStat(-1), -1);
     EXPECT_EQ(Net_GetGlobalStat(29), 0);
-    EXPECT_EQ(Net_GetGlobalStat(30), -1);
+    EXPECT_EQ(Net_GetGlobalStat(30), 0) << "ours: the Christmas 2018 switch";
+    EXPECT_EQ(Net_GetGlobalStat(31), -1);
+    EXPECT_STREQ(g_SteamManager.achStats->globalStats[30].apiName, "STAT_EVT_XMAS2018");
     EXPECT_STREQ(g_SteamManager.achStats->achievements[15].apiName, "ACH_GAMES_PLAYED");
     EXPECT_STREQ(g_SteamManager.achStats->stats[337].apiName, "STAT_PELV2_GAMES");
     EXPECT_STREQ(g_SteamManager.achStats->globalStats[23].apiName, "STAT_EVT_PIG");

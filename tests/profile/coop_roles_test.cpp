@@ -87,7 +87,7 @@ protected:
         Profile_SetCoopRoomLink(SCoopRoomLink());
         g_CoopUnlockDisplay = SCoopUnlockDisplay();
         if (auto* summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9)))
-            summer->coopUnlockReward = false;
+            summer->m_RewardFlags &= ~2u;
         g_CoopExperience.assign(kCoopRoles, 0);
         g_CoopRoleRatings.clear(); // the deck budgets of later suites start from unrated units
         matchtest::MatchTest::TearDown();
@@ -268,7 +268,7 @@ TEST_F(CoopRoles, RewardsOfReachedRowsComeOnce)
     EXPECT_FALSE(Shop_IsDiceOwned(46));
     auto* summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9));
     ASSERT_NE(summer, nullptr);
-    summer->coopUnlockReward = true;
+    summer->m_RewardFlags |= 2u; // the dealer class
     Profile_GrantCoopUnlockReward(vorns, 4, nullptr);
     EXPECT_TRUE(Shop_IsDiceOwned(46));
     EXPECT_TRUE(Shop_IsDiceOwned(47));

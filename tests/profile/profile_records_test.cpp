@@ -241,7 +241,7 @@ TEST_F(ProfileRecords, TheCoopViewShowsVariantsRolesAndActionCards)
     EXPECT_TRUE(has(2649) && has(2678));
     EXPECT_FALSE(has(2650) || has(2684)) << "the dealer's cards need the summer reward";
     CQZAEvent_Summer2019 summer;
-    summer.coopUnlockReward = true;
+    summer.m_RewardFlags |= 2u; // the dealer class
     Season_SetStubEvent(9, &summer);
     list = ids(Profile_MakeCoopBinderList(none));
     EXPECT_TRUE(has(2650) && has(2684));
@@ -255,7 +255,10 @@ TEST_F(ProfileRecords, TheCoopViewShowsVariantsRolesAndActionCards)
     Profile_LoadCoopExperience();
 
     // The spring event current: its action cards open with its boss stages.
-    CQZAEvent_Spring2019 spring;
+    struct SSpringAtStage : CQZAEvent_Spring2019 {
+        int32_t stage = 1;
+        int32_t GetBossStage() const override { return stage; }
+    } spring;
     Season_SetStubEvent(8, &spring);
     CSaveReader current(std::string("\x08\x00\x00\x00", 4));
     Season_ReadCurrentEventId(current, 2226);
@@ -263,7 +266,7 @@ TEST_F(ProfileRecords, TheCoopViewShowsVariantsRolesAndActionCards)
         int32_t stage, lastShown, firstHidden;
     } stages[] = {{1, 2521, 2522}, {2, 2543, 2546}, {3, 2601, 2602}};
     for (const auto& c : stages) {
-        spring.bossStage = c.stage;
+        spring.stage = c.stage;
         list = ids(Profile_MakeCoopBinderList(none));
         EXPECT_TRUE(has(c.lastShown)) << c.stage;
         EXPECT_FALSE(has(c.firstHidden)) << c.stage;

@@ -398,10 +398,12 @@ TEST_F(Results, TheSeasonalEventsTakeTheirShare)
     g_GameMode = GameModeSnowCastle;
     g_Results.finalRank = 1;
     Results_ApplySeasonalSteps();
-    EXPECT_EQ(snow->GetCounter(), 0) << "offline";
+    EXPECT_FALSE(snow->promoPending) << "offline: no promo asked";
+    EXPECT_EQ(snow->GetCounter(), 0);
     g_OnlineSession = true;
     Results_ApplySeasonalSteps();
-    EXPECT_EQ(snow->GetCounter(), 37);
+    EXPECT_TRUE(snow->promoPending) << "the second place's promo asked";
+    EXPECT_FALSE(snow->IsPromoReceived());
     snow->Reset(false, -1);
     presents->Reset(false, -1);
     g_OnlineSession = false;

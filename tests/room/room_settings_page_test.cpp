@@ -197,8 +197,9 @@ TEST_F(RoomSettingsPage, OkIsRefusedWithItsReasonOtherwiseTheDeckPageFollows)
 TEST_F(RoomSettingsPage, TheBossArrowsWrapOverTheBossesTheSpringEventHasReached)
 {
     g_GameMode = GameModeCoopBoss;
-    CQZAEvent_Spring2019 spring;
-    spring.bossStage = 2;
+    struct SSpringAtStage2 : CQZAEvent_Spring2019 {
+        int32_t GetBossStage() const override { return 2; }
+    } spring;
     struct Case {
         bool springOn;
         int from, arrow, to;

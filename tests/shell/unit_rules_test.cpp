@@ -244,7 +244,7 @@ TEST_F(UnitRules, CommunityFlags)
     EXPECT_EQ(Game_GetStatFlagIndex(9), 10);
     EXPECT_EQ(Game_GetStatFlagIndex(19), 20);
     EXPECT_EQ(Game_GetStatFlagIndex(20), 22);
-    EXPECT_EQ(Game_GetStatFlagIndex(21), -1);
+    EXPECT_EQ(Game_GetStatFlagIndex(21), 30); // ours: the Christmas 2018 switch
     EXPECT_EQ(Game_GetStatFlagIndex(24), 28);
     EXPECT_EQ(Game_GetStatFlagIndex(25), -1);
 
@@ -258,7 +258,9 @@ TEST_F(UnitRules, CommunityFlags)
         EXPECT_EQ(Game_HasStatFlag(3, true), set) << value;
     }
     SteamWithGlobals({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
-    EXPECT_FALSE(Game_HasStatFlag(21, true));
+    EXPECT_FALSE(Game_HasStatFlag(21, true)) << "its statistic at 0";
+    SteamWithGlobals({{30, 2}});
+    EXPECT_TRUE(Game_HasStatFlag(21, true)) << "flag 21 is set above 0, an even value too";
     EXPECT_TRUE(Game_AreSteamStatsReady(true));
     EXPECT_TRUE(Game_AreSteamStatsReady(false));
     testsupport::StopTestSteam();

@@ -16,7 +16,7 @@ void StartTestSteam(uint32_t playerAccount);
 void StopTestSteam();
 // Sets user statistic n (0..337) as if it had arrived with that value.
 void SetTestStat(int32_t n, int32_t value);
-// Sets global statistic n (0..29) in the community's values and fetches them again.
+// Sets global statistic n (0..30) in the community's values and fetches them again.
 void SetTestGlobalStat(int32_t n, int64_t value);
 // This machine's transport object (g_SteamNetwork) made and put into the lobby, as the room would
 // have done; LeaveTestLobby takes it out again and removes the object.

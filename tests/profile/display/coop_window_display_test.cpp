@@ -72,7 +72,7 @@ protected:
         g_SaveData.CoopUnlockMark = 1;
         summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9));
         ASSERT_NE(summer, nullptr);
-        summer->coopUnlockReward = true;
+        summer->m_RewardFlags |= 2u; // the dealer class
         testsupport::SetTestStat(kCoopFirstExperienceStat + 1, Profile_CoopLevelThreshold(11));
         Profile_BuildCoopUnlockTables();
         Profile_BuildCoopRoleRatings();
@@ -96,7 +96,7 @@ protected:
         Profile_SetCoopRoomLink(SCoopRoomLink());
         g_CoopUnlockDisplay = SCoopUnlockDisplay();
         g_ResultsCoopUnlockPanel = SCoopUnlockPanel();
-        summer->coopUnlockReward = false;
+        summer->m_RewardFlags &= ~2u;
         g_SaveData.CoopUnlockMark = 0;
         g_Players.clear();
         g_GameMode = GameModeStandard;

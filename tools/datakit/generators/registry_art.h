@@ -21,4 +21,7 @@ Canvas BossResultPicture(const std::string& path, bool win);
 // the source rectangle the screen draws it from.
 Canvas SettingsSheetPicture();
 
+// The seasonal events' logos and tutorial pages that event_banner_pictures.cpp paints.
+bool IsEventBannerPicture(const std::string& path);
+
 } // namespace datakit

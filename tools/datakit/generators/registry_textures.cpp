@@ -402,6 +402,7 @@ DATAKIT_GENERATOR(registry_textures)
     for (const SRegistryPicturePath& p : pictures) {
         if (!p.loaded || kMadeElsewhere.count(p.path) || MadeWithTheBoardPieces(p.path) ||
             datakit::IsProfilePicture(p.path) || // profile_pictures.cpp
+            datakit::IsEventBannerPicture(p.path) || // the events' logos and pages (event_banner_pictures.cpp)
             StartsWith(p.path, "system/homemark_notice_")) // with the notices (notice_pictures.cpp)
             continue;
         const datakit::SArchivePath where = datakit::ArchiveOf(p.path);

@@ -16,7 +16,7 @@
 #include "matchview/star_confetti.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller.h"
-#include "seasonal/crossover_event_stub.h"
+#include "seasonal/event_pictures.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
@@ -95,6 +95,9 @@ protected:
     // The menu entered from the shop with the current event, its fade and slide-in over.
     void EnterWith(int eventId)
     {
+        // The event runs: its community flag is set, so the entry keeps it current.
+        if (eventId > 0)
+            testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(Season_GetAvailabilityFlag(eventId)), 1);
         Season_SetStubCurrentEventId(eventId);
         g_Game.previousSceneId = SCENE_SHOP;
         g_Game.sceneInit = 1;

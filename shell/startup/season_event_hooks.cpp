@@ -1,0 +1,13 @@
+#include "shell/startup/season_event_hooks.h"
+
+#include "frontend/event_banner_services.h"
+#include "frontend/main_menu_event_rewards.h"
+#include "seasonal/event_banners.h"
+#include "shell/seasonal_event_stub.h"
+
+void Game_InstallSeasonEventHooks()
+{
+    Season_InstallEventScreens();
+    g_SeasonEventScreens.grantRewards = Menu_GrantEventInventoryRewards;
+    Menu_InstallEventBannerServices();
+}
