@@ -1,11 +1,11 @@
 #include "shell/startup/match_view_hooks.h"
 
-#include "frontend/menu_pet_stub.h"
+#include "shop/pet_graphics.h"
 #include "matchview/coop_role_pictures.h"
 #include "matchview/player_pet_looks.h"
 #include "profile/coop_icons.h"
 #include "frontend/room_state.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_ownership.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void Game_InstallMatchViewHooks()
     pets.isPetFloating = Shop_IsPetFloating;
     pets.petSlotHasGraphics = Shop_PetSlotHasGraphics;
     pets.drawPetOnModel = Shop_DrawPetOnModel;
-    pets.drawPetInRect = Menu_DrawPetInRect;
+    pets.drawPetInRect = Shop_DrawPetInRect;
     pets.roomWindowsShowPets = RoomWindowsShowPets;
     View_SetPlayerPetLookHooks(pets);
 }

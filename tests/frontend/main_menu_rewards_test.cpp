@@ -16,7 +16,7 @@
 #include "shell/seasonal_event_stub.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "tests/shop/inventory/scripted_services.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
