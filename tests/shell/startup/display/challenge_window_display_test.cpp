@@ -2,6 +2,7 @@
 // and 800 x 600, the challenges made on the embedded services: the window with its three rows,
 // the vorns and the close button, and the reroll's confirmation over the dimmed screen. Frames go
 // to build/frames/Sizes_ChallengeWindowDisplay.<test>_<width>.png.
+#include "frontend/ui/tooltip.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
@@ -87,7 +88,11 @@ TEST_P(ChallengeWindowDisplay, ChallengeReroll)
     ASSERT_TRUE(window->confirmOpen);
     input.leftButton = 0;
     window->Update();
+    // The confirmation shows once its tooltip's delay has passed.
+    uint64_t (*clock)() = g_TooltipClock;
+    g_TooltipClock = [] { return uint64_t(1) << 40; };
     Frame();
+    g_TooltipClock = clock;
     // Black at half over the clear colour in the corner.
     const uint32_t dim = ((kClear >> 17) & 0x7F) << 16 | ((kClear >> 9) & 0x7F) << 8 | ((kClear >> 1) & 0x7F);
     EXPECT_TRUE(Near(Rgb(3, GetParam().h - 3), dim, 3)) << std::hex << Rgb(3, GetParam().h - 3);

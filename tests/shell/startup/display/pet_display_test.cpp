@@ -51,6 +51,7 @@ protected:
         for (const auto& [def, quantity] : defs)
             inventory.items.push_back({def, quantity, instance++});
         inventory.loaded = true;
+        inventory.available = true;
     }
     void DrawPanel(bool exchange)
     {
