@@ -7,11 +7,12 @@
 #include "campaign/campaign_select.h"
 #include "engine/debug_log.h"
 #include "shell/interface_sheets.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shop/inventory/steam_inventory.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
 
 namespace {
 

@@ -22,8 +22,10 @@
 #include "shell/save_file.h"
 #include "frontend/screen_records.h"
 #include "shell/unit_availability.h"
-#include "shell/owned_items_stub.h"
-#include "shop/pet_graphics_stub.h"
+#include "shell/daily_challenge_slots.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
+#include "shop/pet_select_panel.h"
 #include "shop/inventory/steam_inventory.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
@@ -745,6 +747,23 @@ bool Menu_UpdateLookEditorOutfits(int32_t unit, SInputState& input)
     return false;
 }
 
+namespace {
+
+// What the pet panel writes: in the room, the editor's pet and the room unit's.
+void InstallPetPanelCalls()
+{
+    g_PetPanelCalls.editsRoom = [] { return E().mode == LOOK_EDITOR_ROOM; };
+    g_PetPanelCalls.editorPet = [] { return E().petId; };
+    g_PetPanelCalls.storeRoomPet = [](int32_t pet) {
+        SLookEditor& editor = E();
+        editor.petId = pet;
+        if (editor.callerPet)
+            *editor.callerPet = pet;
+    };
+}
+
+} // namespace
+
 uint8_t Menu_UpdateLookEditor(int32_t unit, SInputState& input)
 {
     SLookEditor& e = E();
@@ -756,14 +775,27 @@ uint8_t Menu_UpdateLookEditor(int32_t unit, SInputState& input)
         e.lastSeenIndex = *e.currentIndex;
         CopyPreviewFromCaller();
     }
-    // The pet button needs the inventory's items (the pet panel itself is the shop's and opens
-    // nothing yet); without it there is no pet.
-    e.petButtonEnabled = Shop_GetSteamInventory().loaded ? 1 : 0;
-    if (!e.petButtonEnabled)
-        e.petId = -1;
+    // The shop's pet panel, while open, takes the editor's input.
+    CPetSelectPanel& panel = Shop_GetPetSelectPanel();
+    if (panel.IsOpen()) {
+        panel.Update(input);
+        if (panel.TakeChosenFlag() && e.mode != LOOK_EDITOR_ROOM)
+            e.petId = panel.GetSelectedPet();
+        input.leftButton = input.leftButton == INPUT_PRESSED ? INPUT_HELD : input.leftButton;
+        input.rightButton = input.rightButton == INPUT_PRESSED ? INPUT_HELD : input.rightButton;
+        return 0;
+    }
+    e.petButtonEnabled = panel.IsAvailable() ? 1 : 0;
     if (e.petButton) {
         e.petButton->SetEnabled(e.petButtonEnabled != 0);
         e.petButton->Update(input);
+        if (e.petButton->IsClicked()) {
+            InstallPetPanelCalls();
+            Snd_PlayEffect(1);
+            panel.Open(e.petX, e.petY, false);
+            input.leftButton = INPUT_HELD;
+            return 0;
+        }
     }
     UpdateLists(input);
     Hints(input);

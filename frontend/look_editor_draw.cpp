@@ -18,7 +18,8 @@
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
+#include "shop/pet_select_panel.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"
 
@@ -171,4 +172,6 @@ void Menu_DrawLookEditor(int32_t unit, int32_t frameCounter)
         e.diceTooltip->Draw();
     if (e.homeMarkTooltip && e.homeMarkTooltip->IsVisible())
         e.homeMarkTooltip->Draw();
+    // The pet panel lies over everything.
+    Shop_GetPetSelectPanel().Draw();
 }

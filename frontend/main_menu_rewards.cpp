@@ -16,10 +16,10 @@
 #include "shell/save_file.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
-#include "database/pet_table_stub.h"
-#include "shell/owned_items_stub.h"
-#include "shop/pet_inventory_stub.h"
-#include "shop/pet_table_stub.h"
+#include "database/pet_table.h"
+#include "shell/daily_challenge_slots.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
 #include "sound/effect_table.h"
 
 std::vector<int32_t> g_StoryNoticeQueue;

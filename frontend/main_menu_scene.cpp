@@ -44,6 +44,7 @@
 #include "shell/texture_registry.h"
 #include "shell/unit_availability.h"
 #include "frontend/ui/lobby_text_drawing.h"
+#include "shop/daily_challenges.h"
 #include "sound/character_voices.h"
 #include "platform/win32/program_options.h"
 #include "sound/effect_table.h"

@@ -12,7 +12,7 @@
 
 #include "frontend/unlock_popup_record.h"
 #include "shell/base/input_records.h"
-#include "shop/daily_challenge_window_stub.h"
+#include "shop/daily_challenge_window.h"
 
 class CTexture;
 

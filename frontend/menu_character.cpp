@@ -13,7 +13,7 @@
 #include "engine/debug_log.h"
 #include "frontend/menu_hair_layers.h"
 #include "frontend/look_editor.h"
-#include "frontend/menu_pet_stub.h"
+#include "shop/pet_graphics.h"
 #include "shell/unit_availability.h"
 
 CMenuCharacter g_SharedCharacterFigures[5];

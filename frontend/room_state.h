@@ -22,7 +22,7 @@
 #include "online/state_snapshot.h"
 #include "shell/base/input_records.h"
 #include "shell/interface_sheets.h"
-#include "shop/daily_challenge_window_stub.h"
+#include "shop/daily_challenge_window.h"
 #include "text/lobby_texts.h"
 #include "text/text_object.h"
 

@@ -17,7 +17,8 @@
 #include "shell/base/frame_globals.h"
 #include "shell/interface_sheets.h"
 #include "frontend/screen_records.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
 #include "shop/shop_item_cells.h"
 #include "text/text_object.h"
 
@@ -262,7 +263,7 @@ void DrawPetNotice(SUnlockPopupState& s, int cx, int cy)
             sprite.SetScale(sprite.GetScaleX(), 1.2f + 0.02f * std::sin(0.1f * u), sprite.GetScaleZ());
         sprite.SetPosition(float(cx) - 76.8f * (n - 1.0f) + 153.6f * float(i), y);
         const SIntRect r = sprite.GetScreenRect();
-        Shop_DrawPetPreview(pet, {r.left, r.top, r.right, r.bottom}, p.variant, kWhite, 1);
+        Shop_DrawPetByIdInRect(pet, {r.left, r.top, r.right, r.bottom}, p.variant, kWhite, 1);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "database/pet_table_stub.h"
+#include "database/pet_table.h"
 
 bool Match_PetLessByName(int32_t a, int32_t b)
 {

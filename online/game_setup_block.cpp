@@ -4,7 +4,7 @@
 
 #include "board/field_info.h"
 #include "database/card_def.h"
-#include "database/pet_table_stub.h"
+#include "database/pet_table.h"
 #include "engine/debug_log.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "database/pet_table_stub.h"
+#include "database/pet_table.h"
 #include "engine/debug_log.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"

@@ -6,7 +6,7 @@
 #include "engine/random.h"
 #include "match/state/player_accessors.h"
 #include "online/steam/steam_services.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 

@@ -32,7 +32,8 @@
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
 #include "shell/unit_availability.h"
-#include "shop/daily_challenge_window_stub.h"
+#include "shop/daily_challenge_window.h"
+#include "shop/daily_challenges.h"
 #include "text/lobby_texts.h"
 #include "text/text_object.h"
 

@@ -33,7 +33,7 @@
 #include "room/room_settings_page.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/screen_fade.h"
 #include "sound/effect_table.h"
 

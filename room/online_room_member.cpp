@@ -27,7 +27,7 @@
 #include "room/room_match_start.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/scene_switch.h"
 #include "sound/effect_table.h"
 

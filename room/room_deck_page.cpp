@@ -39,9 +39,10 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/screen_fade.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/unit_availability.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

@@ -28,7 +28,7 @@
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/unit_availability.h"
 

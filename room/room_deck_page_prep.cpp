@@ -16,7 +16,7 @@
 #include "room/room_deck_edit.h"
 #include "rules/crate_draw.h"
 #include "shell/community_flags.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/unit_availability.h"
 

@@ -31,7 +31,8 @@
 #include "shell/game_globals.h"
 #include "shell/screen_fade.h"
 #include "shell/unit_availability.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
 
 uint8_t g_RoomRandomFieldFlag = 0;
 int16_t g_RoomSavedFieldEvents[3] = {};

@@ -9,7 +9,7 @@
 
 #include "database/unit_look.h"
 #include "shell/game_utils.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 
 constexpr int kSaveVersion = 2226;
 constexpr int kSaveSlots = 3;

@@ -14,6 +14,7 @@
 #include "shell/base/save_backup.h"
 #include "shell/base/save_keys.h"
 #include "shell/base/save_stream.h"
+#include "shell/pet_choice_check.h"
 #include "shell/player_name_texts.h"
 #include "shell/unit_availability.h"
 
@@ -1068,7 +1069,7 @@ bool Game_ApplySaveSlot(int slot, const SSaveSlotData& data)
     d.UnitLookSets = data.lookSets;
     d.UnitLookSets.resize(kUnitSaveIndexCount);
     d.SelectedPet = size_t(slot) < d.SlotPets.size() ? d.SlotPets[size_t(slot)] : -1;
-    Shop_ValidateSelectedPets();
+    Game_CheckSavedPetChoice();
     return true;
 }
 

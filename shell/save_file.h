@@ -15,7 +15,7 @@
 #include "shell/base/save_backup.h"
 #include "shell/base/user_folder.h"
 #include "shell/save_data.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 
 class CSaveReader;
 class CSaveWriter;

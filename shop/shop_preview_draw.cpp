@@ -22,7 +22,8 @@
 #include "shell/board_piece_textures.h"
 #include "shell/menu_event_textures.h"
 #include "shop/crate_prize_rolls.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
 #include "shop/shop_catalogue.h"
 #include "shop/shop_item_preview.h"
 #include "shop/shop_purchase_grants.h"
@@ -357,7 +358,7 @@ void Shop_DrawPetArrival(int32_t v)
         scaleY += 0.02f * std::sin(t);
     const int l = int(float(s.cx) - 179.2f * 1.5f), r = int(float(s.cx) + (256.0f - 179.2f) * 1.5f);
     const int top = int(y - 256.0f * scaleY), bottom = int(y);
-    Shop_DrawPetPreview(pet, {l, top, r, bottom}, 0, kWhite, 0);
+    Shop_DrawPetByIdInRect(pet, {l, top, r, bottom}, 0, kWhite, 0);
 }
 
 void Shop_ReleasePreviewDrawing()

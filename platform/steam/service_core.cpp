@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 #include <nettle/sha2.h>
 
@@ -46,7 +48,21 @@ uint64_t CSteamServiceCore::Now() const
 
 uint32_t CSteamServiceCore::RealTime() const
 {
-    return m_Config.realTime ? m_Config.realTime() : 0;
+    const uint32_t clock = m_Config.realTime ? m_Config.realTime() : 0;
+    if (!m_Started)
+        return clock;
+    if (!m_RealTimeMarkRead) {
+        m_RealTimeMarkRead = true;
+        std::string text;
+        if (m_Store->GetMeta("real_time_mark", &text))
+            m_RealTimeMark = m_RealTimeStored = uint32_t(std::strtoul(text.c_str(), nullptr, 10));
+    }
+    if (clock > m_RealTimeMark)
+        m_RealTimeMark = clock;
+    // Written at most once a minute of service time.
+    if (m_RealTimeMark >= m_RealTimeStored + 60 && m_Store->SetMeta("real_time_mark", std::to_string(m_RealTimeMark)))
+        m_RealTimeStored = m_RealTimeMark;
+    return m_RealTimeMark;
 }
 
 void CSteamServiceCore::Log(const std::string& line) const

@@ -159,6 +159,11 @@ private:
     SSteamCoreConfig m_Config;
     bool m_Started = false;
     std::unique_ptr<CSteamStore> m_Store;
+    // The latest real time handed out, kept in the store so that a clock set back does not
+    // run the service's time backwards (a clock set forward is not seen).
+    mutable uint32_t m_RealTimeMark = 0;
+    mutable uint32_t m_RealTimeStored = 0;
+    mutable bool m_RealTimeMarkRead = false;
     std::map<SteamId, std::string> m_IssuedSecrets; // this run's, for the test controls
     std::map<SteamId, std::unique_ptr<CSteamSession>> m_Sessions;
     std::map<SteamId, SLobby> m_Lobbies;

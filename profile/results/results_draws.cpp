@@ -11,7 +11,7 @@
 #include "online/steam/steam_services.h"
 #include "seasonal/results_event_counts_stub.h"
 #include "shell/base/save_keys.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/unit_availability.h"
 

@@ -16,7 +16,7 @@
 #include "shell/board_piece_textures.h"
 #include "shell/community_flags.h"
 #include "shell/menu_event_textures.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "text/text_format.h"

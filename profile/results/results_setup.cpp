@@ -23,7 +23,7 @@
 #include "shell/save_data.h"
 #include "shell/screen_fade.h"
 #include "shell/seasonal_event_stub.h"
-#include "shop/daily_challenge_claims_stub.h"
+#include "shop/daily_challenges.h"
 
 namespace {
 
@@ -192,9 +192,10 @@ void Results_Init()
     OwnHatRewards(experience, f4);
     Unit107Reward();
     if (experience) {
-        Shop_RefreshDailyChallenges(-1);
-        Shop_UpdateDailyChallenges();
-        r.dailyReward = Shop_ClaimDailyChallengeItem(r.dailyClaimedCount);
+        // The match's figures are the results scene's to give (Shop_SetChallengeMatchFigures).
+        Shop_UpdateDailyChallenges(-1);
+        Shop_AddChallengeProgress();
+        r.dailyReward = Shop_ClaimSpecialChallengeReward(r.dailyClaimedCount);
         if (r.dailyReward != -1 && r.dailyReward != 300 && r.dailyReward != 301) {
             Eng_DebugLog("  Results: daily reward %d is not one of ours; none shown\n", int(r.dailyReward));
             r.dailyReward = -1;
@@ -203,7 +204,7 @@ void Results_Init()
         if (r.dailyClaimedCount > 0)
             if (CQZAEvent* presents = Season_GetEventById(5))
                 presents->AddToCounter(int64_t(r.dailyClaimedCount) * 5);
-        r.vornsEarned = Results_ScaleCoopAmount(Results_MatchVorns(r.finalRank, Shop_ClaimDailyChallengeVorns()));
+        r.vornsEarned = Results_ScaleCoopAmount(Results_MatchVorns(r.finalRank, Shop_ClaimChallengeRewards()));
         Game_AddVorns(r.vornsEarned);
     }
     Results_LoadFigureGraphics();

@@ -23,7 +23,7 @@
 #include "shell/base/display_state.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/profile_voices.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"

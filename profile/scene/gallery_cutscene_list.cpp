@@ -13,7 +13,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/input_records.h"
 #include "shell/game_globals.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/seasonal_event_stub.h"
 #include "sound/effect_table.h"
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "frontend/look_editor.h"
-#include "frontend/menu_pet_stub.h"
+#include "shop/pet_graphics.h"
 #include "frontend/room_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_ownership.h"
 
 namespace {
 
@@ -39,5 +39,5 @@ void Game_DrawFigurePet(const SFigureRect& destination, int32_t pose, uint32_t c
     }
     r.y0 += 5;
     r.y1 += 5;
-    Menu_DrawPetInRect(r, kLocalPetSlot, pose, colour, blendMode, 0.0f);
+    Shop_DrawPetInRect(r, kLocalPetSlot, pose, colour, blendMode, 0.0f);
 }

@@ -1,15 +1,15 @@
 #include "shell/startup/match_view_hooks.h"
 
-#include "frontend/menu_pet_stub.h"
 #include "ingame_events/heart_item_event.h"
 #include "ingame_events/nemeth_hyper_event.h"
+#include "shop/pet_graphics.h"
 #include "matchview/coop_role_pictures.h"
 #include "matchview/player_pet_looks.h"
 #include "matchview/portrait_button.h"
 #include "matchview/unit_sprites.h"
 #include "profile/coop_icons.h"
 #include "frontend/room_state.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_ownership.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void Game_InstallMatchViewHooks()
     pets.isPetFloating = Shop_IsPetFloating;
     pets.petSlotHasGraphics = Shop_PetSlotHasGraphics;
     pets.drawPetOnModel = Shop_DrawPetOnModel;
-    pets.drawPetInRect = Menu_DrawPetInRect;
+    pets.drawPetInRect = Shop_DrawPetInRect;
     pets.roomWindowsShowPets = RoomWindowsShowPets;
     View_SetPlayerPetLookHooks(pets);
 }

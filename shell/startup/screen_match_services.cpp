@@ -32,7 +32,7 @@
 #include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
 #include "shop/inventory/steam_inventory.h"
-#include "shop/pet_inventory_stub.h"
+#include "shop/pet_graphics.h"
 
 namespace {
 

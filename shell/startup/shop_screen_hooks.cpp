@@ -5,9 +5,15 @@
 
 #include "engine/graphics/render_states.h"
 #include "frontend/help_line.h"
+#include "frontend/look_editor.h"
 #include "frontend/menu_character.h"
 #include "frontend/menu_interactable_character.h"
 #include "frontend/title_header.h"
+#include "room/room_field_lists.h"
+#include "room/room_random_picks.h"
+#include "shell/pet_choice_check.h"
+#include "shop/daily_challenges.h"
+#include "shop/pet_ownership.h"
 #include "shop/shop_item_preview.h"
 #include "shop/shop_item_window_build.h"
 #include "shop/shop_scene.h"
@@ -29,6 +35,12 @@ CMenuCharacter* Figure(int n)
 
 void Game_InstallShopScreenHooks()
 {
+    // The pets' checks reach the look editor's choice and the save's loading.
+    Shop_SetEditorPetChoice(&g_LookEditor.petId);
+    Game_SetPetChoiceCheck(&Shop_ValidateSelectedPets);
+    // The challenges pick units as the room does and count a co-op field as its base field.
+    Shop_SetChallengeRoomCalls({[](const std::vector<int32_t>& units) { return Text_PickRandomUnitIndex(units, true, true); },
+                                Room_GetBaseFieldOfCoopField});
     g_ShopScreenCalls.setHelpLine = [](int line) { Menu_SetHelpLine(line, -1); };
     g_ShopScreenCalls.setMenuTitle = Menu_SetMenuTitle;
     Shop_InstallItemWindowCalls();

@@ -30,7 +30,7 @@
 #include "shell/scene_switch.h"
 #include "shell/system_globals.h"
 #include "shell/texture_registry.h"
-#include "shop/challenge_texts_stub.h"
+#include "shop/challenge_texts.h"
 #include "sound/character_voices.h"
 #include "text/word_filter.h"
 

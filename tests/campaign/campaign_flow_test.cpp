@@ -11,7 +11,7 @@
 #include "match/pause_menu.h"
 #include "match/state/match_state.h"
 #include "shell/game_globals.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/seasonal_event_stub.h"

@@ -5,7 +5,7 @@
 #include "campaign/campaign_flow.h"
 #include "campaign/campaign_rewards.h"
 #include "campaign/campaign_select.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shop/inventory/steam_inventory.h"
 

@@ -13,9 +13,11 @@
 #include "frontend/menu_character.h"
 #include "frontend/room_state.h"
 #include "frontend/ui/label_button.h"
+#include "frontend/ui/mouse_pointer.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
 #include "shop/inventory/steam_inventory.h"
+#include "shop/pet_select_panel.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_paths.h"
@@ -232,13 +234,10 @@ TEST_F(LookEditor, APresetKeepsTheLookAndItsPet)
     SUnitLook look;
     look.pose = 4;
     Open(101, look);
-    // The pet button ("Pet", skin 23) is on only with the inventory's items.
+    // The pet button ("Pet", skin 23) is always on: the pet panel lists at least the default pet.
     ASSERT_TRUE(g_LookEditor.petButton);
     EXPECT_EQ(23, g_LookEditor.petButton->GetStyle());
     EXPECT_EQ("Pet", g_LookEditor.petButton->GetCaptionString());
-    Frame(5, 5);
-    EXPECT_FALSE(g_LookEditor.petButton->IsEnabled());
-    Shop_GetSteamInventory().loaded = true;
     Frame(5, 5);
     EXPECT_TRUE(g_LookEditor.petButton->IsEnabled());
     // The room's pet goes into the preset with the look.
@@ -263,6 +262,30 @@ TEST_F(LookEditor, APresetKeepsTheLookAndItsPet)
     EXPECT_EQ(7, g_Room.units[0].pet);
     EXPECT_EQ(7, g_LookEditor.petId);
     EXPECT_EQ(4, g_SharedCharacterFigures[0].GetLooks().at(0).look.pose);
+}
+
+// The pet button opens the shop's panel over the editor; a pick there is the room unit's pet, and
+// while the panel is open the editor's own controls hear nothing.
+TEST_F(LookEditor, ThePetButtonOpensThePanelAndItsPickIsTheRoomsPet)
+{
+    Open(101);
+    g_Room.units[0].pet = -1;
+    // The buttons test the menus' pointer.
+    auto at = [](int x, int y) { g_PointerX = x, g_PointerY = y; };
+    at(g_LookEditor.petX, g_LookEditor.petY);
+    Frame(g_LookEditor.petX, g_LookEditor.petY, INPUT_PRESSED);
+    CPetSelectPanel& panel = Shop_GetPetSelectPanel();
+    ASSERT_TRUE(panel.IsOpen());
+    float x = 0, y = 0, z = 0;
+    panel.entries[1]->button.GetDrawPosition(x, y, z); // the default pet
+    at(int(x), int(y));
+    Frame(int(x), int(y), INPUT_PRESSED);
+    EXPECT_EQ(g_LookEditor.petId, 0);
+    EXPECT_EQ(g_Room.units[0].pet, 0);
+    EXPECT_TRUE(g_LookEditor.open) << "the click stayed with the panel";
+    Frame(5, 5, INPUT_UP, INPUT_PRESSED);
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_TRUE(g_LookEditor.open) << "the right click closed only the panel";
 }
 
 TEST_F(LookEditor, ThePairsSecondFigureOf20034KeepsOnlyTheHairList)

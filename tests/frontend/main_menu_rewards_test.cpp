@@ -16,7 +16,7 @@
 #include "shell/seasonal_event_stub.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "tests/shop/inventory/scripted_services.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
@@ -319,7 +319,8 @@ void ListStacks(CScriptedServices& services, std::vector<SSteamItem> stacks)
     services.calls.clear();
 }
 
-// Duplicate event pets go first (newest first), then the inventory's own sequence in order.
+// Duplicate event pets go first (the largest stack with a quantity stays, the first of equals; the
+// others go in list order), then the inventory's own sequence in order.
 TEST_F(MainMenuRewards, TheEntrysInventoryUpkeep)
 {
     CScriptedServices services;
@@ -329,7 +330,7 @@ TEST_F(MainMenuRewards, TheEntrysInventoryUpkeep)
     for (const CScriptedServices::SCall& c : services.calls)
         calls.push_back(std::string(c.what) + (c.instances.empty() ? "" : " " + std::to_string(c.instances[0])) +
                         (c.definition ? " " + std::to_string(c.definition) : ""));
-    EXPECT_EQ(calls, (std::vector<std::string>{"consume 3", "consume 2", "all", "promo 930006", "promo 12010"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"consume 2", "consume 3", "all", "promo 930006", "promo 12010"}));
     services.RunCallbacks(); // the refresh: the pets' merge starts
     ASSERT_FALSE(services.calls.empty());
     EXPECT_EQ(services.calls.back().what, std::string("transfer"));

@@ -8,7 +8,8 @@
 #include "frontend/unlock_popup.h"
 #include "platform/steam/steam_platform.h"
 #include "frontend/screen_records.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
 
@@ -276,14 +277,14 @@ TEST_F(UnlockPopup, PetNoticesDrawEachPetWithTheNoticesVariant)
     p.petIds = {4, 9};
     p.variant = 2;
     Open(p);
-    g_PetPreviewCount = 0;
+    g_PetDrawCount = 0;
     Run({Wait(1)});
-    EXPECT_EQ(g_PetPreviewCount, 2);
-    EXPECT_EQ(g_LastPetPreview.petId, 9);
-    EXPECT_EQ(g_LastPetPreview.variant, 2);
+    EXPECT_EQ(g_PetDrawCount, 2);
+    EXPECT_EQ(Shop_GetPetInSlot(kPetSlotScratch), 9);
+    EXPECT_EQ(g_LastPetDraw.pose, 2);
     // The second pet stands at cx + 76.8; its 256-px picture, scaled 1.2, hangs from the pivot
     // (179.2, 256), so the rectangle's middle is 61.44 px left of that.
-    const SFigureRect& r = g_LastPetPreview.destination;
+    const SFigureRect& r = g_LastPetDraw.destination;
     EXPECT_NEAR((r.x0 + r.x1) / 2.0, Cx() + 76.8 - 61.44, 2.0);
     EXPECT_NEAR(r.x1 - r.x0, 256 * 1.2, 1.0);
 }

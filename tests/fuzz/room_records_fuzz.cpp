@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "database/pet_table_stub.h"
+#include "database/pet_table.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"

@@ -13,7 +13,7 @@
 #include "match/pet_orderings.h"
 #include "match/state/norma_goals.h"
 #include "shell/base/settings_record.h"
-#include "database/pet_table_stub.h"
+#include "database/pet_table.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/test_paths.h"
 #include "text/bitmap_font.h"
@@ -125,7 +125,7 @@ TEST_F(MatchTexts, PetNamesAndOrders)
     std::vector<int32_t> byKey = {38, 40, 39};
     std::stable_sort(byKey.begin(), byKey.end(), Match_PetLessBySortKey);
     EXPECT_EQ(byKey, (std::vector<int32_t>{40, 39, 38})) << "equal keys in descending ids";
-    EXPECT_TRUE(Match_PetLessBySortKey(0, 40)) << "kind 0 before kind 5";
+    EXPECT_TRUE(Match_PetLessBySortKey(0, 40)) << "rarity 3 before rarity 4";
 }
 
 } // namespace

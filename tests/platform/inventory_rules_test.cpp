@@ -118,13 +118,32 @@ TEST(InventoryRules, DailyGrantsComeBackAfterADayAndTheDropOnce)
         EXPECT_TRUE(run.Answer(run.user->AddPromoItem(promo)).second.empty()) << "23:59:59 after the grant";
         run.realTime = start + 86400;
         EXPECT_EQ(run.Answer(run.user->AddPromoItem(promo)).second.size(), 1u) << "24:00:00 after it";
-        run.realTime = start;
     }
     const auto drop = run.Answer(run.user->TriggerItemDrop(913017));
     EXPECT_EQ(drop.first, SteamResultOk);
     ASSERT_EQ(drop.second.size(), 1u);
     EXPECT_EQ(drop.second[0].definition, 8000);
     EXPECT_TRUE(run.Answer(run.user->TriggerItemDrop(913017)).second.empty());
+}
+
+// A clock set back does not run the services' time backwards, in this run or the next one.
+TEST(InventoryRules, TheServerTimeNeverRunsBackwards)
+{
+    const std::string path = testsupport::ScratchDir(testsupport::CurrentTestName()) + "/services.db";
+    {
+        SRun run(path);
+        ASSERT_NE(run.user, nullptr);
+        run.realTime = 1700090000;
+        EXPECT_EQ(run.user->GetServerRealTime(), 1700090000u);
+        run.realTime = 1700000000;
+        EXPECT_EQ(run.user->GetServerRealTime(), 1700090000u);
+        run.realTime = 1700090100;
+        EXPECT_EQ(run.user->GetServerRealTime(), 1700090100u);
+    }
+    SRun again(path);
+    ASSERT_NE(again.user, nullptr);
+    again.realTime = 1700000000;
+    EXPECT_EQ(again.user->GetServerRealTime(), 1700090100u);
 }
 
 TEST(InventoryRules, AnEditedRowIsSetAsideAndAFailedWriteChangesNothing)

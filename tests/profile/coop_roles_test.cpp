@@ -20,7 +20,7 @@
 #include "profile/coop_unlock_display.h"
 #include "shell/base/display_state.h"
 #include "shell/base/input_records.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/seasonal_event_stub.h"
 #include "tests/match/match_test_support.h"

@@ -14,7 +14,7 @@
 #include "profile/gallery_texts.h"
 #include "profile/scene/gallery_state.h"
 #include "profile/scene/profile_scene.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/seasonal_event_stub.h"
 #include "shell/unit_availability.h"
 #include "sound/character_voices.h"

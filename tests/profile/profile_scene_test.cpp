@@ -25,7 +25,7 @@
 #include "profile/scene/stats_page.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/profile_voices.h"
 #include "shell/save_data.h"
 #include "shell/base/save_keys.h"

@@ -33,12 +33,12 @@
 #include "seasonal/results_event_counts_stub.h"
 #include "shell/base/save_keys.h"
 #include "shell/game_globals.h"
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/seasonal_event_stub.h"
-#include "shop/daily_challenge_claims_stub.h"
+#include "shop/daily_challenges.h"
 #include "shop/inventory/steam_inventory.h"
 #include "sound/character_voices.h"
 #include "tests/support/test_steam.h"
@@ -291,9 +291,13 @@ TEST_F(Results, TheSetupStartsClearAndFeedsTheDailyClaims)
     presents->Reset(false, -1);
     g_ResultsPendingExperience = 100;
     g_Results.finalRank = 0;
-    g_StubDailyClaimedCount = 2;
+    // Two winter challenges complete and not yet claimed.
+    for (int k = 0; k < 2; ++k)
+        g_DailyChallenges[k] = Shop_MakeDailyChallenge(302 + k, 2, 0, 0, 0, -1, -1, 0, 0, 2, false);
     Results_Init();
-    g_StubDailyClaimedCount = 0;
+    EXPECT_TRUE(g_DailyChallenges[0].claimed && g_DailyChallenges[1].claimed);
+    for (SDailyChallenge& c : g_DailyChallenges)
+        c = SDailyChallenge();
     EXPECT_EQ(g_Results.dailyClaimedCount, 2);
     EXPECT_EQ(presents->GetCounter(), 10);
     EXPECT_EQ(g_Results.vornsEarned, 10);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/surface.h"
-#include "frontend/menu_pet_stub.h"
+#include "shop/pet_graphics.h"
 #include "frontend/ui/mouse_pointer.h"
 #include "matchview/player_portrait.h"
 #include "matchview/portrait_button.h"

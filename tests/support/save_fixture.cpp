@@ -7,7 +7,7 @@
 #include "shell/save_file.h"
 #include "text/text_format.h"
 
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 
 namespace testsupport {
 

@@ -8,7 +8,7 @@
 
 #include "engine/debug_log.h"
 #include "frontend/look_editor.h"
-#include "frontend/menu_pet_stub.h"
+#include "shop/pet_graphics.h"
 #include "frontend/room_state.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"

@@ -4,13 +4,13 @@
 
 #include "database/unit_figure_drawing.h"
 #include "frontend/look_editor.h"
-#include "frontend/menu_pet_stub.h"
+#include "shop/pet_graphics.h"
 #include "platform/d3dx/d3dx_shader.h"
 #include "frontend/room_state.h"
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/save_data.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_ownership.h"
 #include "tests/database/figure_fixture.h"
 
 namespace {
@@ -24,7 +24,6 @@ protected:
         g_Room.state = 0;
         g_LookEditor.petId = -1;
         g_SaveData.SelectedPet = -1;
-        g_FloatingPets.clear();
         g_PetDrawCount = 0;
     }
     void TearDown() override
@@ -189,7 +188,7 @@ TEST_F(FigureDrawing, ThePetWhereTheScreenAllowsIt)
         Draw(c.unit, 0, c.flag);
         EXPECT_EQ(g_PetDrawCount, c.expectedPet == -1 ? 0 : 1) << c.what;
         if (c.expectedPet != -1) {
-            EXPECT_EQ(Shop_GetAttachedPet(-2), c.expectedPet) << c.what;
+            EXPECT_EQ(Shop_GetPetInSlot(-2), c.expectedPet) << c.what;
             EXPECT_EQ(g_LastPetDraw.slot, -2);
             EXPECT_EQ(g_LastPetDraw.destination.y0, 25) << c.what; // 5 below the figure's top
             EXPECT_EQ(g_LastPetDraw.destination.y1, 281) << c.what;
@@ -199,8 +198,7 @@ TEST_F(FigureDrawing, ThePetWhereTheScreenAllowsIt)
 
     // A floating pet bobs by up to 3 pixels: sin(16 × 0.1) × 3 truncates to 2.
     g_Game.sceneId = 2;
-    g_SaveData.SelectedPet = 40;
-    g_FloatingPets = {40};
+    g_SaveData.SelectedPet = 97; // a barrel: it floats
     g_UpdateCounter = 16;
     Draw(100, 9, true);
     EXPECT_EQ(g_LastPetDraw.destination.y0, 20 - 2 + 5);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datakit/generators/challenge_window_art.h"
 #include "tools/datakit/generators/online_room_art.h"
 #include "tools/datakit/generators/room_intro_art.h"
 #include "tools/datakit/generators/room_panel_art.h"
@@ -126,6 +127,7 @@ Canvas PrepareSheet2()
     ok.radius = 16;
     datakit::Plate(c, 282, 452, 418, 498, ok);
     Lettered(c, "OK", SBox::Cell(300, 456, 100, 38), kWhite, Rgba{220, 230, 255, 255}, Rgba{20, 40, 90, 255});
+    datakit::PaintChallengeConfirmButtons(c);
     return c;
 }
 

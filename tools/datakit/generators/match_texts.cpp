@@ -5,7 +5,7 @@
 
 #include "match/game_system_texts.h"
 #include "match/state/norma_goals.h"
-#include "database/pet_table_stub.h"
+#include "database/pet_table.h"
 #include "text/language.h"
 #include "tools/datakit/text_table_writer.h"
 

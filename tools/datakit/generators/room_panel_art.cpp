@@ -4,6 +4,7 @@
 // owned ones) and page arrows.
 #include "tools/datakit/generators/room_panel_art.h"
 #include "tools/datakit/generators/coop_window_art.h"
+#include "tools/datakit/generators/challenge_window_art.h"
 
 #include "tools/datakit/generators/card_art.h"
 #include "tools/datakit/generators/frontend_art.h"
@@ -79,6 +80,7 @@ Canvas RoomDeckSheetPieces()
     PaintRoomCoopBadge(c);
     PaintCoopEmptySeat(c);
     PaintCoopSwapSymbol(c);
+    PaintChallengeRerollButton(c);
     return c;
 }
 

@@ -17,7 +17,8 @@
 #include "shell/save_data.h"
 #include "shop/crate_prize_rolls.h"
 #include "shop/currency_window.h"
-#include "shop/pet_graphics_stub.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
 #include "shop/shop_catalogue.h"
 #include "shop/shop_item_preview.h"
 #include "shop/shop_preview_draw.h"
@@ -313,21 +314,20 @@ TEST_P(ShopSceneDisplay, ShopCrateWaitAndError)
     g_ShopItems.push_back(pet);
     g_ShopSelectedIndex = int32_t(g_ShopItems.size()) - 1;
     g_ShopStateFrames = 0;
-    g_PetPreviewCount = 0;
+    g_PetDrawCount = 0;
     Shop_DrawScene();
     Capture("_pet");
     EXPECT_TRUE(Near(Rgb(8, cy - 60), 0xFFB7D4, 8)) << std::hex << Rgb(8, cy - 60);
-    EXPECT_EQ(g_PetPreviewCount, 1);
-    EXPECT_EQ(g_LastPetPreview.petId, 2);
-    EXPECT_EQ(g_LastPetPreview.destination.x0, int(float(cx) - 268.8f));
-    EXPECT_EQ(g_LastPetPreview.destination.x1, int(float(cx) + 115.2f));
-    EXPECT_EQ(g_LastPetPreview.destination.y1, cy + 110);
-    g_FloatingPets = {2};
-    g_ShopStateFrames = 16; // t = 1.6: 3 sin t rounds to 2
+    EXPECT_EQ(g_PetDrawCount, 1);
+    EXPECT_EQ(Shop_GetPetInSlot(kPetSlotScratch), 2);
+    EXPECT_EQ(g_LastPetDraw.destination.x0, int(float(cx) - 268.8f));
+    EXPECT_EQ(g_LastPetDraw.destination.x1, int(float(cx) + 115.2f));
+    EXPECT_EQ(g_LastPetDraw.destination.y1, cy + 110);
+    // Pet 2 does not float: it breathes, 1.5 + 0.02 sin t high, its feet kept.
+    g_ShopStateFrames = 16;
     Shop_DrawScene();
-    EXPECT_EQ(g_LastPetPreview.destination.y1, cy + 112);
-    EXPECT_EQ(g_LastPetPreview.destination.y1 - g_LastPetPreview.destination.y0, 384);
-    g_FloatingPets.clear();
+    EXPECT_EQ(g_LastPetDraw.destination.y1, cy + 110);
+    EXPECT_NEAR(g_LastPetDraw.destination.y1 - g_LastPetDraw.destination.y0, 256 * 1.52, 1.0);
     g_ShopSelectedIndex = 0;
 
     g_ShopSteamResult.arrived = true;

@@ -1,8 +1,7 @@
-#include "shell/owned_items_stub.h"
+#include "shell/daily_challenge_slots.h"
 
 #include "database/card_def.h"
 #include "database/unit_def.h"
-#include "shell/save_data.h"
 
 SDailyChallenge g_DailyChallenges[3];
 
@@ -23,12 +22,4 @@ SDailyChallenge Shop_MakeDailyChallenge(int32_t kind, int32_t goal, int64_t expi
     c.cardA = Db_HasCard(cardA) ? cardA : 150;
     c.cardB = Db_HasCard(cardB) ? cardB : (c.cardA == 150 ? 151 : 150);
     return c;
-}
-
-bool Shop_ValidateSelectedPets()
-{
-    // No pet is owned without the inventory service.
-    bool owned = g_SaveData.SelectedPet == -1;
-    g_SaveData.SelectedPet = -1;
-    return owned;
 }

@@ -1,6 +1,6 @@
-// Stand-in for the shop's daily challenge slots and pet checks until the shop is built: what the
-// save file reads and writes. They are records of the save image, which every layer from the
-// shell up reads, so the stand-in sits with the save data. The owned dice skins and home marks
+// The three daily challenge slots, as the save file reads and writes them. They are records of
+// the save image, which every layer from the shell up reads, so they sit with the save data; the
+// challenges' rules are the shop's (shop/daily_challenges.h). The owned dice skins and home marks
 // are shell/owned_dice_marks.h.
 #pragma once
 
@@ -23,10 +23,9 @@ struct SDailyChallenge {
 
 extern SDailyChallenge g_DailyChallenges[3];
 
-// Builds a slot, replacing unknown unit, field and card ids by defaults.
+// Builds a slot, repairing the ids: an unknown unitA becomes 100, an unknown unitB 101 when unitA
+// is 100 (else 100); a field above 48 (-1 included) 0, fieldB then 11 when fieldA is 0; an unknown
+// cardA 150, cardB then 151 when cardA is 150.
 SDailyChallenge Shop_MakeDailyChallenge(int32_t kind, int32_t goal, int64_t expiry, int32_t unitA, int32_t unitB,
                                         int32_t fieldA, int32_t fieldB, int32_t cardA, int32_t cardB,
                                         int32_t progress, bool claimed);
-
-// The saved pet choice becomes -1 when that pet is not owned (without the inventory none is).
-bool Shop_ValidateSelectedPets();

@@ -1,3 +1,0 @@
-#include "shop/challenge_texts_stub.h"
-
-void Shop_LoadChallengeTexts() {}

@@ -1,3 +1,0 @@
-#include "shop/pet_inventory_stub.h"
-
-void Shop_ReleasePetGraphics(int) {}
