@@ -659,7 +659,7 @@ void Season_ExecuteCoopBossAction(int32_t n, int32_t code, int32_t target,
         const int32_t shots = std::min(level * 2 + 2, g_ChapterCounter / 5 + 1);
         if (!anyFoe || !g_CoopLaserEventStarter || !g_CoopLaserEventStarter(boss, shots)) {
             if (anyFoe)
-                Eng_DebugLog("Co-op: the laser event is not there yet; action 37 does nothing.");
+                Eng_DebugLog("Co-op: the laser event did not begin; action 37 does nothing.\n");
             Fx_Motion(boss, 2);
             Fx_Sound(19);
         }

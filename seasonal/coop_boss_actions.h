@@ -19,6 +19,6 @@ const std::map<int32_t, int32_t>& Season_GetCoopActionTally();
 void Season_ClearCoopActionTally();
 
 // Action 37 begins the laser hyper event with the boss and the number of shots; true when it was
-// begun. Until that event's service installs it, 37 shrugs (logged).
+// begun (the start-up installs it; without it, or when it does not begin, 37 shrugs, logged).
 using CoopLaserEventStarter = bool (*)(int boss, int32_t shots);
 extern CoopLaserEventStarter g_CoopLaserEventStarter;

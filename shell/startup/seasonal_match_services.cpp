@@ -1,5 +1,6 @@
 #include "shell/startup/layer_match_services.h"
 
+#include "ingame_events/nemeth_hyper_event.h"
 #include "match/coop_boss_action_calls.h"
 #include "match/coop_boss_turn_calls.h"
 #include "match/seasonal_event_rules.h"
@@ -12,6 +13,8 @@
 
 void Game_InstallSeasonalMatchServices()
 {
+    // Action 37 of a co-op boss begins the laser hyper event with the boss as its shooter.
+    g_CoopLaserEventStarter = [](int boss, int32_t shots) { return Evt_BeginNemethHyper(boss, shots); };
     Match_SetCoopBossQueries({&Season_IsCoopBossIndex, &Season_ListCoopBossPlayers, &Season_GetCoopBossUnitCard,
                               &Season_RefreshCoopBossActionAreas});
 
