@@ -9,7 +9,7 @@
 #include "frontend/ui/menu_texts.h"
 #include "frontend/unlock_popup.h"
 #include "frontend/unlock_popup_record.h"
-#include "seasonal/coop_boss_actions_stub.h"
+#include "seasonal/coop_boss_controller.h"
 #include "seasonal/event_pictures.h"
 #include "shell/base/save_keys.h"
 #include "shell/save_data.h"
