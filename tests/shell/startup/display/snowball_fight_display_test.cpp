@@ -1,12 +1,12 @@
 // A snowball fight on the shown match at 1280 x 720 and 800 x 600, with the kit's pictures and the
 // match view's faces: the intro at 3.5 s (build/frames/SnowballFightIntro_<size>.png: both sides'
 // faces slid in on the stage band, side 0 mirrored, the logo's layers), the team panel of the
-// first round (SnowballFightPanel_<size>.png: every participant's face, one of them out and grey,
+// first round (SnowballFightPanel_<size>.png: every participant's face, one of them out,
 // the team labels, the round plate with its digit, thinking bubbles and the card button) and a
 // throw (SnowballThrow_<size>.png: a ball in the air over the board, a hit burst and its chunks).
 // The checks: the faces where the intro's layout puts them, the panel at its height for the
-// screen (and not at the other size's), the out face darker than when it was in, the ball's
-// pixels over the board.
+// screen (and not at the other size's), a face not highlighted darker than a highlighted one, the
+// ball's pixels over the board.
 #include <algorithm>
 #include <memory>
 
@@ -169,7 +169,7 @@ TEST_P(SnowballFightDisplay, TheIntroSlidesBothSidesInRoundTheLogo)
     EXPECT_GT(viewdisplay::Distance(Rgb(cx, cy), viewdisplay::kBoardClear), 40);
 }
 
-TEST_P(SnowballFightDisplay, TheTeamPanelShowsEveryoneTheOutOneGrey)
+TEST_P(SnowballFightDisplay, TheTeamPanelSitsAtItsHeightWithGreyFaces)
 {
     StepUntil(1.5f, 1);
     ASSERT_NE(fight->m_Local, nullptr) << "the person here fights";
