@@ -123,6 +123,11 @@ private:
     void EndRound();
     void Finish();
     void ShowMessage(int32_t id) const;
+    // The intro's challenge (side 0) and answer (side 1), and the result's victory and defeat
+    // lines; a participant of a side drawn at random (-1 for none).
+    void PlayIntroLine(int32_t side);
+    void PlayResultLines();
+    int32_t RandomParticipantOf(int32_t side) const;
     void DrawIntro() const;
     void DrawPanel() const;
     void FocusOnParticipants(bool onlyAttackersIn);

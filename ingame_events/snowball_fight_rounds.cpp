@@ -11,6 +11,7 @@
 #include "ingame_events/snowball_fight_event.h"
 #include "ingame_events/snowball_objects.h"
 #include "match/effect_particles.h"
+#include "match/match_voice_lines.h"
 #include "match/presentation/match_message_view.h"
 #include "match/snow_collection.h"
 #include "match/state/match_camera.h"
@@ -23,6 +24,7 @@
 #include "match/state/recent_cards.h"
 #include "match/state/unit_motions.h"
 #include "match/turn_prompts.h"
+#include "rules/battle_voices.h"
 #include "rules/card_play_rules.h"
 #include "rules/status_effects.h"
 #include "sound/character_voices.h"
@@ -78,10 +80,14 @@ void CQZAGameEvent_SnowballFight::Update()
     case 0:
         m_StageBand.Update();
         UpdateIntro();
-        if (m_VoiceStep == 0 && t > 0.5f)
+        if (m_VoiceStep == 0 && t > 0.5f) {
             m_VoiceStep = 1;
-        if (m_VoiceStep == 1 && t > 3.0f)
+            PlayIntroLine(0);
+        }
+        if (m_VoiceStep == 1 && t > 3.0f) {
             m_VoiceStep = 2;
+            PlayIntroLine(1);
+        }
         if (t > 9.0f)
             StartRound();
         break;
@@ -400,6 +406,60 @@ void CQZAGameEvent_SnowballFight::HandOutPickups()
     }
 }
 
+int32_t CQZAGameEvent_SnowballFight::RandomParticipantOf(int32_t side) const
+{
+    std::vector<int32_t> players;
+    for (const SSnowballParticipant& p : m_Participants)
+        if (p.side == side)
+            players.push_back(p.player);
+    return players.empty() ? -1 : players[size_t(Eng_RandomInt(0, int(players.size()) - 1))];
+}
+
+void CQZAGameEvent_SnowballFight::PlayIntroLine(int32_t side)
+{
+    // Side 0's speaker challenges first, side 1's answers; one speaking to a side without a
+    // speaker turns to any of its participants.
+    const int32_t speaker = m_Speaker[side];
+    if (speaker < 0)
+        return;
+    const int32_t other = m_Speaker[1 - side] >= 0 ? m_Speaker[1 - side] : RandomParticipantOf(1 - side);
+    Rule_PlayBattlePairLine(speaker, other, side == 0 ? 1 : 0);
+}
+
+void CQZAGameEvent_SnowballFight::PlayResultLines()
+{
+    std::vector<int32_t> winners, losers, winnerSpeakers, loserSpeakers;
+    for (const SSnowballParticipant& p : m_Participants) {
+        const CInGamePlayer* r = Match_GetPlayer(p.player);
+        if (!r)
+            continue;
+        const bool voiced = Snd_HasCharacterVoices(r->unitId, 1, false);
+        if (p.side != m_WinningSide) {
+            losers.push_back(p.player);
+            if (voiced)
+                loserSpeakers.push_back(p.player);
+        } else if (!p.out) {
+            winners.push_back(p.player);
+            if (voiced)
+                winnerSpeakers.push_back(p.player);
+        }
+    }
+    const auto draw = [](const std::vector<int32_t>& from) {
+        return from.empty() ? -1 : from[size_t(Eng_RandomInt(0, int(from.size()) - 1))];
+    };
+    const int32_t w = draw(winnerSpeakers), l = draw(loserSpeakers);
+    if (w >= 0) {
+        const int32_t beaten = l >= 0 ? l : draw(losers);
+        if (beaten >= 0)
+            Rule_PlayKnockOutWinLine(w, beaten);
+    }
+    if (l >= 0) {
+        const int32_t by = w >= 0 ? w : draw(winners);
+        if (by >= 0)
+            Match_PlayKnockOutLine(l, by, 1, -1);
+    }
+}
+
 void CQZAGameEvent_SnowballFight::EndRound()
 {
     int in[2] = {0, 0};
@@ -428,6 +488,7 @@ void CQZAGameEvent_SnowballFight::EndRound()
             }
         }
         Eng_DebugLog("Snowball fight: side %d wins after round %d\n", m_WinningSide, m_Round);
+        PlayResultLines();
         if (!winners.empty())
             View_FocusCameraOnPlayers(winners, 1.0f, 0.05f, true);
     }

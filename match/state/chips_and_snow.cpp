@@ -73,9 +73,10 @@ void Match_RemoveSnow(int player, int n)
 void Match_SetSnowCount(int player, int n, bool jump)
 {
     if (CInGamePlayer* p = SnowPlayer(player)) {
-        p->snow = n;
+        // Kept within 0..9999 whoever sets it: a peer's snapshot carries any 16-bit value.
+        p->snow = std::clamp(n, 0, kCounterCap);
         if (jump)
-            p->shownSnow = n;
+            p->shownSnow = p->snow;
         p->shownSnow = std::min(p->shownSnow, p->snow);
     }
 }

@@ -62,7 +62,7 @@ int Match_GetSnowCount(int player);
 int Match_GetCastleCount(int player);
 void Match_AddSnow(int player, int n);
 void Match_RemoveSnow(int player, int n);
-void Match_SetSnowCount(int player, int n, bool jump);
+void Match_SetSnowCount(int player, int n, bool jump); // n kept within 0..9999
 void Match_CountUpShownSnow(int player, int n);
 void Match_SetCastleCount(int player, int n);
 void Match_ClearSnow(int player); // any mode

@@ -26,6 +26,7 @@
 #include "rules/card_use_rules.h"
 #include "rules/status_effects.h"
 #include "shell/base/frame_globals.h"
+#include "sound/character_voices.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_services.h"
 #include "tests/support/message_peer.h"
@@ -315,6 +316,84 @@ TEST_F(SnowballFight, TheSameSeedFightsTheSameWay)
     };
     const std::vector<int> first = run();
     EXPECT_EQ(run(), first);
+}
+
+struct SHeardLine {
+    int player, category, stage;
+    float time;
+};
+std::vector<SHeardLine> s_Heard;
+const CQZAGameEvent_SnowballFight* s_Listening = nullptr;
+
+void HearLine(int, int category, int, int player, int)
+{
+    s_Heard.push_back({player, category, s_Listening->m_Stage, s_Listening->m_StageTime});
+}
+
+// No voice files are loaded here, so every line falls back to its general category: the
+// challenge 12, the answer 13, the victory 18 and the defeat 19.
+TEST_F(SnowballFight, TheSidesSpeakAtTheIntroAndTheResult)
+{
+    SMersenneTwister saved;
+    Eng_SaveRandomState(&saved);
+    bool decided = false;
+    for (uint16_t token = 1; token <= 6 && !decided; ++token) {
+        SetUp();
+        Match_SetSnowCount(1, 6, true);
+        Eng_RestoreRandomState(saved);
+        Eng_RandomInt(0, token); // another fight for each token
+        s_Heard.clear();
+        s_Listening = fight;
+        g_VoiceRequestObserver = HearLine;
+        Evt_StartSnowballFight(0, At(5, 4), token);
+        int stage = fight->m_Stage;
+        size_t resultFrom = 0;
+        for (int n = 0; n < 60000 && fight->IsActive(); ++n) {
+            const size_t before = s_Heard.size();
+            Evt_RunEventStackStep(g_MatchInput);
+            View_UpdateMatchObjects();
+            for (int i = 0; i < 4; ++i)
+                Match_UpdatePlayerObjects(i);
+            View_UpdateCamera();
+            if (fight->m_Stage == 12 && stage != 12)
+                resultFrom = before;
+            stage = fight->m_Stage;
+        }
+        g_VoiceRequestObserver = nullptr;
+        ASSERT_FALSE(fight->IsActive()) << "stuck in stage " << fight->m_Stage;
+        const auto heard = [&](size_t from, size_t to, auto&& match) {
+            return std::any_of(s_Heard.begin() + long(from), s_Heard.begin() + long(to), match);
+        };
+        const auto side = [&](int player) {
+            for (const SSnowballParticipant& p : fight->m_Participants)
+                if (p.player == player)
+                    return p.side;
+            return -1;
+        };
+        EXPECT_TRUE(heard(0, s_Heard.size(), [](const SHeardLine& l) {
+            return l.stage == 0 && l.player == 0 && l.category == 12 && l.time > 0.5f && l.time <= 3.1f;
+        })) << "side 0 challenges";
+        EXPECT_TRUE(heard(0, s_Heard.size(), [&](const SHeardLine& l) {
+            return l.stage == 0 && side(l.player) == 1 && l.category == 13 && l.time > 3.0f;
+        })) << "side 1 answers";
+        EXPECT_FALSE(heard(0, s_Heard.size(), [&](const SHeardLine& l) {
+            return l.stage == 0 && side(l.player) == 1 && l.time <= 3.0f;
+        })) << "side 1 waits for its turn";
+        ASSERT_GT(resultFrom, 0u);
+        // The lines of the update that shows the result.
+        const size_t to = std::min(s_Heard.size(), resultFrom + 16);
+        const int winner = fight->m_WinningSide;
+        const bool victory = heard(resultFrom, to, [&](const SHeardLine& l) {
+            return l.category == 18 && side(l.player) == winner;
+        });
+        const bool defeat = heard(resultFrom, to, [&](const SHeardLine& l) {
+            return l.category == 19 && side(l.player) == 1 - winner;
+        });
+        EXPECT_EQ(victory, winner >= 0) << "token " << token;
+        EXPECT_EQ(defeat, winner >= 0) << "token " << token;
+        decided = winner >= 0;
+    }
+    EXPECT_TRUE(decided) << "no fight of these was won";
 }
 
 // This machine hosts; player 1 fights on a scripted client, which decides by kind 65 and reads

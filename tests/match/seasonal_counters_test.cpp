@@ -2,6 +2,8 @@
 // counters.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board/panel_objects.h"
 #include "match/state/moving_chocolate_chip.h"
 #include "match/state/player_resources.h"
@@ -57,6 +59,12 @@ TEST_F(SeasonalCounters, SnowLivesInTheSnowCastleMode)
     EXPECT_EQ(P(0).snow, 9999);
     Match_CountUpShownSnow(0, 20000);
     EXPECT_EQ(P(0).shownSnow, 9999);
+    // Set counts (a peer's snapshot among them) are kept within 0..9999 too.
+    for (const auto& [set, kept] : {std::pair{32767, 9999}, std::pair{-5, 0}, std::pair{9999, 9999}}) {
+        Match_SetSnowCount(0, set, true);
+        EXPECT_EQ(P(0).snow, kept) << set;
+        EXPECT_EQ(P(0).shownSnow, kept) << set;
+    }
     Match_SetCastleCount(0, 65535);
     EXPECT_EQ(Match_GetCastleCount(0), 65535) << "read back as an unsigned 16-bit value";
 }
