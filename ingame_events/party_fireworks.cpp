@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/draw_random.h"
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
 #include "match/state/player_accessors.h"
@@ -106,7 +107,7 @@ void CFWParticle::BuildTrail(float t, float dx, float dy, float ax, float ay, fl
 void CFWParticle::Draw(bool paused) const
 {
     for (const SFireworksTrailPoint& p : trail)
-        DrawSprite(s_Spark, p.x, p.y, p.scaleX, paused ? 0.0f : float(Eng_RandomInt(0, 360)), p.colour, 2);
+        DrawSprite(s_Spark, p.x, p.y, p.scaleX, paused ? 0.0f : float(View_DrawRandomInt(0, 360)), p.colour, 2);
 }
 
 void CFireworks::Launch(int32_t player, int32_t v, float a)

@@ -49,6 +49,7 @@
 #include "online/steam/steam_services.h"
 #include "platform/win32/program_options.h"
 #include "rules/field_effects.h"
+#include "rules/orbit_icons.h"
 #include "rules/rule_counters.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
@@ -505,6 +506,8 @@ void Match_SetupNewMatch()
     g_HyperCardPlayCount = 0;
     Match_ClearUnit10024Defeated();
     g_SolenneHyperUsed = 0;
+    // The sparkles draw from g_Random: a timer left by the last match would move those draws.
+    g_StatusSparkleTimer = 0.0f;
     Match_RefreshPetInventory();
     Match_InitPartyItems();
     Match_StageLightsView().StopStageLights();

@@ -96,11 +96,9 @@ TEST_F(HyperEventMatches, TheShowsRunAndEndAndTheMatchesReachAWinner)
         EXPECT_GT(seen[slot], 0) << "slot " << slot << " never ran";
 }
 
-// Runs only with the long ones (docs/development.md, "Known: a warp that plays differently"): with
-// the warp's unit and its cards the same seed has played different matches.
-class LongHyperEventMatches : public HyperEventMatches {};
-
-TEST_F(LongHyperEventMatches, TheSameSeedPlaysTheSameMatch)
+// Played twice in one process: what one match leaves behind (the warp's landing status starts
+// sparkles that draw from g_Random on a timer) must not change the next.
+TEST_F(HyperEventMatches, TheSameSeedPlaysTheSameMatch)
 {
     ASSERT_TRUE(testsupport::LoadOfficialFieldsOnce());
     const SResult a = Play(5, 3);

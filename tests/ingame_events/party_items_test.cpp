@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 
+#include "engine/random.h"
 #include "ingame_events/party_balloons.h"
 #include "ingame_events/party_fireworks.h"
 #include "ingame_events/party_item_message.h"
@@ -276,6 +277,21 @@ TEST(PartyFireworks, RisesForThreeAndAHalfSecondsThenBurstsForSix)
     EXPECT_GE(burst * 100, 5900);
     EXPECT_LE(burst * 100, 6100);
     Evt_SetFireworksView(SFireworksView());
+}
+
+TEST(PartyFireworks, DrawingTheSparksLeavesTheGamesGeneratorAlone)
+{
+    CFireworks f;
+    f.Launch(0, 2, kPi / 2);
+    f.state = FIREWORKS_BURST;
+    f.elapsed = 1000.0f;
+    f.Update(16.0f);
+    ASSERT_FALSE(f.sparks.front().trail.empty());
+    // Only a machine that draws turns the sparks: a window or none, the match must draw alike.
+    const SMersenneTwister before = g_Random;
+    f.Draw(false);
+    EXPECT_EQ(g_Random.index, before.index);
+    EXPECT_EQ(g_Random.Next(), SMersenneTwister(before).Next());
 }
 
 TEST(PartyFireworks, SparksInTheLowerHalfFallWithLessWeight)
