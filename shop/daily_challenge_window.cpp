@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/debug_log.h"
+#include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "online/steam/steam_services.h"
@@ -78,7 +79,8 @@ DailyChallengeWindow::DailyChallengeWindow(SDailyChallenge (&)[3], SInputState& 
 DailyChallengeWindow::~DailyChallengeWindow()
 {
     confirmPopup.reset();
-    if (m_EventPicture)
+    // A window still held when the program ends outlives the device, whose end freed every texture.
+    if (m_EventPicture && g_Device)
         m_EventPicture->Release();
 }
 
