@@ -23,6 +23,7 @@
 #include "shell/startup/match_run.h"
 #include "shell/startup/picture_residency.h"
 #include "shell/startup/scene_table.h"
+#include "shop/inventory/steam_inventory.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
@@ -116,6 +117,9 @@ void Game_RunFrame()
     Menu_UpdateTitleHeader();
     View_AgeCardPictureCaches();
     Net_RunSteamCallbacks();
+    // An inventory request the services never answer fails after its time, also while nothing
+    // else is asked (a waiting screen would wait for ever).
+    Shop_GetSteamInventory().ExpireRequests();
     Net_UpdateServiceCheck(g_FrameTickCount);
     Room_RunLobbyScript(g_FrameTickCount);
 }

@@ -374,6 +374,8 @@ void CSteamInventory::OnResultReady(int32_t handle, int32_t result)
 
 void CSteamInventory::ExpireRequests()
 {
+    if (requests.empty())
+        return;
     ISteamServices* services = Services();
     if (!services)
         return;

@@ -114,7 +114,7 @@ public:
     void StartStackMerges(const CInventoryCallback& callback);
 
     // Requests without an answer for kInventoryRequestTimeoutSeconds answer 2 and are dropped.
-    // Checked at every notification and every request.
+    // Checked at every request and by the main loop after each pump of the notifications.
     void ExpireRequests();
 
     bool IsAvailable() const { return available; }

@@ -709,6 +709,57 @@ TEST_P(SteamConformance, GeneratorsTurnIntoTheirPrizes)
     EXPECT_LE(colour[2].definition, 6);
 }
 
+// Offers that meet no recipe exactly fail on every backend and change nothing: two tokens for a
+// play, one stack named twice, two pets of different colour groups.
+TEST_P(SteamConformance, AnExchangeOffByOneStackOrGroupFails)
+{
+    SUser& a = User(1, "A");
+    m_Backend->Grant(a.Id(), 10000, 5);
+    m_Backend->Grant(a.Id(), 1, 1); // colour group 0
+    m_Backend->Grant(a.Id(), 7, 1); // colour group 1
+    auto all = [&] {
+        const SteamItemResult h = a.s->GetAllItems();
+        Step();
+        std::vector<SSteamItem> list;
+        EXPECT_TRUE(a.s->GetResultItems(h, &list));
+        a.s->DestroyResult(h);
+        return list;
+    };
+    auto of = [](const std::vector<SSteamItem>& list, int32_t definition) {
+        return std::find_if(list.begin(), list.end(), [definition](const SSteamItem& i) {
+                   return i.definition == definition;
+               })->instanceId;
+    };
+    const std::vector<SSteamItem> before = all();
+    ASSERT_EQ(before.size(), 3u);
+    const uint64_t tokens = of(before, 10000), petA = of(before, 1), petB = of(before, 7);
+    struct Case {
+        const char* what;
+        int32_t make;
+        std::vector<uint64_t> instances;
+        std::vector<uint32_t> quantities;
+    };
+    const Case cases[] = {
+        {"two tokens for a play", 13011, {tokens}, {2}},
+        {"a stack named twice", 13011, {tokens, tokens}, {2, 1}},
+        {"two colour groups", 14000, {petA, petB}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        const SteamItemResult h = a.s->ExchangeItems({c.make}, {1}, c.instances, c.quantities);
+        Step();
+        int32_t result = SteamResultOk;
+        for (const auto& r : a.Got<SSteamInventoryResultReady>())
+            if (r.handle == h)
+                result = r.result;
+        EXPECT_NE(result, SteamResultOk) << c.what;
+        a.s->DestroyResult(h);
+    }
+    const std::vector<SSteamItem> after = all();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].quantity, before[i].quantity) << after[i].definition;
+}
+
 // A member that does not own the lobby cannot write it; a list holds at most 100 lobbies
 // however many it asks for.
 TEST_P(SteamConformance, OnlyTheOwnerWritesAndListsStopAtOneHundred)

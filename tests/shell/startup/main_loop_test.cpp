@@ -17,6 +17,8 @@
 #include "shell/scene_switch.h"
 #include "shell/settings_file.h"
 #include "shell/startup/system_startup.h"
+#include "shop/inventory/steam_inventory.h"
+#include "tests/shop/inventory/scripted_services.h"
 
 namespace {
 
@@ -207,4 +209,32 @@ TEST_F(MainLoop, ResolutionIsRaisedTo800x600AndScreenModesSetTheWindow)
         EXPECT_EQ(g_WindowHasCaption, r.caption) << r.mode;
     }
     g_ScreenMode = 0;
+}
+
+// A request the services never answer fails after its time at a frame, though nothing else asks.
+TEST_F(MainLoop, AFrameFailsAnInventoryRequestLeftUnanswered)
+{
+    CScriptedServices services;
+    CSteamInventory& inventory = Shop_GetSteamInventory();
+    inventory.Reset();
+    inventory.UseServices(&services);
+    inventory.UpdateAvailability();
+    services.script.push_back({1, {}, true, false}); // never answers
+    std::vector<int32_t> heard;
+    ASSERT_NE(inventory.AddPromoItem(930006, [&heard](int32_t r, CInventoryHandle, const std::vector<CInventoryItem>&) {
+        heard.push_back(r);
+    }), 0);
+    for (SceneUpdateFn& f : g_SceneUpdates)
+        f = [] {};
+    g_ForcedUpdatesActive = 1;
+    g_ForcedUpdates = 1;
+    services.now += kInventoryRequestTimeoutSeconds - 1;
+    Game_RunFrame();
+    EXPECT_TRUE(heard.empty());
+    services.now += 1;
+    Game_RunFrame();
+    EXPECT_EQ(heard, std::vector<int32_t>{2});
+    EXPECT_TRUE(inventory.requests.empty());
+    inventory.Reset();
+    inventory.UseServices(nullptr);
 }
