@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "ingame_events/snow_castle_pieces.h"
@@ -84,6 +85,7 @@ private:
     void UpdateTally();
     void AddPieceToCastle(const CSnowCastlePiece& piece);
     bool IsRunHere(int player) const;
+    int PlainRandom();
 
     std::map<uint8_t, Castle> castles_;
     uint8_t round_ = 0;
@@ -113,6 +115,9 @@ private:
     int secondsLeft_ = -1;
     float clockBase_ = 0.0f;
     int screenAlpha_ = 255, panelAlpha_ = 255, trayAlpha_ = 255;
+    // The round's own draws (shuffles, computer builders, spinning scores): seeded from the tag
+    // and the round, so a seeded match plays alike, and never drawn from the shared generator.
+    std::minstd_rand random_;
 };
 
 // The chapter-end step of game mode 5: every sixth chapter starts a castle round on the match's

@@ -2,10 +2,8 @@
 // the builders of every machine, and the tally that gives the snow back and ends the match after
 // the fourth round.
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/debug_log.h"
-#include "engine/random.h"
 #include "ingame_events/snow_castle_event.h"
 #include "ingame_events/snow_castle_rules.h"
 #include "match/state/game_event_stack.h"
@@ -50,12 +48,12 @@ bool Receive(int player, int channel, int32_t kind, uint16_t tag, SGamePacket& o
     return true;
 }
 
-int PlainRandom()
-{
-    return std::rand();
-}
-
 } // namespace
+
+int CQZAGameEvent_SnowCastle::PlainRandom()
+{
+    return int(random_() % 32768u);
+}
 
 bool CQZAGameEvent_SnowCastle::IsRunHere(int player) const
 {
@@ -76,6 +74,7 @@ void CQZAGameEvent_SnowCastle::StartRound()
 {
     tag_ = g_MatchSeed;
     ++round_;
+    random_.seed((uint32_t(tag_) << 8 | round_) + 1u);
     buildFrame_ = 0;
     price_ = SnowCastle_GetPrice(round_);
     dealt_done_ = false;
@@ -172,7 +171,8 @@ void CQZAGameEvent_SnowCastle::DealPieces()
         return;
     SnowCastleDeal deal;
     if (g_IsMatchHost) {
-        deal = SnowCastle_DealPieces(int(g_Players.size()), [](int n) { return PlainRandom() % n; });
+        deal = SnowCastle_DealPieces(int(g_Players.size()),
+                                     [this](int n) { return PlainRandom() % n; });
         SGamePacket packet = MakeMessage(kDealKind, tag_);
         uint8_t payload[24];
         SnowCastle_WriteDeal(deal, payload);
@@ -366,8 +366,11 @@ void CQZAGameEvent_SnowCastle::UpdateComputerBuilder(int player)
     if (!point) {
         const SCastleBuildArea& a = g_CastleBuildArea;
         point = std::make_unique<std::array<int, 2>>();
-        (*point)[0] = int(Eng_RandomFloat(float(a.left + 1), float(a.right - 1)));
-        (*point)[1] = int(Eng_RandomFloat(float(a.top + 1), float(a.bottom - 1)));
+        // Only this machine runs the builder: the point comes from the round's own draws, so
+        // that the shared generator stays alike on every machine.
+        const int w = std::max(1, a.right - a.left - 2), h = std::max(1, a.bottom - a.top - 2);
+        (*point)[0] = a.left + 1 + PlainRandom() % w;
+        (*point)[1] = a.top + 1 + PlainRandom() % h;
     }
     piece.SetPosition((*point)[0], (*point)[1]);
     PlacePiece(player, piece);

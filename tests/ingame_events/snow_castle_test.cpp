@@ -324,7 +324,6 @@ int RunRound(CQZAGameEvent_SnowCastle& event, int frames = 20000)
 
 TEST_F(SnowCastle, FourComputerRoundsPayBuildGiveSnowBackAndEndTheMatch)
 {
-    std::srand(11);
     auto* event = dynamic_cast<CQZAGameEvent_SnowCastle*>(g_GameEventSlots[GameEventSlotSnowCastle]);
     ASSERT_NE(event, nullptr);
     ASSERT_EQ(Evt_FindSnowCastleEvent(), event);
