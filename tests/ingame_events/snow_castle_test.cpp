@@ -395,6 +395,14 @@ TEST_F(SnowCastle, RoundWithoutPiecesHasNoWinnerAndOtherModesStartNothing)
     g_ChapterCounter = 11;
     Evt_CheckSnowCastleRound();
     EXPECT_TRUE(g_GameEventStack.empty());
+    g_ChapterCounter = 1; // only with the test option
+    Evt_CheckSnowCastleRound();
+    EXPECT_TRUE(g_GameEventStack.empty());
+    g_SnowCastleRoundAfterChapterOne = true;
+    Evt_CheckSnowCastleRound();
+    g_SnowCastleRoundAfterChapterOne = false;
+    EXPECT_EQ(g_GameEventStack.size(), 1u);
+    g_GameEventStack.clear();
     g_GameMode = 0;
     g_ChapterCounter = 12;
     Evt_CheckSnowCastleRound();
