@@ -2,6 +2,8 @@
 
 #include "board/panel.h"
 #include "engine/random.h"
+#include "ingame_events/snow_castle_event.h"
+#include "match/state/game_event_stack.h"
 #include "match/state/match_globals.h"
 
 void Evt_InitPanelBombMotion(SPanelBombMotion& motion)
@@ -27,15 +29,12 @@ void Evt_InitPanelBombMotion(SPanelBombMotion& motion)
 
 CQZAGameEvent_SnowCastle* Evt_FindSnowCastleEvent()
 {
-    return nullptr;
+    if (g_GameMode != GameModeSnowCastle)
+        return nullptr;
+    return dynamic_cast<CQZAGameEvent_SnowCastle*>(g_GameEventSlots[GameEventSlotSnowCastle]);
 }
 
-uint8_t Evt_GetSnowCollectBonus(const CQZAGameEvent_SnowCastle&)
-{
-    return 0;
-}
-
-void Evt_SnowModePanelStep(CPanel& panel)
+void Evt_TickPanelSnow(CPanel& panel)
 {
     if (g_GameMode != GameModeSnowCastle || panel.turnsSinceVisit <= 0)
         return;

@@ -9,6 +9,7 @@
 #include "match/presentation/match_message_view.h"
 #include "match/presentation/match_popup_view.h"
 #include "match/board_prompts.h"
+#include "match/match_event_calls.h"
 #include "match/meeting_voice_lines.h"
 #include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
@@ -314,7 +315,7 @@ void Match_UpdateEndTurnPhase()
 void Match_UpdateNextChapterPhase()
 {
     if (g_MatchPhase == 1200) {
-        // TODO(in-match events): Evt_StartSnowCastleChapter() in game mode 5 (chapter a multiple of 6).
+        Match_CheckSnowCastleRound();
         g_MatchPhase = 1201;
     } else if (g_MatchPhase == 1201) {
         if (Evt_IsStackEmpty())

@@ -65,3 +65,9 @@ bool Match_IsSnowballFightChoosing(int player)
 {
     return g_MatchEventCalls.isSnowballFightChoosing && g_MatchEventCalls.isSnowballFightChoosing(player);
 }
+
+void Match_CheckSnowCastleRound()
+{
+    if (g_MatchEventCalls.checkSnowCastleRound)
+        g_MatchEventCalls.checkSnowCastleRound();
+}

@@ -22,6 +22,7 @@ struct SMatchEventCalls {
     bool (*applySnowballStart)(int attacker, const SGamePacket& message) = nullptr;
     bool (*isSnowballFightActive)() = nullptr;
     bool (*isSnowballFightChoosing)(int player) = nullptr;
+    void (*checkSnowCastleRound)() = nullptr;
 };
 
 void Match_SetMatchEventCalls(const SMatchEventCalls& calls);
@@ -38,3 +39,5 @@ void Match_StartSnowballFight(int attacker, int targetPanel, uint16_t seed);
 bool Match_ApplySnowballStart(int attacker, const SGamePacket& message);
 bool Match_IsSnowballFightActive();
 bool Match_IsSnowballFightChoosing(int player);
+// The end of a chapter (phase 1200): in the snow-castle mode every sixth one starts a castle round.
+void Match_CheckSnowCastleRound();

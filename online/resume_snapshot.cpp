@@ -1,7 +1,7 @@
 #include "online/resume_snapshot.h"
 
 #include "ingame_events/board_event_services.h"
-#include "ingame_events/snow_castle_event_stub.h"
+#include "ingame_events/snow_castle_event.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "online/snapshot_board_block.h"

@@ -6,7 +6,7 @@
 #include "engine/byte_order.h"
 #include "engine/debug_log.h"
 #include "ingame_events/board_event_services.h"
-#include "ingame_events/snow_castle_event_stub.h"
+#include "ingame_events/snow_castle_event.h"
 #include "match/state/game_messages.h"
 #include "match/state/match_globals.h"
 #include "match/state/online_session.h"

@@ -84,6 +84,7 @@ struct SProgramOptions {
     int bossLevel = 1;
     bool randomBoardEvents = false;
     bool snowballStart = false; // --snowball-start: a snowball fight can start at once (tests)
+    bool castleAfterChapterOne = false; // --castle-at-chapter-1: the first castle round early (tests)
     int minigame = -1;                // -1: none; else the game the launcher opens once
     std::vector<int> showChapters;    // ascending, no repeats
     std::vector<std::string> rewriteFiles; // "settings", "save", "backup", "stats"

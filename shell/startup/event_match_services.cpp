@@ -14,7 +14,7 @@
 #include "ingame_events/minigame_outcome.h"
 #include "ingame_events/nemeth_hyper_event.h"
 #include "ingame_events/passing_player_event.h"
-#include "ingame_events/snow_castle_event_stub.h"
+#include "ingame_events/snow_castle_event.h"
 #include "ingame_events/snowball_fight_start.h"
 #include "ingame_events/solenne_hyper_event.h"
 #include "match/area_select_calls.h"
@@ -40,10 +40,11 @@ void Game_InstallEventMatchServices()
     events.applySnowballStart = &Evt_ApplySnowballStartMessage;
     events.isSnowballFightActive = &Evt_IsSnowballFightActive;
     events.isSnowballFightChoosing = &Evt_IsSnowballFightChoosing;
+    events.checkSnowCastleRound = &Evt_CheckSnowCastleRound;
     events.queueCandyHandout = &Evt_QueueCandyHandout;
     events.snowCollectBonus = [] {
         const CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent();
-        return event ? int32_t(Evt_GetSnowCollectBonus(*event)) : 0;
+        return event ? int32_t(event->GetCastleCount()) : 0;
     };
     Match_SetMatchEventCalls(events);
     Rule_SetSnowballFightQueries({&Evt_IsSnowballFightActive, &Evt_GetSnowballFightRole});

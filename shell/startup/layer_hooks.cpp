@@ -103,7 +103,7 @@ void Game_InstallLayerHooks()
 
     SBoardEventHooks events;
     events.initPanelBombMotion = Evt_InitPanelBombMotion;
-    events.snowModePanelStep = Evt_SnowModePanelStep;
+    events.snowModePanelStep = Evt_TickPanelSnow;
     Board_SetEventHooks(events);
 
     SFigureDrawHooks figures;

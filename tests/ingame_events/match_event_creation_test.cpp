@@ -13,7 +13,7 @@
 #include "ingame_events/match_event_creation.h"
 #include "ingame_events/nemeth_hyper_event.h"
 #include "ingame_events/passing_player_event.h"
-#include "ingame_events/snow_castle_event_stub.h"
+#include "ingame_events/snow_castle_event.h"
 #include "ingame_events/snowball_fight_event.h"
 #include "ingame_events/solenne_hyper_event.h"
 #include "match/state/game_event_stack.h"

@@ -1,0 +1,85 @@
+#include "ingame_events/snow_castle_event.h"
+
+#include <algorithm>
+
+#include "engine/debug_log.h"
+
+CQZAGameEvent_SnowCastle::CQZAGameEvent_SnowCastle()
+{
+    m_Kind = 2;
+    m_DrawFlag = 2;
+}
+
+void CQZAGameEvent_SnowCastle::SortCastle(uint8_t round)
+{
+    auto it = castles_.find(round);
+    if (it == castles_.end())
+        return;
+    std::stable_sort(it->second.begin(), it->second.end(),
+                     [](const std::unique_ptr<CSnowCastlePiece>& a,
+                        const std::unique_ptr<CSnowCastlePiece>& b) {
+                         return SnowCastle_StacksBefore(*a, *b);
+                     });
+}
+
+CSnowCastlePiece& CQZAGameEvent_SnowCastle::AddPiece(uint8_t round,
+                                                     std::unique_ptr<CSnowCastlePiece> piece)
+{
+    Castle& castle = castles_[round];
+    castle.push_back(std::move(piece));
+    return *castle.back();
+}
+
+void CQZAGameEvent_SnowCastle::WriteCastles(uint8_t* block) const
+{
+    std::fill(block, block + kSnowCastleBlockBytes, uint8_t(0));
+    block[0] = round_;
+    const int rounds = std::min<int>(round_, kSnowCastleBlockRounds);
+    for (int k = 1; k <= rounds; ++k) {
+        uint8_t* at = block + 2 + kSnowCastleRoundBytes * size_t(k - 1);
+        std::vector<const CSnowCastlePiece*> sorted;
+        if (auto it = castles_.find(uint8_t(k)); it != castles_.end())
+            for (const auto& piece : it->second)
+                sorted.push_back(piece.get());
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const CSnowCastlePiece* a, const CSnowCastlePiece* b) {
+                             return SnowCastle_StacksBefore(*a, *b);
+                         });
+        const int count = std::min<int>(int(sorted.size()), kSnowCastleMaxPiecesPerRound);
+        at[0] = uint8_t(count & 0xFF);
+        at[1] = uint8_t(count >> 8);
+        for (int p = 0; p < count; ++p)
+            SnowCastle_EncodeRecord(sorted[size_t(p)]->WriteRecord(0),
+                                    at + 2 + kSnowCastleRecordBytes * size_t(p));
+    }
+}
+
+bool CQZAGameEvent_SnowCastle::ReadCastles(const uint8_t* block)
+{
+    const int n = block[0];
+    if (n > 4) {
+        Eng_DebugLog("snow castles: the snapshot's block names round %d; taken as damaged\n", n);
+        return false;
+    }
+    round_ = uint8_t(n);
+    const int rounds = std::min(n, kSnowCastleBlockRounds);
+    for (int k = 1; k <= rounds; ++k) {
+        const uint8_t* at = block + 2 + kSnowCastleRoundBytes * size_t(k - 1);
+        const int raw = int16_t(uint16_t(at[0] | (at[1] << 8)));
+        const int count = std::clamp(raw, 0, kSnowCastleMaxPiecesPerRound);
+        if (count != raw)
+            Eng_DebugLog("snow castles: round %d's piece count %d clamped to %d\n", k, raw, count);
+        for (int p = 0; p < count; ++p) {
+            auto piece = std::make_unique<CSnowCastlePiece>();
+            piece->FromRecord(SnowCastle_DecodeRecord(at + 2 + kSnowCastleRecordBytes * size_t(p)));
+            piece->Settle();
+            AddPiece(uint8_t(k), std::move(piece));
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<CQZAGameEvent_SnowCastle> Evt_MakeSnowCastle()
+{
+    return std::make_unique<CQZAGameEvent_SnowCastle>();
+}
