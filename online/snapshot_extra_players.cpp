@@ -12,6 +12,7 @@
 #include "online/match_members.h"
 #include "online/snapshot_player_block.h"
 #include "online/steam/game_packet_transport.h"
+#include "shell/owned_dice_marks.h"
 
 namespace {
 
@@ -47,8 +48,13 @@ void ApplyEntry(const uint8_t* e, CInGamePlayer& p)
     p.looks[1] = Match_UnpackUnitLook(second);
     for (int i = 0; i < 10; ++i)
         p.deck[i] = Match_GetLeS16(e + 4 + 2 * i);
+    // A peer's cosmetic ids are kept to the ones that exist (logged), as in its game set-up.
     p.diceSkin = e[44];
     p.homeMark = e[45];
+    if (!Shop_ClampDiceId(p.diceSkin))
+        Eng_DebugLog("Snapshot: a peer's dice skin %d taken as 0\n", int(e[44]));
+    if (!Shop_ClampHomeMarkId(p.homeMark))
+        Eng_DebugLog("Snapshot: a peer's home mark %d taken as 0\n", int(e[45]));
     p.teamId = int8_t(e[46]); // -1: no team
     p.coopRole = int8_t(e[47]);
     p.coopLevel = Match_GetLeS16(e + 48);

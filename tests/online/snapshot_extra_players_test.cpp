@@ -73,6 +73,8 @@ TEST_F(SnapshotExtraPlayers, AJoiningMemberAppendsTheHostsExtraRecords)
 {
     EXPECT_TRUE(Net_BuildExtraPlayers().empty()) << "four records: no message";
     AppendBoss();
+    g_Players.back().diceSkin = 49; // ids no copy has: a peer's are taken as 0
+    g_Players.back().homeMark = 24;
     const std::vector<uint8_t> message = Net_BuildExtraPlayers();
     ASSERT_EQ(message.size(), 4 + 2 + 70 + 2 + 354u);
     g_Players.pop_back();
@@ -93,6 +95,8 @@ TEST_F(SnapshotExtraPlayers, AJoiningMemberAppendsTheHostsExtraRecords)
     EXPECT_EQ(b.turnSlot, 4);
     EXPECT_EQ(b.homeSlot, 1);
     EXPECT_EQ(b.looks[0].colourVariant, 1);
+    EXPECT_EQ(b.diceSkin, 0);
+    EXPECT_EQ(b.homeMark, 0);
 }
 
 TEST_F(SnapshotExtraPlayers, MessagesThatDoNotHoldTogetherAddNothing)

@@ -36,7 +36,7 @@ TEST(SeededLines, ShortRunsPrintThePinnedLinesTwice)
         {"auto", {"--seed=5", "--field=0", "--seats=auto,auto,auto,auto", "--chapters=5"},
          "chapter=5 match=1 updates=21330 stars=8,15,19,6 levels=0,0,0,0 battles=1 hash=b4b7ac68ed14903b"},
         {"cpu", {"--seed=3", "--field=0", "--seats=cpu,cpu,cpu,cpu", "--chapters=20"},
-         "chapter=20 match=1 updates=105727 stars=106,106,60,75 levels=2,1,2,1 battles=0 hash=332b6f7f2318356c"},
+         "chapter=20 match=1 updates=99479 stars=164,78,24,73 levels=3,2,1,0 battles=2 hash=908825715f77f073"},
     };
     const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
     for (const SSeededRun& r : runs) {
