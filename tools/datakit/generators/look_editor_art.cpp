@@ -254,6 +254,28 @@ Canvas HomeMarkIconSheet()
     return c;
 }
 
+// The daily challenges' button icon (282, 60)-(346, 124): a gold medallion with a note of three
+// ticked lines; the badge with the count of open challenges is drawn over it from another sheet.
+static void PaintChallengeIcon(Canvas& c)
+{
+    c.Disc(314.0f, 92.0f, 31.0f, Rgba{150, 96, 30, 255});
+    c.Disc(314.0f, 92.0f, 28.0f, Rgba{250, 196, 64, 255});
+    c.Disc(310.0f, 86.0f, 18.0f, Rgba{255, 226, 130, 120});
+    SPlate note;
+    note.top = Rgba{255, 255, 255, 255};
+    note.bottom = Rgba{236, 232, 220, 255};
+    note.border = Rgba{110, 80, 40, 255};
+    note.borderWidth = 2.0f;
+    note.radius = 4.0f;
+    note.gloss = 0.0f;
+    Plate(c, 300, 72, 330, 112, note);
+    for (int k = 0; k < 3; ++k) {
+        const float y = 82.0f + 10.0f * float(k);
+        c.Rect(313, int(y) - 1, 326, int(y) + 1, Rgba{120, 110, 100, 255});
+        c.Disc(307.0f, y, 3.0f, Rgba{60, 170, 70, 255});
+    }
+}
+
 Canvas RoomPanelSheet()
 {
     Canvas c(1024, 1024, kClear);
@@ -309,6 +331,7 @@ Canvas RoomPanelSheet()
     cardart::Line(c, 924, 725, 934, 736, 6, kWhite);
     cardart::Line(c, 932, 736, 956, 712, 6, kWhite);
     PaintOnlineRoomRuleIcons(c);
+    PaintChallengeIcon(c);
     return c;
 }
 

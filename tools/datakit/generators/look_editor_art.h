@@ -15,7 +15,8 @@ Canvas HomeMarkIconSheet();
 // qzaadd/prepar_pic6 (1024 x 1024): the rules page's cells (the rules-only panel (0, 0)-(287, 115),
 // the lobby panel (0, 119)-(287, 374) with its inset (7, 268)-(280, 358), the rule arrows
 // (292, 1)-(341, 24), the random field's button (292, 30)-(317, 55)), the look editor's 640 x 400
-// panel at (0, 400) and the room's confirm overlay at (890, 700).
+// panel at (0, 400), the room's confirm overlay at (890, 700) and the daily challenges' button icon
+// (282, 60)-(346, 124).
 Canvas RoomPanelSheet();
 
 } // namespace datakit
