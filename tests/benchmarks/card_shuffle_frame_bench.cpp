@@ -28,6 +28,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/startup/layer_hooks.h"
+#include "shop/pet_graphics.h"
 #include "tests/benchmarks/busy_board.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_view_frame.h"
@@ -52,6 +53,7 @@ void Stop()
     if (!s_Bench)
         return;
     Minigame_ReleaseCardShuffleTextures();
+    Shop_ReleasePetGraphics(1); // the host's pet pictures go with this device
     benchboard::StopBoardDevice(s_Bench->device);
     delete s_Bench;
     s_Bench = nullptr;
