@@ -11,7 +11,11 @@ namespace {
 
 class CEmbeddedBackend final : public CSteamTestBackend {
 public:
-    explicit CEmbeddedBackend(const std::string& scratch) : m_Path(scratch + "/services.db") { Start(); }
+    CEmbeddedBackend(const std::string& scratch, const SSteamBackendOptions& options)
+        : m_Path(options.storeInMemory ? "" : scratch + "/services.db")
+    {
+        Start();
+    }
 
     ISteamServices& AddUser(uint32_t account, const std::string& persona) override
     {
@@ -34,30 +38,42 @@ public:
     {
         m_Core->Grant(user, definition, quantity);
     }
-    void Restart() override { Start(); }
+    void Restart(const std::function<void()>& whileDown) override
+    {
+        m_Core.reset();
+        if (whileDown)
+            whileDown();
+        Start();
+    }
+    std::string Log() const override { return m_Log; }
+    std::string StorePath() const override { return m_Path; }
 
 private:
     void Start()
     {
+        m_Log.clear();
         m_Core = std::make_unique<CSteamServiceCore>();
         SSteamCoreConfig config;
         config.databasePath = m_Path;
         config.clockMs = [this] { return m_Clock; };
         config.realTime = [this] { return uint32_t(1700000000 + m_Clock / 1000); };
+        config.log = [this](const std::string& line) { m_Log += line + "\n"; };
         config.seed = 7;
         m_Core->Start(config);
     }
 
     std::string m_Path;
+    std::string m_Log;
     uint64_t m_Clock = 1000;
     std::unique_ptr<CSteamServiceCore> m_Core;
 };
 
 } // namespace
 
-std::unique_ptr<CSteamTestBackend> MakeEmbeddedTestBackend(const std::string& scratch)
+std::unique_ptr<CSteamTestBackend> MakeEmbeddedTestBackend(const std::string& scratch,
+                                                           const SSteamBackendOptions& options)
 {
-    return std::make_unique<CEmbeddedBackend>(scratch);
+    return std::make_unique<CEmbeddedBackend>(scratch, options);
 }
 
 // The service backend: vesk-service --test on a port of its own, its log in the scratch folder.
@@ -65,7 +81,11 @@ namespace {
 
 class CServiceBackend final : public CSteamTestBackend {
 public:
-    explicit CServiceBackend(const std::string& scratch) : m_Scratch(scratch) { Start(); }
+    CServiceBackend(const std::string& scratch, const SSteamBackendOptions& options)
+        : m_Scratch(scratch), m_Store(options.storeInMemory ? std::string() : scratch + "/services.db")
+    {
+        Start();
+    }
     ~CServiceBackend() override { Stop(); }
 
     ISteamServices& AddUser(uint32_t account, const std::string& persona) override
@@ -118,11 +138,15 @@ public:
         m_Control->Grant(user, definition, quantity);
         RefreshClients();
     }
-    void Restart() override
+    void Restart(const std::function<void()>& whileDown) override
     {
         Stop();
+        if (whileDown)
+            whileDown();
         Start();
     }
+    std::string Log() const override { return testsupport::ReadTextFile(LogPath()); }
+    std::string StorePath() const override { return m_Store; }
 
     CSteamServiceClient* Client(SteamId user)
     {
@@ -153,7 +177,7 @@ private:
         m_Process = std::make_unique<testsupport::ChildProcess>();
         ASSERT_TRUE(m_Process->Start(testsupport::GameDir() + "/vesk-service",
                                      {"--test", "--listen=127.0.0.1:0", "--seed=7",
-                                      "--store=" + m_Scratch + "/services.db"},
+                                      "--store=" + (m_Store.empty() ? std::string(":memory:") : m_Store)},
                                      {}, "", log + ".err", log));
         const std::string marker = "listening on 127.0.0.1:";
         ASSERT_TRUE(testsupport::WaitForFileText(log, "(test service)", 20000))
@@ -174,6 +198,7 @@ private:
         m_Process.reset();
     }
     std::string m_Scratch;
+    std::string m_Store;
     std::unique_ptr<testsupport::ChildProcess> m_Process;
     std::unique_ptr<CSteamServiceControl> m_Control;
     uint16_t m_Port = 0;
@@ -184,9 +209,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<CSteamTestBackend> MakeServiceTestBackend(const std::string& scratch)
+std::unique_ptr<CSteamTestBackend> MakeServiceTestBackend(const std::string& scratch,
+                                                          const SSteamBackendOptions& options)
 {
-    return std::make_unique<CServiceBackend>(scratch);
+    return std::make_unique<CServiceBackend>(scratch, options);
 }
 
 CSteamServiceControl* ServiceBackend_Control(CSteamTestBackend& backend)
@@ -210,5 +236,5 @@ uint16_t ServiceBackend_Port(CSteamTestBackend& backend)
 std::string ServiceBackend_Log(CSteamTestBackend& backend)
 {
     auto* service = dynamic_cast<CServiceBackend*>(&backend);
-    return service ? testsupport::ReadTextFile(service->LogPath()) : std::string();
+    return service ? service->Log() : std::string();
 }

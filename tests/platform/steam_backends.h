@@ -29,19 +29,31 @@ public:
     // The service's own grant (its operator's), never a game's or a peer's request.
     virtual void Grant(SteamId user, int32_t definition, uint16_t quantity) = 0;
     // Stops the service and starts it again over the same store; every user signs in anew.
-    virtual void Restart() = 0;
+    // `whileDown` runs between the two (with nothing holding the store open).
+    virtual void Restart(const std::function<void()>& whileDown = {}) = 0;
+    // The service's log lines of this start, one a line.
+    virtual std::string Log() const = 0;
+    // The store's file (empty for a store in memory).
+    virtual std::string StorePath() const = 0;
+};
+
+struct SSteamBackendOptions {
+    // A store in memory: for runs of thousands of transactions, each a synchronous write on disk.
+    bool storeInMemory = false;
 };
 
 struct SSteamBackendFactory {
     std::string name;
-    std::function<std::unique_ptr<CSteamTestBackend>(const std::string& scratch)> make;
+    std::function<std::unique_ptr<CSteamTestBackend>(const std::string& scratch, const SSteamBackendOptions&)> make;
 };
 
 // The in-process core on a store in the scratch folder, with a clock that moves only by Advance.
-std::unique_ptr<CSteamTestBackend> MakeEmbeddedTestBackend(const std::string& scratch);
+std::unique_ptr<CSteamTestBackend> MakeEmbeddedTestBackend(const std::string& scratch,
+                                                           const SSteamBackendOptions& options = {});
 // A test service process (build/game/vesk-service --test) on loopback with its store in the
 // scratch folder; every user is a client of its own connection.
-std::unique_ptr<CSteamTestBackend> MakeServiceTestBackend(const std::string& scratch);
+std::unique_ptr<CSteamTestBackend> MakeServiceTestBackend(const std::string& scratch,
+                                                          const SSteamBackendOptions& options = {});
 
 // The service backend's own: its control connection and the clients of its users.
 class CSteamServiceControl;

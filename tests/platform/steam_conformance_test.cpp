@@ -2,9 +2,13 @@
 // every backend of steam_backends.h.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/steam/app_schema.h"
 #include "tests/platform/steam_backends.h"
@@ -38,7 +42,7 @@ class SteamConformance : public ::testing::TestWithParam<SSteamBackendFactory> {
 protected:
     void SetUp() override
     {
-        m_Backend = GetParam().make(testsupport::ScratchDir(testsupport::CurrentTestName()));
+        m_Backend = GetParam().make(testsupport::ScratchDir(testsupport::CurrentTestName()), {});
     }
 
     SUser& User(uint32_t account, const std::string& name, bool acceptSessions = true)
@@ -70,6 +74,27 @@ protected:
                 return c.lobby;
         ADD_FAILURE() << "no lobby";
         return 0;
+    }
+    // The answer of the user's inventory request: its result code (-1: none came) and items.
+    std::pair<int32_t, std::vector<SSteamItem>> Answer(SUser& user, SteamItemResult handle)
+    {
+        Step();
+        int32_t result = -1;
+        for (const auto& r : user.Got<SSteamInventoryResultReady>())
+            if (r.handle == handle)
+                result = r.result;
+        std::vector<SSteamItem> items;
+        user.s->GetResultItems(handle, &items);
+        user.s->DestroyResult(handle);
+        return {result, items};
+    }
+    std::vector<SSteamItem> Stacks(SUser& user, int32_t definition)
+    {
+        std::vector<SSteamItem> found;
+        for (const SSteamItem& i : Answer(user, user.s->GetAllItems()).second)
+            if (i.definition == definition)
+                found.push_back(i);
+        return found;
     }
     static bool Send(SUser& from, const SUser& to, const std::string& text, int32_t channel,
                      int32_t type = SteamSendReliable)
@@ -687,13 +712,19 @@ TEST_P(SteamConformance, GeneratorsTurnIntoTheirPrizes)
     };
     m_Backend->Grant(a.Id(), 10000, 9);
     const uint64_t tokens = stacks(10000).at(0).instanceId;
+    // Every item made is a stack of its own, with an id never given before.
+    std::set<uint64_t> ids = {tokens};
+    auto isNew = [&ids](const SSteamItem& item) { return ids.insert(item.instanceId).second; };
     for (int play = 0; play < 3; ++play) {
         const auto made = result(a.s->ExchangeItems({13011}, {1}, {tokens}, {3}));
         ASSERT_EQ(made.size(), 3u);
+        EXPECT_EQ(made[0].instanceId, tokens);
         EXPECT_EQ(made[0].quantity, 6 - 3 * play);
         EXPECT_EQ(made[1].definition, 10002) << "a bonus point before the prize";
         const int32_t prize = made[2].definition;
         EXPECT_TRUE((prize >= 1 && prize <= 232) || (prize >= 11001 && prize <= 11040)) << prize;
+        EXPECT_TRUE(isNew(made[1])) << "play " << play;
+        EXPECT_TRUE(isNew(made[2])) << "play " << play;
     }
     EXPECT_TRUE(stacks(10000).empty());
     EXPECT_TRUE(stacks(13011).empty()); // a generator is never kept
@@ -702,62 +733,203 @@ TEST_P(SteamConformance, GeneratorsTurnIntoTheirPrizes)
     m_Backend->Grant(a.Id(), 1, 1);
     const auto pets = stacks(1);
     ASSERT_EQ(pets.size(), 2u);
+    EXPECT_TRUE(isNew(pets[0]) && isNew(pets[1]));
     EXPECT_TRUE(result(a.s->ExchangeItems({14001}, {1}, {pets[0].instanceId, pets[1].instanceId}, {1, 1})).empty());
     const auto colour = result(a.s->ExchangeItems({14000}, {1}, {pets[0].instanceId, pets[1].instanceId}, {1, 1}));
     ASSERT_EQ(colour.size(), 3u);
     EXPECT_GE(colour[2].definition, 2);
     EXPECT_LE(colour[2].definition, 6);
+    EXPECT_TRUE(isNew(colour[2]));
 }
 
-// Offers that meet no recipe exactly fail on every backend and change nothing: two tokens for a
-// play, one stack named twice, two pets of different colour groups.
+// Offers that meet no recipe exactly fail with 2 on every backend and change nothing.
 TEST_P(SteamConformance, AnExchangeOffByOneStackOrGroupFails)
 {
     SUser& a = User(1, "A");
+    m_Backend->Grant(a.Id(), 10000, 2);
     m_Backend->Grant(a.Id(), 10000, 5);
     m_Backend->Grant(a.Id(), 1, 1); // colour group 0
     m_Backend->Grant(a.Id(), 7, 1); // colour group 1
-    auto all = [&] {
-        const SteamItemResult h = a.s->GetAllItems();
-        Step();
-        std::vector<SSteamItem> list;
-        EXPECT_TRUE(a.s->GetResultItems(h, &list));
-        a.s->DestroyResult(h);
-        return list;
-    };
-    auto of = [](const std::vector<SSteamItem>& list, int32_t definition) {
-        return std::find_if(list.begin(), list.end(), [definition](const SSteamItem& i) {
-                   return i.definition == definition;
-               })->instanceId;
-    };
-    const std::vector<SSteamItem> before = all();
-    ASSERT_EQ(before.size(), 3u);
-    const uint64_t tokens = of(before, 10000), petA = of(before, 1), petB = of(before, 7);
+    const std::vector<SSteamItem> tokens = Stacks(a, 10000);
+    ASSERT_EQ(tokens.size(), 2u);
+    ASSERT_EQ(tokens[0].quantity, 2);
+    const uint64_t few = tokens[0].instanceId, many = tokens[1].instanceId;
+    const uint64_t petA = Stacks(a, 1).at(0).instanceId, petB = Stacks(a, 7).at(0).instanceId;
+    const std::vector<SSteamItem> before = Answer(a, a.s->GetAllItems()).second;
     struct Case {
         const char* what;
-        int32_t make;
+        std::vector<int32_t> make;
         std::vector<uint64_t> instances;
         std::vector<uint32_t> quantities;
     };
     const Case cases[] = {
-        {"two tokens for a play", 13011, {tokens}, {2}},
-        {"a stack named twice", 13011, {tokens, tokens}, {2, 1}},
-        {"two colour groups", 14000, {petA, petB}, {1, 1}},
+        {"two tokens for a play", {13011}, {many}, {2}},
+        {"a stack named twice", {13011}, {many, many}, {2, 1}},
+        {"two colour groups", {14000}, {petA, petB}, {1, 1}},
+        {"more than a stack holds", {13011}, {few}, {3}},
+        {"two items made", {13011, 13011}, {many}, {3}},
     };
     for (const Case& c : cases) {
-        const SteamItemResult h = a.s->ExchangeItems({c.make}, {1}, c.instances, c.quantities);
-        Step();
-        int32_t result = SteamResultOk;
-        for (const auto& r : a.Got<SSteamInventoryResultReady>())
-            if (r.handle == h)
-                result = r.result;
-        EXPECT_NE(result, SteamResultOk) << c.what;
-        a.s->DestroyResult(h);
+        const auto [result, items] = Answer(
+            a, a.s->ExchangeItems(c.make, std::vector<uint32_t>(c.make.size(), 1), c.instances, c.quantities));
+        EXPECT_EQ(result, SteamResultFail) << c.what;
+        EXPECT_TRUE(items.empty()) << c.what;
     }
-    const std::vector<SSteamItem> after = all();
+    const std::vector<SSteamItem> after = Answer(a, a.s->GetAllItems()).second;
     ASSERT_EQ(after.size(), before.size());
-    for (size_t i = 0; i < after.size(); ++i)
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].instanceId, before[i].instanceId);
         EXPECT_EQ(after[i].quantity, before[i].quantity) << after[i].definition;
+    }
+}
+
+// The daily grants come back 24 hours after the last one, not a second sooner; the campaign's
+// drop comes once.
+TEST_P(SteamConformance, DailyGrantsComeBackAfterADayAndTheDropOnce)
+{
+    SUser& a = User(1, "A");
+    struct Case {
+        int32_t promo, definition, quantity;
+    };
+    for (const Case c : {Case{930006, 15000, 1}, Case{12010, 10000, 3}}) {
+        SCOPED_TRACE(c.promo);
+        const auto [result, first] = Answer(a, a.s->AddPromoItem(c.promo));
+        EXPECT_EQ(result, SteamResultOk);
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0].definition, c.definition);
+        EXPECT_EQ(first[0].quantity, c.quantity);
+        Step(86399 * 1000);
+        const auto early = Answer(a, a.s->AddPromoItem(c.promo));
+        EXPECT_EQ(early.first, SteamResultOk) << "a promotion not due answers OK";
+        EXPECT_TRUE(early.second.empty()) << "23:59:59 after the grant";
+        Step(1000);
+        EXPECT_EQ(Answer(a, a.s->AddPromoItem(c.promo)).second.size(), 1u) << "24:00:00 after it";
+    }
+    const auto drop = Answer(a, a.s->TriggerItemDrop(913017));
+    EXPECT_EQ(drop.first, SteamResultOk);
+    ASSERT_EQ(drop.second.size(), 1u);
+    EXPECT_EQ(drop.second[0].definition, 8000);
+    EXPECT_TRUE(Answer(a, a.s->TriggerItemDrop(913017)).second.empty());
+}
+
+// The store's seal catches a row edited by hand (the inventory starts empty, the statistics
+// stay); a write that fails answers 2 and changes nothing; no stack grows past 65535.
+TEST_P(SteamConformance, AnEditedRowIsSetAsideAndAFailedWriteChangesNothing)
+{
+    const std::string store = m_Backend->StorePath();
+    ASSERT_FALSE(store.empty());
+    SUser* a = &User(1, "A");
+    m_Backend->Grant(a->Id(), 10000, 3);
+    ASSERT_TRUE(a->s->RequestCurrentStats());
+    Step();
+    ASSERT_TRUE(a->s->SetStat("STAT_GAMES_PLAYED", 4));
+    ASSERT_TRUE(a->s->StoreStats());
+    Step();
+    EXPECT_EQ(std::filesystem::status(store + ".key").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // Another connection is writing the store: the exchange's write fails, nothing changes.
+    const uint64_t tokens = Stacks(*a, 10000).at(0).instanceId;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const SteamItemResult exchange = a->s->ExchangeItems({13011}, {1}, {tokens}, {3});
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    const auto refused = Answer(*a, exchange);
+    EXPECT_EQ(refused.first, SteamResultFail);
+    EXPECT_TRUE(refused.second.empty());
+    EXPECT_EQ(Stacks(*a, 10000).at(0).quantity, 3);
+
+    m_Backend->Grant(a->Id(), 10001, 65535);
+    m_Backend->Grant(a->Id(), 10001, 1);
+    const auto currency = Stacks(*a, 10001);
+    ASSERT_EQ(currency.size(), 2u);
+    EXPECT_EQ(Answer(*a, a->s->TransferItemQuantity(currency[1].instanceId, 1, currency[0].instanceId)).first,
+              SteamResultFail);
+
+    // Nothing was set aside so far; then a quantity is edited by hand while the service is down.
+    m_Users.clear();
+    m_Backend->Restart();
+    EXPECT_EQ(m_Backend->Log().find("does not match its seal"), std::string::npos);
+    m_Users.clear();
+    m_Backend->Restart([&store] {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "UPDATE items SET quantity = 999 WHERE definition = 10000", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    });
+    a = &User(1, "A");
+    EXPECT_TRUE(Answer(*a, a->s->GetAllItems()).second.empty());
+    EXPECT_NE(m_Backend->Log().find("does not match its seal"), std::string::npos) << m_Backend->Log();
+    ASSERT_TRUE(a->s->RequestCurrentStats());
+    Step();
+    int32_t played = 0;
+    ASSERT_TRUE(a->s->GetStat("STAT_GAMES_PLAYED", &played));
+    EXPECT_EQ(played, 4) << "statistics are untouched";
+
+    // The fresh inventory is sealed again.
+    m_Backend->Grant(a->Id(), 10000, 2);
+    m_Users.clear();
+    m_Backend->Restart();
+    a = &User(1, "A");
+    EXPECT_EQ(Stacks(*a, 10000).size(), 1u);
+    EXPECT_EQ(m_Backend->Log().find("does not match its seal"), std::string::npos);
+}
+
+// 10,000 plays on one seed give the same prizes again (the embedded core's, on every backend), and
+// the pets' share is the schema's 50 %. Ten players play a thousand each (a seal covers all of one
+// player's stacks).
+TEST_P(SteamConformance, SeededPlaysRepeatWithTheSchemasOdds)
+{
+    auto play = [](const SSteamBackendFactory& factory, const std::string& scratch) {
+        SSteamBackendOptions options;
+        options.storeInMemory = true;
+        std::unique_ptr<CSteamTestBackend> backend = factory.make(scratch, options);
+        std::vector<int32_t> prizes;
+        for (uint32_t player = 1; player <= 10; ++player) {
+            ISteamServices& s = backend->AddUser(player, "Player");
+            std::map<SteamItemResult, int32_t> answers;
+            const int listener = s.Subscribe([&answers](const SSteamEvent& e) {
+                if (const auto* r = std::get_if<SSteamInventoryResultReady>(&e))
+                    answers[r->handle] = r->result;
+            });
+            backend->Grant(s.GetUserId(), 10000, 3000);
+            const SteamItemResult all = s.GetAllItems();
+            backend->Advance(0);
+            s.RunCallbacks();
+            std::vector<SSteamItem> items;
+            EXPECT_TRUE(s.GetResultItems(all, &items));
+            s.DestroyResult(all);
+            if (items.size() != 1u)
+                return prizes;
+            std::vector<SteamItemResult> plays;
+            for (int i = 0; i < 1000; ++i)
+                plays.push_back(s.ExchangeItems({13011}, {1}, {items[0].instanceId}, {3}));
+            backend->Advance(0);
+            s.RunCallbacks();
+            for (SteamItemResult h : plays) {
+                std::vector<SSteamItem> made;
+                s.GetResultItems(h, &made);
+                s.DestroyResult(h);
+                prizes.push_back(answers[h] == SteamResultOk && !made.empty() ? made.back().definition : 0);
+            }
+            s.Unsubscribe(listener);
+        }
+        return prizes;
+    };
+    const std::string scratch = testsupport::ScratchDir(testsupport::CurrentTestName() + "_plays");
+    std::filesystem::create_directories(scratch + "/first");
+    std::filesystem::create_directories(scratch + "/again");
+    const std::vector<int32_t> first = play(GetParam(), scratch + "/first");
+    ASSERT_EQ(first.size(), 10000u);
+    EXPECT_EQ(std::count(first.begin(), first.end(), 0), 0) << "every play answered with a prize";
+    // The service runs the embedded core: on one seed it draws what the core draws in process.
+    EXPECT_EQ(first, play(SSteamBackendFactory{"Embedded", MakeEmbeddedTestBackend}, scratch + "/again"));
+    const auto pets = std::count_if(first.begin(), first.end(), [](int32_t p) { return p >= 1 && p <= 232; });
+    EXPECT_NEAR(double(pets) / 10000.0, 0.5, 0.02);
 }
 
 // A member that does not own the lobby cannot write it; a list holds at most 100 lobbies
