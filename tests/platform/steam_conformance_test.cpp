@@ -905,16 +905,19 @@ TEST_P(SteamConformance, SeededPlaysRepeatWithTheSchemasOdds)
             s.DestroyResult(all);
             if (items.size() != 1u)
                 return prizes;
-            std::vector<SteamItemResult> plays;
-            for (int i = 0; i < 1000; ++i)
-                plays.push_back(s.ExchangeItems({13011}, {1}, {items[0].instanceId}, {3}));
-            backend->Advance(0);
-            s.RunCallbacks();
-            for (SteamItemResult h : plays) {
-                std::vector<SSteamItem> made;
-                s.GetResultItems(h, &made);
-                s.DestroyResult(h);
-                prizes.push_back(answers[h] == SteamResultOk && !made.empty() ? made.back().definition : 0);
+            // A hundred results at a time: the service's mirror carries every result not destroyed.
+            for (int batch = 0; batch < 10; ++batch) {
+                std::vector<SteamItemResult> plays;
+                for (int i = 0; i < 100; ++i)
+                    plays.push_back(s.ExchangeItems({13011}, {1}, {items[0].instanceId}, {3}));
+                backend->Advance(0);
+                s.RunCallbacks();
+                for (SteamItemResult h : plays) {
+                    std::vector<SSteamItem> made;
+                    s.GetResultItems(h, &made);
+                    s.DestroyResult(h);
+                    prizes.push_back(answers[h] == SteamResultOk && !made.empty() ? made.back().definition : 0);
+                }
             }
             s.Unsubscribe(listener);
         }
