@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct SSteamBackendFactory {
     std::string name;
     std::function<std::unique_ptr<CSteamTestBackend>(const std::string& scratch, const SSteamBackendOptions&)> make;
 };
+// A test's parameter prints as its backend's name (not the factory's bytes, which change by run).
+inline void PrintTo(const SSteamBackendFactory& factory, std::ostream* out)
+{
+    *out << factory.name;
+}
 
 // The in-process core on a store in the scratch folder, with a clock that moves only by Advance.
 std::unique_ptr<CSteamTestBackend> MakeEmbeddedTestBackend(const std::string& scratch,
