@@ -848,9 +848,12 @@ TEST_P(SteamConformance, AnEditedRowIsSetAsideAndAFailedWriteChangesNothing)
     EXPECT_EQ(Answer(*a, a->s->TransferItemQuantity(currency[1].instanceId, 1, currency[0].instanceId)).first,
               SteamResultFail);
 
-    // Nothing was set aside so far; then a quantity is edited by hand while the service is down.
+    // Kept across a restart, its seal holding; then a quantity is edited by hand while the
+    // service is down.
     m_Users.clear();
     m_Backend->Restart();
+    a = &User(1, "A");
+    EXPECT_EQ(Stacks(*a, 10000).at(0).quantity, 3);
     EXPECT_EQ(m_Backend->Log().find("does not match its seal"), std::string::npos);
     m_Users.clear();
     m_Backend->Restart([&store] {
