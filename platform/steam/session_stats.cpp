@@ -161,20 +161,28 @@ SteamCall CSteamSession::RequestGlobalStats(int32_t)
     if (!IsLoggedOn())
         return 0;
     SteamCall call = m_Core.m_NextCall++;
+    // The community's values: the service's configured value when it has one, else the sum over
+    // every user's statistic of the same name. They are read now, once, and kept until the next
+    // request: the mirror reads them with every answer.
+    m_GlobalValues.clear();
+    for (const std::string& name : Steam_GetAppSchema().globalStats) {
+        int64_t value = 0;
+        if (!m_Core.m_Store->GetCommunityValue(name, &value))
+            value = m_Core.m_Store->SumStat(name);
+        m_GlobalValues[name] = value;
+    }
     m_GlobalsReceived = true;
     QueueAnswer(SSteamGlobalStatsReceived{call, GetAppId(), SteamResultOk});
     return call;
 }
 
-// The community's value: the service's configured value when it has one, else the sum over
-// every user's statistic of the same name.
+// The community's value as the last request found it.
 bool CSteamSession::GetGlobalStat(const std::string& name, int64_t* value) const
 {
-    const auto& globals = Steam_GetAppSchema().globalStats;
-    if (!m_GlobalsReceived || !value || std::find(globals.begin(), globals.end(), name) == globals.end())
+    auto it = m_GlobalValues.find(name);
+    if (!m_GlobalsReceived || !value || it == m_GlobalValues.end())
         return false;
-    if (!m_Core.m_Store->GetCommunityValue(name, value))
-        *value = m_Core.m_Store->SumStat(name);
+    *value = it->second;
     return true;
 }
 

@@ -39,6 +39,7 @@ void CSteamSession::Reset()
     m_KnownLobbies.clear();
     m_StatsReceived = false;
     m_GlobalsReceived = false;
+    m_GlobalValues.clear();
     m_InventoryLoaded = false;
     m_Results.clear();
     m_AuthChecks.clear();

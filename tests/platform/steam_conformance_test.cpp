@@ -539,6 +539,20 @@ TEST_P(SteamConformance, GlobalStatisticsAreTheCommunitysValues)
     ASSERT_TRUE(a.s->GetGlobalStat("STAT_EVT_PIG", &value));
     EXPECT_EQ(value, 5); // the community's configured value
     EXPECT_FALSE(a.s->GetGlobalStat("STAT_GAMES_PLAYED", &value)); // not a global statistic
+
+    // The values are the request's: a change shows with the next one.
+    m_Backend->SetCommunityStat("STAT_EVT_PIG", 9);
+    b.s->SetStat("STAT_STATUS_INFO", 5);
+    b.s->StoreStats();
+    Step();
+    ASSERT_TRUE(a.s->GetGlobalStat("STAT_EVT_PIG", &value));
+    EXPECT_EQ(value, 5);
+    a.s->RequestGlobalStats(0);
+    Step();
+    ASSERT_TRUE(a.s->GetGlobalStat("STAT_EVT_PIG", &value));
+    EXPECT_EQ(value, 9);
+    ASSERT_TRUE(a.s->GetGlobalStat("STAT_STATUS_INFO", &value));
+    EXPECT_EQ(value, 7);
 }
 
 TEST_P(SteamConformance, LeaderboardsFindByNameAndKeepTheBestScore)

@@ -168,6 +168,8 @@ private:
 
     bool m_StatsReceived = false;
     bool m_GlobalsReceived = false;
+    // The community's values as the last request found them (read on every mirror update).
+    std::map<std::string, int64_t> m_GlobalValues;
     std::map<std::string, SStoredStat> m_Stats;
     std::map<std::string, uint32_t> m_Achievements;
 
