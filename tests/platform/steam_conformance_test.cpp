@@ -805,7 +805,7 @@ TEST_P(SteamConformance, DailyGrantsComeBackAfterADayAndTheDropOnce)
     struct Case {
         int32_t promo, definition, quantity;
     };
-    for (const Case c : {Case{930006, 15000, 1}, Case{12010, 10000, 3}}) {
+    for (const Case& c : {Case{930006, 15000, 1}, Case{12010, 10000, 3}}) {
         SCOPED_TRACE(c.promo);
         const auto [result, first] = Answer(a, a.s->AddPromoItem(c.promo));
         EXPECT_EQ(result, SteamResultOk);
