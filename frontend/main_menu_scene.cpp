@@ -307,6 +307,11 @@ void LogFigure()
     const std::vector<SUnitLookEntry>& looks = g_MainMenuCharacter.GetLooks();
     if (!looks.empty())
         Eng_DebugLog("Main menu: the figure shows unit %d\n", int(looks[0].unitId));
+    // Where the challenge button takes clicks, for the tests that click it.
+    if (Net_IsSteamRunning()) {
+        const int x0 = HalfW() - T(252.0f), y0 = HalfH() + T(114.0f) + D(), size = T(42.0f);
+        Eng_DebugLog("Main menu: challenge button (%d,%d,%d,%d)\n", x0, y0, x0 + size, y0 + size);
+    }
 }
 
 void RunState()

@@ -172,6 +172,9 @@ void EndMove(int player, CInGamePlayer& p)
 bool Arrive(int player, CInGamePlayer& p)
 {
     p.panel = p.nextPanel;
+    // The daily challenges count the panels a person here moves over.
+    if (p.controllerKind == kControllerLocalHuman)
+        ++p.challengeCounters[3];
     if (CPanel* panel = PanelAt(p.panel))
         panel->OnPlayerEnter(player);
     bool challenged = false;

@@ -122,6 +122,19 @@ void DailyChallengeWindow::Layout()
     SetRect(cx - halfW, cy - halfH, cx + halfW, cy + halfH);
 }
 
+// The rows as shown, where the window and its buttons take clicks, for the tests that click them.
+void DailyChallengeWindow::LogRows() const
+{
+    const SIntRect r = GetRect();
+    Eng_DebugLog("Challenges: window (%d,%d,%d,%d), reroll buttons at x %d, y %d %d %d, close (%d,%d).", r.left, r.top,
+                 r.right, r.bottom, RowX() + 10, RowY(0) + 10, RowY(1) + 10, RowY(2) + 10, (r.left + r.right) / 2,
+                 r.bottom + 30);
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = Shop_GetChallengeDescription(i);
+        Eng_DebugLog("Challenges: row %d, kind %d: %s", i, int(slotCopies[i].kind), text.substr(0, text.find('\n')).c_str());
+    }
+}
+
 int DailyChallengeWindow::RowY(int row) const
 {
     return GetRect().top + GetPadding().top + 20 + row * (rowHeight + rowGap);
@@ -142,6 +155,7 @@ int DailyChallengeWindow::Update()
         rowHeight = 48;
         Layout();
         refreshPending = false;
+        LogRows();
     }
     const int previous = hoveredId;
     hoveredId = -1;
@@ -196,6 +210,7 @@ int DailyChallengeWindow::Update()
             if (g_SaveData.Stars >= kChallengeRerollPrice) {
                 confirmOpen = true;
                 rerollSlot = hoveredSlot;
+                Eng_DebugLog("Challenges: the reroll of slot %d asks for confirmation.", rerollSlot);
             } else {
                 Eng_DebugLog("Challenges: a reroll needs %d stars; %d held.", kChallengeRerollPrice, g_SaveData.Stars);
                 Snd_PlayEffect(2);
@@ -216,9 +231,11 @@ int DailyChallengeWindow::Update()
     } else if ((left && hoveredId == kChallengeNoId) || (right && confirmOpen)) {
         confirmOpen = false;
         confirmPopup->Hide();
+        Eng_DebugLog("Challenges: the confirmation closed.");
     } else if ((left && hoveredId == kChallengeCloseId) || right) {
         Snd_PlayEffect(2);
         Hide();
+        Eng_DebugLog("Challenges: the window closed.");
         return 1;
     }
     return 0;
@@ -273,9 +290,9 @@ void DailyChallengeWindow::Draw()
                  float(50 * d + 49), 49);
     }
     auto button = [&](int cx, int cy, float sl, float st, float sr, float sb, bool hovered, int wide) {
-        Eng_Begin2DDraw(BLEND_ALPHA);
-        Eng_FillRect(cx - bob / 2 - wide + 5, cy - bob / 2 - 15, cx + bob / 2 + wide + 5, cy + bob / 2 + 35, 0x80000000u);
-        Eng_End2DDraw();
+        // The shadow is the button's own picture in black, so it has the button's shape.
+        DrawCell(g_PrepareSheets[2], float(cx - bob / 2 - wide + 5), float(cy - bob / 2 - 15), float(cx + bob / 2 + wide + 5),
+                 float(cy + bob / 2 + 35), sl, st, sr, sb, 0x80000000u);
         DrawCell(g_PrepareSheets[2], float(cx - bob / 2 - wide), float(cy - bob / 2 - (wide == 60 ? 24 : 25)),
                  float(cx + bob / 2 + wide), float(cy + bob / 2 + (wide == 60 ? 24 : 25)), sl, st, sr, sb,
                  hovered ? 0xFFFFFFFFu : 0xFF7F7F7Fu);

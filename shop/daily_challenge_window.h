@@ -51,5 +51,6 @@ private:
     // The row's reference line and left edge.
     int RowY(int row) const;
     int RowX() const;
+    void LogRows() const;
     CTexture* m_EventPicture = nullptr; // qzaadd/rebit, the window's own
 };

@@ -5,8 +5,7 @@
 
 #include "board/field_names.h"
 #include "database/card_def.h"
-#include "database/card_texts.h"
-#include "database/unit_names.h"
+#include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "match/state/card_id_mappings.h"
@@ -126,16 +125,17 @@ void PickPair(int32_t slot, const std::vector<int32_t>& list, int32_t& first, in
     }
 }
 
+// Names as the cards show them: the unit's name from its unit card, a card's from its face texts
+// (size class 1; class 0 holds no texts).
 std::string UnitName(int32_t unit)
 {
-    const auto& pairs = Db_UnitMainNamePairs();
-    const auto it = pairs.find(unit);
-    return it == pairs.end() ? std::string() : Db_GetCardText(it->second, 0).name.text;
+    return Db_GetUnitName(unit, false);
 }
 
 std::string CardName(int32_t card)
 {
-    return Db_GetCardText(card, 0).name.text;
+    const SCardDef* def = Db_FindCard(card);
+    return def && def->texts.size() > 1 ? def->texts[1].name.text : std::string();
 }
 
 std::string FieldName(int32_t field)

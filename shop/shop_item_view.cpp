@@ -322,8 +322,10 @@ void CShopItemWindowItemView::SetPage(int page)
 void CShopItemWindowItemView::LoadPageImages()
 {
     ReleaseImages();
-    if (m_Pages.empty())
+    if (m_Pages.empty()) {
+        Eng_DebugLog("Shop page: none, the list is empty.");
         return;
+    }
     std::string log = "Shop page " + std::to_string(m_Page + 1) + " cells:";
     for (const CQZARow& row : m_Pages[size_t(m_Page)].GetRows())
         for (CQZARowItemBase* item : row.GetItems()) {

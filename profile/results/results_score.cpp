@@ -7,6 +7,7 @@
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "match/state/norma_goals.h"
 #include "match/state/player_queries.h"
 #include "online/match_session_stub.h"
 #include "online/steam/steam_services.h"
@@ -35,7 +36,32 @@ void ClearScore()
     r.unlockFlag = 0;
     r.levelSpan = r.expToNextLevel = 0;
     r.tallyStep = 1;
+    r.challenge = SChallengeMatchFigures();
     g_ResultsPendingExperience = 0;
+}
+
+// The daily challenges' copy of the local player's match: the unit, the win and how it was won,
+// stars, knock-outs dealt, the challenge counters (knock-outs with dice skin 17 are the Valentine
+// chocolates, stars gained with dice skin 18 its hearts; traps laid, panels moved, star and win
+// goals reached), icy slides, the deck and the field.
+SChallengeMatchFigures ChallengeFigures(const CInGamePlayer& p)
+{
+    SChallengeMatchFigures f;
+    f.unit = p.unitId;
+    f.won = g_LocalSideWon != 0;
+    f.winType = f.won ? Match_GetNormaKind(p.normaType) : 0;
+    f.stars = std::max(p.stars, 0);
+    f.knockOuts = std::max(p.wins, 0);
+    f.chocolates = std::max(p.challengeCounters[0], 0);
+    f.hearts = std::max(p.challengeCounters[1], 0);
+    f.traps = std::max(p.challengeCounters[2], 0);
+    f.panels = std::max(p.challengeCounters[3], 0);
+    f.starNormas = std::max(p.challengeCounters[4], 0);
+    f.winNormas = std::max(p.challengeCounters[5], 0);
+    f.ice = std::max(p.icySlides, 0);
+    f.deck.assign(std::begin(p.deck), std::end(p.deck));
+    f.field = g_MatchFieldNumber;
+    return f;
 }
 
 } // namespace
@@ -173,10 +199,11 @@ void Results_ComputeScore(int32_t player)
     r.finalRank = std::clamp(p.placing, 0, 3);
     if (r.finalRank != p.placing)
         Eng_DebugLog("  Results: placing %d read as %d\n", int(p.placing), int(r.finalRank));
-    r.unlockFlag = 0;
+    r.unlockFlag = p.objectEventFlag; // the in-match unlock of hat 8
     r.bonusFlag = p.resultsBonus;
     r.presentCount = std::max(p.presentsReceived, 0);
     r.presentFlag = p.gavePresent;
+    r.challenge = ChallengeFigures(p);
 
     const bool counts = Results_MatchCounts(g_OnlineSession, g_ChapterCounter, g_MatchRemoteHumansAtStart,
                                             g_MatchRemoteHumanSum);

@@ -192,8 +192,8 @@ void Results_Init()
     OwnHatRewards(experience, f4);
     Unit107Reward();
     if (experience) {
-        // The match's figures are the results scene's to give (Shop_SetChallengeMatchFigures).
         Shop_UpdateDailyChallenges(-1);
+        Shop_SetChallengeMatchFigures(r.challenge);
         Shop_AddChallengeProgress();
         r.dailyReward = Shop_ClaimSpecialChallengeReward(r.dailyClaimedCount);
         if (r.dailyReward != -1 && r.dailyReward != 300 && r.dailyReward != 301) {

@@ -10,6 +10,7 @@
 #include "database/unit_look.h"
 #include "frontend/unlock_popup_record.h"
 #include "shell/base/input_records.h"
+#include "shop/daily_challenges.h"
 
 // The scene's sub-states.
 enum EResultsState : int32_t {
@@ -79,6 +80,8 @@ struct SResultsState {
     int32_t localPlayer = -1;
     uint8_t localSideWon = 0;
     int32_t chapters = 0;
+    // What the daily challenges count of the match (the setup hands it over before their progress).
+    SChallengeMatchFigures challenge;
 
     // The setup's draws.
     int32_t rewardSlots[kResultRewardSlots];

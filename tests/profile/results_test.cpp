@@ -305,6 +305,54 @@ TEST_F(Results, TheSetupStartsClearAndFeedsTheDailyClaims)
     g_ResultsPendingExperience = 0;
 }
 
+// The score keeps the local player's match for the daily challenges (and its in-match unlock), and
+// the setup hands it over before their progress: each kind counts its own figure.
+TEST_F(Results, TheDailyChallengesCountTheMatchOfTheScore)
+{
+    g_Players.clear();
+    g_Players.resize(4);
+    CInGamePlayer& p = g_Players[0];
+    p.unitId = 112;
+    p.stars = 300;
+    p.wins = 4;
+    p.normaType = 2; // a star goal
+    const int32_t counters[6] = {2, 150, 3, 40, 1, 6};
+    std::copy(std::begin(counters), std::end(counters), p.challengeCounters);
+    p.icySlides = 5;
+    p.deck[3] = 151;
+    g_MatchFieldNumber = 3;
+    g_LocalSideWon = 1;
+    p.objectEventFlag = 1;
+    Results_ComputeScore(0);
+    EXPECT_EQ(g_Results.unlockFlag, 1) << "the in-match unlock goes to the setup";
+
+    const struct {
+        int32_t kind, unit, card, field, progress;
+    } cases[] = {
+        {2, 0, 0, -1, 300}, {3, 0, 0, -1, 4},    {4, 0, 0, -1, 1},   {5, 0, 0, -1, 0},   {6, 0, 0, -1, 40},
+        {7, 0, 0, -1, 3},   {8, 0, 0, -1, 1},    {9, 0, 0, -1, 6},   {150, 150, 0, -1, 1}, {202, 0, 151, -1, 1},
+        {221, 0, 0, 3, 1},  {300, 0, 0, -1, 2},  {301, 0, 0, -1, 150}, {303, 0, 0, -1, 5}, {1, 0, 0, -1, 1},
+    };
+    for (size_t k = 0; k < std::size(cases); k += 3) {
+        for (size_t i = 0; i < 3; ++i) {
+            const auto& c = cases[k + i];
+            SDailyChallenge& slot = g_DailyChallenges[i];
+            slot = SDailyChallenge();
+            slot.kind = c.kind, slot.goal = 100000, slot.unitA = c.unit, slot.cardA = c.card, slot.fieldA = c.field;
+        }
+        g_ResultsPendingExperience = 100;
+        Results_Init();
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(g_DailyChallenges[i].progress, cases[k + i].progress) << "kind " << cases[k + i].kind;
+    }
+    for (SDailyChallenge& c : g_DailyChallenges)
+        c = SDailyChallenge();
+    g_ResultsPendingExperience = 0;
+    g_Players.clear();
+    g_MatchFieldNumber = -1;
+    g_LocalSideWon = 0;
+}
+
 // The co-op roles' levels by their thresholds, the gains' caps, and the co-op step granting the
 // role's experience point by point, the rest at once on a click.
 TEST_F(Results, CoopRoleExperienceIsGrantedPointByPoint)

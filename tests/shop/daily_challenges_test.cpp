@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <deque>
 
+#include "board/field_names.h"
+#include "database/card_def.h"
+#include "database/unit_def.h"
+#include "database/unit_names.h"
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_services.h"
 #include "shell/community_flags.h"
@@ -198,6 +202,41 @@ TEST_F(Challenges, TheDescriptionShowsTheTimeLeftAndClampedProgress)
     EXPECT_EQ(g_DailyChallenges[0].progress, 7);
     g_DailyChallenges[1] = Slot(777, now - 10); // an unknown kind takes the generic template
     EXPECT_EQ(Shop_GetChallengeDescription(1), "Play 5 matches (00:00)\n0 / 5");
+}
+
+TEST_F(Challenges, DescriptionsNameTheirUnitsCardsAndFields)
+{
+    // The names as the game holds them once its texts are loaded: units by unit, cards on their
+    // faces (size class 1), fields by text id.
+    g_UnitNames[104] = "Sefa";
+    g_UnitNames[20005] = "Vesna";
+    g_CardDefs[151].texts.assign(3, SCardText());
+    g_CardDefs[151].texts[1].name.text = "Quick Step";
+    g_CardDefs[1009].texts.assign(3, SCardText());
+    g_CardDefs[1009].texts[1].name.text = "Sour Candy";
+    g_FieldNameTexts[206 + 3] = "Lagoon";
+    g_FieldNameTexts[206 + 11] = "Highway";
+    g_ChallengeTexts[864] = "Play %d matches as %s or %s";
+    g_ChallengeTexts[868] = "Bring %s or %s in %d matches";
+    g_ChallengeTexts[871] = "Win on %s or %s %d time";
+    const struct {
+        SDailyChallenge slot;
+        const char* expected;
+    } cases[] = {
+        {Shop_MakeDailyChallenge(150, 2, now, 104, 20005, -1, -1, 0, 0, 0, false), "Play 2 matches as Sefa or Vesna"},
+        {Shop_MakeDailyChallenge(202, 2, now, 0, 0, -1, -1, 151, 1009, 0, false),
+         "Bring Quick Step or Sour Candy in 2 matches"},
+        {Shop_MakeDailyChallenge(221, 1, now, 0, 0, 3, 11, 0, 0, 0, false), "Win on Lagoon or Highway 1 time"},
+    };
+    for (const auto& c : cases) {
+        g_DailyChallenges[0] = c.slot;
+        const std::string text = Shop_GetChallengeDescription(0);
+        EXPECT_EQ(text.substr(0, text.find(" (")), c.expected);
+    }
+    g_UnitNames.erase(104);
+    g_UnitNames.erase(20005);
+    g_FieldNameTexts.clear();
+    Db_BuildCardTable();
 }
 
 TEST_F(Challenges, ClaimsPayVornsAndTheEventRewards)

@@ -300,8 +300,11 @@ Canvas RoomPanelSheet()
     rules.borderWidth = 4;
     rules.radius = 14;
     rules.gloss = 0.12f;
-    Plate(c, 0, 0, 288, 116, rules);
-    Plate(c, 0, 119, 288, 375, rules);
+    // Both panels end six columns short of their cells' right edge: the challenge icon's cell
+    // (282, 60)-(346, 124) overlaps them there, and a rim painted into it would show at the icon's
+    // left edge.
+    Plate(c, 0, 0, 282, 116, rules);
+    Plate(c, 0, 119, 282, 375, rules);
     SPlate inset;
     inset.top = Rgba{214, 200, 176, 255};
     inset.bottom = Rgba{236, 226, 206, 255};

@@ -3,6 +3,7 @@
 // the vorns and the close button, and the reroll's confirmation over the dimmed screen. Frames go
 // to build/frames/Sizes_ChallengeWindowDisplay.<test>_<width>.png.
 #include "frontend/ui/tooltip.h"
+#include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
@@ -29,6 +30,7 @@ protected:
         Open(GetParam().w, GetParam().h);
         for (auto [slot, path] : {std::pair{&g_OptionsSheet, "system/config_system"}, {&g_BattleSheet, "system/battle_pic"},
                                   {&g_PrepareSheets[2], "system/prepar_pic2"}, {&g_PrepareSheets[5], "system/prepar_pic5"},
+                                  {&g_PrepareSheets[6], "system/prepar_sys"}, {&g_PrepareSheets[7], "qzaadd/prepar_pic6"},
                                   {&g_VornPicture, "qzaadd/vorn"}})
             *slot = Game_LoadRegistryTexture(path);
         Shop_LoadChallengeTexts();
@@ -45,7 +47,8 @@ protected:
     void TearDown() override
     {
         window.reset();
-        for (CTexture** slot : {&g_OptionsSheet, &g_BattleSheet, &g_PrepareSheets[2], &g_PrepareSheets[5], &g_VornPicture})
+        for (CTexture** slot : {&g_OptionsSheet, &g_BattleSheet, &g_PrepareSheets[2], &g_PrepareSheets[5],
+                                &g_PrepareSheets[6], &g_PrepareSheets[7], &g_VornPicture})
             if (*slot) {
                 (*slot)->Release();
                 *slot = nullptr;
@@ -58,6 +61,7 @@ protected:
     void Frame()
     {
         BeginClearFrame(kClear);
+        g_UpdateCounter = 0; // the buttons' bob at 4
         window->Draw();
         Eng_EndScene();
         Capture();
@@ -76,6 +80,26 @@ TEST_P(ChallengeWindowDisplay, DailyChallenges)
     // The frame covers the window's middle; the screen's corner keeps the clear colour.
     EXPECT_FALSE(Near(Rgb((r.left + r.right) / 2, r.bottom - 8), kClear, 8));
     EXPECT_TRUE(Near(Rgb(3, GetParam().h - 3), kClear, 2));
+    // The close button's shadow has the button's shape: below the button it darkens, but its
+    // box's far corner, off the rounded button, keeps the clear colour.
+    const int cx = (r.left + r.right) / 2, cy = r.bottom + 30;
+    EXPECT_FALSE(Near(Rgb(cx + 5, cy + 33), kClear, 8)) << std::hex << Rgb(cx + 5, cy + 33);
+    EXPECT_TRUE(Near(Rgb(cx + 66, cy + 36), kClear, 2)) << std::hex << Rgb(cx + 66, cy + 36);
+}
+
+// The main menu's challenge button at 1:1: the medallion's cell holds nothing of the rules panel
+// beside it on the sheet, so the icon's left edge is clear above and below the medallion.
+TEST_P(ChallengeWindowDisplay, ChallengeButtonIcon)
+{
+    window->Hide();
+    BeginClearFrame(kClear);
+    Shop_DrawChallengeButtonIcon(100, 100, false);
+    Eng_EndScene();
+    Capture();
+    for (int y : {102, 108, 150, 160})
+        for (int x = 100; x < 105; ++x)
+            EXPECT_TRUE(Near(Rgb(x, y), kClear, 2)) << x << "," << y << ": " << std::hex << Rgb(x, y);
+    EXPECT_FALSE(Near(Rgb(132, 132), kClear, 8)) << "the medallion";
 }
 
 TEST_P(ChallengeWindowDisplay, ChallengeReroll)
