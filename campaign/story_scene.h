@@ -58,6 +58,8 @@ struct SStoryScene {
     uint32_t overlayColour = 0xFFFFFFFFu;
     uint8_t overlayColourFading = 0;
     uint32_t overlayTargetColour = 0xFFFFFFFFu;
+    float overlayFieldAlpha[2] = {1.0f, 0.15f}; // the overlay field's layer alphas before the scene
+    uint8_t overlayFieldFlagged = 0;             // its first layer's plane was given the glow flags
     uint8_t flash = 0;
     float flashLevel = 0.0f;
     int32_t kind = 0;
@@ -69,6 +71,7 @@ struct SStoryScene {
     int32_t kindCounter = 0;
     SFieldInfo fieldCopy;
     bool fieldUsable = false; // the background field exists and has a first layer
+    bool fieldRecoloured = false; // the copy's colours differ from the list entry's (1303 after its match)
     uint8_t thirdSlot = 0;
     std::vector<CDialogueBackground*> backgrounds;
     std::vector<CTexture*> extraTextures;

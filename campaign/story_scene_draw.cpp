@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "board/field_background.h"
 #include "campaign/dialogue_logo.h"
@@ -84,6 +86,32 @@ void FillBand(int w, int h, uint32_t colour)
     Eng_End2DDraw();
 }
 
+// The background field as the scene's copy of it is coloured: the copy's colours are lent to the
+// list entry whose models and animation the preview draws.
+void DrawFieldInCopyColours()
+{
+    SStoryScene& s = g_StoryScene;
+    if (!s.fieldRecoloured || size_t(s.backgroundField) >= g_FieldList.size()) {
+        Board_DrawFieldPreview(s.backgroundField, 1, *s.camera, 1);
+        return;
+    }
+    std::vector<SFieldLayer>& layers = g_FieldList[size_t(s.backgroundField)].layers;
+    const size_t n = std::min<size_t>(std::min(layers.size(), s.fieldCopy.layers.size()), kFieldLayerSlots);
+    float own[kFieldLayerSlots][2][4];
+    for (size_t i = 0; i < n; ++i) {
+        std::copy(std::begin(layers[i].colour), std::end(layers[i].colour), own[i][0]);
+        std::copy(std::begin(layers[i].blendColour), std::end(layers[i].blendColour), own[i][1]);
+        const SFieldLayer& copy = s.fieldCopy.layers[i];
+        std::copy(std::begin(copy.colour), std::end(copy.colour), layers[i].colour);
+        std::copy(std::begin(copy.blendColour), std::end(copy.blendColour), layers[i].blendColour);
+    }
+    Board_DrawFieldPreview(s.backgroundField, 1, *s.camera, 1);
+    for (size_t i = 0; i < n; ++i) {
+        std::copy(own[i][0], own[i][0] + 4, layers[i].colour);
+        std::copy(own[i][1], own[i][1] + 4, layers[i].blendColour);
+    }
+}
+
 void DrawBackdropField(int w, int h)
 {
     SStoryScene& s = g_StoryScene;
@@ -91,12 +119,25 @@ void DrawBackdropField(int w, int h)
         FillBand(w, h, kDarkBand);
         return;
     }
-    Board_DrawFieldPreview(s.backgroundField, 1, *s.camera, 1);
+    DrawFieldInCopyColours();
     Eng_SetViewport(0, h / 2 - h / 6, w, h / 2 + h / 6);
-    if (s.overlayOn) {
+    // A box scene takes no overlay.
+    if (!s.overlayOn || s.fieldCopy.drawMode != 0)
+        return;
+    if (s.overlayLevel < 1.0f || (s.overlayLevel == 1.0f && !s.flash)) {
         const float level = s.flash ? s.flashLevel : s.overlayLevel;
         const uint32_t a = uint32_t(std::clamp(level, 0.0f, 1.0f) * 255.0f);
         FillBand(w, h, a << 24 | (s.overlayColour & 0xFFFFFFu));
+    }
+    if (s.overlayField < 0 || size_t(s.overlayField) >= g_FieldList.size())
+        return;
+    // The overlay field fades in over the first at the overlay's level, under the same camera.
+    std::vector<SFieldLayer>& layers = g_FieldList[size_t(s.overlayField)].layers;
+    Board_ApplyFieldCamera(*s.camera, s.fieldCopy.layers[0]);
+    const float alpha[2] = {s.overlayLevel, s.overlayLevel * 0.15f};
+    for (size_t i = 0; i < std::min<size_t>(2, layers.size()); ++i) {
+        layers[i].colour[0] = alpha[i];
+        Board_DrawFieldLayer(layers[i], int(i), layers[i].drawPass);
     }
 }
 
