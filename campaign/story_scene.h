@@ -86,6 +86,14 @@ void Story_AdvanceOrEndStory();
 void Story_LeaveStoryScene();
 void Story_DrawStoryScene();
 
+// Where a slot draws its leaving and its current image at transition a (0..1): a new unit slides
+// and cross-fades, a new expression of the same unit squeezes the old pose shut and opens the new.
+struct SStorySlotImages {
+    int leavingOffset = 0, leavingAlpha = 255, leavingHalfWidth = 0;
+    int currentOffset = 0, currentAlpha = 255, currentHalfWidth = 128;
+};
+SStorySlotImages Story_GetSlotImages(bool unitChanged, bool expressionChanged, float a);
+
 // The outfit variant a scenario's portraits are loaded in, and the alternate set's (-1: none).
 int32_t Story_GetPortraitVariant(int32_t scenario, int32_t unit);
 int32_t Story_GetAlternatePortraitVariant(int32_t scenario, int32_t unit);

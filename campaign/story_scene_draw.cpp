@@ -239,6 +239,29 @@ void DrawNamePlate(int i, int cx, int cy, int grey, uint32_t nameColour)
     Text_DrawMidline(s.namePlate[i], x, y, 0, Grey(255, grey), 0, true, false);
 }
 
+} // namespace
+
+SStorySlotImages Story_GetSlotImages(bool unitChanged, bool expressionChanged, float a)
+{
+    SStorySlotImages m;
+    if (unitChanged) {
+        // A new unit slides in 100 pixels and cross-fades with the one leaving.
+        m.leavingOffset = int(a * 100.0f);
+        m.leavingAlpha = int((1.0f - a) * 255.0f);
+        m.leavingHalfWidth = 128;
+        m.currentOffset = int((1.0f - a) * 100.0f);
+        m.currentAlpha = int(a * 255.0f);
+        return m;
+    }
+    // The same unit turns: the old pose narrows to nothing by half way, the new one opens after.
+    m.leavingHalfWidth = a <= 0.5f ? int(std::cos(a * kPi) * 128.0f) : 0;
+    if (expressionChanged)
+        m.currentHalfWidth = a >= 0.5f ? int(std::cos((a - 1.0f) * kPi) * 128.0f) : 0;
+    return m;
+}
+
+namespace {
+
 void DrawSlot(int i, int w, int h, float t)
 {
     SStoryScene& s = g_StoryScene;
@@ -255,36 +278,20 @@ void DrawSlot(int i, int w, int h, float t)
     const bool unitChanged = s.unit[i] != s.previousUnit[i];
     const int sign = i == 1 ? -1 : 1;
 
+    const SStorySlotImages images = Story_GetSlotImages(unitChanged, s.expression[i] != s.previousExpression[i], a);
     // The leaving image.
     {
-        int o = 0, alpha = 255, hw = 0;
-        if (unitChanged) {
-            o = int(a * 100.0f);
-            alpha = int((1.0f - a) * 255.0f);
-            hw = 128;
-        } else {
-            hw = a <= 0.5f ? int(std::cos(a * kPi) * 128.0f) : 0;
-        }
         const int32_t u = s.previousUnit[i];
         if (u != 0 && (u < 20036 || u == 31002 || u == 31004 || !Story_GetGroupMembers(u).empty()))
-            DrawPortrait(i, u, s.previousExpression[i], s.alternate[i] != 0, bx + o * sign, cy, hw * sign,
-                         Grey(alpha, grey));
+            DrawPortrait(i, u, s.previousExpression[i], s.alternate[i] != 0, bx + images.leavingOffset * sign, cy,
+                         images.leavingHalfWidth * sign, Grey(images.leavingAlpha, grey));
     }
     if (s.shown[i] == 1)
         DrawNamePlate(i, cx, cy, grey, nameColour);
     // The current image.
-    {
-        int o = 0, alpha = 255, hw = 128;
-        if (unitChanged) {
-            o = int((1.0f - a) * 100.0f);
-            alpha = int(a * 255.0f);
-        } else if (s.expression[i] != s.previousExpression[i]) {
-            hw = a >= 0.5f ? int(std::cos((a - 1.0f) * kPi) * 128.0f) : 0;
-        }
-        if (s.unit[i] != 0)
-            DrawPortrait(i, s.unit[i], s.expression[i], s.alternate[i] != 0, bx + o * sign + sx, cy + sy, hw * sign,
-                         Grey(alpha, grey));
-    }
+    if (s.unit[i] != 0)
+        DrawPortrait(i, s.unit[i], s.expression[i], s.alternate[i] != 0, bx + images.currentOffset * sign + sx, cy + sy,
+                     images.currentHalfWidth * sign, Grey(images.currentAlpha, grey));
     if (s.shown[i] == 1) {
         const int lineHeight = Text_GetFontLineHeight(g_FontDialogue);
         const int y = cy - std::min(2 * lineHeight, 60);

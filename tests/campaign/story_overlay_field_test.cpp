@@ -140,6 +140,21 @@ TEST_F(StoryOverlayField, NoCrossFadeWithTheOverlayOffOrOverABoxScene)
     EXPECT_FLOAT_EQ(g_FieldList[18].layers[0].colour[0], 1.0f);
 }
 
+// A field index outside the list, or a field without layers, leaves the band to the dark fill:
+// the scene still gets its camera and draws without touching the list.
+TEST_F(StoryOverlayField, AFieldThatCannotBeShownLeavesTheDarkFill)
+{
+    g_FieldList[4].layers.front().model->Release();
+    g_FieldList[4].layers.back().model->Release();
+    g_FieldList[4].layers.clear();
+    for (int32_t field : {-1, 20, 99999, 4}) {
+        g_CampaignStageField = field;
+        PrepareAndDraw(100, STORY_BACKDROP_FIELD, 0.5f);
+        EXPECT_FALSE(g_StoryScene.fieldUsable) << field;
+        EXPECT_NE(g_StoryScene.camera, nullptr) << field;
+    }
+}
+
 TEST_F(StoryOverlayField, Scenario1303AfterItsMatchShowsTheSecondColours)
 {
     g_CampaignStageId = 1303;
