@@ -70,6 +70,11 @@ TEST_F(CampaignPetDropProcess, SixExtraStagesAtExtremeDropThePetOnce)
     ASSERT_TRUE(driver.WaitForLog("Campaign select: a pet drop asked for", 1)) << Log();
     Frame("waiting"); // the wait overlay, unless the answer has come already
     ASSERT_TRUE(driver.WaitForLog("Campaign select: a pop-up of kind 9 opens\n", 1)) << Log();
+    // The overlay was drawn while the answer was on its way.
+    const std::string log = Log();
+    const size_t waited = log.find("Campaign select: waits for the item drop\n");
+    ASSERT_NE(waited, std::string::npos) << log;
+    EXPECT_LT(waited, log.find("Campaign select: a pop-up of kind 9 opens\n"));
     Frame("popup");
     EXPECT_EQ(driver.LogCount("not asked for"), 0u) << Log();
     EXPECT_EQ(driver.LogCount("got no answer in time"), 0u) << Log();
