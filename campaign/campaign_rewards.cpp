@@ -131,9 +131,10 @@ void Story_GrantCampaignRewards()
     if (extraStory.size() >= 6 && s_Services.isPetOwned && !s_Services.isPetOwned(kRewardPet) &&
         s_Services.triggerItemDrop) {
         const int32_t handle = s_Services.triggerItemDrop(kCampaignPetDropList);
-        if (handle != 0)
+        if (handle != 0) {
             g_CampaignRewardRequests.push_back(handle);
-        else
+            Eng_DebugLog("Campaign select: a pet drop asked for (handle %d)\n", handle);
+        } else
             Eng_DebugLog("Campaign select: the inventory is not available, no pet drop asked for\n");
     }
     if (!g_CampaignPopupQueue.empty() && s_Services.writeSave)

@@ -344,8 +344,15 @@ void Story_DrawCampaignSelect()
                 hooks.drawPopup();
         } else {
             Season_DrawEventBanner(c.banner);
-            if (!c.banner.open && !g_CampaignRewardRequests.empty())
+            if (!c.banner.open && !g_CampaignRewardRequests.empty()) {
                 DrawWaiting(w, h);
+                // Once per request, for the process tests.
+                static int32_t s_LoggedWait = 0;
+                if (g_CampaignRewardRequests.front() != s_LoggedWait) {
+                    s_LoggedWait = g_CampaignRewardRequests.front();
+                    Eng_DebugLog("Campaign select: waits for the item drop\n");
+                }
+            }
         }
         Game_DrawScreenFade();
         Menu_DrawPointer();

@@ -1,6 +1,7 @@
 #include "campaign/story_scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "board/field_background.h"
 #include "campaign/campaign_flow.h"
@@ -10,6 +11,7 @@
 #include "database/unit_def.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/model.h"
 #include "engine/graphics/texture.h"
 #include "engine/utf8.h"
 #include "frontend/ui/mouse_pointer.h"
@@ -98,6 +100,60 @@ void ApplySpecialCases()
     } else if (id >= 1901) {
         s.thirdSlot = 1;
     }
+}
+
+constexpr int kPlainLayerMeshFlags = 0x100;
+constexpr int kGlowLayerMeshFlags = 0x400;
+
+// The overlay field's layers: their alphas are kept to be put back when the scene is left; before
+// stage 1006's match the first layer's plane glows as it fades in.
+void PrepareOverlayField()
+{
+    SStoryScene& s = g_StoryScene;
+    std::vector<SFieldLayer>& layers = g_FieldList[size_t(s.overlayField)].layers;
+    for (size_t i = 0; i < 2; ++i)
+        s.overlayFieldAlpha[i] = i < layers.size() ? layers[i].colour[0] : (i == 0 ? 1.0f : 0.15f);
+    s.overlayFieldFlagged = 0;
+    const bool stageChain = g_CampaignFlowState != STAGE_STATE_EPISODE;
+    if (stageChain && g_CampaignStageId == 1006 && !layers.empty() && layers[0].model) {
+        layers[0].model->SetMeshShaderFlags(kGlowLayerMeshFlags, -1);
+        layers[0].model->ApplyVertexLighting(-1);
+        s.overlayFieldFlagged = 1;
+    }
+}
+
+// The overlay field's layers as they were: alphas, white material, the first plane's plain flags.
+void RestoreOverlayField()
+{
+    SStoryScene& s = g_StoryScene;
+    if (!ValidField(s.overlayField))
+        return;
+    std::vector<SFieldLayer>& layers = g_FieldList[size_t(s.overlayField)].layers;
+    for (size_t i = 0; i < std::min<size_t>(2, layers.size()); ++i) {
+        SFieldLayer& layer = layers[i];
+        layer.colour[0] = s.overlayFieldAlpha[i];
+        if (!layer.model)
+            continue;
+        layer.model->SetMaterialColor(1.0f, 1.0f, 1.0f, 1.0f, -1);
+        if (i == 0 && s.overlayFieldFlagged)
+            layer.model->SetMeshShaderFlags(kPlainLayerMeshFlags, -1);
+        layer.model->ApplyVertexLighting(-1);
+    }
+    s.overlayFieldFlagged = 0;
+}
+
+// After its match, 1303 shows its field in the layers' second colours.
+void RecolourFieldCopy()
+{
+    SStoryScene& s = g_StoryScene;
+    s.fieldRecoloured = false;
+    if (g_StoryScenarioId != 1303 || g_CampaignFlowState != STAGE_STATE_STORY_AFTER || !s.fieldUsable)
+        return;
+    std::vector<SFieldLayer>& layers = s.fieldCopy.layers;
+    std::copy(std::begin(layers[0].blendTargetW), std::end(layers[0].blendTargetW), layers[0].blendColour);
+    if (layers.size() > 1)
+        std::copy(std::begin(layers[1].fadeTargetAlpha), std::end(layers[1].fadeTargetAlpha), layers[1].colour);
+    s.fieldRecoloured = true;
 }
 
 void MakeCamera()
@@ -423,6 +479,7 @@ void Story_PrepareStoryScene()
     s.logo.reset();
     s.hoveredPresent = -1;
     s.backgroundField = g_CampaignStageField;
+    RestoreOverlayField(); // a scene left unfinished
     s.overlayField = -1;
     s.overlayLevel = 0.0f;
     s.overlayTarget = 1.0f;
@@ -436,12 +493,15 @@ void Story_PrepareStoryScene()
     } else {
         Board_ResetFieldAnimation(s.backgroundField, 0);
     }
-    if (ValidField(s.overlayField))
+    if (ValidField(s.overlayField)) {
         Board_ResetFieldAnimation(s.overlayField, 0);
-    else
+        PrepareOverlayField();
+    } else {
         s.overlayField = -1;
+    }
     s.fieldCopy = ValidField(s.backgroundField) ? g_FieldList[size_t(s.backgroundField)] : SFieldInfo();
     s.fieldUsable = ValidField(s.backgroundField) && !s.fieldCopy.layers.empty();
+    RecolourFieldCopy();
     if (s.camera)
         s.camera->Release();
     s.camera = nullptr;
@@ -529,6 +589,8 @@ void Story_LeaveStoryScene()
     g_FastForwardAllowed = 0;
     g_Game.previousSceneId = SCENE_STORY;
     Story_AdvanceCampaignFlow();
+    RestoreOverlayField();
+    s.overlayField = -1;
     g_Game.sceneInit = 1;
 }
 

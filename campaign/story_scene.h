@@ -58,6 +58,8 @@ struct SStoryScene {
     uint32_t overlayColour = 0xFFFFFFFFu;
     uint8_t overlayColourFading = 0;
     uint32_t overlayTargetColour = 0xFFFFFFFFu;
+    float overlayFieldAlpha[2] = {1.0f, 0.15f}; // the overlay field's layer alphas before the scene
+    uint8_t overlayFieldFlagged = 0;             // its first layer's plane was given the glow flags
     uint8_t flash = 0;
     float flashLevel = 0.0f;
     int32_t kind = 0;
@@ -69,6 +71,7 @@ struct SStoryScene {
     int32_t kindCounter = 0;
     SFieldInfo fieldCopy;
     bool fieldUsable = false; // the background field exists and has a first layer
+    bool fieldRecoloured = false; // the copy's colours differ from the list entry's (1303 after its match)
     uint8_t thirdSlot = 0;
     std::vector<CDialogueBackground*> backgrounds;
     std::vector<CTexture*> extraTextures;
@@ -82,6 +85,14 @@ bool Story_AdvanceDialogueStep();
 void Story_AdvanceOrEndStory();
 void Story_LeaveStoryScene();
 void Story_DrawStoryScene();
+
+// Where a slot draws its leaving and its current image at transition a (0..1): a new unit slides
+// and cross-fades, a new expression of the same unit squeezes the old pose shut and opens the new.
+struct SStorySlotImages {
+    int leavingOffset = 0, leavingAlpha = 255, leavingHalfWidth = 0;
+    int currentOffset = 0, currentAlpha = 255, currentHalfWidth = 128;
+};
+SStorySlotImages Story_GetSlotImages(bool unitChanged, bool expressionChanged, float a);
 
 // The outfit variant a scenario's portraits are loaded in, and the alternate set's (-1: none).
 int32_t Story_GetPortraitVariant(int32_t scenario, int32_t unit);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "board/field_background.h"
 #include "campaign/dialogue_logo.h"
@@ -84,6 +86,32 @@ void FillBand(int w, int h, uint32_t colour)
     Eng_End2DDraw();
 }
 
+// The background field as the scene's copy of it is coloured: the copy's colours are lent to the
+// list entry whose models and animation the preview draws.
+void DrawFieldInCopyColours()
+{
+    SStoryScene& s = g_StoryScene;
+    if (!s.fieldRecoloured || size_t(s.backgroundField) >= g_FieldList.size()) {
+        Board_DrawFieldPreview(s.backgroundField, 1, *s.camera, 1);
+        return;
+    }
+    std::vector<SFieldLayer>& layers = g_FieldList[size_t(s.backgroundField)].layers;
+    const size_t n = std::min<size_t>(std::min(layers.size(), s.fieldCopy.layers.size()), kFieldLayerSlots);
+    float own[kFieldLayerSlots][2][4];
+    for (size_t i = 0; i < n; ++i) {
+        std::copy(std::begin(layers[i].colour), std::end(layers[i].colour), own[i][0]);
+        std::copy(std::begin(layers[i].blendColour), std::end(layers[i].blendColour), own[i][1]);
+        const SFieldLayer& copy = s.fieldCopy.layers[i];
+        std::copy(std::begin(copy.colour), std::end(copy.colour), layers[i].colour);
+        std::copy(std::begin(copy.blendColour), std::end(copy.blendColour), layers[i].blendColour);
+    }
+    Board_DrawFieldPreview(s.backgroundField, 1, *s.camera, 1);
+    for (size_t i = 0; i < n; ++i) {
+        std::copy(own[i][0], own[i][0] + 4, layers[i].colour);
+        std::copy(own[i][1], own[i][1] + 4, layers[i].blendColour);
+    }
+}
+
 void DrawBackdropField(int w, int h)
 {
     SStoryScene& s = g_StoryScene;
@@ -91,12 +119,25 @@ void DrawBackdropField(int w, int h)
         FillBand(w, h, kDarkBand);
         return;
     }
-    Board_DrawFieldPreview(s.backgroundField, 1, *s.camera, 1);
+    DrawFieldInCopyColours();
     Eng_SetViewport(0, h / 2 - h / 6, w, h / 2 + h / 6);
-    if (s.overlayOn) {
+    // A box scene takes no overlay.
+    if (!s.overlayOn || s.fieldCopy.drawMode != 0)
+        return;
+    if (s.overlayLevel < 1.0f || (s.overlayLevel == 1.0f && !s.flash)) {
         const float level = s.flash ? s.flashLevel : s.overlayLevel;
         const uint32_t a = uint32_t(std::clamp(level, 0.0f, 1.0f) * 255.0f);
         FillBand(w, h, a << 24 | (s.overlayColour & 0xFFFFFFu));
+    }
+    if (s.overlayField < 0 || size_t(s.overlayField) >= g_FieldList.size())
+        return;
+    // The overlay field fades in over the first at the overlay's level, under the same camera.
+    std::vector<SFieldLayer>& layers = g_FieldList[size_t(s.overlayField)].layers;
+    Board_ApplyFieldCamera(*s.camera, s.fieldCopy.layers[0]);
+    const float alpha[2] = {s.overlayLevel, s.overlayLevel * 0.15f};
+    for (size_t i = 0; i < std::min<size_t>(2, layers.size()); ++i) {
+        layers[i].colour[0] = alpha[i];
+        Board_DrawFieldLayer(layers[i], int(i), layers[i].drawPass);
     }
 }
 
@@ -198,6 +239,29 @@ void DrawNamePlate(int i, int cx, int cy, int grey, uint32_t nameColour)
     Text_DrawMidline(s.namePlate[i], x, y, 0, Grey(255, grey), 0, true, false);
 }
 
+} // namespace
+
+SStorySlotImages Story_GetSlotImages(bool unitChanged, bool expressionChanged, float a)
+{
+    SStorySlotImages m;
+    if (unitChanged) {
+        // A new unit slides in 100 pixels and cross-fades with the one leaving.
+        m.leavingOffset = int(a * 100.0f);
+        m.leavingAlpha = int((1.0f - a) * 255.0f);
+        m.leavingHalfWidth = 128;
+        m.currentOffset = int((1.0f - a) * 100.0f);
+        m.currentAlpha = int(a * 255.0f);
+        return m;
+    }
+    // The same unit turns: the old pose narrows to nothing by half way, the new one opens after.
+    m.leavingHalfWidth = a <= 0.5f ? int(std::cos(a * kPi) * 128.0f) : 0;
+    if (expressionChanged)
+        m.currentHalfWidth = a >= 0.5f ? int(std::cos((a - 1.0f) * kPi) * 128.0f) : 0;
+    return m;
+}
+
+namespace {
+
 void DrawSlot(int i, int w, int h, float t)
 {
     SStoryScene& s = g_StoryScene;
@@ -214,36 +278,20 @@ void DrawSlot(int i, int w, int h, float t)
     const bool unitChanged = s.unit[i] != s.previousUnit[i];
     const int sign = i == 1 ? -1 : 1;
 
+    const SStorySlotImages images = Story_GetSlotImages(unitChanged, s.expression[i] != s.previousExpression[i], a);
     // The leaving image.
     {
-        int o = 0, alpha = 255, hw = 0;
-        if (unitChanged) {
-            o = int(a * 100.0f);
-            alpha = int((1.0f - a) * 255.0f);
-            hw = 128;
-        } else {
-            hw = a <= 0.5f ? int(std::cos(a * kPi) * 128.0f) : 0;
-        }
         const int32_t u = s.previousUnit[i];
         if (u != 0 && (u < 20036 || u == 31002 || u == 31004 || !Story_GetGroupMembers(u).empty()))
-            DrawPortrait(i, u, s.previousExpression[i], s.alternate[i] != 0, bx + o * sign, cy, hw * sign,
-                         Grey(alpha, grey));
+            DrawPortrait(i, u, s.previousExpression[i], s.alternate[i] != 0, bx + images.leavingOffset * sign, cy,
+                         images.leavingHalfWidth * sign, Grey(images.leavingAlpha, grey));
     }
     if (s.shown[i] == 1)
         DrawNamePlate(i, cx, cy, grey, nameColour);
     // The current image.
-    {
-        int o = 0, alpha = 255, hw = 128;
-        if (unitChanged) {
-            o = int((1.0f - a) * 100.0f);
-            alpha = int(a * 255.0f);
-        } else if (s.expression[i] != s.previousExpression[i]) {
-            hw = a >= 0.5f ? int(std::cos((a - 1.0f) * kPi) * 128.0f) : 0;
-        }
-        if (s.unit[i] != 0)
-            DrawPortrait(i, s.unit[i], s.expression[i], s.alternate[i] != 0, bx + o * sign + sx, cy + sy, hw * sign,
-                         Grey(alpha, grey));
-    }
+    if (s.unit[i] != 0)
+        DrawPortrait(i, s.unit[i], s.expression[i], s.alternate[i] != 0, bx + images.currentOffset * sign + sx, cy + sy,
+                     images.currentHalfWidth * sign, Grey(images.currentAlpha, grey));
     if (s.shown[i] == 1) {
         const int lineHeight = Text_GetFontLineHeight(g_FontDialogue);
         const int y = cy - std::min(2 * lineHeight, 60);

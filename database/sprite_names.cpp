@@ -134,9 +134,10 @@ std::string Db_GetHairMLayerName(const UnitTableEntry& unit, int32_t pose, const
 bool Db_GetUnitPortraitPath(int32_t unitId, const SUnitDef* unit, int32_t variant, int32_t pose,
                             std::string& folder, std::string& name)
 {
-    if (unitId == 31002 || unitId == 31004) {
+    if (unitId == 31002 || unitId == 31004 || unitId == 31009) {
         folder = "face/";
-        name = (unitId == 31002 ? "wrenna_00_0" : "cipher_nopot_00_0") + std::to_string(pose);
+        name = (unitId == 31002 ? "wrenna_00_0" : unitId == 31004 ? "cipher_nopot_00_0" : "varnhullpig_00_0") +
+               std::to_string(pose);
         return true;
     }
     if (!unit || unitId >= 20036) {

@@ -37,7 +37,7 @@ std::string Db_GetHairMLayerName(const UnitTableEntry& unit, int32_t pose, const
                                  const SHairPaletteEntry& entry);
 
 // Portraits of the story scenes: the folder and name of portrait variant v at pose p. Special ids
-// 31002 and 31004 need no unit record (pass null); false when the unit has no portrait files.
+// 31002, 31004 and 31009 need no unit record (pass null); false when the unit has no portrait files.
 bool Db_GetUnitPortraitPath(int32_t unitId, const SUnitDef* unit, int32_t variant, int32_t pose,
                             std::string& folder, std::string& name);
 // The body-only set of the campaign select screen: pose 0 to 5 of colour variant 0.

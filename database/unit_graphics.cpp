@@ -281,7 +281,7 @@ SUnitGraphics Db_LoadUnitPortraits(const int32_t& unitId, int32_t variant)
 {
     SUnitGraphics set;
     Shop_InitUnitGraphics(set);
-    const bool special = unitId == 31002 || unitId == 31004;
+    const bool special = unitId == 31002 || unitId == 31004 || unitId == 31009; // speakers with faces of their own
     const SUnitDef* unit = special ? nullptr : Db_FindUnit(unitId);
     if (!special && !unit)
         return set;

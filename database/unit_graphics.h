@@ -89,5 +89,5 @@ bool Db_LoadHairLayers(SUnitHairLayers& hair, const UnitTableEntry& unit, int32_
 // False for a unit not in the unit table.
 bool Db_LoadSimpleUnitGraphics(SUnitGraphics& set, const int32_t& unitId);
 // The story scene's portraits of a unit in its body slots, each with a plane; `loaded` is false
-// for a unit not in the unit table (the special portrait ids 31002 and 31004 need none).
+// for a unit not in the unit table (the special portrait ids 31002, 31004 and 31009 need none).
 SUnitGraphics Db_LoadUnitPortraits(const int32_t& unitId, int32_t variant);

@@ -200,6 +200,37 @@ TEST(StoryTables, PortraitVariantsAndGroups)
     EXPECT_FALSE(Story_HasOwnPortrait(20036));
 }
 
+// A slot's two images over its transition: a new unit slides 100 px and cross-fades at full
+// width; a new expression squeezes the old pose to nothing by a = 0.5 and opens the new one after.
+TEST(StorySlotImages, HalfWidthsOverTheTransition)
+{
+    struct SCase {
+        float a;
+        int unitOffset, unitAlpha, leavingWidth, currentWidth;
+    };
+    const SCase cases[] = {
+        {0.0f, 0, 0, 128, 0}, {0.25f, 25, 63, 90, 0}, {0.5f, 50, 127, 0, 0}, {0.75f, 75, 191, 0, 90},
+        {1.0f, 100, 255, 0, 128},
+    };
+    for (const SCase& c : cases) {
+        const SStorySlotImages unit = Story_GetSlotImages(true, false, c.a);
+        EXPECT_EQ(unit.leavingOffset, c.unitOffset) << c.a;
+        EXPECT_EQ(unit.currentOffset, 100 - c.unitOffset) << c.a;
+        EXPECT_EQ(unit.currentAlpha, c.unitAlpha) << c.a;
+        EXPECT_EQ(unit.leavingAlpha, int((1.0f - c.a) * 255.0f)) << c.a;
+        EXPECT_EQ(unit.leavingHalfWidth, 128) << c.a;
+        EXPECT_EQ(unit.currentHalfWidth, 128) << c.a;
+
+        const SStorySlotImages turn = Story_GetSlotImages(false, true, c.a);
+        EXPECT_EQ(turn.leavingHalfWidth, c.leavingWidth) << c.a;
+        EXPECT_EQ(turn.currentHalfWidth, c.currentWidth) << c.a;
+        EXPECT_EQ(turn.currentOffset, 0);
+        EXPECT_EQ(turn.currentAlpha, 255);
+
+        EXPECT_EQ(Story_GetSlotImages(false, false, c.a).currentHalfWidth, 128) << "the same pose stays whole";
+    }
+}
+
 TEST(DialogueLogo, ZoomHoldAndFade)
 {
     g_FrameDeltaMs = 1000.0f / 60.0f;

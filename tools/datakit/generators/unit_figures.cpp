@@ -276,4 +276,5 @@ DATAKIT_GENERATOR(unit_figures)
     }
     WritePortraits(files, 31002, nullptr, "wrenna");
     WritePortraits(files, 31004, nullptr, "cipher");
+    WritePortraits(files, 31009, nullptr, "varnhullpig");
 }
