@@ -14,7 +14,7 @@
 #include "shell/base/save_keys.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shop/inventory/steam_inventory.h"
 #include "text/text_format.h"
 

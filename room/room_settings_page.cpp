@@ -34,7 +34,7 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/screen_fade.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/effect_table.h"
 
 SLastLobbySettings g_LastLobbySettings;

@@ -1,6 +1,6 @@
 #include "seasonal/event_stage_query.h"
 
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 bool Season_IsEventStageReached(const CQZAEvent* event)
 {

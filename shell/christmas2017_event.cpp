@@ -1,6 +1,6 @@
 // The present-delivery event (id 5): presents won at the ends of matches and delivered in later
 // ones, its stories' goals and its bonus roll once completed.
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 #include "engine/random.h"
 

@@ -3,7 +3,7 @@
 #include "frontend/event_banner_services.h"
 #include "frontend/main_menu_event_rewards.h"
 #include "seasonal/event_banners.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 void Game_InstallSeasonEventHooks()
 {

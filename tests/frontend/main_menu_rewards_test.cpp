@@ -13,7 +13,7 @@
 #include "frontend/unlock_popup.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/event_banner_strip.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/base/save_keys.h"
 #include "frontend/screen_records.h"
 #include "shell/daily_challenge_slots.h"

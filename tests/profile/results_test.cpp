@@ -37,7 +37,7 @@
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shop/daily_challenges.h"
 #include "shop/inventory/steam_inventory.h"
 #include "sound/character_voices.h"

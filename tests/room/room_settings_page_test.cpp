@@ -28,7 +28,7 @@
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"

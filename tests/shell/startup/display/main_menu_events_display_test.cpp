@@ -17,7 +17,7 @@
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller.h"
 #include "seasonal/event_pictures.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/community_flags.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
