@@ -419,6 +419,7 @@ bool RoomSetup_StepRule(int32_t fieldChoiceIndex)
             Season_SetCoopBossSelection(type, 1);
     }
     Snd_PlayEffect(1);
+    Eng_DebugLog("Room: co-op boss %d at level %d\n", int(c.bossType), int(c.bossLevel));
     Room_BuildFieldChoiceList();
     if (g_Room.fieldFilterWindow)
         g_Room.fieldFilterWindow->SetEntries(g_FieldEntries);
