@@ -11,7 +11,7 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/music_player.h"
 
 std::vector<SCampaignPopup> g_CampaignPopupQueue;

@@ -22,7 +22,7 @@
 #include "shell/placeholder_frame.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 #include "text/font_slots.h"

@@ -14,7 +14,7 @@
 #include "frontend/ui/menu_texts.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/event_pictures.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/community_flags.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"

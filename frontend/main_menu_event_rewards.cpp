@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/pet_table.h"
 #include "database/roster.h"
 #include "engine/debug_log.h"
 #include "frontend/main_menu_rewards.h"
@@ -12,10 +13,12 @@
 #include "seasonal/coop_boss_controller.h"
 #include "seasonal/event_pictures.h"
 #include "shell/base/save_keys.h"
+#include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shop/inventory/steam_inventory.h"
+#include "shop/pet_ownership.h"
 #include "text/text_format.h"
 
 namespace {
@@ -71,12 +74,26 @@ void PromoAnswered(int32_t eventId, int32_t result, CInventoryHandle handle, con
     Eng_DebugLog("Seasonal events: event %d's promo answered %d with %zu items\n", int(eventId), int(result), items.size());
     if (result != 1 || items.empty())
         return;
+    // The pets arrive as inventory items: the notice shows the pets, named, beside the player's
+    // own unit.
     SUnlockPopup p;
-    p.kind = UNLOCK_POPUP_ITEMS;
+    p.kind = UNLOCK_POPUP_PETS;
     p.headerPicture = Season_GetEventPicture(eventId, 0);
-    for (const CInventoryItem& item : items)
-        p.itemIds.push_back(item.definition);
-    g_MainMenuPopupQueue.push_back(p);
+    p.unitId = g_ProfileUnitId;
+    p.firstLook = g_ProfileUnitLooks[0];
+    p.secondLook = g_ProfileUnitLooks[1];
+    Shop_LoadPetTexts();
+    for (const CInventoryItem& item : items) {
+        const int32_t pet = Shop_GetPetFromItemDef(item.definition);
+        if (pet == -1) {
+            Eng_DebugLog("Seasonal events: promo item %d is no pet; not shown\n", int(item.definition));
+            continue;
+        }
+        p.petIds.push_back(pet);
+        p.text += (p.text.empty() ? "" : ", ") + Shop_GetPetName(pet);
+    }
+    if (!p.petIds.empty())
+        g_MainMenuPopupQueue.push_back(p);
 }
 
 void AskPromo(int32_t eventId, int32_t item, std::vector<int32_t>& pending)

@@ -9,7 +9,7 @@
 #include "frontend/unlock_popup.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/event_banner_strip.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/community_flags.h"
 #include "shell/menu_event_textures.h"
 #include "shell/save_data.h"

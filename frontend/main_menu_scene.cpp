@@ -28,7 +28,7 @@
 #include "matchview/star_confetti.h"
 #include "online/steam/steam_services.h"
 #include "seasonal/event_banner_strip.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
 #include "shell/base/display_state.h"

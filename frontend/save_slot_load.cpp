@@ -9,7 +9,7 @@
 #include "shell/player_name_texts.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 bool Game_TryLoadLastSaveSlot()
 {

@@ -13,7 +13,7 @@
 #include "match/state/match_state.h"
 #include "match/state/minigame_base.h"
 #include "match/state/player_queries.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/effect_table.h"
 
 SMinigameLaunch g_MinigameLaunch;

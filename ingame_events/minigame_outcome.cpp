@@ -19,7 +19,7 @@
 #include "rules/damage_rules.h"
 #include "rules/status_effects.h"
 #include "shell/base/display_state.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/character_voices.h"
 #include "sound/effect_table.h"
 

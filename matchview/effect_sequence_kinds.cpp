@@ -89,6 +89,7 @@ void StartCoopAnnouncement(const SPlayerEvent& e)
         }
         return;
     }
+    Eng_DebugLog("Co-op: boss %d, mode %d, action %d\n", e.param[4], mode, e.param[1]);
     View_StartCoopAnnouncement(e.param[0], e.param[1], e.player, e.param[4], e.param[3], e.param[2]);
 }
 

@@ -7,7 +7,7 @@
 #include "match/state/player_companions.h"
 #include "match/state/player_queries.h"
 #include "seasonal/event_pictures.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 void CPlayerEventVariables_VBK2019::DrawMarks(const SVector3& point, float alpha) const
 {

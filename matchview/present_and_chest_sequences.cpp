@@ -20,7 +20,7 @@
 #include "match/state/match_camera.h"
 #include "online/steam/steam_services.h"
 #include "match/state/card_entry_packing.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "match/state/board_setup_utils.h"
 #include "shell/base/display_state.h"
 #include "match/state/match_state.h"

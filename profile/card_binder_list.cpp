@@ -9,7 +9,7 @@
 #include "profile/coop_progression.h"
 #include "rules/crate_draw.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 SCardBinder g_CardBinder;
 std::map<int32_t, int32_t> g_BinderCopyCounts;

@@ -7,7 +7,7 @@
 #include "match/state/player_accessors.h"
 #include "profile/coop_progression.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 std::vector<std::vector<SCoopUnlockEntry>> g_CoopUnlockTables(kCoopRoles);
 std::map<int32_t, CoopRatings> g_CoopRoleRatings;

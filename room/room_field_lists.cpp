@@ -18,7 +18,7 @@
 #include "shell/community_flags.h"
 #include "shell/default_game_mode.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/effect_table.h"
 
 std::vector<SRandomFilterEntry> g_FieldEntries;

@@ -1,6 +1,7 @@
 #include "room/room_settings_page.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "board/field_info.h"
 #include "board/field_names.h"
@@ -34,7 +35,7 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/screen_fade.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/effect_table.h"
 
 SLastLobbySettings g_LastLobbySettings;
@@ -392,10 +393,19 @@ bool RoomSetup_StepRule(int32_t fieldChoiceIndex)
         return false;
     CCoopBossController& c = g_CoopBossController;
     if (id >= SETUP_RULE_ARROW + 2) {
-        // Every difficulty 0..3 may be chosen while the co-op unlocks are not built.
-        const int32_t step = id == SETUP_RULE_ARROW + 2 ? -1 : 1;
-        const int32_t level = ((std::clamp(c.bossLevel, 0, 3) + step) % 4 + 4) % 4;
-        Season_SetCoopBossSelection(c.bossType, level);
+        // The difficulties the boss allows (the beast's hyper level only once the summer event
+        // gave it), stepped through from the current one's place (the first when it is not one).
+        std::vector<int32_t> allowed;
+        for (int32_t d = 0; d <= 3; ++d)
+            if (Room_IsBossTypeAvailable(d))
+                allowed.push_back(d);
+        if (!allowed.empty()) {
+            const auto at = std::find(allowed.begin(), allowed.end(), c.bossLevel);
+            const int32_t n = int32_t(allowed.size());
+            const int32_t i = at == allowed.end() ? 0 : int32_t(at - allowed.begin());
+            const int32_t step = id == SETUP_RULE_ARROW + 2 ? -1 : 1;
+            Season_SetCoopBossSelection(c.bossType, allowed[size_t(((i + step) % n + n) % n)]);
+        }
     } else {
         // During the spring-2019 event only the bosses its stages have reached.
         int32_t bosses = 4;
@@ -405,8 +415,11 @@ bool RoomSetup_StepRule(int32_t fieldChoiceIndex)
         const int32_t step = id == SETUP_RULE_ARROW ? -1 : 1;
         const int32_t type = ((c.bossType + step) % bosses + bosses) % bosses;
         Season_SetCoopBossSelection(type, c.bossLevel >= 0 && c.bossLevel <= 3 ? c.bossLevel : 1);
+        if (!Room_IsBossTypeAvailable(c.bossLevel))
+            Season_SetCoopBossSelection(type, 1);
     }
     Snd_PlayEffect(1);
+    Eng_DebugLog("Room: co-op boss %d at level %d\n", int(c.bossType), int(c.bossLevel));
     Room_BuildFieldChoiceList();
     if (g_Room.fieldFilterWindow)
         g_Room.fieldFilterWindow->SetEntries(g_FieldEntries);

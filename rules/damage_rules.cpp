@@ -89,6 +89,11 @@ int32_t Rule_DamagePlayer(int attacker, int target, int32_t amount, bool bypassM
         Match_PopupView().AddPopup(1, dealt, target, Board_Vector(pos.x, pos.y, pos.z), 1, 200, false);
     }
     if (dealt > 0) {
+        // A boss that hurts one of the players outside a battle loses the ball's spotless-victory
+        // achievement.
+        if (g_GameMode == GameModeCoopBoss && Match_IsValidPlayerIndex(attacker) &&
+            Match_IsCoopBoss(g_Players[size_t(attacker)]) && !Match_IsCoopBoss(*t))
+            g_CoopBossController.bossHurtOutsideBattle = 1;
         if (t->hp == 0) {
             if (playMotion)
                 PlayMotion(target, 2);

@@ -72,7 +72,10 @@ void Season_ClearCoopBossMark(int32_t n);
 void Season_FinishCoopBossAction(int32_t n, int32_t id);
 
 // The winner sequence, when the players have won: achievements by type and level, reward dice.
-void Season_GrantCoopVictoryRewards();
+// Returns the dice newly granted (added and saved), -1 none; a new dice is handed to the
+// results' notice (installed by the start-up; unset, no notice).
+int32_t Season_GrantCoopVictoryRewards();
+extern void (*g_CoopRewardDiceNotice)(int32_t diceId);
 
 // The planning's view of the match (seeds, seats, the event queue), refreshed before each call
 // into the bosses.

@@ -11,6 +11,8 @@
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 
+void (*g_CoopRewardDiceNotice)(int32_t diceId) = nullptr;
+
 namespace {
 
 bool EveryPlayerUnarmed()
@@ -25,11 +27,11 @@ bool EveryPlayerUnarmed()
 
 } // namespace
 
-void Season_GrantCoopVictoryRewards()
+int32_t Season_GrantCoopVictoryRewards()
 {
     CCoopBossController& c = g_CoopBossController;
     if (g_LocalPlayer < 0 || g_LocalPlayer > 3 || !Match_IsValidPlayerIndex(g_LocalPlayer))
-        return;
+        return -1;
     if (g_LocalSideWon) {
         const bool top = c.bossLevel == 3;
         struct Row {
@@ -54,11 +56,14 @@ void Season_GrantCoopVictoryRewards()
         }
     }
     if (c.rewardDice == -1 || Shop_IsDiceOwned(c.rewardDice))
-        return;
+        return -1;
     SOwnedItemEntry dice;
     dice.id = c.rewardDice;
     dice.checkByte = Shop_GetDiceCheckByte(c.rewardDice);
     Shop_AddDice(dice);
     if (!Game_WriteSaveFile(g_SaveData.SlotIndex, false))
         Eng_DebugLog("Co-op: the save file could not be written after the reward dice %d.", c.rewardDice);
+    if (g_CoopRewardDiceNotice)
+        g_CoopRewardDiceNotice(c.rewardDice);
+    return c.rewardDice;
 }

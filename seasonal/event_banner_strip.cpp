@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "shell/base/display_state.h"
@@ -112,6 +113,7 @@ void Season_OpenEventBanner(CEventBannerStrip& s)
 {
     s.open = true;
     s.pageIndex = 0;
+    Eng_DebugLog("Banner strip: opened, %zu pages%s\n", s.pages.size(), s.mustRead ? ", must read" : "");
 }
 
 bool Season_GetFirstByte(const CEventBannerStrip& s)
@@ -140,6 +142,7 @@ void Season_UpdateEventBanner(CEventBannerStrip& s, SInputState& input)
             if (s.storyHover >= 0) {
                 Snd_PlayEffect(1);
                 const CQZAEventBannerStoryButton* b = s.storyButtons[size_t(s.storyHover)];
+                Eng_DebugLog("Banner strip: story %d chosen\n", int(b->scenarioId));
                 if (g_BannerStripServices.startStory)
                     g_BannerStripServices.startStory(b->scenarioId, b->fieldId);
             } else {
@@ -178,6 +181,8 @@ void Season_UpdateEventBanner(CEventBannerStrip& s, SInputState& input)
             case 3: s.storyListOpen = true; break;
             default: break;
             }
+            static const char* const kWhat[4] = {"closed", "previous", "next", "story list"};
+            Eng_DebugLog("Banner strip: %s, page %d of %zu\n", kWhat[s.hover], int(s.pageIndex) + 1, s.pages.size());
             Snd_PlayEffect(1);
         }
         if (input.rightButton == INPUT_PRESSED) {

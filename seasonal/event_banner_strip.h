@@ -2,7 +2,7 @@
 // screen, a white band with the event's picture above it and a figure beside it, pages of text and
 // pictures browsed with previous and next, a close button (hidden until the last page while the
 // strip must be read) and a story button that lists the event's stories to replay. The strip
-// knows nothing of events: each event fills it (shell/seasonal_event_stub.h, BuildBannerPages).
+// knows nothing of events: each event fills it (shell/seasonal_events.h, BuildBannerPages).
 #pragma once
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "seasonal/event_banner_strip.h"
 #include "seasonal/event_pictures.h"
 #include "shell/menu_event_textures.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "text/text_format.h"
 
 SSeasonTextServices g_SeasonTextServices;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/graphics/texture.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/texture_registry.h"
 
 CTexture* g_CrossoverCurrencyPicture = nullptr;

@@ -1,6 +1,9 @@
 // The present-delivery event (id 5): presents won at the ends of matches and delivered in later
 // ones, its stories' goals and its bonus roll once completed.
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
+
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/random.h"
 
@@ -46,6 +49,12 @@ void CQZAEvent_Christmas2017::DeliverPresent()
         progress = progress + 1 > 20 ? 20 : progress + 1;
     ++words[1];
     ++words[2];
+}
+
+void CQZAEvent_Christmas2017::AddPity(int32_t slots)
+{
+    if (slots > 0)
+        words[2] = std::min<int64_t>(words[2] + slots, INT32_MAX);
 }
 
 int32_t CQZAEvent_Christmas2017::GetOwnedBonusCount() const

@@ -1,6 +1,6 @@
 // The community boss events of 2019, Spring (id 8) and Summer (id 9): their stories, the ending
 // once the community has worn its bosses down, and the luck roll of their reward points.
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 #include "engine/random.h"
 

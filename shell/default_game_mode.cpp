@@ -1,6 +1,6 @@
 #include "shell/default_game_mode.h"
 
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 int Game_GetDefaultGameMode()
 {

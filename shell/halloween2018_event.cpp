@@ -1,6 +1,6 @@
 // The candy event (id 4): candies from candy-mode matches up to 1500, its two stories and the
 // bonus hats rolled once it is completed.
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 #include "engine/random.h"
 

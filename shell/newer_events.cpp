@@ -2,7 +2,7 @@
 // items by placement and whose currency is an inventory item, and the crossover event (id 7) with
 // its own currency and the costume every roster unit collects. Both keep their two stories and
 // end them through HandleCode.
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 #include "database/roster.h"
 #include "shell/base/save_keys.h"

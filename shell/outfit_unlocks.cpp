@@ -1,7 +1,7 @@
 #include "shell/outfit_unlocks.h"
 
 #include "database/outfits.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/save_data.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "database/roster.h"
 #include "online/steam/steam_services.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/base/save_keys.h"
 #include "shell/profile_records.h"
 #include "text/text_format.h"

@@ -10,7 +10,7 @@
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "online/steam/steam_services.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/base/save_backup.h"
 #include "shell/base/save_keys.h"
 #include "shell/base/save_stream.h"

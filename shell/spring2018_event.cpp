@@ -1,6 +1,6 @@
 // The minigame event (id 2): four event opponents met in the minigames of its matches, the
 // encounter chance that decides how often one comes, and the bonus roll of its pool.
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The first community event (id 3): the community goal on one statistic, the co-op wins and the
 // bonus roll of its five rewards.
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The chocolate event (id 1): chips gathered in chocolate matches, its two stories (skipped once
 // seen), the bonus roll whose chance grows with the chips since the last win.
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "online/steam/steam_services.h"
 #include "shell/base/display_state.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shop/shop_catalogue.h"
 #include "shop/shop_texts.h"
 #include "text/font_slots.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "online/steam/steam_services.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shop/shop_catalogue.h"
 #include "shop/inventory/steam_inventory.h"
 

@@ -20,7 +20,7 @@
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shop/arcade_stub.h"
 #include "shop/crate_prize_rolls.h"
 #include "shop/currency_window.h"

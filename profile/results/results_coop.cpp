@@ -89,6 +89,17 @@ void Results_GrantCoopExperience(int32_t amount, int32_t role, bool sound)
     }
 }
 
+void Results_QueueCoopDiceNotice(int32_t diceId)
+{
+    SUnlockPopup p;
+    p.kind = UNLOCK_POPUP_DICE;
+    p.diceId = diceId;
+    p.unitId = g_ProfileUnitId;
+    p.firstLook = g_ProfileUnitLooks[0];
+    p.secondLook = g_ProfileUnitLooks[1];
+    g_ResultsPopupQueue.push_back(p);
+}
+
 void Results_BuildCoopTexts(int32_t role)
 {
     if (g_GameMode != GameModeCoopBoss)

@@ -24,3 +24,6 @@ void Results_BuildCoopTexts(int32_t role);
 // One update of the co-op step (sub-state 855): a point granted on every even update from 50 on,
 // all that is left on a click (without sound), which ends the step (true).
 bool Results_UpdateCoopStep(bool click);
+// A won co-op battle's reward dice: its notice (the player's unit tossing it) joins the results'
+// queue.
+void Results_QueueCoopDiceNotice(int32_t diceId);

@@ -290,6 +290,8 @@ void Results_ApplySeasonalSteps()
         SEventReward rolled;
         if (CQZAEvent* e = Season_GetEventById(5)) {
             e->AddToCounter(r.presentCount);
+            if (auto* presents = dynamic_cast<CQZAEvent_Christmas2017*>(e))
+                presents->AddPity(r.presentCount);
             rolled = e->RollReward();
         }
         Results_GrantPresentRewards(r.presentCount, rolled);

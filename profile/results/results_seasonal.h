@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 // The candies of a Halloween match: {60, 50, 45, 40} by placing (read modulo 4), less the share
 // of fast-forwarded updates offline.

@@ -22,7 +22,7 @@
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "shell/screen_fade.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shop/daily_challenges.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "shell/game_utils.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/texture_registry.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"

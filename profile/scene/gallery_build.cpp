@@ -9,7 +9,7 @@
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/character_voices.h"
 #include "text/font_slots.h"
 #include "text/text_object.h"

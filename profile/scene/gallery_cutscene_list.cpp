@@ -14,7 +14,7 @@
 #include "shell/base/input_records.h"
 #include "shell/game_globals.h"
 #include "shell/daily_challenge_slots.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/effect_table.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/debug_log.h"
 #include "profile/scene/gallery_state.h"
 #include "shell/base/display_state.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/music_player.h"
 
 SGalleryState g_Gallery;

@@ -25,10 +25,12 @@
 #include "profile/coop_profile_stub.h"
 #include "profile/coop_progression.h"
 #include "profile/coop_unlock_display.h"
+#include "profile/results/results_coop.h"
 #include "profile/results/results_match.h"
 #include "profile/results/results_score.h"
 #include "room/room_members.h"
 #include "room/room_session_lifecycle.h"
+#include "seasonal/coop_boss_controller.h"
 #include "shell/base/input_records.h"
 #include "shell/screens/settings_screen.h"
 #include "shop/inventory/steam_inventory.h"
@@ -58,6 +60,7 @@ std::string HelpText(int id)
 
 void Game_InstallScreenMatchServices()
 {
+    g_CoopRewardDiceNotice = &Results_QueueCoopDiceNotice;
     SCoopProfileCalls profile;
     profile.hasCoopUnlock = &Profile_HasCoopUnlock;
     profile.deckPoints = &Profile_GetCoopDeckPointBudget;

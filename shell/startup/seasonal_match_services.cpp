@@ -8,8 +8,7 @@
 #include "seasonal/coop_boss_actions.h"
 #include "seasonal/coop_boss_controller.h"
 #include "seasonal/coop_danger_areas.h"
-#include "seasonal/event_stage_query.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 void Game_InstallSeasonalMatchServices()
 {

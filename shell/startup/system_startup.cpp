@@ -17,7 +17,7 @@
 #include "frontend/ui/tooltip.h"
 #include "match/state/match_globals.h"
 #include "platform/win32/timers.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/base/input_records.h"
 #include "shell/base/window_services.h"
 #include "shell/community_flags.h"

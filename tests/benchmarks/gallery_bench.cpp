@@ -16,7 +16,7 @@
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "tests/benchmarks/bench_devices.h"
 #include "tests/matchview/kit_cards.h"
 #include "tests/support/frontend_pictures.h"

@@ -14,7 +14,7 @@
 #include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "tests/support/test_paths.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "frontend/main_menu_scene.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/event_pictures.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
 #include "shell/menu_event_textures.h"

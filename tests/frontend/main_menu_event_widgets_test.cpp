@@ -14,7 +14,7 @@
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller.h"
 #include "seasonal/event_banner_strip.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/community_flags.h"
 #include "shell/interface_sheets.h"
 #include "frontend/screen_records.h"

@@ -5,7 +5,9 @@
 // the entry's inventory upkeep and the promo listener.
 #include <algorithm>
 
+#include "database/pet_table.h"
 #include "database/roster.h"
+#include "frontend/main_menu_event_rewards.h"
 #include "frontend/main_menu_mascot.h"
 #include "frontend/main_menu_rewards.h"
 #include "frontend/main_menu_scene.h"
@@ -13,8 +15,9 @@
 #include "frontend/unlock_popup.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/event_banner_strip.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/base/save_keys.h"
+#include "shell/game_globals.h"
 #include "frontend/screen_records.h"
 #include "shell/daily_challenge_slots.h"
 #include "tests/shop/inventory/scripted_services.h"
@@ -363,6 +366,41 @@ TEST_F(MainMenuRewards, ThePromoListenerKeepsOneInstance)
         Shop_GetSteamInventory().UseServices(nullptr);
         Shop_GetSteamInventory().Reset();
     }
+}
+
+// A promo pet (the crossover event's, once it is over) is announced as the pet, by its name, beside
+// the player's unit; a failed answer shows nothing and the next entry asks again.
+TEST_F(MainMenuRewards, APromoPetIsAnnouncedByItsName)
+{
+    auto* crossover = dynamic_cast<CQZAEvent_Varnbrook2019*>(Season_GetEventById(7));
+    ASSERT_NE(crossover, nullptr);
+    crossover->SetProgress(100);
+    const TextCardTable savedNames = g_PetTexts;
+    g_PetTexts.clear();
+    g_PetTexts[Shop_GetPetKind(13)].name.text = "Crackling";
+    CScriptedServices services;
+    ListStacks(services, {{1, 7, 1}});
+    std::vector<SUnlockPopup> queue;
+    services.script.push_back({2, {}});
+    Menu_GrantEventInventoryRewards(*crossover, queue);
+    services.RunCallbacks();
+    EXPECT_TRUE(g_MainMenuPopupQueue.empty());
+    EXPECT_TRUE(crossover->pendingPromos.empty());
+
+    services.script.push_back({1, {{40, 8012, 1}}});
+    Menu_GrantEventInventoryRewards(*crossover, queue);
+    ASSERT_EQ(crossover->pendingPromos.size(), 1u);
+    services.RunCallbacks();
+    ASSERT_EQ(g_MainMenuPopupQueue.size(), 1u);
+    const SUnlockPopup& p = g_MainMenuPopupQueue.front();
+    EXPECT_EQ(p.kind, UNLOCK_POPUP_PETS);
+    EXPECT_EQ(p.petIds, (std::vector<int32_t>{13}));
+    EXPECT_EQ(p.unitId, g_ProfileUnitId);
+    EXPECT_EQ(p.text, "Crackling");
+    EXPECT_TRUE(crossover->pendingPromos.empty());
+    Shop_GetSteamInventory().UseServices(nullptr);
+    g_PetTexts = savedNames;
+    crossover->Reset(false, -1);
 }
 
 } // namespace

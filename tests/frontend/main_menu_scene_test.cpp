@@ -16,7 +16,7 @@
 #include "online/steam/steam_services.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/event_banner_strip.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/community_flags.h"
 #include "shell/menu_event_textures.h"
 #include "frontend/screen_records.h"

@@ -13,7 +13,7 @@
 #include "shell/base/save_stream.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "tests/frontend/save_test_support.h"
 
 using namespace savetest;

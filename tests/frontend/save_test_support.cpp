@@ -9,7 +9,7 @@
 #include "database/card_def.h"
 #include "database/outfits.h"
 #include "database/unit_def.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/base/save_keys.h"
 #include "tests/support/test_paths.h"
 

@@ -19,7 +19,7 @@
 #include "match/event_dispatch.h"
 #include "match/minigame_calls.h"
 #include "match/state/online_session.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/match_services.h"
 #include "tests/support/message_peer.h"

@@ -11,7 +11,7 @@
 #include "ingame_events/minigame_outcome.h"
 #include "match/presentation/presentation_calls.h"
 #include "match/state/minigame_base.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/match_services.h"
 

@@ -11,7 +11,7 @@
 #include "matchview/effect_sequence_helpers.h"
 #include "matchview/player_strike_sequences.h"
 #include "matchview/present_and_chest_sequences.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "match/state/match_state.h"
 #include "tests/matchview/effect_board_fixture.h"
 #include "tests/matchview/kit_cards.h"

@@ -22,7 +22,7 @@
 #include "shell/base/input_records.h"
 #include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "tests/match/match_test_support.h"
 #include "tests/support/test_steam.h"
 

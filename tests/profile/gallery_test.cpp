@@ -15,7 +15,7 @@
 #include "profile/scene/gallery_state.h"
 #include "profile/scene/profile_scene.h"
 #include "shell/daily_challenge_slots.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/unit_availability.h"
 #include "sound/character_voices.h"
 #include "sound/music_player.h"

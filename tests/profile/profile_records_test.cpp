@@ -14,7 +14,7 @@
 #include "shell/base/display_state.h"
 #include "shell/base/save_stream.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "tests/support/test_steam.h"
 
 namespace {

@@ -37,7 +37,7 @@
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shop/daily_challenges.h"
 #include "shop/inventory/steam_inventory.h"
 #include "sound/character_voices.h"
@@ -418,7 +418,21 @@ TEST_F(Results, TheSeasonalEventsTakeTheirShare)
                             [](const SResultReward& e) { return e.kind == RESULT_REWARD_DICE && e.value == 5; }),
               1);
     EXPECT_EQ(presents->GetCounter(), 3);
+    auto* xmas = dynamic_cast<CQZAEvent_Christmas2017*>(presents);
+    ASSERT_NE(xmas, nullptr);
+    EXPECT_EQ(xmas->GetPity(), 3) << "each present slot raises the pity";
     g_ResultBonusRewards.clear();
+    // Completed, with no pity left: two slots give pity 2, a sure win, which clears the pity.
+    xmas->Reset(false, -1);
+    xmas->SetCompleted();
+    g_Results.presentCount = 2;
+    const int32_t won = xmas->bonusItems;
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(xmas->GetPity(), 0);
+    EXPECT_EQ(xmas->bonusItems, won + 1);
+    ASSERT_EQ(g_ResultBonusRewards.size(), 2u);
+    g_ResultBonusRewards.clear();
+    g_Results.presentCount = 3;
     die.diceId = 99;
     presents->stubRewards.push_back(die);
     Results_ApplySeasonalSteps();

@@ -28,7 +28,7 @@
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/test_steam.h"
@@ -217,6 +217,38 @@ TEST_F(RoomSettingsPage, TheBossArrowsWrapOverTheBossesTheSpringEventHasReached)
     }
     Season_SetStubEvent(8, nullptr);
     Season_SetStubCurrentEventId(0);
+    g_CoopBossController = CCoopBossController();
+    g_GameMode = GameModeStandard;
+}
+
+// The difficulty arrows wrap over 0..3, but the beast's hyper level 3 only once the summer event
+// gave it; a boss chosen while its difficulty is not allowed falls back to 1.
+TEST_F(RoomSettingsPage, TheDifficultyArrowsOfferTheBeastsHyperLevelOnlyOnceTheSummerEventGaveIt)
+{
+    g_GameMode = GameModeCoopBoss;
+    auto* summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9));
+    ASSERT_NE(summer, nullptr);
+    struct Case {
+        bool hyper;
+        int32_t type, from, arrow, toType, toLevel;
+    };
+    const int prevLevel = SETUP_RULE_ARROW + 2, nextLevel = SETUP_RULE_ARROW + 3;
+    for (const Case& c : {Case{false, 0, 3, nextLevel, 0, 0}, Case{false, 0, 0, prevLevel, 0, 3},
+                          Case{false, 3, 2, nextLevel, 3, 0}, Case{false, 3, 0, prevLevel, 3, 2},
+                          Case{true, 3, 2, nextLevel, 3, 3}, Case{false, 3, 3, nextLevel, 3, 1},
+                          Case{false, 2, 3, SETUP_RULE_ARROW + 1, 3, 1}, Case{true, 2, 3, SETUP_RULE_ARROW + 1, 3, 3},
+                          Case{false, 3, 3, SETUP_RULE_ARROW, 2, 3}}) {
+        SCOPED_TRACE(testing::Message() << "hyper " << c.hyper << ", type " << c.type << ", level " << c.from
+                                        << ", arrow " << c.arrow - SETUP_RULE_ARROW);
+        summer->m_RewardFlags = c.hyper ? 1u : 0u;
+        g_CoopBossController.bossType = c.type;
+        g_CoopBossController.bossLevel = c.from;
+        g_Room.hoverId = c.arrow;
+        EXPECT_TRUE(RoomSetup_StepRule(g_FieldChoiceIndex));
+        EXPECT_EQ(g_CoopBossController.bossType, c.toType);
+        EXPECT_EQ(g_CoopBossController.bossLevel, c.toLevel);
+    }
+    summer->m_RewardFlags = 0;
     g_CoopBossController = CCoopBossController();
     g_GameMode = GameModeStandard;
 }

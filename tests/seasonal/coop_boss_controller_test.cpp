@@ -4,6 +4,7 @@
 #include <set>
 
 #include "database/card_def.h"
+#include "rules/damage_rules.h"
 #include "rules/status_effects.h"
 #include "shell/owned_dice_marks.h"
 #include "tests/seasonal/coop_fixture.h"
@@ -124,7 +125,7 @@ TEST_F(CoopBoard, AVictoryUnlocksTheTypesAchievementsAndAtLevelThreeItsDice)
         g_CoopBossController.rewardDice = -1;
         g_LocalPlayer = 0;
         g_LocalSideWon = 1;
-        Season_GrantCoopVictoryRewards();
+        EXPECT_EQ(Season_GrantCoopVictoryRewards(), c.dice) << "the new dice goes to the results' notice";
         EXPECT_EQ(testsupport::TestAchievements(), c.achievements);
         EXPECT_EQ(g_CoopBossController.rewardDice, c.dice);
         if (c.dice != -1) {
@@ -134,8 +135,32 @@ TEST_F(CoopBoard, AVictoryUnlocksTheTypesAchievementsAndAtLevelThreeItsDice)
     // The beast's extra one needs five rampages.
     testsupport::ClearTestAchievements();
     g_CoopBossController.rampageCount = 5;
-    Season_GrantCoopVictoryRewards();
+    EXPECT_EQ(Season_GrantCoopVictoryRewards(), -1) << "the dice is owned already: no second notice";
     EXPECT_TRUE(testsupport::TestAchievements().count(177));
+    g_LocalSideWon = 0;
+}
+
+TEST_F(CoopBoard, TheBallsSpotlessVictoryIsLostOnlyWhenTheBossHurtsAPlayerOutsideBattle)
+{
+    struct SCase {
+        const char* what;
+        int attacker, target;
+        bool lost;
+    };
+    for (const SCase& c : {SCase{"a player hits the boss", 0, kBoss, false}, SCase{"the boss hurts itself", kBoss, kBoss, false},
+                           SCase{"the boss hits a player", kBoss, 1, true}}) {
+        SCOPED_TRACE(c.what);
+        g_Players.resize(4);
+        testsupport::ClearTestAchievements();
+        g_OwnedDice.clear();
+        MakeBoss(1, 3);
+        Season_ResetCoopBossRoundState();
+        ASSERT_GT(Rule_DamagePlayer(c.attacker, c.target, 1, true, false, false, false, true), 0);
+        g_LocalPlayer = 0;
+        g_LocalSideWon = 1;
+        Season_GrantCoopVictoryRewards();
+        EXPECT_EQ(testsupport::TestAchievements().count(164), c.lost ? 0u : 1u);
+    }
     g_LocalSideWon = 0;
 }
 

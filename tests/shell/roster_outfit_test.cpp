@@ -5,7 +5,7 @@
 #include "shell/outfit_unlocks.h"
 #include "database/roster.h"
 #include "database/unit_def.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/save_data.h"
 
 namespace {

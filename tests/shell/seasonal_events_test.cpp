@@ -12,7 +12,7 @@
 #include "shell/event_rewards.h"
 #include "shell/owned_dice_marks.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "database/roster.h"
 #include "tests/support/test_steam.h"
 

@@ -8,7 +8,7 @@
 #include "platform/steam/steam_test_hooks.h"
 #include "platform/steam/service_core.h"
 #include "shell/base/save_keys.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "tests/shop/shop_fixture.h"
 
 namespace {

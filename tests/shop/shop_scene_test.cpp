@@ -19,7 +19,7 @@
 #include "shell/game_globals.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shop/arcade_stub.h"
 #include "shop/shop_scene.h"
 #include "tests/shop/shop_fixture.h"

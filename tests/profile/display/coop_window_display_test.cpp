@@ -30,7 +30,7 @@
 #include "shell/base/input_records.h"
 #include "shell/interface_sheets.h"
 #include "shell/save_data.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/texture_registry.h"
 #include "tests/engine/display/display_fixture.h"
 #include "tests/matchview/kit_cards.h"

@@ -53,7 +53,7 @@
 #include "sound/character_voices.h"
 #include "sound/music_player.h"
 #include "sound/voice_tables.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "frontend/ui/tooltip.h"
 #include "match/state/match_globals.h"
 #include "match/state/player_queries.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/game_globals.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"

@@ -12,7 +12,7 @@
 #include "seasonal/event_banner_strip.h"
 #include "seasonal/event_banners.h"
 #include "shell/menu_event_textures.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/test_paths.h"

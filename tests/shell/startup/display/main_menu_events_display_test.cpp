@@ -17,14 +17,16 @@
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller.h"
 #include "seasonal/event_pictures.h"
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 #include "shell/community_flags.h"
+#include "shell/event_counter.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
 #include "shell/base/user_folder.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
 #include "tests/support/frame_capture.h"
+#include "tests/support/frame_compare.h"
 #include "tests/support/save_fixture.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_steam.h"
@@ -239,6 +241,60 @@ TEST_P(MainMenuEvents, MainMenuEvent)
         EXPECT_GT(Ink(wx - 60, wy + 37 - 50, wx + 60, wy + 37 + 50), 800);
         candy.words[0] = 0;
         g_GameMode = m_SavedMode;
+    }
+}
+
+// The 2019 events' community counters: Spring with its first boss worn below half (two rows, the
+// first bar short of full) and Summer's one boss with its heart; the frame grey, the panel in
+// (255, 207, 138), the bar's green from its left end. Over a row its milestone shows in a box.
+TEST_P(MainMenuEvents, CommunityCounters)
+{
+    testsupport::StartTestSteam();
+    const float s = std::min(float(W()) / 800.0f, float(H()) / 600.0f);
+    struct SCase {
+        int eventId;
+        int32_t stat, value;
+        size_t rows;
+    };
+    for (const SCase& c : {SCase{8, STAT_EVT_13B, 1000653 + 1, 2}, SCase{9, STAT_EVT_14B, 300250, 1}}) {
+        SCOPED_TRACE(c.eventId);
+        testsupport::SetTestGlobalStat(c.stat, c.value);
+        auto* event = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetEventById(c.eventId));
+        ASSERT_NE(event, nullptr);
+        event->progress = 1;
+        EnterWith(c.eventId);
+        CQZAEventCounter_Spring2019& counter = event->GetCounterWidget();
+        ASSERT_EQ(counter.rows.size(), c.rows);
+        g_MainMenu.input.mouseX = g_MainMenu.input.mouseY = -100;
+        Frame("CommunityCounters_" + std::to_string(c.eventId));
+        ASSERT_GT(counter.draws, 0);
+        const float X = float(counter.lastX), Y = float(counter.lastY), n = float(c.rows);
+        for (size_t i = 0; i < c.rows; ++i) {
+            SCOPED_TRACE(i);
+            const float y0 = Y + 46.0f * s * float(i) - 20.0f * s + (3.0f - n) * 21.5f * s;
+            const int y = int(y0 + 30.0f * s);
+            EXPECT_TRUE(Near(Rgb(int(X + 136.0f * s), int(y0 + 1.0f)), 0x606060, 12))
+                << std::hex << Rgb(int(X + 136.0f * s), int(y0 + 1.0f));
+            EXPECT_TRUE(Near(Rgb(int(X + 136.0f * s), y), 0xFFCF8A, 12)) << std::hex << Rgb(int(X + 136.0f * s), y);
+            const float x1 = X + 50.0f * s, y1 = y0 + 23.0f * s;
+            EXPECT_TRUE(Near(Rgb(int(x1 + 5.0f * s), int(y1 + 5.0f * s)), 0xA7E989, 12)) << std::hex << Rgb(int(x1 + 5.0f * s), int(y1 + 5.0f * s));
+            // The boss's picture left of the bar.
+            EXPECT_FALSE(Near(Rgb(int(X + 25.0f * s), int(y0 + 20.0f * s)), 0xFFCF8A, 12));
+        }
+        // The first row's bar ends short of its right end: the boss is worn down.
+        const float y0 = Y - 20.0f * s + (3.0f - n) * 21.5f * s, x1 = X + 50.0f * s;
+        EXPECT_TRUE(Near(Rgb(int(x1 + 78.0f * s), int(y0 + 28.0f * s)), 0x606060, 12)) << std::hex << Rgb(int(x1 + 78.0f * s), int(y0 + 28.0f * s));
+        // The pointer over the first row: its milestone in a box above the stack.
+        g_MainMenu.input.mouseX = int(X + 60.0f * s);
+        g_MainMenu.input.mouseY = int(y0 + 5.0f * s);
+        const int boxLeft = int(X + 50.0f * s - 75.0f + 30.0f), boxTop = int(Y - 70.0f);
+        const std::vector<uint8_t> before = frame;
+        Frame("CommunityCounters_" + std::to_string(c.eventId) + "_milestone");
+        EXPECT_GT(testsupport::CountChangedPixels(frame, before, frameWidth, frameHeight, boxLeft, boxTop, boxLeft + 150,
+                                                  boxTop + 50),
+                  1500);
+        testsupport::SetTestGlobalStat(c.stat, 0);
+        event->progress = -1;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "shell/seasonal_event_stub.h"
+#include "shell/seasonal_events.h"
 
 #include <map>
 

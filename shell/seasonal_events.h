@@ -188,6 +188,9 @@ public:
     SEventReward RollOwnReward() override;
     bool CanDeliver() const { return words[0] > 0 && progress >= 15; }
     void DeliverPresent();
+    // The results' present slots of a match raise the pity by their number (never lower it).
+    void AddPity(int32_t slots);
+    int32_t GetPity() const { return int32_t(words[2]); }
     int32_t GetOwnedBonusCount() const override;
     int32_t GetBonusCount() const override { return 8; }
 };

@@ -1,8 +1,0 @@
-#include "seasonal/event_stage_query.h"
-
-#include "shell/seasonal_event_stub.h"
-
-bool Season_IsEventStageReached(const CQZAEvent* event)
-{
-    return event && event->progress >= 15 && event->words[0] >= 1;
-}
