@@ -18,7 +18,7 @@
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
 #include "online/room_messages.h"
-#include "online/room_session_stub.h"
+#include "online/lobby_data.h"
 #include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/session_packets.h"

@@ -18,6 +18,7 @@
 #include "online/room_messages.h"
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
+#include "room/room_figures.h"
 #include "room/room_field_lists.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"
@@ -93,6 +94,7 @@ protected:
     }
     void TearDownPage()
     {
+        Room_ClearMemberFigures();
         g_Players.clear();
         g_LobbyMembers.clear();
         g_FieldChoices.clear();
@@ -207,6 +209,51 @@ TEST_F(OnlineRoomDisplay, OnlineRoomMember)
         const int X = W / 2 - 143, T = H / 2 + (H <= 640 ? 220 : 228);
         const uint32_t marker = Rgb(X + 39, T + 33);
         EXPECT_LT(int(marker >> 16 & 0xFF), 240) << W;
+        TearDownPage();
+    }
+}
+
+// Each seat shows its member's own unit in its looks (build/frames/OnlineRoomFigures_<width>.png):
+// the figure, not the kind's portrait, and another unit or colour looks different there.
+TEST_F(OnlineRoomDisplay, OnlineRoomFigures)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H, true);
+        const int x1 = W / 2 - 95, y1 = H / 2 - 15;
+        // The figure's body, below the level and above the badge; the name and digits stay out.
+        const std::vector<std::pair<int, int>> probes = {{x1, y1 - 20}, {x1 - 15, y1}, {x1 + 15, y1 + 20},
+                                                         {x1, y1 + 40}, {x1 - 25, y1 - 40}};
+        auto grab = [&] {
+            std::vector<uint32_t> v;
+            for (auto [x, y] : probes)
+                v.push_back(Rgb(x, y));
+            return v;
+        };
+        Draw(true, std::to_string(W) + "_portraits");
+        const std::vector<uint32_t> portrait = grab();
+        const int portraitPixels = Differing(x1 - 60, y1 - 50, x1 + 60, y1 + 30, Rgb(x1 - 93, y1), 30);
+
+        g_LobbyMembers[1].unitId = 101;
+        g_LobbyMembers[1].looks[0].colourVariant = 0;
+        Net_RefreshMemberFigures();
+        ASSERT_FALSE(g_RoomFigures[1].GetLooks().empty());
+        EXPECT_EQ(g_RoomFigures[1].GetLooks()[0].unitId, 101);
+        EXPECT_TRUE(g_RoomFigures[2].GetLooks().empty()) << "a computer's seat has no member figure";
+        Draw(true, std::to_string(W));
+        const std::vector<uint32_t> figure = grab();
+        EXPECT_NE(figure, portrait) << W << " the member's figure in place of the kind's portrait";
+        EXPECT_GT(Differing(x1 - 60, y1 - 50, x1 + 60, y1 + 30, Rgb(x1 - 93, y1), 30), portraitPixels / 2) << W;
+
+        // Another member's unit in that seat draws differently.
+        g_LobbyMembers[1].unitId = 102;
+        Net_RefreshMemberFigures();
+        Draw(true, std::to_string(W) + "_other");
+        EXPECT_NE(grab(), figure) << W << " another unit";
+        // Cleared (as when the match starts), the seat shows the portrait again.
+        g_LobbyMembers[1].unitId = 100;
+        Room_ClearMemberFigures();
+        Draw(true, std::to_string(W) + "_cleared");
+        EXPECT_EQ(grab(), portrait) << W;
         TearDownPage();
     }
 }
