@@ -469,11 +469,13 @@ void MemberSpectates()
 {
     SRoomState& r = g_Room;
     TellState();
-    if (s_Script.playPhase == 0 && r.state == kMemberPage && !r.matchUnderWay) {
-        if (g_LocalPlayer >= 50) {
-            Log("a spectator, record " + std::to_string(g_LocalPlayer - 50));
-            s_Script.playPhase = 1;
-        } else if (g_LocalPlayer >= 0 && g_LocalPlayer < 4 && !r.slotRequestPending) {
+    // The member reads the host's packets every 100 updates: the granted switch and the deck
+    // phase the host begins at once may come in one read, so the new record counts in any state.
+    if (s_Script.playPhase == 0 && g_LocalPlayer >= 50) {
+        Log("a spectator, record " + std::to_string(g_LocalPlayer - 50));
+        s_Script.playPhase = 1;
+    } else if (s_Script.playPhase == 0 && r.state == kMemberPage && !r.matchUnderWay) {
+        if (g_LocalPlayer >= 0 && g_LocalPlayer < 4 && !r.slotRequestPending) {
             Log("to the spectators");
             ClickMemberElement(ROOMPAGE_SEAT_SWITCH);
         }
