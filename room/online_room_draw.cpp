@@ -184,8 +184,9 @@ void DrawPanel(const SPage& pg, int i)
     } else if (!pg.host || MemberState(i) != 1 || playable) {
         Sheet(kPic5, x - 70, y - 60 + b / 2, x + 70, y + 80, 90 + 160 * k, 700, 249 + 160 * k, 859);
     }
+    // This machine's own player's name as typed; everybody else's through the word filter.
     if (!p->nameText.text.empty())
-        Text_DrawMidline(p->nameText, x - 68, y - 130, 0, 0xFF646464u, 0, false, false);
+        Text_DrawMidline(p->nameText, x - 68, y - 130, 0, 0xFF646464u, 0, kind == kControllerLocalHuman, false);
     if (Human(kind) && (pg.host || playable)) {
         Sheet(kSys, x - 88, y - 106, x - 32, y - 83, 222, 222, 278, 245);
         Sheet(kSys, x + 27, y - 106, x + 83, y - 88, 222, 246, 278, 264);
@@ -270,8 +271,9 @@ void DrawLobbyPanel(const SPage& pg)
     Sheet(kPic6, X + 115, T - 26, X + 133, T - 7, 140, 119, 140, 119);
     Sheet(kPic6, X - 136, T + 29, X + 136, T + 49, 8, 229, 279, 249);
     STextObject& name = LobbyTextField_Object(LOBBY_FIELD_NAME);
+    // As the host typed it on its own page, through the word filter on a member's.
     if (!name.text.empty())
-        Text_DrawMidline(name, X - 126, T + 9, 0, 0xFF5A5A5Au, 0, false, false);
+        Text_DrawMidline(name, X - 126, T + 9, 0, 0xFF5A5A5Au, 0, pg.host, false);
     static const int kMarkerLeft[4] = {-7, 24, 61, 98};
     const int speed = g_Room.gameSpeed >= 1 && g_Room.gameSpeed <= 4 ? g_Room.gameSpeed : 4;
     auto marker = [&](int s, uint32_t colour) {

@@ -19,8 +19,10 @@
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
 #include "room/room_figures.h"
+#include "room/room_text_field_input.h"
 #include "room/room_field_lists.h"
 #include "shell/base/frame_globals.h"
+#include "shell/base/settings_record.h"
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"
@@ -28,6 +30,7 @@
 #include "tests/support/frame_capture.h"
 #include "text/lobby_texts.h"
 #include "text/text_format.h"
+#include "text/word_filter.h"
 
 namespace {
 
@@ -254,6 +257,57 @@ TEST_F(OnlineRoomDisplay, OnlineRoomFigures)
         Room_ClearMemberFigures();
         Draw(true, std::to_string(W) + "_cleared");
         EXPECT_EQ(grab(), portrait) << W;
+        TearDownPage();
+    }
+}
+
+// With the word filter on, this machine's own player's name and, on the host's page, the lobby name
+// show as typed; the other players' names, and the lobby name on a member's page, are filtered.
+TEST_F(OnlineRoomDisplay, OnlineRoomNamesThroughTheWordFilter)
+{
+    auto region = [&](int l, int t, int r, int b) {
+        std::vector<uint32_t> v;
+        for (int y = t; y < b; y += 2)
+            for (int x = l; x < r; x += 2)
+                v.push_back(Rgb(x, y));
+        return v;
+    };
+    const int W = 1280, H = 720;
+    for (bool host : {true, false}) {
+        SCOPED_TRACE(host ? "host" : "member");
+        SetUpPage(W, H, host);
+        const int X = W / 2 - 143, T = H / 2 + 228;
+        auto names = [&] {
+            std::vector<std::vector<uint32_t>> v;
+            for (int i = 0; i < 2; ++i) {
+                const int x = W / 2 - 285 + 190 * i, y = H / 2 - 25 + 10 * i;
+                v.push_back(region(x - 68, y - 138, x + 40, y - 122));
+            }
+            v.push_back(region(X - 126, T + 1, X + 40, T + 17));
+            return v;
+        };
+        auto remake = [&] {
+            for (int i = 0; i < 2; ++i)
+                Game_MakePlayerNameText(g_Players[size_t(i)].nameText, g_Players[size_t(i)].encodedName, 1.0f);
+            LobbyTextField_SetText(LOBBY_FIELD_NAME, "Rival Player");
+        };
+        remake();
+        Draw(host, host ? "_host_plain" : "_member_plain");
+        const auto plain = names();
+        g_FilterWords = {"contender", "player", "rival"};
+        g_FilterWordsLoaded = true;
+        g_Settings.profanityFilter = 1;
+        remake();
+        Draw(host, host ? "_host" : "_member");
+        const auto shown = names();
+        g_Settings.profanityFilter = 0;
+        g_FilterWords.clear();
+        g_FilterWordsLoaded = false;
+        const int own = host ? 0 : 1, other = host ? 1 : 0;
+        EXPECT_EQ(shown[size_t(own)], plain[size_t(own)]) << "the own name as typed";
+        EXPECT_NE(shown[size_t(other)], plain[size_t(other)]) << "another's name filtered";
+        EXPECT_EQ(shown[2] == plain[2], host) << "the lobby name";
+        LobbyTextField_SetText(LOBBY_FIELD_NAME, "");
         TearDownPage();
     }
 }
