@@ -142,6 +142,8 @@ void FillJoiner(int record, int kind, const uint8_t* request, uint64_t sender)
     m.looks[1] = UnpackLook(request + 128);
     m.petId = Match_GetLe32(request + kPetAt);
     Net_RepairMemberProfile(m);
+    if (record < 4 && g_RoomLink.showMemberFigure)
+        g_RoomLink.showMemberFigure(record);
     if (!seat)
         return;
     CInGamePlayer& p = g_Players[std::size_t(record)];

@@ -39,6 +39,14 @@ LobbyData Net_MakeLobbyData(const SPublishedRoom& room)
     };
 }
 
+void Net_SetLobbyStatus(const std::string& status)
+{
+    ISteamServices* s = Net_GetSteamMatchmaking();
+    const uint64_t lobby = g_SteamNetwork ? g_SteamNetwork->GetLobbyId() : 0;
+    if (s && lobby != 0)
+        s->SetLobbyData(lobby, "lobbystatus", status);
+}
+
 void Net_WriteLobbyData(const SPublishedRoom& room)
 {
     ISteamServices* s = Net_GetSteamMatchmaking();

@@ -28,6 +28,9 @@ std::string Net_FormatLobbyPlayers(int32_t players, int32_t spectators);
 std::string Net_FormatLobbyField(int32_t field, int32_t fieldCount);
 // searchname, lobbyname, hostid, ispublic, players, speed, events, field, playmode, lobbystatus.
 LobbyData Net_MakeLobbyData(const SPublishedRoom& room);
+// The key "lobbystatus" ("lobby", "deck" or "game") of the current lobby (nothing without one; a
+// lobby this machine does not own ignores the write).
+void Net_SetLobbyStatus(const std::string& status);
 // Writes them into the current lobby (nothing without one; a lobby this machine does not own
 // ignores the writes).
 void Net_WriteLobbyData(const SPublishedRoom& room);

@@ -62,6 +62,8 @@ struct SRoomLink {
     void (*compactMembers)() = nullptr;
     // The seconds left of the deck page's countdown, sent with the slots.
     int (*countdownSeconds)() = nullptr;
+    // Seat `slot`'s figure shows its record's unit and looks (cleared without a playable unit).
+    void (*showMemberFigure)(int slot) = nullptr;
 };
 extern SRoomLink g_RoomLink;
 

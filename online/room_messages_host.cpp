@@ -230,6 +230,8 @@ void Net_HandleSwitchRequest(int record, const uint8_t* payload)
             p.unitId = moved.unitId;
             p.looks[0] = moved.looks[0];
             p.looks[1] = moved.looks[1];
+            if (g_RoomLink.showMemberFigure)
+                g_RoomLink.showMemberFigure(free);
         }
     }
     Snd_PlayEffect(10);

@@ -197,12 +197,22 @@ void Host(uint64_t now)
             s_Script.phase = 2;
         }
         break;
+    // Each field is typed into only once it takes the keys: a click the page did not take in its
+    // update (a loaded machine) is given again.
     case 2:
+        if (LobbyTextField_Active() != LOBBY_FIELD_NAME) {
+            ClickSetupElement(SETUP_NAME_FIELD);
+            break;
+        }
         Retype(r.lobbyNameField.text, s_Script.name);
         ClickSetupElement(SETUP_PASSWORD_FIELD);
         s_Script.phase = 3;
         break;
     case 3:
+        if (LobbyTextField_Active() != LOBBY_FIELD_PASSWORD) {
+            ClickSetupElement(SETUP_PASSWORD_FIELD);
+            break;
+        }
         Retype(r.lobbyPasswordField.text, s_Script.passwords.empty() ? std::string() : s_Script.passwords[0]);
         Log("settings typed: name \"" + r.lobbyNameField.text + "\", password \"" + r.lobbyPasswordField.text + "\"");
         ClickSetupElement(SETUP_OK);
@@ -469,11 +479,13 @@ void MemberSpectates()
 {
     SRoomState& r = g_Room;
     TellState();
-    if (s_Script.playPhase == 0 && r.state == kMemberPage && !r.matchUnderWay) {
-        if (g_LocalPlayer >= 50) {
-            Log("a spectator, record " + std::to_string(g_LocalPlayer - 50));
-            s_Script.playPhase = 1;
-        } else if (g_LocalPlayer >= 0 && g_LocalPlayer < 4 && !r.slotRequestPending) {
+    // The member reads the host's packets every 100 updates: the granted switch and the deck
+    // phase the host begins at once may come in one read, so the new record counts in any state.
+    if (s_Script.playPhase == 0 && g_LocalPlayer >= 50) {
+        Log("a spectator, record " + std::to_string(g_LocalPlayer - 50));
+        s_Script.playPhase = 1;
+    } else if (s_Script.playPhase == 0 && r.state == kMemberPage && !r.matchUnderWay) {
+        if (g_LocalPlayer >= 0 && g_LocalPlayer < 4 && !r.slotRequestPending) {
             Log("to the spectators");
             ClickMemberElement(ROOMPAGE_SEAT_SWITCH);
         }
@@ -525,11 +537,13 @@ void FollowTheRoom()
     }
     if (r.state == kMemberChangingOwner)
         s_Script.sawHostChange = true;
-    if (!s_Script.sawHostChange || s_Script.readyAfterChange || r.state != kMemberPage || g_LocalPlayer < 0 ||
-        g_LocalPlayer > 3 || !OnlineRoom_MemberHasTwoButtons())
+    if (!s_Script.sawHostChange || r.state != kMemberPage || g_LocalPlayer < 0 || g_LocalPlayer > 3 ||
+        !OnlineRoom_MemberHasTwoButtons())
         return;
+    // The new host's first settings make every member not ready again: READY once more then.
     if (SeatReady(g_LocalPlayer)) {
-        Log("my seat ready under the new host");
+        if (!s_Script.readyAfterChange)
+            Log("my seat ready under the new host");
         s_Script.readyAfterChange = true;
     } else {
         Log("READY under the new host");

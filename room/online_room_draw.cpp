@@ -1,7 +1,8 @@
 // Drawing the online room page, host and member alike, where its elements react to the pointer:
-// the field preview, the four seat panels (tabs, figure or portrait, name, level and wins, status
-// badge), the spectator marker, the field line, the lobby panel with the speed, the rules panel,
-// the countdown and challenge button, the right-side buttons and the dialogs.
+// the field preview, the four seat panels (tabs, the member's figure or its kind's portrait, name,
+// level and wins, status badge), the spectator marker, the field line, the lobby panel with the
+// speed, the rules panel, the countdown and challenge button, the right-side buttons and the
+// dialogs.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -13,6 +14,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/game_mode_button.h"
+#include "frontend/menu_character.h"
 #include "frontend/room_state.h"
 #include "frontend/ui/label_button.h"
 #include "frontend/ui/lobby_text_drawing.h"
@@ -20,12 +22,12 @@
 #include "match/state/match_globals.h"
 #include "match/state/online_session.h"
 #include "match/state/player_records.h"
-#include "matchview/player_portrait.h"
 #include "room/choice_countdown.h"
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
 #include "room/room_field_lists.h"
 #include "room/room_field_preview.h"
+#include "room/room_figures.h"
 #include "room/room_filter_windows.h"
 #include "room/room_text_field_input.h"
 #include "shell/base/display_state.h"
@@ -34,6 +36,7 @@
 #include "shell/unit_availability.h"
 #include "shop/daily_challenge_window.h"
 #include "shop/daily_challenges.h"
+#include "shop/pet_graphics.h"
 #include "text/lobby_texts.h"
 #include "text/text_object.h"
 
@@ -168,16 +171,22 @@ void DrawPanel(const SPage& pg, int i)
     const SLobbyMember* m = size_t(i) < g_LobbyMembers.size() ? &g_LobbyMembers[size_t(i)] : nullptr;
     const int32_t unit = m ? m->unitId : p->unitId;
     const bool playable = Game_IsValidUnitId(unit, false);
-    // The member's figure while its graphics are loaded, else the portrait of its kind.
-    const bool figure = MemberState(i) == 1 && playable && !p->unitGraphics.empty() && p->unitGraphics[0].loaded;
-    if (figure) {
-        SFigureRect dest = FigureRect(unit, x, y, b);
-        View_DrawPlayerPortrait(i, 0, dest, 0, SFigureRect{0, 0, 255, 255}, kWhite, BLEND_ALPHA, PORTRAIT_WINDOW, false);
+    // The member's own figure with its pet, else the portrait of its kind (also while the seat's
+    // figure has nothing loaded yet).
+    CMenuCharacter& figure = g_RoomFigures[i];
+    if (MemberState(i) == 1 && playable && !figure.GetLooks().empty()) {
+        const SFigureRect dest = FigureRect(unit, x, y, b);
+        figure.Draw(SFigureRect{0, 0, 255, 255}, dest, -1, kWhite, BLEND_ALPHA, 0, false);
+        if (m && m->petId != -1) {
+            Shop_AttachPetGraphics(i, m->petId);
+            Shop_DrawPetInRect(dest, i, figure.GetLooks()[0].look.pose, kWhite, BLEND_ALPHA);
+        }
     } else if (!pg.host || MemberState(i) != 1 || playable) {
         Sheet(kPic5, x - 70, y - 60 + b / 2, x + 70, y + 80, 90 + 160 * k, 700, 249 + 160 * k, 859);
     }
+    // This machine's own player's name as typed; everybody else's through the word filter.
     if (!p->nameText.text.empty())
-        Text_DrawMidline(p->nameText, x - 68, y - 130, 0, 0xFF646464u, 0, false, false);
+        Text_DrawMidline(p->nameText, x - 68, y - 130, 0, 0xFF646464u, 0, kind == kControllerLocalHuman, false);
     if (Human(kind) && (pg.host || playable)) {
         Sheet(kSys, x - 88, y - 106, x - 32, y - 83, 222, 222, 278, 245);
         Sheet(kSys, x + 27, y - 106, x + 83, y - 88, 222, 246, 278, 264);
@@ -262,8 +271,9 @@ void DrawLobbyPanel(const SPage& pg)
     Sheet(kPic6, X + 115, T - 26, X + 133, T - 7, 140, 119, 140, 119);
     Sheet(kPic6, X - 136, T + 29, X + 136, T + 49, 8, 229, 279, 249);
     STextObject& name = LobbyTextField_Object(LOBBY_FIELD_NAME);
+    // As the host typed it on its own page, through the word filter on a member's.
     if (!name.text.empty())
-        Text_DrawMidline(name, X - 126, T + 9, 0, 0xFF5A5A5Au, 0, false, false);
+        Text_DrawMidline(name, X - 126, T + 9, 0, 0xFF5A5A5Au, 0, pg.host, false);
     static const int kMarkerLeft[4] = {-7, 24, 61, 98};
     const int speed = g_Room.gameSpeed >= 1 && g_Room.gameSpeed <= 4 ? g_Room.gameSpeed : 4;
     auto marker = [&](int s, uint32_t colour) {

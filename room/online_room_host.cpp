@@ -18,7 +18,7 @@
 #include "online/match_members.h"
 #include "online/match_session_stub.h"
 #include "online/room_messages.h"
-#include "online/room_session_stub.h"
+#include "online/lobby_data.h"
 #include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/session_packets.h"
@@ -356,10 +356,14 @@ void OnlineRoom_UpdateHost()
     default:
         break;
     }
-    // An open filter window holds the page; its closing writes the save and tells the members.
-    bool closed = false;
-    if (Room_UpdateRulesFilterWindows(closed))
+    // An open filter window holds the page; an entry switched there goes to the members at once,
+    // and its closing writes the save and tells them again.
+    bool closed = false, switched = false;
+    if (Room_UpdateRulesFilterWindows(closed, &switched)) {
+        if (switched)
+            BroadcastSettings();
         return;
+    }
     if (closed)
         BroadcastSettings();
     if (r.dailyChallengeWindow && r.dailyChallengeWindow->IsVisible() && !r.dailyChallengeWindow->Update())

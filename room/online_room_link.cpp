@@ -11,6 +11,7 @@
 #include "room/choice_countdown.h"
 #include "room/online_room_pages.h"
 #include "room/room_deck_page_prep.h"
+#include "room/room_figures.h"
 #include "room/room_match_start.h"
 #include "room/room_member_order.h"
 #include "shell/base/frame_globals.h"
@@ -70,6 +71,7 @@ void TakeRoomSettings(const SRoomSettings& s)
 void TakePlayerSlots(const SSlotApplyOutcome& o)
 {
     SRoomState& r = g_Room;
+    Room_ShowSeatedFigures();
     if (o.matchUnderWay)
         r.matchUnderWay = 1;
     if (o.countdownMs >= 0) {
@@ -118,4 +120,5 @@ void OnlineRoom_InstallSessionHooks()
     l.resetToPlayerPage = Room_ResetToPlayerPage;
     l.compactMembers = Net_CompactMembers;
     l.countdownSeconds = CountdownSeconds;
+    l.showMemberFigure = Room_ShowMemberFigure;
 }

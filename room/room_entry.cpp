@@ -10,7 +10,7 @@
 #include "online/chat.h"
 #include "online/match_members.h"
 #include "online/room_messages.h"
-#include "online/room_session_stub.h"
+#include "room/room_figures.h"
 #include "online/session_members.h"
 #include "room/room_field_lists.h"
 #include "shell/base/frame_globals.h"

@@ -16,7 +16,7 @@
 
 namespace {
 
-void Store(RandomFilterWindow& window, bool fields)
+void Store(RandomFilterWindow& window, bool fields, bool save)
 {
     std::vector<SRandomFilterEntry> sorted = window.GetSortedEntries();
     std::vector<uint16_t> off;
@@ -31,7 +31,7 @@ void Store(RandomFilterWindow& window, bool fields)
         for (SFieldEventListEntry& e : g_FieldEventList)
             e.switchedOn = std::find(off.begin(), off.end(), uint16_t(std::max(0, e.number))) == off.end() ? 1 : 0;
     }
-    if (!Game_WriteSaveFile(g_SaveData.SlotIndex, false))
+    if (save && !Game_WriteSaveFile(g_SaveData.SlotIndex, false))
         Eng_DebugLog("Room: the save could not be written; the %s filter holds for this visit only",
                      fields ? "field" : "field event");
     Eng_DebugLog("Room: the %s filter leaves out %d", fields ? "field" : "field event", int(off.size()));
@@ -58,9 +58,11 @@ void Room_OpenEventFilterWindow()
     Open(g_Room.eventFilterWindow.get(), Room_MakeFieldEventFilterEntries());
 }
 
-bool Room_UpdateRulesFilterWindows(bool& closed)
+bool Room_UpdateRulesFilterWindows(bool& closed, bool* switched)
 {
     closed = false;
+    if (switched)
+        *switched = false;
     struct Window {
         RandomFilterWindow* window;
         bool fields;
@@ -68,9 +70,14 @@ bool Room_UpdateRulesFilterWindows(bool& closed)
     for (Window w : {Window{g_Room.fieldFilterWindow.get(), true}, Window{g_Room.eventFilterWindow.get(), false}}) {
         if (!w.window || !w.window->IsVisible())
             continue;
-        if (w.window->Update() != 1)
+        const int result = w.window->Update();
+        if (result == 2 && switched) {
+            Store(*w.window, w.fields, false);
+            *switched = true;
+        }
+        if (result != 1)
             return true;
-        Store(*w.window, w.fields);
+        Store(*w.window, w.fields, true);
         closed = true;
     }
     return false;

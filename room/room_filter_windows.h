@@ -13,8 +13,9 @@ class RandomFilterWindow;
 void Room_OpenFieldFilterWindow();
 void Room_OpenEventFilterWindow();
 // Runs the shown window, if any: true while one is shown and has not closed in this update;
-// `closed` tells whether one closed in it.
-bool Room_UpdateRulesFilterWindows(bool& closed);
+// `closed` tells whether one closed in it (its choice then written into the save). With `switched`,
+// an entry switched on or off is taken at once without writing the save, and told there.
+bool Room_UpdateRulesFilterWindows(bool& closed, bool* switched = nullptr);
 // The shown window over a dimmed backdrop.
 void Room_DrawRulesFilterWindows();
 // The fields a random field may become: selectable and ticked official fields.

@@ -19,6 +19,7 @@
 #include "online/steam/steam_services.h"
 #include "room/online_room_pages.h"
 #include "room/room_field_lists.h"
+#include "room/room_figures.h"
 #include "room/room_member_order.h"
 #include "room/room_session_lifecycle.h"
 #include "shell/base/frame_globals.h"
@@ -143,6 +144,8 @@ void Net_MigrateRoomHost()
     for (CInGamePlayer& p : g_Players)
         if (p.controllerKind != kControllerLocalHuman && p.controllerKind != kControllerRemoteHuman)
             p.controllerKind = 0;
+    for (int i = 0; i < 4; ++i)
+        Room_ShowMemberFigure(i);
     Net_CompactMembers();
     for (std::size_t i = 1; i < g_Players.size(); ++i)
         g_Players[i].seatState = kRoomNotReady;

@@ -28,6 +28,7 @@
 #include "platform/steam/steam_types.h"
 #include "room/online_room_join_wait.h"
 #include "room/lobby_settings_prep.h"
+#include "room/room_figures.h"
 #include "room/room_member_lists.h"
 #include "room/room_session_close.h"
 #include "room/room_text_field_input.h"
@@ -122,6 +123,7 @@ bool EnterRoom(const std::vector<uint8_t>& reply)
     }
     if (slots.matchUnderWay)
         r.matchUnderWay = 1;
+    Room_ShowSeatedFigures();
     Eng_DebugLog("Room: the room settings applied: speed %d, field %d, mode %d\n", int(settings.gameSpeed),
                  int(settings.field), int(settings.gameMode));
 

@@ -10,6 +10,7 @@
 #include "match/state/online_session.h"
 #include "match/state/player_records.h"
 #include "online/match_members.h"
+#include "room/room_figures.h"
 
 namespace {
 
@@ -40,8 +41,10 @@ void MoveUp(int first, int last, int32_t state, bool withPlayers)
         if (gap < 0)
             continue;
         std::swap(g_LobbyMembers[size_t(gap)], g_LobbyMembers[size_t(i)]);
-        if (withPlayers)
+        if (withPlayers) {
             std::swap(g_Players[size_t(gap)], g_Players[size_t(i)]);
+            Room_SwapMemberFigures(gap, i);
+        }
         // The first free record after the old gap is the next gap (the one just vacated at the latest).
         int next = gap + 1;
         while (next <= i && g_LobbyMembers[size_t(next)].state == state)

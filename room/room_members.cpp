@@ -1,6 +1,6 @@
 #include "room/room_members.h"
 
-#include "online/room_session_stub.h"
+#include "room/room_figures.h"
 #include "room/room_member_order.h"
 
 void Room_UpdateMembers()

@@ -23,7 +23,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "online/chat.h"
 #include "profile/coop_unlock_display.h"
-#include "online/room_session_stub.h"
+#include "room/room_figures.h"
 #include "room/room_entry.h"
 #include "online/session_members.h"
 #include "room/room_intro.h"

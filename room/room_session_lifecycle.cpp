@@ -19,14 +19,18 @@
 #include "online/room_settings_block.h"
 #include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"
+#include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
 #include "room/lobby_settings_prep.h"
+#include "room/room_deck_page_prep.h"
+#include "room/room_figures.h"
 #include "room/room_host_change.h"
 #include "room/room_match_start.h"
 #include "room/room_member_order.h"
 #include "room/room_scene.h"
 #include "room/room_session_close.h"
 #include "shell/base/display_state.h"
+#include "shell/base/frame_globals.h"
 #include "shell/screen_fade.h"
 #include "sound/effect_table.h"
 #include "text/text_format.h"
@@ -140,6 +144,20 @@ void Net_PrepareRoomAfterMatch()
     for (CInGamePlayer& p : g_Players)
         if (p.controllerKind == kControllerLocalCpu || p.controllerKind == kControllerRemoteCpu)
             Game_ResetPlayerRecord(p);
+}
+
+void Net_ResetRoomForMatchStart()
+{
+    SRoomState& r = g_Room;
+    for (SLobbyMember& m : g_LobbyMembers)
+        m.lastHeardTime = g_FrameTickCount;
+    r.dailyChallengeWindow.reset();
+    if (g_SteamNetwork)
+        g_SteamNetwork->lobby.SetMemberCountCallback(nullptr);
+    r.countdownRunning = 0;
+    Room_ClearDeckLists(r.units, r.collection);
+    Room_ClearMemberFigures();
+    r.statsReady = 0;
 }
 
 void Net_EndMatchSession(bool host, int32_t spectatorsAllowed, int32_t reason)

@@ -22,6 +22,10 @@ void Net_OnLobbyMembersChangedInRoom(int32_t memberCount);
 // members' filter windows are new and empty, the host is in record 0, the table compacted and
 // every computer seat a fresh record.
 void Net_PrepareRoomAfterMatch();
+// A match starts: every record heard now, the challenge window hidden, the lobby's member changes
+// no longer the room's (the match watches them itself), the countdown stopped, the deck page's
+// lists emptied, the seats' figures cleared and the statistics read again at the next entry.
+void Net_ResetRoomForMatchStart();
 // Ends the session: the lobby list's notice for reasons 3..5, else the room's leaving state (506
 // host, 607 member); the host hands "hostid" to the first human left (spectators with
 // `spectatorsAllowed`); then the session is closed and the lobby fields refilled.

@@ -22,6 +22,7 @@
 #include "match/state/player_records.h"
 #include "online/room_messages.h"
 #include "room/online_room_pages.h"
+#include "room/room_figures.h"
 #include "room/room_field_lists.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"
@@ -81,7 +82,7 @@ struct SOnlineRoomBench {
         g_Players.clear();
         g_Players.resize(4);
         g_LobbyMembers.assign(8, SLobbyMember());
-        const int kinds[4] = {1, 2, 2, 3};
+        const int kinds[4] = {1, 2, 2, 2}; // four members, four figures
         for (int i = 0; i < 4; ++i) {
             CInGamePlayer& p = g_Players[size_t(i)];
             p.controllerKind = kinds[i];
@@ -92,8 +93,11 @@ struct SOnlineRoomBench {
                 g_LobbyMembers[size_t(i)].state = 1;
                 g_LobbyMembers[size_t(i)].level = 120 + i;
                 g_LobbyMembers[size_t(i)].onlineWins = 37 * i;
+                g_LobbyMembers[size_t(i)].unitId = 100 + i;
             }
         }
+        // Each human seat shows its member's own figure.
+        Net_RefreshMemberFigures();
         g_LobbyMembers[4].state = g_LobbyMembers[5].state = 2;
         g_FieldChoices = {0, 1, -1};
         g_MatchFieldNumber = 0;
@@ -103,6 +107,7 @@ struct SOnlineRoomBench {
     }
     ~SOnlineRoomBench()
     {
+        Room_ClearMemberFigures();
         g_Players.clear();
         g_LobbyMembers.clear();
         g_FieldChoices.clear();

@@ -53,6 +53,14 @@ void NoteSessionEnd(bool, int32_t, int32_t reason)
     g_EndMatchSessionReason = reason;
 }
 
+// The seats whose figures the room was asked to show.
+std::vector<int> g_FigureSeats;
+
+void NoteFigure(int slot)
+{
+    g_FigureSeats.push_back(slot);
+}
+
 class RoomMessages : public matchtest::MatchTest {
 protected:
     void SetUp() override
@@ -229,7 +237,9 @@ TEST_F(RoomMessages, ASeatSwitchIsAnsweredToTheRequesterAlone)
     ASSERT_FALSE(g_ChatSystemLines.empty());
     EXPECT_EQ(g_ChatSystemLines.back(), "CHAT_SYSTEM_PLAYERSWITCHEDTOSPECTATOR Ada");
 
-    // Back to a seat: the first free one, a remote person not ready.
+    // Back to a seat: the first free one, a remote person not ready, showing its figure.
+    g_FigureSeats.clear();
+    g_RoomLink.showMemberFigure = NoteFigure;
     SGamePacket toPlayer = Packet(kSwitchRequestType);
     toPlayer[8] = kSwitchToPlayer;
     ASSERT_TRUE(a->SendRaw(Self(), Bytes(toPlayer), kRoomChannel));
@@ -240,6 +250,7 @@ TEST_F(RoomMessages, ASeatSwitchIsAnsweredToTheRequesterAlone)
     EXPECT_EQ(g_LobbyMembers[1].state, 1);
     EXPECT_EQ(P(1).controllerKind, kControllerRemoteHuman);
     EXPECT_EQ(P(1).seatState, kRoomNotReady);
+    EXPECT_EQ(g_FigureSeats, std::vector<int>{1});
 }
 
 TEST_F(RoomMessages, ASeatSwitchTheTableCannotMakeIsRefusedAndChangesNothing)

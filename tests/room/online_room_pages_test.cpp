@@ -21,8 +21,11 @@
 #include "online/steam/steam_network.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
+#include "frontend/random_filter_window.h"
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
+#include "room/room_field_lists.h"
+#include "room/room_filter_windows.h"
 #include "room/room_entry.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -246,6 +249,37 @@ TEST_F(OnlineRoomPage, ARuleChangeSendsEveryRemoteHumanBackToNotReady)
     EXPECT_EQ(P(1).seatState, kRoomNotReady);
     EXPECT_EQ(g_LobbyMembers[1].idleSince, g_FrameTickCount);
     EXPECT_EQ(P(0).seatState, kRoomReady) << "the host itself stays ready";
+}
+
+// A field switched on or off in the host's filter window reaches the members at once (and sends
+// them back to not ready), while the window stays open.
+TEST_F(OnlineRoomPage, AFilterEntrySwitchedIsSentAtOnce)
+{
+    Host();
+    P(1).seatState = kRoomReady;
+    g_MatchFieldNumber = -1;
+    std::vector<SRandomFilterEntry> entries;
+    for (int id = 0; id < 5; ++id) {
+        SRandomFilterEntry e;
+        e.id = id;
+        e.shown = 1;
+        e.checked = 1;
+        entries.push_back(e);
+    }
+    const std::vector<SRandomFilterEntry> before = g_FieldEntries;
+    g_FieldEntries = entries;
+    g_Room.fieldFilterWindow = std::make_unique<RandomFilterWindow>(entries, RANDOM_FILTER_FIELDS, 12);
+    Room_OpenFieldFilterWindow();
+    Received(*a);
+    int x = 0, y = 0;
+    g_Room.fieldFilterWindow->GetEntryPosition(0, x, y);
+    Update(x + 10, y + 10, true);
+    EXPECT_TRUE(g_Room.fieldFilterWindow->IsVisible());
+    EXPECT_TRUE(Has(Received(*a), kRoomSettingsType)) << "sent while the window is open";
+    EXPECT_EQ(P(1).seatState, kRoomNotReady);
+    g_Room.fieldFilterWindow.reset();
+    g_FieldEntries = before;
+    g_MatchFieldNumber = 0;
 }
 
 TEST_F(OnlineRoomPage, AKickNeedsTheMemberNotReadyAndIdleForThirtySeconds)

@@ -20,6 +20,7 @@
 #include "online/join_handshake.h"
 #include "online/match_members.h"
 #include "online/player_slot_block.h"
+#include "online/room_messages.h"
 #include "online/room_settings_block.h"
 #include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"
@@ -27,8 +28,10 @@
 #include "online/steam/steam_services.h"
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
+#include "frontend/menu_character.h"
 #include "room/lobby_list_page.h"
 #include "room/online_room_join_wait.h"
+#include "room/room_figures.h"
 #include "room/room_joining.h"
 #include "room/room_member_lists.h"
 #include "room/room_session_close.h"
@@ -68,6 +71,8 @@ protected:
     }
     void TearDown() override
     {
+        g_RoomLink.showMemberFigure = nullptr;
+        Room_ClearMemberFigures();
         LobbyTextField_RemoveHook();
         m_Peers.clear();
         g_Room.browserResults = nullptr;
@@ -151,6 +156,7 @@ protected:
 
 TEST_F(RoomJoinHost, AJoinerTakesTheFirstFreeSeatAndTheReplyCarriesTheRoom)
 {
+    g_RoomLink.showMemberFigure = Room_ShowMemberFigure; // as the host page installs it
     Net_WriteLobbyPlayerCount();
     EXPECT_EQ(Players(), "1");
     const std::vector<uint8_t> reply = Join(*joiner, Request(*joiner));
@@ -170,6 +176,8 @@ TEST_F(RoomJoinHost, AJoinerTakesTheFirstFreeSeatAndTheReplyCarriesTheRoom)
     EXPECT_EQ(g_LobbyMembers[1].idleSince, g_FrameTickCount);
     EXPECT_EQ(g_Players[1].controllerKind, kControllerRemoteHuman);
     EXPECT_EQ(g_Players[1].seatState, 2);
+    ASSERT_FALSE(g_RoomFigures[1].GetLooks().empty()) << "the seat shows the joiner's unit";
+    EXPECT_EQ(g_RoomFigures[1].GetLooks()[0].unitId, 100);
     EXPECT_EQ(Players(), "2");
     ASSERT_FALSE(g_ChatSystemLines.empty());
     EXPECT_EQ(g_ChatSystemLines.back().rfind("CHAT_SYSTEM_PLAYERJOINEDLOBBY", 0), 0u);
@@ -433,6 +441,11 @@ TEST_F(RoomJoinClient, TheRequestCarriesThePlayerAndAnAcceptedReplyBuildsTheRoom
     EXPECT_EQ(g_LobbyMembers[1].state, 1);
     EXPECT_EQ(g_LobbyMembers[0].steamId, host->Id());
     EXPECT_EQ(g_Players[1].seatState, 1);
+    for (int seat : {0, 1}) {
+        ASSERT_FALSE(g_RoomFigures[seat].GetLooks().empty()) << seat;
+        EXPECT_EQ(g_RoomFigures[seat].GetLooks()[0].unitId, 100) << seat;
+    }
+    EXPECT_TRUE(g_RoomFigures[2].GetLooks().empty());
     EXPECT_EQ(g_Room.lobbyNameField.text, "Harbour Room");
     EXPECT_EQ(g_GameMode, 5) << "the lobby's mode kept within the modes";
     EXPECT_EQ(g_Room.gameSpeed, 2);

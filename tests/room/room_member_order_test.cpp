@@ -7,6 +7,8 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
+#include "frontend/menu_character.h"
+#include "room/room_figures.h"
 #include "room/room_member_lists.h"
 #include "room/room_member_order.h"
 
@@ -25,6 +27,7 @@ protected:
     }
     void TearDown() override
     {
+        Room_ClearMemberFigures();
         Room_ClearMemberList();
         Room_ResetPlayerRecords(0);
         g_LocalPlayer = -1;
@@ -67,6 +70,34 @@ TEST_F(RoomMemberOrder, CompactingMovesConnectedRecordsForward)
         EXPECT_EQ(kinds, c.kinds);
         EXPECT_EQ(g_LocalPlayer, c.localAfter);
     }
+}
+
+// A seat's figure moves with its member; a record without a playable unit leaves its seat's figure
+// empty.
+TEST_F(RoomMemberOrder, EachSeatsFigureFollowsItsMember)
+{
+    auto unitOf = [](int seat) {
+        const auto& looks = g_RoomFigures[seat].GetLooks();
+        return looks.empty() ? 0 : looks[0].unitId;
+    };
+    States({1, 0, 1, 1, 0, 0, 0, 0});
+    const int32_t units[4] = {100, 101, 102, 99999};
+    for (int i = 0; i < 4; ++i)
+        g_LobbyMembers[size_t(i)].unitId = units[i];
+    g_LobbyMembers[2].looks[0].colourVariant = 2;
+    Net_RefreshMemberFigures();
+    EXPECT_EQ(unitOf(0), 100);
+    EXPECT_EQ(unitOf(1), 101);
+    EXPECT_EQ(unitOf(2), 102);
+    EXPECT_EQ(g_RoomFigures[2].GetLooks()[0].look.colourVariant, 2) << "in the member's own look";
+    EXPECT_EQ(unitOf(3), 0) << "no playable unit, no figure";
+
+    g_LobbyMembers[3].unitId = 103;
+    Room_ShowMemberFigure(3);
+    Net_CompactMembers();
+    EXPECT_EQ(g_LobbyMembers[1].unitId, 102);
+    EXPECT_EQ(unitOf(1), 102);
+    EXPECT_EQ(unitOf(2), 103);
 }
 
 TEST_F(RoomMemberOrder, TheHostMovesBackToRecordZero)

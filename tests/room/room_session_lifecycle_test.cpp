@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "frontend/menu_character.h"
 #include "frontend/room_state.h"
 #include "match/online_match_calls.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "online/chat.h"
+#include "online/lobby_data.h"
 #include "online/match_members.h"
 #include "online/session_members.h"
 #include "online/steam/steam_network.h"
@@ -20,8 +22,10 @@
 #include "platform/steam/steam_test_hooks.h"
 #include "room/lobby_list_page.h"
 #include "room/room_match_start.h"
+#include "room/room_figures.h"
 #include "room/room_member_lists.h"
 #include "room/room_session_lifecycle.h"
+#include "shell/base/frame_globals.h"
 #include "tests/frontend/scene_fixture.h"
 #include "tests/support/online_session.h"
 #include "tests/support/test_steam.h"
@@ -192,6 +196,35 @@ TEST_F(RoomSessionLifecycle, TheRoomWatchesTheLobbysMembers)
 {
     Match_WatchRoomMembers();
     EXPECT_EQ(m_Network->lobby.memberCountHook, &Net_OnLobbyMembersChangedInRoom);
+}
+
+// The host's "lobbystatus" follows the room (the browsers show it), and a match's start leaves the
+// room's part behind: the lobby's member changes are the match's to watch, the seats' figures and
+// the deck lists are emptied, every member counts as heard now.
+TEST_F(RoomSessionLifecycle, TheLobbyStatusAndTheRoomAtAMatchStart)
+{
+    HostWithGuest();
+    for (const char* status : {"deck", "game", "lobby"}) {
+        Net_SetLobbyStatus(status);
+        m_Guest->Pump();
+        EXPECT_EQ(Data("lobbystatus"), status);
+    }
+
+    g_LobbyMembers[1].unitId = 100;
+    Net_RefreshMemberFigures();
+    ASSERT_FALSE(g_RoomFigures[1].GetLooks().empty());
+    Match_WatchRoomMembers();
+    g_Room.countdownRunning = 1;
+    g_Room.statsReady = 1;
+    g_Room.units.emplace_back();
+    g_FrameTickCount += 5000;
+    Net_ResetRoomForMatchStart();
+    EXPECT_EQ(m_Network->lobby.memberCountHook, nullptr);
+    EXPECT_TRUE(g_RoomFigures[1].GetLooks().empty());
+    EXPECT_TRUE(g_Room.units.empty());
+    EXPECT_EQ(g_Room.countdownRunning, 0);
+    EXPECT_EQ(g_Room.statsReady, 0);
+    EXPECT_EQ(g_LobbyMembers[1].lastHeardTime, g_FrameTickCount);
 }
 
 } // namespace

@@ -18,8 +18,11 @@
 #include "online/room_messages.h"
 #include "room/online_room_join_wait.h"
 #include "room/online_room_pages.h"
+#include "room/room_figures.h"
+#include "room/room_text_field_input.h"
 #include "room/room_field_lists.h"
 #include "shell/base/frame_globals.h"
+#include "shell/base/settings_record.h"
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
 #include "shell/interface_sheets.h"
@@ -27,6 +30,7 @@
 #include "tests/support/frame_capture.h"
 #include "text/lobby_texts.h"
 #include "text/text_format.h"
+#include "text/word_filter.h"
 
 namespace {
 
@@ -93,6 +97,7 @@ protected:
     }
     void TearDownPage()
     {
+        Room_ClearMemberFigures();
         g_Players.clear();
         g_LobbyMembers.clear();
         g_FieldChoices.clear();
@@ -207,6 +212,102 @@ TEST_F(OnlineRoomDisplay, OnlineRoomMember)
         const int X = W / 2 - 143, T = H / 2 + (H <= 640 ? 220 : 228);
         const uint32_t marker = Rgb(X + 39, T + 33);
         EXPECT_LT(int(marker >> 16 & 0xFF), 240) << W;
+        TearDownPage();
+    }
+}
+
+// Each seat shows its member's own unit in its looks (build/frames/OnlineRoomFigures_<width>.png):
+// the figure, not the kind's portrait, and another unit or colour looks different there.
+TEST_F(OnlineRoomDisplay, OnlineRoomFigures)
+{
+    for (auto [W, H] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SetUpPage(W, H, true);
+        const int x1 = W / 2 - 95, y1 = H / 2 - 15;
+        // The figure's body, below the level and above the badge; the name and digits stay out.
+        const std::vector<std::pair<int, int>> probes = {{x1, y1 - 20}, {x1 - 15, y1}, {x1 + 15, y1 + 20},
+                                                         {x1, y1 + 40}, {x1 - 25, y1 - 40}};
+        auto grab = [&] {
+            std::vector<uint32_t> v;
+            for (auto [x, y] : probes)
+                v.push_back(Rgb(x, y));
+            return v;
+        };
+        Draw(true, std::to_string(W) + "_portraits");
+        const std::vector<uint32_t> portrait = grab();
+        const int portraitPixels = Differing(x1 - 60, y1 - 50, x1 + 60, y1 + 30, Rgb(x1 - 93, y1), 30);
+
+        g_LobbyMembers[1].unitId = 101;
+        g_LobbyMembers[1].looks[0].colourVariant = 0;
+        Net_RefreshMemberFigures();
+        ASSERT_FALSE(g_RoomFigures[1].GetLooks().empty());
+        EXPECT_EQ(g_RoomFigures[1].GetLooks()[0].unitId, 101);
+        EXPECT_TRUE(g_RoomFigures[2].GetLooks().empty()) << "a computer's seat has no member figure";
+        Draw(true, std::to_string(W));
+        const std::vector<uint32_t> figure = grab();
+        EXPECT_NE(figure, portrait) << W << " the member's figure in place of the kind's portrait";
+        EXPECT_GT(Differing(x1 - 60, y1 - 50, x1 + 60, y1 + 30, Rgb(x1 - 93, y1), 30), portraitPixels / 2) << W;
+
+        // Another member's unit in that seat draws differently.
+        g_LobbyMembers[1].unitId = 102;
+        Net_RefreshMemberFigures();
+        Draw(true, std::to_string(W) + "_other");
+        EXPECT_NE(grab(), figure) << W << " another unit";
+        // Cleared (as when the match starts), the seat shows the portrait again.
+        g_LobbyMembers[1].unitId = 100;
+        Room_ClearMemberFigures();
+        Draw(true, std::to_string(W) + "_cleared");
+        EXPECT_EQ(grab(), portrait) << W;
+        TearDownPage();
+    }
+}
+
+// With the word filter on, this machine's own player's name and, on the host's page, the lobby name
+// show as typed; the other players' names, and the lobby name on a member's page, are filtered.
+TEST_F(OnlineRoomDisplay, OnlineRoomNamesThroughTheWordFilter)
+{
+    auto region = [&](int l, int t, int r, int b) {
+        std::vector<uint32_t> v;
+        for (int y = t; y < b; y += 2)
+            for (int x = l; x < r; x += 2)
+                v.push_back(Rgb(x, y));
+        return v;
+    };
+    const int W = 1280, H = 720;
+    for (bool host : {true, false}) {
+        SCOPED_TRACE(host ? "host" : "member");
+        SetUpPage(W, H, host);
+        const int X = W / 2 - 143, T = H / 2 + 228;
+        auto names = [&] {
+            std::vector<std::vector<uint32_t>> v;
+            for (int i = 0; i < 2; ++i) {
+                const int x = W / 2 - 285 + 190 * i, y = H / 2 - 25 + 10 * i;
+                v.push_back(region(x - 68, y - 138, x + 40, y - 122));
+            }
+            v.push_back(region(X - 126, T + 1, X + 40, T + 17));
+            return v;
+        };
+        auto remake = [&] {
+            for (int i = 0; i < 2; ++i)
+                Game_MakePlayerNameText(g_Players[size_t(i)].nameText, g_Players[size_t(i)].encodedName, 1.0f);
+            LobbyTextField_SetText(LOBBY_FIELD_NAME, "Rival Player");
+        };
+        remake();
+        Draw(host, host ? "_host_plain" : "_member_plain");
+        const auto plain = names();
+        g_FilterWords = {"contender", "player", "rival"};
+        g_FilterWordsLoaded = true;
+        g_Settings.profanityFilter = 1;
+        remake();
+        Draw(host, host ? "_host" : "_member");
+        const auto shown = names();
+        g_Settings.profanityFilter = 0;
+        g_FilterWords.clear();
+        g_FilterWordsLoaded = false;
+        const int own = host ? 0 : 1, other = host ? 1 : 0;
+        EXPECT_EQ(shown[size_t(own)], plain[size_t(own)]) << "the own name as typed";
+        EXPECT_NE(shown[size_t(other)], plain[size_t(other)]) << "another's name filtered";
+        EXPECT_EQ(shown[2] == plain[2], host) << "the lobby name";
+        LobbyTextField_SetText(LOBBY_FIELD_NAME, "");
         TearDownPage();
     }
 }
