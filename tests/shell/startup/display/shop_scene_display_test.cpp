@@ -374,6 +374,19 @@ TEST_P(ShopSceneDisplay, ShopFigureCells)
     }
 }
 
+// The owned filter's caption is fitted into 120 px on a screen narrower than 1280, into 350 from 1280 on.
+TEST_P(ShopSceneDisplay, TheOwnedFilterCaptionFitsTheScreensWidth)
+{
+    const int saved = g_ResolutionWidth;
+    for (const auto& [width, box] : {std::pair{1279, 120}, std::pair{1280, 350}}) {
+        g_ResolutionWidth = width;
+        Shop_LoadTexts();
+        EXPECT_EQ(Shop_GetText(kShopTextFilterOwned).boxWidth, box) << width;
+    }
+    g_ResolutionWidth = saved;
+    Shop_LoadTexts();
+}
+
 // A field's confirmation: the field in 3-D across the middle of the screen, its panels on it.
 TEST_P(ShopSceneDisplay, ShopField)
 {
