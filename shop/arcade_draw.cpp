@@ -178,6 +178,18 @@ void RestoreTarget()
 
 } // namespace
 
+void Arcade_ReleaseAreaSprites()
+{
+    for (CBasicSprite* sp : {&s_CircleBackground, &s_MachinesStrip})
+        sp->ReleaseTexture();
+    s_DisplaySprite.SetTexture(nullptr);
+    if (s_DigitStrip) {
+        s_DigitStrip->Release();
+        s_DigitStrip = nullptr;
+    }
+    s_SpritesLoaded = false;
+}
+
 void Arcade_Draw(int left, int top, int right, int bottom)
 {
     LoadSprites();

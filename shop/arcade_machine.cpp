@@ -173,8 +173,8 @@ void Zoom(SArcadeCapsuleMachine& m, float s, float z)
     const float domeX = body.GetX() - 0.44f * body.GetWidth() * bs;
     m.domeBack.SetPosition(domeX, body.GetY() - 1.05f * bs * body.GetHeight());
     m.domeFront.SetPosition(domeX, body.GetY() - 0.99f * bs * body.GetHeight());
-    m.domeBack.SetSize(401.0f * bs, 401.0f * bs * 202.0f / 401.0f, 0.0f);
-    m.domeFront.SetSize(401.0f * bs, 401.0f * bs * 227.0f / 409.0f, 0.0f);
+    m.domeBack.SetSize(401.0f * bs, 401.0f * bs, 0.0f);
+    m.domeFront.SetSize(401.0f * bs, 401.0f * bs, 0.0f);
     const float gx = body.GetX(), gy = body.GetY() - bs * body.GetHeight() * 0.5f;
     m.machineGlow.SetScale(bs, bs, 0.0f);
     m.machineGlow.SetPosition(gx, gy);
@@ -737,4 +737,25 @@ void ArcadeMachine_ReleasePictures()
     for (CBasicSprite* sp : {&m.machinesBackdrop, &m.vornPicture, &m.sphere, &m.rarityBackground, &m.prizePicture})
         sp->ReleaseTexture();
     m.uiTexture = nullptr;
+    // The sheet's sprites keep no reference of their own.
+    for (CBasicSprite* sp : {&m.halo, &m.rays, &m.rarityStar, &m.machineBody, &m.machineGlow, &m.machineLayer,
+                             &m.domeFront, &m.domeBack, static_cast<CBasicSprite*>(&m.claw), &m.claw.cable})
+        sp->SetTexture(nullptr);
+    for (CArcadeStar& star : m.starBurst)
+        star.SetTexture(nullptr);
+    for (CArcadeStar& star : m.grabBurst)
+        star.SetTexture(nullptr);
+    for (CArcadeShine& shine : m.shines)
+        shine.SetTexture(nullptr);
+    SArcadePrizeDisplay& d = g_ArcadePrizeDisplay;
+    if (d.loaded) {
+        d.background.ReleaseTexture();
+        d.sphere.ReleaseTexture();
+        d.halo.SetTexture(nullptr);
+        d.rays.SetTexture(nullptr);
+        for (CArcadeStar& star : d.starBurst)
+            star.SetTexture(nullptr);
+        d.caption.ReleaseTexture();
+        d.loaded = false;
+    }
 }

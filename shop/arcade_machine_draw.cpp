@@ -61,8 +61,11 @@ void DrawInterior(SArcadeCapsuleMachine& m)
     const uint32_t colour = layer.GetColor();
     layer.SetSourceRect(1575.0f, 816.0f, 452.0f, 605.0f);
     layer.Draw();
+    // Binding a texture takes its size: the rows keep the size the update gave them.
+    const float domeW = m.domeBack.GetWidth(), domeH = m.domeBack.GetHeight();
     if (CTexture* back = Eng_GetWorkRenderTarget(0)) {
         m.domeBack.SetTexture(back);
+        m.domeBack.SetSize(domeW, domeH, 0.0f);
         m.domeBack.SetSourceRect(0.0f, 0.0f, 401.0f, 202.0f);
         const uint32_t a = m.domeBack.GetColor() & 0xFF000000u;
         m.domeBack.SetColor(a | 0xA0A0C8u);
@@ -72,6 +75,7 @@ void DrawInterior(SArcadeCapsuleMachine& m)
     m.claw.Draw();
     if (CTexture* front = Eng_GetWorkRenderTarget(1)) {
         m.domeFront.SetTexture(front);
+        m.domeFront.SetSize(domeW, domeH, 0.0f);
         m.domeFront.SetSourceRect(0.0f, 0.0f, 409.0f, 227.0f);
         m.domeFront.Draw();
     }

@@ -7,6 +7,7 @@
 #include "database/unit_graphics.h"
 #include "database/unit_look.h"
 #include "engine/debug_log.h"
+#include "engine/graphics/texture.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
@@ -305,6 +306,22 @@ void Arcade_Open()
     for (const int32_t unit : {kAttendantA, kAttendantB})
         if (!IsPlayerUnit(unit))
             Snd_LoadVoicesWithForms(unit, false);
+}
+
+void Arcade_ReleaseGraphics()
+{
+    Arcade_ReleaseAreaSprites();
+    ArcadeMachine_ReleasePictures();
+    for (CButton* b : {&g_ArcadePlayButton, &g_ArcadeExchangeButton})
+        b->SetTexture(nullptr);
+    if (g_ArcadeUiTexture) {
+        g_ArcadeUiTexture->Release();
+        g_ArcadeUiTexture = nullptr;
+    }
+    for (SUnitGraphics& set : g_ArcadeFigures)
+        Db_ReleaseUnitGraphics(set);
+    g_ArcadeFigures.clear();
+    s_Prepared = false;
 }
 
 void Arcade_Update()

@@ -107,6 +107,10 @@ bool Arcade_IsIdle();
 bool Arcade_IsMachineRunning();
 void Arcade_PlayGreeting();
 CTexture* Arcade_GetUiTexture();
+// Every picture and figure the arcade loaded, so that the next opening loads them again (a new
+// device in the tests).
+void Arcade_ReleaseGraphics();
+void Arcade_ReleaseAreaSprites();
 // The scale of the arcade: the smaller of width / 800 and height / 600.
 float Arcade_UiScale();
 
