@@ -7,6 +7,7 @@
 
 #include "database/unit_figure_drawing.h"
 #include "database/unit_graphics.h"
+#include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/surface.h"
@@ -93,6 +94,14 @@ void DrawButtons(const SArcadeArea& a, float s)
     const float offset = 0.6f * 150.0f * s + 10.0f * s;
     g_ArcadePlayButton.SetPositionVector(cx - offset, y, 0.0f);
     g_ArcadeExchangeButton.SetPositionVector(cx + offset, y, 0.0f);
+    // Where the buttons stand, once for each place (the road tests click there).
+    static int s_LoggedX = -1, s_LoggedY = -1;
+    if (int(cx - offset) != s_LoggedX || int(y) != s_LoggedY) {
+        s_LoggedX = int(cx - offset);
+        s_LoggedY = int(y);
+        Eng_DebugLog("Arcade: play button at (%d, %d), exchange button at (%d, %d).", s_LoggedX, s_LoggedY,
+                     int(cx + offset), int(y));
+    }
     const uint32_t f = uint32_t(g_UpdateCounter);
     DrawHovered(g_ArcadePlayButton, f);
     DrawHovered(g_ArcadeExchangeButton, f);

@@ -366,6 +366,7 @@ bool UpdatePhase(SArcadeCapsuleMachine& m, float s)
                 fig.pose = 3;
                 m.prizePet.SetColor(0xFFFFFFFFu);
                 if (ArcadeMachine_PlaySoundOnce(m.soundsPlayed, 18, 0)) {
+                    Eng_DebugLog("Arcade: the prize is shown.");
                     if (pet) {
                         RarityVoice(m.rarity);
                         ArcadeMachine_UnlockRarityAchievement(m.rarity);
@@ -651,6 +652,7 @@ void ArcadeMachine_NextPhase()
         star.SetColor(0);
     m.bonusPresenter.SetColor(0);
     m.prizePet.SetColor(0);
+    Eng_DebugLog("Arcade: machine phase %d.", m.phase);
     if (m.phase == 9) {
         if (m.bonusDef) {
             m.rarity = Shop_GetPetRarity(Shop_GetPetFromItemDef(m.bonusDef));

@@ -399,6 +399,7 @@ void Arcade_PlayGreeting()
     static const int kSets[4] = {855, 856, 820, 821};
     const int set = kSets[Arcade_Rand() % 4];
     Voice(set >= 855 ? kAttendantB : kAttendantA, set);
+    Eng_DebugLog("Arcade: greeting, voice set %d.", set);
 }
 
 void Arcade_StartPlay()
