@@ -148,6 +148,20 @@ TEST_P(ArcadeDisplay, ArcadeMachine)
     EXPECT_LT(Light(x, top - 4), 90) << std::hex << Rgb(x, top - 4);
     EXPECT_GT(Light(x, top + 4), 150) << "the band's own white top" << std::hex << Rgb(x, top + 4);
     EXPECT_LT(Light(x, int(a.top + a.height / 2.0f + 120.0f * s * p) + 4), 90);
+    // The dome's pets: the same frame with an empty dome differs at the dome's bottom.
+    const std::vector<uint8_t> withPets = frame;
+    g_ArcadeDomePets.clear();
+    Draw();
+    Draw();
+    Capture("_empty_dome");
+    const int cx = int(a.left + a.width / 2.0f), bottom = int(a.top + a.height / 2.0f + 120.0f * s);
+    int differing = 0;
+    for (int y = bottom - int(70.0f * s); y < bottom - int(30.0f * s); ++y)
+        for (int px = cx - int(150.0f * s); px < cx + int(150.0f * s); ++px) {
+            const size_t k = (size_t(y) * size_t(frameWidth) + size_t(px)) * 4;
+            differing += !Near(Rgb(px, y), uint32_t(withPets[k]) << 16 | uint32_t(withPets[k + 1]) << 8 | withPets[k + 2], 16);
+        }
+    EXPECT_GT(differing, 300);
 }
 
 TEST_P(ArcadeDisplay, ArcadePrize)
