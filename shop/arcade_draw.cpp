@@ -126,10 +126,8 @@ void DrawFigure(CBasicSprite& frame, const SUnitGraphics* set, int32_t unit)
         Menu_DrawUnitGraphic({0, 0, 255, 255}, {r.left, r.top, r.right, r.bottom}, *set, 0, unit, 0xFFFFFFFFu,
                              BLEND_ALPHA, false, 0.0f);
     } else if (g_ArcadeFigureCalls.drawPlayer) {
-        if (frame.GetScaleX() < 0)
-            g_ArcadeFigureCalls.drawPlayer(r.right, r.top, r.left, r.bottom, 0, 0xFFFFFFFFu);
-        else
-            g_ArcadeFigureCalls.drawPlayer(r.left, r.top, r.right, r.bottom, 0, 0xFFFFFFFFu);
+        // Turned by its negative scale, the frame's left edge is right of its right one: mirrored.
+        g_ArcadeFigureCalls.drawPlayer(r.left, r.top, r.right, r.bottom, 0, 0xFFFFFFFFu);
     }
 }
 

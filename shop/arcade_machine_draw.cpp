@@ -22,13 +22,11 @@ bool IsPetDef(int32_t def)
     return def >= 1 && def <= 232;
 }
 
+// A frame turned by a negative scale has its left edge right of its right one: drawn mirrored.
 SFigureRect FrameRect(const CBasicSprite& frame)
 {
     const SIntRect r = frame.GetScreenRect();
-    SFigureRect dest{r.left, r.top, r.right, r.bottom};
-    if (frame.GetScaleX() < 0)
-        std::swap(dest.x0, dest.x1);
-    return dest;
+    return {r.left, r.top, r.right, r.bottom};
 }
 
 void DrawPlayer(const CArcadeAvatar& figure)

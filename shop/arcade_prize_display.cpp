@@ -43,11 +43,8 @@ void DrawPet(int32_t pet, const CArcadeAvatar& frame)
         return;
     Shop_AttachPetGraphics(kPetSlot, pet);
     const SIntRect r = frame.GetScreenRect();
-    // A frame mirrored by its scale draws mirrored.
-    SFigureRect dest{r.left, r.top, r.right, r.bottom};
-    if (frame.GetScaleX() < 0)
-        std::swap(dest.x0, dest.x1);
-    Shop_DrawPetInRect(dest, kPetSlot, frame.pose, frame.GetColor(), BLEND_ALPHA);
+    // A frame mirrored by its scale has its left edge right of its right one: drawn mirrored.
+    Shop_DrawPetInRect({r.left, r.top, r.right, r.bottom}, kPetSlot, frame.pose, frame.GetColor(), BLEND_ALPHA);
 }
 
 } // namespace
