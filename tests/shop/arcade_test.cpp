@@ -78,6 +78,14 @@ protected:
             Arcade_Update();
     }
     static bool IsMessage(int textId) { return g_ArcadeMessageBox.shown && g_ArcadeMessageId == textId; }
+    // Exchanges waiting for their answer (the arcade's refreshes are requests too).
+    static size_t ExchangesSent()
+    {
+        size_t n = 0;
+        for (const auto& entry : inventory().requests)
+            n += entry.second.requestType == InventoryRequestExchange;
+        return n;
+    }
     static uint32_t PetsHeld()
     {
         uint32_t n = 0;
@@ -240,7 +248,7 @@ TEST_F(Arcade, NoPetPickedIsNeverSentForExchange)
     Arcade_StartExchange();
     EXPECT_TRUE(IsMessage(kArcadeTextExchangeNoPet));
     Update();
-    EXPECT_TRUE(inventory().requests.empty());
+    EXPECT_EQ(ExchangesSent(), 0u);
 }
 
 TEST_F(Arcade, TwoFailuresRetryQuietlyTheThirdShowsOneError)
@@ -362,7 +370,7 @@ TEST_F(Arcade, TheConfirmationClosedByARightClickSendsNothing)
     EXPECT_EQ(g_ArcadeState, ARCADE_IDLE);
     EXPECT_EQ(g_ArcadeMessageBox.answer, 1);
     Update();
-    EXPECT_TRUE(inventory().requests.empty());
+    EXPECT_EQ(ExchangesSent(), 0u);
 }
 
 TEST_F(Arcade, TheRefreshRunsEveryMinuteAcrossVisits)
