@@ -321,7 +321,8 @@ void Shop_DrawPetSprite(int32_t slot, int32_t pose, float x, float y, float, flo
         if (layer.multiply || !texture)
             continue;
         SetLayerConstants(false, colour);
-        texture->DrawRotated(destination, 0.0f, source, int(rotation), layer.colour, 1, 0, width * 0.5f, height * 0.5f);
+        // Turned about the rectangle's centre (the pivot is a share of the size).
+        texture->DrawRotated(destination, 0.0f, source, int(rotation), layer.colour, 1, 0, 0.5f, 0.5f);
     }
     Eng_SetPixelShader(nullptr);
 }

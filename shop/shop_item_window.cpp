@@ -7,7 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "shell/interface_sheets.h"
-#include "shop/arcade_stub.h"
+#include "shop/arcade_screen.h"
 #include "shop/shop_texts.h"
 #include "sound/effect_table.h"
 
@@ -306,8 +306,10 @@ void CShopItemWindow::Draw()
     const int32_t tabId = m_Focused->GetTabId();
     if (tabId != SHOP_CATEGORY_ARCADE)
         m_Focused->Draw();
-    else
-        Arcade_Draw();
+    else {
+        const SIntRect view = m_TabView.GetContentRect();
+        Arcade_Draw(view.left, view.top, view.right, view.bottom);
+    }
     const SIntRect inner = GetContentRect();
     if (tabId != SHOP_CATEGORY_HOME && (tabId != SHOP_CATEGORY_ARCADE || Arcade_IsIdle()))
         DrawCaptionButton(60, inner.left + 64, inner.bottom - 32, m_ButtonHover == 0);

@@ -21,7 +21,7 @@
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/seasonal_events.h"
-#include "shop/arcade_stub.h"
+#include "shop/arcade_screen.h"
 #include "shop/crate_prize_rolls.h"
 #include "shop/currency_window.h"
 #include "shop/shop_catalogue.h"

@@ -22,7 +22,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/placeholder_frame.h"
 #include "shell/screen_fade.h"
-#include "shop/arcade_stub.h"
+#include "shop/arcade_screen.h"
 #include "shop/crate_opening_draw.h"
 #include "shop/currency_window.h"
 #include "shop/shop_item_preview.h"
@@ -216,7 +216,12 @@ void Shop_GetConfirmButtonCentre(int i, int32_t itemId, int& x, int& y)
 
 void Shop_DrawScene()
 {
-    if (!Game_IsDrawingUpdate() || !Eng_BeginScene())
+    if (!Game_IsDrawingUpdate())
+        return;
+    // The arcade's animation and the dome's pets are rendered off screen before the frame.
+    Arcade_RenderDisplay();
+    Arcade_RenderDomePets();
+    if (!Eng_BeginScene())
         return;
     const SScreen s = Screen();
     if (g_ShopSheets.size() == 4)

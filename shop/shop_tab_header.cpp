@@ -6,7 +6,7 @@
 #include "shell/base/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/window_frames.h"
-#include "shop/arcade_stub.h"
+#include "shop/arcade_screen.h"
 #include "shop/currency_window.h"
 #include "shop/shop_item_window.h"
 #include "sound/effect_table.h"

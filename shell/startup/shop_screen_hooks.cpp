@@ -12,6 +12,7 @@
 #include "room/room_field_lists.h"
 #include "room/room_random_picks.h"
 #include "shell/pet_choice_check.h"
+#include "shop/arcade_machine.h"
 #include "shop/daily_challenges.h"
 #include "shop/pet_ownership.h"
 #include "shop/shop_item_preview.h"
@@ -51,6 +52,14 @@ void Game_InstallShopScreenHooks()
     // The main menu's figure is the player's own avatar.
     g_ShopDrawCalls.drawAvatar = [](int l, int t, int r, int b, int pose) {
         g_MainMenuCharacter.Draw({0, 0, 255, 255}, {l, t, r, b}, pose, 0xFFFFFFFFu, BLEND_ALPHA, 0, true);
+    };
+    // The arcade's player figure is the same avatar, faded and posed by the capsule machine.
+    g_ArcadeFigureCalls.drawPlayer = [](int l, int t, int r, int b, int pose, uint32_t colour) {
+        g_MainMenuCharacter.Draw({0, 0, 255, 255}, {l, t, r, b}, pose, colour, BLEND_ALPHA, 0, false);
+    };
+    g_ArcadeFigureCalls.playerUnit = [] {
+        const auto& looks = g_MainMenuCharacter.GetLooks();
+        return looks.empty() ? int32_t(0) : looks.front().unitId;
     };
     g_ShopFigureCalls.clear = [](int n) {
         if (CMenuCharacter* f = Figure(n))

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shop/arcade_stub.h"
+#include "shop/arcade_screen.h"
 #include "shop/shop_item_window.h"
 
 namespace {
@@ -244,10 +244,10 @@ TEST(ShopTabs, ClicksWaitForTheArcade)
     WindowFixture f({});
     CShopItemWindowHeader* h = f.window->GetHeader();
     const SIntRect box = h->SlotBox(2);
-    g_ArcadeStubBusy = true;
+    g_ArcadeMessageBox.shown = true;
     f.ClickAt(box.left + 100, box.top + 10);
     EXPECT_EQ(h->GetSelectedTab().GetId(), 0);
-    g_ArcadeStubBusy = false;
+    g_ArcadeMessageBox.shown = false;
     f.ClickAt(box.left + 100, box.top + 10);
     EXPECT_EQ(h->GetSelectedTab().GetId(), 2);
 }

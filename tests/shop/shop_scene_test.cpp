@@ -20,7 +20,7 @@
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
 #include "shell/seasonal_events.h"
-#include "shop/arcade_stub.h"
+#include "shop/arcade_screen.h"
 #include "shop/shop_scene.h"
 #include "tests/shop/shop_fixture.h"
 #include "tests/support/null_graphics.h"
@@ -51,7 +51,7 @@ protected:
         g_ScreenFade = SFadeLayer();
         g_Game.sceneInit = 0;
         g_Game.sceneId = SCENE_SHOP;
-        g_ArcadeStubBusy = false;
+        g_ArcadeMessageBox.shown = false;
         s_ClickedItem = 0;
         s_BackHovered = false;
         s_ErrorOk = false;
@@ -68,7 +68,7 @@ protected:
     void TearDown() override
     {
         g_ShopScreenCalls = SShopScreenCalls();
-        g_ArcadeStubBusy = false;
+        g_ArcadeMessageBox.shown = false;
         Eng_DestroyGraphics();
         Win32_ReleaseWindows();
         Win32_ResetKeyState();
@@ -258,21 +258,26 @@ TEST_F(ShopScene, EventCurrencyIsExchangedInWholeVornsOutsideItsEvent)
     const Row rows[] = {{2, 0, 0, 0}, {1, 0, 0, 40}, {1, 998, 0, 20}, {1, 999, 0, 0}, {1, 0, 6, 0}};
     for (const Row& r : rows) {
         CScriptedServices services;
+        // The arcade's opening queues the currencies' merges: each row starts without them.
+        Shop_GetSteamInventory().Reset();
         std::vector<SSteamItem> stacks;
         for (int s = 0; s < r.stacks; ++s)
             stacks.push_back({uint64_t(70 + s), kShopEventCurrencyItem, uint16_t(45 / r.stacks)});
         ListStacks(services, stacks);
         g_SaveData.Vorns = r.vorns;
         Season_SetStubCurrentEventId(r.currentEvent);
+        // The arcade's refresh at the opening comes first.
+        services.script.push_back({1, stacks});
         services.script.push_back({1, {{70, kShopEventCurrencyItem, uint16_t(45 - r.consumed)}}});
         Shop_InitScene();
         if (r.consumed == 0) {
-            EXPECT_TRUE(services.calls.empty()) << r.stacks << " " << r.vorns << " " << r.currentEvent;
+            EXPECT_EQ(services.CountCalls("consume"), 0) << r.stacks << " " << r.vorns << " " << r.currentEvent;
             Shop_GetSteamInventory().UseServices(nullptr);
             continue;
         }
-        ASSERT_EQ(services.calls.size(), 1u);
-        EXPECT_EQ(services.calls[0].quantities, std::vector<uint32_t>{uint32_t(r.consumed)});
+        ASSERT_EQ(services.CountCalls("consume"), 1);
+        ASSERT_EQ(services.calls.back().what, std::string("consume"));
+        EXPECT_EQ(services.calls.back().quantities, std::vector<uint32_t>{uint32_t(r.consumed)});
         EXPECT_EQ(g_SaveData.Vorns, r.vorns) << "paid when the services answer";
         services.RunCallbacks();
         EXPECT_EQ(g_SaveData.Vorns, r.vorns + r.consumed / 20);
@@ -284,11 +289,11 @@ TEST_F(ShopScene, EventCurrencyIsExchangedInWholeVornsOutsideItsEvent)
 TEST_F(ShopScene, NoExitWhileTheArcadeIsBusy)
 {
     Stock({1000});
-    g_ArcadeStubBusy = true;
+    g_ArcadeMessageBox.shown = true;
     Click(5, 5, VK_RBUTTON);
     EXPECT_EQ(g_ShopState, SHOP_STATE_BROWSING);
     Update();
-    g_ArcadeStubBusy = false;
+    g_ArcadeMessageBox.shown = false;
     Click(5, 5, VK_RBUTTON);
     EXPECT_EQ(g_ShopState, SHOP_STATE_LEAVING);
     for (int i = 0; i < 600 && g_Game.sceneId == SCENE_SHOP; ++i)

@@ -1,0 +1,149 @@
+// A frame of the shop's arcade tab with the capsule machine zoomed into its dome: the display
+// target, the two small targets with the dome's 60 pets and the shop's frame, at 1280 x 720. On the
+// OpenGL device (llvmpipe under Xvfb) in wall time, with "x_floor", its time as a multiple of the
+// device's raw floor (a cleared and filled frame presented) measured in the same run; on the null
+// device in CPU time, what the game's own work costs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/render_states.h"
+#include "frontend/ui/shared_label_buttons.h"
+#include "shell/base/frame_globals.h"
+#include "shell/game_globals.h"
+#include "shell/interface_sheets.h"
+#include "shell/save_data.h"
+#include "shell/screen_fade.h"
+#include "shell/startup/layer_hooks.h"
+#include "shop/arcade_machine.h"
+#include "shop/arcade_screen.h"
+#include "shop/currency_window.h"
+#include "shop/inventory/steam_inventory.h"
+#include "shop/pet_graphics.h"
+#include "shop/pet_ownership.h"
+#include "shop/shop_item_preview.h"
+#include "shop/shop_item_window_build.h"
+#include "shop/shop_scene.h"
+#include "shop/shop_scene_draw.h"
+#include "shop/shop_texts.h"
+#include "tests/benchmarks/bench_devices.h"
+#include "tests/matchview/kit_cards.h"
+#include "tests/support/frontend_pictures.h"
+
+namespace {
+
+double FloorMs()
+{
+    constexpr int kFrames = 30;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+        if (Eng_BeginScene()) {
+            Eng_ClearColor(0xFFDD9955u);
+            Eng_Begin2DDraw(BLEND_ALPHA);
+            Eng_FillRect(0, 0, 1280, 720, 0x80FFFFFFu);
+            Eng_End2DDraw();
+            Eng_EndScene();
+        }
+        Eng_Present();
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+}
+
+// The shop on the arcade tab with the machine in its crane steps; false without a device.
+bool OpenArcade(benchmark::State& state, bool openGl, QZAFileOp& files, SWindowHandle*& window)
+{
+    g_WindowActive = 1;
+    if (!benchdevice::StartDevice(openGl, 1280, 720, window)) {
+        state.SkipWithError("no device");
+        return false;
+    }
+    Game_InstallLayerHooks();
+    Eng_InitModels();
+    kitcards::MountArchives(files);
+    files.Mount(testsupport::GameDir() + "/data/shop.pak", "shop", false);
+    files.Mount(testsupport::GameDir() + "/data/pets.pak", "pets", false);
+    g_ScaleX = 1280.0f / 800.0f;
+    g_ScaleY = 720.0f / 600.0f;
+    kitcards::LoadCardWorld();
+    testsupport::LoadFrontendPictures();
+    Game_LoadLoginMenuAndShopSheets();
+    Shop_LoadTexts();
+    g_SaveData = SSaveData();
+    g_UpdatesPerFrame = 1;
+    g_FrameDeltaMs = 16.0f;
+    g_ScreenFade = SFadeLayer();
+    CSteamInventory& inventory = Shop_GetSteamInventory();
+    inventory.Reset();
+    inventory.items = {{kArcadeTokenDef, 9, 1}};
+    Shop_BuildItemWindow();
+    Shop_CreateCurrencyWindow();
+    g_ShopState = SHOP_STATE_BROWSING;
+    g_ShopItemWindow->GetHeader()->SelectTab(SHOP_CATEGORY_ARCADE);
+    Arcade_Open();
+    Shop_DrawScene();
+    Arcade_StartMachine(12);
+    const SInputState none;
+    while (!(g_ArcadeMachine.phase == 6 && g_ArcadeMachine.craneStep == 3))
+        ArcadeMachine_Update(none);
+    for (int i = 0; i < 3; ++i)
+        Shop_DrawScene();
+    return true;
+}
+
+void CloseArcade(QZAFileOp& files, SWindowHandle* window)
+{
+    g_ArcadeState = ARCADE_IDLE;
+    g_ArcadeDisplay = ARCADE_DISPLAY_NONE;
+    g_ArcadeMachine.phase = 11;
+    Arcade_ReleaseGraphics();
+    Shop_ReleasePetGraphics(1);
+    Shop_ReleaseItemWindow();
+    g_ShopCurrencyWindow.reset();
+    Shop_ReleaseGraphics();
+    Shop_GetSteamInventory().Reset();
+    Game_ReleaseLoginAndMenuSheets();
+    Game_ReleaseShopAndTitleSheets();
+    testsupport::ReleaseFrontendPictures();
+    g_SharedLabelButtons.clear();
+    kitcards::ReleaseCardWorld();
+    Eng_DestroyModels();
+    benchdevice::StopDevice(files, window);
+}
+
+void ArcadeFrame(benchmark::State& state, bool openGl)
+{
+    QZAFileOp files;
+    SWindowHandle* window = nullptr;
+    if (!OpenArcade(state, openGl, files, window))
+        return;
+    const double floorMs = openGl ? FloorMs() : 0.0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        ++g_UpdateCounter;
+        Shop_DrawScene();
+    }
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["dome_pets"] = double(g_ArcadeDomePets.size());
+    if (openGl && floorMs > 0.0 && state.iterations() > 0) {
+        state.counters["floor_ms"] = floorMs;
+        state.counters["x_floor"] = wallMs / double(state.iterations()) / floorMs;
+    }
+    CloseArcade(files, window);
+}
+
+void BM_ArcadeMachineFrameOpenGl(benchmark::State& state)
+{
+    ArcadeFrame(state, true);
+}
+BENCHMARK(BM_ArcadeMachineFrameOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ArcadeMachineFrameNull(benchmark::State& state)
+{
+    ArcadeFrame(state, false);
+}
+BENCHMARK(BM_ArcadeMachineFrameNull)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
