@@ -219,7 +219,9 @@ void CQZAGameEvent_SnowCastle::DrawIntro() const
 {
     band_.Draw();
     const CRect r = band_.GetRect();
-    Eng_SetViewport(int(r.left), int(r.top), int(r.right), int(r.bottom));
+    const bool clip = r.bottom > r.top && r.right > r.left;
+    if (clip)
+        Eng_SetViewport(int(r.left), int(r.top), int(r.right), int(r.bottom));
     for (const auto& piece : intro_)
         SnowCastle_DrawPiece(*piece);
     if (CTexture* logo = SnowCastle_GetScreenTexture(CastleLogo)) {
@@ -231,7 +233,8 @@ void CQZAGameEvent_SnowCastle::DrawIntro() const
                               logo->GetImageWidth() - 1, logo->GetImageHeight() - 1,
                               int(logoAngle_ * 65536.0f / 360.0f), 0xFFFFFFFFu, 1, 0, 0.5f, 0.5f);
     }
-    Eng_SetViewport(0, 0, g_ResolutionWidth, g_ResolutionHeight);
+    if (clip)
+        Eng_SetViewport(0, 0, g_ResolutionWidth, g_ResolutionHeight);
 }
 
 void CQZAGameEvent_SnowCastle::DrawBuilders() const

@@ -54,7 +54,7 @@ Canvas Logo()
     c.Ellipse(256, 128, 250, 110, kDeep);
     c.Ellipse(256, 128, 238, 98, Rgba{90, 150, 220, 255});
     c.Label("BUILD A", 256, 86, 6, kWhite);
-    c.Label("CASTLE!", 256, 160, 9, kWhite);
+    c.Label("CASTLE", 256, 160, 9, kWhite);
     for (int i = 0; i < 7; ++i)
         c.Disc(60.0f + 65.0f * float(i), 28.0f + float((i % 2) * 12), 14.0f, kSnow);
     return c;

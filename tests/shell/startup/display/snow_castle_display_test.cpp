@@ -36,6 +36,9 @@ protected:
         MatchViewDisplay::SetUp();
         if (HasFatalFailure())
             return;
+        // The UI scales as the start-up sets them (the intro's stage band reads them).
+        g_ScaleX = float(GetParam().w) / 800.0f;
+        g_ScaleY = float(GetParam().h) / 600.0f;
         Menu_LoadMenuTexts();
         View_LoadGameMessageTexts();
         SetUpSixBySixBoard();
@@ -100,12 +103,19 @@ protected:
 TEST_P(SnowCastleDisplay, IntroShowsTheBandTheCastleAndTheLogo)
 {
     StepUntil([&] { return event->Stage() == 0 && event->LogoSubState() == 2; });
+    DrawFrame();
+    ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+    const std::vector<uint8_t> board = frame;
     DrawRound();
     Save("SnowCastle_Intro_" + viewdisplay::SizeName(GetParam()));
-    // The intro castle's middle piece and the logo cover the board.
-    const SCastlePoint mid = g_CastleIntroPoints[2];
-    EXPECT_GT(viewdisplay::Distance(Rgb(mid.x, mid.y), viewdisplay::kBoardClear), 40);
-    EXPECT_GT(viewdisplay::Distance(Rgb(GetParam().w / 2, g_CastleLogoRestY), viewdisplay::kBoardClear), 40);
+    // The band across the middle, the intro castle's pieces and the logo over the board; above
+    // the band the board shows.
+    const int w = GetParam().w, h = GetParam().h;
+    for (const SCastlePoint& p : g_CastleIntroPoints)
+        EXPECT_GT(ChangedBox(board, p.x - 4, p.y - 4, p.x + 4, p.y + 4), 40) << "intro piece at x " << p.x;
+    EXPECT_GT(ChangedBox(board, w / 2 - 40, g_CastleLogoRestY - 10, w / 2 + 40, g_CastleLogoRestY + 10), 1000);
+    EXPECT_GT(ChangedBox(board, 0, h / 2 - 20, 60, h / 2 + 20), 1000) << "the band's left end";
+    EXPECT_EQ(ChangedBox(board, 0, 0, w - 1, h / 2 - int(130.0f * Scale())), 0) << "nothing above the band";
 }
 
 TEST_P(SnowCastleDisplay, BuildShowsThePlotTheTrayAndThePlayersPieces)
