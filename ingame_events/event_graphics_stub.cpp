@@ -2,7 +2,6 @@
 
 #include "ingame_events/minigame_card_shuffle_pictures.h"
 #include "ingame_events/minigame_title_textures.h"
-#include "ingame_events/snowball_fight_start.h"
 #include "ingame_events/stage_band.h"
 
 void Evt_LoadMinigameGraphics()
@@ -25,14 +24,4 @@ void Evt_ReleaseMinigameGraphics()
     Evt_ReleaseRouletteTextures();
     Evt_ReleaseStageBandTextures();
     Evt_ReleaseStageBandGradient();
-}
-
-// The Christmas-2018 graphics: so far the snowball fight's.
-void Evt_LoadXmas2018Graphics()
-{
-    Evt_LoadSnowballFightGraphics();
-}
-void Evt_ReleaseXmas2018Graphics()
-{
-    Evt_ReleaseSnowballFightGraphics();
 }

@@ -9,10 +9,9 @@
 #include "ingame_events/minigame_roulette.h"
 #include "ingame_events/minigame_whack.h"
 #include "ingame_events/party_fireworks.h"
+#include "ingame_events/xmas2018_graphics.h"
 
 // The minigames' pictures in their order: the card shuffle's, the memory match's, the barrel
 // whack's, the intro titles, the roulette's, the stage band's pictures and its gradient.
 void Evt_LoadMinigameGraphics();
 void Evt_ReleaseMinigameGraphics();
-void Evt_LoadXmas2018Graphics();
-void Evt_ReleaseXmas2018Graphics();

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/debug_log.h"
+#include "ingame_events/snow_castle_graphics.h"
+#include "shell/base/display_state.h"
 
 CQZAGameEvent_SnowCastle::CQZAGameEvent_SnowCastle()
 {
     m_Kind = 2;
     m_DrawFlag = 2;
+    if (g_ResolutionWidth > 0 && g_ResolutionHeight > 0)
+        SnowCastle_SetLayout(g_ResolutionWidth, g_ResolutionHeight);
 }
 
 void CQZAGameEvent_SnowCastle::SortCastle(uint8_t round)
@@ -77,6 +81,34 @@ bool CQZAGameEvent_SnowCastle::ReadCastles(const uint8_t* block)
         }
     }
     return true;
+}
+
+uint64_t CQZAGameEvent_SnowCastle::StateHash() const
+{
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= (uint64_t(v) >> (8 * i)) & 0xFFu;
+            hash *= 1099511628211ull;
+        }
+    };
+    add(round_);
+    for (const auto& [round, castle] : castles_) {
+        if (round == 0)
+            continue; // the intro castle is drawn, not played
+        std::vector<const CSnowCastlePiece*> sorted;
+        for (const auto& piece : castle)
+            sorted.push_back(piece.get());
+        std::stable_sort(sorted.begin(), sorted.end(), [](const CSnowCastlePiece* a, const CSnowCastlePiece* b) {
+            return SnowCastle_StacksBefore(*a, *b);
+        });
+        add(round);
+        add(int64_t(sorted.size()));
+        for (const CSnowCastlePiece* p : sorted)
+            for (int64_t v : {int64_t(p->type), int64_t(p->owner), int64_t(p->order), int64_t(p->rotationIndex)})
+                add(v);
+    }
+    return hash;
 }
 
 std::unique_ptr<CQZAGameEvent_SnowCastle> Evt_MakeSnowCastle()

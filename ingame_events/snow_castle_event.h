@@ -11,8 +11,11 @@
 #include <random>
 #include <vector>
 
+#include "engine/random.h"
 #include "ingame_events/snow_castle_pieces.h"
+#include "ingame_events/stage_band.h"
 #include "match/state/game_event.h"
+#include "text/text_object.h"
 
 // The room of the castles block in a snapshot: byte 0 the round number, then per round a 16-bit
 // count and 150 records. Only three rounds fit.
@@ -29,6 +32,8 @@ public:
     // The round's stages: 0 dealing, 1 readiness and countdown, 2 building (45 s), 3 tally.
     void Update() override;
     void Deactivate() override;
+    // The whole-screen scene of the round (the screen's file).
+    void Draw() override;
     // Starts the next round (the chapter-end check pushes the event afterwards).
     void StartRound();
 
@@ -54,6 +59,28 @@ public:
     void PlacePiece(int player, const CSnowCastlePiece& piece);
     void FinishBuilder(int player);
 
+    // The person's tray: the six dealt pieces of this machine's player in slots left and right of
+    // the end button, each on a button; a click on a slot takes a copy into the hand.
+    struct STrayButton {
+        int x = 0, y = 0, halfW = 0, halfH = 0;
+        bool hovered = false;
+        bool Contains(int px, int py) const { return px >= x - halfW && px <= x + halfW && py >= y - halfH && py <= y + halfH; }
+    };
+    void AddTrayPiece(int type);
+    const Castle& TrayPieces() const { return tray_; }
+    const std::vector<STrayButton>& TrayButtons() const { return trayButtons_; }
+    const CSnowCastlePiece* HeldPiece() const { return held_.get(); }
+    bool IntroDone() const { return introDone_ != 0; }
+    const Castle& IntroPieces() const { return intro_; }
+    int LogoSubState() const { return logoState_; }
+    bool EndButtonHovered() const { return endHovered_; }
+    int ScreenAlpha() const { return screenAlpha_; }
+    int TrayAlpha() const { return trayAlpha_; }
+    bool WaitingTextShown() const { return waitingText_; }
+    const std::array<int, 4>& ShownScores() const { return shownScores_; }
+    // The screen's local player: the one whose tray is built (-1 for a spectator).
+    static int LocalBuilder();
+
     // Rounds started so far, the current one included; snow piles are worth this much more.
     uint8_t GetCastleCount() const { return round_; }
     void SetRoundNumber(uint8_t n) { round_ = n; }
@@ -73,8 +100,27 @@ public:
     // 3) rounds, counts clamped to 0..150; N above 4 is damaged (logged, round number kept 0).
     // Returns false for a damaged block.
     bool ReadCastles(const uint8_t* block);
+    // What every machine of a match agrees on: the round number and each round's pieces in
+    // stacking order (type, owner, order, turn; positions are screen pixels and differ by screen).
+    uint64_t StateHash() const;
 
 private:
+    struct SSnowflake {
+        float fall = 0.0f, spin = 0.0f, angle = 0.0f, size = 0.0f, x = 0.0f, y = 0.0f;
+    };
+    void HandleHeldPiece();
+    void HandleTray();
+    void UpdateIntro();
+    void UpdateScreen();
+    void StartScreen();
+    void UpdateSnowflakes();
+    void SpawnSnowflake(float factor, std::vector<SSnowflake>& list);
+    void DrawScene() const;
+    void DrawSnowflakes(const std::vector<SSnowflake>& list, int alpha) const;
+    void DrawBuildPanel() const;
+    void DrawBuilders() const;
+    void DrawIntro() const;
+    void BuildTexts();
     void DealPieces();
     void UpdateCountdown();
     void UpdateBuild();
@@ -115,6 +161,22 @@ private:
     int secondsLeft_ = -1;
     float clockBase_ = 0.0f;
     int screenAlpha_ = 255, panelAlpha_ = 255, trayAlpha_ = 255;
+    Castle intro_;
+    Castle tray_;
+    std::vector<STrayButton> trayButtons_;
+    std::unique_ptr<CSnowCastlePiece> held_;
+    bool endHovered_ = false;
+    uint8_t introDone_ = 0;
+    int logoState_ = 0;
+    float logoAngle_ = 10.0f, logoY_ = 0.0f, logoScale_ = 1.0f, logoTime_ = 0.0f;
+    bool logoSound_ = false;
+    std::vector<SSnowflake> nearFlakes_, farFlakes_;
+    float flakeClock_ = 0.0f;
+    SStageBand band_;
+    // The screen's own draws (flakes, the band's sprites): never the shared generator, which every
+    // machine of a match must draw alike while only a drawn screen moves its flakes.
+    SMersenneTwister looks_{20181224u};
+    mutable STextObject rotateText_, placeText_, waitingTextObject_, endText_, oneText_, equalsText_, priceText_;
     // The round's own draws (shuffles, computer builders, spinning scores): seeded from the tag
     // and the round, so a seeded match plays alike, and never drawn from the shared generator.
     std::minstd_rand random_;

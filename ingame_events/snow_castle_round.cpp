@@ -5,7 +5,9 @@
 
 #include "engine/debug_log.h"
 #include "ingame_events/snow_castle_event.h"
+#include "ingame_events/snow_castle_graphics.h"
 #include "ingame_events/snow_castle_rules.h"
+#include "ingame_events/xmas2018_graphics.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/game_messages.h"
 #include "match/state/game_packet.h"
@@ -81,6 +83,7 @@ void CQZAGameEvent_SnowCastle::StartRound()
     if (g_IsMatchHost)
         for (int k = 1; k < round_; ++k)
             SortCastle(uint8_t(k));
+    StartScreen();
     SetStage(0, false);
     Snd_PlayEffect(22);
     screenAlpha_ = panelAlpha_ = trayAlpha_ = 0;
@@ -112,12 +115,14 @@ void CQZAGameEvent_SnowCastle::StartRound()
 
 void CQZAGameEvent_SnowCastle::Deactivate()
 {
+    Evt_SetPointerAlpha(255);
     m_Active = 0;
 }
 
 void CQZAGameEvent_SnowCastle::Update()
 {
     if (m_Stage >= 1) {
+        UpdateScreen();
         if (m_Stage != 3 || !fadeOut_) {
             if (screenAlpha_ < 255)
                 screenAlpha_ = std::min(255, screenAlpha_ + 4);
@@ -146,9 +151,21 @@ void CQZAGameEvent_SnowCastle::Update()
     }
     switch (m_Stage) {
     case 0:
+        UpdateScreen();
         DealPieces();
-        if (dealt_done_)
+        UpdateIntro();
+        if (dealt_done_ && introDone_) {
+            // Once a match the intro castle becomes the castle's foundation.
+            if (castles_.find(0) == castles_.end())
+                for (const auto& piece : intro_) {
+                    auto copy = std::make_unique<CSnowCastlePiece>();
+                    copy->Clone(*piece);
+                    copy->SetPosition(piece->x, piece->y + int(g_CastleIntroDrop));
+                    AddPiece(0, std::move(copy));
+                }
+            Evt_SetPointerAlpha(128);
             SetStage(1, false);
+        }
         break;
     case 1:
         if (panelAlpha_ >= 255)
@@ -191,8 +208,11 @@ void CQZAGameEvent_SnowCastle::DealPieces()
     const int count = std::min<int>(int(g_Players.size()), 4);
     for (int i = 0; i < count; ++i) {
         const int p = Game_FindPlayerIndexById(i);
-        for (int j = 0; j < 6; ++j)
+        for (int j = 0; j < 6; ++j) {
             dealt_[size_t(p)].push_back(deal[size_t(j)][size_t(i)]);
+            if (p == g_LocalPlayer && Match_IsValidPlayerIndex(p))
+                AddTrayPiece(deal[size_t(j)][size_t(i)]);
+        }
     }
     dealt_done_ = true;
 }
@@ -301,6 +321,7 @@ void CQZAGameEvent_SnowCastle::UpdateBuildTimer()
     }
     if (left < 1) {
         secondsLeft_ = 0;
+        held_.reset();
         clockRunning_ = false;
         for (size_t i = 0; i < done_.size(); ++i) {
             if (done_[i])
@@ -336,8 +357,14 @@ void CQZAGameEvent_SnowCastle::UpdateBuilder(int player)
     case kControllerRemoteCpu:
         PollRemoteBuilder(player);
         break;
+    case kControllerLocalHuman:
+        if (player == g_LocalPlayer) {
+            HandleHeldPiece();
+            HandleTray();
+        }
+        break;
     default:
-        break; // the person here builds through the screen; the clock finishes him
+        break;
     }
 }
 

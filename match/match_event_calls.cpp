@@ -71,3 +71,8 @@ void Match_CheckSnowCastleRound()
     if (g_MatchEventCalls.checkSnowCastleRound)
         g_MatchEventCalls.checkSnowCastleRound();
 }
+
+uint64_t Match_GetCastleStateHash()
+{
+    return g_MatchEventCalls.castleStateHash ? g_MatchEventCalls.castleStateHash() : 0;
+}

@@ -23,6 +23,8 @@ struct SMatchEventCalls {
     bool (*isSnowballFightActive)() = nullptr;
     bool (*isSnowballFightChoosing)(int player) = nullptr;
     void (*checkSnowCastleRound)() = nullptr;
+    // The snow castles' share of the state hash (0 without the event).
+    uint64_t (*castleStateHash)() = nullptr;
 };
 
 void Match_SetMatchEventCalls(const SMatchEventCalls& calls);
@@ -41,3 +43,4 @@ bool Match_IsSnowballFightActive();
 bool Match_IsSnowballFightChoosing(int player);
 // The end of a chapter (phase 1200): in the snow-castle mode every sixth one starts a castle round.
 void Match_CheckSnowCastleRound();
+uint64_t Match_GetCastleStateHash();

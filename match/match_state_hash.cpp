@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "board/field_info.h"
+#include "match/match_event_calls.h"
 #include "match/state/battle_state.h"
 #include "match/state/candy_icon.h"
+#include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 
 namespace {
@@ -184,6 +186,15 @@ uint64_t ComputeHash(bool withController, std::string* dump)
                           int64_t(c.evasion), int64_t(c.mayAttack), int64_t(c.revenge), int64_t(c.knockedOut),
                           int64_t(c.reviveHp), int64_t(c.drainedHp)})
             h.Add(v);
+    // The castle mode's castles and snow piles (only there, so the other modes hash as before).
+    if (g_GameMode == GameModeSnowCastle) {
+        h.Section("snow castles and piles", true);
+        h.Add(int64_t(Match_GetCastleStateHash()));
+        h.AddList(g_Board.panels, [&](const CPanel& panel) {
+            h.Add(panel.snow.GetLevel());
+            h.Add(panel.snow.GetPendingLevel());
+        });
+    }
     h.Section("event queue", true);
     h.AddList(g_PlayerEventQueue, [&](const SPlayerEvent& e) {
         h.Add(e.player);

@@ -6,6 +6,7 @@
 
 #include "board/board_sprites.h"
 #include "database/head_anchors.h"
+#include "ingame_events/xmas2018_graphics.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
@@ -17,7 +18,6 @@
 #include "matchview/coop_role_pictures.h"
 #include "matchview/hud_draw.h"
 #include "matchview/player_portrait.h"
-#include "matchview/snow_counter_stub.h"
 #include "matchview/view_log.h"
 #include "rules/status_effects.h"
 #include "seasonal/event_pictures.h"
@@ -231,7 +231,7 @@ void Match_DrawSnowCounter(int player, int x, int y, float alpha)
     const bool even = p->turnSlot % 2 == 0;
     const int a[2] = {even ? x - 20 : x - 130, y + 78};
     const int b[2] = {even ? x + 80 : x - 206, y + 88};
-    View_DrawSnowCounter(a, b, p->shownSnow, p->castles, alpha);
+    Evt_DrawSnowCounters(a, b, p->shownSnow, p->castles, alpha);
 }
 
 SWindowAnchor View_GetWindowAnchor(int slot)

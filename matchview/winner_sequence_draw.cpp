@@ -11,6 +11,7 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/menu_texts.h"
+#include "ingame_events/xmas2018_graphics.h"
 #include "match/game_system_texts.h"
 #include "match/results_title.h"
 #include "match/state/match_camera.h"
@@ -19,7 +20,6 @@
 #include "match/state/player_queries.h"
 #include "match/winner_sequence.h"
 #include "matchview/hud_draw.h"
-#include "matchview/snow_counter_stub.h"
 #include "matchview/star_confetti.h"
 #include "shell/base/display_state.h"
 #include "shell/interface_sheets.h"
@@ -79,7 +79,7 @@ void DrawRankingRow(int placing, const CInGamePlayer& p, int x, int y)
     if (g_GameMode == GameModeSnowCastle) {
         // The castles and the snow in place of the stars and the wins.
         const int snow[2] = {x - 40, y + 22}, castles[2] = {x + 110, y + 22};
-        View_DrawSnowCounter(snow, castles, p.shownSnow, p.castles, 1.0f);
+        Evt_DrawSnowCounters(snow, castles, p.shownSnow, p.castles, 1.0f);
     } else {
         STextObject stars = Match_GetGameSystemText(kTextWinnerScreenStars);
         STextObject wins = Match_GetGameSystemText(kTextWinnerScreenWins);

@@ -41,6 +41,10 @@ void Game_InstallEventMatchServices()
     events.isSnowballFightActive = &Evt_IsSnowballFightActive;
     events.isSnowballFightChoosing = &Evt_IsSnowballFightChoosing;
     events.checkSnowCastleRound = &Evt_CheckSnowCastleRound;
+    events.castleStateHash = [] {
+        const CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent();
+        return event ? event->StateHash() : uint64_t(0);
+    };
     events.queueCandyHandout = &Evt_QueueCandyHandout;
     events.snowCollectBonus = [] {
         const CQZAGameEvent_SnowCastle* event = Evt_FindSnowCastleEvent();

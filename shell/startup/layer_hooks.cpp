@@ -31,6 +31,7 @@
 #include "shell/startup/campaign_select_hooks.h"
 #include "shell/startup/season_event_hooks.h"
 #include "shell/startup/shop_screen_hooks.h"
+#include "shell/startup/snow_castle_looks.h"
 #include "shell/startup/snowball_fight_looks.h"
 #include "sound/character_voices.h"
 
@@ -120,6 +121,7 @@ void Game_InstallLayerHooks()
 
     Evt_SetCardSelectLooks(CardSelectLooks());
     Game_InstallSnowballFightLooks();
+    Game_InstallSnowCastleLooks();
 
     Game_InstallShopScreenHooks();
     Game_InstallCampaignSelectHooks();

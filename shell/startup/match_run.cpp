@@ -459,6 +459,10 @@ std::string Game_FormatMatchRunChapterLine(int chapter)
                   JoinPlayers([](const CInGamePlayer& p) { return int(p.level); }).c_str(), battles,
                   Match_ComputeStateHash());
     std::string boss;
+    // The castle mode's snow and castle counts (the last castle round's scores).
+    if (g_GameMode == GameModeSnowCastle)
+        boss += " snow=" + JoinPlayers([](const CInGamePlayer& p) { return int(p.snow); }) +
+                " castles=" + JoinPlayers([](const CInGamePlayer& p) { return int(p.castles); });
     if (g_GameMode == GameModeCoopBoss)
         for (int32_t b : Season_ListCoopBossPlayers())
             if (const CInGamePlayer* p = Match_GetPlayer(b))
