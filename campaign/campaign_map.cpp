@@ -23,8 +23,9 @@ bool Story_IsCampaignFigureLoaded(int32_t figure)
 {
     if (figure < 0 || figure >= kCampaignFigures)
         return false;
+    // A missing picture file still leaves a texture object behind: it must have loaded.
     const SUnitGraphics& g = g_CampaignSelect.figures[figure];
-    return g.loaded && g.bodyPlanes[0] != nullptr;
+    return g.loaded && g.bodyPlanes[0] != nullptr && g.bodyTextures[0] != nullptr && g.bodyTextures[0]->IsLoaded();
 }
 
 void Story_BuildCampaignMap()

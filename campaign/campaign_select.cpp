@@ -133,7 +133,7 @@ void RunCampaignList()
     const int e = int(80.0f * c.mapScale);
     c.hover = -1;
     for (int i = 0; i <= 10; ++i) {
-        if (!c.figures[i].loaded)
+        if (!Story_IsCampaignFigureLoaded(i))
             continue; // an unloaded figure stands nowhere
         const int x = int(c.screen[i].x), y = int(c.screen[i].y) - 50;
         if (free && x - e < in.mouseX && in.mouseX < x + e && y - e < in.mouseY && in.mouseY < y + e)

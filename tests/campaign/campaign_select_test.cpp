@@ -3,8 +3,12 @@
 // the item drop's timeout, and a drawn frame's figures on the null device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "campaign/campaign_select.h"
 #include "campaign/campaign_texts.h"
+#include "engine/archive/qza_file_op.h"
+#include "engine/graphics/texture.h"
 #include "frontend/ui/menu_texts.h"
 #include "seasonal/event_banner_strip.h"
 #include "shell/base/frame_globals.h"
@@ -14,6 +18,7 @@
 #include "shell/screen_fade.h"
 #include "sound/sound_requests.h"
 #include "tests/frontend/scene_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -30,6 +35,10 @@ protected:
     void SetUp() override
     {
         fetest::SceneTest::SetUp();
+        // The figures' pictures, so that a figure counts as loaded only when its picture is.
+        QZAFileOp files;
+        files.Init();
+        files.Mount(testsupport::GameDir() + "/data/units.pak", "units/", false);
         g_SaveData = SSaveData();
         g_CampaignSelect.selectedCampaign = -1;
         g_CampaignPopupQueue.clear();
@@ -56,6 +65,7 @@ protected:
         g_CampaignRewardRequests.clear();
         g_CampaignSelect.selectedCampaign = -1;
         g_IsCampaignStage = 0;
+        QZAFileOp().Deinit();
         fetest::SceneTest::TearDown();
     }
     // Entered with the progress given, the fades over, in the state, with the hit boxes of
@@ -174,6 +184,27 @@ TEST_F(CampaignSelect, ThePartnerFigurePointsAtItsCampaignAndAnUnloadedFigureAtN
     Db_ReleaseUnitGraphics(g_CampaignSelect.figures[7]);
     Point(300, 450);
     EXPECT_EQ(Hover(), -1);
+}
+
+// A missing picture file leaves a texture object that never loaded: the figure is not there.
+TEST_F(CampaignSelect, AFigureWhosePictureFileIsMissingIsNeitherDrawnNorPointedAt)
+{
+    Enter({{301, 0}, {401, 0}}, CAMPAIGN_SELECT_LIST);
+    SUnitGraphics& figure = g_CampaignSelect.figures[2];
+    ASSERT_TRUE(Story_IsCampaignFigureLoaded(2));
+    if (figure.bodyTextures[0])
+        figure.bodyTextures[0]->Release();
+    figure.bodyTextures[0] = CTexture::LoadFromArchive(STextureLoadOptions("chara/no_such_figure"));
+    ASSERT_NE(figure.bodyTextures[0], nullptr);
+    EXPECT_FALSE(Story_IsCampaignFigureLoaded(2));
+    Point(500, 200); // figure 2's box
+    EXPECT_EQ(Hover(), -1);
+    Point(700, 200); // figure 3's
+    EXPECT_EQ(Hover(), 3);
+    Story_DrawCampaignSelect();
+    const auto& drawn = g_CampaignSelect.drawnFigures;
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 2), 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 3), 1);
 }
 
 TEST_F(CampaignSelect, ChoosingACampaignOpensItsStageListAndAnAbsentOneDoesNothing)

@@ -2,12 +2,14 @@
 // figure opens the local rules page, its back and a right click return to the main menu, and the
 // main menu's free battle opens the online lobby list.
 #include "campaign/campaign_select.h"
+#include "engine/archive/qza_file_op.h"
 #include "frontend/room_state.h"
 #include "match/state/match_globals.h"
 #include "room/room_scene.h"
 #include "shell/game_globals.h"
 #include "shell/scene_switch.h"
 #include "tests/frontend/scene_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -22,6 +24,10 @@ protected:
     void SetUp() override
     {
         fetest::SceneTest::SetUp();
+        // The map's figures stand (and take clicks) only with their pictures loaded.
+        QZAFileOp files;
+        files.Init();
+        files.Mount(testsupport::GameDir() + "/data/units.pak", "units/", false);
         WriteFixtureSave();
         g_Game.previousSceneId = SCENE_MAIN_MENU;
         g_LocalRoomFlag = 0;
@@ -34,6 +40,7 @@ protected:
         g_Players.clear();
         g_LocalRoomFlag = 0;
         g_IsCampaignStage = 0;
+        QZAFileOp().Deinit();
         fetest::SceneTest::TearDown();
     }
     // Where the free battle's figure stands once the map was drawn at this screen size.
