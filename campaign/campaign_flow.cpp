@@ -164,13 +164,17 @@ void CompleteEvent(int32_t eventId, int32_t notice)
     }
 }
 
-// The current event's answer for a story of its block; 13 is the ending.
+// The current event's answer for a story of its block; 13 is the ending. The answer may start or
+// complete the event, so the save is written at once.
 int32_t EventScene(int32_t stage)
 {
     if (Season_GetCurrentEventId() == 0)
         return SCENE_MAIN_MENU;
     CQZAEvent* e = Season_GetCurrentEvent();
-    const int32_t scene = e ? e->HandleCode(stage) : SCENE_MAIN_MENU;
+    if (!e)
+        return SCENE_MAIN_MENU;
+    const int32_t scene = e->HandleCode(stage);
+    SaveNow();
     if (scene < 0 || scene >= SCENE_COUNT) {
         Eng_DebugLog("The seasonal event sent story %d to scene %d, which does not exist: main menu.\n",
                      stage, scene);

@@ -299,6 +299,23 @@ TEST_F(CampaignFlow, TheCurrentEventChoosesAfterItsStories)
     }
 }
 
+// The current event's answer may start or complete it (event progress is save data): the flow
+// writes the save at once, after the story and after the ending alike.
+TEST_F(CampaignFlow, AnEventsAnswerIsSavedAtOnce)
+{
+    Season_SetStubCurrentEventId(6);
+    StartEpisode(1900);
+    EXPECT_EQ(HandOver(), MENU);
+    EXPECT_TRUE(std::filesystem::exists("user.dat")) << "after the story";
+
+    m_Events[6].handledScene = SCENE_ENDING;
+    StartEpisode(1901);
+    EXPECT_EQ(HandOver(), END);
+    std::filesystem::remove("user.dat");
+    EXPECT_EQ(HandOver(), MENU);
+    EXPECT_TRUE(std::filesystem::exists("user.dat")) << "after the ending";
+}
+
 TEST_F(CampaignFlow, AStoryWithoutABranchGoesToTheMainMenu)
 {
     StartEpisode(1550);
