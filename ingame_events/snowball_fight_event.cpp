@@ -145,6 +145,9 @@ void CQZAGameEvent_SnowballFight::Start(int32_t initiator, const std::vector<int
     SStageBandSprite drift;
     drift.InitWithTexture(GetBandTexture(), CRect(0, 0, 255, 255), 96.0f, 96.0f);
     m_StageBand.SetDriftTemplate(drift);
+    SStageBandSprite corner;
+    corner.InitWithTexture(GetSnowflakeTexture(), CRect(0, 0, 255, 255), 256.0f, 256.0f);
+    m_StageBand.SetCornerTemplate(corner);
     m_Participants.clear();
     m_Local = nullptr;
     for (int side = 0; side < 2; ++side) {
