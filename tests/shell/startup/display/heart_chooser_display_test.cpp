@@ -3,11 +3,16 @@
 // three other players side by side across the middle, none for the person choosing. The checks:
 // each button's square changes the frame where the choice puts it, and nothing is drawn where a
 // fourth one would be.
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/surface.h"
+#include "frontend/ui/menu_texts.h"
 #include "ingame_events/heart_item_event.h"
 #include "ingame_events/match_event_creation.h"
 #include "match/match_event_calls.h"
 #include "match/state/game_event_stack.h"
+#include "match/state/game_message_texts.h"
 #include "matchview/message_bubble.h"
+#include "matchview/unit_sprites.h"
 #include "shell/startup/match_view_hooks.h"
 #include "tests/matchview/display/match_view_display.h"
 
@@ -22,6 +27,8 @@ protected:
         MatchViewDisplay::SetUp();
         if (HasFatalFailure())
             return;
+        Menu_LoadMenuTexts();
+        View_LoadGameMessageTexts();
         SetUpSixBySixBoard();
         StartMatchView();
         Evt_CreateMatchEvents();
@@ -35,6 +42,16 @@ protected:
     }
     void DrawChoice()
     {
+        // The players' faces as the match draw renders them before the frame.
+        for (size_t i = 0; i < g_Players.size(); ++i) {
+            Eng_SetIndexedRenderTarget(int(i), true);
+            if (!Eng_BeginScene())
+                continue;
+            Eng_ClearColor(0x00000000u);
+            View_RenderUnitGraphic(int(i), 1);
+            Eng_EndScene();
+        }
+        Eng_SetBackBufferRenderTarget();
         DrawFrame();
         ASSERT_TRUE(Eng_BeginScene());
         Evt_DrawEventLayer(0);
