@@ -66,8 +66,9 @@ void Follow(SVector3& position, int32_t player, float s)
     position.z += (target.z - position.z) * 0.5f * s;
 }
 
-// One picture on the shared plane, tilted toward the board camera and turned by `turn` degrees
-// about its own axis.
+// One picture on the shared plane, turned by `turn` degrees in its own plane and then facing the
+// board camera as the board's chips do (135 degrees about x, then -45 about z: the board's own
+// 45-degree tilt would show the plane edge on).
 void DrawPlane(CModel* plane, CTexture* image, const float colour[4], const SVector3& scale, int turn,
                const SVector3& position)
 {
@@ -75,9 +76,10 @@ void DrawPlane(CModel* plane, CTexture* image, const float colour[4], const SVec
     plane->SetMaterialTexture(0, image, -1, -1);
     plane->SetMaterialColor(colour[0], colour[1], colour[2], colour[3], -1);
     plane->SetScale(scale.x, scale.y, scale.z);
+    if (turn != 0)
+        plane->SetRotationZ(Eng_DegreesToAngle(turn));
+    plane->SetRotationX(Eng_DegreesToAngle(135));
     plane->SetRotationZ(Eng_DegreesToAngle(-45));
-    plane->SetRotationX(Eng_DegreesToAngle(45));
-    plane->SetRotationY(Eng_DegreesToAngle(turn));
     plane->SetPosition(position.x, position.y, position.z);
     plane->UpdateTransform(0.0f);
     plane->Draw();
