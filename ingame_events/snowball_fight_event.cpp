@@ -6,6 +6,7 @@
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
 #include "database/card_def.h"
+#include "engine/debug_log.h"
 #include "engine/random.h"
 #include "ingame_events/snowball_fight_messages.h"
 #include "ingame_events/aoe_select_event.h"
@@ -330,6 +331,10 @@ void CQZAGameEvent_SnowballFight::StartRound()
     } else {
         ShowMessage(358);
     }
+    if (m_LocalRole != 0)
+        Eng_DebugLog("Snowball fight: the person here chooses as the %s: the card button at %d,%d (%s)\n",
+                     m_LocalRole == 1 ? "attacker" : "defender", g_ResolutionWidth / 2, g_ResolutionHeight - 60,
+                     m_LocalCardAvailable ? "a card to play" : "no card to play");
     SetStage(1, false);
     if (!m_Local)
         FocusOnParticipants(false);
