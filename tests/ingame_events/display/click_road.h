@@ -197,15 +197,22 @@ protected:
                 break;
             const std::string story = WaitForLine("Story ", menu, 10);
             if (story.empty()) {
-                // The event's message over the main menu (a white band across the middle): its OK.
-                if (matchwindow::Grab(server, frame)) {
-                    testsupport::SaveFramePng("ClickRoad_Menu", kW, kH, frame.rgba);
+                // The event's message over the main menu (a white band across the middle): its
+                // OK on the last page, else its Next.
+                const auto band = [&] {
+                    if (!matchwindow::Grab(server, frame))
+                        return false;
                     const auto white = [&](int x, int y) {
                         const uint32_t c = frame.Rgb(x, y);
                         return R(c) > 235 && G(c) > 235 && B(c) > 235;
                     };
-                    if (white(100, 330) && white(1180, 330))
-                        Click(640, 492);
+                    return white(100, 330) && white(1180, 330);
+                };
+                if (band()) {
+                    Click(640, 492);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    if (band())
+                        Click(780, 492);
                 }
                 continue;
             }
