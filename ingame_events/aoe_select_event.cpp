@@ -4,6 +4,7 @@
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
+#include "engine/debug_log.h"
 #include "match/area_select_calls.h"
 #include "match/match_scene.h"
 #include "match/routes.h"
@@ -136,6 +137,8 @@ void CQZAGameEvent_AoESelect::Start(int32_t player, bool pickPlayers, int32_t pi
     CopyColour(m_SelectedColour, 0.5f, 1.0f, 0.9f, 0.16f);
     m_LastHoveredPanel = -1;
     m_InputLocked = 0;
+    m_LastPlaces.clear();
+    m_LoggedPlaces.clear();
 
     const std::vector<int32_t> candidates = Candidates();
     if (m_PickPlayers) {
@@ -197,6 +200,8 @@ void CQZAGameEvent_AoESelect::Update()
         return;
     }
     const bool autoPlay = acting->autoPlay != 0;
+    if (!autoPlay)
+        LogClickablePlaces();
     bool done = false;
     bool removed = false;
 
@@ -269,6 +274,25 @@ void CQZAGameEvent_AoESelect::Update()
     Board_ClearHighlight(m_DisplayGroup);
     View_ResetCameraPan();
     Deactivate();
+}
+
+void CQZAGameEvent_AoESelect::LogClickablePlaces()
+{
+    std::string places;
+    for (int32_t panel : Candidates()) {
+        SVector3 at{};
+        float screen[2] = {0.0f, 0.0f};
+        if ((m_PickPlayers && TargetOnPanel(panel) < 0) || !IsBoardPanel(panel) || !Match_GetPanelPos(panel, at) ||
+            !Match_ProjectToScreen(at, screen))
+            continue;
+        places += " " + std::to_string(panel) + "@" + std::to_string(int(screen[0])) + "," + std::to_string(int(screen[1]));
+    }
+    const bool still = places == m_LastPlaces;
+    m_LastPlaces = places;
+    if (!still || places == m_LoggedPlaces || places.empty())
+        return;
+    m_LoggedPlaces = places;
+    Eng_DebugLog("Area selection of player %d: clickable panels%s\n", int(m_Player), places.c_str());
 }
 
 void CQZAGameEvent_AoESelect::Draw()

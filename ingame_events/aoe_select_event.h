@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/highlight_colour.h"
@@ -66,6 +67,10 @@ private:
     // The auto-play picks: the first candidates, or in pick-players mode the players standing on
     // them, as many as the pick count.
     std::vector<int32_t> AutoPicks() const;
+    // For a person here: the candidates' screen places ("panel@x,y"), logged once the camera has
+    // come to rest on them (the same places two updates running) and again whenever they move.
+    void LogClickablePlaces();
+    std::string m_LastPlaces, m_LoggedPlaces;
 };
 
 std::unique_ptr<CQZAGameEvent_AoESelect> Evt_MakeAoESelect();

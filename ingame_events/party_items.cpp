@@ -394,6 +394,7 @@ void Evt_LoadPartyItemGraphics()
         g_PartyItemTextures[k] = g_PartyItemImages[4 * k];
     Evt_LoadFireworksGraphics();
     Evt_LoadBalloonGraphics();
+    Evt_LoadCloudGraphics();
 }
 
 void Evt_ReleasePartyItemGraphics()
@@ -404,6 +405,7 @@ void Evt_ReleasePartyItemGraphics()
         Game_ReleaseRegistrySlot(t);
     Evt_ReleaseFireworksGraphics();
     Evt_ReleaseBalloonGraphics();
+    Evt_ReleaseCloudGraphics();
 }
 
 void Evt_DrawItemPicker()

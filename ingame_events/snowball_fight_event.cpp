@@ -6,6 +6,7 @@
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
 #include "database/card_def.h"
+#include "engine/debug_log.h"
 #include "engine/random.h"
 #include "ingame_events/snowball_fight_messages.h"
 #include "ingame_events/aoe_select_event.h"
@@ -145,6 +146,9 @@ void CQZAGameEvent_SnowballFight::Start(int32_t initiator, const std::vector<int
     SStageBandSprite drift;
     drift.InitWithTexture(GetBandTexture(), CRect(0, 0, 255, 255), 96.0f, 96.0f);
     m_StageBand.SetDriftTemplate(drift);
+    SStageBandSprite corner;
+    corner.InitWithTexture(GetSnowflakeTexture(), CRect(0, 0, 255, 255), 256.0f, 256.0f);
+    m_StageBand.SetCornerTemplate(corner);
     m_Participants.clear();
     m_Local = nullptr;
     for (int side = 0; side < 2; ++side) {
@@ -327,6 +331,10 @@ void CQZAGameEvent_SnowballFight::StartRound()
     } else {
         ShowMessage(358);
     }
+    if (m_LocalRole != 0)
+        Eng_DebugLog("Snowball fight: the person here chooses as the %s: the card button at %d,%d (%s)\n",
+                     m_LocalRole == 1 ? "attacker" : "defender", g_ResolutionWidth / 2, g_ResolutionHeight - 60,
+                     m_LocalCardAvailable ? "a card to play" : "no card to play");
     SetStage(1, false);
     if (!m_Local)
         FocusOnParticipants(false);

@@ -92,6 +92,7 @@ public:
     static void ReleaseTextures();
     static CTexture* GetLogoBallTexture();
     static CTexture* GetBandTexture();
+    static CTexture* GetSnowflakeTexture();
     // The intro's slide and rolling ball, advanced in every update of the intro.
     void UpdateIntro();
 

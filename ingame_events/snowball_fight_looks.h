@@ -17,8 +17,9 @@ struct SSnowballFightLooks {
     void (*drawNoSelectMark)(int x, int y, int half) = nullptr;
     // A digit of the field sheet into (l, t)-(r, b), in colour.
     void (*drawDigit)(int digit, int l, int t, int r, int b, uint32_t colour) = nullptr;
-    // The source rectangle of the unit's head in its current pose (240 x 120 round the head).
-    void (*headRect)(int player, int& l, int& t, int& r, int& b) = nullptr;
+    // The source rectangle of the unit's head in the face of that expression (240 x 120 round the
+    // head).
+    void (*headRect)(int player, int expression, int& l, int& t, int& r, int& b) = nullptr;
 };
 
 void Evt_SetSnowballFightLooks(const SSnowballFightLooks& looks);

@@ -20,7 +20,7 @@ namespace {
 
 enum : int {
     TexIcon, TexBase, TexSnowball, TexShowdown, TexBall, TexVersus, TexBand, TexTeam1, TexTeam2, TexRound,
-    TexCardButton, TexThinking0, TexThinking1, TexThinking2, TexCount
+    TexCardButton, TexThinking0, TexThinking1, TexThinking2, TexSnowflake, TexCount
 };
 
 const char* const kTextureNames[TexCount] = {
@@ -31,6 +31,7 @@ const char* const kTextureNames[TexCount] = {
     "events/xmas2018/snowfight/snowball_ui_team2",      "events/xmas2018/snowfight/snowball_ui_round",
     "events/xmas2018/snowfight/snowball_ui_cardbutton", "events/xmas2018/snowfight/thinking_00",
     "events/xmas2018/snowfight/thinking_01",            "events/xmas2018/snowfight/thinking_02",
+    "events/xmas2018/backgroundshape_snowflake",
 };
 
 CTexture* g_FightTextures[TexCount] = {};
@@ -92,6 +93,11 @@ void CQZAGameEvent_SnowballFight::ReleaseTextures()
 {
     for (CTexture*& texture : g_FightTextures)
         Board_ReleaseTexture(texture);
+}
+
+CTexture* CQZAGameEvent_SnowballFight::GetSnowflakeTexture()
+{
+    return g_FightTextures[TexSnowflake];
 }
 
 CTexture* CQZAGameEvent_SnowballFight::GetLogoBallTexture()
@@ -174,7 +180,7 @@ void CQZAGameEvent_SnowballFight::DrawPanel() const
             expression = p.side == m_WinningSide ? 3 : 4;
         int sl = 0, st = 0, sr = 240, sb = 120;
         if (g_Looks.headRect)
-            g_Looks.headRect(p.player, sl, st, sr, sb);
+            g_Looks.headRect(p.player, expression, sl, st, sr, sb);
         st = 0;
         const float k = sb > 0 ? float(sr - sl) / float(sb) : 2.0f;
         const int pw = int((p.highlightFade * 10.0f + 70.0f) * s * 0.8f);

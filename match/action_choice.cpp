@@ -94,12 +94,14 @@ void AnnounceChoice(int player, const CInGamePlayer& p, const std::vector<int32_
         const auto at = std::find(actions.begin(), actions.end(), action);
         return at == actions.end() ? -1 : View_GetTurnActionButtonX(int(at - actions.begin()), n);
     };
-    const int rollX = place(kActionRoll), cardX = place(kActionCards);
+    const int rollX = place(kActionRoll), cardX = place(kActionCards), throwX = place(kActionSnowball);
     const std::string roll = rollX < 0 ? "" : ", the roll at " + std::to_string(rollX) + "," + std::to_string(y);
     const std::string card =
         cardX < 0 ? "" : ", the card action at " + std::to_string(cardX) + "," + std::to_string(y);
-    Eng_DebugLog("Action choice of player %d, a person here: %zu cards in hand%s%s\n", player, p.hand.size(),
-                 roll.c_str(), card.c_str());
+    const std::string snowball =
+        throwX < 0 ? "" : ", the throw at " + std::to_string(throwX) + "," + std::to_string(y);
+    Eng_DebugLog("Action choice of player %d, a person here: %zu cards in hand%s%s%s\n", player, p.hand.size(),
+                 roll.c_str(), card.c_str(), snowball.c_str());
 }
 
 void LocalHumanChoice(int player, CInGamePlayer& p)

@@ -9,6 +9,7 @@
 constexpr int32_t kTurnMessageChannel = 47;
 constexpr int32_t kActionRoll = 33;
 constexpr int32_t kActionCards = 34;
+constexpr int32_t kActionSnowball = 38; // the snow-castle mode's throw
 
 // The hovered turn action of phase 200 (an index into the list, -1 none); the hand display reads it.
 extern int32_t& g_TurnActionSelection;

@@ -413,8 +413,10 @@ void Room_Enter()
     r.statsReady = 0;
     r.popup.reset();
     r.eventsOnBeforeCoop = 1;
+    // The standard face plays the current event's mode, as it is now: the event may have become
+    // current after the remembered mode was taken (the statistics arrive after the start-up).
     if (g_Game.previousSceneId == SCENE_CAMPAIGN_SELECT)
-        g_GameMode = g_RoomRememberedGameMode;
+        g_GameMode = g_RoomRememberedGameMode == GameModeCoopBoss ? GameModeCoopBoss : Game_GetDefaultGameMode();
     r.gameModeButton = g_GameModeButton.get();
     if (CQZAGameModeButton* b = r.gameModeButton) {
         b->Load();

@@ -28,11 +28,14 @@ void Game_InstallSnowballFightLooks()
     looks.drawDigit = [](int digit, int l, int t, int r, int b, uint32_t colour) {
         View_HudDraw(g_HudFieldSheet, kFieldDigits.Cell(digit), l, t, r, b, colour);
     };
-    looks.headRect = [](int player, int& l, int& t, int& r, int& b) {
+    looks.headRect = [](int player, int expression, int& l, int& t, int& r, int& b) {
         const CInGamePlayer* p = Match_GetPlayer(player);
         if (!p)
             return;
-        const SHeadRect head = Db_GetUnitHeadRect(p->unitId, p->looks[p->activeLook == 1 ? 1 : 0], 240, 120);
+        // The head where the drawn face has it: a knocked-down face holds it low in its frame.
+        SUnitLook look = p->looks[p->activeLook == 1 ? 1 : 0];
+        look.pose = View_GetPortraitExpression(player, expression);
+        const SHeadRect head = Db_GetUnitHeadRect(p->unitId, look, 240, 120);
         l = head.x0, t = head.y0, r = head.x1, b = head.y1;
     };
     Evt_SetSnowballFightLooks(looks);

@@ -10,6 +10,7 @@
 #include "shell/base/frame_globals.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_services.h"
+#include "tests/support/test_steam.h"
 
 namespace {
 
@@ -62,6 +63,34 @@ TEST_F(PassingPlayer, TheSnatcherTakesWhatItCanAndGivesTheFullAmount)
     EXPECT_EQ(P(0).stars, 18) << "2 cards x (level 2 + 1) x 3";
     EXPECT_EQ(g_SnatchedStars, 18) << "the local human's tally";
     EXPECT_TRUE(g_GameEventStack.empty());
+}
+
+TEST_F(PassingPlayer, FiftySnatchedStarsUnlockTheAchievementForTheLocalHumanOnly)
+{
+    testsupport::StartTestSteam();
+    testsupport::ClearTestAchievements();
+    SHandCard snatcher;
+    snatcher.cardId = 1050;
+    P(0).hand = P(2).hand = {snatcher, snatcher};
+    P(1).level = 2;
+    // A computer's snatch counts for nobody here.
+    g_SnatchedStars = 45;
+    container->Trigger(2, 1, 1050);
+    Evt_PushPassingPlayer();
+    RunStack(400);
+    EXPECT_EQ(g_SnatchedStars, 45);
+    EXPECT_EQ(testsupport::TestAchievements().count(173), 0u);
+    g_SnatchedStars = 31;
+    container->Trigger(0, 1, 1050);
+    Evt_PushPassingPlayer();
+    RunStack(400);
+    EXPECT_EQ(g_SnatchedStars, 49);
+    EXPECT_EQ(testsupport::TestAchievements().count(173), 0u) << "49 is not yet 50";
+    container->Trigger(0, 1, 1050);
+    Evt_PushPassingPlayer();
+    RunStack(400);
+    EXPECT_EQ(testsupport::TestAchievements().count(173), 1u);
+    testsupport::StopTestSteam();
 }
 
 TEST_F(PassingPlayer, TeamAndKnockOutFiltersByKind)

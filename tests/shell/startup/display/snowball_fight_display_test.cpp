@@ -19,12 +19,14 @@
 #include "ingame_events/snowball_fight_looks.h"
 #include "ingame_events/snowball_fight_start.h"
 #include "ingame_events/snowball_objects.h"
+#include "ingame_events/stage_band.h"
 #include "match/match_event_calls.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/game_message_texts.h"
 #include "match/state/player_resources.h"
 #include "match/match_scene.h"
 #include "matchview/message_bubble.h"
+#include "shell/base/display_state.h"
 #include "shell/game_globals.h"
 #include "shell/startup/snowball_fight_looks.h"
 #include "shell/texture_registry.h"
@@ -52,6 +54,11 @@ protected:
         Menu_LoadMenuTexts();
         View_LoadGameMessageTexts();
         g_UiButtonsTexture = Game_LoadRegistryTexture("system/ui_buttons");
+        // The stage band's scale and pictures, as the start-up and the match's set-up have them.
+        g_ScaleX = float(GetParam().w) / 800.0f;
+        g_ScaleY = float(GetParam().h) / 600.0f;
+        Evt_LoadStageBandTextures();
+        Evt_LoadStageBandGradient();
         // Player 0 (the person here) on (1, 1) throws at player 1 four panels away on (5, 1);
         // player 2 beside the target joins its side, player 3 stays out of the fight.
         SetUpSixBySixBoard();
@@ -81,6 +88,9 @@ protected:
         g_GameEventStack.clear();
         g_SharedLabelButtons.clear();
         g_UiButtonsTexture = nullptr;
+        Evt_ReleaseStageBandTextures();
+        Evt_ReleaseStageBandGradient();
+        g_ScaleX = g_ScaleY = 0.0f;
         kitcards::ReleaseCardWorld();
         Game_InstallSnowballFightLooks();
         g_GameMode = 0;
@@ -167,6 +177,17 @@ TEST_P(SnowballFightDisplay, TheIntroSlidesBothSidesInRoundTheLogo)
     EXPECT_EQ(ChangedBox(faceless, rightmost + r + 8, cy - probe, std::min(w - 1, rightmost + r + 24), cy + probe), 0);
     // The logo in the middle covers the board's colour.
     EXPECT_GT(viewdisplay::Distance(Rgb(cx, cy), viewdisplay::kBoardClear), 40);
+    // The band's corner snowflakes: the two low on the left, where a band without them shows less.
+    ASSERT_EQ(fight->m_StageBand.corners.size(), 4u);
+    const std::vector<uint8_t> withFlakes = frame;
+    const std::vector<SStageBandSprite> corners = fight->m_StageBand.corners;
+    fight->m_StageBand.corners.clear();
+    DrawFight();
+    fight->m_StageBand.corners = corners;
+    for (size_t k : {size_t(0), size_t(1)}) {
+        const int x = int(corners[k].position.x), y = int(corners[k].position.y), q = int(12.0f * s);
+        EXPECT_GT(ChangedBox(withFlakes, x - q, y - q, x + q, y + q), q * q / 4) << "corner flake " << k;
+    }
 }
 
 TEST_P(SnowballFightDisplay, TheTeamPanelSitsAtItsHeightWithGreyFaces)
@@ -217,12 +238,10 @@ TEST_P(SnowballFightDisplay, TheTeamPanelSitsAtItsHeightWithGreyFaces)
             face0 = centre;
             pw0 = pw;
         }
-        if (p.out)
-            continue;
         const int qw = pw / 3, qh = pw / 4;
         EXPECT_GT(ChangedBox(faceless, centre - qw, y0 - m - pw / 2 - qh, centre + qw, y0 - m - pw / 2 + qh),
                   qw * qh / 2)
-            << "the face of player " << p.player << " at x " << centre;
+            << "the face of player " << p.player << (p.out ? " (out)" : "") << " at x " << centre;
     }
     ASSERT_GE(face0, 0);
     SSnowballParticipant* first = fight->FindParticipant(0);
