@@ -110,6 +110,7 @@ private:
     };
     void HandleHeldPiece();
     void HandleTray();
+    void LogBuildPanel() const;
     void UpdateIntro();
     void UpdateScreen();
     void StartScreen();

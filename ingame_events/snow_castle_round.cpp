@@ -284,6 +284,7 @@ void CQZAGameEvent_SnowCastle::UpdateCountdown()
     clockBase_ = m_TotalTime;
     Snd_PlayEffect(20);
     SetStage(2, false);
+    LogBuildPanel();
 }
 
 void CQZAGameEvent_SnowCastle::UpdateBuild()
@@ -471,6 +472,7 @@ void CQZAGameEvent_SnowCastle::FinishBuilder(int player)
     }
     done_[size_t(player)] = 1;
     builders_[size_t(player)].state = 3;
+    Eng_DebugLog("Snow castle: player %d ends the build\n", player);
     Snd_PlayPlayerVoice(g_Players[size_t(player)], 32, -1, nullptr, -1.0f, false);
 }
 

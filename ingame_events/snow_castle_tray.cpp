@@ -2,6 +2,7 @@
 // follows the pointer and turns with the right button, the drop into the build area with the left
 // one, and the end button.
 #include <algorithm>
+#include <string>
 
 #include "engine/debug_log.h"
 #include "engine/graphics/texture.h"
@@ -57,6 +58,23 @@ void CQZAGameEvent_SnowCastle::AddTrayPiece(int type)
     trayButtons_.push_back(button);
 }
 
+// Where the person's build takes clicks, logged once the clock starts (for process tests that
+// drive the round by clicks): the tray slots' centres, the plot and the end button's centre.
+void CQZAGameEvent_SnowCastle::LogBuildPanel() const
+{
+    const int local = LocalBuilder();
+    if (local < 0 || IsDone(local) || g_Players[size_t(local)].controllerKind != kControllerLocalHuman)
+        return;
+    std::string slots;
+    for (const STrayButton& b : trayButtons_)
+        slots += " " + std::to_string(b.x) + "," + std::to_string(b.y);
+    const int w = g_ResolutionWidth, h = g_ResolutionHeight;
+    const float s = SnowCastle_UiScale(w, h);
+    const SCastleBuildArea& a = g_CastleBuildArea;
+    Eng_DebugLog("Snow castle: player %d builds, tray at%s, plot %d,%d,%d,%d, end at %d,%d\n", local,
+                 slots.c_str(), a.left, a.top, a.right, a.bottom, w / 2, h - T(37, s));
+}
+
 void CQZAGameEvent_SnowCastle::HandleHeldPiece()
 {
     if (!held_)
@@ -76,6 +94,7 @@ void CQZAGameEvent_SnowCastle::HandleHeldPiece()
     if (inside) {
         if (right) {
             held_->Rotate();
+            Eng_DebugLog("Snow castle: player %d turns the held piece\n", g_LocalPlayer);
             return;
         }
         if (!held_->IsReady())

@@ -19,6 +19,8 @@
 #include "match/state/player_resources.h"
 #include "matchview/player_windows.h"
 #include "tests/matchview/display/match_view_display.h"
+#include "text/bitmap_font.h"
+#include "text/font_slots.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ protected:
         // The UI scales as the start-up sets them (the intro's stage band reads them).
         g_ScaleX = float(GetParam().w) / 800.0f;
         g_ScaleY = float(GetParam().h) / 600.0f;
+        // The game's fonts, as the start-up loads them: the end button's caption is in the
+        // menus' medium font, the hints in the match's.
+        g_Fonts.clear();
+        Text_LoadFonts();
         Menu_LoadMenuTexts();
         View_LoadGameMessageTexts();
         SetUpSixBySixBoard();
@@ -63,6 +69,7 @@ protected:
     {
         g_GameEventStack.clear();
         g_GameMode = 0;
+        g_Fonts.clear();
         MatchViewDisplay::TearDown();
     }
     void Step(const SInputState& input = SInputState())
@@ -152,6 +159,15 @@ TEST_P(SnowCastleDisplay, BuildShowsThePlotTheTrayAndThePlayersPieces)
     for (int x : {w / 2 - T(240, s) + T(3, s), w / 2 + T(240, s) - T(3, s)}) {
         const uint32_t c = Rgb(x, T(24, s) + T(300, s));
         EXPECT_GT(Red(c), Blue(c) + 30) << "fence at x " << x;
+    }
+    // The end button's caption: white letters on the green cell (whose red stays under 200).
+    {
+        const int c = h - T(48, s);
+        int white = 0;
+        for (int y = c - T(12, s); y <= c + T(12, s); ++y)
+            for (int x = w / 2 - T(30, s); x <= w / 2 + T(30, s); ++x)
+                white += Red(Rgb(x, y)) > 225 && Green(Rgb(x, y)) > 225 && Blue(Rgb(x, y)) > 225;
+        EXPECT_GT(white, 20) << "the end button's caption";
     }
     // Each tray slot shows its plate and piece; a spectator gets no build panel at all.
     g_LocalPlayer = -1;
