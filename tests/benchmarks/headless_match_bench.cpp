@@ -8,7 +8,11 @@
 // played the same number of chapters, else the process's chapters at the in-process turns per
 // chapter), the in-process turns a second, their ratio (in-process / process: 1 when the process
 // costs nothing beyond the match), the share of the process's processor time spent in the kernel,
-// and whether the process printed the same final hash as the in-process match.
+// and whether the process printed the same final hash as the in-process match. Both set up the
+// same match for a seed (the units, orders and card order the match run draws, see MatchOfTheRun);
+// a differing hash is printed with both values. They still part after the first dice roll: the
+// game's voice picks draw from the C library's generator that the rules draw from too, and the
+// process has its voices loaded while this one has none (docs/development.md).
 //
 // Goals: at least 1,000 turns a second for the process on one core, the ratio at most 1.5, the
 // kernel under 10 %.
@@ -24,15 +28,49 @@
 #include <filesystem>
 #include <string>
 
+#include "database/roster.h"
+#include "database/unit_def.h"
+#include "engine/random.h"
 #include "tests/support/cpu_match.h"
 #include "tests/support/game_process.h"
+#include "tests/support/match_fixture.h"
 #include "tests/support/test_paths.h"
+#include "text/language.h"
 
 namespace {
 
 double Seconds(const timeval& t)
 {
     return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
+// The match the game's match run sets up for a seed, drawn as it draws it from one generator: the
+// turn order, the home order, four units of the roster, then the card order; every seat a
+// computer player named "CPU" with its unit's starting deck.
+testsupport::SMatchDescription MatchOfTheRun(int field, uint32_t seed)
+{
+    SMersenneTwister rng(seed);
+    testsupport::SMatchDescription d;
+    d.turnSlots = {0, 1, 2, 3};
+    d.homeSlots = {0, 1, 2, 3};
+    Eng_ShuffleWith(rng, d.turnSlots);
+    Eng_ShuffleWith(rng, d.homeSlots);
+    std::vector<int32_t> roster;
+    for (int k = 0; k < kRosterSize; ++k) {
+        const int32_t unit = Text_GetUnitIdForRosterIndex(k);
+        if (unit > 0 && Db_HasUnit(unit))
+            roster.push_back(unit);
+    }
+    Eng_ShuffleWith(rng, roster);
+    for (size_t i = 0; i < 4; ++i)
+        d.seats[i].unitId = i < roster.size() ? roster[i] : 100;
+    d.cardOrder.resize(48);
+    for (size_t i = 0; i < d.cardOrder.size(); ++i)
+        d.cardOrder[i] = uint8_t(i);
+    Eng_ShuffleWith(rng, d.cardOrder);
+    d.fieldNumber = field;
+    d.seed = seed;
+    return d;
 }
 
 struct SProcessMatch {
@@ -92,7 +130,8 @@ void BM_HeadlessMatch(benchmark::State& state)
     int run = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const testsupport::SCpuMatchResult r = testsupport::RunCpuMatch(field, seed, 5000000);
+        testsupport::StartCpuMatchWith(MatchOfTheRun(field, seed));
+        const testsupport::SCpuMatchResult r = testsupport::FinishCpuMatch(5000000);
         const double inside = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const SProcessMatch p = PlayInTheGame(field, seed, dir, run++);
         if (r.winner < 0 || r.chapters <= 0 || !p.ok) {
@@ -105,7 +144,11 @@ void BM_HeadlessMatch(benchmark::State& state)
         processWall += p.wall;
         processCpu += p.user + p.system;
         processSystem += p.system;
-        sameHash = sameHash && p.hash == r.hash;
+        if (p.hash != r.hash) {
+            std::fprintf(stderr, "field %d, seed %u: the process ended with hash %016" PRIx64
+                         ", the in-process match with %016" PRIx64 "\n", field, seed, p.hash, r.hash);
+            sameHash = false;
+        }
         state.SetIterationTime(p.wall);
     }
     if (processWall <= 0 || seconds <= 0)
