@@ -8,11 +8,11 @@
 // played the same number of chapters, else the process's chapters at the in-process turns per
 // chapter), the in-process turns a second, their ratio (in-process / process: 1 when the process
 // costs nothing beyond the match), the share of the process's processor time spent in the kernel,
-// and whether the process printed the same final hash as the in-process match. Both set up the
+// and whether the process and the in-process match agree (same_hash). Both set up the
 // same match for a seed (the units, orders and card order the match run draws, see MatchOfTheRun);
-// a differing hash is printed with both values. They still part after the first dice roll: the
-// game's voice picks draw from the C library's generator that the rules draw from too, and the
-// process has its voices loaded while this one has none (docs/development.md).
+// with the voices the game loads (their picks draw from the generator the rules draw from). The
+// two compare at the end of every chapter (the hash of the process's chapter lines) and in the
+// winner; the first chapter that differs is printed with both hashes.
 //
 // Goals: at least 1,000 turns a second for the process on one core, the ratio at most 1.5, the
 // kernel under 10 %.
@@ -26,11 +26,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "database/roster.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
+#include "match/match_state_hash.h"
+#include "match/state/match_state.h"
+#include "platform/dsound/dsound.h"
+#include "sound/character_voices.h"
+#include "sound/sound_bank.h"
 #include "tests/support/cpu_match.h"
 #include "tests/support/game_process.h"
 #include "tests/support/match_fixture.h"
@@ -73,10 +79,27 @@ testsupport::SMatchDescription MatchOfTheRun(int field, uint32_t seed)
     return d;
 }
 
+// The voices as the game loads them on its null sound device: its start-up's, and at each match's
+// set-up its units' own. The rules and the voice picks draw from the one C library generator, so
+// without the voices the match would take another course.
+void LoadVoicesOnce()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    g_SoundBaseFolder = testsupport::GameDir();
+    g_SoundDeviceOpener = [](SDsDevice** device) { return Ds_CreateOfflineDevice(44100, device); };
+    if (Snd_CreateSoundDevice())
+        Snd_LoadStartupVoices();
+}
+
 struct SProcessMatch {
     bool ok = false;
     int chapters = 0;
+    int winner = -1;
     uint64_t hash = 0;
+    std::map<int, uint64_t> chapterHashes; // the hash each chapter line printed
     double wall = 0, user = 0, system = 0;
 };
 
@@ -109,6 +132,16 @@ SProcessMatch PlayInTheGame(int field, uint32_t seed, const std::string& dir, in
     if (c == std::string::npos || h == std::string::npos)
         return m;
     m.chapters = std::atoi(line.c_str() + c + 10);
+    m.winner = std::atoi(line.c_str() + 15);
+    // "chapter=K match=1 updates=U ... hash=H ..." at the end of each chapter.
+    for (size_t from = 0; (from = out.find("chapter=", from)) != std::string::npos; ++from) {
+        if (from > 0 && out[from - 1] != '\n')
+            continue;
+        const std::string chapter = out.substr(from, out.find('\n', from) - from);
+        const size_t hashAt = chapter.find(" hash=");
+        if (chapter.find(" match=1 ") != std::string::npos && hashAt != std::string::npos)
+            m.chapterHashes[std::atoi(chapter.c_str() + 8)] = std::strtoull(chapter.c_str() + hashAt + 6, nullptr, 16);
+    }
     m.hash = std::strtoull(line.c_str() + h + 6, nullptr, 16);
     m.ok = true;
     return m;
@@ -121,6 +154,7 @@ void BM_HeadlessMatch(benchmark::State& state)
         return;
     }
     testsupport::ObserveCpuMatches(false);
+    LoadVoicesOnce();
     const int field = int(state.range(0));
     const uint32_t seed = uint32_t(field + 1);
     const std::string dir = testsupport::BuildDir() + "/scratch/bench_headless_match";
@@ -131,6 +165,15 @@ void BM_HeadlessMatch(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         testsupport::StartCpuMatchWith(MatchOfTheRun(field, seed));
+        // The state hash at the end of each chapter, as the process's chapter lines print it.
+        std::map<int, uint64_t> chapterHashes;
+        int chapter = g_ChapterCounter;
+        while (testsupport::CurrentCpuMatch().updates < 5000000 && testsupport::UpdateCpuMatch()) {
+            if (g_ChapterCounter != chapter) {
+                chapter = g_ChapterCounter;
+                chapterHashes[chapter - 1] = Match_ComputeStateHash();
+            }
+        }
         const testsupport::SCpuMatchResult r = testsupport::FinishCpuMatch(5000000);
         const double inside = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const SProcessMatch p = PlayInTheGame(field, seed, dir, run++);
@@ -144,11 +187,23 @@ void BM_HeadlessMatch(benchmark::State& state)
         processWall += p.wall;
         processCpu += p.user + p.system;
         processSystem += p.system;
-        if (p.hash != r.hash) {
-            std::fprintf(stderr, "field %d, seed %u: the process ended with hash %016" PRIx64
-                         ", the in-process match with %016" PRIx64 "\n", field, seed, p.hash, r.hash);
-            sameHash = false;
+        // The process's final hash follows its winner sequence, which the in-process match does not
+        // play: the two compare at each chapter's end and in the winner.
+        bool same = p.winner == r.winner && !p.chapterHashes.empty();
+        for (const auto& [k, hash] : p.chapterHashes) {
+            const auto inside = chapterHashes.find(k);
+            if (inside == chapterHashes.end() || inside->second != hash) {
+                std::fprintf(stderr, "field %d, seed %u: chapter %d ended with hash %016" PRIx64
+                             " in the process, %016" PRIx64 " in this one\n", field, seed, k, hash,
+                             inside == chapterHashes.end() ? 0 : inside->second);
+                same = false;
+                break;
+            }
         }
+        if (p.winner != r.winner)
+            std::fprintf(stderr, "field %d, seed %u: winner %d in the process, %d in this one\n", field, seed,
+                         p.winner, r.winner);
+        sameHash = sameHash && same;
         state.SetIterationTime(p.wall);
     }
     if (processWall <= 0 || seconds <= 0)
