@@ -176,7 +176,7 @@ void SetUpMatch(const SMatchDescription& d)
     g_RoomBoardEvents.third = d.boardEvents[2];
     g_RoomNpcVariant = d.npcVariant;
     const int poolSize = d.gameMode == 1 ? 54 : 48;
-    const std::vector<uint8_t> order = DrawCardOrder(d.seed, poolSize);
+    const std::vector<uint8_t> order = d.cardOrder.empty() ? DrawCardOrder(d.seed, poolSize) : d.cardOrder;
     std::copy(order.begin(), order.end(), g_MatchCardOrder);
     g_ResumeMatch = d.resume ? 1 : 0;
 

@@ -45,6 +45,7 @@ struct SMatchDescription {
     // Given orders replace the ones the seed draws (-1: drawn).
     std::vector<int32_t> turnSlots;
     std::vector<int32_t> homeSlots;
+    std::vector<uint8_t> cardOrder; // empty: drawn from the seed
     // The match is resumed from the snapshot the room holds (g_Room.snapshot).
     bool resume = false;
 };
