@@ -183,6 +183,17 @@ void RestoreTarget()
         Eng_SetBackBufferRenderTarget();
 }
 
+// Logs once the tab has been drawn in two frames in a row: the first of them is then on the screen
+// (the road tests take their picture of the idle tab after it).
+void LogTabShown()
+{
+    static int s_LastFrame = -2, s_FramesInRow = 0;
+    s_FramesInRow = (g_FrameCounter == (s_LastFrame + 1) % 10000) ? s_FramesInRow + 1 : 1;
+    s_LastFrame = g_FrameCounter;
+    if (s_FramesInRow == 2)
+        Eng_DebugLog("Arcade: the tab is on the screen.");
+}
+
 } // namespace
 
 void Arcade_ReleaseAreaSprites()
@@ -199,6 +210,7 @@ void Arcade_ReleaseAreaSprites()
 
 void Arcade_Draw(int left, int top, int right, int bottom)
 {
+    LogTabShown();
     LoadSprites();
     const SArcadeArea a = Arcade_GetArea(left, top, right, bottom);
     g_ArcadeArea = a;
