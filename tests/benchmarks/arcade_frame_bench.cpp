@@ -64,7 +64,9 @@ double FloorMs(int layers)
 }
 
 // One frame on the null device with its draws logged: the screens' worth of pixels the draws' boxes
-// cover and the number of draws made with the pet shader.
+// cover and the number of draws made with the pet shader. Under the open display band the area is
+// drawn in two strips, the same draw once above and once below the band (the log does not keep the
+// viewport that bounds them): such a pair counts its box without the band's rows.
 void CountDraws(double& layers, int& petDraws)
 {
     layers = 0.0;
@@ -75,10 +77,23 @@ void CountDraws(double& layers, int& petDraws)
     Shop_DrawScene();
     D3D9_GetDrawLog(g_Device, log);
     D3D9_StopDrawLog(g_Device);
+    const SArcadeArea& a = g_ArcadeArea;
+    const float s = Arcade_UiScale();
+    const float bandTop = a.top + a.height / 2.0f - 120.0f * s, bandBottom = bandTop + 240.0f * s;
+    auto same = [](const SDrawRecord& x, const SDrawRecord& y) {
+        return x.bytes == y.bytes && x.textures[0] == y.textures[0] && x.pixelShader == y.pixelShader;
+    };
+    std::vector<bool> second(log.size(), false);
+    std::vector<bool> paired(log.size(), false);
+    for (size_t i = 0; i < log.size(); ++i)
+        for (size_t j = i + 2; j < log.size() && !paired[i]; ++j)
+            if (!second[j] && same(log[i], log[j]))
+                paired[i] = second[j] = true;
     IDirect3DPixelShader9* pet = g_PetShader ? g_PetShader->GetDeviceShader() : nullptr;
-    for (const SDrawRecord& r : log) {
+    for (size_t i = 0; i < log.size(); ++i) {
+        const SDrawRecord& r = log[i];
         petDraws += pet && r.pixelShader == pet;
-        if ((r.fvf & D3DFVF_XYZRHW) == 0 || r.stride < 8)
+        if (second[i] || (r.fvf & D3DFVF_XYZRHW) == 0 || r.stride < 8)
             continue;
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
         for (uint32_t v = 0; v < r.vertexCount && size_t(v + 1) * r.stride <= r.bytes.size(); ++v) {
@@ -89,7 +104,11 @@ void CountDraws(double& layers, int& petDraws)
             x1 = std::max(x1, xy[0]);
             y1 = std::max(y1, xy[1]);
         }
-        const float w = std::min(x1, 1280.0f) - std::max(x0, 0.0f), h = std::min(y1, 720.0f) - std::max(y0, 0.0f);
+        const float t = std::max(y0, 0.0f), b = std::min(y1, 720.0f);
+        const float w = std::min(x1, 1280.0f) - std::max(x0, 0.0f);
+        float h = b - t;
+        if (paired[i])
+            h -= std::max(0.0f, std::min(b, bandBottom) - std::max(t, bandTop));
         if (w > 0.0f && h > 0.0f)
             layers += double(w) * double(h) / (1280.0 * 720.0);
     }
