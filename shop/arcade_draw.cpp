@@ -4,6 +4,7 @@
 // animation and the dome's pets before the shop's frame is drawn.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "database/unit_figure_drawing.h"
 #include "database/unit_graphics.h"
@@ -183,6 +184,71 @@ void RestoreTarget()
         Eng_SetBackBufferRenderTarget();
 }
 
+// The area under the display: the gradient, the scrolling rings and cabinets, the buttons and the
+// figures.
+void DrawArea(const SArcadeArea& a, float s)
+{
+    const float c = g_ArcadeClock * 0.4f;
+    Eng_Begin2DDraw(BLEND_ALPHA);
+    Eng_DrawGradientRect(int(a.left), int(a.top), int(a.left + a.width), int(a.top + a.height), 0xFFFFFFFFu,
+                         0xFFFFFFFFu, 0xFFD65A79u, 0xFFD65A79u);
+    Eng_End2DDraw();
+    Wrap(true);
+    s_CircleBackground.SetPositionVector(a.left, a.top, 0.0f);
+    s_CircleBackground.SetSize(a.width, a.height, 0.0f);
+    s_CircleBackground.SetSourceRect(2.0f * c + 50.0f * std::sin(0.05f * c), 4.0f * c, a.width, a.height);
+    s_CircleBackground.Draw();
+    s_CircleBackground.SetSourceRect(c + 50.0f * std::sin(0.05f * c), 5.0f * c, 3.0f * a.width, 3.0f * a.height);
+    s_CircleBackground.Draw();
+    s_MachinesStrip.SetPositionVector(a.left, a.top + a.height / 2.0f, 0.0f);
+    s_MachinesStrip.SetSize(a.width, 256.0f * s, 0.0f);
+    s_MachinesStrip.SetPivot(0.0f, 128.0f * s, 0.0f);
+    s_MachinesStrip.SetSourceRect(c, 0.0f, a.width / (256.0f * s) * 256.0f, 256.0f);
+    s_MachinesStrip.Draw();
+    Wrap(false);
+    DrawButtons(a, s);
+    DrawFigures(a, s);
+}
+
+// Rows [top, bandTop) and [bandBottom, bottom) of the target, or everything when `on` is false.
+struct SStrips {
+    bool on;
+    int top, bandTop, bandBottom, bottom;
+};
+
+// Draws once, or once in each strip with the viewport (which bounds every draw) narrowed to it.
+template <typename F>
+void InStrips(const SStrips& strips, F draw)
+{
+    if (!strips.on) {
+        draw();
+        return;
+    }
+    const D3DVIEWPORT9 saved = g_Viewport;
+    const int left = int(saved.X), right = int(saved.X + saved.Width);
+    const int viewTop = int(saved.Y), viewBottom = int(saved.Y + saved.Height);
+    for (const auto& [from, to] : {std::pair<int, int>{strips.top, strips.bandTop},
+                                   std::pair<int, int>{strips.bandBottom, strips.bottom}}) {
+        const int t = std::max(from, viewTop), b = std::min(to, viewBottom);
+        if (b <= t)
+            continue;
+        Eng_SetViewport(left, t, right, b);
+        draw();
+    }
+    Eng_SetViewport(left, viewTop, right, viewBottom);
+}
+
+// Logs once the tab has been drawn in two frames in a row: the first of them is then on the screen
+// (the road tests take their picture of the idle tab after it).
+void LogTabShown()
+{
+    static int s_LastFrame = -2, s_FramesInRow = 0;
+    s_FramesInRow = (g_FrameCounter == (s_LastFrame + 1) % 10000) ? s_FramesInRow + 1 : 1;
+    s_LastFrame = g_FrameCounter;
+    if (s_FramesInRow == 2)
+        Eng_DebugLog("Arcade: the tab is on the screen.");
+}
+
 } // namespace
 
 void Arcade_ReleaseAreaSprites()
@@ -199,31 +265,21 @@ void Arcade_ReleaseAreaSprites()
 
 void Arcade_Draw(int left, int top, int right, int bottom)
 {
+    LogTabShown();
     LoadSprites();
     const SArcadeArea a = Arcade_GetArea(left, top, right, bottom);
     g_ArcadeArea = a;
     const float s = Arcade_UiScale();
-    const float c = g_ArcadeClock * 0.4f;
-    Eng_Begin2DDraw(BLEND_ALPHA);
-    Eng_DrawGradientRect(int(a.left), int(a.top), int(a.left + a.width), int(a.top + a.height), 0xFFFFFFFFu,
-                         0xFFFFFFFFu, 0xFFD65A79u, 0xFFD65A79u);
-    Eng_End2DDraw();
     Eng_CreateScreenRenderTargets(int(a.width), int(a.height));
-    Wrap(true);
-    s_CircleBackground.SetPositionVector(a.left, a.top, 0.0f);
-    s_CircleBackground.SetSize(a.width, a.height, 0.0f);
-    s_CircleBackground.SetSourceRect(2.0f * c + 50.0f * std::sin(0.05f * c), 4.0f * c, a.width, a.height);
-    s_CircleBackground.Draw();
-    s_CircleBackground.SetSourceRect(c + 50.0f * std::sin(0.05f * c), 5.0f * c, 3.0f * a.width, 3.0f * a.height);
-    s_CircleBackground.Draw();
-    s_MachinesStrip.SetPositionVector(a.left, a.top + a.height / 2.0f, 0.0f);
-    s_MachinesStrip.SetSize(a.width, 256.0f * s, 0.0f);
-    s_MachinesStrip.SetPivot(0.0f, 128.0f * s, 0.0f);
-    s_MachinesStrip.SetSourceRect(c, 0.0f, a.width / (256.0f * s) * 256.0f, 256.0f);
-    s_MachinesStrip.Draw();
-    Wrap(false);
-    DrawButtons(a, s);
-    DrawFigures(a, s);
+    const bool display = g_ArcadeDisplay != ARCADE_DISPLAY_NONE && g_ArcadeState != ARCADE_BONUS_EXCHANGE_RUNNING;
+    const float p = display ? DisplayOpenness() : 0.0f;
+    CTexture* target = display ? Eng_GetScreenRenderTarget() : nullptr;
+    const float bandTop = a.top + a.height / 2.0f - 120.0f * s * p, bandHeight = 240.0f * s * p;
+    // The open display band is opaque: what lies under it is drawn only in the strips above and
+    // below it (the band's edge rows are drawn under it as well).
+    const SStrips strips{target && p >= 1.0f, int(a.top), int(bandTop) + 1, int(bandTop + bandHeight),
+                         int(std::ceil(a.top + a.height))};
+    InStrips(strips, [&] { DrawArea(a, s); });
     CPetSelectPanel& panel = Shop_GetPetSelectPanel();
     if (panel.IsOpen()) {
         Dim(a);
@@ -232,17 +288,18 @@ void Arcade_Draw(int left, int top, int right, int bottom)
     }
     if (g_ArcadeMessageBox.shown)
         DrawMessageBox(a);
-    if (g_ArcadeDisplay != ARCADE_DISPLAY_NONE && g_ArcadeState != ARCADE_BONUS_EXCHANGE_RUNNING) {
-        const float p = DisplayOpenness();
-        Eng_Begin2DDraw(BLEND_ALPHA);
-        Eng_FillRect(int(a.left), int(a.top), int(a.left + a.width), int(a.top + a.height),
-                     uint32_t(int(200.0f * p)) << 24);
-        Eng_End2DDraw();
-        if (CTexture* target = Eng_GetScreenRenderTarget()) {
+    if (display) {
+        InStrips(strips, [&] {
+            Eng_Begin2DDraw(BLEND_ALPHA);
+            Eng_FillRect(int(a.left), int(a.top), int(a.left + a.width), int(a.top + a.height),
+                         uint32_t(int(200.0f * p)) << 24);
+            Eng_End2DDraw();
+        });
+        if (target) {
             s_DisplaySprite.SetTexture(target);
             s_DisplaySprite.SetBlendMode(BLEND_OPAQUE);
-            s_DisplaySprite.SetPositionVector(a.left, a.top + a.height / 2.0f - 120.0f * s * p, 0.0f);
-            s_DisplaySprite.SetSize(a.width, 240.0f * s * p, 0.0f);
+            s_DisplaySprite.SetPositionVector(a.left, bandTop, 0.0f);
+            s_DisplaySprite.SetSize(a.width, bandHeight, 0.0f);
             s_DisplaySprite.SetPivot(0.0f, 0.0f, 0.0f);
             s_DisplaySprite.SetSourceRect(0.0f, 0.0f, a.width, 240.0f * s);
             s_DisplaySprite.Draw();

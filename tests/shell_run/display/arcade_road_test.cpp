@@ -110,7 +110,8 @@ TEST_F(ArcadeRoad, ThreeTokensPlayTheMachineAndThePrizeStays)
     SPoint tile;
     ASSERT_TRUE(road::CRoadDriver::PollFor(10000, [&] { return LastPageCentre(Log(), kArcadeTile, tile); })) << Log();
     ASSERT_TRUE(driver.ClickUntilMoreLog(tile.x, tile.y, "Arcade: greeting")) << Log();
-    ASSERT_TRUE(driver.WaitForLog("Arcade: play button at (", 1, 20000)) << Log();
+    // The button's place is logged while the tab's first frame is drawn, before it is on the screen.
+    ASSERT_TRUE(driver.WaitForLog("Arcade: the tab is on the screen.\n", 1, 20000)) << Log();
     Capture("idle");
     const std::string log = Log();
     const size_t at = log.rfind("Arcade: play button at (");

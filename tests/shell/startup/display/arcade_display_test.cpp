@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/unit_look.h"
+#include "frontend/menu_interactable_character.h"
 #include "shell/interface_sheets.h"
 #include "shell/save_data.h"
 #include "shop/arcade_machine.h"
@@ -59,6 +61,7 @@ protected:
         g_ArcadeDisplay = ARCADE_DISPLAY_NONE;
         g_ArcadeMachine.phase = 11;
         g_ArcadeMessageBox.shown = false;
+        g_MainMenuCharacter.Clear();
         Arcade_ReleaseGraphics();
         Shop_ReleasePetGraphics(1);
         Shop_ReleaseItemWindow();
@@ -105,6 +108,20 @@ TEST_P(ArcadeDisplay, ArcadeIdle)
     for (const int x : {cx - off, cx + off})
         EXPECT_GT(Differing(x - 5, y - 5, x + 5, y + 5, Rgb(cx, y), 30), 0) << x;
     EXPECT_EQ(g_ArcadeTokenCount, 7u);
+    // The player's own figure, mirrored, stands 0.9 button widths left of the play button, its feet
+    // at 85 percent of the height: the frame with the figure dressed differs there from one without.
+    const std::vector<uint8_t> without = frame;
+    g_MainMenuCharacter.SetLooks(Match_MakeUnitLookList(103, SUnitLook(), SUnitLook()), 0);
+    Draw();
+    Capture("_player");
+    const int fx = cx - off - int(0.9f * 150.0f * s), feet = int(a.top + 0.85f * a.height);
+    int changed = 0;
+    for (int py = feet - int(150.0f * s); py < feet - int(20.0f * s); ++py)
+        for (int px = fx - int(50.0f * s); px < fx + int(50.0f * s); ++px) {
+            const size_t k = (size_t(py) * size_t(frameWidth) + size_t(px)) * 4;
+            changed += !Near(Rgb(px, py), uint32_t(without[k]) << 16 | uint32_t(without[k + 1]) << 8 | without[k + 2], 16);
+        }
+    EXPECT_GT(changed, int(1000.0f * s * s)) << "the player's figure left of the play button";
 }
 
 TEST_P(ArcadeDisplay, ArcadeMessage)
