@@ -28,6 +28,7 @@
 #include "shop/shop_scene_draw.h"
 #include "shop/shop_texts.h"
 #include "tests/frontend/display/frontend_display_fixture.h"
+#include "tests/matchview/kit_cards.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ protected:
         Open(s.w, s.h);
         QZAFileOp().Mount(testsupport::GameDir() + "/data/shop.pak", "shop", false);
         QZAFileOp().Mount(testsupport::GameDir() + "/data/animation.pak", "animation", false);
+        // The card table, its texts and its frames, as the start-up loads them: the reveal draws a
+        // real card face.
+        QZAFileOp().Mount(testsupport::GameDir() + "/data/cards.pak", "cards/", false);
+        kitcards::LoadCardWorld();
         Game_LoadLoginMenuAndShopSheets();
         Shop_LoadTexts();
         g_SaveData = SSaveData();
@@ -90,6 +95,7 @@ protected:
         Game_ReleaseShopAndTitleSheets();
         g_ShopSystemTexture = nullptr;
         g_ShopPictTexture = nullptr;
+        kitcards::ReleaseCardWorld();
         Close();
     }
     // Pixels of a row that are near the colour.
@@ -174,6 +180,16 @@ TEST_P(ShopSceneDisplay, ShopConfirmAndReveal)
     Shop_DrawScene();
     Capture("_shown");
     const uint32_t withPointer = Rgb(3, 8);
+    // The card's face at (cx - 180, cy), or (cx - 100, cy) at 75 % on 600 px: its picture at the
+    // centre and its frame just inside its left edge differ from the banner, which shows again
+    // just outside that edge.
+    const bool small = H < 700;
+    const int cardX = small ? cx - 100 : cx - 180;
+    const int cardLeft = cardX - (small ? 135 : 180);
+    const uint32_t banner = Rgb(8, cy);
+    EXPECT_FALSE(Near(Rgb(cardX, cy), banner, 20)) << std::hex << Rgb(cardX, cy) << " " << banner;
+    EXPECT_FALSE(Near(Rgb(cardLeft + 6, cy), banner, 20)) << std::hex << Rgb(cardLeft + 6, cy);
+    EXPECT_TRUE(Near(Rgb(cardLeft - 6, cy), banner, 6)) << std::hex << Rgb(cardLeft - 6, cy);
     // The rosette into (cx + 120, cy - 220)-(cx + 320, cy - 20); the burst's red around its word.
     EXPECT_FALSE(Near(Rgb(cx + 220, cy - 134), Rgb(8, cy - 134), 20)) << std::hex << Rgb(cx + 220, cy - 134);
     const int bx = H < 700 ? cx - 220 : cx - 343, by = H < 700 ? cy - 170 : cy - 231;
