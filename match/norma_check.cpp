@@ -185,6 +185,14 @@ void Check(SNormaCheckSequence& s, CInGamePlayer& p)
         g_MatchAchievements.normaCandidate = -1;
 }
 
+// A person's chosen goal counts toward the goals tally: a star goal 1, any other 2. Every copy
+// counts it alike, on the chooser's own machine and where the choice arrives as a message, so the
+// tally stays part of the shared state; a computer's choice does not count.
+void CountChosenGoal(CInGamePlayer& p, int32_t goal)
+{
+    p.normaTally += goal >= 2 && goal <= 5 ? 1 : 2;
+}
+
 void SetNextGoal(SNormaCheckSequence& s, CInGamePlayer& p, int32_t goal)
 {
     p.normaType = goal;
@@ -248,7 +256,7 @@ void Choose(SNormaCheckSequence& s, CInGamePlayer& p)
         if (clicked || automatic) {
             // On auto-play the computer chooses, over a click as well.
             const int32_t goal = p.autoPlay ? CpuChoice(s.player) : choices[size_t(s.hovered)];
-            p.normaTally += goal >= 2 && goal <= 5 ? 1 : 2;
+            CountChosenGoal(p, goal);
             Eng_DebugLog("Norma choice of player %d: goal %d\n", s.player, goal);
             Match_MessageView().SetMessageDuration(10);
             SetNextGoal(s, p, goal);
@@ -265,6 +273,8 @@ void Choose(SNormaCheckSequence& s, CInGamePlayer& p)
             Match_GetMessageKind(message) == kNormaMessageKind) {
             const int32_t goal = Match_GetMessageByte(message, 8);
             if (Match_IsValidNextNorma(s.player, goal)) {
+                if (p.controllerKind == kControllerRemoteHuman)
+                    CountChosenGoal(p, goal);
                 SetNextGoal(s, p, goal);
                 Snd_PlayEffect(1);
             } else {
