@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the event and extra stories (scenarios 1200 to 2299): one step table per scenario,
-tools/datakit/sources/story_scripts/<id>.csv, and the story files of sets 7 to 17,
-tools/datakit/sources/story/<name>.txt.
+"""Writes the step tables of the event and extra stories (scenarios 1200 to 2299), one per
+scenario, tools/datakit/sources/story_scripts/<id>.csv, and checks their lines against the story
+files of sets 7 to 17, tools/datakit/sources/story/<name>.txt, which are written by hand.
 
 Each scenario below is written as its flow of speakers (who speaks, from which slot, who stands
 beside) and the step facts laid over it (cues, music, backdrops, kinds, timers, shakes, alternate
-portraits, picture tints, and the rows given field by field). The lines are made from each
-speaker's own turns of phrase, seeded by the scenario id, so a rerun writes the same bytes.
+portraits, picture tints, and the rows given field by field). Every line a script takes must be in
+its story file with the code of the step's speaker (CODES below), so a story file cannot drift from
+the flow: after moving a speaker, move or rewrite the line too.
 
-Run `python3 scripts/event_stories.py` after editing; `--check` only compares.
+Run `python3 scripts/event_stories.py` after editing; `--check` only compares the tables.
 """
 import copy
 import os
@@ -949,152 +950,45 @@ CODES = {20021: 'Vel', 20022: 'Elo', 31000: 'Grum', 31001: 'Witch', 20015: 'Ilka
          31009: 'Pig', 10026: 'Chick', 10027: 'Gyro', 10028: 'Bomb', 20029: 'Ama', 112: 'Min',
          106: 'Ors', N: 'Narr', 'EMPTY': '!'}
 
-THEMES = {
-    7: ['the old road', 'the tower bell', 'the map', 'the river crossing', 'the next board', 'the lantern'],
-    8: ['the presents', 'the snow', 'the sleigh', 'the star on the tree', 'the cocoa', 'the ribbons'],
-    9: ['the chocolates', 'the letter', 'the roses', 'the secret admirer', 'the card', 'the heart'],
-    10: ['the blossoms', 'the festival', 'the kites', 'the garden', 'the rain', 'the seedlings'],
-    11: ['the sea', 'the sandcastle', 'the gulls', 'the ice cream', 'the tide', 'the sunburn'],
-    12: ['the pumpkins', 'the haunted hall', 'the candles', 'the costumes', 'the moon', 'the candy'],
-    13: ['the rival', 'the tournament', 'the old promise', 'the sparring ring', 'the medal', 'the coach'],
-    14: ['the frozen lake', 'the gifts', 'the shadow', 'the snowfall', 'the bells', 'the hearth'],
-    15: ['the lanterns', 'the dumplings', 'the parade', 'the fireworks', 'the red envelopes', 'the pig'],
-    16: ['the eggs', 'the bosses', 'the meadow', 'the picnic', 'the ribbon race', 'the bunny hat'],
-    17: ['the beach', 'the waves', 'the shells', 'the sunset', 'the palm trees', 'the boat'],
-}
 
-GENERIC = ['Then we go together. Agreed?', 'I did not expect to find you here of all places.',
-           'Hm. That is one way to look at {t}.', 'Wait, wait. Say that again, slowly.',
-           'You always say that, and it always ends with dice.', 'Fine. But I am keeping score.',
-           'Is it just me, or are we getting closer to {t}?', 'Let us not argue about {t} now.',
-           'I have a good feeling about this. Mostly.', 'So that is what all the fuss was about.']
-
-VOICES = {
-    20021: ["Forward! {T} will not conquer itself.", "I once beat a troll at dice. Well, a large goat.", "Did you see that roll? Legendary.", "Rest? Heroes rest after the song is written.", "Elowen, hold my cloak. And my snack.", "Hm. {T}. Sounds like destiny to me.",
-            'Hah! Leave {t} to me, I have done this a hundred times.', 'Keep up, Elowen! Adventure waits for no one.',
-            'A hero never reads the map. A hero makes the map.', 'Trust me. What could possibly go wrong?',
-            'I am not lost. I am exploring with great confidence.', 'Another board, another victory. Probably.'],
-    20022: ["We should camp here and look at {t} in the morning.", "Velmorrow, your boots are on fire. Again.", "I will write this down so we remember it.", "Fine. But if we get lost, I am saying I told you so.", "Careful. {T} looks friendlier than it is.", "You are hopeless. Come on, then.",
-            'Velmorrow, please, think before you charge at {t}.', 'I packed bandages. I had a feeling.',
-            'The map says left. You went right. Again.', 'If we win this, you carry the bags.',
-            'I will stay close. Someone has to keep you out of the river.', 'That was almost clever. Almost.'],
-    20015: ["Come, sit by the fire and tell me about {t}.", "Every gift needs a bow, and every friend a hug.", "Cheer up, little one, the night is bright.", "My reindeer would love this.", "Hmm, someone is missing from my list.", "Snow or no snow, we celebrate.",
-            'Ho ho! Who wants to help me with {t}?', 'Everyone gets a turn, and everyone gets a gift!',
-            'My list is long, but my heart is longer.', 'Oh dear, oh dear, look at {t}, all tangled up.',
-            'A little kindness and a lot of cocoa, that is my secret.', 'Do not worry. We will fix it before morning.'],
-    20014: ['Ha ha! The sky itself smiles on {t}!', 'A gentleman never reveals his secrets. Except this one.',
-            'Magnificent! Simply magnificent!', 'My dear, I have a plan, and it is splendid.',
-            'Stand back! I shall handle this with style.', 'Even a villain has a soft spot, you know.'],
-    20024: ['I-it is not like I wanted to give you {t}!', 'Do not look at me like that...',
-            'Hmph. It was only a little chocolate.', 'Maybe... maybe I would like to come along.',
-            'You are impossible, do you know that?', 'I made too many, that is all.'],
-    20003: ['Ooh, {t}! Can I see, can I see?', 'Marnie is on the case!', 'That smells like trouble and sugar.',
-            'I will tell everyone! Or no one. Which is better?', 'Hee hee. Someone is blushing.', 'Let us follow the clues!'],
-    100: ['Oh! Is this about {t}? I love it already!', 'Leave it to Zib! I will roll a six, I promise.',
-          'Wait for me, I am coming!', 'That sounds like fun. Let us play!', 'Hm? I was not sleeping. Much.',
-          'Everyone together, that is the best part.'],
-    102: ["{T}? How quaint. I adore it.", "Nerith, my parasol. The sun is vulgar today.", "I never lose. I merely postpone my victory.", "Do not stare. Admire quietly.", "A lady may be late. The party may not start without her.", "You may thank me later.",
-            'Naturally, {t} will be mine in the end.', 'Do try to keep up. I dislike waiting.',
-          'How tiresome. Very well, I shall help.', 'A lady wins with grace. And with a very good hand.',
-          'Hmph. Not bad. For you.', 'I have already planned three moves ahead.'],
-    110: ["My lady, {t} may be dangerous.", "I have prepared tea, a map and a spare parasol.", "If I may speak freely: that was reckless.", "I will stand guard.", "Of course. As always.", "Allow me.",
-            'Odile, please, let them speak about {t}.', 'I will handle the details.',
-          'As you wish, my lady.', 'It is my duty. And perhaps my pleasure.', 'Careful. This is not a game. Well, it is.',
-          'Stay behind me.'],
-    20000: ["I drew a map of {t}! It is mostly doodles.", "Onward, brave friends!", "Ooh, a secret! I love secrets.", "Wait, I dropped my pencil.", "I knew it! I totally knew it!", "Can I be the leader this time?",
-            'Zerline reporting! What is the mission with {t}?', 'I read about this in a book once!',
-            'Let me through, I know the way.', 'A good plan needs good snacks.', 'Ready when you are!', 'Oh, this is exciting!'],
-    111: ["{T}. Fine, I will take a look.", "Tch. Weaklings everywhere.", "Do not expect me to cheer.", "One more word and I leave.", "...That was not bad.", "I have fought worse. Much worse.",
-            'Hmph. This again. {T}.', 'Do not waste my time.', 'Fine. One round.', 'I am only here for the fight.',
-          'Interesting. Very well.', 'Stand aside, amateurs.'],
-    20020: ['Processing {t}. Result: curious.', 'Unknown variable detected.', 'I will observe. Quietly.',
-            'Calculating the odds. They are poor. Proceed anyway.', 'Affirmative.', 'This unit is... pleased.'],
-    31004: ["The numbers of {t} have changed.", "I was built to watch. I chose to join.", "Your laughter is... interesting data.", "Let me walk beside you a little.", "The garden remembers everyone.", "Error. I think this is called joy.",
-            'Processing {t}. Result: curious.', 'I have been watching all along.', 'Observation complete. Join me.',
-            'You have questions. I have answers. Some.', 'Do not be afraid.', 'The festival was a test. You passed.'],
-    10002: ['Squawk! {t}? Mine! All mine!', 'Caw! Fries first, questions later!', 'The beach belongs to the gulls!',
-            'Squaaawk! You will never catch me!', 'Hmph. Caw.', 'Give me the snack and nobody gets pecked.'],
-    10025: ['SQUAAAWK! Who dares disturb {t}?', 'I am the king of this shore!', 'Bow before the great gull!',
-            'CAW! Feel the wind of my wings!', 'You have courage, little ones.', 'Enough! The tide turns!'],
-    31007: ['...', 'Who I am does not matter. Think of {t}.', 'Listen closely.', 'You will understand in time.',
-            'It has already begun.', 'Follow the voice.'],
-    20017: ['Whoa, look at {t}!', 'Tibbet is here, nothing to fear!', 'Hey! Come back with that!',
-            'I only wanted a little rest...', 'Wait, I have an idea!', 'This is the best summer ever!'],
-    105: ["Miss, the ice cream is melting!", "I will fetch the towels.", "Please do not feed the gulls.", "Everyone, drink some water!", "I only wanted one quiet afternoon.", "Oh, that is rather lovely.",
-            'Miss, please, not {t} again!', 'I brought sunscreen for everyone.', 'Someone has to be sensible.',
-          'Oh my. Oh my, oh my.', 'I will make tea. Tea fixes things.', 'Careful with the sand!'],
-    20012: ['The water is lovely. Join me by {t}.', 'I am on holiday. Truly.', 'Relax, for once.', 'Hmm. Suspicious gull.',
-            'A swim first, then the board.', 'How peaceful.'],
-    20025: ['Fascinating! There is a pattern in {t}!', 'I have measured the waves. Science!', 'Let me take notes.',
-            'Statistically, we should win.', 'Oh! A rare shell!', 'Lisette, write this down!'],
-    101: ['Fascinating. Tell me more about {t}.', 'The numbers do not lie.', 'Let me calculate.',
-          'Hypothesis: we win.', 'How very curious.', 'I shall record this.'],
-    20005: ["The ghosts of {t} say hello!", "Costumes on, everyone!", "I heard a creak. Did you hear a creak?", "A pumpkin for you, and one for me.", "The moon is watching us tonight.", "Ooooh, spooky!",
-            'Boo! Did I scare you with {t}?', 'Hee hee, the night is young.', 'Spooky, is it not?',
-            'I have a costume for everyone.', 'Trick or treat? Both!', 'Listen... do you hear that?'],
-    20019: ["Whatever. {T} is boring.", "I came for the candy. That is all.", "Do not tell anyone I screamed.", "Move, you are in my light.", "Fine, you win. This round.", "I am not pouting.",
-            'Tch. I do not care about {t}.', 'Stay out of my way.', 'I am not scared. Obviously.', 'Fine. I will help. Once.',
-            'You call that a costume?', 'Hmph.'],
-    20030: ["This time I will not hold back at {t}!", "My legs are ready, my heart is ready!", "A rematch! Right here, right now!", "Coach always said: never stop moving.", "You are smiling. That means you are worried.", "Ha! I saw that move coming.",
-            'Lancel! Focus on {t}!', 'A true rival never gives up.', 'I have trained for this day.',
-            'Again! One more time!', 'You cannot beat me twice.', 'Let us settle this.'],
-    20031: ["Every game is a puzzle, even {t}.", "Breathe first. Then roll.", "You rush. I wait. We will see who is right.", "I read the rules twice. You should try it once.", "That was luck. Next time it will be skill.", "Quiet. I am counting.",
-            'Fennick, you are too loud about {t}.', 'Calm down. We win by thinking.', 'I will not lose again.',
-            'Let us begin.', 'You have improved. A little.', 'Hmph. Interesting.'],
-    109: ["I wonder what {t} looks like from above.", "Thank you for staying with me.", "Something feels different today.", "I am not afraid. Not very.", "Let us go, all together.", "I feel warm inside.",
-            'Oh, {t}! How lovely!', 'Everyone deserves a happy day.', 'I feel someone watching.',
-          'Let us share this together.', 'Do not be sad.', 'Is that... me?'],
-    31008: ['We are one and the same. Remember {t}?', 'Two halves of one heart.', 'Together, at last.'],
-    31009: ['Oink! The lanterns of {t} shine for you!', 'Oink oink! Happy new year!', 'The great pig blesses this game!'],
-    10026: ['BAWK! Hands off {t}, it belongs to the chicken!', 'Cluck cluck, prepare yourselves!', 'BAAAWK!'],
-    10027: ['Whirr! Nobody touches {t}!', 'Spin, spin, spin!', 'Vrrrr!'],
-    10028: ['BOOM! Stay away from {t}!', 'Tick, tick... BOOM!', 'Kaboom!'],
-    20029: ['Ah, {t}. How charming.', 'I shall watch with interest.', 'My, my.', 'What a delightful mess.'],
-    112: ['Who is there? Show yourself!', 'I am not afraid of {t}.', 'Speak plainly.', 'Step into the light.'],
-    106: ['Yo! {t}? Count me in!', 'Ha ha, this is the life!', 'Race you to the water!', 'No worries, I got this.',
-          'Whoa, nice one!', 'Relax, relax!'],
-}
-
-NARRATION = ['The wind changed. Out in the dark, {t} waited.', 'Somewhere far away, a bell rang once.',
-             'Night fell over {t}.', 'A silence came, long and strange.', 'And so, the story went on.',
-             'No one noticed the shadow at the edge of {t}.', 'Morning came slowly.',
-             'A voice, from nowhere and everywhere.', 'The lights went out one by one.']
+def read_lines(path):
+    """{line number: (speaker code, text)} of a story file."""
+    got = {}
+    n = 0
+    with open(path) as f:
+        for raw in f:
+            s = raw.rstrip('\n').rstrip('\r')
+            if not s or s.startswith('#') or s.startswith('=='):
+                continue
+            if s.startswith('@'):
+                n = int(s[1:])
+                continue
+            code, sep, text = s.partition(': ')
+            got[n] = (code if sep else None, text)
+            n += 1
+    return got
 
 
-def write_lines():
-    by_set = {}
+def check_lines():
+    """Every line a script takes is in its story file, with the code of the step's speaker."""
+    files = {}
+    bad = []
     for sid in sorted(S):
         sc = S[sid]
-        rng = random.Random(sid * 31)
-        themes = THEMES[sc.set]
-        out = by_set.setdefault(sc.set, [])
-        out.append(('== %d' % sid, None))
-        last = {}
+        path = os.path.join(TEXTS, SET_FILES[sc.set] + '.txt')
+        if path not in files:
+            files[path] = read_lines(path)
+        got = files[path]
         for number, who in sc.lines():
-            pool = NARRATION if who == N else VOICES.get(who, GENERIC) + GENERIC[:3]
-            if who == 'EMPTY':
-                pool = ['Over here! No, up here!', 'Psst. Can you hear me?', 'Hello? Anybody?']
-            theme = rng.choice(themes)
-            choice = rng.choice(pool)
-            if last.get(who) == choice:
-                choice = rng.choice(pool)
-            last[who] = choice
-            out.append((number, '%s: %s' % (CODES.get(who, str(who)), choice.format(t=theme, T=theme[0].upper() + theme[1:]))))
-    files = {}
-    for tset, rows in by_set.items():
-        text = ['# The lines of scenarios %s, written from scripts/event_stories.py; one line a step.'
-                % ', '.join(r[0][3:] for r in rows if r[1] is None)]
-        expect = None
-        for number, line in rows:
-            if line is None:
-                text.append(number)
-                continue
-            if expect is not None and number != expect:
-                text.append('@%d' % number)
-            text.append(line)
-            expect = number + 1
-        files[SET_FILES[tset] + '.txt'] = '\n'.join(text) + '\n'
-    return files
+            want = CODES.get(who, str(who))
+            if number not in got:
+                bad.append('%d: line %d is missing (%s)' % (sid, number, want))
+            elif got[number][0] != want:
+                bad.append('%d: line %d is spoken by %s, the step\'s speaker is %s'
+                           % (sid, number, got[number][0], want))
+            elif not got[number][1].strip():
+                bad.append('%d: line %d is empty' % (sid, number))
+    return bad
 
 
 def main():
@@ -1111,8 +1005,6 @@ def main():
     outputs = {}
     for sid, sc in S.items():
         outputs[os.path.join(TABLES, '%d.csv' % sid)] = sc.table()
-    for name, text in write_lines().items():
-        outputs[os.path.join(TEXTS, name)] = text
     check = '--check' in sys.argv
     stale = []
     for path, text in sorted(outputs.items()):
@@ -1125,6 +1017,10 @@ def main():
                     f.write(text)
     if check and stale:
         print('stale: ' + ' '.join(os.path.relpath(p, ROOT) for p in stale))
+        return 1
+    bad = check_lines()
+    if bad:
+        print('\n'.join(bad))
         return 1
     return 0
 
