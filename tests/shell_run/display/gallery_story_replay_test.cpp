@@ -85,6 +85,15 @@ protected:
                        rgba.begin() + (size_t(y) * size_t(w) + 810) * 4);
         return row;
     }
+    // True once the fourth row differs from `from` and holds still over two captures (`row`).
+    bool Settled(const std::vector<uint8_t>& from, std::vector<uint8_t>& row) const
+    {
+        const std::vector<uint8_t> a = FourthRow();
+        if (a.empty() || a == from || FourthRow() != a)
+            return false;
+        row = a;
+        return true;
+    }
     std::vector<int> MusicRequests() const
     {
         std::vector<int> tracks;
@@ -108,16 +117,19 @@ TEST_F(GalleryStoryReplay, TheSummerStoryFromTheGalleryPlaysToItsEndAndComesBack
     ASSERT_TRUE(started);
     ASSERT_TRUE(driver.ClickUntilLog(640, 360, "Main menu: shown\n", 1)) << Log();
     ASSERT_TRUE(driver.ClickUntilLog(kProfileItemX, kProfileItemY, "Profile: takes clicks\n", 1)) << Log();
+    // Each page is drawn before the next click: its fourth row has changed and holds still.
+    const std::vector<uint8_t> profile = FourthRow();
+    ASSERT_FALSE(profile.empty());
     ASSERT_TRUE(driver.ClickUntilMoreLog(kGalleryTabX, kGalleryTabY, "Profile: tab 4\n")) << Log();
+    std::vector<uint8_t> pictures;
+    ASSERT_TRUE(road::CRoadDriver::PollFor(30000, [&] { return Settled(profile, pictures); }));
     ASSERT_TRUE(driver.ClickUntilMoreLog(kStoriesX, kTabY, "Gallery: page 1\n")) << Log();
 
-    // The story list's last page: the fourth row changes from the first page's block to the event's.
-    const std::vector<uint8_t> firstPage = FourthRow();
-    ASSERT_FALSE(firstPage.empty());
-    ASSERT_TRUE(driver.ClickUntil(kLastPageX, kLastPageY, [&] {
-        const std::vector<uint8_t> now = FourthRow();
-        return !now.empty() && now != firstPage;
-    })) << Log();
+    // The story list's last page: the fourth row, once the first page is drawn, changes from the
+    // first page's block to the event's.
+    std::vector<uint8_t> firstPage, lastPage;
+    ASSERT_TRUE(road::CRoadDriver::PollFor(30000, [&] { return Settled(pictures, firstPage); }));
+    ASSERT_TRUE(driver.ClickUntil(kLastPageX, kLastPageY, [&] { return Settled(firstPage, lastPage); })) << Log();
     Capture("stories");
     ASSERT_TRUE(driver.ClickUntilMoreLog(kRowX, kFourthRowY, "Gallery: story 1600 with 1 episodes\n")) << Log();
     EXPECT_EQ(driver.LogCount("Gallery: story "), 1u) << "no other block was opened on the way\n" << Log();
