@@ -39,8 +39,11 @@ protected:
         Db_BuildOutfitTables();
         g_SaveData.EventOutfitFlag1 = 0;
         g_SaveData.EventOutfitFlag2 = 0;
+        m_Summer = Season_GetEventById(9);
     }
-    void TearDown() override { Season_SetStubEvent(9, nullptr); }
+    // Puts the registered Summer 2019 event back: the other tests of this program look it up.
+    void TearDown() override { Season_SetStubEvent(9, m_Summer); }
+    CQZAEvent* m_Summer = nullptr;
 };
 
 TEST_F(OutfitTest, OutfitsOfUnits)
