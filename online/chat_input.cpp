@@ -57,10 +57,11 @@ void OnChar(uint32_t code, int32_t)
     if (code == 13)
         return;
     if (code == 8) {
-        if (c.input.empty() || c.cursor == 0) {
+        // The refusal sounds only for an empty input; at its start there is nothing to delete.
+        if (c.input.empty())
             Snd_PlayEffect(2);
+        if (c.cursor == 0)
             return;
-        }
         c.cursor = Eng_Utf8PrevChar(c.input, c.cursor);
         c.input.erase(c.cursor, Eng_Utf8NextChar(c.input, c.cursor) - c.cursor);
         AfterEdit();
@@ -87,10 +88,10 @@ void OnKeyDown(uint32_t key, int32_t)
     } else if (key == VK_HOME) {
         c.cursor = 0;
     } else if (key == VK_DELETE) {
-        if (c.input.empty() || c.cursor >= c.input.size()) {
+        if (c.input.empty())
             Snd_PlayEffect(2);
+        if (c.cursor >= c.input.size())
             return;
-        }
         c.input.erase(c.cursor, Eng_Utf8NextChar(c.input, c.cursor) - c.cursor);
     } else {
         return;

@@ -19,6 +19,16 @@ namespace {
 constexpr std::size_t kHeaderBytes = 4;
 constexpr std::size_t kFirstExtra = 4;
 constexpr uint32_t kLargestMessage = 8 + kMaxExtraPlayers * (kSetupPlayerEntryBytes + kPlayerBlockBytes);
+constexpr int32_t kMaxCoopLevel = 25, kMaxCounter = 99;
+
+// A peer's value kept within its range (logged when it was not).
+int32_t Bounded(int32_t v, int32_t lo, int32_t hi, int32_t otherwise, const char* what)
+{
+    if (v >= lo && v <= hi)
+        return v;
+    Eng_DebugLog("Snapshot: an extra record's %s %d taken as %d\n", what, int(v), int(otherwise));
+    return otherwise;
+}
 
 void PackEntry(uint8_t* e, const CInGamePlayer& p)
 {
@@ -47,7 +57,7 @@ void ApplyEntry(const uint8_t* e, CInGamePlayer& p)
     std::copy(e + 34, e + 44, second.begin());
     p.looks[1] = Match_UnpackUnitLook(second);
     for (int i = 0; i < 10; ++i)
-        p.deck[i] = Match_GetLeS16(e + 4 + 2 * i);
+        p.deck[i] = Match_GetLeS16(e + 4 + 2 * i); // the block's deck (checked) replaces it
     // A peer's cosmetic ids are kept to the ones that exist (logged), as in its game set-up.
     p.diceSkin = e[44];
     p.homeMark = e[45];
@@ -56,10 +66,15 @@ void ApplyEntry(const uint8_t* e, CInGamePlayer& p)
     if (!Shop_ClampHomeMarkId(p.homeMark))
         Eng_DebugLog("Snapshot: a peer's home mark %d taken as 0\n", int(e[45]));
     p.teamId = int8_t(e[46]); // -1: no team
-    p.coopRole = int8_t(e[47]);
-    p.coopLevel = Match_GetLeS16(e + 48);
-    for (int i = 0; i < 5; ++i)
-        p.abilityCooldowns[i] = Match_GetLeS16(e + 50 + 2 * i);
+    // The co-op values index the roles' tables: kept to the ranges a player's set-up has (a boss's
+    // level may be 0).
+    p.coopRole = Bounded(int8_t(e[47]), -1, 4, -1, "co-op role");
+    const int32_t level = Match_GetLeS16(e + 48);
+    p.coopLevel = Bounded(level, 0, kMaxCoopLevel, std::clamp(level, 0, kMaxCoopLevel), "co-op level");
+    for (int i = 0; i < 5; ++i) {
+        const int32_t counter = Match_GetLeS16(e + 50 + 2 * i);
+        p.abilityCooldowns[i] = Bounded(counter, 0, kMaxCounter, std::clamp(counter, 0, kMaxCounter), "ability counter");
+    }
     p.useRoleHyper = e[60] ? 1 : 0;
     p.turnSlot = Match_GetLeS16(e + 64);
     p.homeSlot = Match_GetLeS16(e + 66);

@@ -28,5 +28,7 @@ bool Net_SendExtraPlayers(uint64_t member);
 // only from the session's host, with this session's id, a total length equal to its size,
 // sections that hold whole entries of equal count, each of a known unit, and player blocks that
 // Net_FindPlayerBlockFault finds nothing wrong with; anything else is read and dropped whole
-// (false, no record added, one line logged).
+// (false, no record added, one line logged). An appended record's co-op role, co-op level and
+// ability counters are kept to their ranges (a role outside -1..4 is -1, the level 0..25, the
+// counters 0..99), each repair logged.
 bool Net_ReadExtraPlayers();

@@ -30,7 +30,8 @@ constexpr std::size_t kCardsUsedAt = 318, kNormaTallyAt = 320, kActiveLookAt = 3
 constexpr std::size_t kNeverHomeAt = 324, kMaxHpAt = 325, kHomeSlotAt = 326, kTurnSlotAt = 327;
 constexpr std::size_t kStepsLeftAt = 328, kChipsBankedAt = 330, kChipsCarriedAt = 332;
 constexpr std::size_t kSnowAt = 334, kCastlesAt = 336, kFavouriteCandyAt = 338, kCandyCountAt = 339;
-constexpr std::size_t kCandiesAt = 340, kGavePresentAt = 344, kCrossoverCountAt = 346, kMarkedPanelAt = 352;
+constexpr std::size_t kCandiesAt = 340, kGavePresentAt = 344, kCrossoverCountAt = 346, kCrossoverFlagsAt = 348;
+constexpr std::size_t kMarkedPanelAt = 352, kCrossoverSeats = 4;
 constexpr int32_t kMaxLevel = 5;
 constexpr int32_t kSpectatorSlotBase = 50;
 
@@ -111,7 +112,12 @@ void Net_PackPlayerBlock(uint8_t* block, const CInGamePlayer& p)
         if (candy && held < 4 && !View_IsCandyIconLeaving(*candy))
             block[kCandiesAt + held++] = uint8_t(candy->kind);
     block[kGavePresentAt] = p.gavePresent;
-    Match_PutLe16(block + kCrossoverCountAt, 0);
+    // The crossover event's list names the players already met (its battles ask it): one flag a
+    // seat, set when the seat's player is listed, so that a member rebuilds the same list.
+    const std::vector<int32_t>& met = p.eventVariables.values;
+    Match_PutLe16(block + kCrossoverCountAt, int32_t(std::min(met.size(), kCrossoverSeats)));
+    for (std::size_t i = 0; i < kCrossoverSeats; ++i)
+        block[kCrossoverFlagsAt + i] = p.eventVariables.Contains(int32_t(i)) ? 1 : 0;
     Match_PutLe16(block + kMarkedPanelAt, p.markedPanel);
 }
 
@@ -240,6 +246,13 @@ bool Net_ApplyPlayerBlock(const uint8_t* block, int player)
                 Match_GiveCandy(player, block[kCandiesAt + std::size_t(i)]);
     }
     p.gavePresent = block[kGavePresentAt] != 0;
+    const int32_t listed = Match_GetLeS16(block + kCrossoverCountAt);
+    if (listed < 0 || listed > int32_t(kCrossoverSeats))
+        Eng_DebugLog("Snapshot: player %d's crossover count %d read from its flags\n", player, listed);
+    p.eventVariables.Reset();
+    for (std::size_t i = 0; i < kCrossoverSeats; ++i)
+        if (block[kCrossoverFlagsAt + i] != 0)
+            p.eventVariables.Add(int32_t(i));
     const int32_t marked = Match_GetLeS16(block + kMarkedPanelAt);
     p.markedPanel = marked == -1 || Board_IsSnapshotPanelIndex(marked) ? marked : -1;
     return true;

@@ -12,7 +12,8 @@
 //   324 never at its own home, 325 maximum hit points, 326 home slot, 327 turn slot,
 //   328 steps left, 330/332 chips banked and carried, 334 snow (-1 outside the snow mode),
 //   336 castles (-1 outside the snow mode), 338 favourite candy, 339 candy count (-1 outside the
-//   candy mode), 340: 4 candy kinds, 344 gave a present, 346 crossover items (0), 352 marked panel
+//   candy mode), 340: 4 candy kinds, 344 gave a present, 346 length of the crossover event's
+//   list of players met, 348: 4 flags (1: seat i's player is listed), 352 marked panel
 #pragma once
 
 #include <cstddef>

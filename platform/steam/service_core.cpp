@@ -193,6 +193,7 @@ ISteamServices* CSteamServiceCore::SignIn(SteamId user, const std::string& perso
         m_Store->SavePersona(user, persona);
     session->SetPersona(name);
     m_Personas[user] = name;
+    session->LoadScores();
     return session.get();
 }
 

@@ -211,16 +211,34 @@ SteamCall CSteamSession::UploadLeaderboardScore(SteamLeaderboard board, int32_t 
     if (!IsRunning() || name.empty())
         return 0;
     SteamCall call = m_Core.m_NextCall++;
-    int32_t best = 0;
-    const bool had = m_Core.m_Store->LoadScore(name, m_User, &best);
-    const bool change = !had || method == SteamUploadForceUpdate || score > best;
+    if (!LoadScores()) {
+        QueueAnswer(SSteamScoreUploaded{call, false, board, score, false});
+        return call;
+    }
+    const auto it = m_Scores.find(name);
+    const bool change = it == m_Scores.end() || method == SteamUploadForceUpdate || score > it->second;
     const bool ok = !change || m_Core.m_Store->SaveScore(name, m_User, score);
+    if (change && ok)
+        m_Scores[name] = score;
     QueueAnswer(SSteamScoreUploaded{call, ok, board, score, change && ok});
     return call;
+}
+
+bool CSteamSession::LoadScores() const
+{
+    if (!m_ScoresLoaded)
+        m_ScoresLoaded = m_Core.m_Store->LoadScores(m_User, m_Scores);
+    return m_ScoresLoaded;
 }
 
 bool CSteamSession::GetLeaderboardScore(SteamLeaderboard board, int32_t* score) const
 {
     const std::string name = GetLeaderboardName(board);
-    return !name.empty() && score && m_Core.m_Store->LoadScore(name, m_User, score);
+    if (name.empty() || !score || !LoadScores())
+        return false;
+    const auto it = m_Scores.find(name);
+    if (it == m_Scores.end())
+        return false;
+    *score = it->second;
+    return true;
 }

@@ -41,6 +41,8 @@ void CSteamSession::Reset()
     m_GlobalsReceived = false;
     m_GlobalValues.clear();
     m_InventoryLoaded = false;
+    m_ScoresLoaded = false;
+    m_Scores.clear();
     m_Results.clear();
     m_AuthChecks.clear();
 }

@@ -321,13 +321,19 @@ bool CSteamStore::SetCommunityValue(const std::string& name, int64_t value)
     return s.Run();
 }
 
-bool CSteamStore::LoadScore(const std::string& board, SteamId user, int32_t* score)
+bool CSteamStore::LoadScores(SteamId user, std::map<std::string, int32_t>& scores)
 {
-    CStatement s(m_Db, "SELECT score FROM scores WHERE board = ? AND user = ?");
-    s.Bind(board).Bind(Key(user));
-    if (s.Step() != SQLITE_ROW)
+    CStatement s(m_Db, "SELECT board, score FROM scores WHERE user = ?");
+    if (!s.Ok())
         return false;
-    *score = int32_t(s.Int(0));
+    s.Bind(Key(user));
+    std::map<std::string, int32_t> read;
+    int rc;
+    while ((rc = s.Step()) == SQLITE_ROW)
+        read[s.Text(0)] = int32_t(s.Int(1));
+    if (rc != SQLITE_DONE)
+        return false;
+    scores = std::move(read);
     return true;
 }
 

@@ -12,16 +12,26 @@
 #include "engine/byte_order.h"
 #include "online/chat.h"
 #include "online/match_members.h"
+#include "platform/win32/win_messages.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
+#include "sound/sound_requests.h"
 #include "tests/match/match_test_support.h"
 #include "tests/online/logged_lines.h"
 #include "tests/support/message_peer.h"
 #include "tests/support/online_session.h"
 
 namespace {
+
+std::vector<int> s_Effects;
+
+void RecordSound(ESoundRequest kind, int value, int)
+{
+    if (kind == SOUND_REQUEST_EFFECT)
+        s_Effects.push_back(value);
+}
 
 class Chat : public matchtest::MatchTest {
 protected:
@@ -147,6 +157,45 @@ TEST_F(Chat, ASpectatorTypesAtMostAHundredAndFiftyCharactersAndSpeaksWithItsSlot
     EXPECT_EQ(m.kind, 1);
     ASSERT_FALSE(g_ChatLines.empty());
     EXPECT_EQ(g_ChatLines.back().speakerSlot, 54) << "shown in the spectators' grey";
+}
+
+// Backspace and Delete refuse with sound 2 only on an empty input; with nothing before (or at) the
+// cursor of a typed input they do nothing, and otherwise delete one character.
+TEST_F(Chat, BackspaceAndDeleteSoundTheRefusalOnlyOnAnEmptyInput)
+{
+    g_SoundRequestHook = RecordSound;
+    struct Case {
+        const char* what;
+        const char* typed;
+        bool home;          // the cursor at the start (else at the end)
+        bool backspace;     // else Delete
+        const char* left;
+        std::vector<int> sounds;
+    } cases[] = {
+        {"backspace on an empty input", "", false, true, "", {2}},
+        {"backspace at the start", "ab", true, true, "ab", {}},
+        {"backspace at the end", "ab", false, true, "a", {}},
+        {"delete on an empty input", "", false, false, "", {2}},
+        {"delete at the end", "ab", false, false, "ab", {}},
+        {"delete at the start", "ab", true, false, "b", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Press(&SInputState::keyEnter);
+        ASSERT_TRUE(g_Chat.typing);
+        Type(c.typed);
+        if (c.home)
+            g_KeyHandler(VK_HOME, 0);
+        s_Effects.clear();
+        if (c.backspace)
+            g_CharHandler(8, 0);
+        else
+            g_KeyHandler(VK_DELETE, 0);
+        EXPECT_EQ(g_Chat.input, c.left);
+        EXPECT_EQ(s_Effects, c.sounds);
+        Net_ClearChatInput();
+    }
+    g_SoundRequestHook = nullptr;
 }
 
 TEST_F(Chat, TheWheelScrollsTwoLinesAWholeNotch)

@@ -132,6 +132,31 @@ TEST_F(SnapshotExtraPlayers, MessagesThatDoNotHoldTogetherAddNothing)
     EXPECT_TRUE(Net_ReadExtraPlayers()) << "the channel is not left blocked";
 }
 
+// The entry's co-op values (which no block carries) are a peer's too: out-of-range ones are kept
+// to their ranges, the in-range ones arrive as they are.
+TEST_F(SnapshotExtraPlayers, AnEntrysCoopValuesAreKeptToTheirRanges)
+{
+    AppendBoss();
+    const std::vector<uint8_t> good = Net_BuildExtraPlayers();
+    g_Players.pop_back();
+    BecomeJoiningMember();
+    std::vector<uint8_t> m = good;
+    uint8_t* entry = m.data() + 6;
+    entry[47] = 9;                   // co-op role
+    Match_PutLe16(entry + 48, 300);  // co-op level
+    Match_PutLe16(entry + 50, -5);   // ability counters
+    Match_PutLe16(entry + 52, 500);
+    ASSERT_TRUE(host->SendRaw(Self(), m, kExtraPlayersChannel));
+    ASSERT_TRUE(Net_ReadExtraPlayers());
+    ASSERT_EQ(g_Players.size(), 5u);
+    const CInGamePlayer& b = g_Players[4];
+    EXPECT_EQ(b.coopRole, -1);
+    EXPECT_EQ(b.coopLevel, 25);
+    EXPECT_EQ(b.abilityCooldowns[0], 0);
+    EXPECT_EQ(b.abilityCooldowns[1], 99);
+    EXPECT_EQ(b.abilityCooldowns[4], 2);
+}
+
 // An entry of a known unit whose player block the match cannot hold: the message is dropped whole
 // (no record, the first of two records neither), with one line logged; the entry's own slots and
 // deck card never reach a record.

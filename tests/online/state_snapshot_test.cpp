@@ -83,6 +83,8 @@ protected:
         p.koMark = 1;
         p.takeoverMember = 52;
         p.usedKind5Cards = {card};
+        p.eventVariables.Add(2); // the crossover event's players met (its battles ask the list)
+        p.eventVariables.Add(0);
         g_Players[2].autoPlay = 1;
         g_Players[3].hand.clear();
         CPanel& trap = g_Board.panels[size_t(panels[3])];
@@ -124,6 +126,10 @@ TEST_F(StateSnapshot, AMatchSetUpOtherwiseTakesTheHostsSharedState)
     EXPECT_EQ(g_Players[1].takeoverMember, 52) << "spectator record 2";
     EXPECT_EQ(g_Players[1].shownStars, 37);
     EXPECT_EQ(g_Players[2].autoPlay, 1);
+    const CPlayerEventVariables_VBK2019& met = g_Players[1].eventVariables;
+    EXPECT_EQ(met.values.size(), 2u);
+    EXPECT_TRUE(met.Contains(0) && met.Contains(2) && !met.Contains(1));
+    EXPECT_TRUE(g_Players[0].eventVariables.values.empty());
 }
 
 // The player slots of an in-match join at 8 (a seat taken over shows its taking member) and the

@@ -584,6 +584,37 @@ TEST_P(SteamConformance, LeaderboardsFindByNameAndKeepTheBestScore)
     EXPECT_EQ(a.s->UploadLeaderboardScore(0, SteamUploadKeepBest, 1), 0u);
 }
 
+// Another program holds an exclusive lock on the store: the user's scores are answered from what
+// the session keeps (the service's mirror carries them with every answer), without waiting on
+// the store.
+TEST_P(SteamConformance, ScoresAreAnsweredWhileAnotherProgramLocksTheStore)
+{
+    const std::string store = m_Backend->StorePath();
+    ASSERT_FALSE(store.empty());
+    SUser& a = User(1, "A");
+    a.s->FindLeaderboard("LEADERBOARD_GAMES_WON");
+    Step();
+    const auto found = a.Got<SSteamLeaderboardFound>();
+    ASSERT_EQ(found.size(), 1u);
+    a.s->UploadLeaderboardScore(found[0].board, SteamUploadKeepBest, 12);
+    Step();
+    ASSERT_EQ(a.Got<SSteamScoreUploaded>().size(), 1u);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    a.s->FindLeaderboard("LEADERBOARD_GAMES_WON"); // an answer, and with it the mirror
+    Step();
+    int32_t score = 0;
+    const bool read = a.s->GetLeaderboardScore(found[0].board, &score);
+    const size_t answers = a.Got<SSteamLeaderboardFound>().size();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(answers, 2u) << "the answer came while the lock was held";
+    ASSERT_TRUE(read);
+    EXPECT_EQ(score, 12);
+}
+
 TEST_P(SteamConformance, FriendsAndOverlayRequests)
 {
     SUser& a = User(1, "A");

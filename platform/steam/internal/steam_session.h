@@ -119,6 +119,11 @@ public:
     // Takes the next packet a reader could read now, on any channel.
     bool TakePacket(SteamId* from, int32_t* channel, std::vector<uint8_t>* bytes);
     void SetPersona(const std::string& persona) { m_Persona = persona; }
+    // The user's leaderboard scores, read from the store once (at sign-in, or when a score is
+    // next needed if the store could not be read then) and kept with each upload the store took:
+    // answers, and the service's mirror built with each of them, never wait on a lock another
+    // program holds on the store. Only this session writes its user's scores.
+    bool LoadScores() const;
 
 private:
     struct SQueuedEvent {
@@ -172,6 +177,10 @@ private:
     std::map<std::string, int64_t> m_GlobalValues;
     std::map<std::string, SStoredStat> m_Stats;
     std::map<std::string, uint32_t> m_Achievements;
+
+    // The scores as LoadScores read them.
+    mutable bool m_ScoresLoaded = false;
+    mutable std::map<std::string, int32_t> m_Scores;
 
     bool m_InventoryLoaded = false;
     std::vector<SSteamItem> m_Items;

@@ -55,7 +55,9 @@ public:
     bool GetCommunityValue(const std::string& name, int64_t* value);
     bool SetCommunityValue(const std::string& name, int64_t value);
 
-    bool LoadScore(const std::string& board, SteamId user, int32_t* score);
+    // Every board's score of the user (boards without one are absent); false when the store could
+    // not be read now (a lock held elsewhere), `scores` then unchanged.
+    bool LoadScores(SteamId user, std::map<std::string, int32_t>& scores);
     bool SaveScore(const std::string& board, SteamId user, int32_t score);
 
     bool LoadItems(SteamId user, std::vector<SSteamItem>& items);
