@@ -4,7 +4,9 @@
 // animation and the dome's pets before the shop's frame is drawn.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "database/unit_figure_drawing.h"
 #include "database/unit_graphics.h"
@@ -14,6 +16,7 @@
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture.h"
 #include "frontend/ui/window_box.h"
+#include "matchview/effect_assets.h"
 #include "matchview/message_bubble.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -29,6 +32,15 @@
 namespace {
 
 CBasicSprite s_CircleBackground, s_MachinesStrip, s_DimOverlay, s_DisplaySprite;
+
+// What the two dome targets hold.
+struct SRenderedDome {
+    bool valid = false;
+    std::vector<SArcadeDomePet> pets;
+    const CTexture* targets[2] = {nullptr, nullptr};
+    const void* shader = nullptr;
+};
+SRenderedDome s_RenderedDome;
 CTexture* s_DigitStrip = nullptr;
 bool s_SpritesLoaded = false;
 
@@ -253,6 +265,7 @@ void LogTabShown()
 
 void Arcade_ReleaseAreaSprites()
 {
+    s_RenderedDome = SRenderedDome();
     for (CBasicSprite* sp : {&s_CircleBackground, &s_MachinesStrip})
         sp->ReleaseTexture();
     s_DisplaySprite.SetTexture(nullptr);
@@ -326,6 +339,23 @@ void Arcade_RenderDomePets()
 {
     if (g_ArcadeDisplay != ARCADE_DISPLAY_MACHINE || !Eng_GetWorkRenderTarget(0))
         return;
+    // The dome's pets stand still for the whole run: the two rows are rendered again only when the
+    // list, the targets or the pet shader changed (setting a target clears it, so an unchanged row
+    // is not touched at all). That spares some 170 shaded pet draws a frame.
+    const bool same = s_RenderedDome.valid && s_RenderedDome.targets[0] == Eng_GetWorkRenderTarget(0) &&
+                      s_RenderedDome.targets[1] == Eng_GetWorkRenderTarget(1) &&
+                      s_RenderedDome.shader == g_PetShader && s_RenderedDome.pets.size() == g_ArcadeDomePets.size() &&
+                      std::equal(g_ArcadeDomePets.begin(), g_ArcadeDomePets.end(), s_RenderedDome.pets.begin(),
+                                 [](const SArcadeDomePet& a, const SArcadeDomePet& b) {
+                                     return std::memcmp(&a, &b, sizeof(SArcadeDomePet)) == 0;
+                                 });
+    if (same)
+        return;
+    s_RenderedDome.valid = true;
+    s_RenderedDome.pets = g_ArcadeDomePets;
+    s_RenderedDome.targets[0] = Eng_GetWorkRenderTarget(0);
+    s_RenderedDome.targets[1] = Eng_GetWorkRenderTarget(1);
+    s_RenderedDome.shader = g_PetShader;
     Eng_SetRenderState(D3DRS_SEPARATEALPHABLENDENABLE, 1);
     Eng_SetRenderState(D3DRS_SRCBLENDALPHA, D3DBLEND_INVDESTALPHA);
     Eng_SetRenderState(D3DRS_DESTBLENDALPHA, D3DBLEND_ONE);

@@ -254,6 +254,7 @@ bool UpdateCrane(SArcadeCapsuleMachine& m, float s)
         m.soundsPlayed.clear();
         if (++m.craneStep > 4)
             return true;
+        Eng_DebugLog("Arcade: the crane's step %d.", m.craneStep);
     } else {
         m.stepTime += g_FrameDeltaMs;
     }

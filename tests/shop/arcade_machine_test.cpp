@@ -112,6 +112,27 @@ TEST_F(ArcadeMachine, TheRevealIsSkippedOnlyAfterItsShortestTime)
     }
 }
 
+// The revealed pet takes the player figure's frame: 180 s square, its pivot at 0.67 of the width
+// on the halo's x, at every scale of the arcade.
+TEST_F(ArcadeMachine, TheRevealedPetIsAsLargeAsThePlayersFigure)
+{
+    for (const float scale : {1.0f, 1.5f}) {
+        g_ScaleX = g_ScaleY = scale;
+        Start(12);
+        while (g_ArcadeMachine.phase < 8)
+            ArcadeMachine_NextPhase();
+        while (g_ArcadeMachine.phaseTime < 3000.0f)
+            Frames(1);
+        const CArcadeAvatar& pet = g_ArcadeMachine.prizePet;
+        ASSERT_NE(pet.GetColor(), 0u);
+        const SIntRect r = pet.GetScreenRect();
+        const float size = 180.0f * scale;
+        EXPECT_NEAR(std::abs(r.right - r.left), size, 2.0f) << scale;
+        EXPECT_NEAR(r.bottom - r.top, size, 2.0f) << scale;
+        EXPECT_NEAR(std::min(r.left, r.right) + 0.67f * size, 400.0f, 2.0f) << "on the halo, " << scale;
+    }
+}
+
 TEST_F(ArcadeMachine, ACommonPrizePaysTenVornsAndSavesAtTheStartCapped)
 {
     const std::pair<int32_t, int32_t> vorns[] = {{100, 110}, {995, 999}, {999, 999}};

@@ -1,6 +1,7 @@
 // The capsule arcade by clicks, as a process: the built program under Xvfb with the embedded
 // services and a fresh save (the main menu's day grant gives three tokens). Shop, the home page's
-// arcade tile, Play: the machine runs on the screen and clicks skip it to its prize. After a
+// arcade tile, Play: the machine runs on the screen through its crane to the flash by itself,
+// and clicks skip the reveal. After a
 // restart the services still list the prize, and a common prize's 10 vorns are in user.dat.
 // Frames go to build/frames/ArcadeRoad.*.
 #include <gtest/gtest.h>
@@ -120,10 +121,12 @@ TEST_F(ArcadeRoad, ThreeTokensPlayTheMachineAndThePrizeStays)
 
     ASSERT_TRUE(driver.ClickUntilMoreLog(play.x, play.y, "Arcade: play requested.\n")) << Log();
     ASSERT_TRUE(driver.WaitForLog("Arcade: the machine starts for prize ", 1, 30000)) << Log();
-    // The zoom into the dome, then the reveal once a click skips to the flash.
+    // The zoom into the dome, the crane's steps and the flash, all without a click (the crane
+    // ends its phase by itself), then the reveal.
     ASSERT_TRUE(driver.WaitForLog("Arcade: machine phase 6.\n", 1, 30000)) << Log();
     Capture("machine");
-    ASSERT_TRUE(driver.ClickUntilMoreLog(play.x, play.y, "Arcade: machine phase 7.\n")) << Log();
+    ASSERT_TRUE(driver.WaitForLog("Arcade: the crane's step 4.\n", 1, 120000)) << Log();
+    ASSERT_TRUE(driver.WaitForLog("Arcade: machine phase 7.\n", 1, 120000)) << Log();
     ASSERT_TRUE(driver.WaitForLog("Arcade: the prize is shown.\n", 1, 10000)) << Log();
     Capture("prize");
     // Clicks skip the machine to its reveal and the reveal to its end.

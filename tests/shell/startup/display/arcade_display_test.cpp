@@ -1,8 +1,9 @@
 // The capsule arcade in the shop's arcade tab, on the OpenGL device with the kit's pictures, at
 // 1280 x 720 and 800 x 600: the idle tab with its buttons, token count and attendants; a message
 // over the dimmed area; the machine mid-drop with its dome of pets; a super rare pet's reveal with
-// five stars. Frames go to build/frames/Sizes_ArcadeDisplay.<test>_<width>.png.
+// five stars; a pet exchange's prize display. Frames go to build/frames/Sizes_ArcadeDisplay.<test>_<width>.png.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "database/unit_look.h"
@@ -221,6 +222,85 @@ TEST_P(ArcadeDisplay, ArcadePrize)
         else
             EXPECT_EQ(changed(i), 0) << i;
     }
+}
+
+// A pet exchange answered by the services: the prize display in the area's band, two copies of the
+// old pet either side of the centre, then the new colour spinning into view at the centre.
+TEST_P(ArcadeDisplay, PrizeDisplay)
+{
+    Draw();
+    const SArcadeArea a = g_ArcadeArea;
+    const float s = Scale();
+    // The services' answer to the exchange of two of pet 37 (a cat) asked for: pet 38.
+    g_ArcadeExchangePet = 37;
+    g_ArcadeState = ARCADE_EXCHANGE_REQUESTED;
+    g_ArcadePendingRequest = 77;
+    Arcade_OnExchangeResult(77, 1, {{Shop_GetPetItemDef(38), 1, 1}});
+    ASSERT_EQ(g_ArcadeState, ARCADE_PRIZE_DISPLAY_RUNNING);
+    ASSERT_EQ(g_ArcadeDisplay, ARCADE_DISPLAY_PRIZE);
+    while (g_ArcadePrizeDisplay.phase < 1 || g_ArcadePrizeDisplay.phaseTime < 700.0f)
+        Arcade_Update();
+    Draw();
+    Capture("_copies");
+    const std::vector<uint8_t> copies = frame;
+    SArcadePrizeDisplay& d = g_ArcadePrizeDisplay;
+    // The band's top in the colour of the hue the display has reached (saturation 0.2, value 0.9)
+    // under the background's 0x32000000 shade.
+    const int bandTop = int(a.top + a.height / 2.0f - 120.0f * s);
+    const uint32_t top = Arcade_HsvToArgb(std::fmod(d.elapsedTotal * 0.1f, 360.0f), 0.2f, 0.9f);
+    uint32_t hue = 0;
+    for (const int shift : {0, 8, 16})
+        hue |= uint32_t(((top >> shift) & 0xFF) * 205 / 255) << shift;
+    EXPECT_TRUE(Near(Rgb(int(a.left) + 4, bandTop + 1), hue, 24)) << std::hex << Rgb(int(a.left) + 4, bandTop + 1) << " " << hue;
+    // Without the copies the frame differs only where they stand: 100 s either side of the centre.
+    const uint32_t left = d.leftCopy.GetColor(), right = d.rightCopy.GetColor();
+    d.leftCopy.SetColor(0);
+    d.rightCopy.SetColor(0);
+    Draw();
+    Capture("_no_copies");
+    d.leftCopy.SetColor(left);
+    d.rightCopy.SetColor(right);
+    const int cx = int(a.left + a.width / 2.0f), mid = int(a.top + a.height / 2.0f);
+    auto changed = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = mid - int(40.0f * s); y < mid + int(110.0f * s); ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t k = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
+                n += !Near(Rgb(x, y), uint32_t(copies[k]) << 16 | uint32_t(copies[k + 1]) << 8 | copies[k + 2], 16);
+            }
+        return n;
+    };
+    const int d100 = int(100.0f * s), d60 = int(60.0f * s), d25 = int(25.0f * s);
+    EXPECT_GT(changed(cx - d100 - d60, cx - d100 + d60), int(400.0f * s * s)) << "the left copy";
+    EXPECT_GT(changed(cx + d100 - d60, cx + d100 + d60), int(400.0f * s * s)) << "the right copy";
+    EXPECT_EQ(changed(cx - d25, cx + d25), 0) << "nothing between them";
+
+    // The new colour at the centre once it has turned to face the front.
+    while (d.phase < 4 || d.phaseTime < 1200.0f)
+        Arcade_Update();
+    Draw();
+    Capture();
+    const std::vector<uint8_t> shown = frame;
+    const uint32_t colour = d.newPetFrame.GetColor();
+    d.newPetFrame.SetColor(0);
+    Draw();
+    Capture("_no_new_pet");
+    d.newPetFrame.SetColor(colour);
+    int centre = 0;
+    for (int y = mid - int(40.0f * s); y < mid + int(110.0f * s); ++y)
+        for (int x = cx - d60; x < cx + d60; ++x) {
+            const size_t k = (size_t(y) * size_t(frameWidth) + size_t(x)) * 4;
+            centre += !Near(Rgb(x, y), uint32_t(shown[k]) << 16 | uint32_t(shown[k + 1]) << 8 | shown[k + 2], 16);
+        }
+    EXPECT_GT(centre, int(400.0f * s * s)) << "the new pet at the centre";
+    // A click ends each phase: two more end the display and the arcade is idle again.
+    for (int i = 0; i < 2; ++i) {
+        g_ShopInput.leftButton = INPUT_PRESSED;
+        Arcade_Update();
+    }
+    g_ShopInput.leftButton = INPUT_UP;
+    Arcade_Update();
+    EXPECT_EQ(g_ArcadeState, ARCADE_IDLE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ArcadeDisplay, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),

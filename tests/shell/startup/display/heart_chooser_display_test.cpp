@@ -1,8 +1,10 @@
 // The heart's receiver choice on the shown match at 1280 x 720 and 800 x 600, with the match
 // view's portrait buttons (build/frames/HeartChooser_<size>.png): one button for each of the
 // three other players side by side across the middle, none for the person choosing. The checks:
-// each button's square changes the frame where the choice puts it, and nothing is drawn where a
-// fourth one would be.
+// each button's square changes the frame where the choice puts it, nothing is drawn where a
+// fourth one would be, and the bubble above them reads its line in the bubble's grey.
+#include <cstdlib>
+
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/surface.h"
 #include "frontend/ui/menu_texts.h"
@@ -15,6 +17,8 @@
 #include "matchview/unit_sprites.h"
 #include "shell/startup/match_view_hooks.h"
 #include "tests/matchview/display/match_view_display.h"
+#include "text/bitmap_font.h"
+#include "text/font_slots.h"
 
 namespace {
 
@@ -27,6 +31,9 @@ protected:
         MatchViewDisplay::SetUp();
         if (HasFatalFailure())
             return;
+        // The game's fonts, as the start-up loads them: the bubble's line is laid out in one.
+        g_Fonts.clear();
+        Text_LoadFonts();
         Menu_LoadMenuTexts();
         View_LoadGameMessageTexts();
         SetUpSixBySixBoard();
@@ -85,6 +92,18 @@ TEST_P(HeartChooserDisplay, ThreePortraitsForTheOtherPlayers)
     const int firstX = int(event->m_Portraits.front().x), y = int(event->m_Portraits.front().y);
     EXPECT_EQ(ChangedBox(bare, firstX - 190 - half, y - half, firstX - 190 + half, y + half), 0)
         << "no fourth button";
+    // The line inside the bubble's white middle: grey text pixels (0x606060 on white, blended at
+    // their edges), which a bubble without its text lacks.
+    const int cx = frameWidth / 2, cy = frameHeight / 2 - 150;
+    int grey = 0;
+    for (int y = cy - 16; y <= cy + 10; ++y)
+        for (int x = cx - 110; x <= cx + 110; ++x) {
+            const uint32_t c = Rgb(x, y);
+            const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+            if (r < 0xA0 && std::abs(r - g) < 12 && std::abs(g - b) < 12)
+                ++grey;
+        }
+    EXPECT_GT(grey, 60) << "the chooser's line is written in its bubble";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HeartChooserDisplay,
