@@ -606,8 +606,10 @@ void CQZAGameEvent_SnowCastle::UpdateTally()
     if (round_ < 4) {
         if (!fadeOut_ && m_StageTime >= countdownBase_ + 1.0f)
             fadeOut_ = true;
-        if (fadeOut_ && screenAlpha_ == 0)
+        if (fadeOut_ && screenAlpha_ == 0) {
+            Eng_DebugLog("Snow castle: round %d over, the board goes on\n", int(round_));
             Deactivate();
+        }
         return;
     }
     if (!matchEndStarted_ && m_StageTime >= countdownBase_ + 2.5f) {
