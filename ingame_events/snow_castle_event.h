@@ -129,6 +129,11 @@ private:
     void UpdateBuilder(int player);
     void UpdateComputerBuilder(int player);
     void PollRemoteBuilder(int player);
+    // The host reads each remote builder's pieces on its own channel; a client reads every other
+    // machine's pieces and ends on the host's one channel, so they carry their player.
+    bool TakeRemotePiece(int sender);
+    void PollRelayedBuilders();
+    void TakeLatePieces();
     void UpdateTally();
     void AddPieceToCastle(const CSnowCastlePiece& piece);
     bool IsRunHere(int player) const;

@@ -100,9 +100,14 @@ void CQZAGameEvent_SnowCastle::StartRound()
     dropPoints_.clear();
     dropPoints_.resize(n);
     builders_.assign(n, SBuilder{});
+    // The test setting --castle-snow: everybody starts the round with that snow (every machine
+    // of a test's room is given the same).
+    const int testSnow = Win32_GetProgramOptions().castleSnow;
     for (size_t i = 0; i < n; ++i) {
         const int kind = g_Players[i].controllerKind;
         done_[i] = kind == kControllerRemoteHuman ? 0 : 1;
+        if (testSnow >= 0)
+            Match_SetSnowCount(int(i), testSnow, true);
         snowAtStart_[i] = Match_GetSnowCount(int(i));
     }
     allDone_ = false;
@@ -291,6 +296,8 @@ void CQZAGameEvent_SnowCastle::UpdateBuild()
 {
     if (!allDone_) {
         UpdateBuildTimer();
+        if (!g_IsMatchHost)
+            PollRelayedBuilders();
         allDone_ = true;
         for (size_t i = 0; i < done_.size(); ++i) {
             UpdateBuilder(int(i));
@@ -300,6 +307,8 @@ void CQZAGameEvent_SnowCastle::UpdateBuild()
         ++buildFrame_;
         return;
     }
+    // Pieces sent before their builder's end may come after it over a slow link.
+    TakeLatePieces();
     trayAlpha_ = std::max(0, trayAlpha_ - 3);
     if (trayAlpha_ == 0) {
         for (SBuilder& b : builders_)
@@ -356,7 +365,8 @@ void CQZAGameEvent_SnowCastle::UpdateBuilder(int player)
         break;
     case kControllerRemoteHuman:
     case kControllerRemoteCpu:
-        PollRemoteBuilder(player);
+        if (g_IsMatchHost)
+            PollRemoteBuilder(player);
         break;
     case kControllerLocalHuman:
         if (player == g_LocalPlayer) {
@@ -404,31 +414,70 @@ void CQZAGameEvent_SnowCastle::UpdateComputerBuilder(int player)
     PlacePiece(player, piece);
 }
 
-void CQZAGameEvent_SnowCastle::PollRemoteBuilder(int player)
+bool CQZAGameEvent_SnowCastle::TakeRemotePiece(int sender)
 {
     SGamePacket packet{};
-    if (Receive(player, kPieceChannel, kPieceKind, tag_, packet)) {
-        uint8_t bytes[kSnowCastleRecordBytes];
-        for (size_t b = 0; b < kSnowCastleRecordBytes; ++b)
-            bytes[b] = Match_GetMessageByte(packet, 8 + int(b));
-        SSnowCastlePieceRecord r = SnowCastle_DecodeRecord(bytes);
-        // A piece counts only as the sender's own, of a real type, that his snow can pay.
-        if (r.owner != player || SnowCastle_GetPieceCategory(r.type) < 0 ||
-            Match_GetSnowCount(player) < price_) {
-            Eng_DebugLog("Snow castle: piece of type %d, owner %d from player %d refused\n",
-                         int(r.type), int(r.owner), player);
-            return;
-        }
-        r.x = int16_t(std::clamp<int>(r.x, 0, 1000));
-        r.y = int16_t(std::clamp<int>(r.y, 0, 1000));
-        r.rotation = int8_t(((r.rotation % 8) + 8) % 8);
-        CSnowCastlePiece piece;
-        piece.FromRecord(r);
-        PlacePiece(player, piece);
-        return;
+    if (!Receive(sender, kPieceChannel, kPieceKind, tag_, packet))
+        return false;
+    uint8_t bytes[kSnowCastleRecordBytes];
+    for (size_t b = 0; b < kSnowCastleRecordBytes; ++b)
+        bytes[b] = Match_GetMessageByte(packet, 8 + int(b));
+    SSnowCastlePieceRecord r = SnowCastle_DecodeRecord(bytes);
+    // On the host a piece counts only as the sender's own; a client takes the owner the host
+    // relayed, but never for a builder of its own. Either way of a real type that the owner's
+    // snow can pay.
+    const int owner = r.owner;
+    const bool ownerFits = g_IsMatchHost ? owner == sender : Match_IsValidPlayerIndex(owner) && !IsRunHere(owner);
+    if (!ownerFits || SnowCastle_GetPieceCategory(r.type) < 0 || Match_GetSnowCount(owner) < price_) {
+        Eng_DebugLog("Snow castle: piece of type %d, owner %d from player %d refused\n", int(r.type), owner,
+                     sender);
+        return true;
     }
+    r.x = int16_t(std::clamp<int>(r.x, 0, 1000));
+    r.y = int16_t(std::clamp<int>(r.y, 0, 1000));
+    r.rotation = int8_t(((r.rotation % 8) + 8) % 8);
+    CSnowCastlePiece piece;
+    piece.FromRecord(r);
+    PlacePiece(owner, piece);
+    return true;
+}
+
+void CQZAGameEvent_SnowCastle::PollRemoteBuilder(int player)
+{
+    // Every piece waiting comes before the end that followed it.
+    while (TakeRemotePiece(player)) {
+    }
+    SGamePacket packet{};
     if (Receive(player, kRoundChannel, kFinishedKind, tag_, packet))
         FinishBuilder(player);
+}
+
+void CQZAGameEvent_SnowCastle::PollRelayedBuilders()
+{
+    while (TakeRemotePiece(g_HostMemberIndex)) {
+    }
+    SGamePacket packet{};
+    while (Receive(g_HostMemberIndex, kRoundChannel, kFinishedKind, tag_, packet)) {
+        const int player = Match_GetMessageByte(packet, 10);
+        if (!Match_IsValidPlayerIndex(player) || IsRunHere(player)) {
+            Eng_DebugLog("Snow castle: end of the build for player %d refused\n", player);
+            continue;
+        }
+        FinishBuilder(player);
+    }
+}
+
+void CQZAGameEvent_SnowCastle::TakeLatePieces()
+{
+    if (!g_IsMatchHost) {
+        while (TakeRemotePiece(g_HostMemberIndex)) {
+        }
+        return;
+    }
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        if (g_Players[i].controllerKind == kControllerRemoteHuman)
+            while (TakeRemotePiece(int(i))) {
+            }
 }
 
 void CQZAGameEvent_SnowCastle::PlacePiece(int player, const CSnowCastlePiece& piece)
@@ -467,7 +516,9 @@ void CQZAGameEvent_SnowCastle::FinishBuilder(int player)
     if (done_[size_t(player)])
         return;
     if (IsRunHere(player)) {
+        // The player rides along: the host relays every machine's end on its one channel.
         SGamePacket packet = MakeMessage(kFinishedKind, tag_);
+        Match_PutMessageByte(packet, 10, uint8_t(player));
         Match_SendGameMessage(player, packet, kRoundChannel);
     }
     done_[size_t(player)] = 1;
@@ -555,8 +606,10 @@ void CQZAGameEvent_SnowCastle::UpdateTally()
     if (round_ < 4) {
         if (!fadeOut_ && m_StageTime >= countdownBase_ + 1.0f)
             fadeOut_ = true;
-        if (fadeOut_ && screenAlpha_ == 0)
+        if (fadeOut_ && screenAlpha_ == 0) {
+            Eng_DebugLog("Snow castle: round %d over, the board goes on\n", int(round_));
             Deactivate();
+        }
         return;
     }
     if (!matchEndStarted_ && m_StageTime >= countdownBase_ + 2.5f) {

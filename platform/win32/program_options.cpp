@@ -257,7 +257,8 @@ bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions&
 {
     static const SNumberOption kRoom[] = {
         {"--room-seed", 0, 4294967295LL}, {"--room-field", 0, 1000}, {"--goal-level", 2, 5},
-        {"--start-level", 0, 4},          {"--start-cards", 1, 10}, {"--story", 1, 99999}};
+        {"--start-level", 0, 4},          {"--start-cards", 1, 10}, {"--story", 1, 99999},
+        {"--castle-snow", 0, 9999}};
     taken = false;
     if (Is(argv[i], "--end-match")) {
         // "C:local" or "C:cpu": after chapter C the local side or a computer wins.
@@ -304,6 +305,8 @@ bool ParseRoomOption(int argc, const char* const* argv, int& i, SProgramOptions&
             options.startCards = int(v);
         } else if (std::strcmp(o.name, "--story") == 0) {
             options.story = int(v);
+        } else if (std::strcmp(o.name, "--castle-snow") == 0) {
+            options.castleSnow = int(v);
         } else {
             options.goalLevel = int(v);
         }
@@ -473,6 +476,8 @@ const char* Win32_ProgramOptionsHelp()
            "                 snow and a computer four panels away (tests)\n"
            "  --castle-at-chapter-1 in a snow-castle match the first castle round comes at\n"
            "                 the end of chapter 1 (then 6, 12, 18; tests)\n"
+           "  --castle-snow=N in a snow-castle match every player has N snow (0 to 9999)\n"
+           "                 when a castle round starts (tests)\n"
            "  --minigame=G   in any match (played or a match run; alone it starts none),\n"
            "                 at the first local seat's first action choice, open the\n"
            "                 minigame launcher for it with game G (0 card shuffle,\n"

@@ -85,6 +85,7 @@ struct SProgramOptions {
     bool randomBoardEvents = false;
     bool snowballStart = false; // --snowball-start: a snowball fight can start at once (tests)
     bool castleAfterChapterOne = false; // --castle-at-chapter-1: the first castle round early (tests)
+    int castleSnow = -1; // --castle-snow=N: every player's snow when a castle round starts (-1: as played)
     int minigame = -1;                // -1: none; else the game the launcher opens once
     std::vector<int> showChapters;    // ascending, no repeats
     std::vector<std::string> rewriteFiles; // "settings", "save", "backup", "stats"

@@ -62,6 +62,11 @@ TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
     SProgramOptions story;
     ASSERT_TRUE(Parse({"--story=1901"}, story, error)) << error;
     EXPECT_EQ(story.story, 1901);
+    EXPECT_EQ(plain.castleSnow, -1);
+    SProgramOptions snow;
+    ASSERT_TRUE(Parse({"--castle-snow=0"}, snow, error)) << error;
+    EXPECT_EQ(snow.castleSnow, 0) << "no snow is a setting too";
+    EXPECT_FALSE(snow.matchRun);
 }
 
 TEST(RoomSettingsOptions, RefuseBadValues)
@@ -74,6 +79,7 @@ TEST(RoomSettingsOptions, RefuseBadValues)
         {"--end-match=2:me"}, {"--end-match=:cpu"}, {"--end-match=x:cpu"},
         {"--start-level=5"},  {"--start-level=-1"}, {"--start-cards=0"},        {"--start-cards=11"},
         {"--story=0"},        {"--story=100000"},   {"--story=12a"},
+        {"--castle-snow=-1"}, {"--castle-snow=10000"}, {"--castle-snow"},
         // At or above the goal level, in either order.
         {"--start-level=3", "--goal-level=3"},      {"--goal-level=2", "--start-level=4"},
     };
@@ -91,7 +97,7 @@ TEST(RoomSettingsOptions, HelpListsThem)
     const std::string help = Win32_ProgramOptionsHelp();
     for (const char* option :
          {"--room-seed=N", "--room-field=K", "--goal-level=L", "--start-level=L", "--start-cards=N", "--match-speed=N",
-          "--end-match=C:local|cpu", "--story=ID"})
+          "--end-match=C:local|cpu", "--story=ID", "--castle-snow=N"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -16,8 +16,10 @@
 #include "match/state/game_event_stack.h"
 #include "match/state/game_message_texts.h"
 #include "match/state/match_globals.h"
+#include "match/state/player_accessors.h"
 #include "match/state/player_resources.h"
 #include "matchview/player_windows.h"
+#include "rules/orbit_icons.h"
 #include "tests/matchview/display/match_view_display.h"
 #include "text/bitmap_font.h"
 #include "text/font_slots.h"
@@ -241,6 +243,45 @@ TEST_P(SnowCastleDisplay, BoardWindowsShowTheSnowAndCastleCounters)
         EXPECT_GT(ChangedBox(zero, kx + 7, ky - 18, kx + 43, ky), 20) << "castle digits";
         EXPECT_GT(viewdisplay::Distance(Rgb(sx, sy), Rgb(sx, sy - 30)), 0) << "the snowball icon";
     }
+}
+
+// The fight's ban (status 1112) circles its unit as the no-fight sign: a red ring and bar on a
+// pale badge where the icon stands (MatchNoFightSign_<size>.png).
+TEST_P(SnowCastleDisplay, AUnitUnderTheFightBanShowsTheNoFightSign)
+{
+    g_GameEventStack.clear();
+    event->Deactivate();
+    DrawFrame();
+    ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+    const std::vector<uint8_t> bare = frame;
+    CInGamePlayer& p = g_Players[1];
+    SStatusEffect ban;
+    ban.cardId = 1112;
+    ban.turns = 99;
+    ban.stacks = 1;
+    p.statusEffects.push_back(ban);
+    Rule_UpdateOrbitIcons();
+    ASSERT_EQ(Rule_CountOrbitIcons(1, 1112), 1);
+    DrawFrame();
+    ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+    Save("MatchNoFightSign_" + viewdisplay::SizeName(GetParam()));
+    const SOrbitIcon& icon = p.orbitIcons.front();
+    const SVector3 at = View_Point(icon.x, icon.y, p.drawOnBoard ? icon.z : Match_GetPlayerBoardPos(1).z);
+    float s[2] = {0.0f, 0.0f};
+    Match_ProjectToScreen(at, s);
+    const int half = std::max(12, frameHeight / 30);
+    const int x0 = int(s[0]), y0 = int(s[1]);
+    const int changed = ChangedBox(bare, x0 - half, y0 - half, x0 + half, y0 + half);
+    int red = 0, pale = 0;
+    for (int y = y0 - half; y <= y0 + half; ++y)
+        for (int x = x0 - half; x <= x0 + half; ++x) {
+            const uint32_t c = Rgb(x, y);
+            red += Red(c) > Green(c) + 60 && Red(c) > Blue(c) + 60;
+            pale += Red(c) > 180 && Green(c) > 200 && Blue(c) > 220;
+        }
+    EXPECT_GT(changed, half * half / 2) << "the sign at " << x0 << "," << y0;
+    EXPECT_GT(red, 10) << "its red ring and bar";
+    EXPECT_GT(pale, 10) << "its pale badge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SnowCastleDisplay,
