@@ -8,6 +8,7 @@
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
 #include "shell/interface_sheets.h"
+#include "shell/unit_availability.h"
 #include "match/state/match_state.h"
 #include "sound/effect_table.h"
 
@@ -35,7 +36,8 @@ void CQZAGameModeButton::Load()
 
 bool CQZAGameModeButton::MayChangeMode()
 {
-    return g_LocalRoomFlag || (g_OnlineRoomFlag && g_IsMatchHost && !g_RoomStartFlag);
+    // The online room's flag is the online session's (g_OnlineSession, set when the lobby list opens).
+    return g_LocalRoomFlag || (g_OnlineSession && g_IsMatchHost && !g_RoomStartFlag);
 }
 
 void CQZAGameModeButton::Update(const SInputState& input)

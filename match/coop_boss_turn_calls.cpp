@@ -74,3 +74,11 @@ void Match_ReportCoopResultAchievements()
     if (g_CoopBossTurnCalls.reportResultAchievements)
         g_CoopBossTurnCalls.reportResultAchievements();
 }
+
+std::vector<int32_t> Match_GetCoopBossListValues()
+{
+    std::vector<int32_t> values;
+    if (g_CoopBossTurnCalls.listValues)
+        g_CoopBossTurnCalls.listValues(values);
+    return values;
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct SCoopBossTurnCalls {
     void (*startRound)(int32_t chapter) = nullptr;
@@ -20,6 +21,8 @@ struct SCoopBossTurnCalls {
     int32_t (*battleOutcome)() = nullptr;
     int32_t (*score)() = nullptr;
     void (*reportResultAchievements)() = nullptr;
+    // The bosses' planning lists as numbers, for the shared state every machine compares.
+    void (*listValues)(std::vector<int32_t>& out) = nullptr;
 };
 
 void Match_SetCoopBossTurnCalls(const SCoopBossTurnCalls& calls);
@@ -36,3 +39,5 @@ void Match_DefeatCoopBoss(int32_t bossIndex);
 int32_t Match_GetCoopBattleOutcome();
 int32_t Match_GetCoopBossScore();
 void Match_ReportCoopResultAchievements();
+// Every boss's pending, used and queued entries in order (empty without a boss).
+std::vector<int32_t> Match_GetCoopBossListValues();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/field_info.h"
+#include "match/coop_boss_turn_calls.h"
 #include "match/match_event_calls.h"
 #include "match/state/battle_state.h"
 #include "match/state/candy_icon.h"
@@ -194,6 +195,12 @@ uint64_t ComputeHash(bool withController, std::string* dump)
             h.Add(panel.snow.GetLevel());
             h.Add(panel.snow.GetPendingLevel());
         });
+    }
+    // The co-op bosses' planning lists (only there): a member rebuilt from the snapshot takes them
+    // from the host's own message, and plans from them alike from then on.
+    if (g_GameMode == GameModeCoopBoss) {
+        h.Section("co-op bosses' lists", true);
+        h.AddList(Match_GetCoopBossListValues(), [&](int32_t v) { h.Add(v); });
     }
     h.Section("event queue", true);
     h.AddList(g_PlayerEventQueue, [&](const SPlayerEvent& e) {

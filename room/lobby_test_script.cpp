@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/debug_log.h"
 #include "engine/utf8.h"
+#include "frontend/game_mode_button.h"
 #include "frontend/help_line.h"
 #include "frontend/room_state.h"
 #include "match/match_state_hash.h"
@@ -24,6 +26,7 @@
 #include "platform/win32/input_injection.h"
 #include "platform/win32/program_options.h"
 #include "platform/win32/win_messages.h"
+#include "profile/coop_unlock_rules.h"
 #include "room/lobby_list_page.h"
 #include "room/online_room_pages.h"
 #include "room/room_deck_edit.h"
@@ -35,11 +38,13 @@
 #include "shell/game_globals.h"
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
+#include "shell/seasonal_events.h"
 
 namespace {
 
 constexpr uint64_t kStepMs = 400;      // between two actions: fades and page changes play out
 constexpr uint64_t kRefreshMs = 2000;  // a list without the room is asked for again
+constexpr uint64_t kStatisticsWaitMs = 5000; // the community's values before the room opens
 
 enum class EKind { None, Host, Join, Watch };
 
@@ -48,6 +53,8 @@ struct SScript {
     std::string name;
     std::vector<std::string> passwords;
     bool roomOpened = false;
+    uint64_t servicesSince = 0; // when the services ran (the community's values are waited for)
+    int modeTold = -1;          // the game mode told in the room and in the match
     int phase = 0;
     size_t nextPassword = 0;
     uint64_t lastAction = 0;
@@ -57,6 +64,7 @@ struct SScript {
     std::string leaveOn; // a member leaves the room once this file exists
     bool play = false;   // on to the match: ready, BEGIN, the deck page
     int beginAt = 0;     // the host's: BEGIN once this many members are in and every seat is ready
+    bool coop = false;   // the host's: the game mode button turned to a co-op boss battle first
     bool spectate = false; // a member's: to the spectators, then the match watched
     int memberPhase = 0;
     int playPhase = 0;
@@ -221,6 +229,7 @@ void Host(uint64_t now)
     case 4:
         if (r.state == 500) {
             Log("hosting, state 500");
+            Log("game mode " + std::to_string(g_GameMode));
             s_Script.phase = 5;
         } else if (r.state == 200) {
             // OK not taken (the page was still settling): given again, as a player would.
@@ -323,7 +332,9 @@ void DeckPage()
         const int first = g_Room.collectionPage * grid.perPage;
         for (int n = 0; n < grid.perPage && first + n < int(g_Room.collection.size()); ++n) {
             const SCollectionEntry& e = g_Room.collection[size_t(first + n)];
-            if (e.freeCopies > 0 && Room_CanAddCopy(g_LocalPlayer, e.cardId)) {
+            // A co-op deck keeps within the seat's deck points: a card they do not pay for is passed.
+            const bool paid = g_GameMode != GameModeCoopBoss || Profile_GetCoopDeckPointCost(e.cardId) <= g_Room.coopDeckPoints;
+            if (e.freeCopies > 0 && paid && Room_CanAddCopy(g_LocalPlayer, e.cardId)) {
                 int x = 0, y = 0;
                 Room_GetCollectionCardCentre(grid, n, x, y);
                 Click(x, y);
@@ -382,6 +393,14 @@ void HostPlays()
     TellState();
     if (changed && r.state == kHostToDecks)
         Log("seat kinds " + SeatKinds());
+    // A co-op battle: the host page's game mode button, clicked again until the mode is co-op.
+    if (s_Script.coop && g_GameMode != GameModeCoopBoss) {
+        if (r.state == kHostPage && !r.matchUnderWay && r.gameModeButton) {
+            Log("the game mode button");
+            Click(int(r.gameModeButton->GetX()), int(r.gameModeButton->GetY()));
+        }
+        return;
+    }
     if (s_Script.beginAt > 0 && s_Script.playPhase < 4) {
         if (MembersIn() >= s_Script.beginAt && EveryMemberPlaced() && EverySeatReady()) {
             Log(std::to_string(MembersIn()) + " members in, every seat ready, seat kinds " + SeatKinds());
@@ -558,6 +577,10 @@ void FollowTheRoom()
 void TellTheMatch(uint64_t now)
 {
     Match_KeepChapterStartDumps(true);
+    if (s_Script.modeTold != g_GameMode) {
+        s_Script.modeTold = g_GameMode;
+        Log("the match's game mode " + std::to_string(g_GameMode));
+    }
     const SChapterStartState& start = Match_GetChapterStartState();
     if (start.chapter != s_Script.chapterTold && start.chapter >= 1) {
         s_Script.chapterTold = start.chapter;
@@ -758,10 +781,13 @@ bool Room_SetLobbyScript(const std::string& script)
             list.resize(third);
             const std::string leaveOn = "leave-on=";
             const std::string beginAt = "begin=";
+            const std::string coopAt = "coop=";
             if (then == "play")
                 s_Script.play = true;
             else if (s_Script.kind == EKind::Host && then.rfind(beginAt, 0) == 0)
                 s_Script.play = (s_Script.beginAt = std::atoi(then.c_str() + beginAt.size())) > 0;
+            else if (s_Script.kind == EKind::Host && then.rfind(coopAt, 0) == 0)
+                s_Script.play = s_Script.coop = (s_Script.beginAt = std::atoi(then.c_str() + coopAt.size())) > 0;
             else if (s_Script.kind == EKind::Join && then == "spectate")
                 s_Script.spectate = true;
             else if (s_Script.kind == EKind::Join && then == "follow")
@@ -798,9 +824,22 @@ void Room_RunLobbyScript(uint64_t nowMs)
         // The main menu's Free battle: the services, then the online room.
         if (g_Game.sceneId == SCENE_ROOM || !(Net_IsSteamAvailable() || Net_InitSteam()))
             return;
+        // The main menu's entry makes a running seasonal event current: the community's values
+        // are waited for (a few seconds at most), as a player's way through the menu would.
+        if (!s_Script.servicesSince)
+            s_Script.servicesSince = nowMs ? nowMs : 1;
+        if (!g_GlobalStatsReady && nowMs - s_Script.servicesSince < kStatisticsWaitMs)
+            return;
         // The player's slot 0, as the title's load would (a folder without a save plays the
         // empty profile).
         Log(Game_LoadSaveSlot(0) ? "slot 0 loaded" : "no slot 0");
+        Season_SelectCurrentEvent();
+        Log("current event " + std::to_string(Season_GetCurrentEventId()));
+        // The room's game mode button, which the main menu's first entry makes.
+        if (!g_GameModeButton) {
+            g_GameModeButton = std::make_unique<CQZAGameModeButton>();
+            g_RoomRememberedGameMode = g_GameMode;
+        }
         g_LocalRoomFlag = 0;
         Game_SwitchScene(SCENE_ROOM);
         s_Script.roomOpened = true;

@@ -9,6 +9,8 @@
 //                            row and Join, each password typed in turn at the password prompt
 //   host:NAME:PASSWORD:begin=N
 //                            BEGIN once N members are in and every seat is ready; the deck page
+//   host:NAME:PASSWORD:coop=N
+//                            the game mode button turned to a co-op boss battle, then as begin=N
 //   join:NAME:PASSWORD,...:spectate
 //                            in the room, the seat switch to the spectators; the match watched
 //   join:NAME:PASSWORD,...:leave-on=FILE

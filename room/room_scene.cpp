@@ -414,8 +414,10 @@ void Room_Enter()
     r.popup.reset();
     r.eventsOnBeforeCoop = 1;
     // The standard face plays the current event's mode, as it is now: the event may have become
-    // current after the remembered mode was taken (the statistics arrive after the start-up).
-    if (g_Game.previousSceneId == SCENE_CAMPAIGN_SELECT)
+    // current after the remembered mode was taken (the statistics arrive after the start-up, the
+    // main menu's entry makes the event current), on the way to the local room as to the online
+    // one.
+    if (g_Game.previousSceneId == SCENE_CAMPAIGN_SELECT || (!returning && !g_LocalRoomFlag))
         g_GameMode = g_RoomRememberedGameMode == GameModeCoopBoss ? GameModeCoopBoss : Game_GetDefaultGameMode();
     r.gameModeButton = g_GameModeButton.get();
     if (CQZAGameModeButton* b = r.gameModeButton) {

@@ -172,3 +172,18 @@ void Season_ReceiveCoopBossState()
         if (CCoopBoss* boss = Season_GetCoopBossUnit(indexes[i]))
             boss->ReadState(blocks[i].pending, blocks[i].used, blocks[i].queue);
 }
+
+void Season_ListCoopBossStateValues(std::vector<int32_t>& out)
+{
+    for (int32_t n : Season_ListCoopBossIndexes()) {
+        const CCoopBoss* boss = Season_GetCoopBossUnit(n);
+        if (!boss)
+            continue;
+        out.insert(out.end(), {n, int32_t(boss->pending.size()), int32_t(boss->used.size()), int32_t(boss->queue.size())});
+        for (const auto* list : {&boss->pending, &boss->used})
+            for (const SCoopPendingAction& e : *list)
+                out.insert(out.end(), {e.code, e.tier, e.id});
+        for (const SCoopQueuedAction& e : boss->queue)
+            out.insert(out.end(), {e.order, e.code, e.delay, e.param});
+    }
+}

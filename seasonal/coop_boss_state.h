@@ -36,3 +36,6 @@ ECoopStateRead Season_DecodeCoopBossState(const uint8_t* data, size_t size, uint
 bool Season_SendCoopBossState(uint64_t peer);
 // A rebuilt member: reads at most one waiting message of the host and applies it.
 void Season_ReceiveCoopBossState();
+// Every boss's lists as numbers, in the message's order: per boss the counts of its pending, used
+// and queued entries, then each entry's fields.
+void Season_ListCoopBossStateValues(std::vector<int32_t>& out);

@@ -455,7 +455,7 @@ const char* Win32_ProgramOptionsHelp()
            "  --service-check=host:NAME|join:NAME\n"
            "                 once the statistics arrive, change statistic N or unlock\n"
            "                 achievement N, and log the outcome (for tests)\n"
-           "  --lobby-script=host:NAME:PASSWORD[:play|:begin=N]|join:NAME:PASSWORD,...\n"
+           "  --lobby-script=host:NAME:PASSWORD[:play|:begin=N|:coop=N]|join:NAME:PASSWORD,...\n"
            "                 [:play|:spectate|:leave-on=FILE]|watch:NAME\n"
            "                 open the online room and drive its pages by clicks and keys:\n"
            "                 create the room NAME, join it typing each password in turn,\n"

@@ -7,6 +7,7 @@
 #include "match/state/coop_boss_queries.h"
 #include "seasonal/coop_boss_actions.h"
 #include "seasonal/coop_boss_controller.h"
+#include "seasonal/coop_boss_state.h"
 #include "seasonal/coop_danger_areas.h"
 #include "shell/seasonal_events.h"
 
@@ -32,6 +33,7 @@ void Game_InstallSeasonalMatchServices()
         if (Season_GetCoopBattleOutcome() == 0)
             Season_GrantCoopVictoryRewards();
     };
+    boss.listValues = &Season_ListCoopBossStateValues;
     Match_SetCoopBossTurnCalls(boss);
 
     SCoopBossActionCalls bossActions;

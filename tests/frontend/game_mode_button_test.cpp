@@ -21,7 +21,7 @@ protected:
         g_GameModeIcons[0] = Texture(128, 128);
         g_GameModeIcons[1] = Texture(128, 128);
         g_LocalRoomFlag = 1;
-        g_OnlineRoomFlag = 0;
+        g_OnlineSession = false;
         g_IsMatchHost = 0;
         g_RoomStartFlag = 0;
         g_GameMode = GameModeStandard;
@@ -36,6 +36,7 @@ protected:
         g_SoundRequestHook = nullptr;
         g_GameModeIcons[0] = g_GameModeIcons[1] = nullptr;
         g_LocalRoomFlag = 0;
+        g_OnlineSession = false;
         fetest::NullScreenTest::TearDown();
     }
     static void Point(bool over)
@@ -117,7 +118,7 @@ TEST_F(GameModeButton, OnlyALocalRoomOrTheHostOfAnOnlineRoomBeforeTheStartMayFli
                  {0, 1, 1, 1, false}, {0, 0, 1, 0, false}, {1, 1, 0, 1, true}};
     for (const auto& c : cases) {
         g_LocalRoomFlag = c.local;
-        g_OnlineRoomFlag = c.online;
+        g_OnlineSession = c.online != 0;
         g_IsMatchHost = c.host;
         g_RoomStartFlag = c.starting;
         b.Load();

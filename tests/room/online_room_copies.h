@@ -38,6 +38,8 @@ protected:
     }
     // More options of the service (a test's own: "--test" for its controls).
     virtual std::vector<std::string> ServiceOptions() const { return {}; }
+    // A test's own changes to each copy's slot 0 (its unit, its saved deck).
+    virtual void FillSlot(testsupport::SFixtureSlot& slot) const { (void)slot; }
     void TearDown() override
     {
         for (auto& [name, run] : m_Runs) {
@@ -58,6 +60,7 @@ protected:
         slots[0].unit = 101;
         slots[0].savedDeck.assign(kCardsPerDeck, 0);
         Rule_BuildStartingDeck(101, slots[0].savedDeck.data(), kCardsPerDeck, -1);
+        FillSlot(slots[0]);
         EXPECT_TRUE(MakeProgramFolder(m_Dir + "/" + name, TestSettingsFile()));
         EXPECT_TRUE(testsupport::WriteSaveFile(m_Dir + "/" + name + "/user.dat", slots, 0));
         std::vector<std::string> args = {"--video=null", "--audio=null", "--service=" + m_Address,
