@@ -714,6 +714,10 @@ void ArcadeMachine_Update(const SInputState& input)
                                      m.machinesBackdrop.GetSourceHeight());
     m.rarityBackground.SetSourceRect(m.clock, m.clock, m.rarityBackground.GetSourceWidth(),
                                      m.rarityBackground.GetSourceHeight());
+    // The cabinets and the machine come and go with the player: unseen while the band opens, in
+    // as the player walks up, out under the flash.
+    m.machinesBackdrop.SetColor(m.playerFigure.GetColor());
+    m.machineBody.SetColor(m.playerFigure.GetColor());
 }
 
 bool ArcadeMachine_IsIdle()
