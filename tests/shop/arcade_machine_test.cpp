@@ -139,6 +139,7 @@ TEST_F(ArcadeMachine, TheRevealedPetIsAsLargeAsThePlayersFigure)
 TEST_F(ArcadeMachine, TheMachineComesInWithThePlayer)
 {
     Start(12);
+    EXPECT_EQ(g_ArcadeMachine.machineBody.GetColor() >> 24, 0u) << "not even before the first update";
     Frames(1);
     ASSERT_EQ(g_ArcadeMachine.phase, 0);
     EXPECT_EQ(g_ArcadeMachine.machineBody.GetColor() >> 24, 0u);
