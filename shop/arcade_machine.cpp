@@ -605,6 +605,9 @@ void ArcadeMachine_Start(int32_t prizeDef, float x, float y, float z, float widt
         a->SetSourceRect(0.0f, 0.0f, 256.0f, 256.0f);
         a->SetColor(0);
     }
+    // The cabinets and the machine follow the player figure (set at every update).
+    m.machinesBackdrop.SetColor(0);
+    m.machineBody.SetColor(0);
     m.sphere.SetColor(0);
     const float r = Eng_RandomFloat(0.0f, 2.0f * kPi);
     for (size_t i = 0; i < m.starBurst.size(); ++i) {
@@ -714,6 +717,10 @@ void ArcadeMachine_Update(const SInputState& input)
                                      m.machinesBackdrop.GetSourceHeight());
     m.rarityBackground.SetSourceRect(m.clock, m.clock, m.rarityBackground.GetSourceWidth(),
                                      m.rarityBackground.GetSourceHeight());
+    // The cabinets and the machine come and go with the player: unseen while the band opens, in
+    // as the player walks up, out under the flash.
+    m.machinesBackdrop.SetColor(m.playerFigure.GetColor());
+    m.machineBody.SetColor(m.playerFigure.GetColor());
 }
 
 bool ArcadeMachine_IsIdle()

@@ -134,6 +134,7 @@ void ArcadeMachine_Update(const SInputState& input);
 void ArcadeMachine_Draw();
 bool ArcadeMachine_IsIdle();
 float ArcadeMachine_GetOpenness();
+float ArcadeMachine_CaptionScale(const SArcadeCapsuleMachine& m, float s); // the reveal caption's scale
 void ArcadeMachine_NextPhase();
 void ArcadeMachine_UnlockRarityAchievement(int32_t rarity);
 // Releases the machine's and the display's own pictures (not the arcade's sheet).

@@ -11,6 +11,7 @@
 #include "shop/arcade_machine.h"
 #include "shop/arcade_screen.h"
 #include "shop/pet_graphics.h"
+#include "text/font_slots.h"
 #include "text/text_object.h"
 
 namespace {
@@ -136,10 +137,7 @@ void DrawCaption(SArcadeCapsuleMachine& m, float s)
     const uint32_t colour = m.prizePet.GetColor();
     if (colour == 0 && (IsPetDef(m.prizeDef) || m.phase == 9))
         return;
-    const bool common = !IsPetDef(m.prizeDef) && m.phase != 9;
-    float scale = (1.2f + 0.05f * std::sin(0.005f * m.phaseTime)) * s;
-    if (common)
-        scale *= 0.5f;
+    const float scale = ArcadeMachine_CaptionScale(m, s);
     STextObject& caption = m.caption;
     caption.scaleX = caption.scaleY = scale;
     const float width = float(Text_GetAdvanceWidth(caption)) * scale;
@@ -152,6 +150,19 @@ void DrawCaption(SArcadeCapsuleMachine& m, float s)
 }
 
 } // namespace
+
+float ArcadeMachine_CaptionScale(const SArcadeCapsuleMachine& m, float s)
+{
+    const bool common = !IsPetDef(m.prizeDef) && m.phase != 9;
+    float scale = (1.2f + 0.05f * std::sin(0.005f * m.phaseTime)) * s;
+    if (common) {
+        scale *= 0.5f;
+        // The smaller font of some languages is drawn larger.
+        if (m.caption.fontId != g_FontGameSystemLarge)
+            scale *= 1.6f;
+    }
+    return scale;
+}
 
 void CArcadeCrane::Draw()
 {

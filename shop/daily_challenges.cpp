@@ -556,10 +556,12 @@ std::string Shop_FillChallengeTemplate(const std::string& text, const std::vecto
     // A template without the places its values need stays as it is.
     size_t placesForNames = 0;
     bool placeForNumber = false;
+    // "%%" stands as it is and starts no place of its own.
     for (size_t i = 0; i + 1 < text.size(); ++i)
         if (text[i] == '%') {
             placesForNames += text[i + 1] == 's';
             placeForNumber = placeForNumber || text[i + 1] == 'd';
+            i += text[i + 1] == '%';
         }
     if (placesForNames < names.size() || !placeForNumber)
         return text;
@@ -568,6 +570,11 @@ std::string Shop_FillChallengeTemplate(const std::string& text, const std::vecto
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 1 < text.size()) {
             const char c = text[i + 1];
+            if (c == '%') {
+                out += "%%";
+                ++i;
+                continue;
+            }
             if (c == 's' && nameIndex < names.size()) {
                 out += names[nameIndex++];
                 ++i;

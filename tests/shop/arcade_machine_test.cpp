@@ -14,6 +14,7 @@
 #include "shop/arcade_screen.h"
 #include "shop/pet_ownership.h"
 #include "tests/shop/shop_fixture.h"
+#include "text/font_slots.h"
 #include "tests/support/test_steam.h"
 
 namespace {
@@ -131,6 +132,50 @@ TEST_F(ArcadeMachine, TheRevealedPetIsAsLargeAsThePlayersFigure)
         EXPECT_NEAR(r.bottom - r.top, size, 2.0f) << scale;
         EXPECT_NEAR(std::min(r.left, r.right) + 0.67f * size, 400.0f, 2.0f) << "on the halo, " << scale;
     }
+}
+
+// The cabinets and the machine take the player figure's colour: unseen while the band opens,
+// fading in with the walk, then fully there.
+TEST_F(ArcadeMachine, TheMachineComesInWithThePlayer)
+{
+    Start(12);
+    EXPECT_EQ(g_ArcadeMachine.machineBody.GetColor() >> 24, 0u) << "not even before the first update";
+    Frames(1);
+    ASSERT_EQ(g_ArcadeMachine.phase, 0);
+    EXPECT_EQ(g_ArcadeMachine.machineBody.GetColor() >> 24, 0u);
+    EXPECT_EQ(g_ArcadeMachine.machinesBackdrop.GetColor() >> 24, 0u);
+    while (g_ArcadeMachine.phase < 1)
+        Frames(1);
+    while (g_ArcadeMachine.phaseTime < 400.0f)
+        Frames(1);
+    const uint32_t half = g_ArcadeMachine.machineBody.GetColor() >> 24;
+    EXPECT_GT(half, 64u);
+    EXPECT_LT(half, 192u);
+    while (g_ArcadeMachine.phase < 2)
+        Frames(1);
+    Frames(1);
+    EXPECT_EQ(g_ArcadeMachine.machineBody.GetColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(g_ArcadeMachine.machinesBackdrop.GetColor(), 0xFFFFFFFFu);
+}
+
+// A common prize's caption is half size, and 1.6 times that in the smaller font of some languages.
+TEST_F(ArcadeMachine, TheCaptionScaleByPrizeAndFont)
+{
+    const int large = g_FontGameSystemLarge, medium = g_FontGameSystemMedium;
+    g_FontGameSystemLarge = 3;
+    g_FontGameSystemMedium = 4;
+    Start(12);
+    g_ArcadeMachine.phaseTime = 0.0f;
+    g_ArcadeMachine.caption.fontId = g_FontGameSystemLarge;
+    EXPECT_FLOAT_EQ(ArcadeMachine_CaptionScale(g_ArcadeMachine, 1.0f), 1.2f);
+    g_ArcadeMachine.prizeDef = 11001;
+    EXPECT_FLOAT_EQ(ArcadeMachine_CaptionScale(g_ArcadeMachine, 1.0f), 0.6f);
+    g_ArcadeMachine.caption.fontId = g_FontGameSystemMedium;
+    EXPECT_FLOAT_EQ(ArcadeMachine_CaptionScale(g_ArcadeMachine, 1.0f), 0.96f);
+    g_ArcadeMachine.phase = 9; // the bonus pet of a common prize
+    EXPECT_FLOAT_EQ(ArcadeMachine_CaptionScale(g_ArcadeMachine, 1.0f), 1.2f);
+    g_FontGameSystemLarge = large;
+    g_FontGameSystemMedium = medium;
 }
 
 TEST_F(ArcadeMachine, ACommonPrizePaysTenVornsAndSavesAtTheStartCapped)

@@ -188,6 +188,8 @@ TEST_F(Challenges, TemplatesTakeTheirValuesWhereTheyStand)
         {"Play some matches", {}, "Play some matches"},
         {"Play %s", {"Toren"}, "Play %s"},
         {"Win %d at 100%% or %x", {}, "Win 2 at 100%% or %x"},
+        {"Win %d, 50%%d off", {}, "Win 2, 50%%d off"},
+        {"Only 50%%d", {}, "Only 50%%d"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Shop_FillChallengeTemplate(c.text, c.names, 2), c.expected) << c.text;
