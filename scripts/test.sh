@@ -7,22 +7,34 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 build=${VESK_BUILD_DIR:-$root/build}
 
-# One private X server for the whole run when there is no display.
+# One private X server for the whole run's display tests when there is no display (the process
+# tests that drive the game's window start servers of their own). The server writes its display
+# number (-displayfd) once it takes connections, and ends when the display is taken.
 xvfb_pid=""
+xvfb_dir=""
 if [ -z "$DISPLAY" ]; then
+  xvfb_dir=$(mktemp -d "${TMPDIR:-/tmp}/vesk-run-xvfb.XXXXXX")
   for n in $(seq 90 140); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    rm -f "$xvfb_dir/display"
+    mkfifo "$xvfb_dir/display"
+    Xvfb ":$n" -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$xvfb_dir/display" >/dev/null 2>&1 &
     xvfb_pid=$!
-    sleep 1
-    if kill -0 "$xvfb_pid" 2>/dev/null; then
+    number=""
+    read -r number <"$xvfb_dir/display" || true
+    if [ "$number" = "$n" ]; then
       export DISPLAY=":$n"
       break
     fi
+    wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=""
   done
 fi
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$xvfb_dir" ] && rm -rf "$xvfb_dir"
+  true
+}
 trap cleanup EXIT INT TERM
 
 # Tests never need a real sound card.

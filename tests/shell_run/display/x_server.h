@@ -33,31 +33,31 @@ public:
 
     bool Start(const std::string& dir, const std::vector<std::string>& extra, const std::string& size = "1024x768")
     {
-        for (int n = 150; n < 250; ++n) {
+        // Tests start servers side by side: a display whose lock file is missing may be taken by
+        // another server meanwhile. The server itself writes the display number (-displayfd)
+        // only once it holds the display and takes connections, and ends when it cannot.
+        const std::string numberFile = dir + "/xvfb.display";
+        for (int n = 150; n < 400; ++n) {
             const std::string name = ":" + std::to_string(n);
             if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
-            std::vector<std::string> args{name, "-screen", "0", size + "x24", "-nolisten", "tcp", "-br"};
+            std::filesystem::remove(numberFile);
+            std::vector<std::string> args{name, "-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp", "-br"};
             args.insert(args.end(), extra.begin(), extra.end());
-            if (!m_Process.Start("/usr/bin/Xvfb", args, {}, dir, dir + "/xvfb.log"))
+            if (!m_Process.Start("/usr/bin/Xvfb", args, {}, dir, dir + "/xvfb.log", numberFile))
                 return false;
-            for (int tries = 0; tries < 100 && m_Process.Running(); ++tries) {
-                if ((m_Display = XOpenDisplay(name.c_str()))) {
-                    // Two tests may start a server on the same free display at once: the one
-                    // that lost can still reach the other's server while it exits. The server
-                    // that owns the display wrote its process id into the lock file.
-                    if (LockOwner(n) != m_Process.Pid()) {
-                        XCloseDisplay(m_Display);
-                        m_Display = nullptr;
-                        break;
-                    }
-                    m_Name = name;
-                    // A window that goes away while it is looked at is a failed call, not the
-                    // end of the test process.
-                    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-                    return true;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            bool ready = false;
+            for (int tries = 0; tries < 600 && !ready && m_Process.Running(); ++tries) {
+                ready = ReadTextFile(numberFile).find('\n') != std::string::npos;
+                if (!ready)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            if (ready && (m_Display = XOpenDisplay(name.c_str()))) {
+                m_Name = name;
+                // A window that goes away while it is looked at is a failed call, not the end of
+                // the test process.
+                XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+                return true;
             }
             m_Process.Signal(SIGTERM);
             m_Process.Wait(5000); // taken meanwhile by another server: try the next one
@@ -147,16 +147,6 @@ public:
     }
 
 private:
-    // The process id in display n's lock file, -1 when it cannot be read.
-    static pid_t LockOwner(int n)
-    {
-        std::ifstream lock("/tmp/.X" + std::to_string(n) + "-lock");
-        long pid = -1;
-        if (!(lock >> pid))
-            return -1;
-        return pid_t(pid);
-    }
-
     ChildProcess m_Process;
     Display* m_Display = nullptr;
     std::string m_Name;
