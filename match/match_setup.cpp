@@ -171,6 +171,12 @@ void PlaceForSnowballStart()
     if (local == g_Players.end() || cpu == g_Players.end())
         return;
     local->snow = local->shownSnow = 10;
+    if (Win32_GetProgramOptions().snowballCards) {
+        // The snowball fight's attack and reflect cards (1110, 1111), face down like dealt ones.
+        for (int32_t card : {1110, 1111})
+            Db_GiveCardToPlayer(int(local - g_Players.begin()), SHandCard{card, 0, 1}, -1);
+        Eng_DebugLog("Snowball start: player %d holds cards 1110 and 1111\n", int(local - g_Players.begin()));
+    }
     for (int32_t panel : Board_CollectPanelsInArea(1, local->panel, 4, 4)) {
         if (panel < 0 || size_t(panel) >= g_Board.panels.size() || !g_Board.panels[size_t(panel)].IsPanel())
             continue;
