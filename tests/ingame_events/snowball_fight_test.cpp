@@ -148,7 +148,11 @@ TEST_F(SnowballFight, StartPaysAndGathersBothSides)
 // 1111; no other card counts.
 TEST_F(SnowballFight, TheCardsOfEachRoleAreKnownFromTheCardTable)
 {
+    // The later tests draw from the random numbers as this program leaves them.
+    SMersenneTwister saved;
+    Eng_SaveRandomState(&saved);
     Evt_StartSnowballFight(0, At(5, 4), 5);
+    Eng_RestoreRandomState(saved);
     SSnowballParticipant* p = fight->FindParticipant(0);
     ASSERT_NE(p, nullptr);
     const struct {
