@@ -38,10 +38,10 @@
 //   --mode=N        the run's game mode (0 standard .. 5; 3 the co-op boss battle)
 //   --boss=T        the boss type of a co-op run (0 .. 3)
 //   --random-events a board event drawn at random every fifth chapter of the run's matches
-//   --snowball-start in a snow-castle match the first local seat starts with 10 snow and a
-//                   computer stands four panels away
+//   --snowball-start in a snow-castle match the first local seat starts with 10 snow and plays
+//                   first, and a computer stands four panels away
 //   --snowball-cards with --snowball-start the first local seat also holds a snowball card of
-//                   each kind (1110 and 1111)
+//                   each kind (1110 and 1111), with the level and stars they ask
 //   --minigame=G    at the first local seat's first action choice the minigame launcher opens
 //                   for that seat as a minigame panel would open it, with game G (0 .. 3)
 //   --show-chapters=C,C,...
