@@ -27,13 +27,15 @@
 
 namespace {
 
-bool HoldsCardOfClass(const CInGamePlayer* p, int32_t cardClass)
+// The snowball cards are the records used in a fight (use timing 4); the battle side tells the
+// attack card (2) from the reflect card (3).
+bool HoldsCardOfSide(const CInGamePlayer* p, int32_t battleSide)
 {
     if (!p)
         return false;
-    return std::any_of(p->hand.begin(), p->hand.end(), [cardClass](const SHandCard& c) {
+    return std::any_of(p->hand.begin(), p->hand.end(), [battleSide](const SHandCard& c) {
         const SCardDef* def = Db_FindCard(c.cardId);
-        return def && def->kind == 4 && def->cardClass == cardClass;
+        return def && def->useTiming == 4 && def->battleSide == battleSide;
     });
 }
 
@@ -52,12 +54,12 @@ void Voice(int32_t player, std::vector<int> categories)
 
 bool SSnowballParticipant::HoldsAttackCard() const
 {
-    return HoldsCardOfClass(Match_GetPlayer(player), 2);
+    return HoldsCardOfSide(Match_GetPlayer(player), 2);
 }
 
 bool SSnowballParticipant::HoldsReflectCard() const
 {
-    return HoldsCardOfClass(Match_GetPlayer(player), 3);
+    return HoldsCardOfSide(Match_GetPlayer(player), 3);
 }
 
 void SSnowballParticipant::TakeHit(const std::vector<int32_t>& throwers)

@@ -42,7 +42,8 @@ struct SSnowballParticipant {
     std::vector<int32_t> hitters;
     std::vector<std::unique_ptr<CQZAGameObject_SnowCurrency>> droppedPickups;
 
-    // Any hand card whose record is of kind 4 and class 2 (attack) or class 3 (reflect).
+    // Any hand card whose record is used in a fight (use timing 4) on battle side 2 (attack, 1110)
+    // or 3 (reflect, 1111).
     bool HoldsAttackCard() const;
     bool HoldsReflectCard() const;
     // Hit by a snowball of these throwers (see the fight).

@@ -159,7 +159,8 @@ void SetDieBias(CInGamePlayer& p, size_t index)
 }
 
 // The test set-up of --snowball-start: in the snow-castle mode the first local seat gets the snow
-// of a fight and the first computer stands on a free panel four panels away from it.
+// of a fight and plays first, and the first computer stands on a free panel four panels away from
+// it; with --snowball-cards the seat also holds the two snowball cards.
 void PlaceForSnowballStart()
 {
     if (g_GameMode != GameModeSnowCastle)
@@ -171,6 +172,21 @@ void PlaceForSnowballStart()
     if (local == g_Players.end() || cpu == g_Players.end())
         return;
     local->snow = local->shownSnow = 10;
+    // The seat plays first, so that no computer has moved away before its first action choice.
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
+        if (g_Players[i].turnSlot == 0 && &g_Players[i] != &*local) {
+            std::swap(g_Players[i].turnSlot, local->turnSlot);
+            break;
+        }
+    if (Win32_GetProgramOptions().snowballCards) {
+        // The snowball fight's attack and reflect cards (1110, 1111), face down like dealt ones,
+        // and the level (2) and stars (10 each) that playing them asks.
+        local->level = std::max<int32_t>(local->level, 2);
+        local->stars = local->shownStars = std::max<int32_t>(local->stars, 20);
+        for (int32_t card : {1110, 1111})
+            Db_GiveCardToPlayer(int(local - g_Players.begin()), SHandCard{card, 0, 1}, -1);
+        Eng_DebugLog("Snowball start: player %d holds cards 1110 and 1111\n", int(local - g_Players.begin()));
+    }
     for (int32_t panel : Board_CollectPanelsInArea(1, local->panel, 4, 4)) {
         if (panel < 0 || size_t(panel) >= g_Board.panels.size() || !g_Board.panels[size_t(panel)].IsPanel())
             continue;

@@ -1,7 +1,11 @@
 #include "match/turn_actions.h"
 
+#include <string>
+
 #include "board/highlight_colour.h"
+#include "engine/debug_log.h"
 #include "match/area_select_calls.h"
+#include "match/panel_player_rules.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/match_event_calls.h"
 #include "match/seasonal_event_rules.h"
@@ -11,6 +15,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_queries.h"
+#include "match/state/player_resources.h"
 #include "match/turn_prompts.h"
 #include "rules/card_use_rules.h"
 #include "shell/community_flags.h"
@@ -62,6 +67,22 @@ void StartCardAction(int player, int32_t card, int32_t messageKind, bool closeBu
     if (closeBubble)
         Match_MessageView().SetMessageDuration(10);
     SendTurnMessage(player, messageKind);
+}
+
+// Why THROW does nothing: the thrower's snow and record, and who stands four panels away.
+void LogSnowballRefusal(int player)
+{
+    const CInGamePlayer& p = g_Players[size_t(player)];
+    std::string around;
+    for (int32_t i : Board_CollectPlayersInArea(1, p.panel, 4, 4, false))
+        around += " " + std::to_string(i);
+    std::string panels;
+    for (const CInGamePlayer& q : g_Players)
+        panels += " " + std::to_string(q.panel);
+    Eng_DebugLog("Snowball fight: player %d may not throw (snow %d, action used %d, card played %d; panels%s; four "
+                 "panels away:%s)\n",
+                 player, Match_GetSnowCount(player), int(p.turnActionUsed), int(p.cardPlayed), panels.c_str(),
+                 around.empty() ? " none" : around.c_str());
 }
 
 bool Refuse()
@@ -133,8 +154,11 @@ bool Match_UseTurnAction(int32_t action, int player)
     if (!Match_IsValidPlayerIndex(player))
         return false;
     g_MatchInput.leftButton = 2; // the click is consumed
-    if (!Match_CanUseTurnAction(action, player))
+    if (!Match_CanUseTurnAction(action, player)) {
+        if (action == 38)
+            LogSnowballRefusal(player);
         return Refuse();
+    }
     CInGamePlayer& p = g_Players[size_t(player)];
     if (action == 36) {
         p.hp -= Match_HasCoopUnlock(player, 9) ? 1 : 2;

@@ -176,6 +176,11 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
         options.snowballStart = true;
         return true;
     }
+    if (std::strcmp(arg, "--snowball-cards") == 0) {
+        taken = true;
+        options.snowballCards = true;
+        return true;
+    }
     if (std::strcmp(arg, "--castle-at-chapter-1") == 0) {
         taken = true;
         options.castleAfterChapterOne = true;
@@ -473,7 +478,10 @@ const char* Win32_ProgramOptionsHelp()
            "  --boss=T       the boss of a co-op match run (0 .. 3)\n"
            "  --random-events  a board event drawn at random every fifth chapter\n"
            "  --snowball-start in a snow-castle match the first local seat starts with 10\n"
-           "                 snow and a computer four panels away (tests)\n"
+           "                 snow and plays first, a computer four panels away (tests)\n"
+           "  --snowball-cards with --snowball-start that seat also holds the two\n"
+           "                 snowball cards, 1110 and 1111, and the level and stars\n"
+           "                 they ask (tests)\n"
            "  --castle-at-chapter-1 in a snow-castle match the first castle round comes at\n"
            "                 the end of chapter 1 (then 6, 12, 18; tests)\n"
            "  --castle-snow=N in a snow-castle match every player has N snow (0 to 9999)\n"

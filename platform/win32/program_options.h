@@ -38,8 +38,10 @@
 //   --mode=N        the run's game mode (0 standard .. 5; 3 the co-op boss battle)
 //   --boss=T        the boss type of a co-op run (0 .. 3)
 //   --random-events a board event drawn at random every fifth chapter of the run's matches
-//   --snowball-start in a snow-castle match the first local seat starts with 10 snow and a
-//                   computer stands four panels away
+//   --snowball-start in a snow-castle match the first local seat starts with 10 snow and plays
+//                   first, and a computer stands four panels away
+//   --snowball-cards with --snowball-start the first local seat also holds a snowball card of
+//                   each kind (1110 and 1111), with the level and stars they ask
 //   --minigame=G    at the first local seat's first action choice the minigame launcher opens
 //                   for that seat as a minigame panel would open it, with game G (0 .. 3)
 //   --show-chapters=C,C,...
@@ -84,6 +86,7 @@ struct SProgramOptions {
     int bossLevel = 1;
     bool randomBoardEvents = false;
     bool snowballStart = false; // --snowball-start: a snowball fight can start at once (tests)
+    bool snowballCards = false; // --snowball-cards: and the seat holds both snowball cards (tests)
     bool castleAfterChapterOne = false; // --castle-at-chapter-1: the first castle round early (tests)
     int castleSnow = -1; // --castle-snow=N: every player's snow when a castle round starts (-1: as played)
     int minigame = -1;                // -1: none; else the game the launcher opens once

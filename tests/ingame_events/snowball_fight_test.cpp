@@ -144,6 +144,35 @@ TEST_F(SnowballFight, StartPaysAndGathersBothSides)
     EXPECT_FALSE(Rule_CanUseCard(kSnowballAttackCard, 0, false, false));
 }
 
+// The card button offers the hand's snowball card of the role, as the card table builds 1110 and
+// 1111; no other card counts.
+TEST_F(SnowballFight, TheCardsOfEachRoleAreKnownFromTheCardTable)
+{
+    // The later tests draw from the random numbers as this program leaves them.
+    SMersenneTwister saved;
+    Eng_SaveRandomState(&saved);
+    Evt_StartSnowballFight(0, At(5, 4), 5);
+    Eng_RestoreRandomState(saved);
+    SSnowballParticipant* p = fight->FindParticipant(0);
+    ASSERT_NE(p, nullptr);
+    const struct {
+        std::vector<int32_t> hand;
+        bool attack, reflect;
+    } cases[] = {
+        {{kSnowballAttackCard}, true, false},
+        {{kSnowballReflectCard}, false, true},
+        {{kSnowballBanStatus, 101}, false, false},
+        {{101, kSnowballReflectCard, kSnowballAttackCard}, true, true},
+    };
+    for (const auto& c : cases) {
+        g_Players[0].hand.clear();
+        for (int32_t card : c.hand)
+            g_Players[0].hand.push_back(SHandCard{card, 0, 1});
+        EXPECT_EQ(p->HoldsAttackCard(), c.attack) << c.hand.front();
+        EXPECT_EQ(p->HoldsReflectCard(), c.reflect) << c.hand.front();
+    }
+}
+
 TEST_F(SnowballFight, MoveOptionsStayInTheAreaAndOffTheOpponents)
 {
     Evt_StartSnowballFight(0, At(5, 4), 5);

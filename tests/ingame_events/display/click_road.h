@@ -138,9 +138,10 @@ protected:
         }
         return {};
     }
-    // Clicks the place the area selection logged last (for the panel `prefer` when it is among
-    // them, else the first) until `text` comes: the camera may still move, so the newest places
-    // are taken for each click.
+    // Clicks the places the area selection logged last until `text` comes, the panel `prefer`
+    // first when it is among them, then the others in turn (a selection of two picks takes two
+    // panels; a picked one takes no second click): the camera may still move, so the newest
+    // places are taken for each click.
     std::string PickPanel(int player, int prefer, const std::string& text, size_t from, size_t* at)
     {
         const std::string marker = "Area selection of player " + std::to_string(player) + ": clickable panels";
@@ -150,10 +151,9 @@ protected:
             const std::vector<SPlace> places = PanelsAfter(LastLine(marker, from), "clickable panels");
             if (places.empty())
                 return {};
-            SPlace p = places.front();
-            for (const SPlace& q : places)
-                if (q.panel == prefer)
-                    p = q;
+            std::vector<SPlace> order = places;
+            std::stable_partition(order.begin(), order.end(), [prefer](const SPlace& q) { return q.panel == prefer; });
+            const SPlace& p = order[size_t(attempt) % order.size()];
             Click(p.x, p.y);
             const std::string line = WaitForLine(text, from, 1500, at);
             if (!line.empty())

@@ -1,12 +1,19 @@
 // A snowball fight played by a person in the built program: the game with Christmas 2018 made
-// current (--community-stat) and --snowball-start (the first seat has the 10 snow of a throw, a
-// computer stands four panels away), from the title through free battle and the room into the
-// snow-castle match by clicks (tests/ingame_events/display/click_road.h). At the person's first
-// action choice the test clicks THROW where the log puts it, then the target player's panel the
-// area selection logs; in every round of the fight the person picks a panel the log names (a
-// target as the attacker, a panel to dodge to as the defender; the card button when there is a
-// card to play). The log then shows the result, the snow handed out and status 1112 for the
-// thrower (build/frames/SnowballRun_Panel.png: the team panel with its two labels).
+// current (--community-stat), --snowball-start (the first seat has the 10 snow of a throw and
+// plays first, a computer stands four panels away) and --snowball-cards (it holds 1110 and 1111),
+// on field 16, from the title through free battle and the room into the snow-castle match by
+// clicks (tests/ingame_events/display/click_road.h). At the person's first action choice the test
+// clicks THROW where the log puts it, then the target player's panel the area selection logs; in
+// every round of the fight the person plays the card of its role through the card button and the
+// hand, then picks the panels the log names (two targets as an attacker with its card, a panel to
+// dodge to as the defender). The log then shows the result, the snow handed out and status 1112
+// for the thrower (build/frames/SnowballRun_Panel.png: the team panel with its two labels).
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "tests/shell_run/display/card_row_places.h"
+// Last: it brings in Xlib.
 #include "tests/ingame_events/display/click_road.h"
 
 namespace {
@@ -20,12 +27,11 @@ using clickroad::SFrame;
 
 class SnowballFightClickProcess : public clickroad::ClickRoad {};
 
-// Disabled until found: one run played the whole fight to status 1112 (field 1); in another
-// (field 0) THROW opened no choice of the target in ten clicks. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(SnowballFightClickProcess, DISABLED_APersonThrowsDodgesAndTheFightEndsWithTheBan)
+TEST_F(SnowballFightClickProcess, APersonThrowsDodgesAndTheFightEndsWithTheBan)
 {
-    ASSERT_TRUE(ToTheMatch({"--community-stat=STAT_EVT_XMAS2018:1", "--snowball-start"}, [] {})) << Log();
+    ASSERT_TRUE(ToTheMatch({"--community-stat=STAT_EVT_XMAS2018:1", "--snowball-start", "--snowball-cards", "--room-field=16"},
+                           [] {}))
+        << Log();
     size_t at = 0;
     const std::string choice = WaitForLine("a person here: ", 0, 480000, &at);
     ASSERT_FALSE(choice.empty()) << Log();
@@ -55,6 +61,7 @@ TEST_F(SnowballFightClickProcess, DISABLED_APersonThrowsDodgesAndTheFightEndsWit
     // Every round the person is in: a panel the log names. The first time the team panel shows,
     // its frame is kept.
     bool grabbed = false, defended = false;
+    std::vector<std::string> cardsPlayed;
     const std::string over = "Snowball fight: over; player ";
     for (int round = 0; round < 8; ++round) {
         // The person's next choice, or the fight's end.
@@ -66,6 +73,7 @@ TEST_F(SnowballFightClickProcess, DISABLED_APersonThrowsDodgesAndTheFightEndsWit
         if (choose.empty())
             break;
         const bool attacker = choose.find("as the attacker") != std::string::npos;
+        const size_t roundAt = at;
         defended = defended || !attacker;
         Step(choose);
         if (!grabbed) {
@@ -84,19 +92,36 @@ TEST_F(SnowballFightClickProcess, DISABLED_APersonThrowsDodgesAndTheFightEndsWit
                 testsupport::SaveFramePng("SnowballRun_Panel", kW, kH, frame.rgba);
         }
         if (choose.find("a card to play") != std::string::npos) {
+            // The card button opens the hand; the card of the person's role is played.
             int cx = 0, cy = 0;
             ASSERT_EQ(std::sscanf(choose.c_str() + choose.find("the card button at"), "the card button at %d,%d", &cx, &cy),
                       2);
-            ASSERT_FALSE(ClickUntilLine(cx, cy, "Card selection opens for player " + who, at, &at).empty()) << Log();
-            // The card is left unplayed: a click beside the hand closes the selection again.
-            X("xdotool mousemove --window " + window + " 640 200 mousedown 3 sleep 0.12 mouseup 3");
+            size_t cardsAt = roundAt;
+            const std::string opened = ClickUntilLine(cx, cy, "Card selection opens for player " + who, roundAt, &cardsAt);
+            ASSERT_FALSE(opened.empty()) << Log();
+            std::vector<std::string> row;
+            std::istringstream cards(opened.substr(opened.find("cards") + 5));
+            for (std::string entry; cards >> entry;)
+                row.push_back(entry.substr(0, entry.find('/')));
+            const std::string card = attacker ? "1110" : "1111";
+            const auto k = std::find(row.begin(), row.end(), card);
+            ASSERT_NE(k, row.end()) << opened;
+            ASSERT_LT(row.size(), cardrow::CentresX().size()) << opened;
+            const int x = cardrow::CentresX()[row.size()][size_t(k - row.begin())], y = cardrow::CentreY(row.size());
+            const std::string played =
+                ClickUntilLine(x, y, "Card selection of player " + who + ": hand index", cardsAt, &cardsAt);
+            ASSERT_FALSE(played.empty()) << Log();
+            Step(played);
+            cardsPlayed.push_back(card);
         }
-        const std::string decided =
-            PickPanel(player, attacker ? targetPanel : -1, "Snowball fight: the person here decides: panel ", at, &at);
+        // An attacker with its card aims at two panels: the places are clicked in turn.
+        const std::string decided = PickPanel(player, attacker ? targetPanel : -1,
+                                              "Snowball fight: the person here decides: panel ", roundAt, &at);
         ASSERT_FALSE(decided.empty()) << Log();
         Step(decided);
     }
     EXPECT_TRUE(grabbed) << "the team panel's two labels";
+    EXPECT_FALSE(cardsPlayed.empty()) << "the person played a snowball card";
     const std::string ended = WaitForLine(over, at, 240000, &at);
     ASSERT_FALSE(ended.empty()) << Log();
     EXPECT_NE(ended.find("player " + who + " gets status 1112"), std::string::npos) << ended;
