@@ -229,7 +229,6 @@ void ResetRecordForMatch(size_t index, bool resume)
     p.takeoverMember = -1;
     for (int32_t& c : p.challengeCounters)
         c = 0;
-    p.objectEventFlag = 0;
     p.icySlides = p.presentsReceived = 0;
     p.gavePresent = 0;
     p.resultsBonus = 0;

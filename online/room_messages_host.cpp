@@ -133,6 +133,8 @@ void Net_ApplyLobbyState(int record, const uint8_t* payload, uint16_t tag)
                 p->seatState = kRoomReady;
         } else if (code == kLobbyAtResults) {
             m.lastHeardTime = now;
+            if (p && p->seatState != kRoomInMatch)
+                Eng_DebugLog("Room: member #%d is at the results (lobby state %d)\n", record, int(code));
             if (p)
                 p->seatState = kRoomInMatch;
         }

@@ -820,6 +820,14 @@ void Room_RunLobbyScript(uint64_t nowMs)
     }
     if (s_Script.kind == EKind::None)
         return;
+    // Back in the room after a match's results: the page it comes back to.
+    static bool s_AtResults = false;
+    if (g_Game.sceneId == SCENE_RESULTS) {
+        s_AtResults = true;
+    } else if (s_AtResults && g_Game.sceneId == SCENE_ROOM && (g_Room.state == 500 || g_Room.state == 600)) {
+        s_AtResults = false;
+        Log("back from the results, state " + std::to_string(g_Room.state));
+    }
     if (!s_Script.roomOpened) {
         // The main menu's Free battle: the services, then the online room.
         if (g_Game.sceneId == SCENE_ROOM || !(Net_IsSteamAvailable() || Net_InitSteam()))

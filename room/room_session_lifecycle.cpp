@@ -128,6 +128,8 @@ void Net_OnLobbyMembersChangedInRoom(int32_t memberCount)
 void Net_PrepareRoomAfterMatch()
 {
     SRoomState& r = g_Room;
+    // The room's entry comes back to the host's or the member's page, not the lobby list.
+    g_RoomReturnFromOnlineMatch = 1;
     if (g_RoomRandomFieldFlag)
         r.chosenField = -1;
     g_RoomBoardEvents.first = g_RoomSavedFieldEvents[0];

@@ -330,6 +330,8 @@ void Game_StartNewSave(int slot, int32_t unit, const uint8_t* name)
     d.Stars = 0;
     d.MatchesPlayed = 0;
     Game_ClearPlayTime(d.PlayTime);
+    for (uint8_t& b : d.StageNoticeOnce)
+        b = 0;
     d.LastTimeStamp = int64_t(std::time(nullptr));
     d.OwnedCards.clear();
     d.StageProgress.clear();

@@ -25,6 +25,9 @@ constexpr int kHairColourBytes = 12;
 constexpr int kHatBytes = 21;
 constexpr int kPoseBytes = 12;
 constexpr int kFieldUnlockBytes = 20;
+// The campaign finals whose field notice is given once (1006, 1106, 1150, 1210/1211, 1806/1807).
+constexpr int kStageNoticeOnceBytes = 5;
+constexpr uint8_t kStageNoticeGiven = 255;
 
 // Values of SSaveData::CampaignDifficulty.
 enum ECampaignDifficulty : int32_t {
@@ -73,6 +76,9 @@ struct SSaveData {
     int32_t MatchesPlayed = 0;
     int64_t LastTimeStamp = 0;
     SPlayTime PlayTime;
+    // Per slot: kStageNoticeGiven once the final's field notice was given. Kept in the slot
+    // header's spare bytes (shell/save_file.cpp), so files of every version read them (as 0).
+    uint8_t StageNoticeOnce[kStageNoticeOnceBytes] = {};
     std::vector<SUnitDeckRecord> UnitDecks;
     int32_t CampaignDifficulty = 0;
     int32_t CurrentUnit = 0;

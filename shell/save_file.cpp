@@ -24,6 +24,8 @@ namespace {
 
 constexpr uint8_t kMarkerByte = 99;
 constexpr int kHeaderBytes = 92;
+// The header's spare bytes that hold the slot's once-only field notices (older files hold 0).
+constexpr int kStageNoticeOnceAt[kStageNoticeOnceBytes] = {15, 18, 19, 33, 34};
 constexpr char kSaveName[] = "user.dat";
 constexpr char kBackupName[] = "user.bak";
 constexpr char kDamagedCopyName[] = "user_damaged_backup.dat";
@@ -1039,6 +1041,8 @@ bool Game_ApplySaveSlot(int slot, const SSaveSlotData& data)
     d.Stars = data.header.Stars();
     d.MatchesPlayed = data.header.MatchesPlayed();
     d.PlayTime = data.header.PlayTime();
+    for (int i = 0; i < kStageNoticeOnceBytes; ++i)
+        d.StageNoticeOnce[i] = data.header.bytes[kStageNoticeOnceAt[i]];
     d.SaveVersion = kSaveVersion;
     d.LastTimeStamp = int64_t(std::time(nullptr));
     d.OwnedCards.clear();
@@ -1098,6 +1102,8 @@ SSaveSlotData Game_MakeStoredSlot(const SSaveData& image, int32_t maskWord, uint
     h.SetI32(44, int32_t(image.ObtainedCards.size()));
     h.SetI32(48, int32_t(image.StageProgress.size()));
     h.SetI32(52, image.MatchesPlayed);
+    for (int i = 0; i < kStageNoticeOnceBytes; ++i)
+        h.bytes[kStageNoticeOnceAt[i]] = image.StageNoticeOnce[i];
     const int32_t time[9] = {image.PlayTime.seconds, image.PlayTime.minutes, image.PlayTime.hours, 0, 0, 0, 0, 0, -1};
     for (int i = 0; i < 9; ++i)
         h.SetI32(56 + 4 * i, time[i]);

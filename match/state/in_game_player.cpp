@@ -23,7 +23,6 @@ void Match_ResetPlayerRecord(CInGamePlayer& r)
     r.pendingNorma = r.normaTally = r.koStreak = r.koWithMark = 0;
     for (int32_t& c : r.challengeCounters)
         c = 0;
-    r.objectEventFlag = 0;
     r.icySlides = r.presentsReceived = 0;
     r.gavePresent = 0;
     r.resultsBonus = 0;

@@ -122,11 +122,10 @@ public:
     std::vector<SPortraitRect> portraitRects[2];
     int32_t challengeCounters[6] = {};
     uint64_t steamId = 0;
-    uint8_t objectEventFlag = 0;
     int32_t icySlides = 0;
     int32_t presentsReceived = 0;
     uint8_t gavePresent = 0;
-    uint8_t resultsBonus = 0; // a results-bonus chest was opened (the results scene grants it)
+    uint8_t resultsBonus = 0; // a results-bonus chest was opened: the results grant hat 8
     std::vector<int32_t> knockedOutBy;
     int32_t chipsBanked = 0;
     int32_t chipsCarried = 0;

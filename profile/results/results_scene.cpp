@@ -1,6 +1,7 @@
 #include "profile/results/results_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "campaign/campaign_flow.h"
 #include "engine/debug_log.h"
@@ -34,6 +35,9 @@ namespace {
 
 constexpr int32_t kTimerWrap = 10000;
 constexpr int32_t kExchangeGive = 12000, kExchangeTake = 15000;
+// Numbers the exchanges asked for, never reused in a run.
+uint32_t g_LastExchangeRequest = 0;
+void (*g_HostNoticeReader)() = nullptr;
 
 void Enter(int32_t state)
 {
@@ -55,8 +59,11 @@ void OnlineUpkeep()
         Net_SendLobbyState(g_IsMatchHost != 0, 5);
     if (g_IsMatchHost)
         Net_PollRoomHost(s % 100 == 0);
-    else
+    else {
+        if (g_HostNoticeReader)
+            g_HostNoticeReader();
         Client_ListenForServerPackets();
+    }
 }
 
 void UpdateRows()
@@ -68,7 +75,13 @@ void UpdateRows()
             r.exchangeWaitUpdates = 0;
             Enter(RESULTS_EXCHANGE_WAIT);
             r.stateTimer = 0;
-            Shop_GetSteamInventory().ExchangeItems(kExchangeTake, 1, kExchangeGive, 1, &Results_OnItemExchangeResult);
+            const uint32_t request = ++g_LastExchangeRequest;
+            r.exchangeRequest = request;
+            Shop_GetSteamInventory().ExchangeItems(
+                kExchangeTake, 1, kExchangeGive, 1,
+                [request](int32_t result, CInventoryHandle handle, const std::vector<CInventoryItem>& items) {
+                    Results_OnItemExchangeAnswer(request, result, std::move(handle), items);
+                });
             return;
         }
     }
@@ -223,6 +236,21 @@ void Results_FinishTally()
         if (r.localUnitId > 0)
             Snd_PlayCharacterVoice(r.localUnitId, 29, 1, -1, -1, nullptr, -1.0f, false);
     }
+}
+
+void Results_SetHostNoticeReader(void (*reader)())
+{
+    g_HostNoticeReader = reader;
+}
+
+void Results_OnItemExchangeAnswer(uint32_t request, int32_t result, CInventoryHandle handle,
+                                  const std::vector<CInventoryItem>& items)
+{
+    if (request != g_Results.exchangeRequest) {
+        Eng_DebugLog("  Results: an answer (%d) to an earlier item exchange is ignored\n", int(result));
+        return;
+    }
+    Results_OnItemExchangeResult(result, std::move(handle), items);
 }
 
 void Results_OnItemExchangeResult(int32_t result, CInventoryHandle, const std::vector<CInventoryItem>& items)

@@ -14,7 +14,15 @@ constexpr int32_t kResultsExchangeTimeout = 900;
 
 // Scene 11's update.
 void Results_Update();
+// A member of an online room reads the host's notices of channel 32 while the results show (the
+// room's reader, which sits beside the results: the start-up installs it; nullptr none).
+void Results_SetHostNoticeReader(void (*reader)());
 void Results_BeginExperienceTally();
 void Results_FinishTally();
 void Results_Leave();
+// The answer to the exchange the scene asked for now.
 void Results_OnItemExchangeResult(int32_t result, CInventoryHandle request, const std::vector<CInventoryItem>& items);
+// An answer to the exchange of that request number: one that is not the scene's current request
+// (an earlier visit's, answered after its wait ended) is ignored.
+void Results_OnItemExchangeAnswer(uint32_t request, int32_t result, CInventoryHandle handle,
+                                  const std::vector<CInventoryItem>& items);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/debug_log.h"
+#include "frontend/unlock_popup.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -11,12 +12,16 @@
 #include "match/state/player_queries.h"
 #include "online/match_session_stub.h"
 #include "online/steam/steam_services.h"
+#include "profile/coop_profile_stub.h"
 #include "profile/coop_progression.h"
 #include "profile/results/results_coop.h"
+#include "profile/results/results_match.h"
 #include "profile/results/results_state.h"
+#include "shell/base/save_keys.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
+#include "shop/shop_catalogue.h"
 
 namespace {
 
@@ -160,6 +165,31 @@ float Results_SpeedFactor(bool online, uint64_t updates, uint64_t fastUpdates)
     return std::clamp(1.25f - float(percent) / 100.0f, 0.25f, 1.0f);
 }
 
+void Results_AdvanceHiddenMilestones(int32_t firstLookColour, bool experience, int32_t unit109Count)
+{
+    const auto done = [](int8_t b, int8_t bought) { return b == kShopPackOffered || b == bought; };
+    const auto offer = [](int32_t item) {
+        g_ResultsPopupQueue.push_back(Menu_MakeItemPopup({item}, true, nullptr));
+        Eng_DebugLog("  Results: shop item %d offered\n", int(item));
+    };
+    int8_t &colour8 = Shop_GetShopFlagByte(0), &autumn = Shop_GetShopFlagByte(1);
+    if (firstLookColour == 8 && !done(autumn, savemark::kMark2)) {
+        const int32_t n = std::clamp<int32_t>(colour8, 0, 100) + (experience ? 10 : 5);
+        colour8 = int8_t(std::min(n, 100));
+        if (n >= 100) {
+            autumn = kShopPackOffered;
+            offer(4000);
+        }
+    }
+    int8_t &count109 = Shop_GetShopFlagByte(2), &winter = Shop_GetShopFlagByte(3);
+    const int32_t n = std::clamp<int32_t>(count109, 0, 10) + std::clamp<int32_t>(unit109Count, 0, 10);
+    if (!done(winter, savemark::kMark4) && n >= 10) {
+        winter = kShopPackOffered;
+        offer(5000);
+    }
+    count109 = int8_t(std::min(n, 10));
+}
+
 void Results_ComputeScore(int32_t player)
 {
     ClearScore();
@@ -199,8 +229,8 @@ void Results_ComputeScore(int32_t player)
     r.finalRank = std::clamp(p.placing, 0, 3);
     if (r.finalRank != p.placing)
         Eng_DebugLog("  Results: placing %d read as %d\n", int(p.placing), int(r.finalRank));
-    r.unlockFlag = p.objectEventFlag; // the in-match unlock of hat 8
-    r.bonusFlag = p.resultsBonus;
+    r.unlockFlag = p.resultsBonus; // the results-bonus chest: hat 8
+    r.bonusFlag = g_Unit10024Defeated; // unit 107 or 20009 knocked out unit 10024
     r.presentCount = std::max(p.presentsReceived, 0);
     r.presentFlag = p.gavePresent;
     r.challenge = ChallengeFigures(p);
@@ -225,6 +255,8 @@ void Results_ComputeScore(int32_t player)
         r.levelSpan -= Net_GetExperienceForLevel(g_OnlineLevel - 1);
     r.expToNextLevel = levelEnd - std::max(Net_GetStat(kStatExperience), 0);
     r.tallyStep = std::max(1, g_ResultsPendingExperience / 300);
+    // The match keeps no count for unit 109 yet (docs/results.md).
+    Results_AdvanceHiddenMilestones(p.looks[0].colourVariant, g_ResultsPendingExperience > 0, 0);
 
     const float speed = Results_SpeedFactor(g_OnlineSession, g_MatchFrameCount, g_MatchPlayFrameCount);
     if (g_GameMode == GameModeChocolate) {
@@ -242,6 +274,11 @@ void Results_ComputeScore(int32_t player)
         Results_BuildCoopTexts(r.coopRole);
     }
     Eng_DebugLog("  Results: player %d, %d rows shown, total %d\n", int(player), int(r.shownRows), int(r.total));
+    // What every copy of the match must agree on.
+    const SMatchResult& m = g_MatchResult;
+    Eng_DebugLog("  Results: winner %d, placings %d,%d,%d,%d, scores %d,%d,%d,%d\n", int(m.winner),
+                 int(m.placings[0]), int(m.placings[1]), int(m.placings[2]), int(m.placings[3]), int(m.scores[0]),
+                 int(m.scores[1]), int(m.scores[2]), int(m.scores[3]));
 }
 
 bool Results_PersonSeated()

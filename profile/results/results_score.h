@@ -35,6 +35,12 @@ bool Results_MatchCounts(bool online, int32_t chapters, int32_t remoteAtStart, i
 // updates counted.
 float Results_SpeedFactor(bool online, uint64_t updates, uint64_t fastUpdates);
 
+// The two hidden milestones, kept in the shop's flag bytes 0..3 of the save: matches played in
+// colour 8 (5 each, 10 with experience; at 100 the autumn pack, item 4000, is offered) and unit
+// 109's count (at 10 the winter pack, item 5000, is offered). Each offer queues its item notice
+// once; a pack offered or bought stops its counter.
+void Results_AdvanceHiddenMilestones(int32_t firstLookColour, bool experience, int32_t unit109Count);
+
 // Everything for the local player index: reset first; an index that is not a player's leaves
 // everything reset. Raises the online games statistics of a counted match (the only place that
 // does).

@@ -123,6 +123,26 @@ void CoopHat()
     Results_AddFigure(unit, {0, -1, 8, 0, 3});
 }
 
+// Seven co-op battles of units 20017 or 20018 as the avenger (role 3) under the summer switch
+// bring both units hat 12, once.
+void AvengerPairHat()
+{
+    SSaveData& d = g_SaveData;
+    if (g_GameMode != GameModeCoopBoss || !LocalValid() || !Game_HasStatFlag(19, false) ||
+        d.BattleFeatCount < 7 || d.BattleFeatRewarded != 0)
+        return;
+    const SUnitLook look{0, -1, 12, 0, 0};
+    SUnlockPopup p;
+    p.kind = 1;
+    p.unitId = 20018;
+    p.firstLook = look;
+    p.lookEntries = {{20018, look}, {20017, look}};
+    p.headerPicture = g_SeasonLogos.summer2018;
+    g_ResultsPopupQueue.push_back(p);
+    Game_GrantUnitUnlock({20018, 20017}, 12);
+    d.BattleFeatRewarded = 1;
+}
+
 void Spring()
 {
     CQZAEvent* e = Season_GetEventById(2);
@@ -300,6 +320,7 @@ void Results_ApplySeasonalSteps()
     Costume();
     Spring();
     CoopHat();
+    AvengerPairHat();
     Summer();
     if (g_GameMode == GameModeCandy)
         Results_GrantHalloweenCandy();

@@ -130,7 +130,7 @@ void OwnHatRewards(bool experience, bool f4)
     }
 }
 
-// The chest of the match's bonus brings unit 107's colour 14, once.
+// Unit 107 or 20009 knocking out unit 10024 in the match brings unit 107's colour 14, once.
 void Unit107Reward()
 {
     SResultsState& r = g_Results;
@@ -155,6 +155,7 @@ void Results_Init()
     r.exchangeQuantity = 0;
     r.exchangeStarted = r.exchangeDone = r.exchangeGranted = 0;
     r.exchangeWaitUpdates = 0;
+    r.exchangeRequest = 0;
     for (int32_t& s : r.rewardSlots)
         s = -1;
     r.figureCount = 0;
@@ -177,6 +178,8 @@ void Results_Init()
     }
     if ((f5 || f6) && validLocal)
         g_ResultBonusRewards.push_back(Results_RollBonus({experience, f5, f6, r.localSideWon != 0}));
+    if (r.presentFlag && g_SaveData.ResultsCounter < 100) // presents given, kept in the save
+        g_SaveData.ResultsCounter = std::max(g_SaveData.ResultsCounter, 0) + 1;
     Results_ApplySeasonalSteps();
     if (g_SaveData.MatchesPlayed < 9999)
         ++g_SaveData.MatchesPlayed;

@@ -6,7 +6,6 @@
 #include "shell/save_data.h"
 
 std::vector<std::vector<int32_t>> g_CampaignSelectFieldNotices;
-std::vector<int32_t> g_StageNoticesGiven;
 
 namespace {
 
@@ -60,13 +59,14 @@ void Notice(int32_t field)
     g_CampaignSelectFieldNotices.push_back({field});
 }
 
-// A notice given once, kept by its byte (the reward-once bytes: fields as the key).
-void NoticeOnce(int32_t field)
+// The once-only notice of a campaign final, kept by its byte in the save: 0 1006, 1 1106,
+// 2 1150, 3 1210/1211, 4 1806/1807.
+void NoticeOnce(int final, int32_t field)
 {
-    for (int32_t f : g_StageNoticesGiven)
-        if (f == field)
-            return;
-    g_StageNoticesGiven.push_back(field);
+    uint8_t& given = g_SaveData.StageNoticeOnce[final];
+    if (given == kStageNoticeGiven)
+        return;
+    given = kStageNoticeGiven;
     Notice(field);
 }
 
@@ -134,19 +134,19 @@ void StageRewards(int32_t s)
         (s >= 1801 && s <= 1805))
         OpenStage(s + 1);
     else if (s == 1006) {
-        NoticeOnce(18);
+        NoticeOnce(0, 18);
         if (clearedAbove2(1106))
             OpenStage(1150);
     } else if (s == 1106) {
-        NoticeOnce(17);
+        NoticeOnce(1, 17);
         if (clearedAbove2(1006))
             OpenStage(1150);
     } else if (s == 1150)
-        NoticeOnce(19);
+        NoticeOnce(2, 19);
     else if (s == 1210 || s == 1211)
-        NoticeOnce(24);
+        NoticeOnce(3, 24);
     else if (s == 1806 || s == 1807)
-        NoticeOnce(27);
+        NoticeOnce(4, 27);
 }
 
 } // namespace

@@ -8,8 +8,7 @@
 
 // The field notices for the campaign select (field index lists, oldest first).
 extern std::vector<std::vector<int32_t>> g_CampaignSelectFieldNotices;
-// The fields whose once-only notice was given.
-extern std::vector<int32_t> g_StageNoticesGiven;
+// The campaign finals' once-only notices are kept in the save (SSaveData::StageNoticeOnce).
 
 // Reads the finished-match count, the campaign flag, the won flag and the stage id.
 void Results_ApplyStageRewards(bool campaignStage, bool won, int32_t stageId);

@@ -102,6 +102,7 @@ struct SResultsState {
     uint8_t exchangeGranted = 0;
     int32_t exchangeQuantity = 0;
     int32_t exchangeWaitUpdates = 0;
+    uint32_t exchangeRequest = 0; // the number of the exchange asked for (0: none)
 
     // Co-op.
     int32_t coopRole = -1;

@@ -23,6 +23,8 @@
 #include "matchview/hud_draw.h"
 #include "matchview/effect_assets.h"
 #include "online/steam/lobby_browser.h"
+#include "profile/results/results_scene.h"
+#include "room/online_room_pages.h"
 #include "room/room_coop_link.h"
 #include "shell/startup/card_shuffle_view_hooks.h"
 #include "shell/board_piece_textures.h"
@@ -129,5 +131,6 @@ void Game_InstallLayerHooks()
 
     Game_InstallMatchViewHooks();
     Room_InstallCoopRoomLink();
+    Results_SetHostNoticeReader(&OnlineRoom_ReadHostNotices);
     Game_InstallCardShuffleViewHooks();
 }

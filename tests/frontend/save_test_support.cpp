@@ -81,6 +81,8 @@ void FillSlotImage(SSaveData& d, int slot, int seed)
     d.PlayTime.hours = 7 + seed;
     d.PlayTime.minutes = 8;
     d.PlayTime.seconds = 9;
+    for (int i = 0; i < kStageNoticeOnceBytes; ++i)
+        d.StageNoticeOnce[i] = (seed + i) % 2 ? kStageNoticeGiven : 0;
     d.LastTimeStamp = int64_t(1) << 40; // in the future: the write adds no play time
     d.OwnedCards.push_back(2000 + seed);
     d.OwnedCards.push_back(2000 + seed); // duplicates are kept
@@ -179,6 +181,8 @@ void ExpectSameSlot(const SSaveData& a, const SSaveData& b)
     EXPECT_EQ(a.PlayTime.hours, b.PlayTime.hours);
     EXPECT_EQ(a.PlayTime.minutes, b.PlayTime.minutes);
     EXPECT_EQ(a.PlayTime.seconds, b.PlayTime.seconds);
+    for (int i = 0; i < kStageNoticeOnceBytes; ++i)
+        EXPECT_EQ(a.StageNoticeOnce[i], b.StageNoticeOnce[i]) << "once-only notice " << i;
     EXPECT_EQ(a.UnitDecks, b.UnitDecks);
     EXPECT_EQ(a.CampaignDifficulty, b.CampaignDifficulty);
     EXPECT_EQ(a.CurrentUnit, b.CurrentUnit);

@@ -32,6 +32,7 @@
 #include "profile/results/stats_sprite.h"
 #include "seasonal/results_event_counts_stub.h"
 #include "shell/base/save_keys.h"
+#include "shell/community_flags.h"
 #include "shell/game_globals.h"
 #include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
@@ -40,6 +41,7 @@
 #include "shell/seasonal_events.h"
 #include "shop/daily_challenges.h"
 #include "shop/inventory/steam_inventory.h"
+#include "shop/shop_catalogue.h"
 #include "sound/character_voices.h"
 #include "tests/support/test_steam.h"
 
@@ -252,7 +254,7 @@ TEST_F(Results, TheUnlockDrawsGrantWhatTheyReturn)
 
 // The setup's rewards of the match itself: hat 8 unlocked in the match and unit 107's colour 14
 // from the bonus chest, each shown once with its figure (no experience: no random draws).
-TEST_F(Results, TheMatchUnlockAndTheBonusChestRewardsComeOnce)
+TEST_F(Results, TheMatchUnlockAndTheBonusEncounterRewardsComeOnce)
 {
     g_Results.localUnitId = 104;
     g_Results.unlockFlag = 1;
@@ -274,7 +276,87 @@ TEST_F(Results, TheMatchUnlockAndTheBonusChestRewardsComeOnce)
     EXPECT_EQ(g_Results.figures[0].unitId, 107);
     EXPECT_EQ(g_Results.figures[0].look.colourVariant, 14);
     Results_Init();
-    EXPECT_EQ(g_Results.figureCount, 0) << "the chest's reward comes once";
+    EXPECT_EQ(g_Results.figureCount, 0) << "the encounter's reward comes once";
+}
+
+// The results' counters kept in the save: the presents given (at most 100), the two hidden
+// milestones in the shop's flag bytes (each offers its pack once), and the avenger pair's hat 12
+// after seven battles under the summer switch, once.
+TEST_F(Results, TheSavedCountersGrowAndRewardOnce)
+{
+    g_Results.presentFlag = 1;
+    g_SaveData.ResultsCounter = 99;
+    Results_Init();
+    Results_Init();
+    EXPECT_EQ(g_SaveData.ResultsCounter, 100);
+    g_Results.presentFlag = 0;
+    g_SaveData.ResultsCounter = 4;
+    Results_Init();
+    EXPECT_EQ(g_SaveData.ResultsCounter, 4);
+
+    const auto offered = [](int32_t item) {
+        return std::count_if(g_ResultsPopupQueue.begin(), g_ResultsPopupQueue.end(),
+                             [item](const SUnlockPopup& p) { return p.itemIds == std::vector<int32_t>{item}; });
+    };
+    struct SCase {
+        int32_t colour, count109;
+        bool experience;
+        int8_t colour8, autumn, b, winter; // before
+        int8_t colour8After, bAfter;       // after
+        int autumnOffers, winterOffers;
+    };
+    const int8_t filler = 17, offer = kShopPackOffered;
+    const SCase cases[] = {
+        {8, 0, true, 90, filler, 0, filler, 100, 0, 1, 0},         // 90 + 10 reaches 100
+        {8, 0, false, 90, filler, 0, filler, 95, 0, 0, 0},         // + 5 without experience
+        {8, 0, true, 90, offer, 0, filler, 90, 0, 0, 0},           // offered already: it stops
+        {8, 0, true, 90, savemark::kMark2, 0, filler, 90, 0, 0, 0}, // bought
+        {0, 0, true, 90, filler, 0, filler, 90, 0, 0, 0},          // not in colour 8
+        {8, 0, true, -40, filler, 0, filler, 10, 0, 0, 0},         // a bad byte counts from 0
+        {0, 4, false, 0, filler, 7, filler, 0, 10, 0, 1},          // 7 + 4: offered, capped at 10
+        {0, 4, false, 0, filler, 3, filler, 0, 7, 0, 0},
+        {0, 4, false, 0, filler, 9, savemark::kMark4, 0, 10, 0, 0}, // bought: capped, no offer
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.colour << " " << int(c.colour8) << " " << int(c.b));
+        g_ResultsPopupQueue.clear();
+        g_SaveData.UnlockMark1 = c.colour8, g_SaveData.UnlockMark2 = c.autumn;
+        g_SaveData.UnlockMark3 = c.b, g_SaveData.UnlockMark4 = c.winter;
+        Results_AdvanceHiddenMilestones(c.colour, c.experience, c.count109);
+        EXPECT_EQ(g_SaveData.UnlockMark1, c.colour8After);
+        EXPECT_EQ(g_SaveData.UnlockMark3, c.bAfter);
+        EXPECT_EQ(offered(4000), c.autumnOffers);
+        EXPECT_EQ(offered(5000), c.winterOffers);
+        EXPECT_EQ(g_SaveData.UnlockMark2, c.autumnOffers ? offer : c.autumn);
+        EXPECT_EQ(g_SaveData.UnlockMark4, c.winterOffers ? offer : c.winter);
+    }
+    g_ResultsPopupQueue.clear();
+
+    testsupport::StartTestSteam();
+    testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(19), 1);
+    g_GameMode = GameModeCoopBoss;
+    g_Results.localPlayer = 0;
+    const int32_t a = Text_GetUnitRosterIndex(20017), b = Text_GetUnitRosterIndex(20018);
+    ASSERT_TRUE(a >= 0 && b >= 0);
+    for (const int32_t battles : {6, 7, 7}) {
+        SCOPED_TRACE(battles);
+        g_ResultsPopupQueue.clear();
+        g_SaveData.BattleFeatCount = battles;
+        const bool due = battles >= 7 && !g_SaveData.BattleFeatRewarded;
+        Results_ApplySeasonalSteps();
+        const auto pair = [](const SUnlockPopup& p) {
+            return p.lookEntries.size() == 2 && p.lookEntries[0].unitId == 20018 &&
+                   p.lookEntries[1].unitId == 20017 && p.lookEntries[0].look.hat == 12;
+        };
+        const bool shown = std::any_of(g_ResultsPopupQueue.begin(), g_ResultsPopupQueue.end(), pair);
+        EXPECT_EQ(shown, due);
+        EXPECT_EQ(g_SaveData.HatUnlocks[a][12] == savemark::kHat, battles >= 7);
+        EXPECT_EQ(g_SaveData.HatUnlocks[b][12] == savemark::kHat, battles >= 7);
+        EXPECT_EQ(g_SaveData.BattleFeatRewarded, battles >= 7 ? 1 : 0);
+    }
+    g_ResultsPopupQueue.clear();
+    testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(19), 0);
+    testsupport::StopTestSteam();
 }
 
 // The setup closes a notice the last scene left open. With experience the daily challenges are
@@ -322,7 +404,7 @@ TEST_F(Results, TheDailyChallengesCountTheMatchOfTheScore)
     p.deck[3] = 151;
     g_MatchFieldNumber = 3;
     g_LocalSideWon = 1;
-    p.objectEventFlag = 1;
+    p.resultsBonus = 1;
     Results_ComputeScore(0);
     EXPECT_EQ(g_Results.unlockFlag, 1) << "the in-match unlock goes to the setup";
 
@@ -502,6 +584,28 @@ TEST_F(Results, StageRewards)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(g_CampaignNewMarks[0], 105) << "the campaign select marks the stage opened";
 
+    // A final's field notice comes once, kept by its save byte (so across runs too); the two
+    // finals of one story share theirs.
+    const struct {
+        int32_t stage, field;
+        int byte;
+    } finals[] = {{1006, 18, 0}, {1106, 17, 1}, {1150, 19, 2}, {1210, 24, 3},
+                  {1211, 24, 3}, {1806, 27, 4}, {1807, 27, 4}};
+    for (const auto& f : finals) {
+        SCOPED_TRACE(f.stage);
+        g_CampaignSelectFieldNotices.clear();
+        const bool given = g_SaveData.StageNoticeOnce[f.byte] == kStageNoticeGiven;
+        Results_ApplyStageRewards(true, true, f.stage);
+        Results_ApplyStageRewards(true, true, f.stage);
+        EXPECT_EQ(g_SaveData.StageNoticeOnce[f.byte], kStageNoticeGiven);
+        if (given) {
+            EXPECT_TRUE(g_CampaignSelectFieldNotices.empty()) << "already given by its twin";
+        } else {
+            ASSERT_EQ(g_CampaignSelectFieldNotices.size(), 1u);
+            EXPECT_EQ(g_CampaignSelectFieldNotices[0], std::vector<int32_t>{f.field});
+        }
+    }
+
     for (const int mark : {3, 2}) {
         g_SaveData.StageProgress = {{1106, uint8_t(mark)}};
         g_CampaignNewMarks[6] = 0;
@@ -521,7 +625,6 @@ TEST_F(Results, StageRewards)
     Results_ApplyStageRewards(true, false, 104);
     EXPECT_TRUE(g_SaveData.ObtainedCards.empty()) << "a lost stage gives only the milestone cards";
     g_CampaignSelectFieldNotices.clear();
-    g_StageNoticesGiven.clear();
 }
 
 TEST_F(Results, TheExperienceBar)
@@ -671,6 +774,26 @@ TEST_F(Results, OnlineTheSceneAdvancesByItselfAndLeavesForTheRoom)
     EXPECT_LT(n, 400 + 50 + 200 + 20);
 }
 
+// In an online room a member reads the host's notices (channel 32) on every update of the
+// results; the host does not.
+TEST_F(Results, AnOnlineMemberReadsTheHostsNoticesWhileTheResultsShow)
+{
+    static int reads = 0;
+    Results_SetHostNoticeReader([] { ++reads; });
+    g_OnlineRoomFlag = 1;
+    g_Results.shownRows = 1;
+    g_Game.sceneInit = 1;
+    for (const uint8_t host : {0, 1}) {
+        reads = 0;
+        g_IsMatchHost = host;
+        RunUpdates(5);
+        EXPECT_EQ(reads, host ? 0 : 5) << int(host);
+    }
+    g_IsMatchHost = 0;
+    g_OnlineRoomFlag = 0;
+    Results_SetHostNoticeReader(nullptr);
+}
+
 // Online, and in a match of computer players alone, nobody clicks: the results move on by
 // themselves, the reward notice after 200 updates too. A person seated here, even on auto-play,
 // clicks through them.
@@ -777,6 +900,25 @@ TEST_F(Results, TheExchangeAnswersOrTheWaitEndsAsAFailureAfterItsTimeOut)
     EXPECT_EQ(g_Results.exchangeQuantity, 3) << "the reward turns into three arcade tokens";
     EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(15000), 0u);
     EXPECT_EQ(Shop_GetSteamInventory().GetItemCount(10000), 3u);
+
+    // An answer to an earlier visit's exchange, arriving while the next visit waits for its own,
+    // is not taken for the new one's.
+    withToken();
+    RunUpdates(3);
+    const uint32_t first = g_Results.exchangeRequest;
+    RunUpdates(kResultsExchangeTimeout + 1);
+    g_Results = SResultsState();
+    g_Game.sceneInit = 1;
+    RunUpdates(3);
+    ASSERT_EQ(g_Results.subState, RESULTS_EXCHANGE_WAIT);
+    ASSERT_NE(g_Results.exchangeRequest, first);
+    Results_OnItemExchangeAnswer(first, 1, CInventoryHandle(), {CInventoryItem()});
+    EXPECT_EQ(g_Results.exchangeDone, 0);
+    Results_OnItemExchangeAnswer(g_Results.exchangeRequest, 2, CInventoryHandle(), {});
+    EXPECT_EQ(g_Results.exchangeDone, 1);
+    EXPECT_EQ(g_Results.exchangeGranted, 0);
+    Net_RunSteamCallbacks(); // both real answers now come late
+    EXPECT_EQ(g_Results.exchangeGranted, 0);
 
     // The token spent: the next results ask for nothing; an exchange asked all the same fails at
     // once, as it does with the services stopped.

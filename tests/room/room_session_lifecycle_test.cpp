@@ -23,6 +23,7 @@
 #include "room/lobby_list_page.h"
 #include "room/room_match_start.h"
 #include "room/room_figures.h"
+#include "room/room_scene.h"
 #include "room/room_member_lists.h"
 #include "room/room_session_lifecycle.h"
 #include "shell/base/frame_globals.h"
@@ -187,6 +188,8 @@ TEST_F(RoomSessionLifecycle, TheRoomAfterAMatch)
     EXPECT_EQ(g_LocalPlayer, 0);
     EXPECT_EQ(g_Players[2].stars, 0) << "a fresh record for the computer's seat";
     ASSERT_TRUE(g_Room.memberFieldFilterWindow);
+    EXPECT_EQ(g_RoomReturnFromOnlineMatch, 1) << "the room's entry comes back to its page";
+    g_RoomReturnFromOnlineMatch = 0;
     g_RoomRandomFieldFlag = 0;
 }
 

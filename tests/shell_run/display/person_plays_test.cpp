@@ -2,7 +2,8 @@
 // at 1280 x 720, clicks sent with xdotool only. A new game in an empty program folder (its slot,
 // a name, a character), the anniversary notice, the campaign select's free battle, the room's rules and deck pages and its intro, then a seeded match
 // (--room-seed, --room-field, --goal-level keep it short and alike from run to run; --match-speed
-// runs ten updates a frame) of the person against three computer players, played to the results. Every prompt the person meets is
+// runs ten updates a frame) of the person against three computer players, played to the results,
+// which the person clicks through back to the room's rules page. Every prompt the person meets is
 // answered by a click where the log says it opened (its line names its clickable places), given
 // again until the log says it was taken. The first frame of each kind of prompt goes to
 // build/frames/PersonPlays_<kind>.png, checked for the prompt's banner, plates or buttons.
@@ -473,6 +474,18 @@ void PersonPlays::SeeTheResultsAndEnd()
         EXPECT_GT(met[kind], 0) << kind;
     for (const char* fault : {"Missing asset", "Could not open texture file"})
         EXPECT_EQ(Log().find(fault), std::string::npos) << fault;
+
+    // The person clicks the results through (the rows, the tally, the reward notice, the bonus
+    // list and the notices, each a click): the save is written and the room's rules page, its
+    // settings, comes back for the next match.
+    const std::string rulesPage = "Room: the rules page takes clicks\n";
+    const size_t rulesShown = driver.LogCount(rulesPage);
+    driver.pace.attempts = 80;
+    driver.pace.settleMs = 1500;
+    EXPECT_TRUE(driver.ClickUntilLog(kW / 2, kH - 120, "scene 11 to scene 7", 1)) << Log();
+    EXPECT_TRUE(driver.WaitForLog(rulesPage, rulesShown + 1, 60000)) << Log();
+    const std::string log = Log();
+    EXPECT_NE(log.find("points added, "), std::string::npos) << log;
     run.process.Signal(SIGTERM);
     ASSERT_TRUE(run.process.Wait(20000));
     EXPECT_EQ(0, run.process.ExitCode()) << testsupport::ReadTextFile(run.stderrFile);
