@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "database/outfits.h"
@@ -27,6 +28,47 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kGrey = 0xFF606060u;
+
+// The centre of a drawn button on the screen (its place, pivot and scale).
+void ButtonCentre(const CBasicSprite& b, int& x, int& y)
+{
+    x = int(std::lround(b.GetX() - b.GetPivotX() * b.GetScaleX() + b.GetWidth() * b.GetScaleX() / 2.0f));
+    y = int(std::lround(b.GetY() - b.GetPivotY() * b.GetScaleY() + b.GetHeight() * b.GetScaleY() / 2.0f));
+}
+
+// The log names where the Pet button and, once a page is drawn, the pet panel's cells are, so a
+// run driven by clicks can find them; each place once until it changes.
+void LogPetPlaces(const CQZALabelButton* petButton, const CPetSelectPanel& panel)
+{
+    static std::string s_Button, s_Cells;
+    if (petButton) {
+        int x = 0, y = 0;
+        ButtonCentre(*petButton, x, y);
+        std::string line = "Look editor: the Pet button at (" + std::to_string(x) + "," + std::to_string(y) + ")";
+        if (line != s_Button) {
+            s_Button = line;
+            Eng_DebugLog("%s.", line.c_str());
+        }
+    }
+    if (!panel.IsOpen()) {
+        if (!s_Cells.empty())
+            Eng_DebugLog("Look editor: the pet panel is closed.");
+        s_Cells.clear();
+        return;
+    }
+    std::string cells = "Pets: page " + std::to_string(panel.page + 1) + " cells:";
+    for (const auto& entry : panel.entries) {
+        if (entry->empty)
+            continue;
+        int x = 0, y = 0;
+        ButtonCentre(entry->button, x, y);
+        cells += " " + std::to_string(entry->petId) + "=(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    }
+    if (cells != s_Cells) {
+        s_Cells = cells;
+        Eng_DebugLog("%s", cells.c_str());
+    }
+}
 
 // A text with a one-pixel dark outline (eight offsets) and white on top when hovered.
 void Label(STextObject text, int x, int y, bool hovered, int alignment = 1)
@@ -174,4 +216,5 @@ void Menu_DrawLookEditor(int32_t unit, int32_t frameCounter)
         e.homeMarkTooltip->Draw();
     // The pet panel lies over everything.
     Shop_GetPetSelectPanel().Draw();
+    LogPetPlaces(e.petButton.get(), Shop_GetPetSelectPanel());
 }

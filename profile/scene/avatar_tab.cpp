@@ -224,6 +224,11 @@ void Profile_CommitAvatar()
         g_ProfileHomeMark = p.homeMark;
         changed = true;
     }
+    // The pet picked in the look editor is the save's choice already; the file is behind it.
+    const int32_t savedPet =
+        d.SlotIndex >= 0 && size_t(d.SlotIndex) < d.SlotPets.size() ? d.SlotPets[size_t(d.SlotIndex)] : -1;
+    if (d.SelectedPet != savedPet)
+        changed = true;
     // Written now, so that closing the game from the main menu keeps the choice.
     if (changed)
         Game_WriteSaveFile(d.SlotIndex, false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/debug_log.h"
 #include "frontend/look_editor.h"
 #include "shop/pet_graphics.h"
 #include "frontend/room_state.h"
@@ -40,4 +41,11 @@ void Game_DrawFigurePet(const SFigureRect& destination, int32_t pose, uint32_t c
     r.y0 += 5;
     r.y1 += 5;
     Shop_DrawPetInRect(r, kLocalPetSlot, pose, colour, blendMode, 0.0f);
+    // Once for each scene and pet: where the pet went (runs driven by clicks look there).
+    static int32_t s_LoggedScene = -1, s_LoggedPet = -1;
+    if (scene != s_LoggedScene || pet != s_LoggedPet) {
+        s_LoggedScene = scene;
+        s_LoggedPet = pet;
+        Eng_DebugLog("Figure: pet %d drawn in scene %d at (%d,%d)-(%d,%d).", pet, scene, r.x0, r.y0, r.x1, r.y1);
+    }
 }
