@@ -28,7 +28,6 @@ CQZATooltip* g_SharedTooltip = nullptr;
 float g_ScreenHeightZoomOffset = 0.0f;
 uint8_t g_OfflineMode = 0;
 uint8_t g_LocalRoomFlag = 0;
-uint8_t g_OnlineRoomFlag = 0;
 uint8_t g_RoomStartFlag = 0;
 int32_t g_RoomRememberedGameMode = 0;
 

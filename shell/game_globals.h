@@ -52,8 +52,6 @@ extern uint8_t g_OfflineMode;              // the next match is local
 // The room opens for a local match (set by the campaign select, cleared by the main menu's free
 // battle, which opens the online lobby list).
 extern uint8_t g_LocalRoomFlag;
-// An online room is open; its match is starting (the host may no longer change the match type).
-extern uint8_t g_OnlineRoomFlag;
 extern uint8_t g_RoomStartFlag;
 // The game mode the room comes back to from the campaign select: the match's, kept when the main
 // menu makes its game-mode button and whenever the room builds its field lists.

@@ -51,7 +51,7 @@ bool Clicked()
 
 void OnlineUpkeep()
 {
-    if (!g_OnlineRoomFlag)
+    if (!g_OnlineSession)
         return;
     const int32_t s = g_Results.sceneTimer;
     Net_UpdateChat(0, true);

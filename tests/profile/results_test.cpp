@@ -780,7 +780,7 @@ TEST_F(Results, AnOnlineMemberReadsTheHostsNoticesWhileTheResultsShow)
 {
     static int reads = 0;
     Results_SetHostNoticeReader([] { ++reads; });
-    g_OnlineRoomFlag = 1;
+    g_OnlineSession = true;
     g_Results.shownRows = 1;
     g_Game.sceneInit = 1;
     for (const uint8_t host : {0, 1}) {
@@ -790,7 +790,7 @@ TEST_F(Results, AnOnlineMemberReadsTheHostsNoticesWhileTheResultsShow)
         EXPECT_EQ(reads, host ? 0 : 5) << int(host);
     }
     g_IsMatchHost = 0;
-    g_OnlineRoomFlag = 0;
+    g_OnlineSession = false;
     Results_SetHostNoticeReader(nullptr);
 }
 
