@@ -410,8 +410,8 @@ def spring2018():
     sc.talk([102, 111, 20000, 110, 102])  # 72-76
     sc.say(31004, slot=0)  # 77
     sc.say(102, slot=1)
-    rot = [31004, 110, 31004, 111, 31004, 20000, 31004, 102, 31004, 110, 31006, 31004, 111,
-           31004, 20000, 31006, 31004, 102, 31004]
+    rot = [31004, 110, 31004, 111, 31004, 20000, 31004, 102, 31004, 110, 20000, 31006, 111,
+           31004, 20000, 31004, 31006, 102, 31004]
     for who in rot:  # 79-97
         sc.say(who, slot=0 if who == 31004 else 1)
     sc.say(110, slot=1)  # 98
@@ -660,20 +660,21 @@ def dozodazero():
     sc.say(20030, slot=1, alone=True)  # 0
     sc.say(20031, slot=0)  # 1
     sc.talk([20030, 20031], 11)  # 2-12
-    sc.say(109, slot=0)  # 13
-    sc.say(20030, slot=1)  # 14
-    sc.say(20015, slot=1)  # 15
-    sc.say(20031, slot=0)  # 16
-    sc.say(109, slot=0)  # 17
-    sc.say(20015, slot=1)  # 18
-    sc.say(109, slot=0)  # 19
-    sc.say(20030, slot=1)  # 20
+    # The two forms cut in for single lines, each in the other's slot, and step out again.
+    sc.put(109, 20030, 0)  # 13
+    sc.put(20031, 20030, 1)  # 14
+    sc.put(20031, 20015, 1)  # 15
+    sc.put(20031, 20030, 0)  # 16
+    sc.put(109, 20030, 0)  # 17
+    sc.put(109, 20015, 1)  # 18
+    sc.put(109, 20030, 0)  # 19
+    sc.put(20031, 20030, 1)  # 20
     sc.say(20031, slot=0)  # 21
     sc.talk([20030, 20031], 13)  # 22-34
-    sc.say(109, slot=0)  # 35
-    sc.say(20015, slot=1)  # 36
-    sc.say(109, slot=0)  # 37
-    sc.say(20031, slot=0)  # 38
+    sc.put(109, 20030, 0)  # 35
+    sc.put(109, 20015, 1)  # 36
+    sc.put(109, 20030, 0)  # 37
+    sc.put(20031, 20030, 0)  # 38
     sc.finish()
     sc.field('music', {15: 0, 19: 3, 33: 5})
     sc.scatter_cues([8, 31, 31, 38, 42, 47])

@@ -245,14 +245,15 @@ bool Scenario_CheckStoryScript(const SStorySummary& s, const std::vector<SStoryS
                    std::find(listed.begin(), listed.end(), i) != listed.end());
         }
     }
-    const std::string onScreen = s.onScreen;
-    if (!onScreen.empty()) {
-        const int unit = std::atoi(onScreen.c_str());
-        const int want = std::atoi(onScreen.c_str() + onScreen.find(':') + 1);
+    std::istringstream onScreen(s.onScreen);
+    for (std::string pair; onScreen >> pair;) {
+        const int unit = std::atoi(pair.c_str());
+        const size_t colon = pair.find(':');
+        const int want = colon == std::string::npos ? -1 : std::atoi(pair.c_str() + colon + 1);
         int got = 0;
         for (const SStoryStep& st : steps)
             got += st.portraitId[0] == unit || st.portraitId[1] == unit || st.portraitId[2] == unit;
-        Expect(faults, s.id, 0, "steps on screen", got, want);
+        Expect(faults, s.id, 0, ("steps on screen of " + std::to_string(unit)).c_str(), got, want);
     }
     const SStoryStep& end = steps.back();
     if (s.closing) {

@@ -29,7 +29,7 @@ struct SStorySummary {
     const char* alternate; // "step:sN", default none
     const char* tints;     // default 0xFFFFFFFF
     const char* pictures;  // the steps that carry the story picture
-    const char* onScreen;  // "unit:steps" on screen (any slot)
+    const char* onScreen;  // "unit:steps ...": how many steps each unit is on screen (any slot)
     bool closing;
 };
 
