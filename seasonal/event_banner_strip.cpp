@@ -59,6 +59,10 @@ void Season_SetBannerContent(CEventBannerStrip& s, CTexture* picture, const std:
     s.picture = picture;
     s.frameCounter = 0;
     s.opening = 0.0f;
+    // New content ends the old must-read state (a strip left through its story list would
+    // otherwise still hold the close button back at the next opening); the event sets it again
+    // when the new content must be read.
+    s.mustRead = false;
     s.figureLooks = looks;
     Season_ClearBannerPages(s);
     Season_ClearBannerStoryButtons(s);

@@ -219,13 +219,15 @@ void CQZAEvent::Load(CSaveReader& file, int32_t version)
         break;
     case 2: {
         // The event writes four entries; up to 16 are read (the rest padded to four), a count
-        // outside 0..16 is a damaged record: the event starts afresh.
+        // outside 0..16 is a damaged record: the event starts afresh, and since nothing after it
+        // can be found again the file reads as damaged (never the rest of it out of step).
         const int32_t n = Get(file, id);
         words[2] = 0;
         words[3] = 4;
         if (n < 0 || n > 16) {
             Eng_DebugLog("Seasonal events: event 2's record holds %d encounters, reset\n", int(n));
             Reset(false, -1);
+            file.MarkShort();
             break;
         }
         for (int32_t i = 0; i < n && !file.Short(); ++i) {

@@ -138,6 +138,7 @@ TEST_F(BannerStrip, NewContentReplacesPagesAndButtons)
     EXPECT_EQ(s.opening, 0.0f);
     ASSERT_EQ(s.figureLooks.size(), 1u);
     EXPECT_TRUE(Season_GetFirstByte(s));
+    EXPECT_FALSE(s.mustRead) << "a rebuild ends the old must-read state";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shell/base/save_keys.h"
 #include "shell/base/save_stream.h"
 #include "shell/community_flags.h"
+#include "shell/default_game_mode.h"
 #include "shell/event_counter.h"
 #include "shell/event_rewards.h"
 #include "shell/owned_dice_marks.h"
@@ -69,6 +70,7 @@ TEST_F(SeasonalEvents, TheCurrentEventIsTheLowestAvailableAndAnAvailableOneStays
     Season_SetStubCurrentEventId(6);
     Season_SelectCurrentEvent();
     EXPECT_EQ(Season_GetCurrentEventId(), 6) << "an available current event stays";
+    EXPECT_EQ(Game_GetDefaultGameMode(), 5) << "Christmas 2018's community value gives the snow castles";
     Available(6, 0);
     Season_SelectCurrentEvent();
     EXPECT_EQ(Season_GetCurrentEventId(), 5) << "a lapsed one gives way to the lowest available";
@@ -79,6 +81,7 @@ TEST_F(SeasonalEvents, TheCurrentEventIsTheLowestAvailableAndAnAvailableOneStays
     Available(5, 1);
     Season_SelectCurrentEvent();
     EXPECT_EQ(Season_GetCurrentEventId(), 0) << "without the platform nothing is available";
+    EXPECT_EQ(Game_GetDefaultGameMode(), 0);
 }
 
 TEST_F(SeasonalEvents, LookupsNeverAddAndASavedIdOutsideTheEventsBecomesNone)
@@ -132,9 +135,12 @@ TEST_F(SeasonalEvents, EveryRecordRoundTripsAndSpringsDamagedCountResets)
         if (n == 2) {
             EXPECT_TRUE(spring.IsSlotSet(0) && spring.IsSlotSet(1) && !spring.IsSlotSet(3));
             EXPECT_EQ(spring.GetCounter(), 30);
+            EXPECT_FALSE(r.Short());
         } else {
             EXPECT_EQ(spring.GetProgress(), -1) << n;
             EXPECT_FALSE(spring.IsSlotSet(0)) << n;
+            // What follows cannot be found again: the file reads as damaged.
+            EXPECT_TRUE(r.Short()) << n;
         }
     }
 }
