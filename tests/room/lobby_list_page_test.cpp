@@ -19,6 +19,7 @@
 #include "room/lobby_list_page.h"
 #include "room/lobby_list_sort.h"
 #include "room/lobby_settings_prep.h"
+#include "room/room_figures.h"
 #include "room/room_settings_page.h"
 #include "room/room_text_field_input.h"
 #include "shell/base/settings_record.h"
@@ -84,6 +85,7 @@ protected:
         g_IsMatchHost = 0;
         g_LocalPlayer = -1;
         testsupport::StopTestSteam();
+        Room_ClearMemberFigures(); // the seats' figures a test showed go with the device
         fetest::SceneTest::TearDown();
     }
     void Update(int x, int y, int32_t SInputState::*pressed = nullptr)

@@ -10,6 +10,7 @@
 #include "frontend/save_slot_load.h"
 #include "match/state/match_globals.h"
 #include "room/room_deck_edit.h"
+#include "room/room_figures.h"
 #include "shell/save_data.h"
 #include "tests/frontend/scene_fixture.h"
 
@@ -61,6 +62,7 @@ protected:
         g_Room.collection.clear();
         g_MainMenuCharacter.Clear(); // the save's figure goes with the device
         Menu_ClearSharedCharacterFigures();
+        Room_ClearMemberFigures(); // the seats' figures a test showed go with the device
         fetest::SceneTest::TearDown();
     }
     static int32_t FreeCopies(int32_t card)

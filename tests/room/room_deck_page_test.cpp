@@ -17,6 +17,7 @@
 #include "room/room_deck_page.h"
 #include "room/room_deck_page_draw.h"
 #include "room/room_deck_page_prep.h"
+#include "room/room_figures.h"
 #include "room/room_random.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
@@ -79,6 +80,7 @@ protected:
         g_LocalRoomFlag = 0;
         g_MainMenuCharacter.Clear();
         Menu_ClearSharedCharacterFigures();
+        Room_ClearMemberFigures(); // the seats' figures a test showed go with the device
         fetest::SceneTest::TearDown();
     }
     int32_t* Deck() { return g_Players[0].deck; }

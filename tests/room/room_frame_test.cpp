@@ -14,6 +14,7 @@
 #include "match/state/room_match_setup_stub.h"
 #include "profile/coop_unlock_display.h"
 #include "profile/coop_unlock_tables.h"
+#include "room/room_figures.h"
 #include "room/room_intro.h"
 #include "room/room_match_start.h"
 #include "room/room_random.h"
@@ -76,6 +77,7 @@ protected:
         g_TitleHeader = STitleHeader(); // its sheets too
         for (CMenuCharacter& figure : g_SharedCharacterFigures)
             figure.Clear(); // the deck page's figures hold the device's textures
+        Room_ClearMemberFigures(); // the seats' figures a test showed go with the device
         fetest::SceneTest::TearDown();
     }
     // One update of the main loop's scene 7, through the scene table.

@@ -18,6 +18,7 @@
 #include "platform/steam/scripted_peer.h"
 #include "platform/steam/steam_test_hooks.h"
 #include "room/online_room_pages.h"
+#include "room/room_figures.h"
 #include "room/room_host_change.h"
 #include "room/room_member_lists.h"
 #include "room/room_session_lifecycle.h"
@@ -54,6 +55,7 @@ protected:
         g_LocalPlayer = -1;
         Net_ResetSessionGlobals();
         testsupport::StopTestSteam();
+        Room_ClearMemberFigures(); // the seats' figures the host change loaded go with the device
         fetest::SceneTest::TearDown();
     }
     uint64_t Self() const { return Net_GetSteamServices()->GetUserId(); }

@@ -15,6 +15,7 @@
 #include "room/match_start_players.h"
 #include "room/room_card_statistics.h"
 #include "room/room_computer_players.h"
+#include "room/room_figures.h"
 #include "room/room_match_start.h"
 #include "room/room_random.h"
 #include "room/room_random_picks.h"
@@ -55,6 +56,7 @@ protected:
         g_LobbyMembers.clear();
         g_Settings = SSettings();
         g_TitleHeader = STitleHeader(); // the titles the start set load sheets on this device
+        Room_ClearMemberFigures(); // the seats' figures a test showed go with the device
         fetest::SceneTest::TearDown();
     }
     // The local human in record 0 with unit `unit`, three computers without a unit.

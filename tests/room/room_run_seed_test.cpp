@@ -11,6 +11,7 @@
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
 #include "platform/win32/program_options.h"
+#include "room/room_figures.h"
 #include "room/room_match_start.h"
 #include "room/room_random.h"
 #include "shell/game_globals.h"
@@ -49,6 +50,7 @@ protected:
         Win32_ApplyProgramOptions(m_Options);
         g_FieldList.clear();
         g_Players.clear();
+        Room_ClearMemberFigures(); // the seats' figures a test showed go with the device
         fetest::SceneTest::TearDown();
     }
     void Use(uint32_t seed, int field = -1)

@@ -56,6 +56,7 @@ protected:
         g_LocalPlayer = -1;
         Net_ResetSessionGlobals();
         testsupport::StopTestSteam();
+        Room_ClearMemberFigures(); // the seats' figures a test showed go with the device
         fetest::SceneTest::TearDown();
     }
     // This machine hosts a lobby with a guest in seat 1.

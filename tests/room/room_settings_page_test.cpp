@@ -23,6 +23,7 @@
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
 #include "room/room_field_lists.h"
+#include "room/room_figures.h"
 #include "room/room_settings_page.h"
 #include "room/room_text_field_input.h"
 #include "shell/base/window_services.h"
@@ -90,6 +91,7 @@ protected:
         g_Room.fieldFilterWindow.reset();
         g_Room.eventFilterWindow.reset();
         g_LocalRoomFlag = 0;
+        Room_ClearMemberFigures(); // the seats' figures a test showed go with the device
         fetest::SceneTest::TearDown();
     }
     void Local(bool local)

@@ -19,48 +19,26 @@ namespace {
 
 constexpr int kCampaignX = 702, kCampaignY = 224;
 
-class CampaignPetDropProcess : public ::testing::Test {
+class CampaignPetDropProcess : public road::CRoadTest {
 protected:
+    CampaignPetDropProcess() : road::CRoadTest("CampaignPetDrop") {}
     void SetUp() override
     {
-        if (screengrab::CommandOutput("command -v xdotool").empty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
-        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+        road::CRoadTest::SetUp();
+        if (IsSkipped())
+            return;
         testsupport::SFixtureSlot slot;
         slot.unit = 103;
         for (int32_t s = 1800; s <= 1805; ++s)
             slot.progress.push_back({s, 7});
         road::MakeSavedFolder(dir, "pet", slot);
     }
-    void TearDown() override { Stop(); }
-    void Start()
-    {
-        started = true;
-        road::StartInWindow(run, driver, dir, "pet", {"--audio=null"});
-    }
-    void Stop()
-    {
-        if (started)
-            road::StopRun(run);
-        started = false;
-    }
+    void Start() { StartCopy("pet", {"--audio=null"}); }
     void OpenCampaignSelect()
     {
         ASSERT_TRUE(driver.ClickUntilLog(640, 360, "Main menu: shown\n", 1)) << Log();
         ASSERT_TRUE(driver.ClickUntilMoreLog(kCampaignX, kCampaignY, "Campaign select: takes clicks\n")) << Log();
     }
-    void Frame(const std::string& name)
-    {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
-            testsupport::SaveFramePng("CampaignPetDrop." + name, w, h, rgba);
-    }
-    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
-    std::string dir;
-    SGameRun run;
-    bool started = false;
-    road::CRoadDriver driver;
 };
 
 TEST_F(CampaignPetDropProcess, SixExtraStagesAtExtremeDropThePetOnce)
@@ -68,14 +46,14 @@ TEST_F(CampaignPetDropProcess, SixExtraStagesAtExtremeDropThePetOnce)
     Start();
     OpenCampaignSelect();
     ASSERT_TRUE(driver.WaitForLog("Campaign select: a pet drop asked for", 1)) << Log();
-    Frame("waiting"); // the wait overlay, unless the answer has come already
+    Capture("waiting"); // the wait overlay, unless the answer has come already
     ASSERT_TRUE(driver.WaitForLog("Campaign select: a pop-up of kind 9 opens\n", 1)) << Log();
     // The overlay was drawn while the answer was on its way.
     const std::string log = Log();
     const size_t waited = log.find("Campaign select: waits for the item drop\n");
     ASSERT_NE(waited, std::string::npos) << log;
     EXPECT_LT(waited, log.find("Campaign select: a pop-up of kind 9 opens\n"));
-    Frame("popup");
+    Capture("popup");
     EXPECT_EQ(driver.LogCount("not asked for"), 0u) << Log();
     EXPECT_EQ(driver.LogCount("got no answer in time"), 0u) << Log();
     Stop();

@@ -19,13 +19,14 @@ namespace {
 
 constexpr int kCampaignX = 702, kCampaignY = 224;
 
-class CampaignRewardsProcess : public ::testing::Test {
+class CampaignRewardsProcess : public road::CRoadTest {
 protected:
+    CampaignRewardsProcess() : road::CRoadTest("CampaignRewards") {}
     void SetUp() override
     {
-        if (screengrab::CommandOutput("command -v xdotool").empty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
-        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+        road::CRoadTest::SetUp();
+        if (IsSkipped())
+            return;
         testsupport::SFixtureSlot slot;
         slot.unit = 103;
         for (int32_t first : {101, 201, 301, 401})
@@ -35,30 +36,14 @@ protected:
             slot.progress.push_back({s, 7});
         road::MakeSavedFolder(dir, "rewards", slot);
     }
-    void TearDown() override { Stop(); }
-    void Start()
-    {
-        started = true;
-        road::StartInWindow(run, driver, dir, "rewards", {"--steam=off", "--audio=null"});
-    }
-    void Stop()
-    {
-        if (started)
-            road::StopRun(run);
-        started = false;
-    }
+    void Start() { StartCopy("rewards", {"--steam=off", "--audio=null"}); }
     // From the splash to the campaign select, until its list takes clicks.
     void OpenCampaignSelect()
     {
         ASSERT_TRUE(driver.ClickUntilLog(640, 360, "Main menu: shown\n", 1)) << Log();
         ASSERT_TRUE(driver.ClickUntilMoreLog(kCampaignX, kCampaignY, "Campaign select: takes clicks\n")) << Log();
     }
-    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
     std::string Save() const { return testsupport::ReadTextFile(dir + "/rewards/user.dat"); }
-    std::string dir;
-    SGameRun run;
-    bool started = false;
-    road::CRoadDriver driver;
 };
 
 TEST_F(CampaignRewardsProcess, AllMainStagesAtExtremeGrantBothHatsOnce)
@@ -67,10 +52,7 @@ TEST_F(CampaignRewardsProcess, AllMainStagesAtExtremeGrantBothHatsOnce)
     Start();
     OpenCampaignSelect();
     ASSERT_TRUE(driver.WaitForLog("Campaign select: a pop-up of kind 1 opens\n", 1)) << Log();
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
-        testsupport::SaveFramePng("CampaignRewards.popup", w, h, rgba);
+    Capture("popup");
     // The second notice opens once the first is closed by a click (after its guard time).
     ASSERT_TRUE(driver.ClickUntilLog(640, 600, "Campaign select: a pop-up of kind 1 opens\n", 2)) << Log();
     EXPECT_NE(Save(), before) << "the grants were saved";

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/road_run.h"
 #include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/campaign_figure_log.h"
 #include "tests/support/frame_capture.h"
@@ -70,50 +70,17 @@ bool ShowsStoryLineOfLowerSlot(const SWindowFrame& f)
     return dark < 4 && cream < 4 && kinds > 10 && portrait;
 }
 
-class CampaignStageRoad : public ::testing::Test {
+class CampaignStageRoad : public road::CRoadTest {
 protected:
-    void SetUp() override
-    {
-        if (screengrab::CommandOutput("command -v xdotool").empty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
-        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
-    }
-    void TearDown() override
-    {
-        if (started) {
-            run.process.Signal(SIGTERM);
-            if (!run.process.Wait(20000)) {
-                run.process.Signal(SIGKILL);
-                run.process.Wait(5000);
-            }
-        }
-    }
+    CampaignStageRoad() : road::CRoadTest("CampaignStageRoad") {}
     // A new Toren save in slot 0, remembered as the last slot; the match ends after chapter 1.
     void Start(const std::string& endMatch, const std::vector<int32_t>& cards = {})
     {
-        std::vector<testsupport::SFixtureSlot> slots(3);
-        slots[0].used = true;
-        slots[0].name = "Anna";
-        slots[0].unit = 103;
-        slots[0].savedDeck = cards;
-        ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
-        ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
-        std::remove((dir + "/road.log").c_str());
-        ASSERT_TRUE(StartGame(run, dir, "road",
-                              {"--steam=off", "--audio=null", "--match-speed=10", "--end-match=" + endMatch}));
-        started = true;
-        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
-            << testsupport::ReadTextFile(run.stderrFile);
-        ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
-        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-        driver.log = run.logFile;
-    }
-    void Capture(const std::string& name)
-    {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
-            testsupport::SaveFramePng("CampaignStageRoad." + name, w, h, rgba);
+        testsupport::SFixtureSlot slot;
+        slot.unit = 103;
+        slot.savedDeck = cards;
+        ASSERT_NO_FATAL_FAILURE(road::MakeSavedFolder(dir, "road", slot));
+        StartCopy("road", {"--steam=off", "--audio=null", "--match-speed=10", "--end-match=" + endMatch});
     }
     // On the campaign list: the campaign's figure, the difficulty (0..3), then entry k of its
     // stage list. The difficulty row starts 200 px left of figure 4's screen position and 360 px
@@ -153,11 +120,6 @@ protected:
             testsupport::SaveFramePng("CampaignStageRoad." + name, f.w, f.h, f.rgba);
         return seen;
     }
-    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
-    std::string dir;
-    SGameRun run;
-    bool started = false;
-    road::CRoadDriver driver;
 };
 
 TEST_F(CampaignStageRoad, TheFirstTorenStagesStoryPlaysAndTheRoomSeatsItsUnits)

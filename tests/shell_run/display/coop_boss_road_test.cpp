@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/road_run.h"
 #include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
@@ -27,55 +27,19 @@ constexpr int kModeButtonX = 918, kModeButtonY = 580;
 constexpr int kBossNextX = 1233, kBossNextY = 571;
 constexpr int kLevelNextX = 1233, kLevelNextY = 596;
 
-class CoopBossRoad : public ::testing::Test {
+class CoopBossRoad : public road::CRoadTest {
 protected:
-    void SetUp() override
-    {
-        if (screengrab::CommandOutput("command -v xdotool").empty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
-        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
-    }
-    void TearDown() override
-    {
-        if (started) {
-            run.process.Signal(SIGTERM);
-            if (!run.process.Wait(20000)) {
-                run.process.Signal(SIGKILL);
-                run.process.Wait(5000);
-            }
-        }
-    }
-    void Capture(const std::string& name)
-    {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
-            testsupport::SaveFramePng("CoopBossRoad." + name, w, h, rgba);
-    }
-    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
-    std::string dir;
-    SGameRun run;
-    bool started = false;
-    road::CRoadDriver driver;
+    CoopBossRoad() : road::CRoadTest("CoopBossRoad") {}
 };
 
 TEST_F(CoopBossRoad, TheBallChosenInTheRoomJoinsAtLevelTwoAndAnnouncesItsFirstAction)
 {
-    std::vector<testsupport::SFixtureSlot> slots(3);
-    slots[0].used = true;
-    slots[0].name = "Anna";
-    slots[0].unit = 100;
+    testsupport::SFixtureSlot slot;
+    slot.unit = 100;
     // Cards a co-op deck may hold, within the first role's deck points.
-    slots[0].savedDeck = {250, 162, 163, 163, 151, 202, 202, 201, 201, 150};
-    ASSERT_TRUE(MakeProgramFolder(dir + "/road", TestSettingsFile()));
-    ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/road/user.dat", slots, 0));
-    std::remove((dir + "/road.log").c_str());
-    ASSERT_TRUE(StartGame(run, dir, "road", {}));
-    started = true;
-    ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000)) << testsupport::ReadTextFile(run.stderrFile);
-    ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
-    driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-    driver.log = run.logFile;
+    slot.savedDeck = {250, 162, 163, 163, 151, 202, 202, 201, 201, 150};
+    ASSERT_NO_FATAL_FAILURE(road::MakeSavedFolder(dir, "road", slot));
+    ASSERT_NO_FATAL_FAILURE(StartCopy("road", {}));
 
     ASSERT_TRUE(driver.ClickUntilLog(640, 360, "Main menu: shown\n", 1)) << Log();
     ASSERT_TRUE(driver.OpenTheLocalRoom()) << Log();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shell/seasonal_events.h"
-#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/road_run.h"
 #include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
@@ -28,55 +28,23 @@ constexpr int kRowY = 492, kCloseX = 640, kNextX = 780, kStoryX = 320;
 constexpr int kFirstStoryX = 450, kFirstStoryY = 552;
 constexpr int kEventButtonX = 728, kEventButtonY = 492;
 
-class EventBannerProcess : public ::testing::Test {
+class EventBannerProcess : public road::CRoadTest {
 protected:
-    void SetUp() override
-    {
-        if (screengrab::CommandOutput("command -v xdotool").empty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
-        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
-    }
-    void TearDown() override
-    {
-        if (started) {
-            run.process.Signal(SIGTERM);
-            if (!run.process.Wait(20000)) {
-                run.process.Signal(SIGKILL);
-                run.process.Wait(5000);
-            }
-        }
-    }
+    EventBannerProcess() : road::CRoadTest("EventBannerProcess") {}
     // The save: one slot, the Christmas 2018 event's opening story seen (progress 0).
     void Start(const std::vector<std::string>& args)
     {
-        std::vector<testsupport::SFixtureSlot> slots(3);
-        slots[0].used = true;
-        slots[0].name = "Anna";
-        slots[0].unit = 100;
-        ASSERT_TRUE(MakeProgramFolder(dir + "/menu", TestSettingsFile()));
+        testsupport::SFixtureSlot slot;
+        slot.unit = 100;
         CQZAEvent* xmas = Season_GetEventById(6);
         ASSERT_NE(xmas, nullptr);
         xmas->SetProgress(0);
-        const bool written = testsupport::WriteSaveFile(dir + "/menu/user.dat", slots, 0);
+        road::MakeSavedFolder(dir, "menu", slot);
         xmas->Reset(false, -1);
-        ASSERT_TRUE(written);
-        std::remove((dir + "/menu.log").c_str());
-        ASSERT_TRUE(StartGame(run, dir, "menu", args));
-        started = true;
-        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
-            << testsupport::ReadTextFile(run.stderrFile);
-        ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
-        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-        driver.log = run.logFile;
+        if (HasFatalFailure())
+            return;
+        StartCopy("menu", args);
     }
-    void Capture(const std::string& name)
-    {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
-            testsupport::SaveFramePng("EventBannerProcess." + name, w, h, rgba);
-    }
-    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
     // The number after `text` in its first line, -1 without one.
     int NumberAfter(const std::string& text) const
     {
@@ -84,10 +52,6 @@ protected:
         const size_t at = all.find(text);
         return at == std::string::npos ? -1 : std::atoi(all.c_str() + at + text.size());
     }
-    std::string dir;
-    SGameRun run;
-    bool started = false;
-    road::CRoadDriver driver;
 };
 
 TEST_F(EventBannerProcess, TheStripOpensByItselfIsReadToItsEndAndReplaysTheOpeningStory)

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/road_run.h"
 #include "tests/shell_run/display/screen_grab.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
@@ -20,52 +20,25 @@
 
 namespace {
 
-class EventStoryProcess : public ::testing::Test {
+class EventStoryProcess : public road::CRoadTest {
 protected:
-    void SetUp() override
-    {
-        if (screengrab::CommandOutput("command -v xdotool").empty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
-        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
-    }
+    EventStoryProcess() : road::CRoadTest("EventStoryProcess") {}
     void TearDown() override
     {
-        if (started) {
+        if (started)
             driver.Command("xdotool keyup shift ctrl 2>/dev/null");
-            run.process.Signal(SIGTERM);
-            if (!run.process.Wait(20000)) {
-                run.process.Signal(SIGKILL);
-                run.process.Wait(5000);
-            }
-        }
+        road::CRoadTest::TearDown();
     }
     void Start(int story)
     {
-        std::vector<testsupport::SFixtureSlot> slots(3);
-        slots[0].used = true;
-        slots[0].name = "Anna";
-        slots[0].unit = 103;
-        ASSERT_TRUE(MakeProgramFolder(dir + "/story", TestSettingsFile()));
-        ASSERT_TRUE(testsupport::WriteSaveFile(dir + "/story/user.dat", slots, 0));
-        std::remove((dir + "/story.log").c_str());
-        ASSERT_TRUE(StartGame(run, dir, "story", {"--steam=off", "--audio=null", "--story=" + std::to_string(story)}));
-        started = true;
-        ASSERT_TRUE(testsupport::WaitForFileText(run.logFile, "Scene 0", 30000))
-            << testsupport::ReadTextFile(run.stderrFile);
-        ASSERT_TRUE(driver.FindWindow(run.process.Pid()));
-        driver.Command("xdotool windowfocus --sync " + std::to_string(driver.window) + " 2>/dev/null");
-        driver.log = run.logFile;
+        testsupport::SFixtureSlot slot;
+        slot.unit = 103;
+        ASSERT_NO_FATAL_FAILURE(road::MakeSavedFolder(dir, "story", slot));
+        ASSERT_NO_FATAL_FAILURE(StartCopy("story", {"--steam=off", "--audio=null", "--story=" + std::to_string(story)}));
         // The splash's click leads to the remembered slot's main menu, which starts the story once
         // its title logo is clicked away.
         ASSERT_TRUE(driver.ClickUntilLog(640, 360, "Story " + std::to_string(story) + ": step 1 of ", 1)) << Log();
         EXPECT_EQ(driver.LogCount("Main menu: starts story " + std::to_string(story) + " for --story\n"), 1u);
-    }
-    void Capture(const std::string& name)
-    {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
-            testsupport::SaveFramePng("EventStoryProcess." + name, w, h, rgba);
     }
     // The tracks the story requested, in order.
     std::vector<int> MusicRequests(int story) const
@@ -78,11 +51,6 @@ protected:
                 tracks.push_back(std::stoi(line.substr(mark.size())));
         return tracks;
     }
-    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
-    std::string dir;
-    SGameRun run;
-    bool started = false;
-    road::CRoadDriver driver;
 };
 
 TEST_F(EventStoryProcess, TheSummerStoryPlaysThroughWithItsMusicAndTimedSteps)

@@ -1,19 +1,24 @@
 // Starting and ending the program for a road test: a program folder whose save holds one slot,
 // the copy started in its window with the driver following its log, and its end by SIGTERM (a
-// copy that does not end is killed).
+// copy that does not end is killed); the road tests' fixture that holds one copy at a time.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/shell_run/display/road_driver.h"
+#include "tests/shell_run/display/screen_grab.h"
+#include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/window_capture.h"
 
 namespace road {
 
@@ -54,5 +59,48 @@ inline bool StopRun(SGameRun& run)
     run.process.Wait(5000);
     return false;
 }
+
+// A road test: skipped where xdotool is missing, a scratch folder of the test's own (`dir`), one
+// copy of the program at a time, ended with the test, and frames saved as build/frames/<frames>.*.
+// A fixture that adds to SetUp calls this one first and returns when IsSkipped().
+class CRoadTest : public ::testing::Test {
+protected:
+    explicit CRoadTest(std::string frames) : m_Frames(std::move(frames)) {}
+    void SetUp() override
+    {
+        if (screengrab::CommandOutput("command -v xdotool").empty())
+            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
+        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    }
+    void TearDown() override { Stop(); }
+    // Starts copy <dir>/<name> in its window (StartInWindow).
+    void StartCopy(const std::string& name, const std::vector<std::string>& args)
+    {
+        started = true;
+        StartInWindow(run, driver, dir, name, args);
+    }
+    void Stop()
+    {
+        if (started)
+            StopRun(run);
+        started = false;
+    }
+    void Capture(const std::string& name)
+    {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
+            testsupport::SaveFramePng(m_Frames + "." + name, w, h, rgba);
+    }
+    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
+
+    std::string dir;
+    SGameRun run;
+    bool started = false;
+    CRoadDriver driver;
+
+private:
+    std::string m_Frames;
+};
 
 } // namespace road

@@ -19,6 +19,7 @@
 #include "shell/save_file.h"
 #include "tests/shell_run/display/road_run.h"
 #include "tests/shell_run/display/screen_grab.h"
+#include "tests/shell_run/display/shop_page_cells.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/window_capture.h"
 
@@ -29,52 +30,23 @@ constexpr int kShopItemX = 490, kShopItemY = 331;
 constexpr int kOkX = 640 - 120, kOkY = 360 + 180;
 constexpr int kPetsTile = 809, kFirstPet = 5301;
 
-struct SRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool Empty() const { return right <= left || bottom <= top; }
-};
+using road::LastPageCell;
+using road::SRect;
 
-// The cell of `id` in the last page the log lists ("Shop page P cells: id=(l,t,r,b) ...").
-SRect LastPageCell(const std::string& log, int id)
-{
-    const size_t line = log.rfind("Shop page ");
-    if (line == std::string::npos)
-        return {};
-    const std::string page = log.substr(line, log.find('\n', line) - line);
-    const std::string key = " " + std::to_string(id) + "=(";
-    const size_t at = page.find(key);
-    SRect r;
-    if (at == std::string::npos ||
-        std::sscanf(page.c_str() + at + key.size(), "%d,%d,%d,%d", &r.left, &r.top, &r.right, &r.bottom) != 4)
-        return {};
-    return r;
-}
-
-class ShopPetRoad : public ::testing::Test {
+class ShopPetRoad : public road::CRoadTest {
 protected:
+    ShopPetRoad() : road::CRoadTest("ShopPetRoad") {}
     void SetUp() override
     {
-        if (screengrab::CommandOutput("command -v xdotool").empty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
-        dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+        road::CRoadTest::SetUp();
+        if (IsSkipped())
+            return;
         testsupport::SFixtureSlot slot;
         slot.unit = 100;
         slot.stars = 25000;
         road::MakeSavedFolder(dir, "pets", slot);
     }
-    void TearDown() override { Stop(); }
-    void Start(const std::vector<std::string>& args)
-    {
-        started = true;
-        road::StartInWindow(run, driver, dir, "pets", args);
-    }
-    void Stop()
-    {
-        if (started)
-            road::StopRun(run);
-        started = false;
-    }
-    std::string Log() const { return testsupport::ReadTextFile(driver.log); }
+    void Start(const std::vector<std::string>& args) { StartCopy("pets", args); }
     // The store's user, signed in for a moment: the services grant it one item of `definition`.
     bool GrantInStore(int32_t definition) const
     {
@@ -108,13 +80,6 @@ protected:
         sqlite3_close(db);
         return count;
     }
-    void Capture(const std::string& name) const
-    {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        if (testsupport::CaptureXWindow(driver.window, rgba, w, h))
-            testsupport::SaveFramePng("ShopPetRoad." + name, w, h, rgba);
-    }
     // From the splash to the main menu, then Shop and its Pets tile.
     void OpenThePets(bool services)
     {
@@ -143,11 +108,6 @@ protected:
         g_SaveData = SSaveData();
         return read ? saved.slots[0].header.Stars() : -1;
     }
-
-    std::string dir;
-    SGameRun run;
-    bool started = false;
-    road::CRoadDriver driver;
 };
 
 TEST_F(ShopPetRoad, APetComesAfterTheWaitAndStaysThePlayers)

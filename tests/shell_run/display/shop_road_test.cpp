@@ -22,6 +22,7 @@
 #include "shell/save_file.h"
 #include "tests/shell_run/display/road_driver.h"
 #include "tests/shell_run/display/screen_grab.h"
+#include "tests/shell_run/display/shop_page_cells.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_fixture.h"
@@ -41,29 +42,8 @@ constexpr int kMiscTile = 807, kFirstDie = 1000, kFirstDiscount = 100;
 constexpr uint32_t kWood = 0x7A4A28u;      // a cell frame's border
 constexpr uint32_t kCrateWood = 0x966032u; // the crate's boards
 
-struct SRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool Empty() const { return right <= left || bottom <= top; }
-    int CentreX() const { return (left + right) / 2; }
-    int CentreY() const { return (top + bottom) / 2; }
-};
-
-// The cell of `id` in the last page the log lists ("Shop page P cells: id=(l,t,r,b) ..."); empty
-// when the last page does not hold it.
-SRect LastPageCell(const std::string& log, int id)
-{
-    const size_t line = log.rfind("Shop page ");
-    if (line == std::string::npos)
-        return {};
-    const std::string page = log.substr(line, log.find('\n', line) - line);
-    const std::string key = " " + std::to_string(id) + "=(";
-    const size_t at = page.find(key);
-    SRect r;
-    if (at == std::string::npos ||
-        std::sscanf(page.c_str() + at + key.size(), "%d,%d,%d,%d", &r.left, &r.top, &r.right, &r.bottom) != 4)
-        return {};
-    return r;
-}
+using road::LastPageCell;
+using road::SRect;
 
 // Every cell the last page lists.
 std::vector<SRect> LastPageCells(const std::string& log)
