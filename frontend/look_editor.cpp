@@ -749,6 +749,10 @@ bool Menu_UpdateLookEditorOutfits(int32_t unit, SInputState& input)
 
 namespace {
 
+// The pet panel's box begins 50 above its place.
+constexpr int kPetPanelAbove = 50;
+
+
 // What the pet panel writes: in the room, the editor's pet and the room unit's.
 void InstallPetPanelCalls()
 {
@@ -792,7 +796,12 @@ uint8_t Menu_UpdateLookEditor(int32_t unit, SInputState& input)
         if (e.petButton->IsClicked()) {
             InstallPetPanelCalls();
             Snd_PlayEffect(1);
-            panel.Open(e.petX, e.petY, false);
+            // The panel opens at the button's place, moved left and up as far as it needs to stay
+            // whole on the screen (its box runs its width to the right of it and 360 below it).
+            const int px = std::max(0, std::min(e.petX, g_ResolutionWidth - kPetPanelWidth));
+            const int below = kPetPanelHeight - kPetPanelAbove;
+            const int py = std::max(kPetPanelAbove, std::min(e.petY, g_ResolutionHeight - below));
+            panel.Open(px, py, false);
             input.leftButton = INPUT_HELD;
             return 0;
         }

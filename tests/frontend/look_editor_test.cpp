@@ -276,6 +276,12 @@ TEST_F(LookEditor, ThePetButtonOpensThePanelAndItsPickIsTheRoomsPet)
     Frame(g_LookEditor.petX, g_LookEditor.petY, INPUT_PRESSED);
     CPetSelectPanel& panel = Shop_GetPetSelectPanel();
     ASSERT_TRUE(panel.IsOpen());
+    // The button stands near the lower right: the panel's box (615 x 410 from 50 above its place)
+    // is moved to stay whole on the screen.
+    EXPECT_LE(panel.x + 615, float(g_ResolutionWidth));
+    EXPECT_LE(panel.y + 360, float(g_ResolutionHeight));
+    EXPECT_GE(panel.y - 50, 0.0f);
+    EXPECT_LT(panel.x, float(g_LookEditor.petX));
     float x = 0, y = 0, z = 0;
     panel.entries[1]->button.GetDrawPosition(x, y, z); // the default pet
     at(int(x), int(y));
