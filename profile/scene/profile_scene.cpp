@@ -28,6 +28,7 @@
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
 #include "shell/screen_fade.h"
+#include "shop/pet_select_panel.h"
 #include "sound/effect_table.h"
 #include "sound/music_player.h"
 #include "text/font_slots.h"
@@ -146,7 +147,7 @@ void Browse()
     leave.backClicked = g_ProfileBackButton.ConsumeClick();
     leave.rightPressed = p.input.rightButton == INPUT_PRESSED;
     leave.optionList = g_LookEditor.openList >= 0;
-    leave.petPanel = false;
+    leave.petPanel = Shop_GetPetSelectPanel().IsOpen();
     leave.popups = LookEditorPopupShown();
     if (Profile_ShouldLeave(leave)) {
         Profile_BeginLeaving();

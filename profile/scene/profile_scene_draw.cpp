@@ -22,6 +22,7 @@
 #include "shell/interface_sheets.h"
 #include "shell/save_data.h"
 #include "shell/screen_fade.h"
+#include "shop/pet_select_panel.h"
 
 namespace {
 
@@ -125,7 +126,8 @@ void Profile_DrawScene()
         g_ProfileTabButtons[p.tab].Draw();
     DrawContent();
     if (!Gallery_IsViewerOpen()) {
-        g_ProfileBackButton.Draw();
+        if (!Shop_GetPetSelectPanel().IsOpen())
+            g_ProfileBackButton.Draw();
         if (p.state == PROFILE_CARD_ZOOM)
             Profile_DrawCardZoom();
         Menu_LayoutHeaderEmblem();

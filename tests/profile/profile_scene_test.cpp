@@ -30,6 +30,7 @@
 #include "shell/save_data.h"
 #include "shell/base/save_keys.h"
 #include "shell/unit_availability.h"
+#include "shop/pet_select_panel.h"
 #include "shell/scene_switch.h"
 #include "sound/character_voices.h"
 #include "tests/frontend/scene_fixture.h"
@@ -166,6 +167,26 @@ TEST_F(ProfileScene, LeavingNeedsEveryWindowClosed)
     EXPECT_TRUE(Profile_ShouldLeave(list));
     list.optionList = true;
     EXPECT_FALSE(Profile_ShouldLeave(list));
+}
+
+// The scene asks the shop's pet panel itself: while it is open neither a right click nor the back
+// button leaves the profile (a right click closes only the panel, in the look editor).
+TEST_F(ProfileScene, AnOpenPetPanelKeepsTheSceneFromLeaving)
+{
+    Enter();
+    g_ProfileScene.state = PROFILE_BROWSING;
+    CPetSelectPanel& panel = Shop_GetPetSelectPanel();
+    panel.Open(100, 100, false);
+    ASSERT_TRUE(panel.IsOpen());
+    const int bx = int(g_ProfileBackButton.GetX()), by = int(g_ProfileBackButton.GetY());
+    testsupport::SSceneRunOptions o;
+    o.enter = false;
+    o.probe = [] { return g_ProfileScene.state; };
+    auto run = RunScene(SCENE_PROFILE, Script({Click(5, 5, VK_RBUTTON), Click(bx, by, VK_LBUTTON), {Wait(2)}}), o);
+    EXPECT_EQ(run.states.back(), PROFILE_BROWSING);
+    panel.Close();
+    run = RunScene(SCENE_PROFILE, Script({Click(5, 5, VK_RBUTTON), {Wait(1)}}), o);
+    EXPECT_EQ(run.states.back(), PROFILE_LEAVING);
 }
 
 TEST_F(ProfileScene, EnteringWritesTheSaveAndOpensTheTabOfWhereItCameFrom)
