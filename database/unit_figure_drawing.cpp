@@ -46,6 +46,11 @@ void Db_SetFigureDrawHooks(const SFigureDrawHooks& hooks)
     s_Hooks = hooks;
 }
 
+const SFigureDrawHooks& Db_GetFigureDrawHooks()
+{
+    return s_Hooks;
+}
+
 void Menu_DrawUnitGraphic(const SFigureRect& source, const SFigureRect& destination,
                           const SUnitGraphics& set, int32_t pose, int32_t unitId, uint32_t colour,
                           int blendMode, bool drawPet, float depth)

@@ -23,6 +23,7 @@ struct SFigureDrawHooks {
                     int blendMode) = nullptr;
 };
 void Db_SetFigureDrawHooks(const SFigureDrawHooks& hooks);
+const SFigureDrawHooks& Db_GetFigureDrawHooks();
 
 // Body (not for unit 20035), hair, hat (at depth 0), then the pet (never for unit 20034). The
 // colour is every layer's vertex colour and the shaders' "vertexColor"; depth is divided by 65536

@@ -484,8 +484,9 @@ void DrawFigure(int alpha)
         Menu_DrawMascotSequence(x, c, e);
         return;
     }
+    // With the saved pet beside it (the figure drawer puts it 5 pixels lower on this screen).
     g_MainMenuCharacter.Draw({0, 0, 255, 255}, {x - T(80.0f), c - T(80.0f) - e, x + T(80.0f), c + T(80.0f)}, -1,
-                             Grey(255, alpha), BLEND_ALPHA, 0, false);
+                             Grey(255, alpha), BLEND_ALPHA, 0, true);
 }
 
 void DrawSidePictures(int alpha)

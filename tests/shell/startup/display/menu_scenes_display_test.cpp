@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "database/unit_figure_drawing.h"
 #include "frontend/character_select_scene.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/menu_interactable_character.h"
@@ -220,6 +221,19 @@ TEST_P(MenuScenesDisplay, MainMenu)
     // The figure on the right of the centre.
     const int fx = W2 + T(186), fy = H2 + T(66);
     EXPECT_GT(Differing(fx - T(60), fy - T(70), fx + T(60), fy + T(60), 0xFFF2DF, 30), 1500) << w;
+    // The figure asks for the saved pet beside it (which the figure drawer places, or leaves out
+    // when none is chosen).
+    {
+        static int s_PetAsks = 0;
+        s_PetAsks = 0;
+        const SFigureDrawHooks real = Db_GetFigureDrawHooks();
+        SFigureDrawHooks counting = real;
+        counting.drawPet = [](const SFigureRect&, int32_t, uint32_t, int) { ++s_PetAsks; };
+        Db_SetFigureDrawHooks(counting);
+        Menu_DrawMainMenu();
+        Db_SetFigureDrawHooks(real);
+        EXPECT_GT(s_PetAsks, 0) << w;
+    }
     // The tooltip pushed inside the right edge by 10 px.
     const SIntRect placed = tooltip.GetPlacedRect();
     EXPECT_EQ(w - 10, placed.right) << w;
