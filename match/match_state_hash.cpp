@@ -111,7 +111,10 @@ void AddPlayer(CStateHasher& h, const CInGamePlayer& p, bool withController)
     for (int32_t c : p.abilityCooldowns)
         h.Add(c);
     h.AddList(p.movePlan, [&](int32_t v) { h.Add(v); });
-    h.AddList(p.koAgainst, [&](int32_t v) { h.Add(v); });
+    // Knock-outs dealt per opponent are counted only for a machine's own people (its achievements):
+    // copies of one match hold different values, so the shared hash takes only the list's length
+    // (a zero for each entry, as a match of computers holds).
+    h.AddList(p.koAgainst, [&](int32_t v) { h.Add(withController ? v : int32_t(0)); });
     h.AddList(p.knockedOutBy, [&](int32_t v) { h.Add(v); });
     for (int64_t v : {int64_t(p.presentsReceived), int64_t(p.gavePresent), int64_t(p.resultsBonus),
                       int64_t(p.favouriteCandy), int64_t(p.candyExchanged)})

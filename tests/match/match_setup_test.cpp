@@ -290,14 +290,20 @@ TEST(MatchStateRecord, NamedFieldsAreTheirGlobals)
         EXPECT_EQ(fields[i].first, fields[i].second) << "field " << i;
 }
 
-// Who plays a seat (the controller kind, auto-play) is each machine's own: the shared hash leaves
-// it out, the full hash does not.
+// Who plays a seat (the controller kind, auto-play) and the knock-outs counted for a machine's own
+// people are each machine's own: the shared hash leaves them out, the full hash does not.
 TEST_F(MatchSetup, TheSharedHashLeavesOutWhoPlaysEachSeat)
 {
     testsupport::SetUpMatch(FourComputers(21));
     const uint64_t full = Match_ComputeStateHash(), shared = Match_ComputeSharedStateHash();
     g_Players[1].controllerKind = kControllerRemoteCpu;
     g_Players[2].autoPlay = 1;
+    EXPECT_EQ(Match_ComputeSharedStateHash(), shared);
+    EXPECT_NE(Match_ComputeStateHash(), full);
+    // Nor the knock-outs a machine counts for its own people alone.
+    g_Players[1].controllerKind = g_Players[0].controllerKind;
+    g_Players[2].autoPlay = 0;
+    g_Players[0].koAgainst[3] = 2;
     EXPECT_EQ(Match_ComputeSharedStateHash(), shared);
     EXPECT_NE(Match_ComputeStateHash(), full);
 }
