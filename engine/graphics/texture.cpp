@@ -263,6 +263,9 @@ bool CTexture::ReleaseFilePixels()
 void CTexture::KeepPixels()
 {
     WaitForPixels();
+    // Pictures nobody sees have none yet: what is written goes over the file's.
+    if (m_File && !m_DeviceTexture && m_Loaded)
+        MakeFilePixels();
     if (!m_File)
         return;
     // Its pixels are no longer the file's: they stay as they are (and are not counted as the
@@ -276,7 +279,7 @@ void CTexture::WaitForPixels() const
     m_LastUse = Eng_GetTextureFrame();
     if (m_Pending)
         Eng_CompleteTextureDecode(const_cast<CTexture*>(this));
-    else if (m_File && !m_DeviceTexture && m_Loaded)
+    else if (m_File && !m_DeviceTexture && m_Loaded && !Eng_ArePicturesUnseen())
         const_cast<CTexture*>(this)->MakeFilePixels();
 }
 

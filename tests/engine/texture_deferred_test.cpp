@@ -11,6 +11,7 @@ protected:
     void TearDown() override
     {
         Eng_SetTextureDeferral(false);
+        Eng_SetUnseenPictures(false);
         NullGraphics::TearDown();
     }
 };
@@ -168,6 +169,46 @@ TEST_F(TextureDeferral, AFileThatDoesNotMakeItsPixelsEndsUnloadedAtItsFirstUse)
     truncated->Release();
     changing->Release();
     EXPECT_EQ(g_VideoMemoryUsed, memory);
+}
+
+// Pictures nobody sees are drawn with their header's sizes and decode nothing, whatever their
+// pixels hold (a truncated file stays loaded); a write into one makes its pixels first, the same
+// as a seen picture's.
+TEST_F(TextureDeferral, UnseenPicturesDecodeNothingUntilSomethingWritesThem)
+{
+    Eng_SetTextureDeferral(true);
+    CTexture* seen = Load("quadrants");
+    DrawWhole(seen);
+    const SLoaded shown = Inspect(seen);
+    seen->Release();
+
+    Eng_SetUnseenPictures(true);
+    CTexture* unseen = Load("quadrants");
+    CTexture* truncated = Load("truncated");
+    const STexturePixelStats start = Eng_GetTexturePixelStats();
+    device->ResetCallCounts();
+    for (CTexture* t : {unseen, truncated}) {
+        DrawWhole(t);
+        Eng_SetTexture(t, 0);
+        Eng_SetTexture(nullptr, 0);
+        EXPECT_TRUE(t->IsLoaded());
+        EXPECT_TRUE(t->HasFilePixels());
+        EXPECT_EQ(t->GetDeviceTexture(), nullptr);
+    }
+    EXPECT_EQ(device->GetCallCounts().createTexture, 0u);
+    EXPECT_EQ(Eng_GetTexturePixelStats().made, start.made);
+    EXPECT_EQ(unseen->GetWidth(), shown.width);
+    EXPECT_EQ(unseen->GetHeight(), shown.height);
+    EXPECT_EQ(unseen->GetFormat(), shown.format);
+
+    // A write: the file's pixels first, then the texture keeps them.
+    unseen->CopyRectFromBackBuffer(0, 0, 0, 0, 1, 1);
+    EXPECT_FALSE(unseen->HasFilePixels());
+    ASSERT_NE(unseen->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(Eng_GetTexturePixelStats().made, start.made + 1);
+    unseen->Release();
+    truncated->Release();
+    EXPECT_EQ(Eng_GetTexturePixelStats().pixelBytes, 0u);
 }
 
 } // namespace
