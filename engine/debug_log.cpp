@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -16,6 +17,7 @@ struct SOpenLog {
     std::mutex lock;
     std::FILE* file = nullptr;
     std::string path; // the path the file was opened by
+    std::chrono::steady_clock::time_point looked; // when the path was last looked up
 };
 
 SOpenLog& OpenLog()
@@ -24,12 +26,21 @@ SOpenLog& OpenLog()
     return log;
 }
 
-// True while `file` is still the file at `path` (not removed, renamed away or replaced).
-bool StillAtPath(std::FILE* file, const std::string& path)
+// True while the opened file is still the file at its path. A file removed, or replaced by
+// another one renamed over it, has no name left, which its own status says at every entry; one
+// renamed away (or a path that names another file meanwhile) is found by looking the path up,
+// which walks the folders and is done once kDebugLogLookupMs have passed.
+bool StillAtPath(SOpenLog& log)
 {
-    struct stat opened, named;
-    return fstat(fileno(file), &opened) == 0 && stat(path.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    struct stat opened;
+    if (fstat(fileno(log.file), &opened) != 0 || opened.st_nlink == 0)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - log.looked < std::chrono::milliseconds(kDebugLogLookupMs))
+        return true;
+    log.looked = now;
+    struct stat named;
+    return stat(log.path.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 void WritePlatformEntry(const char* text)
@@ -56,7 +67,7 @@ int Eng_DebugLog(const char* format, ...)
         return 0;
     SOpenLog& log = OpenLog();
     std::lock_guard<std::mutex> guard(log.lock);
-    if (log.file && (log.path != g_LogFilePath || !StillAtPath(log.file, log.path))) {
+    if (log.file && (log.path != g_LogFilePath || !StillAtPath(log))) {
         std::fclose(log.file);
         log.file = nullptr;
     }
@@ -65,6 +76,7 @@ int Eng_DebugLog(const char* format, ...)
         if (!log.file)
             return 0;
         log.path = g_LogFilePath;
+        log.looked = std::chrono::steady_clock::now();
     }
     char stackText[1024];
     va_list args;

@@ -169,6 +169,66 @@ bool ReadWholeFile(QZAFileOp& file, PHYSFS_File* handle, std::vector<uint8_t>& b
     }
 }
 
+// The bytes a deferred texture's plan needs: a PNG's chunks up to its first image data chunk,
+// which the first kHeaderBytes hold in the kit's pictures. True when `bytes` (descrambled) hold
+// them all; anything else (another format, chunks that run on) is read whole.
+constexpr size_t kHeaderBytes = 4096;
+
+bool HoldsPngHeaders(const std::vector<uint8_t>& bytes)
+{
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0)
+        return false;
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const uint8_t* chunk = bytes.data() + at;
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0)
+            return at > 8; // not the first chunk: the header comes first
+        const size_t length = (size_t(chunk[0]) << 24) | (size_t(chunk[1]) << 16) | (size_t(chunk[2]) << 8) | chunk[3];
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0 || length > bytes.size() - at - 8)
+            return false;
+        at += 12 + length;
+    }
+    return false;
+}
+
+// Reads what a texture load needs of an open file, descrambled: its headers alone when its pixels
+// are made later and they suffice, else the whole file. False as a failed whole read.
+bool ReadForLoad(QZAFileOp& file, PHYSFS_File* handle, int descrambleMode, bool headersOnly,
+                 std::vector<uint8_t>& bytes)
+{
+    const int64_t length = file.GetLength(handle);
+    if (headersOnly && length > int64_t(kHeaderBytes) && length < int64_t(0x7FFFFFFF)) {
+        std::vector<uint8_t> head(kHeaderBytes);
+        if (file.Read(handle, head.data(), 1, uint32_t(head.size())) != int64_t(head.size())) {
+            bytes = std::move(head);
+            return false;
+        }
+        std::vector<uint8_t> plain = head;
+        Eng_ScrambleTextureBytes(plain.data(), plain.size(), descrambleMode);
+        if (HoldsPngHeaders(plain)) {
+            bytes = std::move(plain);
+            return true;
+        }
+        // The rest after the head, then the whole descrambled.
+        try {
+            bytes = std::move(head);
+            bytes.resize(size_t(length));
+        } catch (const std::bad_alloc&) {
+            bytes.clear();
+            return false;
+        }
+        const uint32_t rest = uint32_t(length) - uint32_t(kHeaderBytes);
+        if (file.Read(handle, bytes.data() + kHeaderBytes, 1, rest) != int64_t(rest))
+            return false;
+        Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), descrambleMode);
+        return true;
+    }
+    if (!ReadWholeFile(file, handle, bytes))
+        return false;
+    Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), descrambleMode);
+    return true;
+}
+
 // A deferred texture's file read again, quietly (the archive layer logs a damaged entry itself).
 bool ReadFileAgain(const std::string& path, int descrambleMode, std::vector<uint8_t>& bytes)
 {
@@ -263,6 +323,9 @@ bool CTexture::ReleaseFilePixels()
 void CTexture::KeepPixels()
 {
     WaitForPixels();
+    // Pictures nobody sees have none yet: what is written goes over the file's.
+    if (m_File && !m_DeviceTexture && m_Loaded)
+        MakeFilePixels();
     if (!m_File)
         return;
     // Its pixels are no longer the file's: they stay as they are (and are not counted as the
@@ -276,7 +339,7 @@ void CTexture::WaitForPixels() const
     m_LastUse = Eng_GetTextureFrame();
     if (m_Pending)
         Eng_CompleteTextureDecode(const_cast<CTexture*>(this));
-    else if (m_File && !m_DeviceTexture && m_Loaded)
+    else if (m_File && !m_DeviceTexture && m_Loaded && !Eng_ArePicturesUnseen())
         const_cast<CTexture*>(this)->MakeFilePixels();
 }
 
@@ -372,12 +435,14 @@ CTexture* CTexture::LoadFromArchive(STextureLoadOptions options)
                      file.GetLastError().c_str());
     } else {
         std::vector<uint8_t> bytes;
-        const bool read = ReadWholeFile(file, handle, bytes);
+        // A texture whose pixels are made later is planned from its file's headers (the whole
+        // file is read again then, and checked).
+        const bool headersOnly = Eng_IsTextureDeferralOn() && g_Device;
+        const bool read = ReadForLoad(file, handle, options.descrambleMode, headersOnly, bytes);
         const bool held = !bytes.empty(); // the bytes may go on to a worker below
         if (!read) {
             Eng_DebugLog("Read into memory failed.\n");
         } else {
-            Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), options.descrambleMode);
             texture->CreateFromFileBytes(bytes, options.mipLevels, options.powerOfTwoCheck, fullPath,
                                          options.descrambleMode);
         }

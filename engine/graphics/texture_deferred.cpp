@@ -9,6 +9,7 @@
 namespace {
 
 bool s_Deferral = false;
+bool s_Unseen = false;
 uint32_t s_Frame = 1;
 STexturePixelStats s_Stats;
 
@@ -30,6 +31,16 @@ void Eng_SetTextureDeferral(bool on)
 bool Eng_IsTextureDeferralOn()
 {
     return s_Deferral;
+}
+
+void Eng_SetUnseenPictures(bool on)
+{
+    s_Unseen = on;
+}
+
+bool Eng_ArePicturesUnseen()
+{
+    return s_Unseen;
 }
 
 void Eng_AdvanceTextureFrame()

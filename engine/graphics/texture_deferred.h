@@ -28,6 +28,14 @@ struct STextureFile {
 void Eng_SetTextureDeferral(bool on);
 bool Eng_IsTextureDeferralOn();
 
+// Pictures nobody sees (a run on the null device, without a window): a deferred texture drawn,
+// bound or copied from keeps its header's sizes, format and loaded flag but makes no device
+// texture and decodes nothing. Only something that writes its pixels (a lock, an upload, a copy
+// into it) makes them from its file first. A picture whose pixels would not decode is therefore
+// not found out, and stays loaded.
+void Eng_SetUnseenPictures(bool on);
+bool Eng_ArePicturesUnseen();
+
 // Every use of a texture is stamped with the current frame number; the main loop advances it.
 void Eng_AdvanceTextureFrame();
 uint32_t Eng_GetTextureFrame();

@@ -178,6 +178,7 @@ int Game_AbandonStartup()
     Win32_DestroyIcon(g_AppIcon);
     g_AppIcon = nullptr;
     Eng_SetTextureDeferral(false);
+    Eng_SetUnseenPictures(false);
     return 1;
 }
 
@@ -259,6 +260,8 @@ bool Game_StartMainLoop()
     // Pictures loaded from here on are decoded when first drawn (a match never draws the menus'
     // pictures, a menu none of the fields'), and let go again while unused (picture_residency.h).
     Eng_SetTextureDeferral(true);
+    // Without a window nobody sees a picture: none is decoded (their sizes are their files').
+    Eng_SetUnseenPictures(Win32_IsHeadless());
     g_AppIcon = Win32_LoadIcon(100);
     if (g_AppIcon)
         Win32_SetWindowIconHandle(Eng_GetWindowHandle(), g_AppIcon);
@@ -352,6 +355,7 @@ void Game_EndMainLoop()
     Win32_DestroyIcon(g_AppIcon);
     g_AppIcon = nullptr;
     Eng_SetTextureDeferral(false);
+    Eng_SetUnseenPictures(false);
 }
 
 int Game_RunMainLoop(int, char**)

@@ -9,8 +9,8 @@
 // chapter), the in-process turns a second, their ratio (in-process / process: 1 when the process
 // costs nothing beyond the match), the share of the process's processor time spent in the kernel,
 // and whether the process and the in-process match agree (same_hash). Both set up the
-// same match for a seed (the units, orders and card order the match run draws, see MatchOfTheRun);
-// with the voices the game loads (their picks draw from the generator the rules draw from). The
+// same match for a seed (the units, orders and card order the match run draws), wired as the
+// headless game wires it and with the voices the game loads (tests/support/headless_match_twin.h). The
 // two compare at the end of every chapter (the hash of the process's chapter lines) and in the
 // winner; the first chapter that differs is printed with both hashes.
 //
@@ -29,69 +29,18 @@
 #include <map>
 #include <string>
 
-#include "database/roster.h"
-#include "database/unit_def.h"
-#include "engine/random.h"
 #include "match/match_state_hash.h"
 #include "match/state/match_state.h"
-#include "platform/dsound/dsound.h"
-#include "sound/character_voices.h"
-#include "sound/sound_bank.h"
 #include "tests/support/cpu_match.h"
 #include "tests/support/game_process.h"
-#include "tests/support/match_fixture.h"
+#include "tests/support/headless_match_twin.h"
 #include "tests/support/test_paths.h"
-#include "text/language.h"
 
 namespace {
 
 double Seconds(const timeval& t)
 {
     return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-}
-
-// The match the game's match run sets up for a seed, drawn as it draws it from one generator: the
-// turn order, the home order, four units of the roster, then the card order; every seat a
-// computer player named "CPU" with its unit's starting deck.
-testsupport::SMatchDescription MatchOfTheRun(int field, uint32_t seed)
-{
-    SMersenneTwister rng(seed);
-    testsupport::SMatchDescription d;
-    d.turnSlots = {0, 1, 2, 3};
-    d.homeSlots = {0, 1, 2, 3};
-    Eng_ShuffleWith(rng, d.turnSlots);
-    Eng_ShuffleWith(rng, d.homeSlots);
-    std::vector<int32_t> roster;
-    for (int k = 0; k < kRosterSize; ++k) {
-        const int32_t unit = Text_GetUnitIdForRosterIndex(k);
-        if (unit > 0 && Db_HasUnit(unit))
-            roster.push_back(unit);
-    }
-    Eng_ShuffleWith(rng, roster);
-    for (size_t i = 0; i < 4; ++i)
-        d.seats[i].unitId = i < roster.size() ? roster[i] : 100;
-    d.cardOrder.resize(48);
-    for (size_t i = 0; i < d.cardOrder.size(); ++i)
-        d.cardOrder[i] = uint8_t(i);
-    Eng_ShuffleWith(rng, d.cardOrder);
-    d.fieldNumber = field;
-    d.seed = seed;
-    return d;
-}
-
-// The voices as the game loads them on its null sound device: its start-up's, and at each match's
-// set-up its units' own. The rules and the voice picks draw from the one C library generator, so
-// without the voices the match would take another course.
-void LoadVoicesOnce()
-{
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    g_SoundBaseFolder = testsupport::GameDir();
-    g_SoundDeviceOpener = [](SDsDevice** device) { return Ds_CreateOfflineDevice(44100, device); };
-    if (Snd_CreateSoundDevice())
-        Snd_LoadStartupVoices();
 }
 
 struct SProcessMatch {
@@ -133,15 +82,7 @@ SProcessMatch PlayInTheGame(int field, uint32_t seed, const std::string& dir, in
         return m;
     m.chapters = std::atoi(line.c_str() + c + 10);
     m.winner = std::atoi(line.c_str() + 15);
-    // "chapter=K match=1 updates=U ... hash=H ..." at the end of each chapter.
-    for (size_t from = 0; (from = out.find("chapter=", from)) != std::string::npos; ++from) {
-        if (from > 0 && out[from - 1] != '\n')
-            continue;
-        const std::string chapter = out.substr(from, out.find('\n', from) - from);
-        const size_t hashAt = chapter.find(" hash=");
-        if (chapter.find(" match=1 ") != std::string::npos && hashAt != std::string::npos)
-            m.chapterHashes[std::atoi(chapter.c_str() + 8)] = std::strtoull(chapter.c_str() + hashAt + 6, nullptr, 16);
-    }
+    m.chapterHashes = testsupport::ChapterHashesOfTheRun(out);
     m.hash = std::strtoull(line.c_str() + h + 6, nullptr, 16);
     m.ok = true;
     return m;
@@ -154,7 +95,8 @@ void BM_HeadlessMatch(benchmark::State& state)
         return;
     }
     testsupport::ObserveCpuMatches(false);
-    LoadVoicesOnce();
+    testsupport::WireMatchAsTheHeadlessGame();
+    testsupport::LoadVoicesAsTheHeadlessGame();
     const int field = int(state.range(0));
     const uint32_t seed = uint32_t(field + 1);
     const std::string dir = testsupport::BuildDir() + "/scratch/bench_headless_match";
@@ -164,7 +106,7 @@ void BM_HeadlessMatch(benchmark::State& state)
     int run = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        testsupport::StartCpuMatchWith(MatchOfTheRun(field, seed));
+        testsupport::StartCpuMatchWith(testsupport::MatchOfTheRun(field, seed));
         // The state hash at the end of each chapter, as the process's chapter lines print it.
         std::map<int, uint64_t> chapterHashes;
         int chapter = g_ChapterCounter;

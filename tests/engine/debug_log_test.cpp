@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/debug_log.h"
 #include "tests/support/test_paths.h"
@@ -45,8 +47,9 @@ TEST_F(DebugLog, EveryEntryEndsItsLineUnlessItEndsWithASpace)
                                           longText + "\n");
 }
 
-// The file stays open between entries, yet a log that was removed, or a new path, is followed:
-// each entry lands in the file the path names when it is written.
+// The file stays open between entries, yet a log that was removed or replaced, or a new path, is
+// followed: each entry lands in the file the path names when it is written. A log renamed away is
+// followed once the path's look-up is due.
 TEST_F(DebugLog, FollowsARemovedFileAndANewPath)
 {
     g_LogFilePath = dir + "/first.log";
@@ -54,6 +57,15 @@ TEST_F(DebugLog, FollowsARemovedFileAndANewPath)
     std::remove(g_LogFilePath.c_str());
     Eng_DebugLog("two");
     EXPECT_EQ(ReadAll(dir + "/first.log"), "two\n");
+    std::ofstream(dir + "/other.log") << "other\n";
+    std::rename((dir + "/other.log").c_str(), g_LogFilePath.c_str());
+    Eng_DebugLog("two and a half");
+    EXPECT_EQ(ReadAll(dir + "/first.log"), "other\ntwo and a half\n");
+    std::rename(g_LogFilePath.c_str(), (dir + "/moved.log").c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(kDebugLogLookupMs + 50));
+    Eng_DebugLog("two");
+    EXPECT_EQ(ReadAll(dir + "/first.log"), "two\n");
+    EXPECT_EQ(ReadAll(dir + "/moved.log"), "other\ntwo and a half\n");
 
     g_LogFilePath = dir + "/second.log";
     Eng_DebugLog("three");

@@ -1,8 +1,14 @@
 // Pictures decoded when first used end as the textures a load in turn makes, with the same log;
 // their pixels come and go with their use.
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
 #include "engine/graphics/texture_deferred.h"
+#include "engine/graphics/texture_keys.h"
 #include "tests/engine/texture_inspection.h"
+#include <stb/stb_image_write.h>
 
 namespace {
 
@@ -11,6 +17,7 @@ protected:
     void TearDown() override
     {
         Eng_SetTextureDeferral(false);
+        Eng_SetUnseenPictures(false);
         NullGraphics::TearDown();
     }
 };
@@ -168,6 +175,106 @@ TEST_F(TextureDeferral, AFileThatDoesNotMakeItsPixelsEndsUnloadedAtItsFirstUse)
     truncated->Release();
     changing->Release();
     EXPECT_EQ(g_VideoMemoryUsed, memory);
+}
+
+// Pictures nobody sees are drawn with their header's sizes and decode nothing, whatever their
+// pixels hold (a truncated file stays loaded); a write into one makes its pixels first, the same
+// as a seen picture's.
+TEST_F(TextureDeferral, UnseenPicturesDecodeNothingUntilSomethingWritesThem)
+{
+    Eng_SetTextureDeferral(true);
+    CTexture* seen = Load("quadrants");
+    DrawWhole(seen);
+    const SLoaded shown = Inspect(seen);
+    seen->Release();
+
+    Eng_SetUnseenPictures(true);
+    CTexture* unseen = Load("quadrants");
+    CTexture* truncated = Load("truncated");
+    const STexturePixelStats start = Eng_GetTexturePixelStats();
+    device->ResetCallCounts();
+    for (CTexture* t : {unseen, truncated}) {
+        DrawWhole(t);
+        Eng_SetTexture(t, 0);
+        Eng_SetTexture(nullptr, 0);
+        EXPECT_TRUE(t->IsLoaded());
+        EXPECT_TRUE(t->HasFilePixels());
+        EXPECT_EQ(t->GetDeviceTexture(), nullptr);
+    }
+    EXPECT_EQ(device->GetCallCounts().createTexture, 0u);
+    EXPECT_EQ(Eng_GetTexturePixelStats().made, start.made);
+    EXPECT_EQ(unseen->GetWidth(), shown.width);
+    EXPECT_EQ(unseen->GetHeight(), shown.height);
+    EXPECT_EQ(unseen->GetFormat(), shown.format);
+
+    // A write: the file's pixels first, then the texture keeps them.
+    unseen->CopyRectFromBackBuffer(0, 0, 0, 0, 1, 1);
+    EXPECT_FALSE(unseen->HasFilePixels());
+    ASSERT_NE(unseen->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(Eng_GetTexturePixelStats().made, start.made + 1);
+    unseen->Release();
+    truncated->Release();
+    EXPECT_EQ(Eng_GetTexturePixelStats().pixelBytes, 0u);
+}
+
+// A PNG chunk of `type` with its payload (its check value left 0: the decoder does not read it).
+std::vector<uint8_t> Chunk(const char* type, const std::vector<uint8_t>& payload)
+{
+    const size_t n = payload.size();
+    std::vector<uint8_t> c(12 + n, 0);
+    for (int i = 0; i < 4; ++i) {
+        c[size_t(i)] = uint8_t(n >> (24 - 8 * i));
+        c[size_t(4 + i)] = uint8_t(type[i]);
+    }
+    std::copy(payload.begin(), payload.end(), c.begin() + 8);
+    return c;
+}
+
+// Pictures larger than the head a deferred load reads: planned from it when it holds every chunk
+// before the pixels, else from the whole file (here a transparency chunk behind a long text gives
+// an RGB picture its alpha), as a load in turn plans them; their pixels are the same.
+TEST_F(TextureDeferral, LargePicturesArePlannedAsFromTheirWholeFile)
+{
+    const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
+    std::mt19937 noise(7);
+    std::vector<uint8_t> rgb(64 * 64 * 3);
+    for (uint8_t& b : rgb)
+        b = uint8_t(noise());
+    const std::string written = dir + "/noise.png";
+    ASSERT_NE(stbi_write_png(written.c_str(), 64, 64, 3, rgb.data(), 64 * 3), 0);
+    std::ifstream in(written, std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 8000u);
+    // After the header chunk (8 + 25 bytes): a long text, then the transparency of an RGB picture.
+    std::vector<uint8_t> late = png;
+    std::vector<uint8_t> text = Chunk("tEXt", std::vector<uint8_t>(6000, 'x'));
+    const std::vector<uint8_t> alpha = Chunk("tRNS", {0, 1, 0, 2, 0, 3});
+    text.insert(text.end(), alpha.begin(), alpha.end());
+    late.insert(late.begin() + 33, text.begin(), text.end());
+    for (auto& [name, bytes] : {std::pair<const char*, std::vector<uint8_t>&>{"early", png}, {"late", late}}) {
+        Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), 1);
+        std::ofstream(dir + "/" + name + ".dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    QZAFileOp files;
+    ASSERT_TRUE(files.Mount(dir, "largepictures", false));
+    for (const char* name : {"early", "late"}) {
+        SCOPED_TRACE(name);
+        const STextureLoadOptions options("largepictures/" + std::string(name));
+        CTexture* inTurn = CTexture::LoadFromArchive(options);
+        Eng_SetTextureDeferral(true);
+        CTexture* deferred = CTexture::LoadFromArchive(options);
+        Eng_SetTextureDeferral(false);
+        const SLoaded a = Inspect(inTurn), b = Inspect(deferred);
+        EXPECT_TRUE(a.loaded);
+        EXPECT_EQ(b.loaded, a.loaded);
+        EXPECT_EQ(b.width, a.width);
+        EXPECT_EQ(b.format, a.format);
+        EXPECT_EQ(b.pixels, a.pixels);
+        EXPECT_EQ(a.format, std::string(name) == "late" ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8);
+        inTurn->Release();
+        deferred->Release();
+    }
 }
 
 } // namespace
