@@ -314,7 +314,15 @@ void Evt_PollPartyItemMessages()
         SPartyItemRecord r;
         if (!Evt_DecodePartyItemMessage(packet, r))
             continue;
-        if (!Evt_ValidatePartyItemRecord(r, int32_t(p), int32_t(g_Players.size()))) {
+        // The host reads each person's own channel, so a record speaks for that seat; a client
+        // reads every record on the host's channel, relayed: it may speak for any other person.
+        int32_t sender = int32_t(p);
+        if (!g_IsMatchHost)
+            sender = r.player < 4 && size_t(r.player) < g_Players.size() && int32_t(r.player) != g_LocalPlayer &&
+                             g_Players[r.player].controllerKind == kControllerRemoteHuman
+                         ? int32_t(r.player)
+                         : -1;
+        if (!Evt_ValidatePartyItemRecord(r, sender, int32_t(g_Players.size()))) {
             Eng_DebugLog("Party items: a record of item %d for player %d from player %d's machine refused\n",
                          int(r.definition), int(r.player), int(p));
             continue;
