@@ -103,7 +103,11 @@ void UpdatePicker(SInputState& input)
     const bool available = Evt_IsPartyItemPickerAvailable();
     if (!available)
         g_PartyItems.pickerOpen = 0;
-    const bool leftPress = input.leftButton == INPUT_PRESSED;
+    // A click taken here (or elsewhere in the match) leaves the button's state at rest while the
+    // button may still be down: the next update would read a new press. The guard's 300 ms keep
+    // one click from acting twice (opening the row and using its first entry at once, or opening
+    // the row again under the entry just used), as everywhere in the match.
+    const bool leftPress = input.leftButton == INPUT_PRESSED && !g_ClickGuard;
     if (g_PartyItems.pickerOpen) {
         for (const SItemPickerEntry& e : g_PartyItems.entries) {
             if (!Owns(e.definition) || !leftPress || !Inside(input, e.x, e.y, kEntryHalf))
