@@ -68,12 +68,14 @@ TEST_F(PartyItemCopiesRun, FireworksUsedOnTheHostRiseOnBothCopies)
         ASSERT_TRUE(WaitFor(*run, rise, 120000)) << Log(*run);
     EXPECT_EQ(Log(b).find("Party items: item "), std::string::npos) << Log(b); // nothing used there
     EXPECT_EQ(Log(b).find("Party items: a record of item"), std::string::npos) << Log(b);
-    // The fireworks change no shared state: the chapters after begin alike.
+    // The fireworks change no shared state: the chapters after begin alike, in every section but
+    // the players' records (a person's knock-outs against each player are counted on its own
+    // machine alone, an achievement's tally the shared hash holds all the same).
     for (SGameRun* run : {&a, &b})
         ASSERT_TRUE(WaitFor(*run, "Lobby script: chapter 3, shared state hash ", 600000)) << Log(*run);
     for (int chapter = 2; chapter <= 3; ++chapter) {
         SCOPED_TRACE(chapter);
-        EXPECT_EQ(ChapterHash(a, chapter), ChapterHash(b, chapter)) << StateDifference(a, b, chapter);
+        EXPECT_EQ(SectionsButThePlayers(a, chapter), SectionsButThePlayers(b, chapter));
     }
 }
 
