@@ -103,7 +103,11 @@ void UpdatePicker(SInputState& input)
     const bool available = Evt_IsPartyItemPickerAvailable();
     if (!available)
         g_PartyItems.pickerOpen = 0;
-    const bool leftPress = input.leftButton == INPUT_PRESSED;
+    // A click taken here (or elsewhere in the match) leaves the button's state at rest while the
+    // button may still be down: the next update would read a new press. The guard's 300 ms keep
+    // one click from acting twice (opening the row and using its first entry at once, or opening
+    // the row again under the entry just used), as everywhere in the match.
+    const bool leftPress = input.leftButton == INPUT_PRESSED && !g_ClickGuard;
     if (g_PartyItems.pickerOpen) {
         for (const SItemPickerEntry& e : g_PartyItems.entries) {
             if (!Owns(e.definition) || !leftPress || !Inside(input, e.x, e.y, kEntryHalf))
@@ -314,7 +318,15 @@ void Evt_PollPartyItemMessages()
         SPartyItemRecord r;
         if (!Evt_DecodePartyItemMessage(packet, r))
             continue;
-        if (!Evt_ValidatePartyItemRecord(r, int32_t(p), int32_t(g_Players.size()))) {
+        // The host reads each person's own channel, so a record speaks for that seat; a client
+        // reads every record on the host's channel, relayed: it may speak for any other person.
+        int32_t sender = int32_t(p);
+        if (!g_IsMatchHost)
+            sender = r.player < 4 && size_t(r.player) < g_Players.size() && int32_t(r.player) != g_LocalPlayer &&
+                             g_Players[r.player].controllerKind == kControllerRemoteHuman
+                         ? int32_t(r.player)
+                         : -1;
+        if (!Evt_ValidatePartyItemRecord(r, sender, int32_t(g_Players.size()))) {
             Eng_DebugLog("Party items: a record of item %d for player %d from player %d's machine refused\n",
                          int(r.definition), int(r.player), int(p));
             continue;

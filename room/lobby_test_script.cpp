@@ -14,6 +14,7 @@
 #include "frontend/game_mode_button.h"
 #include "frontend/help_line.h"
 #include "frontend/room_state.h"
+#include "ingame_events/party_items.h"
 #include "match/match_state_hash.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
@@ -84,6 +85,9 @@ struct SScript {
     bool readyAfterChange = false;
     uint64_t lastHost = 0;
     std::string lastSeats, lastLobbyHost, lastLobbyMembers;
+    int32_t partyItem = 0;    // a party item used at the copy's first action choice that allows it
+    bool partyItemUsed = false;
+    int partyItemToldChapter = 0;
 };
 SScript s_Script;
 
@@ -629,6 +633,32 @@ void TellTheMatch(uint64_t now)
     }
 }
 
+// The script's party item, used as the picker's entry would be: at the copy's own action choice,
+// once the picker and the entry allow it (the item owned, no cooldown); told once a chapter while
+// the item is not owned yet.
+void UseThePartyItem()
+{
+    if (!s_Script.partyItem || s_Script.partyItemUsed || g_LocalPlayer < 0 || g_LocalPlayer > 3 ||
+        size_t(g_LocalPlayer) >= g_Players.size() || g_MatchPhase != 200 ||
+        g_CurrentPlayer != g_Players[size_t(g_LocalPlayer)].turnSlot)
+        return;
+    SItemPickerEntry entry;
+    entry.definition = s_Script.partyItem;
+    entry.ownTurnOnly = Evt_PartyItemKind(entry.definition) == PARTY_ITEM_HEART ? 1 : 0;
+    if (!Evt_IsPartyItemPickerAvailable() || !Evt_IsPartyItemEntryEnabled(entry)) {
+        if (s_Script.partyItemToldChapter != g_ChapterCounter) {
+            s_Script.partyItemToldChapter = g_ChapterCounter;
+            Log("party item " + std::to_string(entry.definition) + " not usable yet, chapter " +
+                std::to_string(g_ChapterCounter));
+        }
+        return;
+    }
+    s_Script.partyItemUsed = true;
+    Log("party item " + std::to_string(entry.definition) + " at my action choice, chapter " +
+        std::to_string(g_ChapterCounter) + ", player " + std::to_string(g_LocalPlayer));
+    Evt_ChoosePartyItem(entry.definition);
+}
+
 // A member in the room: its BACK and the leave prompt's OK once the script's file exists.
 void InTheRoom()
 {
@@ -777,8 +807,17 @@ bool Room_SetLobbyScript(const std::string& script)
         std::string list = rest.substr(second + 1);
         // After the passwords, what the copy does in the room.
         if (const size_t third = list.find(':'); third != std::string::npos) {
-            const std::string then = list.substr(third + 1);
+            std::string then = list.substr(third + 1);
             list.resize(third);
+            // Last, a party item the copy uses in the match: ":party=DEFINITION".
+            const std::string party = "party=";
+            const size_t partyAt = then.rfind(party);
+            if (partyAt != std::string::npos && (partyAt == 0 || then[partyAt - 1] == ':')) {
+                s_Script.partyItem = std::atoi(then.c_str() + partyAt + party.size());
+                if (!Evt_IsPartyItemDefinition(s_Script.partyItem))
+                    return false;
+                then.resize(partyAt ? partyAt - 1 : 0);
+            }
             const std::string leaveOn = "leave-on=";
             const std::string beginAt = "begin=";
             const std::string coopAt = "coop=";
@@ -796,7 +835,7 @@ bool Room_SetLobbyScript(const std::string& script)
                 s_Script.chat = then.substr(5);
             else if (s_Script.kind == EKind::Join && then.rfind(leaveOn, 0) == 0 && then.size() > leaveOn.size())
                 s_Script.leaveOn = then.substr(leaveOn.size());
-            else
+            else if (!then.empty() || !s_Script.partyItem) // a party item may come alone
                 return false;
         }
         for (size_t at = 0; at <= list.size();) {
@@ -856,6 +895,8 @@ void Room_RunLobbyScript(uint64_t nowMs)
     }
     if ((s_Script.play || s_Script.spectate || s_Script.follow || !s_Script.chat.empty()) && g_Game.sceneId == SCENE_MATCH)
         TellTheMatch(nowMs);
+    if (g_Game.sceneId == SCENE_MATCH)
+        UseThePartyItem();
     if (g_Game.sceneId != SCENE_ROOM || nowMs - s_Script.lastAction < kStepMs)
         return;
     s_Script.lastAction = nowMs;

@@ -945,8 +945,14 @@ bool CSteamServiceClient::GetGlobalStat(const std::string& name, int64_t* value)
     const int64_t v = r.I64();
     if (!r.Done())
         return false;
-    *value = v;
+    const auto own = m_CommunityValues.find(name);
+    *value = own == m_CommunityValues.end() ? v : own->second;
     return true;
+}
+
+void CSteamServiceClient::SetCommunityValue(const std::string& name, int64_t value)
+{
+    m_CommunityValues[name] = value;
 }
 
 SteamCall CSteamServiceClient::FindLeaderboard(const std::string& name)

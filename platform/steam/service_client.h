@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,9 @@ public:
     void SetAnswerTimeout(uint32_t ms);
     // Packets sent without waiting that the service reported it did not relay (each is logged).
     uint32_t RefusedSends() const;
+    // This copy's own value of a community statistic (the test option --community-stat): once the
+    // service has answered the global statistics, that one reads `value` here alone.
+    void SetCommunityValue(const std::string& name, int64_t value);
 
     bool IsRunning() const override;
     void RunCallbacks() override;
@@ -143,4 +147,5 @@ public:
 private:
     struct SImpl;
     std::unique_ptr<SImpl> m;
+    std::map<std::string, int64_t> m_CommunityValues;
 };

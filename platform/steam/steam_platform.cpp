@@ -91,6 +91,12 @@ bool StartClient(const std::string& databasePath)
     }
     if (!known && !Service_SaveIdentity(identityPath, identity))
         Win32_Log("  Platform services: the identity could not be kept at %s\n", identityPath.c_str());
+    // The test option's community values are this copy's alone over the service.
+    for (const auto& [name, value] : s_StartupCommunityStats) {
+        client->SetCommunityValue(name, value);
+        Win32_Log("  Platform services: community value %s = %lld for this copy\n", name.c_str(),
+                  static_cast<long long>(value));
+    }
     s_Client = std::move(client);
     s_Services = s_Client.get();
     s_Services->Subscribe(Dispatch);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "ingame_events/party_fireworks.h"
 #include "ingame_events/party_item_message.h"
 #include "ingame_events/party_items.h"
+#include "match/state/click_guard.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/game_messages.h"
 #include "match/state/in_game_player.h"
@@ -87,8 +89,15 @@ protected:
         ADD_FAILURE() << "no entry " << definition;
         return {};
     }
-    // A click at the place of a screen point, one update.
+    // A click at the place of a screen point, one update, the guard of the click before over.
     void Click(int x, int y)
+    {
+        g_ClickGuard = 0;
+        Held(x, y);
+    }
+    // The update after a click taken while its button is still down: the input reads a press
+    // again, within the guard's time.
+    void Held(int x, int y)
     {
         SInputState input;
         input.pointerX = input.mouseX = x;
@@ -222,6 +231,26 @@ TEST_F(PartyItems, TheOpenButtonOpensThePickerAndAnEntryFiresTheFireworks)
     SInputState right;
     right.rightButton = INPUT_PRESSED;
     Evt_UpdatePartyItems(right);
+    EXPECT_EQ(g_PartyItems.pickerOpen, 0);
+}
+
+// One click held over several updates acts once: the open button's click does not go on to the
+// first entry under it, nor the entry's click to the open button under the closed row.
+TEST_F(PartyItems, AClickHeldOverUpdatesActsOnce)
+{
+    Click(35, 720 / 2 + 30);
+    ASSERT_EQ(g_PartyItems.pickerOpen, 1);
+    const SItemPickerEntry first = g_PartyItems.entries.at(0);
+    ASSERT_LE(std::abs(first.x - 35), 35);
+    const std::map<int32_t, uint32_t> owned = s_Owned;
+    Held(35, 720 / 2 + 30);
+    EXPECT_EQ(g_PartyItems.pickerOpen, 1);
+    EXPECT_EQ(s_Owned, owned) << "nothing used";
+    EXPECT_TRUE(g_PartyItems.heartQueue.empty());
+    const SItemPickerEntry e = Entry(11001);
+    Click(e.x, e.y);
+    ASSERT_EQ(g_PartyItems.pickerOpen, 0);
+    Held(e.x, e.y);
     EXPECT_EQ(g_PartyItems.pickerOpen, 0);
 }
 

@@ -113,4 +113,26 @@ TEST_F(PartyItemsOnline, ARecordForAnotherSeatOrAnUnknownItemIsRefused)
     EXPECT_NE(Log().find("a record of item 11005 for player 1 from player 1's machine refused"), std::string::npos);
 }
 
+// On a client every record comes relayed on the host's channel: one for any other person's seat
+// is applied (here a third copy's, player 2), one for this machine's own player or a computer's
+// seat is refused.
+TEST_F(PartyItemsOnline, AClientTakesRelayedRecordsOfOtherPeopleOnly)
+{
+    g_IsMatchHost = 0;
+    g_HostMemberIndex = 1;
+    g_HostSteamId = peer->Id();
+    P(2).controllerKind = kControllerRemoteHuman;
+    P(3).controllerKind = kControllerRemoteCpu;
+    Send({2, 2, 0, 0.0f, 11030}); // the host's channel is member 1's here
+    Send({0, 0, 0, 0.0f, 11040});
+    Send({3, 3, 0, 0.0f, 11040});
+    for (int round = 0; round < 3; ++round)
+        Updates();
+    EXPECT_TRUE(Evt_IsBalloonUp(2)) << Log();
+    EXPECT_FALSE(Evt_IsCloudUp(0));
+    EXPECT_FALSE(Evt_IsCloudUp(3));
+    EXPECT_NE(Log().find("a record of item 11040 for player 0 from"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("a record of item 11040 for player 3 from"), std::string::npos) << Log();
+}
+
 } // namespace

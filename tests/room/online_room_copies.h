@@ -112,6 +112,20 @@ protected:
         return out;
     }
 
+    // The sections of that chapter's shared state a copy told, but the players' own records (which
+    // hold the knock-outs a person won, counted on that person's machine alone).
+    static std::vector<std::string> SectionsButThePlayers(const SGameRun& run, int chapter)
+    {
+        const std::string log = Log(run), marker = "Lobby script: chapter " + std::to_string(chapter) + " state, ";
+        std::vector<std::string> out;
+        for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+            const std::string line = log.substr(at + marker.size(), log.find('\n', at) - at - marker.size());
+            if (line.rfind("player ", 0) != 0)
+                out.push_back(line);
+        }
+        return out;
+    }
+
     std::string m_Dir, m_Address, m_ServiceLog;
     testsupport::ChildProcess m_Service;
     std::map<std::string, std::unique_ptr<SGameRun>> m_Runs;

@@ -128,11 +128,15 @@ protected:
         const size_t start = all.rfind('\n', found) + 1, stop = all.find('\n', found);
         return all.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
     }
-    std::string ClickUntilLine(int x, int y, const std::string& text, size_t from, size_t* at = nullptr)
+    // Clicks until `text` comes, each click given `waitMs` for it: where a second click would do
+    // something else once the first one's effect shows (a button that opens a panel under it), a
+    // long wait, so that a loaded machine's late line does not bring a click too many.
+    std::string ClickUntilLine(int x, int y, const std::string& text, size_t from, size_t* at = nullptr,
+                               int waitMs = 1500)
     {
         for (int attempt = 0; attempt < 20; ++attempt) {
             Click(x, y);
-            const std::string line = WaitForLine(text, from, 1500, at);
+            const std::string line = WaitForLine(text, from, waitMs, at);
             if (!line.empty())
                 return line;
         }

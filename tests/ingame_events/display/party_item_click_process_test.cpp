@@ -52,15 +52,17 @@ TEST_F(PartyItemClickProcess, APersonOpensThePickerAndLaunchesFireworks)
         GrantToThePlayer(dir + "/road/services.db", kBalloons, 1);
     })) << Log();
     size_t at = 0;
-    const std::string choice = WaitForLine("a person here: ", 0, 480000, &at);
+    // The person's own action choice (not a prompt of another's turn, such as a defence).
+    const std::string choice = WaitForLine("Action choice of player ", 0, 480000, &at);
     ASSERT_FALSE(choice.empty()) << Log();
     int player = -1;
     ASSERT_EQ(std::sscanf(choice.c_str() + choice.find("Action choice of player"), "Action choice of player %d", &player),
               1)
         << choice;
     const std::string who = std::to_string(player);
-    // The picker's button left of the middle row: (35, H / 2 + 30).
-    const std::string opens = ClickUntilLine(35, kH / 2 + 30, "Party items: the picker opens:", at, &at);
+    // The picker's button left of the middle row: (35, H / 2 + 30), under the first entry of the
+    // open row, so a second click there would use that entry: each click waits long for its line.
+    const std::string opens = ClickUntilLine(35, kH / 2 + 30, "Party items: the picker opens:", at, &at, 15000);
     ASSERT_FALSE(opens.empty()) << Log();
     Step(opens);
     int fx = -1, fy = -1;
@@ -82,14 +84,19 @@ TEST_F(PartyItemClickProcess, APersonOpensThePickerAndLaunchesFireworks)
     EXPECT_TRUE(balloons) << "no balloons entry: " << opens;
     // The entries in a row at x = 42.5 + 80 k, y = H / 2 + 35, over the board.
     EXPECT_EQ(fy, kH / 2 + 35);
+    // The open row's frame: its dark border 60 pixels above the entries' centres (drawn with the
+    // row; a frame grabbed before the row shows would lack it), and the fireworks' icon at its entry.
     EXPECT_TRUE(matchwindow::GrabUntil(server, frame, 100, 50, [&](const SFrame& f) {
-        return matchwindow::Distance(f.Rgb(fx, fy), kBoardClear) > 40;
-    })) << "the fireworks' icon at its entry";
+        const uint32_t border = f.Rgb(fx, fy - 59);
+        const bool dark = clickroad::R(border) < 100 && clickroad::G(border) < 105 && clickroad::B(border) < 125;
+        return dark && matchwindow::Distance(f.Rgb(fx, fy), kBoardClear) > 40;
+    })) << "the open row and the fireworks' icon at its entry";
     if (!frame.rgba.empty())
         testsupport::SaveFramePng("PartyRun_Picker", kW, kH, frame.rgba);
     const double pickerRed = MeanRed(frame);
-    const std::string uses =
-        ClickUntilLine(fx, fy, "Party items: player " + who + " uses item " + std::to_string(kRedFireworks), at, &at);
+    // The entry lies over the closed picker's button: a second click would open the row again.
+    const std::string uses = ClickUntilLine(
+        fx, fy, "Party items: player " + who + " uses item " + std::to_string(kRedFireworks), at, &at, 15000);
     ASSERT_FALSE(uses.empty()) << Log();
     const std::string consumed = WaitForLine(
         "Party items: item " + std::to_string(kRedFireworks) + " consumed for player " + who, at, 30000, &at);
