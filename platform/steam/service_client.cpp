@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "platform/steam/app_schema.h"
+#include "platform/steam/service_stream.h"
 #include "platform/steam/service_wire.h"
 
 namespace {
@@ -43,12 +45,35 @@ template <class T> void Put(CWireWriter& w, const std::vector<T>& list)
         Put(w, v);
 }
 
+// A stream reads at most this much before the frames it completed are taken.
+constexpr size_t kStreamReadBudget = 1 << 20;
+
+EServiceLink s_Link = EServiceLink::Default;
+
 struct SScalars {
     bool running = false, loggedOn = false, vac = false, overlay = false;
     uint32_t time = 0, app = 0;
 };
 
 } // namespace
+
+void Service_SetLink(EServiceLink link)
+{
+    s_Link = link;
+}
+
+EServiceLink Service_Link()
+{
+    if (s_Link != EServiceLink::Default)
+        return s_Link;
+    // A test can choose the link for a whole program: VESK_SERVICE_LINK=enet or stream.
+    const char* chosen = std::getenv("VESK_SERVICE_LINK");
+    if (chosen && std::strcmp(chosen, "enet") == 0)
+        return EServiceLink::Enet;
+    if (chosen && std::strcmp(chosen, "stream") == 0)
+        return EServiceLink::Stream;
+    return EServiceLink::Default;
+}
 
 bool Service_ParseAddress(const std::string& text, std::string* host, uint16_t* port)
 {
@@ -82,6 +107,9 @@ struct CSteamServiceClient::SImpl {
         std::vector<uint8_t> bytes;
     };
 
+    // The connection: a stream, or else ENet. (A frame may close it: nothing touches the stream
+    // after a frame was taken without checking `connected`.)
+    std::unique_ptr<CServiceStream> stream;
     ENetHost* host = nullptr;
     ENetPeer* peer = nullptr;
     bool connected = false;
@@ -106,6 +134,7 @@ struct CSteamServiceClient::SImpl {
 
     void Close()
     {
+        stream.reset();
         if (peer)
             enet_peer_reset(peer);
         peer = nullptr;
@@ -130,6 +159,11 @@ struct CSteamServiceClient::SImpl {
     {
         if (!connected)
             return;
+        if (stream) {
+            if (!stream->Queue(w.Data().data(), w.Data().size()))
+                Lose("the service closed the connection");
+            return;
+        }
         ENetPacket* packet = enet_packet_create(w.Data().data(), w.Data().size(), ENET_PACKET_FLAG_RELIABLE);
         if (packet && enet_peer_send(peer, 0, packet) != 0)
             enet_packet_destroy(packet);
@@ -212,9 +246,61 @@ struct CSteamServiceClient::SImpl {
         }
     }
 
+    // Reads what the stream holds and takes its frames. False when the connection went.
+    bool ReadStream()
+    {
+        const bool open = stream->Receive(kStreamReadBudget);
+        for (;;) {
+            const uint8_t* data = nullptr;
+            uint32_t size = 0;
+            const CStreamFrameReader::ENext next = stream->Next(&data, &size);
+            if (next == CStreamFrameReader::ENext::None)
+                break;
+            if (next == CStreamFrameReader::ENext::TooLong) {
+                Lose("the service sent a frame of " + std::to_string(size) + " bytes");
+                return false;
+            }
+            Frame(data, size);
+            if (!connected)
+                return false;
+        }
+        if (!open || stream->Failed()) {
+            Lose("the service closed the connection");
+            return false;
+        }
+        return true;
+    }
+
+    // Serves the stream until `done` holds, the connection is lost or `timeoutMs` passed; with
+    // `sent`, until what waits to go has gone.
+    template <class Done> bool WaitForStream(Done done, uint32_t timeoutMs)
+    {
+        const uint64_t deadline = MonotonicMs() + timeoutMs;
+        for (;;) {
+            if (!connected)
+                return false;
+            if (!stream->Flush()) {
+                Lose("the service closed the connection");
+                return false;
+            }
+            if (done())
+                return true;
+            const uint64_t now = MonotonicMs();
+            if (now >= deadline) {
+                Lose(kServiceNoAnswer);
+                return false;
+            }
+            if (Stream_Wait(stream->Fd(), stream->Waiting() > 0, uint32_t(std::min<uint64_t>(deadline - now, 50))) &&
+                !ReadStream())
+                return false;
+        }
+    }
+
     // Serves the connection until `done` holds, the connection is lost or `timeoutMs` passed.
     template <class Done> bool WaitFor(Done done, uint32_t timeoutMs)
     {
+        if (stream)
+            return WaitForStream(done, timeoutMs);
         enet_host_flush(host);
         const uint64_t deadline = MonotonicMs() + timeoutMs;
         while (connected && !done()) {
@@ -239,6 +325,34 @@ struct CSteamServiceClient::SImpl {
             }
         }
         return connected;
+    }
+
+    bool ConnectEnet(ENetAddress address, uint32_t timeoutMs)
+    {
+        host->maximumPacketSize = 4 * kServiceMaxFrameBytes;
+        // On this machine nothing splits a datagram: ENet's largest takes a snapshot in three
+        // instead of seven, with as many fewer system calls on each leg.
+        if ((ntohl(address.host) >> 24) == 127)
+            host->mtu = ENET_PROTOCOL_MAXIMUM_MTU;
+        peer = enet_host_connect(host, &address, 1, 0);
+        if (!peer)
+            return false;
+        const uint64_t deadline = MonotonicMs() + timeoutMs;
+        ENetEvent event;
+        while (!connected) {
+            const uint64_t now = MonotonicMs();
+            if (now >= deadline)
+                return false;
+            if (enet_host_service(host, &event, uint32_t(std::min<uint64_t>(deadline - now, 50))) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT)
+                    connected = true;
+                else if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                    enet_packet_destroy(event.packet);
+                else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+                    return false;
+            }
+        }
+        return true;
     }
 
     template <class... A> std::optional<std::vector<uint8_t>> Call(EServiceCall call, const A&... args)
@@ -295,6 +409,8 @@ struct CSteamServiceClient::SImpl {
         Send(w);
         if (!connected)
             return false;
+        if (stream)
+            return stream->Waiting() == 0 || WaitForStream([this] { return stream->Waiting() == 0; }, answerTimeout);
         enet_host_flush(host);
         const uint64_t deadline = MonotonicMs() + answerTimeout;
         while (connected && !enet_list_empty(&peer->outgoingCommands)) {
@@ -409,31 +525,26 @@ bool CSteamServiceClient::Connect(const std::string& hostName, uint16_t port,
     if (enet_address_set_host(&address, hostName.c_str()) != 0)
         return fail("not an address: " + hostName);
     address.port = port;
-    m->host = enet_host_create(nullptr, 1, 1, 0, 0);
-    if (!m->host)
-        return fail("no socket");
-    m->host->maximumPacketSize = 4 * kServiceMaxFrameBytes;
-    // On this machine nothing splits a datagram: ENet's largest takes a snapshot in three
-    // instead of seven, with as many fewer system calls on each leg.
-    if ((ntohl(address.host) >> 24) == 127)
-        m->host->mtu = ENET_PROTOCOL_MAXIMUM_MTU;
-    m->peer = enet_host_connect(m->host, &address, 1, 0);
-    if (!m->peer)
-        return fail("no connection");
     const uint64_t deadline = MonotonicMs() + timeoutMs;
-    ENetEvent event;
-    while (!m->connected) {
-        const uint64_t now = MonotonicMs();
-        if (now >= deadline)
-            return fail(kServiceNoAnswer);
-        if (enet_host_service(m->host, &event, uint32_t(std::min<uint64_t>(deadline - now, 50))) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT)
-                m->connected = true;
-            else if (event.type == ENET_EVENT_TYPE_RECEIVE)
-                enet_packet_destroy(event.packet);
-            else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
-                return fail(kServiceNoAnswer);
+    // A service on this machine is reached by a stream first (any service by a stream with the
+    // stream link chosen); ENet takes over when nobody accepts it.
+    const bool loopback = (ntohl(address.host) >> 24) == 127;
+    const EServiceLink link = Service_Link();
+    if (link == EServiceLink::Stream || (link == EServiceLink::Default && loopback)) {
+        const int fd = Stream_Connect(address.host, port, std::min<uint32_t>(timeoutMs, loopback ? timeoutMs : 1000));
+        if (fd >= 0) {
+            m->stream = std::make_unique<CServiceStream>(fd, 4 * kServiceMaxFrameBytes);
+            m->connected = true;
         }
+    }
+    if (m->stream) {
+        // Signs in below.
+    } else if (!(m->host = enet_host_create(nullptr, 1, 1, 0, 0))) {
+        return fail("no socket");
+    } else {
+        const uint64_t now = MonotonicMs();
+        if (!m->ConnectEnet(address, uint32_t(deadline > now ? deadline - now : 1)))
+            return fail(kServiceNoAnswer);
     }
     CWireWriter hello;
     hello.U8(uint8_t(EServiceFrame::Hello));
@@ -457,7 +568,18 @@ bool CSteamServiceClient::Connect(const std::string& hostName, uint16_t port,
 
 void CSteamServiceClient::Disconnect()
 {
-    if (m->connected) {
+    if (m->connected && m->stream) {
+        CWireWriter w;
+        w.U8(uint8_t(EServiceFrame::Bye));
+        m->Send(w);
+        // Waits briefly so the service hears the sign-out before the socket goes: it closes the
+        // stream once it has.
+        const uint64_t deadline = MonotonicMs() + 200;
+        while (m->connected && m->stream && MonotonicMs() < deadline)
+            if (!m->stream->Flush() || (Stream_Wait(m->stream->Fd(), m->stream->Waiting() > 0, 20) &&
+                                        !m->stream->Receive(kStreamReadBudget)))
+                break;
+    } else if (m->connected) {
         CWireWriter w;
         w.U8(uint8_t(EServiceFrame::Bye));
         m->Send(w);
@@ -489,6 +611,11 @@ void CSteamServiceClient::Abandon()
 bool CSteamServiceClient::Lost() const
 {
     return m->lost;
+}
+
+bool CSteamServiceClient::OverStream() const
+{
+    return m->stream != nullptr;
 }
 
 void CSteamServiceClient::SetLog(std::function<void(const std::string&)> log)
@@ -805,12 +932,15 @@ bool CSteamServiceClient::IsPacketAvailable(uint32_t* size, int32_t channel)
     if (!IsRunning())
         return false;
     auto it = m->NextPacket(channel);
-    if (it == m->packets.end()) {
+    // What a stream already holds was relayed: it is read before the service is asked.
+    if (it == m->packets.end() && m->stream && Stream_Wait(m->stream->Fd(), false, 0) && m->ReadStream())
+        it = m->NextPacket(channel);
+    if (it == m->packets.end() && m->connected) {
         m->Sync(EServiceFrame::Poll);
         it = m->NextPacket(channel);
-        if (it == m->packets.end())
-            return false;
     }
+    if (it == m->packets.end())
+        return false;
     if (size)
         *size = uint32_t(it->bytes.size());
     return true;

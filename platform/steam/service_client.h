@@ -27,6 +27,12 @@ struct SServiceIdentity {
 // What Connect says when nothing answers at the address.
 constexpr const char* kServiceNoAnswer = "the service does not answer";
 
+// How clients reach the service: by default a service on this machine by a stream (ENet when
+// nobody accepts one) and any other by ENet; Enet or Stream for every address.
+enum class EServiceLink { Default, Enet, Stream };
+void Service_SetLink(EServiceLink link);
+EServiceLink Service_Link();
+
 // "host", "host:port" (the default port otherwise); false for a text that is neither.
 bool Service_ParseAddress(const std::string& text, std::string* host, uint16_t* port);
 
@@ -50,6 +56,8 @@ public:
     void Abandon();
     // The connection to the service was lost (after having been made).
     bool Lost() const;
+    // The connection is a stream (else ENet).
+    bool OverStream() const;
     // Where the client says that it lost the service, and why.
     void SetLog(std::function<void(const std::string&)> log);
     // How long a call waits for its answer before the service counts as gone.

@@ -2,6 +2,10 @@
 
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <deque>
@@ -11,6 +15,7 @@
 #include "platform/steam/internal/service_calls.h"
 #include "platform/steam/internal/steam_session.h"
 #include "platform/steam/service_core.h"
+#include "platform/steam/service_stream.h"
 
 namespace {
 
@@ -25,23 +30,45 @@ uint64_t MonotonicMs()
                         .count());
 }
 
-std::string Text(const ENetAddress& address)
+// A stream reads at most this much a serve, so one connection cannot hold the others up.
+constexpr size_t kStreamReadBudget = 1 << 20;
+// A reader that lets this much pile up for it (it reads nothing while its peers send) is cut off.
+constexpr size_t kStreamOutboxLimit = size_t(64) << 20;
+// A closed stream whose other end does not close is let go after this long.
+constexpr uint64_t kStreamLingerMs = 2000;
+constexpr size_t kMaxConnections = 256;
+
+std::string Text(uint32_t host, uint16_t port)
 {
-    char ip[64] = "?";
-    enet_address_get_host_ip(&address, ip, sizeof ip);
-    return std::string(ip) + ":" + std::to_string(address.port);
+    char ip[INET_ADDRSTRLEN] = "?";
+    in_addr a{};
+    a.s_addr = host;
+    inet_ntop(AF_INET, &a, ip, sizeof ip);
+    return std::string(ip) + ":" + std::to_string(port);
 }
 
-bool IsLoopback(const ENetAddress& address)
+bool IsLoopback(uint32_t host)
 {
-    return (ntohl(address.host) >> 24) == 127;
+    return (ntohl(host) >> 24) == 127;
 }
 
 } // namespace
 
 struct CSteamServiceHost::SImpl {
+    // A connection is an ENet peer or a stream.
     struct SConnection {
+        uint64_t id = 0;
         ENetPeer* peer = nullptr;
+        std::unique_ptr<CServiceStream> stream;
+        std::string address;
+        bool loopback = false;
+        // A stream closed by the service: it takes no more frames and goes once it is sent.
+        bool closing = false;
+        uint64_t closingSince = 0;
+        // A stream to let go now (dropped, lost or cut off).
+        bool closed = false;
+        // The stream's socket has something to read (or a new stream, which may).
+        bool readable = true;
         bool control = false;
         SteamId user = 0;
         CSteamSession* session = nullptr;
@@ -49,8 +76,8 @@ struct CSteamServiceHost::SImpl {
         uint64_t lastHeard = 0;
         std::vector<SSteamEvent> events;
         std::map<std::string, std::string> mirror;
-        // Frames held until the frames that came with them are taken (see Handle).
-        std::deque<ENetPacket*> held;
+        // Frames held until the frames that came with them are taken (see Take).
+        std::deque<std::vector<uint8_t>> held;
         // Frames to this connection beyond what ENet is given at once, in order (see Send).
         std::deque<ENetPacket*> outbox;
 
@@ -59,8 +86,6 @@ struct CSteamServiceHost::SImpl {
         SConnection& operator=(const SConnection&) = delete;
         ~SConnection()
         {
-            for (ENetPacket* packet : held)
-                enet_packet_destroy(packet);
             for (ENetPacket* packet : outbox)
                 enet_packet_destroy(packet);
         }
@@ -68,10 +93,12 @@ struct CSteamServiceHost::SImpl {
 
     SServiceHostConfig config;
     ENetHost* host = nullptr;
+    int streamListener = -1;
+    uint64_t nextConnection = 1;
     std::unique_ptr<CSteamServiceCore> core;
     uint64_t manualClock = 1000;
     bool quit = false;
-    std::map<ENetPeer*, std::unique_ptr<SConnection>> connections;
+    std::map<uint64_t, std::unique_ptr<SConnection>> connections;
 
     uint64_t Now() const { return config.testMode ? manualClock : MonotonicMs(); }
     void Log(const std::string& line) const
@@ -103,21 +130,57 @@ struct CSteamServiceHost::SImpl {
             enet_packet_destroy(packet);
     }
 
-    void Send(ENetPeer* peer, const CWireWriter& w)
+    void Send(SConnection& c, const CWireWriter& w)
     {
+        if (c.stream) {
+            if (c.closed)
+                return;
+            if (!c.stream->Queue(w.Data().data(), w.Data().size()))
+                c.closed = true;
+            else if (c.stream->Waiting() > kStreamOutboxLimit) {
+                Log("cut off " + c.address + (c.user ? " (user " + std::to_string(c.user) + ")" : std::string()) +
+                    ": " + std::to_string(c.stream->Waiting()) + " bytes wait for it");
+                c.closed = true;
+            }
+            return;
+        }
         ENetPacket* packet = enet_packet_create(w.Data().data(), w.Data().size(), ENET_PACKET_FLAG_RELIABLE);
         if (!packet)
             return;
-        auto it = connections.find(peer);
-        if (it != connections.end() && (!it->second->outbox.empty() || Backlogged(peer))) {
-            it->second->outbox.push_back(packet);
+        if (!c.outbox.empty() || Backlogged(c.peer)) {
+            c.outbox.push_back(packet);
             return;
         }
-        Give(peer, packet);
+        Give(c.peer, packet);
+    }
+
+    // Closes the connection once what was sent to it has gone.
+    void CloseLater(SConnection& c)
+    {
+        if (c.peer) {
+            enet_peer_disconnect_later(c.peer, 0);
+        } else if (!c.closing) {
+            c.closing = true;
+            c.closingSince = MonotonicMs();
+            c.stream->ShutdownWhenSent();
+        }
+    }
+
+    // Closes the connection now, as a lost one (Reap lets go of it).
+    void CloseNow(SConnection& c)
+    {
+        if (c.peer && !c.closed)
+            enet_peer_disconnect_now(c.peer, 0);
+        c.closed = true;
     }
 
     void DrainOutbox(SConnection& c)
     {
+        if (c.stream) {
+            if (!c.closed && !c.stream->Flush())
+                c.closed = true;
+            return;
+        }
         while (!c.outbox.empty() && !Backlogged(c.peer)) {
             ENetPacket* packet = c.outbox.front();
             c.outbox.pop_front();
@@ -127,7 +190,7 @@ struct CSteamServiceHost::SImpl {
 
     void Refuse(SConnection& c, const std::string& reason)
     {
-        Log("refused " + Text(c.peer->address) +
+        Log("refused " + c.address +
             (c.user ? " (user " + std::to_string(c.user) + ")" : std::string()) + ": " + reason);
         CWireWriter w;
         w.U8(uint8_t(EServiceFrame::Refused));
@@ -136,10 +199,11 @@ struct CSteamServiceHost::SImpl {
         for (ENetPacket* packet : c.outbox)
             Give(c.peer, packet);
         c.outbox.clear();
-        Send(c.peer, w);
-        enet_host_flush(host);
+        Send(c, w);
+        if (c.peer)
+            enet_host_flush(host);
         Detach(c, false);
-        enet_peer_disconnect_later(c.peer, 0);
+        CloseLater(c);
     }
 
     // The connection lets go of its user: signed out in order, or dropped as a lost connection.
@@ -158,7 +222,7 @@ struct CSteamServiceHost::SImpl {
 
     SConnection* ConnectionOf(SteamId user)
     {
-        for (auto& [peer, c] : connections)
+        for (auto& [id, c] : connections)
             if (c->session && c->user == user)
                 return c.get();
         return nullptr;
@@ -176,7 +240,7 @@ struct CSteamServiceHost::SImpl {
             return;
         }
         if (role == EServiceRole::Control) {
-            if (!config.testMode || !IsLoopback(c.peer->address)) {
+            if (!config.testMode || !c.loopback) {
                 Refuse(c, "controls are taken only by a test service from loopback");
                 return;
             }
@@ -188,7 +252,7 @@ struct CSteamServiceHost::SImpl {
                     Refuse(c, "no user id could be issued");
                     return;
                 }
-                Log("issued user " + std::to_string(user) + " to " + Text(c.peer->address));
+                Log("issued user " + std::to_string(user) + " to " + c.address);
             } else if (!core->CheckSecret(user, secret)) {
                 c.user = user;
                 Refuse(c, "bad secret");
@@ -197,7 +261,7 @@ struct CSteamServiceHost::SImpl {
             if (SConnection* old = ConnectionOf(user)) {
                 Log("user " + std::to_string(user) + " signed in again: the older connection is closed");
                 Detach(*old, true);
-                enet_peer_disconnect_later(old->peer, 0);
+                CloseLater(*old);
             }
             ISteamServices* services = core->SignIn(user, persona);
             if (!services) {
@@ -210,7 +274,7 @@ struct CSteamServiceHost::SImpl {
             c.listener = c.session->Subscribe([self](const SSteamEvent& e) { self->events.push_back(e); });
             c.mirror.clear();
             Log("signed in user " + std::to_string(user) + " \"" + c.session->GetPersonaName() +
-                "\" from " + Text(c.peer->address));
+                "\" from " + c.address);
         } else {
             Refuse(c, "bad hello");
             return;
@@ -219,7 +283,7 @@ struct CSteamServiceHost::SImpl {
         w.U8(uint8_t(EServiceFrame::Welcome));
         w.U64(c.control ? 0 : user);
         w.Str(c.control ? std::string() : secret);
-        Send(c.peer, w);
+        Send(c, w);
     }
 
     void PushPackets(SConnection& c)
@@ -236,13 +300,13 @@ struct CSteamServiceHost::SImpl {
             w.U64(from);
             w.I32(channel);
             w.Bytes(bytes.data(), uint32_t(bytes.size()));
-            Send(c.peer, w);
+            Send(c, w);
         }
     }
 
     void PushAllPackets()
     {
-        for (auto& [peer, c] : connections)
+        for (auto& [id, c] : connections)
             PushPackets(*c);
     }
 
@@ -274,7 +338,7 @@ struct CSteamServiceHost::SImpl {
         w.U32(uint32_t(removed.size()));
         for (const std::string* key : removed)
             w.Str(*key);
-        Send(c.peer, w);
+        Send(c, w);
         c.mirror = std::move(view);
     }
 
@@ -296,7 +360,7 @@ struct CSteamServiceHost::SImpl {
         PushAllPackets();
         if (!Service_CallKeepsMirror(EServiceCall(call)))
             PushMirror(c);
-        Send(c.peer, w);
+        Send(c, w);
     }
 
     // A packet sent without waiting: answered only when it is not relayed.
@@ -318,7 +382,7 @@ struct CSteamServiceHost::SImpl {
         w.I32(send.channel);
         w.U32(send.size);
         w.Str(send.refusal);
-        Send(c.peer, w);
+        Send(c, w);
     }
 
     // Sync runs the user's notifications and sends them with the packets and the mirror; Refresh
@@ -341,14 +405,14 @@ struct CSteamServiceHost::SImpl {
                 CWireWriter w;
                 w.U8(uint8_t(EServiceFrame::Event));
                 Wire_PutEvent(w, e);
-                Send(c.peer, w);
+                Send(c, w);
             }
             c.events.clear();
         }
         CWireWriter w;
         w.U8(uint8_t(poll ? EServiceFrame::PollDone : EServiceFrame::SyncDone));
         w.U32(seq);
-        Send(c.peer, w);
+        Send(c, w);
     }
 
     void Control(SConnection& c, CWireReader& r)
@@ -367,11 +431,11 @@ struct CSteamServiceHost::SImpl {
                 break;
             manualClock += ms;
             if (heard)
-                for (auto& [peer, other] : connections)
+                for (auto& [id, other] : connections)
                     other->lastHeard = manualClock;
             DropSilent();
             PushAllPackets();
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::Crash: {
@@ -380,11 +444,11 @@ struct CSteamServiceHost::SImpl {
                 break;
             if (SConnection* crashed = ConnectionOf(user)) {
                 Detach(*crashed, false);
-                enet_peer_disconnect_now(crashed->peer, 0);
+                CloseNow(*crashed);
             } else {
                 core->Drop(user);
             }
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::SetLink: {
@@ -398,7 +462,7 @@ struct CSteamServiceHost::SImpl {
             if (!r.Done())
                 break;
             core->SetLinkConditions(from, to, link);
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::SetCommunityStat: {
@@ -407,7 +471,7 @@ struct CSteamServiceHost::SImpl {
             if (!r.Done())
                 break;
             core->SetCommunityStat(name, value);
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::AddFriends:
@@ -423,7 +487,7 @@ struct CSteamServiceHost::SImpl {
                 core->SetAuthBan(a, int32_t(b));
             else
                 core->SetVacBanned(a, b != 0);
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::Grant: {
@@ -433,7 +497,7 @@ struct CSteamServiceHost::SImpl {
             if (!r.Done() || quantity > 0xffff)
                 break;
             w.Bool(core->Grant(user, definition, uint16_t(quantity)));
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::Overlay: {
@@ -447,7 +511,7 @@ struct CSteamServiceHost::SImpl {
                 w.U64(o.target);
                 w.Str(o.url);
             }
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::Register: {
@@ -457,7 +521,7 @@ struct CSteamServiceHost::SImpl {
             const SteamId user = Steam_MakeUserId(account);
             w.U64(user);
             w.Str(core->IssueSecret(user));
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::SetServiceDelay: {
@@ -465,7 +529,7 @@ struct CSteamServiceHost::SImpl {
             if (!r.Done())
                 break;
             core->SetServiceDelay(ms);
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::IsSignedIn: {
@@ -473,27 +537,27 @@ struct CSteamServiceHost::SImpl {
             if (!r.Done())
                 break;
             w.Bool(ConnectionOf(user) != nullptr);
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         case K::Quit:
             if (!r.Done())
                 break;
             quit = true;
-            Send(c.peer, w);
+            Send(c, w);
             return;
         }
         Refuse(c, "bad control frame");
     }
 
-    void Receive(SConnection& c, const ENetPacket& packet)
+    void Receive(SConnection& c, const uint8_t* data, size_t size)
     {
         c.lastHeard = Now();
-        if (packet.dataLength > kServiceMaxFrameBytes) {
-            Refuse(c, "a frame of " + std::to_string(packet.dataLength) + " bytes, over the cap");
+        if (size > kServiceMaxFrameBytes) {
+            Refuse(c, "a frame of " + std::to_string(size) + " bytes, over the cap");
             return;
         }
-        CWireReader r(packet.data, packet.dataLength);
+        CWireReader r(data, size);
         const auto kind = EServiceFrame(r.U8());
         const bool signedIn = c.session || c.control;
         if (kind == EServiceFrame::Hello && !signedIn) {
@@ -535,7 +599,7 @@ struct CSteamServiceHost::SImpl {
             if (r.Done()) {
                 Log("user " + std::to_string(c.user) + " signed out");
                 Detach(c, true);
-                enet_peer_disconnect_later(c.peer, 0);
+                CloseLater(c);
                 return;
             }
             break;
@@ -548,15 +612,15 @@ struct CSteamServiceHost::SImpl {
     void DropSilent()
     {
         const uint64_t now = Now();
-        for (auto& [peer, c] : connections)
+        for (auto& [id, c] : connections)
             if (c->session && now > c->lastHeard && now - c->lastHeard > kServiceSilenceMs) {
                 Log("dropped user " + std::to_string(c->user) + ": silent for " +
                     std::to_string(now - c->lastHeard) + " ms");
                 Detach(*c, false);
-                enet_peer_disconnect_now(peer, 0);
+                CloseNow(*c);
             }
         for (auto it = connections.begin(); it != connections.end();)
-            if (!it->second->session && !it->second->control &&
+            if (!it->second->session && !it->second->control && it->second->peer &&
                 it->second->peer->state == ENET_PEER_STATE_DISCONNECTED)
                 it = connections.erase(it);
             else
@@ -564,72 +628,195 @@ struct CSteamServiceHost::SImpl {
     }
 
     // Takes the held frames of one connection in order (a frame may close connections).
-    void RunHeld(ENetPeer* peer)
+    void RunHeld(uint64_t id)
     {
         for (;;) {
-            auto it = connections.find(peer);
+            auto it = connections.find(id);
             if (it == connections.end() || it->second->held.empty())
                 return;
-            ENetPacket* packet = it->second->held.front();
+            std::vector<uint8_t> frame = std::move(it->second->held.front());
             it->second->held.pop_front();
-            Receive(*it->second, *packet);
-            enet_packet_destroy(packet);
+            Receive(*it->second, frame.data(), frame.size());
         }
     }
 
     void RunAllHeld()
     {
-        std::vector<ENetPeer*> waiting;
-        for (auto& [peer, c] : connections)
+        std::vector<uint64_t> waiting;
+        for (auto& [id, c] : connections)
             if (!c->held.empty())
-                waiting.push_back(peer);
-        for (ENetPeer* peer : waiting)
-            RunHeld(peer);
+                waiting.push_back(id);
+        for (uint64_t id : waiting)
+            RunHeld(id);
     }
 
-    void Handle(const ENetEvent& event)
+    // Packets are relayed at once; every other frame waits until the frames that came with it
+    // are taken, so a client that sent packets before another asks for what is due finds them
+    // relayed, whatever order the connections are served in. A client waits for the answer of
+    // any other frame, so it has nothing behind such a frame.
+    void Take(SConnection& c, const uint8_t* data, size_t size)
     {
-        switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT: {
-            auto c = std::make_unique<SConnection>();
-            c->peer = event.peer;
-            c->lastHeard = Now();
-            connections[event.peer] = std::move(c);
-            break;
+        const bool packet = size > 0 && data[0] == uint8_t(EServiceFrame::Send);
+        if (packet && c.held.empty())
+            Receive(c, data, size);
+        else
+            c.held.emplace_back(data, data + size);
+    }
+
+    SConnection& Add(ENetPeer* peer, std::unique_ptr<CServiceStream> stream, uint32_t address, uint16_t port)
+    {
+        // ENet hands out its peers again: a connection closed on one is gone by now.
+        if (peer)
+            for (auto it = connections.begin(); it != connections.end();)
+                it = it->second->peer == peer ? connections.erase(it) : std::next(it);
+        auto c = std::make_unique<SConnection>();
+        c->id = nextConnection++;
+        c->peer = peer;
+        c->stream = std::move(stream);
+        c->address = Text(address, port);
+        c->loopback = IsLoopback(address);
+        c->lastHeard = Now();
+        if (peer)
+            peer->data = reinterpret_cast<void*>(uintptr_t(c->id));
+        SConnection& added = *c;
+        connections[added.id] = std::move(c);
+        return added;
+    }
+
+    SConnection* ConnectionOf(ENetPeer* peer)
+    {
+        auto it = connections.find(uint64_t(reinterpret_cast<uintptr_t>(peer->data)));
+        return it == connections.end() || it->second->peer != peer ? nullptr : it->second.get();
+    }
+
+    // A connection that went: its held frames are taken, and its user is dropped as lost.
+    void Lost(uint64_t id)
+    {
+        RunHeld(id);
+        auto it = connections.find(id);
+        if (it == connections.end())
+            return;
+        if (it->second->session) {
+            Log("lost user " + std::to_string(it->second->user));
+            Detach(*it->second, false);
         }
-        case ENET_EVENT_TYPE_RECEIVE: {
-            auto it = connections.find(event.peer);
-            if (it == connections.end()) {
-                enet_packet_destroy(event.packet);
-                break;
+        connections.erase(it);
+    }
+
+    void AcceptStreams()
+    {
+        if (streamListener < 0)
+            return;
+        for (;;) {
+            sockaddr_in from{};
+            socklen_t length = sizeof from;
+            const int fd = accept4(streamListener, reinterpret_cast<sockaddr*>(&from), &length, SOCK_CLOEXEC);
+            if (fd < 0)
+                return;
+            if (connections.size() >= kMaxConnections) {
+                Log("refused " + Text(from.sin_addr.s_addr, ntohs(from.sin_port)) + ": too many connections");
+                close(fd);
+                continue;
             }
-            // Packets are relayed at once; every other frame waits until the frames that came
-            // with it are taken, so a client that sent packets before another asks for what is
-            // due finds them relayed, whatever order the connections are served in. A client
-            // waits for the answer of any other frame, so it has nothing behind such a frame.
+            Add(nullptr, std::make_unique<CServiceStream>(fd, kServiceMaxFrameBytes), from.sin_addr.s_addr,
+                ntohs(from.sin_port));
+        }
+    }
+
+    // Reads every stream and takes its whole frames; a stream whose other end closed is lost.
+    void ReadStreams()
+    {
+        std::vector<uint64_t> ids;
+        for (auto& [id, c] : connections)
+            if (c->stream && !c->closed && c->readable)
+                ids.push_back(id);
+        std::vector<uint64_t> gone;
+        for (uint64_t id : ids) {
+            auto it = connections.find(id);
+            if (it == connections.end() || it->second->closed)
+                continue;
             SConnection& c = *it->second;
-            const bool packet = event.packet->dataLength > 0 &&
-                                event.packet->data[0] == uint8_t(EServiceFrame::Send);
-            if (packet && c.held.empty()) {
-                Receive(c, *event.packet);
-                enet_packet_destroy(event.packet);
-            } else {
-                c.held.push_back(event.packet);
+            c.readable = false;
+            const bool open = c.stream->Receive(kStreamReadBudget);
+            if (c.closing)
+                c.stream->DropReceived();
+            for (;;) {
+                // A frame may close this connection or others (never erase them: see Reap).
+                if (c.closing || c.closed)
+                    break;
+                const uint8_t* data = nullptr;
+                uint32_t size = 0;
+                const CStreamFrameReader::ENext next = c.stream->Next(&data, &size);
+                if (next == CStreamFrameReader::ENext::None)
+                    break;
+                if (next == CStreamFrameReader::ENext::TooLong) {
+                    c.lastHeard = Now();
+                    Refuse(c, "a frame of " + std::to_string(size) + " bytes, over the cap");
+                    break;
+                }
+                Take(c, data, size);
             }
-            break;
+            if (!open)
+                gone.push_back(id);
         }
-        case ENET_EVENT_TYPE_DISCONNECT: {
-            RunHeld(event.peer);
-            auto it = connections.find(event.peer);
+        for (uint64_t id : gone) {
+            auto it = connections.find(id);
             if (it == connections.end())
-                break;
+                continue;
+            if (it->second->closing) {
+                it->second->closed = true;
+                continue;
+            }
+            Lost(id);
+        }
+    }
+
+    // Lets go of the streams that are done: closed, failed, or closed by us and sent (or
+    // lingering past their time). Their users are dropped as lost.
+    void Reap()
+    {
+        const uint64_t now = MonotonicMs();
+        std::vector<uint64_t> done;
+        for (auto& [id, c] : connections) {
+            if (!c->stream) {
+                if (c->closed)
+                    done.push_back(id);
+                continue;
+            }
+            if (c->closed || c->stream->Failed() ||
+                (c->closing && (c->stream->Waiting() == 0 ? now - c->closingSince > kStreamLingerMs / 4
+                                                          : now - c->closingSince > kStreamLingerMs)))
+                done.push_back(id);
+        }
+        for (uint64_t id : done) {
+            auto it = connections.find(id);
+            if (it == connections.end())
+                continue;
+            it->second->held.clear();
             if (it->second->session) {
                 Log("lost user " + std::to_string(it->second->user));
                 Detach(*it->second, false);
             }
             connections.erase(it);
+        }
+    }
+
+    void Handle(const ENetEvent& event)
+    {
+        switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+            Add(event.peer, nullptr, event.peer->address.host, event.peer->address.port);
+            break;
+        case ENET_EVENT_TYPE_RECEIVE: {
+            if (SConnection* c = ConnectionOf(event.peer))
+                Take(*c, event.packet->data, event.packet->dataLength);
+            enet_packet_destroy(event.packet);
             break;
         }
+        case ENET_EVENT_TYPE_DISCONNECT:
+            if (SConnection* c = ConnectionOf(event.peer))
+                Lost(c->id);
+            break;
         case ENET_EVENT_TYPE_NONE:
             break;
         }
@@ -672,11 +859,28 @@ bool CSteamServiceHost::Start(const SServiceHostConfig& config)
         m->Log("no store at " + config.databasePath);
         return false;
     }
-    m->host = enet_host_create(&address, 256, 1, 0, 0);
+    // Streams listen on the port number of the ENet socket. With any free port, a number whose
+    // stream port is taken is given back and another tried.
+    std::string streamError;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        m->host = enet_host_create(&address, 256, 1, 0, 0);
+        if (!m->host) {
+            m->Log("cannot listen on " + config.address + ":" + std::to_string(config.port));
+            return false;
+        }
+        m->streamListener = Stream_Listen(address.host, Port(), &streamError);
+        if (m->streamListener >= 0 || config.port != 0)
+            break;
+        enet_host_destroy(m->host);
+        m->host = nullptr;
+    }
     if (!m->host) {
-        m->Log("cannot listen on " + config.address + ":" + std::to_string(config.port));
+        m->Log("cannot listen on " + config.address + ": no port free for both ENet and streams");
         return false;
     }
+    if (m->streamListener < 0)
+        m->Log("streams are off: cannot listen on " + config.address + ":" + std::to_string(Port()) +
+               ": " + streamError);
     m->host->maximumPacketSize = kEnetFrameLimit;
     // Each connection agrees on the smaller of the two ends' datagram sizes: a client on this
     // machine asks for ENet's largest, one across the network keeps ENet's default.
@@ -697,20 +901,40 @@ void CSteamServiceHost::Serve(uint32_t waitMs)
 {
     if (!m->host)
         return;
+    // Waits for the ENet socket, the stream listener or any stream (one with bytes waiting to
+    // go also for room to write).
+    std::vector<pollfd> wait;
+    std::vector<SImpl::SConnection*> streams;
+    wait.push_back({int(m->host->socket), POLLIN, 0});
+    if (m->streamListener >= 0)
+        wait.push_back({m->streamListener, POLLIN, 0});
+    const size_t first = wait.size();
+    for (auto& [id, c] : m->connections)
+        if (c->stream && !c->closed) {
+            wait.push_back({c->stream->Fd(), short(POLLIN | (c->stream->Waiting() ? POLLOUT : 0)), 0});
+            streams.push_back(c.get());
+        }
+    if (poll(wait.data(), nfds_t(wait.size()), int(waitMs)) > 0)
+        for (size_t i = 0; i < streams.size(); ++i)
+            if (wait[first + i].revents & (POLLIN | POLLHUP | POLLERR))
+                streams[i]->readable = true;
+    // One read of each socket, every frame it completed, then the frames held back.
     ENetEvent event;
-    // One read of the socket, every frame it completed, then the frames held back.
-    int got = enet_host_service(m->host, &event, waitMs);
+    int got = enet_host_service(m->host, &event, 0);
     while (got > 0) {
         m->Handle(event);
         got = enet_host_check_events(m->host, &event);
     }
+    m->AcceptStreams();
+    m->ReadStreams();
     m->RunAllHeld();
     if (!m->config.testMode) {
         m->DropSilent();
         m->PushAllPackets();
     }
-    for (auto& [peer, c] : m->connections)
+    for (auto& [id, c] : m->connections)
         m->DrainOutbox(*c);
+    m->Reap();
     enet_host_flush(m->host);
 }
 
@@ -723,11 +947,15 @@ void CSteamServiceHost::Stop()
 {
     if (!m->host)
         return;
-    for (auto& [peer, c] : m->connections) {
+    for (auto& [id, c] : m->connections) {
         m->Detach(*c, true);
-        enet_peer_disconnect_now(peer, 0);
+        if (c->peer && !c->closed)
+            enet_peer_disconnect_now(c->peer, 0);
     }
     m->connections.clear();
+    if (m->streamListener >= 0)
+        close(m->streamListener);
+    m->streamListener = -1;
     enet_host_flush(m->host);
     enet_host_destroy(m->host);
     m->host = nullptr;

@@ -100,8 +100,9 @@ bool StartClient(const std::string& databasePath)
     s_Client = std::move(client);
     s_Services = s_Client.get();
     s_Services->Subscribe(Dispatch);
-    Win32_Log("  Platform services: service at %s, user %llu \"%s\"\n", s_ServiceAddress.c_str(),
-              static_cast<unsigned long long>(identity.user), s_Services->GetPersonaName().c_str());
+    Win32_Log("  Platform services: service at %s, user %llu \"%s\", by %s\n", s_ServiceAddress.c_str(),
+              static_cast<unsigned long long>(identity.user), s_Services->GetPersonaName().c_str(),
+              s_Client->OverStream() ? "a stream" : "ENet");
     return true;
 }
 

@@ -105,6 +105,7 @@ TEST_F(ServiceCheckRun, EveryPacketArrivesOnceInOrderFromItsRealSender)
         EXPECT_EQ(log.find("out of order"), std::string::npos) << log;
         EXPECT_EQ(log.find("another sender claimed"), std::string::npos) << log;
         EXPECT_EQ(log.find("none of ours"), std::string::npos) << log;
+        EXPECT_NE(log.find(", by a stream"), std::string::npos) << log; // a service on this machine
         for (auto& [other, id] : users) {
             if (other == name)
                 continue;

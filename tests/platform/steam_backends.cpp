@@ -82,7 +82,8 @@ namespace {
 class CServiceBackend final : public CSteamTestBackend {
 public:
     CServiceBackend(const std::string& scratch, const SSteamBackendOptions& options)
-        : m_Scratch(scratch), m_Store(options.storeInMemory ? std::string() : scratch + "/services.db")
+        : m_Scratch(scratch), m_Store(options.storeInMemory ? std::string() : scratch + "/services.db"),
+          m_Link(options.link)
     {
         Start();
     }
@@ -95,7 +96,11 @@ public:
         identity.secret = m_Control->Register(account);
         auto client = std::make_unique<CSteamServiceClient>();
         std::string error;
+        const EServiceLink chosen = Service_Link();
+        Service_SetLink(m_Link);
         EXPECT_TRUE(client->Connect("127.0.0.1", m_Port, &identity, persona, 10000, &error)) << error;
+        Service_SetLink(chosen);
+        EXPECT_EQ(client->OverStream(), m_Link != EServiceLink::Enet);
         m_Clients.push_back(std::move(client));
         RefreshClients();
         return *m_Clients.back();
@@ -199,6 +204,7 @@ private:
     }
     std::string m_Scratch;
     std::string m_Store;
+    EServiceLink m_Link;
     std::unique_ptr<testsupport::ChildProcess> m_Process;
     std::unique_ptr<CSteamServiceControl> m_Control;
     uint16_t m_Port = 0;
@@ -213,6 +219,14 @@ std::unique_ptr<CSteamTestBackend> MakeServiceTestBackend(const std::string& scr
                                                           const SSteamBackendOptions& options)
 {
     return std::make_unique<CServiceBackend>(scratch, options);
+}
+
+std::unique_ptr<CSteamTestBackend> MakeServiceEnetTestBackend(const std::string& scratch,
+                                                              const SSteamBackendOptions& options)
+{
+    SSteamBackendOptions enet = options;
+    enet.link = EServiceLink::Enet;
+    return std::make_unique<CServiceBackend>(scratch, enet);
 }
 
 CSteamServiceControl* ServiceBackend_Control(CSteamTestBackend& backend)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/steam/service_client.h"
 #include "platform/steam/service_core.h"
 
 class CSteamTestBackend {
@@ -41,6 +42,8 @@ public:
 struct SSteamBackendOptions {
     // A store in memory: for runs of thousands of transactions, each a synchronous write on disk.
     bool storeInMemory = false;
+    // How the service backend's clients reach it (a service on this machine: a stream).
+    EServiceLink link = EServiceLink::Default;
 };
 
 struct SSteamBackendFactory {
@@ -60,6 +63,10 @@ std::unique_ptr<CSteamTestBackend> MakeEmbeddedTestBackend(const std::string& sc
 // scratch folder; every user is a client of its own connection.
 std::unique_ptr<CSteamTestBackend> MakeServiceTestBackend(const std::string& scratch,
                                                           const SSteamBackendOptions& options = {});
+
+// The same, its clients on ENet (as a client across the network reaches it).
+std::unique_ptr<CSteamTestBackend> MakeServiceEnetTestBackend(const std::string& scratch,
+                                                              const SSteamBackendOptions& options = {});
 
 // The service backend's own: its control connection and the clients of its users.
 class CSteamServiceControl;

@@ -1083,7 +1083,8 @@ TEST_P(SteamConformance, AnUnreachableServiceRefusesEverything)
 
 INSTANTIATE_TEST_SUITE_P(Backends, SteamConformance,
                          ::testing::Values(SSteamBackendFactory{"Embedded", MakeEmbeddedTestBackend},
-                                           SSteamBackendFactory{"Service", MakeServiceTestBackend}),
+                                           SSteamBackendFactory{"Service", MakeServiceTestBackend},
+                                           SSteamBackendFactory{"ServiceOverEnet", MakeServiceEnetTestBackend}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

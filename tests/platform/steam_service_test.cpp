@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include "platform/steam/service_client.h"
 #include "platform/steam/service_control.h"
+#include "platform/steam/service_stream.h"
 #include "platform/steam/service_user_files.h"
 #include "platform/steam/service_wire.h"
 #include "tests/platform/steam_backends.h"
@@ -21,11 +24,18 @@
 
 namespace {
 
-// A client of our own frames, for frames the game's client never sends.
+// A client of our own frames, for frames the game's client never sends, over ENet or a stream.
 class CRawClient {
 public:
-    explicit CRawClient(uint16_t port)
+    explicit CRawClient(uint16_t port, bool stream = false)
     {
+        if (stream) {
+            const int fd = Stream_Connect(htonl(INADDR_LOOPBACK), port, 5000);
+            if (fd >= 0)
+                m_Stream = std::make_unique<CServiceStream>(fd, 4 * kServiceMaxFrameBytes);
+            m_Connected = m_Stream != nullptr;
+            return;
+        }
         enet_initialize();
         m_Host = enet_host_create(nullptr, 1, 1, 0, 0);
         m_Host->maximumPacketSize = 4 * kServiceMaxFrameBytes;
@@ -40,20 +50,45 @@ public:
     }
     ~CRawClient()
     {
+        if (!m_Host)
+            return;
         enet_peer_reset(m_Peer);
         enet_host_destroy(m_Host);
     }
-    void Send(const CWireWriter& w)
+    void Send(const CWireWriter& w) { SendBytes(w.Data().data(), w.Data().size()); }
+    void SendBytes(const uint8_t* data, size_t size)
     {
-        enet_peer_send(m_Peer, 0, enet_packet_create(w.Data().data(), w.Data().size(), ENET_PACKET_FLAG_RELIABLE));
+        if (m_Stream) {
+            m_Stream->Queue(data, size);
+            while (m_Stream->Waiting() && Stream_Wait(m_Stream->Fd(), true, 1000) && m_Stream->Flush()) {
+            }
+            return;
+        }
+        enet_peer_send(m_Peer, 0, enet_packet_create(data, size, ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(m_Host);
     }
+    // Writes raw bytes into the stream, such as a length without its frame.
+    void SendRaw(const uint8_t* data, size_t size) { ASSERT_EQ(::send(m_Stream->Fd(), data, size, MSG_NOSIGNAL), ssize_t(size)); }
+    void Close() { m_Stream.reset(); }
     // Serves until a frame of `kind` arrives or the service closes the connection.
     std::vector<uint8_t> WaitFor(EServiceFrame kind)
     {
-        ENetEvent event;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
+            if (m_Stream) {
+                if (!Stream_Wait(m_Stream->Fd(), false, 50))
+                    continue;
+                const bool open = m_Stream->Receive(1 << 20);
+                const uint8_t* data = nullptr;
+                uint32_t size = 0;
+                while (m_Stream->Next(&data, &size) == CStreamFrameReader::ENext::Frame)
+                    if (size > 0 && data[0] == uint8_t(kind))
+                        return std::vector<uint8_t>(data, data + size);
+                if (!open)
+                    return {};
+                continue;
+            }
+            ENetEvent event;
             if (enet_host_service(m_Host, &event, 50) <= 0)
                 continue;
             if (event.type == ENET_EVENT_TYPE_DISCONNECT)
@@ -84,6 +119,7 @@ public:
 private:
     ENetHost* m_Host = nullptr;
     ENetPeer* m_Peer = nullptr;
+    std::unique_ptr<CServiceStream> m_Stream;
     bool m_Connected = false;
 };
 
@@ -238,7 +274,22 @@ TEST_F(SteamService, APacketToAPeerThatLeftIsRefusedAfterTheSend)
     EXPECT_EQ(client->RefusedSends(), 1u);
 }
 
-// Frames the game's client never sends: each is refused with a log line and relays nothing.
+// A copy that is killed closes its stream: the service hears it at once, not after the silence.
+TEST_F(SteamService, AClosedStreamIsALostConnection)
+{
+    const std::string secret = m_Control->Register(2);
+    CRawClient raw(Port(), true);
+    ASSERT_TRUE(raw.Connected());
+    raw.Send(CRawClient::Hello(Steam_MakeUserId(2), secret));
+    ASSERT_FALSE(raw.WaitFor(EServiceFrame::Welcome).empty());
+    EXPECT_TRUE(m_Control->IsSignedIn(Steam_MakeUserId(2)));
+    raw.Close();
+    EXPECT_TRUE(LogShows("lost user " + std::to_string(Steam_MakeUserId(2))));
+    EXPECT_FALSE(m_Control->IsSignedIn(Steam_MakeUserId(2)));
+}
+
+// Frames the game's client never sends: each is refused with a log line and relays nothing, over
+// ENet and over a stream alike.
 TEST_F(SteamService, RefusesFramesItCannotTake)
 {
     ISteamServices& target = m_Backend->AddUser(1, "Target");
@@ -296,32 +347,46 @@ TEST_F(SteamService, RefusesFramesItCannotTake)
         {"an unknown call", unknownCall, "bad frame", kCloses},
         {"a control from a user", control, "bad frame (kind 5)", kCloses},
     };
-    for (const SCase& c : cases) {
-        CRawClient raw(Port());
-        ASSERT_TRUE(raw.Connected());
-        ASSERT_TRUE(signedIn(raw)) << c.what;
-        raw.Send(c.frame);
-        const std::vector<uint8_t> answer = raw.WaitFor(c.answer);
-        ASSERT_FALSE(answer.empty()) << c.what;
-        if (c.answer == kFalse) {
-            EXPECT_EQ(answer.back(), 0) << c.what; // the send answered false
+    for (const bool stream : {false, true})
+        for (const SCase& c : cases) {
+            const std::string what = std::string(c.what) + (stream ? " (stream)" : " (ENet)");
+            CRawClient raw(Port(), stream);
+            ASSERT_TRUE(raw.Connected()) << what;
+            ASSERT_TRUE(signedIn(raw)) << what;
+            raw.Send(c.frame);
+            const std::vector<uint8_t> answer = raw.WaitFor(c.answer);
+            ASSERT_FALSE(answer.empty()) << what;
+            if (c.answer == kFalse) {
+                EXPECT_EQ(answer.back(), 0) << what; // the send answered false
+            }
+            EXPECT_TRUE(LogShows(c.logged)) << what;
         }
-        EXPECT_TRUE(LogShows(c.logged)) << c.what;
-    }
     // A frame before signing in, and an id without its secret.
-    {
-        CRawClient raw(Port());
-        CWireWriter early;
-        early.U8(uint8_t(EServiceFrame::Sync));
-        early.U32(1);
-        raw.Send(early);
-        EXPECT_FALSE(raw.WaitFor(EServiceFrame::Refused).empty());
-        EXPECT_TRUE(LogShows("a frame before signing in"));
+    for (const bool stream : {false, true}) {
+        {
+            CRawClient raw(Port(), stream);
+            CWireWriter early;
+            early.U8(uint8_t(EServiceFrame::Sync));
+            early.U32(1);
+            raw.Send(early);
+            EXPECT_FALSE(raw.WaitFor(EServiceFrame::Refused).empty());
+            EXPECT_TRUE(LogShows("a frame before signing in"));
+        }
+        {
+            CRawClient raw(Port(), stream);
+            raw.Send(CRawClient::Hello(target.GetUserId(), ""));
+            EXPECT_FALSE(raw.WaitFor(EServiceFrame::Refused).empty());
+        }
     }
-    {
-        CRawClient raw(Port());
-        raw.Send(CRawClient::Hello(target.GetUserId(), ""));
-        EXPECT_FALSE(raw.WaitFor(EServiceFrame::Refused).empty());
+    // A stream's length is refused before anything of its frame is read: the service answers a
+    // length alone, however large.
+    for (const uint32_t length : {uint32_t(kServiceMaxFrameBytes + 1), uint32_t(0xffffffff)}) {
+        CRawClient raw(Port(), true);
+        ASSERT_TRUE(signedIn(raw));
+        const uint8_t head[4] = {uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16), uint8_t(length >> 24)};
+        raw.SendRaw(head, 4);
+        EXPECT_FALSE(raw.WaitFor(EServiceFrame::Refused).empty()) << length;
+        EXPECT_TRUE(LogShows("a frame of " + std::to_string(length) + " bytes, over the cap")) << length;
     }
     // Nothing of it reached the target.
     target.AcceptSession(rawUser);
