@@ -181,15 +181,20 @@ uint64_t ComputeHash(bool withController, std::string* dump)
                       int64_t(g_MatchPhaseTimer), int64_t(g_GoalLevel), int64_t(g_MatchSeed),
                       int64_t(g_MatchSeedKnown)})
         h.Add(v);
-    // The running battle's logic values (not its display fades, poses or dice animations).
-    for (int64_t v : {int64_t(g_Battle.active), int64_t(g_Battle.state), int64_t(g_Battle.exchange),
-                      int64_t(g_Battle.exchangeLimit), int64_t(g_Battle.damage), int64_t(g_Battle.retreatMode)})
-        h.Add(v);
-    for (const SBattleCombatant& c : g_Battle.combatants)
-        for (int64_t v : {int64_t(c.participant), int64_t(c.battleCard), int64_t(c.attack), int64_t(c.defence),
-                          int64_t(c.evasion), int64_t(c.mayAttack), int64_t(c.revenge), int64_t(c.knockedOut),
-                          int64_t(c.reviveHp), int64_t(c.drainedHp)})
+    // The running battle's logic values (not its display fades, poses or dice animations), only
+    // while one runs: a finished battle's leftovers stay until the next one sets up, and a copy
+    // rebuilt from a snapshot never had them.
+    h.Add(int64_t(g_Battle.active));
+    if (g_Battle.active) {
+        for (int64_t v : {int64_t(g_Battle.state), int64_t(g_Battle.exchange), int64_t(g_Battle.exchangeLimit),
+                          int64_t(g_Battle.damage), int64_t(g_Battle.retreatMode)})
             h.Add(v);
+        for (const SBattleCombatant& c : g_Battle.combatants)
+            for (int64_t v : {int64_t(c.participant), int64_t(c.battleCard), int64_t(c.attack), int64_t(c.defence),
+                              int64_t(c.evasion), int64_t(c.mayAttack), int64_t(c.revenge), int64_t(c.knockedOut),
+                              int64_t(c.reviveHp), int64_t(c.drainedHp)})
+                h.Add(v);
+    }
     // The castle mode's castles and snow piles (only there, so the other modes hash as before).
     if (g_GameMode == GameModeSnowCastle) {
         h.Section("snow castles and piles", true);

@@ -167,7 +167,10 @@ bool ValidValues(int32_t cardId, const SCardEffectRoll& roll)
 
 bool Rule_ValidateCardEffectRoll(int32_t cardId, const SCardEffectRoll& roll)
 {
-    const bool ok = IsPlayer(roll.actingPlayer) && (roll.otherPlayer == -1 || IsPlayer(roll.otherPlayer)) &&
+    // A card nobody owns (a board event's mine) rolls with acting player -1; each caller checks the
+    // acting player is the one it expects.
+    const bool ok = (roll.actingPlayer == -1 || IsPlayer(roll.actingPlayer)) &&
+                    (roll.otherPlayer == -1 || IsPlayer(roll.otherPlayer)) &&
                     ValidValues(cardId, roll);
     if (!ok)
         Eng_DebugLog("card roll refused: card %d, players %d and %d", int(cardId), int(roll.actingPlayer),

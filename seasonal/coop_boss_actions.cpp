@@ -251,7 +251,8 @@ void Ubiquitous(int boss)
         g = std::max(g, Distance(boss, s));
     if (g < 0)
         return;
-    const auto stepOnto = [boss](int mover, int32_t ring, int32_t stars) {
+    // The boss steals up to its victim's level x 5 + 5 stars, a teammate up to 5.
+    const auto stepOnto = [boss](int mover, int32_t ring) {
         std::vector<int32_t> candidates;
         for (int32_t d : Board_CollectPlayersInArea(1, Rec(mover).panel, ring, ring, false))
             if (IsFoe(boss, d) && Alive(d))
@@ -263,12 +264,13 @@ void Ubiquitous(int boss)
         Match_OnPlayerStepOnPanel(mover);
         Fx_Motion(mover, 3);
         Fx_Sound(17);
+        const int32_t stars = mover == boss ? Rec(victim).level * 5 + 5 : 5;
         const int lost = Fx_TakeStars(victim, stars);
         if (lost > 0)
             Match_AddStars(boss, lost, 4, victim, true, false);
         return true;
     };
-    if (!stepOnto(boss, g, Rec(boss).level * 5 + 5)) {
+    if (!stepOnto(boss, g)) {
         Fail(boss);
         return;
     }
@@ -278,7 +280,7 @@ void Ubiquitous(int boss)
         for (int32_t s : Seats(true))
             if (IsFoe(boss, s) && (nearest < 0 || Distance(m, s) < nearest))
                 nearest = Distance(m, s);
-        if (nearest < 0 || !stepOnto(m, nearest, 5)) {
+        if (nearest < 0 || !stepOnto(m, nearest)) {
             Fx_Motion(m, 2);
             break;
         }
@@ -312,11 +314,12 @@ void Snatcher(int boss)
     Fx_GainStars(boss, def ? def->rarity * 5 + 5 : 0, 2);
 }
 
-// 59, 77, 83: a trap card on the boss's panel (and its teammates' for 59 and 83).
-bool PlaceTraps(int boss, int32_t card, bool onTeammates)
+// 59, 77, 83: a trap card of the boss's on the real panels of the boss and, when asked, of its
+// alive teammates. Returns the records whose panels took one.
+std::vector<int32_t> PlaceTraps(int boss, int32_t card, bool onBoss, bool onTeammates)
 {
     std::vector<int32_t> marked;
-    if (IsRealPanel(Rec(boss).panel)) {
+    if (onBoss && IsRealPanel(Rec(boss).panel)) {
         Match_PlacePanelCard(Rec(boss).panel, card, boss, 0);
         Fx_Motion(boss, 4);
         marked.push_back(boss);
@@ -328,9 +331,7 @@ bool PlaceTraps(int boss, int32_t card, bool onTeammates)
                 Fx_Motion(m, 4);
                 marked.push_back(m);
             }
-    if (!marked.empty())
-        CameraOn(marked);
-    return !marked.empty();
+    return marked;
 }
 
 void Rampage(int boss)
@@ -776,10 +777,13 @@ void Season_ExecuteCoopBossAction(int32_t n, int32_t code, int32_t target,
         Snatcher(boss);
         return;
     case 59:
-        if (PlaceTraps(boss, 2557, true))
-            Fx_Sound(9);
-        else
+        // The teammates' panels only after the boss's own: off the board, the boss fails.
+        if (!IsRealPanel(b.panel)) {
             Fail(boss);
+            return;
+        }
+        PlaceTraps(boss, 2557, true, true);
+        Fx_Sound(9);
         return;
     case 60:
         Status(boss, 2558, 2, 1, boss, boss);
@@ -937,12 +941,17 @@ void Season_ExecuteCoopBossAction(int32_t n, int32_t code, int32_t target,
         return;
     }
     case 77:
-    case 83:
-        if (PlaceTraps(boss, 2580, code == 83))
-            Fx_Sound(9);
-        else
+    case 83: {
+        // The seagulls' card on the boss's panel (83: its teammates' too, wherever the boss is).
+        if (!IsRealPanel(b.panel))
             Fx_Motion(boss, 2);
+        const std::vector<int32_t> marked = PlaceTraps(boss, 2580, true, code == 83);
+        if (!marked.empty()) {
+            CameraOn(marked);
+            Fx_Sound(9);
+        }
         return;
+    }
     case 78:
         Status(boss, 2581, 3, 1, boss, boss);
         Popup(boss);

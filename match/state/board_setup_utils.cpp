@@ -6,6 +6,7 @@
 #include "board/field_info.h"
 #include "database/card_def.h"
 #include "match/state/card_id_mappings.h"
+#include "match/state/coop_boss_queries.h"
 #include "database/unit_def.h"
 #include "engine/random.h"
 #include "match/state/field_effect_records.h"
@@ -119,7 +120,9 @@ void Game_BuildFieldNpcs(std::vector<SFieldNpc>& table, int boardKind, int b, in
         w.active = m != 3 ? 1 : 0;
         table.push_back(w);
     }
-    // In co-op mode the boss controller appends its bosses here (when it exists).
+    // A co-op board: the boss type's own neutral units.
+    if (m == 3)
+        Match_AddCoopNeutralUnits(table);
     if (b == 3) {
         w.unitId = 10003;
         w.hp = UnitHp(10003);

@@ -31,3 +31,9 @@ void Match_RefreshCoopBossActionAreas()
     if (g_CoopBossQueries.refreshActionAreas)
         g_CoopBossQueries.refreshActionAreas();
 }
+
+void Match_AddCoopNeutralUnits(std::vector<SFieldNpc>& list)
+{
+    if (g_CoopBossQueries.addNeutralUnits)
+        g_CoopBossQueries.addNeutralUnits(list);
+}

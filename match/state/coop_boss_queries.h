@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/state/field_npc.h"
+
 struct SCoopBossQueries {
     bool (*isBossIndex)(int32_t bossIndex) = nullptr;
     std::vector<int32_t> (*listBossPlayers)() = nullptr;
     int32_t (*bossCard)() = nullptr;
     void (*refreshActionAreas)() = nullptr;
+    void (*addNeutralUnits)(std::vector<SFieldNpc>& list) = nullptr;
 };
 
 void Match_SetCoopBossQueries(const SCoopBossQueries& queries);
@@ -22,3 +25,5 @@ std::vector<int32_t> Match_ListCoopBossPlayers();
 int32_t Match_GetCoopBossCard();
 // The danger areas of the bosses' announced actions drawn again (after a card moved units).
 void Match_RefreshCoopBossActionAreas();
+// The boss type's own neutral units, while a co-op board's neutral units are built.
+void Match_AddCoopNeutralUnits(std::vector<SFieldNpc>& list);

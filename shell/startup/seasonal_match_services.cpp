@@ -9,6 +9,7 @@
 #include "seasonal/coop_boss_controller.h"
 #include "seasonal/coop_boss_state.h"
 #include "seasonal/coop_danger_areas.h"
+#include "seasonal/coop_neutral_units.h"
 #include "shell/seasonal_events.h"
 
 void Game_InstallSeasonalMatchServices()
@@ -16,7 +17,7 @@ void Game_InstallSeasonalMatchServices()
     // Action 37 of a co-op boss begins the laser hyper event with the boss as its shooter.
     g_CoopLaserEventStarter = [](int boss, int32_t shots) { return Evt_BeginNemethHyper(boss, shots); };
     Match_SetCoopBossQueries({&Season_IsCoopBossIndex, &Season_ListCoopBossPlayers, &Season_GetCoopBossUnitCard,
-                              &Season_RefreshCoopBossActionAreas});
+                              &Season_RefreshCoopBossActionAreas, &Season_AddCoopNeutralUnits});
 
     SCoopBossTurnCalls boss;
     boss.startRound = &Season_StartCoopBossRound;

@@ -192,6 +192,8 @@ TEST_F(CardRules, APeersRollIsCheckedBeforeUse)
     };
     const Case cases[] = {
         {"acting player out of range", 150, [](SCardEffectRoll& r) { r.actingPlayer = 9; }, false},
+        {"acting player below -1", 150, [](SCardEffectRoll& r) { r.actingPlayer = -2; }, false},
+        {"200 a mine nobody laid", 200, [](SCardEffectRoll& r) { r.actingPlayer = -1; r.otherPlayer = 2; }, true},
         {"target out of range", 153, [](SCardEffectRoll& r) { r.otherPlayer = 300; }, false},
         {"107 value out of range", 107, [](SCardEffectRoll& r) { r.values[2] = 120; }, false},
         {"200 negative value", 200, [](SCardEffectRoll& r) { r.values[0] = -5; }, false},

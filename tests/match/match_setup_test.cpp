@@ -8,6 +8,7 @@
 #include "database/unit_def.h"
 #include "match/match_setup.h"
 #include "match/match_state_hash.h"
+#include "match/state/battle_state.h"
 #include "matchview/board_view_services.h"
 #include "match/state/card_id_mappings.h"
 #include "match/state/room_match_setup_stub.h"
@@ -306,6 +307,25 @@ TEST_F(MatchSetup, TheSharedHashLeavesOutWhoPlaysEachSeat)
     g_Players[0].koAgainst[3] = 2;
     EXPECT_EQ(Match_ComputeSharedStateHash(), shared);
     EXPECT_NE(Match_ComputeStateHash(), full);
+}
+
+// A battle's values count only while it runs: what a finished one leaves behind (until the next
+// sets up) is not in a copy rebuilt from a snapshot.
+TEST_F(MatchSetup, TheSharedHashTakesABattlesValuesOnlyWhileItRuns)
+{
+    testsupport::SetUpMatch(FourComputers(21));
+    g_Battle.active = 0;
+    const uint64_t idle = Match_ComputeSharedStateHash();
+    g_Battle.state = 40;
+    g_Battle.exchange = 2;
+    g_Battle.combatants[1].attack = 5;
+    EXPECT_EQ(Match_ComputeSharedStateHash(), idle) << "a finished battle's leftovers";
+    g_Battle.active = 1;
+    const uint64_t running = Match_ComputeSharedStateHash();
+    EXPECT_NE(running, idle);
+    g_Battle.combatants[1].attack = 6;
+    EXPECT_NE(Match_ComputeSharedStateHash(), running) << "a running battle's combatant";
+    g_Battle = SBattleState{};
 }
 
 } // namespace

@@ -198,4 +198,51 @@ TEST_F(CoopActions, TheMinionCallsStopAtTheLevel)
     EXPECT_EQ(P(kBoss + 1).teamId, P(kBoss).teamId);
 }
 
+// The boss's traps and its steal: whose panels take the card and how many stars go.
+TEST_F(CoopActions, TrapsLieWhereTheirCodeSaysAndTheStealCountsTheVictimsLevel)
+{
+    const int minionPanel = Panel(5, 1);
+    struct Row {
+        const char* what;
+        int32_t code;
+        bool bossOnBoard;
+        int32_t onBoss, onMinion; // the card each panel holds after
+    };
+    const Row rows[] = {
+        {"59 on the boss's and its teammate's panels", 59, true, 2557, 2557},
+        {"59 with the boss off the board: nothing laid", 59, false, 0, 0},
+        {"77 on the boss's panel alone", 77, true, 2580, 0},
+        {"83 on the teammate's panel though the boss is off the board", 83, false, 0, 2580},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        MakeBoss(2, 1);
+        AddMinion(minionPanel);
+        if (!r.bossOnBoard)
+            Place(kBoss, -1);
+        Run(r.code);
+        EXPECT_EQ(g_Board.panels[size_t(cooptest::kMiddle)].card.cardId, r.onBoss);
+        EXPECT_EQ(g_Board.panels[size_t(minionPanel)].card.cardId, r.onMinion);
+        if (r.onMinion != 0) {
+            EXPECT_EQ(g_Board.panels[size_t(minionPanel)].card.owner, kBoss);
+        }
+        for (CPanel& panel : g_Board.panels)
+            panel.card = SPanelCard();
+        Season_ClearCoopBossList();
+        g_CoopBossController = CCoopBossController();
+        g_Players.resize(size_t(kBoss));
+    }
+    // 57: the boss takes up to its victim's level x 5 + 5 stars, whatever its own level.
+    MakeBoss(2, 1);
+    Place(3, Panel(6, 6));
+    P(3).level = 2;
+    P(kBoss).level = 0;
+    for (int i = 0; i < 4; ++i)
+        P(i).stars = P(i).shownStars = 40;
+    const int32_t before = P(kBoss).stars;
+    Run(57);
+    EXPECT_EQ(P(kBoss).panel, Panel(6, 6));
+    EXPECT_EQ(P(kBoss).stars - before, 15);
+}
+
 } // namespace

@@ -1,9 +1,13 @@
 // The co-op boss controller and the four kinds on the co-op board: the boss's record by type and
 // level, the battle's outcome, the boss's target, the block rule, the victory's achievements and
 // dice, and the kinds' own hooks (roost, protection, hype rampage, minion call).
+#include <algorithm>
 #include <set>
 
 #include "database/card_def.h"
+#include "database/unit_def.h"
+#include "match/state/board_setup_utils.h"
+#include "match/state/field_npc.h"
 #include "rules/damage_rules.h"
 #include "rules/status_effects.h"
 #include "shell/owned_dice_marks.h"
@@ -253,6 +257,60 @@ TEST_F(CoopBoard, EveryActionTheBossesPlanOrCallHasItsCard)
     EXPECT_EQ(Season_GetCoopBossActionSlot(22).eventKind, 21);
     EXPECT_EQ(Season_GetCoopBossActionSlot(39).cardId, 135);
     EXPECT_EQ(Season_GetCoopBossActionSlot(39).shownCard, 2529);
+}
+
+} // namespace
+
+namespace {
+
+// The neutral units a co-op board builds: the boss type's companions take part, its own kind among
+// the standard neutrals wakes, and an idle placeholder follows.
+TEST_F(CoopBoard, TheBoardsNeutralUnitsFollowTheBossType)
+{
+    const auto activeUnits = [] {
+        std::vector<int32_t> units;
+        for (int32_t i : g_ActiveFieldNpcs)
+            units.push_back(g_FieldNpcs[size_t(i)].unitId);
+        return units;
+    };
+    const auto npcOf = [](int32_t unit) {
+        const int i = Match_FindFieldNpc(unit);
+        return i < 0 ? nullptr : &g_FieldNpcs[size_t(i)];
+    };
+    struct SCase {
+        int32_t type;
+        std::vector<int32_t> awake;
+    };
+    for (const SCase& c : {SCase{0, {10000, 10006, 10007, 10008}}, SCase{1, {10001, 10009, 10010, 10011}},
+                           SCase{2, {10012, 10013, 10014}}, SCase{3, {10000, 10001, 10002}}}) {
+        SCOPED_TRACE(c.type);
+        Season_SetCoopBossSelection(c.type, 1);
+        Game_BuildFieldNpcs(g_FieldNpcs, 1, 0, 3);
+        std::vector<int32_t> active = activeUnits();
+        for (int32_t unit : c.awake) {
+            EXPECT_EQ(std::count(active.begin(), active.end(), unit), 1) << unit;
+            const SFieldNpc* npc = npcOf(unit);
+            ASSERT_NE(npc, nullptr);
+            EXPECT_EQ(npc->hp, Db_FindUnit(unit)->maxHp);
+            EXPECT_EQ((std::vector<int32_t>{npc->stars, npc->chips, npc->snow, npc->linkedPlayer}),
+                      (std::vector<int32_t>{3, 100, 3, -1}));
+        }
+        EXPECT_EQ(std::count_if(g_FieldNpcs.begin(), g_FieldNpcs.end(),
+                                [](const SFieldNpc& n) { return n.unitId == 10000; }),
+                  1) << "the chicken is woken, not added twice";
+        const SFieldNpc* idle = npcOf(10016);
+        ASSERT_NE(idle, nullptr);
+        EXPECT_EQ(idle->hp, 0);
+        EXPECT_EQ(idle->active, 0);
+    }
+    Season_SetCoopBossSelection(1, 1);
+    Game_BuildFieldNpcs(g_FieldNpcs, 1, 0, 3);
+    EXPECT_EQ(npcOf(10010)->look, (SUnitLook{11, -1, 10, 0, 0}));
+    EXPECT_EQ(npcOf(10000)->active, 0) << "another kind's neutral stays out";
+    // Outside the co-op mode none of them.
+    Game_BuildFieldNpcs(g_FieldNpcs, 1, 0, 0);
+    EXPECT_EQ(npcOf(10009), nullptr);
+    Game_ClearFieldNpcs(g_FieldNpcs);
 }
 
 } // namespace

@@ -78,12 +78,7 @@ TEST_F(CoopBossCopiesRun, TwoCopiesPlanAnnounceAndFightTheBossAlike)
 // A third copy joins the battle while it runs: rebuilt from the host's snapshot and the bosses'
 // lists, it begins the chapters after its join with the same state as both players, the bosses'
 // lists included, and announces what they announce.
-// Disabled: when a battle was fought before the join, the players' chapter hash still holds that
-// battle's values (state, exchange, combatants: kept after it ends, until the next battle sets
-// them up), which the snapshot does not carry, so the joiner's hash differs in "turn flow and
-// battle" alone. The hash should take the battle's values only while one runs (which moves the
-// pinned seeded hashes).
-TEST_F(CoopBossCopiesRun, DISABLED_ACopyJoiningARunningBattleKeepsPlanningInStep)
+TEST_F(CoopBossCopiesRun, ACopyJoiningARunningBattleKeepsPlanningInStep)
 {
     SGameRun& a = Start("a", "host:Boss Room:tide:coop=2", With({"--room-seed=28", "--room-field=0"}));
     ASSERT_TRUE(WaitFor(a, "Lobby script: hosting, state 500\n")) << Log(a);

@@ -34,9 +34,9 @@ TEST(SeededLines, ShortRunsPrintThePinnedLinesTwice)
 {
     const SSeededRun runs[] = {
         {"auto", {"--seed=5", "--field=0", "--seats=auto,auto,auto,auto", "--chapters=5"},
-         "chapter=5 match=1 updates=21330 stars=8,15,19,6 levels=0,0,0,0 battles=1 hash=b4b7ac68ed14903b"},
+         "chapter=5 match=1 updates=21330 stars=8,15,19,6 levels=0,0,0,0 battles=1 hash=518038bcbbfe2291"},
         {"cpu", {"--seed=3", "--field=0", "--seats=cpu,cpu,cpu,cpu", "--chapters=20"},
-         "chapter=20 match=1 updates=99479 stars=164,78,24,73 levels=3,2,1,0 battles=2 hash=908825715f77f073"},
+         "chapter=20 match=1 updates=99479 stars=164,78,24,73 levels=3,2,1,0 battles=2 hash=cff32a8c7beb21ef"},
     };
     const std::string dir = testsupport::ScratchDir(testsupport::CurrentTestName());
     for (const SSeededRun& r : runs) {
