@@ -160,7 +160,7 @@ void SetDieBias(CInGamePlayer& p, size_t index)
 
 // The test set-up of --snowball-start: in the snow-castle mode the first local seat gets the snow
 // of a fight and plays first, and the first computer stands on a free panel four panels away from
-// it; with --snowball-cards the seat also holds the two snowball cards. Online every copy given the
+// it with 7 snow; with --snowball-cards the seat also holds the two snowball cards. Online every copy given the
 // option changes the same seats: the first person's of any machine and the first computer's (the
 // next person's when people sit in every seat).
 void PlaceForSnowballStart()
@@ -209,7 +209,9 @@ void PlaceForSnowballStart()
         if (std::any_of(g_Players.begin(), g_Players.end(), [panel](const CInGamePlayer& p) { return p.panel == panel; }))
             continue;
         cpu->panel = cpu->nextPanel = panel;
-        Eng_DebugLog("Snowball start: player %d has 10 snow, player %d stands on panel %d\n",
+        // An odd count, so that a hit on it hands snow out and loses one.
+        cpu->snow = cpu->shownSnow = 7;
+        Eng_DebugLog("Snowball start: player %d has 10 snow, player %d stands on panel %d with 7\n",
                      int(local - g_Players.begin()), int(cpu - g_Players.begin()), panel);
         return;
     }

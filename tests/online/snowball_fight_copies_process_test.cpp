@@ -2,8 +2,8 @@
 // its own program folder, runtime folder and user, driven by their pages' own clicks
 // (--lobby-script). Christmas 2018 is current (the service's community value), so the room starts
 // the snow-castle mode; --snowball-start, given to every copy, gives the first person's seat the
-// snow of a fight and the first turn and puts the first computer four panels away from it, alike
-// on every copy. That seat plays by itself (--end-match) and throws on its first turn; every copy
+// snow of a fight and the first turn and puts the first computer (or, with people in every seat,
+// the next person) four panels away from it with 7 snow, alike on every copy. That seat plays by itself (--end-match) and throws on its first turn; every copy
 // must fight the same fight (the throws, the hits with the snow they take, the cards, the result,
 // the ban) and begin the chapters after it with the same state.
 #include <algorithm>
@@ -69,9 +69,14 @@ protected:
         const std::vector<std::string> first = FightLines(*runs[0]);
         ASSERT_FALSE(first.empty());
         EXPECT_NE(first.front().find(" starts a fight at panel "), std::string::npos) << first.front();
-        EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const std::string& l) {
-            return l.find(" wins after round ") != std::string::npos || l.find("a draw after round") != std::string::npos;
-        })) << Log(*runs[0]);
+        const auto has = [&first](const std::string& text) {
+            return std::any_of(first.begin(), first.end(), [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(has(" wins after round ") || has("a draw after round")) << Log(*runs[0]);
+        // The target came with 7 snow: once hit, 3 of them fly to the hitters.
+        if (has("is hit (snow 7)")) {
+            EXPECT_TRUE(has("3 snow of player ")) << Log(*runs[0]);
+        }
         for (size_t k = 1; k < runs.size(); ++k) {
             SCOPED_TRACE(k);
             EXPECT_EQ(FightLines(*runs[k]), first);
