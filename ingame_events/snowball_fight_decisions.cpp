@@ -100,8 +100,10 @@ void CQZAGameEvent_SnowballFight::UpdateLocalChoice()
                 }
             } else {
                 if (attacker) {
+                    // Two throws, but no more picks than the opponents have panels: a pick
+                    // cannot be taken twice, and a selection asking for more never ends.
                     if (select)
-                        select->SetPickCount(2);
+                        select->SetPickCount(std::clamp(int32_t(select->Candidates().size()), 1, 2));
                     p.cardEffect = kSnowballAttackCard;
                     ShowMessage(355);
                 } else {

@@ -48,6 +48,12 @@ void Voice(int32_t player, std::vector<int> categories)
     Snd_PlayPlayerVoice(*p, categories[0], -1, nullptr, -1.0f, false);
 }
 
+int32_t PanelOfPlayer(int32_t player)
+{
+    const CInGamePlayer* p = Match_GetPlayer(player);
+    return p ? p->panel : -1;
+}
+
 } // namespace
 
 // ---- The participant ----
@@ -334,9 +340,9 @@ void CQZAGameEvent_SnowballFight::StartRound()
         ShowMessage(358);
     }
     if (m_LocalRole != 0)
-        Eng_DebugLog("Snowball fight: the person here chooses as the %s: the card button at %d,%d (%s)\n",
-                     m_LocalRole == 1 ? "attacker" : "defender", g_ResolutionWidth / 2, g_ResolutionHeight - 60,
-                     m_LocalCardAvailable ? "a card to play" : "no card to play");
+        Eng_DebugLog("Snowball fight: the person here chooses as the %s on panel %d: the card button at %d,%d (%s)\n",
+                     m_LocalRole == 1 ? "attacker" : "defender", PanelOfPlayer(m_Local->player), g_ResolutionWidth / 2,
+                     g_ResolutionHeight - 60, m_LocalCardAvailable ? "a card to play" : "no card to play");
     SetStage(1, false);
     if (!m_Local)
         FocusOnParticipants(false);

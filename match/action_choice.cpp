@@ -30,6 +30,7 @@
 #include "match/turn_bookkeeping.h"
 #include "match/turn_action_layout.h"
 #include "match/turn_prompts.h"
+#include "platform/win32/program_options.h"
 #include "rules/card_use_rules.h"
 #include "rules/cpu_turn_choices.h"
 #include "rules/dice_roll.h"
@@ -134,8 +135,12 @@ void LocalHumanChoice(int player, CInGamePlayer& p)
         Match_UseTurnAction(action, player);
         return;
     }
-    if (p.autoPlay && g_MatchPhaseTimer > 150)
+    if (p.autoPlay && g_MatchPhaseTimer > 150) {
+        // A seat playing by itself for a test of the fight throws as a computer does.
+        if (Win32_GetProgramOptions().snowballStart && Match_TryComputerSnowballFight(player))
+            return;
         Match_StartMovementRoll(player, true);
+    }
 }
 
 // The turn messages of a player on another machine.

@@ -137,6 +137,19 @@ bool TryCoopAbilities(int p, CInGamePlayer& r)
 
 } // namespace
 
+bool Match_TryComputerSnowballFight(int player)
+{
+    const CInGamePlayer* r = Match_GetPlayer(player);
+    if (!r || g_GameMode != GameModeSnowCastle || !Match_CanStartSnowballFight(player))
+        return false;
+    const std::vector<int32_t> ring = Board_CollectPlayersInArea(1, r->panel, 4, 4, false);
+    if (ring.empty())
+        return false;
+    const int32_t target = ring[size_t(Eng_RandomInt(0, int(ring.size()) - 1))];
+    Match_StartSnowballFight(player, g_Players[size_t(target)].panel, uint16_t(Eng_RandomInt(1, 0xfffe)));
+    return g_MatchPhase == 211;
+}
+
 void Match_ChooseComputerAction(int player)
 {
     CInGamePlayer* rp = Match_GetPlayer(player);
@@ -146,16 +159,8 @@ void Match_ChooseComputerAction(int player)
     if (TryCoopAbilities(player, *rp))
         return;
     CInGamePlayer& r = g_Players[size_t(player)];
-    // In the snow-castle mode a computer with the snow for it throws at a player four panels away.
-    if (g_GameMode == GameModeSnowCastle && Match_CanStartSnowballFight(player)) {
-        const std::vector<int32_t> ring = Board_CollectPlayersInArea(1, r.panel, 4, 4, false);
-        if (!ring.empty()) {
-            const int32_t target = ring[size_t(Eng_RandomInt(0, int(ring.size()) - 1))];
-            Match_StartSnowballFight(player, g_Players[size_t(target)].panel, uint16_t(Eng_RandomInt(1, 0xfffe)));
-            if (g_MatchPhase == 211)
-                return;
-        }
-    }
+    if (Match_TryComputerSnowballFight(player))
+        return;
     if (c >= 0 && !r.cardPlayed) {
         g_MatchPhaseTimer = 0;
         Match_PlayHandCard(player, CardAt(r, c), c);

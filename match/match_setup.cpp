@@ -160,16 +160,32 @@ void SetDieBias(CInGamePlayer& p, size_t index)
 
 // The test set-up of --snowball-start: in the snow-castle mode the first local seat gets the snow
 // of a fight and plays first, and the first computer stands on a free panel four panels away from
-// it; with --snowball-cards the seat also holds the two snowball cards.
+// it with 7 snow; with --snowball-cards the seat also holds the two snowball cards. Online every copy given the
+// option changes the same seats: the first person's of any machine and the first computer's (the
+// next person's when people sit in every seat).
 void PlaceForSnowballStart()
 {
     if (g_GameMode != GameModeSnowCastle)
         return;
-    const auto local = std::find_if(g_Players.begin(), g_Players.end(),
-                                    [](const CInGamePlayer& p) { return p.controllerKind == kControllerLocalHuman; });
-    const auto cpu = std::find_if(g_Players.begin(), g_Players.end(),
-                                  [](const CInGamePlayer& p) { return p.controllerKind == kControllerLocalCpu; });
-    if (local == g_Players.end() || cpu == g_Players.end())
+    const bool online = g_OnlineSession;
+    const auto local = std::find_if(g_Players.begin(), g_Players.end(), [online](const CInGamePlayer& p) {
+        return p.controllerKind == kControllerLocalHuman || (online && p.controllerKind == kControllerRemoteHuman);
+    });
+    auto cpu = std::find_if(g_Players.begin(), g_Players.end(), [online](const CInGamePlayer& p) {
+        return p.controllerKind == kControllerLocalCpu || (online && p.controllerKind == kControllerRemoteCpu);
+    });
+    if (local == g_Players.end())
+        return;
+    if (online && cpu == g_Players.end()) {
+        // People in every seat: the next person's seat stands four panels away.
+        const auto seats = g_Players.begin() + std::ptrdiff_t(std::min<size_t>(4, g_Players.size()));
+        const auto next = local < seats ? std::find_if(local + 1, seats, [](const CInGamePlayer& p) {
+            return p.controllerKind == kControllerLocalHuman || p.controllerKind == kControllerRemoteHuman;
+        }) : seats;
+        if (next != seats)
+            cpu = next;
+    }
+    if (cpu == g_Players.end())
         return;
     local->snow = local->shownSnow = 10;
     // The seat plays first, so that no computer has moved away before its first action choice.
@@ -193,7 +209,9 @@ void PlaceForSnowballStart()
         if (std::any_of(g_Players.begin(), g_Players.end(), [panel](const CInGamePlayer& p) { return p.panel == panel; }))
             continue;
         cpu->panel = cpu->nextPanel = panel;
-        Eng_DebugLog("Snowball start: player %d has 10 snow, player %d stands on panel %d\n",
+        // An odd count, so that a hit on it hands snow out and loses one.
+        cpu->snow = cpu->shownSnow = 7;
+        Eng_DebugLog("Snowball start: player %d has 10 snow, player %d stands on panel %d with 7\n",
                      int(local - g_Players.begin()), int(cpu - g_Players.begin()), panel);
         return;
     }

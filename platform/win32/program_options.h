@@ -39,7 +39,7 @@
 //   --boss=T        the boss type of a co-op run (0 .. 3)
 //   --random-events a board event drawn at random every fifth chapter of the run's matches
 //   --snowball-start in a snow-castle match the first local seat starts with 10 snow and plays
-//                   first, and a computer stands four panels away
+//                   first, and a computer stands four panels away with 7 snow
 //   --snowball-cards with --snowball-start the first local seat also holds a snowball card of
 //                   each kind (1110 and 1111), with the level and stars they ask
 //   --minigame=G    at the first local seat's first action choice the minigame launcher opens

@@ -8,11 +8,14 @@
 
 #include "board/field_info.h"
 #include "engine/random.h"
+#include "ingame_events/aoe_select_event.h"
+#include "ingame_events/card_select_event.h"
 #include "ingame_events/snowball_fight_event.h"
 #include "ingame_events/snowball_fight_looks.h"
 #include "ingame_events/snowball_fight_messages.h"
 #include "ingame_events/snowball_fight_start.h"
 #include "ingame_events/snowball_objects.h"
+#include "match/routes.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_globals.h"
@@ -283,6 +286,56 @@ TEST_F(SnowballFight, AttackerWithoutTheCardThrowsOnceAtAnOpponentsOption)
     SSnowballParticipant* a = fight->FindParticipant(0);
     EXPECT_EQ(a->targets, (std::vector<int32_t>{At(5, 5)}));
     EXPECT_EQ(a->cardHandIndex, -1);
+}
+
+// The person attacking with 1110 aims at two panels, but at no more than the opponents may stand
+// on: a panel cannot be picked twice, so with one between them a single click decides.
+TEST_F(SnowballFight, TheAttackCardAsksForNoMorePicksThanTheOpponentsHavePanels)
+{
+    for (const bool cornered : {true, false}) {
+        SetUp();
+        g_Players[0].controllerKind = kControllerLocalHuman;
+        g_LocalPlayer = 0;
+        g_Players[0].hand = {SHandCard{kSnowballAttackCard, 0, 1}};
+        if (cornered) {
+            // 1 alone on the target panel, with no panel beside it to step to.
+            Place({At(1, 4), At(5, 4), At(8, 8), At(8, 0)});
+            for (int panel : {At(4, 4), At(6, 4), At(5, 3), At(5, 5)})
+                g_Board.panels[size_t(panel)].SetBaseKind(0);
+        }
+        Evt_StartSnowballFight(0, At(5, 4), 21);
+        for (int n = 0; n < 4000 && fight->m_Stage != 1; ++n)
+            Evt_RunEventStackStep(g_MatchInput);
+        ASSERT_EQ(fight->m_Stage, 1);
+        ASSERT_EQ(fight->m_LocalRole, 1);
+        ASSERT_TRUE(fight->m_LocalCardAvailable);
+        auto* select = dynamic_cast<CQZAGameEvent_AoESelect*>(g_GameEventSlots[GameEventSlotAoESelect]);
+        auto* cards = dynamic_cast<CQZAGameEvent_CardSelect*>(g_GameEventSlots[GameEventSlotCardSelect]);
+        ASSERT_TRUE(select && cards && select->IsActive());
+        const std::vector<int32_t> candidates = select->Candidates();
+        ASSERT_EQ(candidates.size() == 1, cornered) << candidates.size();
+        // The hand's 1110 chosen through the card button.
+        cards->Start(0);
+        cards->m_Selected = 0;
+        cards->Deactivate();
+        fight->m_CardSelectOpen = 1;
+        Evt_RunEventStackStep(g_MatchInput);
+        EXPECT_EQ(select->m_PickCount, cornered ? 1 : 2);
+        // A click on the first candidate.
+        SVector3 at{};
+        ASSERT_TRUE(Match_GetPanelPos(candidates[0], at));
+        g_MatchState.cursorPoint = at;
+        g_MatchInput.leftButton = INPUT_PRESSED;
+        Evt_RunEventStackStep(g_MatchInput);
+        Evt_RunEventStackStep(g_MatchInput);
+        g_MatchInput.leftButton = INPUT_UP;
+        const SSnowballParticipant* p = fight->FindParticipant(0);
+        EXPECT_EQ(p->decided != 0, cornered) << "cornered " << cornered;
+        if (cornered) {
+            EXPECT_EQ(p->targets, (std::vector<int32_t>{At(5, 4)}));
+            EXPECT_EQ(p->cardEffect, kSnowballAttackCard);
+        }
+    }
 }
 
 TEST_F(SnowballFight, StartMessagesNeedAPanelAndTheRule)

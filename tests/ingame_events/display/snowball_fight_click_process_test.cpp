@@ -3,13 +3,17 @@
 // plays first, a computer stands four panels away) and --snowball-cards (it holds 1110 and 1111),
 // on field 16, from the title through free battle and the room into the snow-castle match by
 // clicks (tests/ingame_events/display/click_road.h). At the person's first action choice the test
-// clicks THROW where the log puts it, then the target player's panel the area selection logs; in
-// every round of the fight the person plays the card of its role through the card button and the
-// hand, then picks the panels the log names (two targets as an attacker with its card, a panel to
-// dodge to as the defender). The log then shows the result, the snow handed out and status 1112
-// for the thrower (build/frames/SnowballRun_Panel.png: the team panel with its two labels).
+// clicks THROW where the log puts it, then the target player's panel the area selection logs. In
+// the first round the person throws, without a card, at a panel no computer chose (their choices
+// are logged), so that the fight goes on to a round where it defends: there it plays 1111 through
+// the card button and the hand and dodges to another panel, and is not hit. In the later rounds it
+// plays the card of its role and picks the panels the log names (two targets as an attacker with
+// its card). The log then shows the result, the snow handed out and status 1112 for the thrower
+// (build/frames/SnowballRun_Panel.png: the team panel with its two labels).
 #include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "tests/shell_run/display/card_row_places.h"
@@ -25,7 +29,50 @@ using clickroad::G;
 using clickroad::B;
 using clickroad::SFrame;
 
-class SnowballFightClickProcess : public clickroad::ClickRoad {};
+class SnowballFightClickProcess : public clickroad::ClickRoad {
+protected:
+    // As PickPanel, the places off `avoid` first.
+    std::string PickPanelAvoiding(int player, const std::vector<int>& avoid, const std::string& text, size_t from,
+                                  size_t* at)
+    {
+        const std::string marker = "Area selection of player " + std::to_string(player) + ": clickable panels";
+        if (WaitForLine(marker, from, 60000).empty())
+            return {};
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            std::vector<clickroad::SPlace> order = clickroad::PanelsAfter(LastLine(marker, from), "clickable panels");
+            if (order.empty())
+                return {};
+            std::stable_partition(order.begin(), order.end(), [&avoid](const clickroad::SPlace& q) {
+                return std::find(avoid.begin(), avoid.end(), q.panel) == avoid.end();
+            });
+            const clickroad::SPlace& p = order[size_t(attempt) % order.size()];
+            Click(p.x, p.y);
+            const std::string line = WaitForLine(text, from, 1500, at);
+            if (!line.empty())
+                return line;
+        }
+        return {};
+    }
+    // The panels of the computers' decisions logged from `from` on, once `count` are there.
+    std::vector<int> ComputerChoices(size_t from, int count)
+    {
+        const std::string marker = "Snowball fight: computer player ";
+        std::vector<int> panels;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (int(panels.size()) < count && std::chrono::steady_clock::now() < end && run.process.Running()) {
+            panels.clear();
+            const std::string all = Log();
+            for (size_t k = all.find(marker, from); k != std::string::npos; k = all.find(marker, k + 1)) {
+                int who = -1, panel = -1;
+                if (std::sscanf(all.c_str() + k + marker.size(), "%d decides: panel %d", &who, &panel) == 2)
+                    panels.push_back(panel);
+            }
+            if (int(panels.size()) < count)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return panels;
+    }
+};
 
 TEST_F(SnowballFightClickProcess, APersonThrowsDodgesAndTheFightEndsWithTheBan)
 {
@@ -55,12 +102,16 @@ TEST_F(SnowballFightClickProcess, APersonThrowsDodgesAndTheFightEndsWithTheBan)
     const std::string fight = PickPanel(player, -1, starts, at, &at);
     ASSERT_FALSE(fight.empty()) << Log();
     Step(fight);
-    int targetPanel = -1;
-    ASSERT_EQ(std::sscanf(fight.c_str() + fight.find("at panel"), "at panel %d", &targetPanel), 1) << fight;
+    int targetPanel = -1, sideA = 0, sideB = 0;
+    ASSERT_EQ(std::sscanf(fight.c_str() + fight.find("at panel"), "at panel %d (%d against %d)", &targetPanel, &sideA,
+                          &sideB),
+              3)
+        << fight;
+    const int computers = sideA + sideB - 1;
 
     // Every round the person is in: a panel the log names. The first time the team panel shows,
     // its frame is kept.
-    bool grabbed = false, defended = false;
+    bool grabbed = false, defended = false, dodged = false;
     std::vector<std::string> cardsPlayed;
     const std::string over = "Snowball fight: over; player ";
     for (int round = 0; round < 8; ++round) {
@@ -74,6 +125,10 @@ TEST_F(SnowballFightClickProcess, APersonThrowsDodgesAndTheFightEndsWithTheBan)
             break;
         const bool attacker = choose.find("as the attacker") != std::string::npos;
         const size_t roundAt = at;
+        int ownPanel = -1;
+        ASSERT_EQ(std::sscanf(choose.c_str() + choose.find(" on panel "), " on panel %d", &ownPanel), 1) << choose;
+        // Until the person has defended once, it throws to miss.
+        const bool toMiss = attacker && !defended;
         defended = defended || !attacker;
         Step(choose);
         if (!grabbed) {
@@ -91,7 +146,7 @@ TEST_F(SnowballFightClickProcess, APersonThrowsDodgesAndTheFightEndsWithTheBan)
             if (!frame.rgba.empty())
                 testsupport::SaveFramePng("SnowballRun_Panel", kW, kH, frame.rgba);
         }
-        if (choose.find("a card to play") != std::string::npos) {
+        if (choose.find("a card to play") != std::string::npos && !toMiss) {
             // The card button opens the hand; the card of the person's role is played.
             int cx = 0, cy = 0;
             ASSERT_EQ(std::sscanf(choose.c_str() + choose.find("the card button at"), "the card button at %d,%d", &cx, &cy),
@@ -114,14 +169,41 @@ TEST_F(SnowballFightClickProcess, APersonThrowsDodgesAndTheFightEndsWithTheBan)
             Step(played);
             cardsPlayed.push_back(card);
         }
-        // An attacker with its card aims at two panels: the places are clicked in turn.
-        const std::string decided = PickPanel(player, attacker ? targetPanel : -1,
-                                              "Snowball fight: the person here decides: panel ", roundAt, &at);
+        const std::string decides = "Snowball fight: the person here decides: panel ";
+        std::string decided;
+        if (toMiss) {
+            // Off every panel a defender steps to (and any a computer aims at), once they are chosen.
+            const std::vector<int> chosen = ComputerChoices(roundAt, computers);
+            ASSERT_EQ(int(chosen.size()), computers) << Log();
+            decided = PickPanelAvoiding(player, chosen, decides, roundAt, &at);
+        } else if (attacker) {
+            // An attacker with its card aims at two panels: the places are clicked in turn.
+            decided = PickPanel(player, targetPanel, decides, roundAt, &at);
+        } else {
+            // The defender steps off its panel.
+            decided = PickPanelAvoiding(player, {ownPanel}, decides, roundAt, &at);
+        }
         ASSERT_FALSE(decided.empty()) << Log();
         Step(decided);
+        int steppedTo = -1;
+        std::sscanf(decided.c_str() + decided.find(decides) + decides.size(), "%d", &steppedTo);
+        if (!attacker && steppedTo != ownPanel && decided.find("with a card") != std::string::npos) {
+            // Dodged, its reflect card in play: the round's balls miss it or go back to their
+            // throwers. The round ends with the person's next choice or the fight's end.
+            dodged = true;
+            size_t roundEnd = at;
+            WaitForLine("Snowball fight: the person here chooses as the ", at, 240000, &roundEnd);
+            if (roundEnd == at)
+                WaitForLine(over, at, 240000, &roundEnd);
+            const std::string lines = Log().substr(at, roundEnd - at);
+            EXPECT_NE(lines.find("Snowball fight: player " + who + " plays card 1111"), std::string::npos) << lines;
+            EXPECT_EQ(lines.find("Snowball fight: player " + who + " is hit"), std::string::npos) << lines;
+        }
     }
     EXPECT_TRUE(grabbed) << "the team panel's two labels";
-    EXPECT_FALSE(cardsPlayed.empty()) << "the person played a snowball card";
+    EXPECT_TRUE(defended) << "the fight reached a round where the person defends";
+    EXPECT_TRUE(dodged) << "the person dodged with 1111";
+    EXPECT_NE(std::find(cardsPlayed.begin(), cardsPlayed.end(), "1111"), cardsPlayed.end()) << "the person reflected";
     const std::string ended = WaitForLine(over, at, 240000, &at);
     ASSERT_FALSE(ended.empty()) << Log();
     EXPECT_NE(ended.find("player " + who + " gets status 1112"), std::string::npos) << ended;
@@ -139,7 +221,6 @@ TEST_F(SnowballFightClickProcess, APersonThrowsDodgesAndTheFightEndsWithTheBan)
     if (snowHit) {
         EXPECT_NE(all.find("handed to the hitters"), std::string::npos) << "a hit hands its snow out";
     }
-    Step(defended ? "the person also defended" : "the person only attacked");
     Finish();
 }
 

@@ -1,0 +1,108 @@
+// Snowball fights played by copies of the program over one platform service on loopback, each with
+// its own program folder, runtime folder and user, driven by their pages' own clicks
+// (--lobby-script). Christmas 2018 is current (the service's community value), so the room starts
+// the snow-castle mode; --snowball-start, given to every copy, gives the first person's seat the
+// snow of a fight and the first turn and puts the first computer (or, with people in every seat,
+// the next person) four panels away from it with 7 snow, alike on every copy. That seat plays by itself (--end-match) and throws on its first turn; every copy
+// must fight the same fight (the throws, the hits with the snow they take, the cards, the result,
+// the ban) and begin the chapters after it with the same state.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/steam/service_control.h"
+#include "tests/room/online_room_copies.h"
+
+namespace {
+
+class SnowballFightCopiesRun : public OnlineRoomCopies {
+protected:
+    std::vector<std::string> ServiceOptions() const override { return {"--test"}; }
+    void SetCommunityStat(const std::string& name, int64_t value)
+    {
+        CSteamServiceControl control;
+        std::string error;
+        const uint16_t port = uint16_t(std::stoi(m_Address.substr(m_Address.find(':') + 1)));
+        ASSERT_TRUE(control.Connect("127.0.0.1", port, 10000, &error)) << error;
+        ASSERT_TRUE(control.SetCommunityStat(name, value));
+    }
+    // The first fight's lines a copy logged that every copy logs alike, up to its end: its start,
+    // the cards played, the throws, reflections and hits (with the snow the hit player held), the
+    // snow handed out, the result and the ban. The decisions' lines are each machine's own.
+    static std::vector<std::string> FightLines(const SGameRun& run)
+    {
+        const std::string log = Log(run), marker = "Snowball fight: ";
+        std::vector<std::string> out;
+        for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+            const std::string line = log.substr(at, log.find('\n', at) - at);
+            if (line.find("the person here") != std::string::npos || line.find("computer player") != std::string::npos ||
+                line.find("may not throw") != std::string::npos)
+                continue;
+            out.push_back(line);
+            if (line.find("Snowball fight: over;") != std::string::npos)
+                break;
+        }
+        return out;
+    }
+    // `copies` copies meet in a mode-5 room: the host begins once all are in; each fights the
+    // first person's fight and tells the chapters after it.
+    void FightWith(int copies)
+    {
+        SetCommunityStat("STAT_EVT_XMAS2018", 1);
+        const std::vector<std::string> options = {"--snowball-start", "--end-match=4:cpu"};
+        std::vector<std::string> host = options;
+        host.insert(host.end(), {"--room-seed=28", "--room-field=16"});
+        std::vector<SGameRun*> runs = {
+            &Start("a", "host:Snow Fight:tide:begin=" + std::to_string(copies), host)};
+        ASSERT_TRUE(WaitFor(*runs[0], "Lobby script: hosting, state 500\n")) << Log(*runs[0]);
+        ASSERT_TRUE(WaitFor(*runs[0], "Lobby script: game mode ")) << Log(*runs[0]);
+        EXPECT_EQ(After(*runs[0], "Lobby script: game mode "), "5") << Log(*runs[0]);
+        for (int k = 1; k < copies; ++k) {
+            runs.push_back(&Start(std::string(1, char('a' + k)), "join:Snow Fight:tide:play", options));
+            ASSERT_TRUE(WaitFor(*runs[0], "Lobby script: players \"" + std::to_string(k + 1) + "\"\n")) << Log(*runs[0]);
+        }
+        for (SGameRun* run : runs) {
+            ASSERT_TRUE(WaitFor(*run, "Snowball fight: over; player ", 900000)) << Log(*run);
+            ASSERT_TRUE(WaitFor(*run, "Lobby script: chapter 3, shared state hash ", 600000)) << Log(*run);
+        }
+        const std::vector<std::string> first = FightLines(*runs[0]);
+        ASSERT_FALSE(first.empty());
+        EXPECT_NE(first.front().find(" starts a fight at panel "), std::string::npos) << first.front();
+        const auto has = [&first](const std::string& text) {
+            return std::any_of(first.begin(), first.end(), [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(has(" wins after round ") || has("a draw after round")) << Log(*runs[0]);
+        // The target came with 7 snow: once hit, 3 of them fly to the hitters.
+        if (has("is hit (snow 7)")) {
+            EXPECT_TRUE(has("3 snow of player ")) << Log(*runs[0]);
+        }
+        for (size_t k = 1; k < runs.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(FightLines(*runs[k]), first);
+            for (int chapter = 2; chapter <= 3; ++chapter) {
+                SCOPED_TRACE(chapter);
+                ASSERT_FALSE(ChapterHash(*runs[0], chapter).empty()) << Log(*runs[0]);
+                EXPECT_EQ(ChapterHash(*runs[k], chapter), ChapterHash(*runs[0], chapter))
+                    << StateDifference(*runs[0], *runs[k], chapter);
+            }
+        }
+    }
+};
+
+TEST_F(SnowballFightCopiesRun, TwoCopiesFightTheSameFight)
+{
+    FightWith(2);
+}
+
+TEST_F(SnowballFightCopiesRun, ThreeCopiesFightTheSameFight)
+{
+    FightWith(3);
+}
+
+TEST_F(SnowballFightCopiesRun, FourCopiesFightTheSameFight)
+{
+    FightWith(4);
+}
+
+} // namespace
