@@ -3,8 +3,22 @@
 # ctest arguments may follow (for example: scripts/test.sh -L engine).
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Each stage's wall time goes to the log ("stage build: 512 s").
+stage_start=$(date +%s)
+stage_done() {
+  now=$(date +%s)
+  echo "stage $1: $((now - stage_start)) s"
+  stage_start=$now
+}
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh"
+stage_done deps
+# The CI's build keeps line tables only for debug information (a clean build compiles faster).
+if [ "$CI" = true ]; then
+  "$root/scripts/build.sh" -DVESK_LINE_TABLES=ON
+else
+  "$root/scripts/build.sh"
+fi
+stage_done build
 build=${VESK_BUILD_DIR:-$root/build}
 
 # One private X server for the whole run's display tests when there is no display (the process
@@ -30,7 +44,9 @@ if [ -z "$DISPLAY" ]; then
     xvfb_pid=""
   done
 fi
+fuzz_pid=""
 cleanup() {
+  [ -n "$fuzz_pid" ] && kill "$fuzz_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "$xvfb_dir" ] && rm -rf "$xvfb_dir"
   true
@@ -55,11 +71,34 @@ for arg in "$@"; do
   previous=$arg
 done
 [ -z "$long" ] && set -- -LE '^long$' "$@"
+# Fuzz targets under libFuzzer for a short while, when clang is there (and no filter was given).
+# Their clang build runs beside the suite at the lowest priority (it takes the processors the
+# suite leaves idle, and half of them at most); they run once the suite has passed.
+fuzz=""
+if [ "$given" -eq 0 ] && [ "${VESK_FUZZ_SECONDS:-10}" != "0" ] && command -v clang++ >/dev/null; then
+  fuzz=yes
+  fuzz_log="$build/fuzz-build.log"
+  CMAKE_BUILD_PARALLEL_LEVEL=$(( (jobs + 1) / 2 )) nice -n 19 "$root/scripts/fuzz.sh" build \
+    >"$fuzz_log" 2>&1 &
+  fuzz_pid=$!
+fi
+
 # A filter that selects no test is a mistake (a misspelt label), not a pass.
 ctest --output-on-failure --timeout 300 --no-tests=error -j "$jobs" "$@" || status=$?
+stage_done ctest
 
-# Fuzz targets under libFuzzer for a short while, when clang is there (and no filter was given).
-if [ $status -eq 0 ] && [ "$given" -eq 0 ] && [ "${VESK_FUZZ_SECONDS:-10}" != "0" ] && command -v clang++ >/dev/null; then
-  "$root/scripts/fuzz.sh" || status=$?
+if [ -n "$fuzz" ]; then
+  fuzz_status=0
+  wait "$fuzz_pid" || fuzz_status=$?
+  fuzz_pid=""
+  stage_done "fuzz build (after the suite)"
+  if [ $fuzz_status -ne 0 ]; then
+    echo "the fuzz targets' build failed:" >&2
+    tail -n 60 "$fuzz_log" >&2
+    status=$fuzz_status
+  elif [ $status -eq 0 ]; then
+    "$root/scripts/fuzz.sh" run || status=$?
+    stage_done fuzz
+  fi
 fi
 exit $status
