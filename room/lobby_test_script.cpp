@@ -28,6 +28,7 @@
 #include "platform/win32/win_messages.h"
 #include "profile/coop_unlock_rules.h"
 #include "room/lobby_list_page.h"
+#include "room/lobby_script_castle.h"
 #include "room/online_room_pages.h"
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page.h"
@@ -84,6 +85,7 @@ struct SScript {
     bool readyAfterChange = false;
     uint64_t lastHost = 0;
     std::string lastSeats, lastLobbyHost, lastLobbyMembers;
+    int castlePieces = 0; // ...:castle=N: the copy's seat builds N pieces in each castle round
 };
 SScript s_Script;
 
@@ -777,8 +779,14 @@ bool Room_SetLobbyScript(const std::string& script)
         std::string list = rest.substr(second + 1);
         // After the passwords, what the copy does in the room.
         if (const size_t third = list.find(':'); third != std::string::npos) {
-            const std::string then = list.substr(third + 1);
+            std::string then = list.substr(third + 1);
             list.resize(third);
+            if (const size_t fourth = then.find(":castle="); fourth != std::string::npos) {
+                s_Script.castlePieces = std::atoi(then.c_str() + fourth + 8);
+                then.resize(fourth);
+                if (s_Script.castlePieces <= 0)
+                    return false;
+            }
             const std::string leaveOn = "leave-on=";
             const std::string beginAt = "begin=";
             const std::string coopAt = "coop=";
@@ -856,6 +864,8 @@ void Room_RunLobbyScript(uint64_t nowMs)
     }
     if ((s_Script.play || s_Script.spectate || s_Script.follow || !s_Script.chat.empty()) && g_Game.sceneId == SCENE_MATCH)
         TellTheMatch(nowMs);
+    if (s_Script.castlePieces > 0 && g_Game.sceneId == SCENE_MATCH)
+        LobbyScript_BuildCastle(s_Script.castlePieces, nowMs);
     if (g_Game.sceneId != SCENE_ROOM || nowMs - s_Script.lastAction < kStepMs)
         return;
     s_Script.lastAction = nowMs;
