@@ -50,6 +50,19 @@ bool Receive(int player, int channel, int32_t kind, uint16_t tag, SGamePacket& o
     return true;
 }
 
+// The host passes a client's castle message on only when it speaks for the sender's own seat: a
+// piece of its owner, an end of its player, a readiness. The deal, countdown, scores and clock are
+// the host's alone: from a client they go no further.
+bool MayRelay(int sender, const SGamePacket& packet)
+{
+    switch (Match_GetMessageKind(packet)) {
+    case kPieceKind: return int8_t(Match_GetMessageByte(packet, 8 + 3)) == sender;
+    case kFinishedKind: return Match_GetMessageByte(packet, 10) == sender;
+    case kReadyKind: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 int CQZAGameEvent_SnowCastle::PlainRandom()
@@ -79,6 +92,8 @@ void CQZAGameEvent_SnowCastle::StartRound()
     random_.seed((uint32_t(tag_) << 8 | round_) + 1u);
     buildFrame_ = 0;
     price_ = SnowCastle_GetPrice(round_);
+    for (int channel : {kRoundChannel, kScoresChannel, kPieceChannel, kClockChannel})
+        Match_SetGameRelayCheck(channel, &MayRelay);
     dealt_done_ = false;
     if (g_IsMatchHost)
         for (int k = 1; k < round_; ++k)
@@ -448,8 +463,15 @@ void CQZAGameEvent_SnowCastle::PollRemoteBuilder(int player)
     while (TakeRemotePiece(player)) {
     }
     SGamePacket packet{};
-    if (Receive(player, kRoundChannel, kFinishedKind, tag_, packet))
-        FinishBuilder(player);
+    if (!Receive(player, kRoundChannel, kFinishedKind, tag_, packet))
+        return;
+    // An end for another seat was not relayed: taken here it would part this machine from the others.
+    if (Match_GetMessageByte(packet, 10) != player) {
+        Eng_DebugLog("Snow castle: end of the build for player %d from player %d refused\n",
+                     int(Match_GetMessageByte(packet, 10)), player);
+        return;
+    }
+    FinishBuilder(player);
 }
 
 void CQZAGameEvent_SnowCastle::PollRelayedBuilders()

@@ -29,6 +29,7 @@
 #include "platform/win32/win_messages.h"
 #include "profile/coop_unlock_rules.h"
 #include "room/lobby_list_page.h"
+#include "room/lobby_script_castle.h"
 #include "room/online_room_pages.h"
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page.h"
@@ -88,6 +89,7 @@ struct SScript {
     int32_t partyItem = 0;    // a party item used at the copy's first action choice that allows it
     bool partyItemUsed = false;
     int partyItemToldChapter = 0;
+    int castlePieces = 0; // ...:castle=N: the copy's seat builds N pieces in each castle round
 };
 SScript s_Script;
 
@@ -818,6 +820,12 @@ bool Room_SetLobbyScript(const std::string& script)
                     return false;
                 then.resize(partyAt ? partyAt - 1 : 0);
             }
+            if (const size_t fourth = then.find(":castle="); fourth != std::string::npos) {
+                s_Script.castlePieces = std::atoi(then.c_str() + fourth + 8);
+                then.resize(fourth);
+                if (s_Script.castlePieces <= 0)
+                    return false;
+            }
             const std::string leaveOn = "leave-on=";
             const std::string beginAt = "begin=";
             const std::string coopAt = "coop=";
@@ -897,6 +905,8 @@ void Room_RunLobbyScript(uint64_t nowMs)
         TellTheMatch(nowMs);
     if (g_Game.sceneId == SCENE_MATCH)
         UseThePartyItem();
+    if (s_Script.castlePieces > 0 && g_Game.sceneId == SCENE_MATCH)
+        LobbyScript_BuildCastle(s_Script.castlePieces, nowMs);
     if (g_Game.sceneId != SCENE_ROOM || nowMs - s_Script.lastAction < kStepMs)
         return;
     s_Script.lastAction = nowMs;

@@ -24,6 +24,8 @@
 //                            room goes on under a new host
 //   join:NAME:PASSWORD,...:chat=TEXT
 //                            the same; in the match (from its second chapter) Enter, TEXT, Enter
+//   ...:castle=N             after any of the above (host or join): in each snow castle round the
+//                            copy's seat takes tray pieces, drops N on the plot, then ends
 //   In a match every copy that plays, watches, follows or chats tells the shared state at each
 //   chapter, the match's host when it changes and the members' chat lines.
 //   watch:NAME               refreshes the list and tells NAME's players whenever they change

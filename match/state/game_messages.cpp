@@ -1,6 +1,7 @@
 #include "match/state/game_messages.h"
 
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "engine/debug_log.h"
@@ -13,6 +14,8 @@
 SSentGameMessage g_LastSentGameMessage;
 
 namespace {
+
+std::map<int, GameRelayCheck> s_RelayChecks;
 
 constexpr int kChannelStride = kGameMessageChannelStride;
 // A mis-sized packet is read into this much and dropped.
@@ -163,8 +166,14 @@ bool ReadFromTransport(int player, int32_t c, int channel, SGamePacket& out)
     }
     ++g_GameMessageSeq;
     Eng_DebugLog("Received packet type %d from participant #%d.\n", Match_GetMessageKind(packet), player);
-    if (g_IsMatchHost)
-        Match_RelayGameMessage(player, packet, Match_TransportChannel(g_HostMemberIndex, channel));
+    if (g_IsMatchHost) {
+        const auto check = s_RelayChecks.find(channel);
+        if (check != s_RelayChecks.end() && !check->second(player, packet))
+            Eng_DebugLog("Game packet type %d from participant #%d on channel %d not relayed.\n",
+                         Match_GetMessageKind(packet), player, channel);
+        else
+            Match_RelayGameMessage(player, packet, Match_TransportChannel(g_HostMemberIndex, channel));
+    }
     out = packet;
     return true;
 }
@@ -215,6 +224,14 @@ bool Match_RelayGameMessage(int senderSlot, const SGamePacket& packet, int trans
         if (int(i) != senderSlot && IsRecipient(i) && !SendTo(g_LobbyMembers[i].steamId, packet, transportChannel))
             ok = false;
     return ok;
+}
+
+void Match_SetGameRelayCheck(int channel, GameRelayCheck check)
+{
+    if (check)
+        s_RelayChecks[channel] = check;
+    else
+        s_RelayChecks.erase(channel);
 }
 
 bool Match_IsNetworkSyncIdle()

@@ -36,6 +36,13 @@ bool Match_ReceiveGameMessageOfKind(int player, SGamePacket& out, int channel, i
 size_t Match_CountHeldGameMessages();
 // Host only: the packet unchanged to every recipient but the sender slot, on the host's channel.
 bool Match_RelayGameMessage(int senderSlot, const SGamePacket& packet, int transportChannel);
+// Host only: what a message channel's reader allows the host to pass on of a client's message.
+// Before relaying a message read from the sender slot on message channel n, the host asks the
+// channel's check; a message it refuses (one that speaks for another seat, or a kind only the host
+// sends) goes to no other machine, though its reader still gets it and refuses it too. One check a
+// channel; nullptr removes it. Channels without one relay everything.
+using GameRelayCheck = bool (*)(int senderSlot, const SGamePacket& packet);
+void Match_SetGameRelayCheck(int channel, GameRelayCheck check);
 // No online notice pending and the pause menu's input hold off.
 bool Match_IsNetworkSyncIdle();
 // Host: draws the seed and sends it; client: waits for it. Nothing once the seed is known.

@@ -1,16 +1,17 @@
 // A castle round's build frame at 1280 x 720: the whole-screen scene (sky, snow field, footprints,
 // flakes), a castle of 150 pieces in the plot, the fence, the table with the tray of six and a
 // held piece, the portraits' snow and the clock (SnowCastleBuildFrame), against the raw fill of
-// the frame's large layers (ScreenFill). Each frame is the round's draw and the present (the
+// the frame's own draws (BuildFrameFloor). Each frame is the round's draw and the present (the
 // round's update is the logic's, not timed here).
 //
-// - SnowCastleBuildFrame/0 on the null device: the main thread's CPU per frame.
-// - ScreenFill: the floor, the bare OpenGL program (its own window) filling the boxes of the
-//   frame's large layers as textured, alpha-blended quads with pictures of their sizes: the sky
-//   over the whole screen, the snow field over the lower half and more, the fenced plot and the
-//   table; then the swap, as the frame benchmarks' raw fill floors are drawn.
+// - SnowCastleBuildFrame/0 on the null device: the main thread's CPU per frame. It also logs one
+//   frame's draws for the floor.
+// - BuildFrameFloor: the floor, the bare OpenGL program (its own window) filling every draw of
+//   that frame (each piece's picture and its owner-coloured overlay, turned; the scene's layers,
+//   the flakes, the tray, the texts) as an upright, textured quad of the same pixel count, texture
+//   size and blend mode; then the swap, as the frame benchmarks' raw fill floors are drawn.
 // - SnowCastleBuildFrame/1 on the OpenGL device (llvmpipe under Xvfb): wall time per frame.
-// SnowCastleBuildFrame/1 reports "x_fill", its wall time as a multiple of ScreenFill's (the
+// SnowCastleBuildFrame/1 reports "x_fill", its wall time as a multiple of BuildFrameFloor's (the
 // target is 2 at most).
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,7 @@
 #include "shell/base/frame_globals.h"
 #include "shell/startup/layer_hooks.h"
 #include "tests/benchmarks/busy_board.h"
+#include "tests/benchmarks/draw_log_floor.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ struct SBench {
 SBench* s_Bench = nullptr;
 double s_FillMs = 0.0;
 CBareQuadRenderer* s_Bare = nullptr;
+benchfloor::SFloor s_Floor;
 
 void Stop()
 {
@@ -124,62 +127,31 @@ void Frame()
     Eng_Present();
 }
 
-// A picture of the size for the floor: a soft checker with alpha, so the blend reads it.
-std::vector<uint8_t> FloorPicture(int w, int h)
+// The raw fill floor: the build frame's own draws (SnowCastleBuildFrame/0 logs one), each a bare
+// quad of as many pixels, with a picture of its texture's size and its blend mode, filled by the
+// bare OpenGL program.
+void BuildFrameFloor(benchmark::State& state)
 {
-    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-            p[0] = p[1] = p[2] = ((x / 8 + y / 8) & 1) ? 220 : 160;
-            p[3] = uint8_t(128 + (x * 127) / std::max(1, w - 1));
-        }
-    return rgba;
-}
-
-// The raw fill floor: the frame's large layers (their screen boxes as the round draws them at
-// this size, their pictures' sizes, alpha blending) filled by the bare OpenGL program.
-void ScreenFill(benchmark::State& state)
-{
-    Stop();
-    const float s = SnowCastle_UiScale(kWidth, kHeight);
-    auto t = [s](float v) { return float(int(v * s)); };
-    const float w = float(kWidth), h = float(kHeight), mid = w / 2.0f;
-    struct SLayer {
-        int pw, ph;
-        float x0, y0, x1, y1;
-    };
-    const SLayer layers[] = {
-        {256, 512, 0.0f, 0.0f, w, h},                                         // the sky
-        {1024, 512, 0.0f, h / 2.0f - t(32), w, h},                            // the snow field
-        {524, 528, mid - t(240), t(24), mid + t(240), t(24) + t(480)},       // the fenced plot
-        {512, 128, mid - t(256), t(512), mid + t(256), h},                    // the table
-    };
-    std::vector<std::vector<uint8_t>> pixels;
-    std::vector<SBarePicture> pictures;
-    std::vector<SBareQuad> quads;
-    for (const SLayer& l : layers) {
-        pixels.push_back(FloorPicture(l.pw, l.ph));
-        quads.push_back({int(quads.size()), BLEND_ALPHA, l.x0, l.y0, l.x1, l.y1, 0.0f, 0.0f, 1.0f, 1.0f, 0xFFFFFFFFu});
+    if (s_Floor.quads.empty()) {
+        state.SkipWithError("no frame captured (run SnowCastleBuildFrame/0 first)");
+        return;
     }
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pictures.push_back({layers[i].pw, layers[i].ph, pixels[i].data()});
+    Stop();
     if (!s_Bare)
-        s_Bare = D3D9_CreateBareQuadRenderer(kWidth, kHeight, pictures.data(), pictures.size());
+        s_Bare = D3D9_CreateBareQuadRenderer(kWidth, kHeight, s_Floor.pictures.data(), s_Floor.pictures.size());
     if (!s_Bare) {
         state.SkipWithError("no OpenGL window");
         return;
     }
     for (int f = 0; f < 2; ++f) // outside the timing, as the round's frames have theirs
-        D3D9_DrawBareQuadFrame(s_Bare, quads.data(), quads.size());
+        D3D9_DrawBareQuadFrame(s_Bare, s_Floor.quads.data(), s_Floor.quads.size());
     benchboard::SFrameTimes times;
-    if (!benchboard::TimeFrames(state, [&] { D3D9_DrawBareQuadFrame(s_Bare, quads.data(), quads.size()); }, times))
+    if (!benchboard::TimeFrames(state, [] { D3D9_DrawBareQuadFrame(s_Bare, s_Floor.quads.data(), s_Floor.quads.size()); },
+                                times))
         return;
     s_FillMs = times.wallMs;
-    double pixelsFilled = 0.0;
-    for (const SBareQuad& q : quads)
-        pixelsFilled += double(q.x1 - q.x0) * double(q.y1 - q.y0);
-    state.counters["screens_filled"] = pixelsFilled / double(kWidth * kHeight);
+    state.counters["quads/frame"] = double(s_Floor.quads.size());
+    state.counters["screens_filled"] = s_Floor.pixelsFilled / double(kWidth * kHeight);
     D3D9_DestroyBareQuadRenderer(s_Bare);
     s_Bare = nullptr;
 }
@@ -193,6 +165,10 @@ void SnowCastleBuildFrame(benchmark::State& state)
     }
     for (int f = 0; f < 2; ++f)
         Frame();
+    if (!window && !benchfloor::CaptureFloor(s_Floor, kWidth, kHeight, Frame)) {
+        state.SkipWithError("the null device kept no draw log");
+        return;
+    }
     benchboard::SFrameTimes t;
     if (!benchboard::TimeFrames(state, [] { Frame(); }, t))
         return;
@@ -200,9 +176,9 @@ void SnowCastleBuildFrame(benchmark::State& state)
         state.counters["x_fill"] = t.wallMs / s_FillMs;
 }
 
-// The null device first, then the floor, then the window.
+// The null device first (it logs the floor's draws), then the floor, then the window.
 BENCHMARK(SnowCastleBuildFrame)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ScreenFill)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BuildFrameFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SnowCastleBuildFrame)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

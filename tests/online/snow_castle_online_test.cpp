@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <vector>
@@ -104,15 +105,18 @@ protected:
     {
         g_GameEventStack.clear();
         peer.reset();
+        other.reset();
         testsupport::EndOnlineSession();
         g_LogFilePath.clear();
     }
 
     // A fresh mode-5 match with 40 snow for everybody, on a host or a spectating client, with the
-    // peer as the other member (member 1 beside a host, the host beside a client).
-    void Machine(bool host)
+    // peer as the other member (member 1 beside a host, the host beside a client). Beside a host,
+    // `other` is member 2 on seat 2 when asked for.
+    void Machine(bool host, bool withOther = false)
     {
         peer.reset();
+        other.reset();
         testsupport::EndOnlineSession();
         testsupport::SMatchDescription d;
         d.gameMode = 5;
@@ -143,6 +147,14 @@ protected:
             Match_SetSnowCount(i, 40, true);
         }
         g_Players[1].controllerKind = kControllerRemoteHuman;
+        if (withOther) {
+            other = std::make_unique<testsupport::CMessagePeer>(4503, "Other");
+            testsupport::AcceptPeerSession(other->Id());
+            g_LobbyMembers.emplace_back();
+            g_LobbyMembers[2].steamId = other->Id();
+            g_LobbyMembers[2].state = 1;
+            g_Players[2].controllerKind = kControllerRemoteHuman;
+        }
         g_LocalPlayer = host ? 0 : -1; // the client watches
         event = Evt_FindSnowCastleEvent();
         ASSERT_NE(event, nullptr);
@@ -251,7 +263,30 @@ protected:
         return Finish(run);
     }
 
-    std::unique_ptr<testsupport::CMessagePeer> peer;
+    SGamePacket Piece(int type, int owner) const
+    {
+        SSnowCastlePieceRecord r;
+        r.tag = uint16_t(g_MatchSeed);
+        r.type = int8_t(type);
+        r.owner = int8_t(owner);
+        r.order = 1000;
+        r.x = 500;
+        r.y = 500;
+        uint8_t bytes[kSnowCastleRecordBytes];
+        SnowCastle_EncodeRecord(r, bytes);
+        SGamePacket packet = Message(62);
+        for (size_t b = 0; b < kSnowCastleRecordBytes; ++b)
+            Match_PutMessageByte(packet, 8 + int(b), bytes[b]);
+        return packet;
+    }
+    SGamePacket End(int player) const
+    {
+        SGamePacket packet = Message(57);
+        Match_PutMessageByte(packet, 10, uint8_t(player));
+        return packet;
+    }
+
+    std::unique_ptr<testsupport::CMessagePeer> peer, other;
     CQZAGameEvent_SnowCastle* event = nullptr;
 };
 
@@ -320,6 +355,80 @@ TEST_F(SnowCastleOnline, AMachineThatJoinsAfterTwoRoundsGetsTheCastlesFromTheSna
     ExpectSameCastle(Keys(*joined, 1), first);
     ExpectSameCastle(Keys(*joined, 2), second);
     EXPECT_EQ(joined->StateHash(), castles);
+}
+
+// The host passes on only what speaks for its sender. Member 1 (seat 1) sends, beside its own piece
+// and end, a piece and an end for seat 2 and a deal of its own making; member 2 (seat 2) sees
+// only the host's deal and member 1's own piece and end, and the host refuses the false ones too.
+TEST_F(SnowCastleOnline, TheHostRelaysNoCastleMessageThatSpeaksForAnotherSeat)
+{
+    Machine(true, true);
+    const uint64_t self = Net_GetSteamServices()->GetUserId();
+    uint16_t sequenceA = 0, sequenceB = 0;
+    std::vector<int> dealtA;
+    int deals = 0, script = 0, scriptFrame = 0;
+    std::vector<int> pieceOwners, endPlayers;
+    bool clock = false, seat2DoneEarly = false;
+    int frames = 0;
+    for (; frames < kFrameLimit && event->IsActive(); ++frames) {
+        Frame();
+        for (int channel : {kRoundChannel, kScoresChannel, kPieceChannel, kClockChannel}) {
+            for (SGamePacket packet{}; peer->Receive(0, channel, packet);)
+                if (Match_GetMessageKind(packet) == 54) {
+                    uint8_t payload[24];
+                    for (int b = 0; b < 24; ++b)
+                        payload[b] = Match_GetMessageByte(packet, 10 + b);
+                    for (const auto& slot : SnowCastle_ReadDeal(payload))
+                        dealtA.push_back(slot[1]);
+                    peer->Send(self, Message(55), 1, kRoundChannel, kSession, sequenceA++);
+                }
+            for (SGamePacket packet{}; other->Receive(0, channel, packet);) {
+                switch (Match_GetMessageKind(packet)) {
+                case 54:
+                    if (++deals == 1)
+                        other->Send(self, Message(55), 2, kRoundChannel, kSession, sequenceB++);
+                    break;
+                case 57: endPlayers.push_back(Match_GetMessageByte(packet, 10)); break;
+                case 62: pieceOwners.push_back(int8_t(Match_GetMessageByte(packet, 8 + 3))); break;
+                case 63: clock = true; break;
+                default: break;
+                }
+            }
+        }
+        // Once the clock runs, member 1's messages a second apart; member 2 ends two seconds after.
+        if (!clock || dealtA.size() != 6 || frames < scriptFrame)
+            continue;
+        scriptFrame = frames + 60;
+        const auto sendA = [&](const SGamePacket& packet, int channel) {
+            peer->Send(self, packet, 1, channel, kSession, sequenceA++);
+        };
+        switch (script++) {
+        case 0: sendA(Message(54), kRoundChannel); break;
+        case 1: sendA(Piece(dealtA[0], 2), kPieceChannel); break;
+        case 2: sendA(Piece(dealtA[1], 1), kPieceChannel); break;
+        case 3: sendA(End(2), kRoundChannel); break;
+        case 4: sendA(End(1), kRoundChannel); break;
+        case 6:
+            seat2DoneEarly = event->IsDone(2);
+            other->Send(self, End(2), 2, kRoundChannel, kSession, sequenceB++);
+            break;
+        default: break;
+        }
+    }
+    ASSERT_LT(frames, kFrameLimit) << "the host's round did not end";
+    EXPECT_EQ(deals, 1) << "member 1's deal was passed on";
+    EXPECT_EQ(std::count(pieceOwners.begin(), pieceOwners.end(), 2), 0) << "a piece for seat 2 was passed on";
+    EXPECT_EQ(std::count(pieceOwners.begin(), pieceOwners.end(), 1), 1) << "member 1's own piece";
+    EXPECT_EQ(std::count(endPlayers.begin(), endPlayers.end(), 2), 0) << "an end for seat 2 was passed on";
+    EXPECT_EQ(std::count(endPlayers.begin(), endPlayers.end(), 1), 1) << "member 1's own end";
+    EXPECT_FALSE(seat2DoneEarly) << "the host took member 1's end for seat 2";
+    int seat1 = 0, seat2 = 0;
+    for (const PieceKey& k : Keys(*event, 1)) {
+        seat1 += std::get<1>(k) == 1 ? 1 : 0;
+        seat2 += std::get<1>(k) == 2 ? 1 : 0;
+    }
+    EXPECT_EQ(seat1, 1);
+    EXPECT_EQ(seat2, 0);
 }
 
 } // namespace

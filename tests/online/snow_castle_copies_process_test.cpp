@@ -1,0 +1,101 @@
+// A snow castle round played by two copies of the program over one platform service on loopback,
+// each with its own program folder, runtime folder and user, driven by their pages' own clicks
+// (--lobby-script). The Christmas 2018 event runs on the service, so the room plays game mode 5;
+// the first castle round comes after chapter 1. Both copies' seats build by the screen's own clicks
+// (the host two pieces, the member three) beside the host's two computers: every copy places the
+// same pieces, tells the same scores and the same end of the round, and starts the chapters after
+// it with the same shared state.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/steam/service_control.h"
+#include "tests/room/online_room_copies.h"
+
+namespace {
+
+class SnowCastleCopiesRun : public OnlineRoomCopies {
+protected:
+    std::vector<std::string> ServiceOptions() const override { return {"--test"}; }
+    void SetCommunityStat(const std::string& name, int64_t value)
+    {
+        CSteamServiceControl control;
+        std::string error;
+        const uint16_t port = uint16_t(std::stoi(m_Address.substr(m_Address.find(':') + 1)));
+        ASSERT_TRUE(control.Connect("127.0.0.1", port, 10000, &error)) << error;
+        ASSERT_TRUE(control.SetCommunityStat(name, value));
+    }
+};
+
+const std::vector<std::string> kMatchOptions = {"--end-match=3:cpu", "--goal-level=5", "--castle-at-chapter-1",
+                                                "--castle-snow=40"};
+
+std::vector<std::string> With(std::vector<std::string> more)
+{
+    more.insert(more.end(), kMatchOptions.begin(), kMatchOptions.end());
+    return more;
+}
+
+// Every piece a copy placed in round 1, by whom, of which type and in which order ("player P
+// places piece T ... order N" without the position, which is the copy's own pixels), sorted.
+std::vector<std::string> Pieces(const std::string& log)
+{
+    const std::string marker = "Snow castle: player ", end = "Snow castle: round 1 over";
+    std::vector<std::string> out;
+    const size_t stop = log.find(end);
+    for (size_t at = log.find(marker); at != std::string::npos && at < stop; at = log.find(marker, at + 1)) {
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        const size_t position = line.find(" at ("), order = line.find(", order ");
+        if (line.find(" places piece ") == std::string::npos || position == std::string::npos ||
+            order == std::string::npos)
+            continue;
+        out.push_back(line.substr(0, position) + line.substr(order));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+size_t CountOf(const std::vector<std::string>& pieces, const std::string& prefix)
+{
+    return size_t(std::count_if(pieces.begin(), pieces.end(),
+                                [&](const std::string& p) { return p.rfind(prefix, 0) == 0; }));
+}
+
+TEST_F(SnowCastleCopiesRun, BothCopiesBuildTheSameCastleAndGoOnAlike)
+{
+    SetCommunityStat("STAT_EVT_XMAS2018", 1);
+    SGameRun& a = Start("a", "host:Castle Room:tide:begin=2:castle=2", With({"--room-seed=28", "--room-field=0"}));
+    ASSERT_TRUE(WaitFor(a, "Lobby script: hosting, state 500\n")) << Log(a);
+    SGameRun& b = Start("b", "join:Castle Room:tide:play:castle=3", kMatchOptions);
+    for (SGameRun* run : {&a, &b}) {
+        ASSERT_TRUE(WaitFor(*run, "Lobby script: the match's game mode ", 600000)) << Log(*run);
+        EXPECT_EQ(After(*run, "Lobby script: the match's game mode "), "5") << Log(*run);
+        ASSERT_TRUE(WaitFor(*run, "Snow castle: round 1 over, the board goes on\n", 600000)) << Log(*run);
+        ASSERT_TRUE(WaitFor(*run, "Lobby script: chapter 3, shared state hash ", 600000)) << Log(*run);
+    }
+    // Each copy's own seat built by clicks: the host is seat 0, the member seat 1.
+    EXPECT_NE(Log(a).find("Lobby script: castle round 1, piece 2 placed\n"), std::string::npos) << Log(a);
+    EXPECT_NE(Log(b).find("Lobby script: castle round 1, piece 3 placed\n"), std::string::npos) << Log(b);
+    for (SGameRun* run : {&a, &b})
+        EXPECT_NE(Log(*run).find("Lobby script: castle round 1, End\n"), std::string::npos) << Log(*run);
+
+    const std::vector<std::string> host = Pieces(Log(a)), member = Pieces(Log(b));
+    EXPECT_EQ(CountOf(host, "Snow castle: player 0 "), 2u);
+    EXPECT_EQ(CountOf(host, "Snow castle: player 1 "), 3u);
+    EXPECT_GT(CountOf(host, "Snow castle: player 2 ") + CountOf(host, "Snow castle: player 3 "), 0u)
+        << "the host's computers build";
+    EXPECT_EQ(host, member);
+
+    const std::string scores = After(a, "Snow castle: round 1 scores ");
+    ASSERT_FALSE(scores.empty()) << Log(a);
+    EXPECT_NE(scores, "0 0 0 0");
+    EXPECT_EQ(After(b, "Snow castle: round 1 scores "), scores) << Log(b);
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        SCOPED_TRACE(chapter);
+        ASSERT_FALSE(ChapterHash(a, chapter).empty()) << Log(a);
+        EXPECT_EQ(ChapterHash(a, chapter), ChapterHash(b, chapter)) << StateDifference(a, b, chapter);
+    }
+}
+
+} // namespace
