@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/steam/service_control.h"
 #include "tests/room/online_room_copies.h"
 
 namespace {
@@ -15,15 +14,6 @@ namespace {
 class SeasonalEventCopiesRun : public OnlineRoomCopies {
 protected:
     std::vector<std::string> ServiceOptions() const override { return {"--test"}; }
-    // The community's value of `name` on the service, before any copy asks for it.
-    void SetCommunityStat(const std::string& name, int64_t value)
-    {
-        CSteamServiceControl control;
-        std::string error;
-        const uint16_t port = uint16_t(std::stoi(m_Address.substr(m_Address.find(':') + 1)));
-        ASSERT_TRUE(control.Connect("127.0.0.1", port, 10000, &error)) << error;
-        ASSERT_TRUE(control.SetCommunityStat(name, value));
-    }
 };
 
 const std::vector<std::string> kMatchOptions = {"--end-match=4:cpu", "--goal-level=5"};

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/steam/service_control.h"
 #include "tests/room/online_room_copies.h"
 
 namespace {
@@ -18,14 +17,6 @@ namespace {
 class SnowCastleCopiesRun : public OnlineRoomCopies {
 protected:
     std::vector<std::string> ServiceOptions() const override { return {"--test"}; }
-    void SetCommunityStat(const std::string& name, int64_t value)
-    {
-        CSteamServiceControl control;
-        std::string error;
-        const uint16_t port = uint16_t(std::stoi(m_Address.substr(m_Address.find(':') + 1)));
-        ASSERT_TRUE(control.Connect("127.0.0.1", port, 10000, &error)) << error;
-        ASSERT_TRUE(control.SetCommunityStat(name, value));
-    }
 };
 
 const std::vector<std::string> kMatchOptions = {"--end-match=3:cpu", "--goal-level=5", "--castle-at-chapter-1",

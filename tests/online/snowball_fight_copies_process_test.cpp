@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/steam/service_control.h"
 #include "tests/room/online_room_copies.h"
 
 namespace {
@@ -19,14 +18,6 @@ namespace {
 class SnowballFightCopiesRun : public OnlineRoomCopies {
 protected:
     std::vector<std::string> ServiceOptions() const override { return {"--test"}; }
-    void SetCommunityStat(const std::string& name, int64_t value)
-    {
-        CSteamServiceControl control;
-        std::string error;
-        const uint16_t port = uint16_t(std::stoi(m_Address.substr(m_Address.find(':') + 1)));
-        ASSERT_TRUE(control.Connect("127.0.0.1", port, 10000, &error)) << error;
-        ASSERT_TRUE(control.SetCommunityStat(name, value));
-    }
     // The first fight's lines a copy logged that every copy logs alike, up to its end: its start,
     // the cards played, the throws, reflections and hits (with the snow the hit player held), the
     // snow handed out, the result and the ban. The decisions' lines are each machine's own.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/steam/service_control.h"
 #include "rules/starting_decks.h"
 #include "shell/save_data.h"
 #include "tests/support/game_process.h"
@@ -38,6 +39,16 @@ protected:
     }
     // More options of the service (a test's own: "--test" for its controls).
     virtual std::vector<std::string> ServiceOptions() const { return {}; }
+    // The community's value of `name` on the service, before any copy asks for it (a service
+    // started with "--test").
+    void SetCommunityStat(const std::string& name, int64_t value)
+    {
+        CSteamServiceControl control;
+        std::string error;
+        const uint16_t port = uint16_t(std::stoi(m_Address.substr(m_Address.find(':') + 1)));
+        ASSERT_TRUE(control.Connect("127.0.0.1", port, 10000, &error)) << error;
+        ASSERT_TRUE(control.SetCommunityStat(name, value));
+    }
     // A test's own changes to each copy's slot 0 (its unit, its saved deck).
     virtual void FillSlot(testsupport::SFixtureSlot& slot) const { (void)slot; }
     void TearDown() override
