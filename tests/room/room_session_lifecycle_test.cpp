@@ -205,7 +205,7 @@ TEST_F(RoomSessionLifecycle, TheHostAtItsResultsHearsAMembersLobbyState5)
     g_IsMatchHost = 1;
     g_LocalPlayer = 0;
     g_Room.matchUnderWay = 1; // set from the deck phase through the match
-    g_Players[1].seatState = kRoomSetupArrived;
+    g_Players[1].seatState = kRoomNotReady;
     g_LobbyMembers[1].lastHeardTime = 0;
     g_FrameTickCount = 100000;
     Net_PrepareRoomAfterMatch();
