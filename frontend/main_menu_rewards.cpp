@@ -342,8 +342,9 @@ void Menu_CheckMainMenuRewards()
             WriteSave();
             Queue(DicePopup(dice, logos.summer2018));
         }
-    if (g_SaveData.UnlockMark3 != 1 && Switch(19) && summerLeft <= 500000) {
-        g_SaveData.UnlockMark3 = 1;
+    // The summer milestone opens the avenger role: its byte is the save's avenger-role flag.
+    if (g_SaveData.CoopUnlockMark == 0 && Switch(19) && summerLeft <= 500000) {
+        g_SaveData.CoopUnlockMark = 1;
         if (CQZAEvent* summer = Event(3); summer && summer->GetProgress() < 50)
             summer->SetProgress(50);
         WriteSave();

@@ -1,6 +1,7 @@
 #include "match/chapter_start.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 
 #include "board/field_info.h"
@@ -21,6 +22,7 @@
 #include "match/state/field_npc.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "match/state/online_session.h"
 #include "match/state/player_accessors.h"
 #include "match/state/player_event.h"
 #include "match/state/player_queries.h"
@@ -256,10 +258,24 @@ void GiveChapterBonus(int c)
     }
     Snd_PlayEffect(20);
     t.chapterBonusDone = 1;
-    // TODO(online): the remote humans' chapter counts and lobby statistics for the results.
+    if (g_OnlineSession)
+        Match_CountRemoteHumansForChapter();
 }
 
 } // namespace
+
+void Match_CountRemoteHumansForChapter()
+{
+    SMatchTallies& t = g_MatchState.tallies;
+    int64_t humans = t.remoteChapterStats[0] + int64_t(std::max(t.remotePlayerCounters[0], 0));
+    int64_t levels = t.remoteChapterStats[1];
+    for (size_t i = 0; i < g_Players.size() && i < 4; ++i)
+        if (g_Players[i].controllerKind == kControllerRemoteHuman && i < g_LobbyMembers.size())
+            levels += std::max(g_LobbyMembers[i].level, 0);
+    // A peer's levels are its own word: the sums stop at the counter's largest value.
+    t.remoteChapterStats[0] = int32_t(std::min<int64_t>(humans, int64_t(INT32_MAX)));
+    t.remoteChapterStats[1] = int32_t(std::min<int64_t>(levels, int64_t(INT32_MAX)));
+}
 
 void Match_QueueChapterBoardEvents(int c)
 {

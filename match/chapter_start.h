@@ -18,3 +18,6 @@ constexpr int kChapterStartPileCapacity = 48 + (kGamePacketBytes - 8 - 114) / 2;
 void Match_UpdateChapterStartPhase();
 // Step 4d of the chapter start: the chapter's board events in schedule order (tests read it).
 void Match_QueueChapterBoardEvents(int chapter);
+// Step 7f, online: the remote humans seated now and their members' reported levels are added to
+// the match's sums, which the results read (whether the match counts, its experience factor).
+void Match_CountRemoteHumansForChapter();

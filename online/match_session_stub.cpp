@@ -3,10 +3,6 @@
 int32_t g_OnlineMatchCount = 0;
 uint16_t g_PendingSessionId = 0;
 int32_t g_OnlineStatsReports = 0;
-int32_t g_RemoteHumanCount = 0;
-int32_t g_MatchRemoteHumansAtStart = 0;
-int32_t g_MatchRemoteHumanSum = 0;
-int32_t g_MatchRemoteLevelSum = 0;
 
 void Match_ReportOnlineMatchStats()
 {

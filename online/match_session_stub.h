@@ -1,9 +1,7 @@
 // Stand-ins for the online match's session services that leaving the match calls, until online
 // play provides them (docs/stubs.md): the room's count of online matches, the session id waiting
-// to be taken and the match statistics report (counted). Also the room values the results' score
-// reads: the local level, the room's password flag, the remote humans and the sums an online
-// match keeps of them chapter by chapter. (The end of the session and the room made ready after
-// a match are the room's: room/room_session_lifecycle.h.)
+// to be taken and the match statistics report (counted). (The end of the session and the room
+// made ready after a match are the room's: room/room_session_lifecycle.h.)
 #pragma once
 
 #include <cstdint>
@@ -17,10 +15,3 @@ extern int32_t g_OnlineStatsReports;
 // Counted only: the online games played and won are raised once, by the results' score
 // (Results_ComputeScore), never here.
 void Match_ReportOnlineMatchStats();
-
-extern int32_t g_RemoteHumanCount; // remote human players in the match now
-// Kept by an online match: the remote humans at its start, and at every chapter start the sum of
-// the remote humans and of their levels.
-extern int32_t g_MatchRemoteHumansAtStart;
-extern int32_t g_MatchRemoteHumanSum;
-extern int32_t g_MatchRemoteLevelSum;

@@ -132,9 +132,10 @@ void Net_ApplyLobbyState(int record, const uint8_t* payload, uint16_t tag)
             if (p)
                 p->seatState = kRoomReady;
         } else if (code == kLobbyAtResults) {
+            // Logged at each one applied (every 250 updates of a member's results): the winner
+            // sequence marked every seat as at the results already, so the seat rarely changes.
             m.lastHeardTime = now;
-            if (p && p->seatState != kRoomInMatch)
-                Eng_DebugLog("Room: member #%d is at the results (lobby state %d)\n", record, int(code));
+            Eng_DebugLog("Room: member #%d is at the results (lobby state %d)\n", record, int(code));
             if (p)
                 p->seatState = kRoomInMatch;
         }

@@ -130,6 +130,11 @@ void Net_PrepareRoomAfterMatch()
     SRoomState& r = g_Room;
     // The room's entry comes back to the host's or the member's page, not the lobby list.
     g_RoomReturnFromOnlineMatch = 1;
+    // The match is over: the results that come now are the room's time outside the deck phase, so
+    // each side takes the other's lobby state 5 (the host marks the member as at the results and
+    // keeps hearing it; a member hears its host), and the silence checks do not drop a member
+    // that is still at its results.
+    r.matchUnderWay = 0;
     if (g_RoomRandomFieldFlag)
         r.chosenField = -1;
     g_RoomBoardEvents.first = g_RoomSavedFieldEvents[0];

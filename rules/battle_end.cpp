@@ -26,11 +26,13 @@
 #include "rules/knockout_followup.h"
 #include "rules/status_effects.h"
 #include "rules/status_triggers.h"
+#include "shell/save_data.h"
 #include "sound/effect_table.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr int32_t kAvengerRole = 3; // the co-op role whose battles the save counts
 
 bool IsLowShareUnit(int32_t unit)
 {
@@ -250,10 +252,11 @@ void Rule_BattleKnockOut(int a, int d)
     SBattleCombatant& A = b.combatants[a];
     SBattleCombatant& D = b.combatants[d];
     D.knockedOut = 1;
+    // The avenger pair's co-op battles, counted in the save for the results' hat 12.
     if (Match_IsCoopMode() && D.unitId >= 10002 && D.unitId <= 10005 && (A.unitId == 20017 || A.unitId == 20018) &&
-        Rule_IsFieldNpcParticipant(D.participant) && IsLocalHuman(A)) {
-        // The saved unlock counter of the results scene comes with the profile's co-op records.
-    }
+        Rule_IsFieldNpcParticipant(D.participant) && IsLocalHuman(A) &&
+        Match_GetCoopRole(A.participant) == kAvengerRole && g_SaveData.BattleFeatCount < INT32_MAX)
+        ++g_SaveData.BattleFeatCount;
     if (Rule_IsPlayerParticipant(D.participant)) {
         KnockOutPlayer(D.participant);
         if (D.revenge == 1) {

@@ -133,8 +133,12 @@ struct SMatchTallies {
     int32_t matchStartPickedPlayer = 0;
     uint8_t matchStartLinesPlayed = 0;
     uint8_t globalStatsRequested = 0;
+    // The remote humans (controller kind 2) seated now (0) and counted when the match started (1,
+    // raised too when a member takes a seat over).
     int32_t remotePlayerCounters[2] = {0, 0};
-    int32_t remoteChapterStats[3] = {0, 0, 0};
+    // Online, at the start of every chapter: the remote humans seated (0) and the levels their
+    // members reported (1) are added; the results read both.
+    int32_t remoteChapterStats[2] = {0, 0};
     uint64_t lastMemberPoll = 0;
     uint64_t lastHeartbeat = 0;
     uint64_t lastLobbyOwnerCheck = 0;

@@ -6,6 +6,8 @@
 #include "engine/debug_log.h"
 #include "frontend/unlock_popup.h"
 #include "match/state/in_game_player.h"
+#include "match/state/coop_boss_controller.h"
+#include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/norma_goals.h"
@@ -16,11 +18,14 @@
 #include "profile/coop_progression.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_match.h"
+#include "profile/results/results_seasonal.h"
 #include "profile/results/results_state.h"
+#include "rules/knockout_followup.h"
 #include "shell/base/save_keys.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
 #include "shell/save_data.h"
+#include "shell/save_file.h"
 #include "shop/shop_catalogue.h"
 
 namespace {
@@ -67,6 +72,21 @@ SChallengeMatchFigures ChallengeFigures(const CInGamePlayer& p)
     f.deck.assign(std::begin(p.deck), std::end(p.deck));
     f.field = g_MatchFieldNumber;
     return f;
+}
+
+// Unit 20022 that knocked out the beast's unit 10029 three times in the match earns its hat 20.
+void BeastBossUnlock(const CInGamePlayer& p)
+{
+    if (p.unitId != 20022 || g_KnockOutCounters.unit20022Vs10029 < 3 || !Game_GrantUnitUnlock({20022}, 20))
+        return;
+    SUnlockPopup notice;
+    notice.kind = 1;
+    notice.unitId = 20022;
+    notice.firstLook = SUnitLook{0, -1, 20, 0, 0};
+    notice.lookEntries = {{20022, notice.firstLook}};
+    g_ResultsPopupQueue.push_back(notice);
+    if (g_SaveData.SaveVersion != 0 && !Game_WriteSaveFile(g_SaveData.SlotIndex, false))
+        Eng_DebugLog("  Results: slot %d could not be written after unit 20022's hat 20\n", g_SaveData.SlotIndex);
 }
 
 } // namespace
@@ -214,7 +234,8 @@ void Results_ComputeScore(int32_t player)
     in.localSideWon = g_LocalSideWon != 0;
     in.online = g_OnlineSession;
     in.roomPrivate = g_RoomIsPrivate != 0;
-    in.remoteHumans = g_RemoteHumanCount;
+    const SMatchTallies& t = g_MatchState.tallies;
+    in.remoteHumans = t.remotePlayerCounters[0];
     in.chapters = g_ChapterCounter;
     in.campaignStageWon = g_IsCampaignStage && g_LocalSideWon;
     in.campaignBonus = g_CampaignClearBonus;
@@ -235,11 +256,12 @@ void Results_ComputeScore(int32_t player)
     r.presentFlag = p.gavePresent;
     r.challenge = ChallengeFigures(p);
 
-    const bool counts = Results_MatchCounts(g_OnlineSession, g_ChapterCounter, g_MatchRemoteHumansAtStart,
-                                            g_MatchRemoteHumanSum);
+    // The remote humans when the match started, and the sums the chapter starts kept of them.
+    const bool counts = Results_MatchCounts(g_OnlineSession, g_ChapterCounter, t.remotePlayerCounters[1],
+                                            t.remoteChapterStats[0]);
     if (counts && Net_IsSteamAvailable()) {
-        const double factor = Results_ExperienceFactor(g_MatchRemoteLevelSum, g_ChapterCounter,
-                                                       g_RemoteHumanCount, g_OnlineLevel);
+        const double factor = Results_ExperienceFactor(t.remoteChapterStats[1], g_ChapterCounter,
+                                                       t.remotePlayerCounters[0], g_OnlineLevel);
         const bool doubled = Game_AreSteamStatsReady(true) && Game_HasStatFlag(0, false);
         r.expGranted = 1;
         g_ResultsPendingExperience = Results_ExperienceFor(r.total, p.stars, factor, doubled);
@@ -247,7 +269,10 @@ void Results_ComputeScore(int32_t player)
     if (counts && Net_IsSteamAvailable()) {
         if (g_GameMode == GameModeStandard && g_LocalSideWon)
             Net_AddToStat(kStatGamesWon, 1, false);
+        const int32_t played = Net_GetStat(kStatGamesPlayed);
         Net_AddToStat(kStatGamesPlayed, 1, true);
+        Eng_DebugLog("  Results: the online match counts, statistic %d from %d to %d\n", int(kStatGamesPlayed),
+                     int(played), int(Net_GetStat(kStatGamesPlayed)));
     }
     const int32_t levelEnd = Net_GetExperienceForLevel(-1);
     r.levelSpan = levelEnd;
@@ -255,8 +280,9 @@ void Results_ComputeScore(int32_t player)
         r.levelSpan -= Net_GetExperienceForLevel(g_OnlineLevel - 1);
     r.expToNextLevel = levelEnd - std::max(Net_GetStat(kStatExperience), 0);
     r.tallyStep = std::max(1, g_ResultsPendingExperience / 300);
-    // The match keeps no count for unit 109 yet (docs/results.md).
-    Results_AdvanceHiddenMilestones(p.looks[0].colourVariant, g_ResultsPendingExperience > 0, 0);
+    // Counter B grows by the cards card 102 of a local unit 109 drew for the others this match.
+    Results_AdvanceHiddenMilestones(p.looks[0].colourVariant, g_ResultsPendingExperience > 0,
+                                    g_CardEffectTallies.drawTally);
 
     const float speed = Results_SpeedFactor(g_OnlineSession, g_MatchFrameCount, g_MatchPlayFrameCount);
     if (g_GameMode == GameModeChocolate) {
@@ -272,6 +298,10 @@ void Results_ComputeScore(int32_t player)
         r.coopSteps = r.coopRemaining = Net_IsSteamAvailable() ? exp : 0;
         Profile_LoadCoopExperience();
         Results_BuildCoopTexts(r.coopRole);
+        if (g_CoopBossController.bossType == 3) {
+            BeastBossUnlock(p);
+            Results_ApplySummer2019Step();
+        }
     }
     Eng_DebugLog("  Results: player %d, %d rows shown, total %d\n", int(player), int(r.shownRows), int(r.total));
     // What every copy of the match must agree on.

@@ -174,9 +174,9 @@ void HalloweenRoll()
 
 // The community events of 2019: a co-op match counts, its points go to the luck roll, and a won
 // reward is granted here, saved and announced.
-void Community2019()
+void Community2019(CQZAEvent* event)
 {
-    auto* e = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetCurrentEvent());
+    auto* e = dynamic_cast<CQZAEvent_Spring2019*>(event);
     if (!e || g_GameMode != GameModeCoopBoss || !LocalValid() || !e->IsAvailable())
         return;
     e->AddMatchesPlayed(1);
@@ -189,6 +189,20 @@ void Community2019()
         Eng_DebugLog("  Results: slot %d could not be written after event %d's reward\n", g_SaveData.SlotIndex,
                      int(e->eventId));
     Results_QueueEventReward(*e, reward, e->GetData());
+}
+
+// The crossover event's currency: an online match adds the items of the local player's
+// crossover list.
+void CrossoverCurrency()
+{
+    if (!g_OnlineSession || !LocalValid() || size_t(g_Results.localPlayer) >= g_Players.size())
+        return;
+    const size_t items = g_Players[size_t(g_Results.localPlayer)].eventVariables.values.size();
+    auto* e = dynamic_cast<CQZAEvent_Varnbrook2019*>(Season_GetEventById(7));
+    if (!e || items == 0)
+        return;
+    e->AddCurrency(int32_t(items));
+    Eng_DebugLog("  Results: crossover currency +%d, now %d\n", int(items), int(e->GetCurrency()));
 }
 
 void SnowCurrency()
@@ -326,5 +340,11 @@ void Results_ApplySeasonalSteps()
         Results_GrantHalloweenCandy();
     HalloweenRoll();
     SnowCurrency();
-    Community2019();
+    CrossoverCurrency();
+    Community2019(Season_GetEventById(8));
+}
+
+void Results_ApplySummer2019Step()
+{
+    Community2019(Season_GetEventById(9));
 }

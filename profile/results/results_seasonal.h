@@ -21,5 +21,9 @@ int32_t Results_SpeedPoints(bool online, uint64_t updates, uint64_t fastUpdates)
 // the latter logged); kind 1 shows the figures given, or the reward's unit when none are.
 void Results_QueueEventReward(const CQZAEvent& event, const SEventReward& reward, CTexture* logo,
                               std::vector<SUnitLookEntry> figures = {});
-// Every event step of the setup after the bonus roll, by game mode.
+// Every event step of the setup after the bonus roll, by game mode: the 2019 crossover event's
+// currency, the Spring 2019 event's co-op match.
 void Results_ApplySeasonalSteps();
+// The score's step for the Summer 2019 event (event 9, a co-op match against boss type 3): its
+// matches and points grow, a won reward is granted, saved and announced.
+void Results_ApplySummer2019Step();

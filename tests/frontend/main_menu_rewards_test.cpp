@@ -176,6 +176,7 @@ TEST_F(MainMenuRewards, TheSummerCountdownsLimitsAreInclusive)
     for (const auto& c : cases) {
         ASSERT_TRUE(Game_LoadSaveSlot(0));
         Shop_AddHomeMark(18);
+        g_SaveData.UnlockMark3 = 1; // counter B of the results, at 1: no part of the milestone
         SetTestGlobalStat(21, full - c.left);
         g_MainMenuPopupQueue.clear();
         Menu_CheckMainMenuRewards();
@@ -183,7 +184,8 @@ TEST_F(MainMenuRewards, TheSummerCountdownsLimitsAreInclusive)
             EXPECT_EQ(Shop_IsHomeMarkOwned(m), std::count(c.marks.begin(), c.marks.end(), m) == 1) << c.left << " " << m;
         for (int32_t d : {30, 31})
             EXPECT_EQ(Shop_IsDiceOwned(d), std::count(c.dice.begin(), c.dice.end(), d) == 1) << c.left << " " << d;
-        EXPECT_EQ(g_SaveData.UnlockMark3 == 1, c.milestone) << c.left;
+        EXPECT_EQ(g_SaveData.CoopUnlockMark == 1, c.milestone) << c.left << ": the avenger role opens";
+        EXPECT_EQ(g_SaveData.UnlockMark3, 1) << c.left;
         // The milestone's two notices: the message, then card 1109.
         const size_t expected = c.marks.size() + c.dice.size() + (c.milestone ? 2 : 0);
         ASSERT_EQ(g_MainMenuPopupQueue.size(), expected) << c.left;
@@ -191,6 +193,9 @@ TEST_F(MainMenuRewards, TheSummerCountdownsLimitsAreInclusive)
             EXPECT_EQ(g_MainMenuPopupQueue[expected - 2].kind, UNLOCK_POPUP_MESSAGE);
             EXPECT_EQ(g_MainMenuPopupQueue[expected - 1].cardIds, (std::vector<int32_t>{1109}));
         }
+        // The milestone raised the summer event to 50, which keeps the avenger role open in the
+        // file written next: the next case starts from a summer event not yet that far.
+        Season_GetEventById(3)->Reset(false, -1);
         WriteRewardsSave();
     }
 }

@@ -11,6 +11,7 @@
 #include "match/match_state_hash.h"
 #include "match/state/battle_state.h"
 #include "match/state/match_achievements.h"
+#include "match/state/player_accessors.h"
 #include "match/state/player_resources.h"
 #include "rules/battle_end.h"
 #include "rules/battle_flow.h"
@@ -23,6 +24,7 @@
 #include "rules/cpu_battle_model.h"
 #include "rules/cpu_defend_or_evade.h"
 #include "rules/status_effects.h"
+#include "shell/save_data.h"
 #include "sound/character_voices.h"
 #include "tests/match/match_test_support.h"
 
@@ -295,6 +297,46 @@ TEST_F(Battle, TheOwnerOfANeutralUnitSpeaksAsUnit20027OnlyOfSmallAndLargeTakes)
         EXPECT_EQ(said, c.expected) << c.stars / 2 << " stars taken";
     }
     g_VoiceRequestObserver = nullptr;
+}
+
+// A local avenger (co-op role 3) on unit 20017 or 20018 that knocks out one of the neutral units
+// 10002..10005 in a co-op match adds a battle to the save's count (the results' hat 12 at 7).
+TEST_F(Battle, TheAvengerPairsCoopKnockOutsAreCountedInTheSave)
+{
+    const struct {
+        const char* what;
+        int32_t mode, unit, role, controller, npcUnit;
+        int added;
+    } cases[] = {
+        {"unit 20017 as the avenger", GameModeCoopBoss, 20017, 3, kControllerLocalHuman, 10002, 1},
+        {"unit 20018, neutral 10005", GameModeCoopBoss, 20018, 3, kControllerLocalHuman, 10005, 1},
+        {"another role", GameModeCoopBoss, 20017, 2, kControllerLocalHuman, 10002, 0},
+        {"another unit", GameModeCoopBoss, 100, 3, kControllerLocalHuman, 10002, 0},
+        {"a computer's knock-out", GameModeCoopBoss, 20017, 3, kControllerLocalCpu, 10002, 0},
+        {"another neutral unit", GameModeCoopBoss, 20017, 3, kControllerLocalHuman, 10006, 0},
+        {"not a co-op match", GameModeStandard, 20017, 3, kControllerLocalHuman, 10002, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_GameMode = c.mode;
+        g_FieldNpcs.assign(1, SFieldNpc());
+        g_FieldNpcs[0].unitId = c.npcUnit;
+        P(0).unitId = c.unit;
+        P(0).controllerKind = c.controller;
+        Match_SetCoopRole(P(0), c.role);
+        g_Battle = SBattleState();
+        g_Battle.active = 1;
+        Side(0).participant = 0;
+        Side(0).unitId = c.unit;
+        Side(1).participant = 100;
+        Side(1).unitId = c.npcUnit;
+        g_SaveData.BattleFeatCount = 4;
+        Rule_BattleKnockOut(0, 1);
+        EXPECT_EQ(g_SaveData.BattleFeatCount, 4 + c.added);
+    }
+    g_SaveData.BattleFeatCount = 0;
+    g_GameMode = GameModeStandard;
+    g_FieldNpcs.clear();
 }
 
 TEST_F(Battle, TheKnockOutEndTakesTheBossOffTheBoardOnceItHasNoHitPointsLeft)

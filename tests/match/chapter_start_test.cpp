@@ -2,8 +2,11 @@
 // countdowns, the chapter bonus and the hand-over to slot 0.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "match/chapter_start.h"
 #include "match/match_state_hash.h"
+#include "match/state/online_session.h"
 #include "shell/game_globals.h"
 #include "tests/match/match_test_support.h"
 
@@ -121,6 +124,29 @@ TEST_F(ChapterStart, TheBonusGrowsEveryFiveChaptersAndTheTurnGoesToSlotZero)
             EXPECT_EQ(P(i).stars, r.bonus) << "chapter " << r.chapter << " player " << i;
         EXPECT_TRUE(g_MatchSeedKnown);
     }
+}
+
+// Online, each chapter start adds the remote humans seated and the levels their members
+// reported to the match's sums (a member's negative level counts as 0; the sums stop at the
+// largest value).
+TEST_F(ChapterStart, EachChapterAddsTheRemoteHumansAndTheirLevels)
+{
+    P(1).controllerKind = P(3).controllerKind = kControllerRemoteHuman;
+    P(2).controllerKind = kControllerLocalCpu;
+    g_LobbyMembers.assign(4, SLobbyMember());
+    g_LobbyMembers[1].level = 8;
+    g_LobbyMembers[2].level = 40; // a computer's seat: not counted
+    g_LobbyMembers[3].level = -5;
+    SMatchTallies& t = g_MatchState.tallies;
+    t.remotePlayerCounters[0] = 2;
+    Match_CountRemoteHumansForChapter();
+    Match_CountRemoteHumansForChapter();
+    EXPECT_EQ(t.remoteChapterStats[0], 4);
+    EXPECT_EQ(t.remoteChapterStats[1], 16);
+    t.remoteChapterStats[1] = INT32_MAX - 3;
+    Match_CountRemoteHumansForChapter();
+    EXPECT_EQ(t.remoteChapterStats[1], INT32_MAX);
+    g_LobbyMembers.clear();
 }
 
 // The state a chapter began with is noted before its first update: the host, which draws the

@@ -9,6 +9,8 @@
 
 #include "database/roster.h"
 #include "frontend/screen_records.h"
+#include "match/state/coop_boss_controller.h"
+#include "match/state/match_achievements.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
@@ -30,6 +32,7 @@
 #include "profile/results/results_tally.h"
 #include "profile/results/results_texts.h"
 #include "profile/results/stats_sprite.h"
+#include "rules/knockout_followup.h"
 #include "seasonal/results_event_counts_stub.h"
 #include "shell/base/save_keys.h"
 #include "shell/community_flags.h"
@@ -147,6 +150,64 @@ TEST_F(Results, AnOfflineMatchGrantsNoExperienceNorOnlineGames)
     g_Players.clear();
     g_LocalSideWon = 0;
     g_ChapterCounter = 0;
+}
+
+// An online match counts with the remote humans the match kept: seated at its start and added at
+// every chapter's start with their members' levels (a level of 8 here). Counted, it grants experience and raises the
+// games played (and won) once; a match whose remote human was seated for too few chapters does not.
+TEST_F(Results, AnOnlineMatchCountsByTheRemoteHumansItKept)
+{
+    testsupport::StartTestSteam();
+    g_Players.clear();
+    g_Players.resize(4);
+    g_Players[0].controllerKind = kControllerLocalHuman;
+    g_Players[0].stars = 100;
+    g_Players[1].controllerKind = kControllerRemoteHuman;
+    g_OnlineSession = true;
+    g_LocalSideWon = 1;
+    const struct {
+        int chapters, seatedChapters;
+        bool counts;
+    } cases[] = {{2, 2, true}, {4, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chapters);
+        SMatchTallies& t = g_MatchState.tallies;
+        t = SMatchTallies();
+        t.remotePlayerCounters[0] = t.remotePlayerCounters[1] = 1;
+        t.remoteChapterStats[0] = c.seatedChapters; // as the chapter starts add them
+        t.remoteChapterStats[1] = 8 * c.seatedChapters;
+        g_ChapterCounter = c.chapters;
+        const int32_t played = Net_GetStat(5), won = Net_GetStat(6);
+        Results_ComputeScore(0);
+        EXPECT_EQ(g_Results.expGranted, c.counts ? 1 : 0);
+        EXPECT_EQ(g_ResultsPendingExperience > 0, c.counts);
+        EXPECT_EQ(Net_GetStat(5), played + (c.counts ? 1 : 0));
+        EXPECT_EQ(Net_GetStat(6), won + (c.counts ? 1 : 0));
+    }
+    g_MatchState.tallies = SMatchTallies();
+    g_Players.clear();
+    g_LocalSideWon = 0;
+    g_ChapterCounter = 0;
+    testsupport::StopTestSteam();
+}
+
+// Counter B grows by the cards card 102 of a local unit 109 drew for the others in the match.
+TEST_F(Results, CounterBGrowsByUnit109sDrawTally)
+{
+    g_Players.clear();
+    g_Players.resize(4);
+    g_SaveData.UnlockMark3 = 6;
+    g_CardEffectTallies.drawTally = 3;
+    Results_ComputeScore(0);
+    EXPECT_EQ(g_SaveData.UnlockMark3, 9);
+    EXPECT_TRUE(g_ResultsPopupQueue.empty());
+    Results_ComputeScore(0);
+    EXPECT_EQ(g_SaveData.UnlockMark3, 10);
+    ASSERT_EQ(g_ResultsPopupQueue.size(), 1u);
+    EXPECT_EQ(g_ResultsPopupQueue[0].itemIds, std::vector<int32_t>{5000});
+    g_ResultsPopupQueue.clear();
+    g_CardEffectTallies = SCardEffectTallies();
+    g_Players.clear();
 }
 
 TEST_F(Results, CoopAndSpeedScaling)
@@ -567,6 +628,68 @@ TEST_F(Results, TheSeasonalEventsTakeTheirShare)
     EXPECT_EQ(g_SaveData.ColourUnlocks[Text_GetUnitRosterIndex(10020)][17], savemark::kSpecialA);
     Results_ApplySeasonalSteps();
     EXPECT_EQ(g_ResultsPopupQueue.size(), 1u) << "once";
+}
+
+// The 2019 events at the results: the crossover currency grows online by the items of the local
+// player's crossover list; a co-op match counts for the Spring 2019 event at the setup and, against
+// boss type 3, for the Summer 2019 event at the score, which also gives unit 20022 its hat 20 for
+// three knock-outs of unit 10029.
+TEST_F(Results, TheEventsOf2019AndTheBeastBossTakeTheirShare)
+{
+    testsupport::StartTestSteam();
+    g_Players.clear();
+    g_Players.resize(4);
+    g_Results.localPlayer = 0;
+    auto* crossover = dynamic_cast<CQZAEvent_Varnbrook2019*>(Season_GetEventById(7));
+    ASSERT_NE(crossover, nullptr);
+    crossover->Reset(false, -1);
+    g_Players[0].eventVariables.values = {1, 3};
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(crossover->GetCurrency(), 0) << "offline";
+    g_OnlineSession = true;
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(crossover->GetCurrency(), 2);
+    g_OnlineSession = false;
+    crossover->Reset(false, -1);
+
+    auto* spring = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetEventById(8));
+    auto* summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9));
+    ASSERT_TRUE(spring && summer);
+    spring->Reset(false, -1);
+    summer->Reset(false, -1);
+    for (int flag : {23, 24})
+        testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), 1);
+    g_GameMode = GameModeCoopBoss;
+    Results_ApplySeasonalSteps();
+    EXPECT_EQ(spring->GetMatchesPlayed(), 1);
+    EXPECT_EQ(summer->GetMatchesPlayed(), 0) << "the summer event counts at the score";
+    g_Players[0].unitId = 20022;
+    g_KnockOutCounters.unit20022Vs10029 = 3;
+    const int32_t roster = Text_GetUnitRosterIndex(20022);
+    ASSERT_GE(roster, 0);
+    const auto hat20 = [] {
+        return std::count_if(g_ResultsPopupQueue.begin(), g_ResultsPopupQueue.end(),
+                             [](const SUnlockPopup& p) { return p.unitId == 20022 && p.firstLook.hat == 20; });
+    };
+    for (const int32_t boss : {0, 3, 3}) {
+        SCOPED_TRACE(boss);
+        g_CoopBossController.bossType = boss;
+        const int32_t before = summer->GetMatchesPlayed();
+        Results_ComputeScore(0);
+        EXPECT_EQ(summer->GetMatchesPlayed(), before + (boss == 3 ? 1 : 0));
+        EXPECT_EQ(g_SaveData.HatUnlocks[roster][20] == savemark::kHat, boss == 3);
+        EXPECT_EQ(hat20(), boss == 3 ? 1 : 0) << "the notice comes once";
+    }
+    EXPECT_EQ(spring->GetMatchesPlayed(), 1);
+    g_CoopBossController.bossType = 0;
+    g_KnockOutCounters = SKnockOutCounters();
+    spring->Reset(false, -1);
+    summer->Reset(false, -1);
+    for (int flag : {23, 24})
+        testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), 0);
+    g_ResultsPopupQueue.clear();
+    g_Players.clear();
+    testsupport::StopTestSteam();
 }
 
 TEST_F(Results, StageRewards)

@@ -9,12 +9,14 @@
 #include "frontend/menu_character.h"
 #include "frontend/room_state.h"
 #include "match/online_match_calls.h"
+#include "match/state/game_packet.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
 #include "online/chat.h"
 #include "online/lobby_data.h"
 #include "online/match_members.h"
+#include "online/room_messages.h"
 #include "online/session_members.h"
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
@@ -192,6 +194,30 @@ TEST_F(RoomSessionLifecycle, TheRoomAfterAMatch)
     EXPECT_EQ(g_RoomReturnFromOnlineMatch, 1) << "the room's entry comes back to its page";
     g_RoomReturnFromOnlineMatch = 0;
     g_RoomRandomFieldFlag = 0;
+}
+
+// Back from the match, the host at its own results hears a member that is at its results
+// (lobby state 5, sent every 250 updates of the scene): the member's seat is marked as at the
+// results and it is heard, so the room's silence check keeps it.
+TEST_F(RoomSessionLifecycle, TheHostAtItsResultsHearsAMembersLobbyState5)
+{
+    HostWithGuest();
+    g_IsMatchHost = 1;
+    g_LocalPlayer = 0;
+    g_Room.matchUnderWay = 1; // set from the deck phase through the match
+    g_Players[1].seatState = kRoomNotReady;
+    g_LobbyMembers[1].lastHeardTime = 0;
+    g_FrameTickCount = 100000;
+    Net_PrepareRoomAfterMatch();
+    EXPECT_EQ(g_Room.matchUnderWay, 0) << "the match is over";
+    uint8_t payload[kGamePacketBytes - kGamePacketPayload] = {};
+    payload[0] = kLobbyAtResults;
+    ASSERT_EQ(g_LobbyMembers[1].steamId, m_Guest->Id());
+    Net_ApplyLobbyState(1, payload, uint16_t(g_SessionId + 1)); // code 5 counts under any tag
+    EXPECT_EQ(g_Players[1].seatState, kRoomInMatch);
+    EXPECT_EQ(g_LobbyMembers[1].lastHeardTime, 100000u);
+    g_RoomReturnFromOnlineMatch = 0;
+    g_FrameTickCount = 0;
 }
 
 // The room hears the lobby's member changes through the transport's lobby block once the screens'
