@@ -17,7 +17,23 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+CTexture* (*g_BattleHeartPicture)() = nullptr;
+
 } // namespace
+
+void Evt_SetBattleHeartPicture(CTexture* (*picture)())
+{
+    g_BattleHeartPicture = picture;
+}
+
+CTexture* Evt_BattleHeartPicture()
+{
+    if (g_BattleHeartPicture)
+        if (CTexture* t = g_BattleHeartPicture(); t && t->IsLoaded())
+            return t;
+    Evt_LoadHeartItemTexture();
+    return g_HeartItemTexture;
+}
 
 void Battle_GetCombatantScreenPos(int n, float out[2])
 {
@@ -120,9 +136,10 @@ void CQZAGameEvent_VBK2019_BattlePigHeart::Update()
 
 void CQZAGameEvent_VBK2019_BattlePigHeart::Draw()
 {
-    Evt_LoadHeartItemTexture();
-    CTexture* t = g_HeartItemTexture;
-    if (!IsActive() || !t)
+    if (!IsActive())
+        return;
+    CTexture* t = Evt_BattleHeartPicture();
+    if (!t)
         return;
     const float hw = float(t->GetWidth()) / 2.0f * m_SpriteScale, hh = float(t->GetHeight()) / 2.0f * m_SpriteScale;
     t->DrawRectRotated(int(m_SpritePos[0] - hw), int(m_SpritePos[1] - hh), int(m_SpritePos[0] + hw),

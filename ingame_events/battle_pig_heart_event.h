@@ -43,5 +43,9 @@ std::unique_ptr<CQZAGameEvent_VBK2019_BattlePigHeart> Evt_MakeBattlePigHeart();
 void Battle_GetCombatantScreenPos(int n, float out[2]);
 // Appends the value to the player's crossover list unless it is a valid player index already there.
 void Match_AddPigHeartEntry(int32_t value, int32_t player);
+// The sprite's picture: the crossover event's heart (its texture 2), which the start-up hands in
+// (the seasonal events sit above the in-match events); without it, the heart item's picture.
+void Evt_SetBattleHeartPicture(CTexture* (*picture)());
+CTexture* Evt_BattleHeartPicture();
 // Starts the match's event (its slot) and pushes it; what the battle's end calls.
 bool Evt_StartBattlePigHeart(int32_t destinationSlot, int32_t riseSlot, int32_t value, int32_t player);

@@ -72,7 +72,9 @@ void CQZAGameEvent_LoveliesHyper::Start(int32_t player)
         }
         SetStage(3, true);
     }
-    if (Snd_GetCurrentMusic() != track && g_MusicRequest != track)
+    // The request is the track that will play: a track still fading out while another is on its
+    // way is not the one playing for the show.
+    if (g_MusicRequest != track)
         Snd_PlayMusic(track, true);
     Match_StageLightsView().StartStageLights();
 }

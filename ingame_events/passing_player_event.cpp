@@ -135,10 +135,11 @@ void CQZAGameEvent_PassingPlayer::Update()
         Deactivate();
         return;
     }
+    // An effect that has ended is taken off on the update after its last.
     CQZAGameEvent_PassingPlayerEffect& first = *m_Effects.front();
     if (first.IsActive())
         first.Tick();
-    if (!first.IsActive())
+    else
         m_Effects.pop_front();
 }
 

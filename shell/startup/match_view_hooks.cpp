@@ -1,5 +1,6 @@
 #include "shell/startup/match_view_hooks.h"
 
+#include "ingame_events/battle_pig_heart_event.h"
 #include "ingame_events/heart_item_event.h"
 #include "ingame_events/nemeth_hyper_event.h"
 #include "shop/pet_graphics.h"
@@ -8,6 +9,7 @@
 #include "matchview/portrait_button.h"
 #include "matchview/unit_sprites.h"
 #include "profile/coop_icons.h"
+#include "seasonal/event_pictures.h"
 #include "frontend/room_state.h"
 #include "shop/pet_ownership.h"
 
@@ -32,6 +34,7 @@ void LoadCoopGraphicsOnce()
 void Game_InstallMatchViewHooks()
 {
     Evt_SetHyperUnitDraw(&View_DrawBoardUnitsPlain);
+    Evt_SetBattleHeartPicture([] { return Season_GetEventPicture(7, 2); });
     Evt_SetHeartPortraitDraw([](int32_t player, float x, float y, bool) {
         CPlayerPortraitButton button;
         button.SetPlayerIndex(player);

@@ -12,6 +12,7 @@
 #include "shell/base/frame_globals.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_services.h"
+#include "tests/support/null_graphics.h"
 
 namespace {
 
@@ -135,6 +136,28 @@ TEST_F(Hearts, TheBattleHeartFliesLeftAndRecordsTheOpponentOnce)
     while (Step())
         ;
     EXPECT_EQ(g_Players[2].eventVariables.values, std::vector<int32_t>{3});
+}
+
+TEST_F(Hearts, TheBattleHeartShowsTheCrossoverEventsPicture)
+{
+    ASSERT_TRUE(testsupport::StartNullGraphics(1280, 720));
+    static CTexture* picture = nullptr;
+    picture = CTexture::CreateRenderTarget(64, 64, true);
+    Evt_SetBattleHeartPicture([] { return picture; });
+    ASSERT_TRUE(Evt_StartBattlePigHeart(0, 1, 3, 2));
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(Step());
+    D3D9_StartDrawLog(g_Device);
+    g_GameEventSlots[GameEventSlotBattlePigHeart]->Draw();
+    std::vector<SDrawRecord> log;
+    D3D9_GetDrawLog(g_Device, log);
+    D3D9_StopDrawLog(g_Device);
+    Evt_SetBattleHeartPicture(nullptr);
+    ASSERT_FALSE(log.empty());
+    for (const SDrawRecord& r : log)
+        EXPECT_EQ(r.textures[0], picture->GetDeviceTexture());
+    Eng_ReleaseResourceList(&g_TextureList);
+    Eng_DestroyGraphics();
 }
 
 TEST_F(Hearts, ASlowBattleHeartStillArrivesAfterFiveSeconds)

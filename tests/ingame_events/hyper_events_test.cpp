@@ -16,6 +16,7 @@
 #include "rules/card_effects.h"
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
+#include "sound/music_player.h"
 #include "sound/sound_requests.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_services.h"
@@ -251,6 +252,28 @@ TEST_F(HyperEvents, LoveliesOwnShowRunsTwentySeconds)
     EXPECT_EQ(g_Music, std::vector<int>{65});
     const int updates = RunStack(3000);
     EXPECT_NEAR(updates / 60.0, 20.0, 0.2);
+}
+
+TEST_F(HyperEvents, LoveliesRequestsItsTrackUnlessItIsAlreadyOnItsWay)
+{
+    struct SRow {
+        int playing, requested;
+        std::vector<int> want;
+    };
+    // 65 fading out towards another track is not 65 playing; 65 on its way is left alone.
+    const SRow rows[] = {{65, 65, {}}, {30, 65, {}}, {65, 30, {65}}, {30, 30, {65}}};
+    const int savedTrack = g_MusicTrack, savedRequest = g_MusicRequest;
+    P(0).unitId = 20034;
+    for (const SRow& r : rows) {
+        g_MusicTrack = r.playing;
+        g_MusicRequest = r.requested;
+        g_Music.clear();
+        ASSERT_TRUE(Evt_StartLoveliesHyper(0));
+        EXPECT_EQ(g_Music, r.want) << r.playing << " -> " << r.requested;
+        g_GameEventStack.clear();
+    }
+    g_MusicTrack = savedTrack;
+    g_MusicRequest = savedRequest;
 }
 
 TEST_F(HyperEvents, TheHyperCardsStartTheirShows)

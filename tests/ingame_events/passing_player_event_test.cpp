@@ -145,6 +145,25 @@ TEST_F(PassingPlayer, EffectsPlayOneAfterAnotherInTheirOrder)
     EXPECT_TRUE(g_GameEventStack.empty());
 }
 
+TEST_F(PassingPlayer, AnEndedEffectLeavesTheQueueOnTheUpdateAfter)
+{
+    container->Trigger(0, 1, 2550);
+    Evt_PushPassingPlayer();
+    const CQZAGameEvent_PassingPlayerEffect* effect = container->m_Effects.front().get();
+    int updates = 0;
+    while (effect->IsActive() && updates < 400) {
+        ASSERT_TRUE(Evt_RunEventStackStep(SInputState()));
+        ++updates;
+    }
+    EXPECT_NEAR(updates / 60.0, 2.7, 0.1);
+    EXPECT_EQ(container->m_Effects.size(), 1u) << "still queued in the update it ended";
+    Evt_RunEventStackStep(SInputState());
+    EXPECT_TRUE(container->m_Effects.empty());
+    EXPECT_TRUE(container->IsActive());
+    Evt_RunEventStackStep(SInputState());
+    EXPECT_FALSE(container->IsActive()) << "the container ends on the update after";
+}
+
 TEST_F(PassingPlayer, APushedEmptyContainerLeavesOnTheNextUpdate)
 {
     container->Trigger(0, 0, 7); // nothing queued
