@@ -117,6 +117,8 @@ struct CSteamServiceClient::SImpl {
     SteamId user = 0;
     std::string secret;
     std::string refusal;
+    // The service itself refused the sign-in (not a closed or silent connection).
+    bool refused = false;
     bool welcomed = false;
     uint32_t answerTimeout = 5000;
     uint32_t nextSeq = 1;
@@ -185,6 +187,7 @@ struct CSteamServiceClient::SImpl {
         }
         case EServiceFrame::Refused:
             refusal = r.Str(1024);
+            refused = true;
             Lose(refusal.empty() ? "refused" : refusal);
             break;
         case EServiceFrame::Reply: {
@@ -537,15 +540,6 @@ bool CSteamServiceClient::Connect(const std::string& hostName, uint16_t port,
             m->connected = true;
         }
     }
-    if (m->stream) {
-        // Signs in below.
-    } else if (!(m->host = enet_host_create(nullptr, 1, 1, 0, 0))) {
-        return fail("no socket");
-    } else {
-        const uint64_t now = MonotonicMs();
-        if (!m->ConnectEnet(address, uint32_t(deadline > now ? deadline - now : 1)))
-            return fail(kServiceNoAnswer);
-    }
     CWireWriter hello;
     hello.U8(uint8_t(EServiceFrame::Hello));
     hello.U32(kServiceWireMagic);
@@ -553,10 +547,38 @@ bool CSteamServiceClient::Connect(const std::string& hostName, uint16_t port,
     hello.U64(identity ? identity->user : 0);
     hello.Str(identity ? identity->secret : std::string());
     hello.Str(persona);
-    m->Send(hello);
-    const uint64_t now = MonotonicMs();
-    if (!m->WaitFor([this] { return m->welcomed; }, uint32_t(deadline > now ? deadline - now : 1)) ||
-        !m->Sync(EServiceFrame::Sync))
+    auto left = [deadline] {
+        const uint64_t now = MonotonicMs();
+        return uint32_t(deadline > now ? deadline - now : 1);
+    };
+    auto signIn = [&](uint32_t ms) {
+        m->Send(hello);
+        return m->WaitFor([this] { return m->welcomed; }, ms);
+    };
+    m->refused = false;
+    bool signedIn = false;
+    if (m->stream) {
+        // The port's stream may be another program's (the service then runs on ENet alone): a
+        // stream that closes, talks nonsense or stays silent for half the time leaves the rest
+        // to ENet, unless the stream link was chosen for every address.
+        const bool streamOnly = link == EServiceLink::Stream;
+        signedIn = signIn(streamOnly ? left() : left() / 2);
+        if (!signedIn && (streamOnly || m->refused))
+            return fail(m->refusal.empty() ? std::string(kServiceNoAnswer) : m->refusal);
+        if (!signedIn) {
+            m->Close();
+            m->lost = false;
+            m->refusal.clear();
+        }
+    }
+    if (!signedIn) {
+        if (!(m->host = enet_host_create(nullptr, 1, 1, 0, 0)))
+            return fail("no socket");
+        if (!m->ConnectEnet(address, left()))
+            return fail(kServiceNoAnswer);
+        signedIn = signIn(left());
+    }
+    if (!signedIn || !m->Sync(EServiceFrame::Sync))
         return fail(m->refusal.empty() ? std::string(kServiceNoAnswer) : m->refusal);
     m->lost = false;
     if (identity) {
@@ -575,10 +597,17 @@ void CSteamServiceClient::Disconnect()
         // Waits briefly so the service hears the sign-out before the socket goes: it closes the
         // stream once it has.
         const uint64_t deadline = MonotonicMs() + 200;
-        while (m->connected && m->stream && MonotonicMs() < deadline)
-            if (!m->stream->Flush() || (Stream_Wait(m->stream->Fd(), m->stream->Waiting() > 0, 20) &&
-                                        !m->stream->Receive(kStreamReadBudget)))
+        // What comes meanwhile is not read: it is dropped, so a busy sender cannot pile it up.
+        while (m->connected && m->stream && MonotonicMs() < deadline) {
+            if (!m->stream->Flush())
                 break;
+            if (Stream_Wait(m->stream->Fd(), m->stream->Waiting() > 0, 20)) {
+                const bool open = m->stream->Receive(kStreamReadBudget);
+                m->stream->DropReceived();
+                if (!open)
+                    break;
+            }
+        }
     } else if (m->connected) {
         CWireWriter w;
         w.U8(uint8_t(EServiceFrame::Bye));

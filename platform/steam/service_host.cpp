@@ -133,7 +133,8 @@ struct CSteamServiceHost::SImpl {
     void Send(SConnection& c, const CWireWriter& w)
     {
         if (c.stream) {
-            if (c.closed)
+            // A stream being closed takes nothing after its last frame (as ENet's peer does not).
+            if (c.closed || c.closing)
                 return;
             if (!c.stream->Queue(w.Data().data(), w.Data().size()))
                 c.closed = true;

@@ -5,12 +5,14 @@
 #include <enet/enet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <thread>
 #include <variant>
 
 #include "platform/steam/service_client.h"
@@ -286,6 +288,50 @@ TEST_F(SteamService, AClosedStreamIsALostConnection)
     raw.Close();
     EXPECT_TRUE(LogShows("lost user " + std::to_string(Steam_MakeUserId(2))));
     EXPECT_FALSE(m_Control->IsSignedIn(Steam_MakeUserId(2)));
+}
+
+// Another program holds the stream port of a service on a fixed port: the service runs on ENet
+// alone, and a client on this machine that finds a stream there that closes or stays silent
+// signs in over ENet all the same.
+TEST(SteamServiceLink, AStreamPortHeldByAnotherProgramFallsBackToEnet)
+{
+    const std::string scratch = testsupport::ScratchDir(testsupport::CurrentTestName());
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "the other program closes" : "the other program stays silent");
+        std::string error;
+        const int other = Stream_Listen(htonl(INADDR_LOOPBACK), 0, &error);
+        ASSERT_GE(other, 0) << error;
+        sockaddr_in bound{};
+        socklen_t length = sizeof bound;
+        ASSERT_EQ(getsockname(other, reinterpret_cast<sockaddr*>(&bound), &length), 0);
+        const uint16_t port = ntohs(bound.sin_port);
+        const std::string log = scratch + "/service." + std::to_string(port) + ".log";
+        testsupport::ChildProcess service;
+        ASSERT_TRUE(service.Start(testsupport::GameDir() + "/vesk-service",
+                                  {"--test", "--listen=127.0.0.1:" + std::to_string(port), "--store=:memory:"},
+                                  {}, "", log + ".err", log));
+        ASSERT_TRUE(testsupport::WaitForFileText(log, "(test service)", 20000)) << testsupport::ReadTextFile(log);
+        ASSERT_NE(testsupport::ReadTextFile(log).find("streams are off"), std::string::npos);
+        // The other program takes each stream and closes it, or never takes it.
+        std::thread closer;
+        if (closes)
+            closer = std::thread([other] {
+                if (Stream_Wait(other, false, 10000)) {
+                    const int fd = accept(other, nullptr, nullptr);
+                    if (fd >= 0)
+                        close(fd);
+                }
+            });
+        CSteamServiceClient client;
+        SServiceIdentity identity;
+        EXPECT_TRUE(client.Connect("127.0.0.1", port, &identity, "Fallback", 4000, &error)) << error;
+        EXPECT_FALSE(client.OverStream());
+        EXPECT_TRUE(Steam_IsUserId(client.GetUserId()));
+        if (closer.joinable())
+            closer.join();
+        client.Disconnect();
+        close(other);
+    }
 }
 
 // Frames the game's client never sends: each is refused with a log line and relays nothing, over
