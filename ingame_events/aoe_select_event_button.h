@@ -28,6 +28,8 @@ public:
     virtual void Update(const SInputState& input) = 0;
     // True once for a click taken by the last Update.
     virtual bool ConsumeClick() = 0;
+    // The pointer was over the button at the last Update.
+    virtual bool IsHovered() const { return false; }
     virtual void Draw() = 0;
 };
 

@@ -64,8 +64,10 @@ void CQZAGameEvent_SnowballFight::UpdateLocalChoice()
     if (m_CardButton)
         m_CardButton->Update(m_Input);
     if (select && select->IsActive()) {
-        select->SetInputLocked(m_CardSelectOpen != 0);
-        if (!m_CardSelectOpen)
+        // A click on the card button must not also pick the panel behind it.
+        const bool locked = m_CardSelectOpen || (m_CardButton && m_CardButton->IsHovered());
+        select->SetInputLocked(locked);
+        if (!locked)
             select->SetInput(&m_Input);
         select->Tick();
     }

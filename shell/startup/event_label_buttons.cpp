@@ -18,6 +18,7 @@ public:
     }
     void Update(const SInputState& input) override { m_Button.Update(input); }
     bool ConsumeClick() override { return m_Button.ConsumeClick(); }
+    bool IsHovered() const override { return m_Button.IsHovered(); }
     void Draw() override { m_Button.Draw(); }
 
 private:

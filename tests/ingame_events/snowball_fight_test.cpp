@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/field_info.h"
 #include "engine/random.h"
 #include "ingame_events/aoe_select_event.h"
+#include "ingame_events/aoe_select_event_button.h"
 #include "ingame_events/card_select_event.h"
 #include "ingame_events/snowball_fight_event.h"
 #include "ingame_events/snowball_fight_looks.h"
@@ -336,6 +338,60 @@ TEST_F(SnowballFight, TheAttackCardAsksForNoMorePicksThanTheOpponentsHavePanels)
             EXPECT_EQ(p->cardEffect, kSnowballAttackCard);
         }
     }
+}
+
+// The card button sits low over the board: a click on it opens the card choice and picks no
+// panel behind it.
+class CHoverButton final : public IEventButton {
+public:
+    explicit CHoverButton(const SEventButtonLook& look) : m_Look(look) {}
+    void Update(const SInputState& input) override
+    {
+        m_Hovered = std::abs(float(input.mouseX) - m_Look.x) < 64.0f &&
+                    std::abs(float(input.mouseY) - m_Look.y) < 26.0f;
+        m_Clicked = m_Hovered && input.leftButton == INPUT_PRESSED;
+    }
+    bool ConsumeClick() override { return std::exchange(m_Clicked, false); }
+    bool IsHovered() const override { return m_Hovered; }
+    void Draw() override {}
+
+    static inline SEventButtonLook s_LastLook;
+    SEventButtonLook m_Look;
+    bool m_Hovered = false, m_Clicked = false;
+};
+
+TEST_F(SnowballFight, AClickOnTheCardButtonPicksNoPanelBehindIt)
+{
+    struct SMakerReset {
+        ~SMakerReset() { Evt_SetEventButtonMaker(nullptr); }
+    } reset;
+    Evt_SetEventButtonMaker([](const SEventButtonLook& look) -> std::unique_ptr<IEventButton> {
+        CHoverButton::s_LastLook = look;
+        return std::make_unique<CHoverButton>(look);
+    });
+    g_Players[0].controllerKind = kControllerLocalHuman;
+    g_LocalPlayer = 0;
+    g_Players[0].hand = {SHandCard{kSnowballAttackCard, 0, 1}};
+    Evt_StartSnowballFight(0, At(5, 4), 21);
+    for (int n = 0; n < 4000 && fight->m_Stage != 1; ++n)
+        Evt_RunEventStackStep(g_MatchInput);
+    ASSERT_EQ(fight->m_Stage, 1);
+    ASSERT_TRUE(fight->m_LocalCardAvailable);
+    auto* select = dynamic_cast<CQZAGameEvent_AoESelect*>(g_GameEventSlots[GameEventSlotAoESelect]);
+    ASSERT_TRUE(select && select->IsActive());
+    // The board point under the pointer is a candidate, and the pointer is over the button.
+    SVector3 at{};
+    ASSERT_TRUE(Match_GetPanelPos(select->Candidates()[0], at));
+    g_MatchState.cursorPoint = at;
+    g_MatchInput.mouseX = int32_t(CHoverButton::s_LastLook.x);
+    g_MatchInput.mouseY = int32_t(CHoverButton::s_LastLook.y);
+    g_MatchInput.leftButton = INPUT_PRESSED;
+    Evt_RunEventStackStep(g_MatchInput);
+    g_MatchInput.leftButton = INPUT_UP;
+    const SSnowballParticipant* p = fight->FindParticipant(0);
+    EXPECT_FALSE(p->decided);
+    EXPECT_TRUE(p->targets.empty());
+    EXPECT_TRUE(fight->m_CardSelectOpen);
 }
 
 TEST_F(SnowballFight, StartMessagesNeedAPanelAndTheRule)
