@@ -19,6 +19,7 @@ struct SEventButtonLook {
     float scale = 1.0f;
     const int32_t* pulseClock = nullptr;
     float pulseFactor = 1.0f;
+    bool hoverHighlight = true; // grey while the pointer is elsewhere
 };
 
 class IEventButton {
@@ -30,6 +31,11 @@ public:
     virtual bool ConsumeClick() = 0;
     // The pointer was over the button at the last Update.
     virtual bool IsHovered() const { return false; }
+    // Moves the button's centre and tints it (before a Draw; the next Update tests the new place).
+    virtual void Place(float x, float y, uint32_t colour)
+    {
+        (void)x, (void)y, (void)colour;
+    }
     virtual void Draw() = 0;
 };
 

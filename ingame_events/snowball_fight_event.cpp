@@ -8,8 +8,10 @@
 #include "database/card_def.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
+#include "ingame_events/snowball_fight_looks.h"
 #include "ingame_events/snowball_fight_messages.h"
 #include "ingame_events/aoe_select_event.h"
+#include "match/match_scene.h"
 #include "match/presentation/match_message_view.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/game_messages.h"
@@ -52,6 +54,24 @@ int32_t PanelOfPlayer(int32_t player)
 {
     const CInGamePlayer* p = Match_GetPlayer(player);
     return p ? p->panel : -1;
+}
+
+// The card button's centre once the team panel is in: the screen's middle, 51 below the panel.
+int CardButtonX()
+{
+    return g_ResolutionWidth / 2;
+}
+
+int CardButtonY()
+{
+    const float s = Evt_SnowballUiScale(g_ResolutionWidth, g_ResolutionHeight);
+    return Evt_SnowballPanelY(g_ResolutionHeight, s, 1.0f) + 51;
+}
+
+void CardButtonPlace(float& x, float& y)
+{
+    x = float(CardButtonX());
+    y = float(CardButtonY());
 }
 
 } // namespace
@@ -185,10 +205,14 @@ void CQZAGameEvent_SnowballFight::Start(int32_t initiator, const std::vector<int
                                 Board_MakeHighlightColour(0.5f, 1.0f, 0.22f, 0.16f, false));
     }
     RefreshHighlights();
+    // Below the team panel's middle, pulsing with the match's frames, without the hover tint.
     SEventButtonLook look;
     look.menuTextId = 635;
-    look.x = float(g_ResolutionWidth) / 2.0f;
-    look.y = float(g_ResolutionHeight) - 60.0f;
+    CardButtonPlace(look.x, look.y);
+    look.scale = 0.8f;
+    look.pulseClock = &g_MatchFrameCounter;
+    look.pulseFactor = 0.2f;
+    look.hoverHighlight = false;
     m_CardButton = Evt_MakeEventButton(look);
     for (int side = 0; side < 2; ++side) {
         std::vector<int32_t> speakers;
@@ -341,8 +365,8 @@ void CQZAGameEvent_SnowballFight::StartRound()
     }
     if (m_LocalRole != 0)
         Eng_DebugLog("Snowball fight: the person here chooses as the %s on panel %d: the card button at %d,%d (%s)\n",
-                     m_LocalRole == 1 ? "attacker" : "defender", PanelOfPlayer(m_Local->player), g_ResolutionWidth / 2,
-                     g_ResolutionHeight - 60, m_LocalCardAvailable ? "a card to play" : "no card to play");
+                     m_LocalRole == 1 ? "attacker" : "defender", PanelOfPlayer(m_Local->player), CardButtonX(),
+                     CardButtonY(), m_LocalCardAvailable ? "a card to play" : "no card to play");
     SetStage(1, false);
     if (!m_Local)
         FocusOnParticipants(false);

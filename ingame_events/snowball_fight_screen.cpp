@@ -218,8 +218,11 @@ void CQZAGameEvent_SnowballFight::DrawPanel() const
         g_Looks.drawDigit((std::max(0, m_Round) + 1) % 10, cx - d, dy - d, cx + d, dy + d, WithAlpha(alpha, 0xFFFFFF));
     }
     if (m_Stage == 1 && m_Local && !m_Local->decided && m_LocalRole != 0) {
-        if (m_CardButton)
+        if (m_CardButton) {
+            const bool lit = m_LocalCardAvailable && m_CardButton->IsHovered();
+            m_CardButton->Place(float(cx), float(y0 + 51), lit ? 0xFFFFFFFFu : 0xFFC0C0C0u);
             m_CardButton->Draw();
+        }
         else
             DrawCentred(TexCardButton, cx, y0 + 51, int(64.0f * 0.8f), int(24.0f * 0.8f), 256, 96,
                         m_LocalCardAvailable ? 0xFFFFFFFFu : 0xFFC0C0C0u, 1);

@@ -15,10 +15,16 @@ public:
         m_Button.SetPosition(look.x, look.y);
         m_Button.SetScale(look.scale, look.scale, 1.0f);
         m_Button.SetPulseClock(look.pulseClock, look.pulseFactor);
+        m_Button.SetHoverHighlight(look.hoverHighlight);
     }
     void Update(const SInputState& input) override { m_Button.Update(input); }
     bool ConsumeClick() override { return m_Button.ConsumeClick(); }
     bool IsHovered() const override { return m_Button.IsHovered(); }
+    void Place(float x, float y, uint32_t colour) override
+    {
+        m_Button.SetPosition(x, y);
+        m_Button.SetColor(colour);
+    }
     void Draw() override { m_Button.Draw(); }
 
 private:

@@ -14,6 +14,7 @@
 #include "ingame_events/card_select_event.h"
 #include "ingame_events/snowball_fight_event.h"
 #include "ingame_events/snowball_fight_looks.h"
+#include "match/match_scene.h"
 #include "ingame_events/snowball_fight_messages.h"
 #include "ingame_events/snowball_fight_start.h"
 #include "ingame_events/snowball_objects.h"
@@ -377,6 +378,16 @@ TEST_F(SnowballFight, AClickOnTheCardButtonPicksNoPanelBehindIt)
         Evt_RunEventStackStep(g_MatchInput);
     ASSERT_EQ(fight->m_Stage, 1);
     ASSERT_TRUE(fight->m_LocalCardAvailable);
+    // The button stands 51 below the team panel's middle, at 0.8, pulsing with the match's frames,
+    // without the hover tint.
+    const SEventButtonLook& look = CHoverButton::s_LastLook;
+    const float s = Evt_SnowballUiScale(g_ResolutionWidth, g_ResolutionHeight);
+    EXPECT_EQ(look.x, float(g_ResolutionWidth / 2));
+    EXPECT_EQ(look.y, float(Evt_SnowballPanelY(g_ResolutionHeight, s, 1.0f) + 51));
+    EXPECT_EQ(look.scale, 0.8f);
+    EXPECT_EQ(look.pulseClock, &g_MatchFrameCounter);
+    EXPECT_EQ(look.pulseFactor, 0.2f);
+    EXPECT_FALSE(look.hoverHighlight);
     auto* select = dynamic_cast<CQZAGameEvent_AoESelect*>(g_GameEventSlots[GameEventSlotAoESelect]);
     ASSERT_TRUE(select && select->IsActive());
     // The board point under the pointer is a candidate, and the pointer is over the button.
