@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "board/game_object.h"
+#include "engine/debug_log.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
 #include "ingame_events/hyper_event_textures.h"
+#include "ingame_events/party_items.h"
 #include "match/presentation/match_message_view.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/in_game_player.h"
@@ -301,4 +303,13 @@ bool Evt_StartHeartGive(int32_t sender, int32_t receiver, int32_t kind)
 void Evt_SetHeartPortraitDraw(void (*draw)(int32_t player, float x, float y, bool hovered))
 {
     g_DrawPortrait = draw;
+}
+
+// A heart item used here or on another machine: its flight from the user to the receiver, tinted
+// by the item's variant.
+void Evt_ApplyHeartRecord(const SPartyItemRecord& record)
+{
+    const bool shown = Evt_StartHeartGive(record.player, record.target, record.variant);
+    Eng_DebugLog("Party items: a heart from player %d to player %d%s\n", int(record.player), int(record.target),
+                 shown ? "" : " not shown");
 }

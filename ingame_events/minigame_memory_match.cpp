@@ -514,7 +514,9 @@ void CMinigame_MemoryMatch::UpdatePicking(float dt)
         }
     } else if (kind == kControllerLocalCpu) {
         if (m_PhaseClock > m_NextActionTime && m_Picks < 2) {
+            const int32_t before = m_Picks;
             ComputerAct(); // picks by itself
+            pick = m_Picks != before; // a pick this update sends no pointer after it
         }
     } else {
         SGamePacket packet{};
@@ -535,7 +537,7 @@ void CMinigame_MemoryMatch::UpdatePicking(float dt)
         m_LastSentPointer = m_Selected;
         m_LastPointerMessageTime = g_FrameTickCount;
     }
-    if (pick)
+    if (pick && kind != kControllerLocalCpu)
         PickSelected();
 
     for (size_t i = 0; i < m_Cards.size(); ++i) {

@@ -8,13 +8,16 @@
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
+#include "ingame_events/heart_item_event.h"
 #include "ingame_events/party_balloons.h"
 #include "match/state/click_guard.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/game_messages.h"
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
+#include "match/state/match_camera.h"
 #include "match/state/match_state.h"
+#include "match/state/player_queries.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
@@ -236,6 +239,9 @@ bool Evt_IsPartyItemEntryEnabled(const SItemPickerEntry& e)
 void Evt_ChoosePartyItem(int32_t definition)
 {
     if (Evt_PartyItemKind(definition) == PARTY_ITEM_HEART) {
+        // The receiver is chosen before anything is consumed.
+        if (!Evt_StartHeartChooser())
+            return;
         g_PartyItems.heartQueue.push_back(definition);
         g_PartyItems.pickerOpen = 0;
         Eng_DebugLog("Party items: player %d chooses a heart's receiver\n", int(g_LocalPlayer));
@@ -366,6 +372,23 @@ void Evt_UpdatePartyItems(const SInputState& constInput)
     }
     if (g_GameEventStack.empty() && g_PartyItems.heartQueue.empty())
         UpdatePicker(input);
+    // The heart's receiver chooser has ended: with a player the heart is consumed for it; without
+    // one the heart goes back (and the picker opens again when the choice was cancelled).
+    const CQZAGameEvent_Item_Heart* chooser = Evt_GetItemHeartEvent();
+    if (!g_PartyItems.heartQueue.empty() && !(chooser && chooser->IsActive())) {
+        const int32_t receiver = Evt_GetHeartReceiver();
+        if (receiver >= 0 && receiver < 4 && size_t(receiver) < g_Players.size()) {
+            Evt_ChooseHeartReceiver(receiver);
+            if (LocalPlayerValid())
+                View_MoveCameraTo(Match_GetPlayerUnitPos(g_LocalPlayer, true), 1.0f, 50.0f);
+        } else {
+            g_PartyItems.heartQueue.pop_back();
+            if (chooser && chooser->WasCancelled()) {
+                g_PartyItems.pickerOpen = 1;
+                Evt_BuildItemPicker();
+            }
+        }
+    }
     bool flying = false;
     for (CFireworks& f : g_PartyItems.playerFireworks) {
         f.Update(dt);

@@ -221,6 +221,27 @@ TEST(MemoryMatchComputer, FaceValuesByTheTable)
     }
 }
 
+// The pick is the update's last word: no pointer message follows it (the replaying machine would
+// point at the card it has just turned).
+TEST_F(MemoryMatchGame, AComputersPickIsNotFollowedByAPointerInTheSameUpdate)
+{
+    g_Players[0].controllerKind = kControllerLocalCpu;
+    Launch(21);
+    ASSERT_TRUE(RunTo(MEMORY_PICKING));
+    game.m_HoverCount = game.m_HoverCounter = 0; // the first action picks
+    game.m_NextActionTime = 0.0f;
+    game.m_LastSentPointer = -1;
+    g_FrameTickCount += 1000; // past the pointer messages' gap
+    const int32_t before = g_LastSentGameMessage.count;
+    game.Update();
+    ASSERT_EQ(game.m_Picks, 1);
+    EXPECT_EQ(g_LastSentGameMessage.count - before, 1);
+    SMemoryMatchMessage m;
+    ASSERT_TRUE(Evt_DecodeMemoryMatchMessage(g_LastSentGameMessage.packet, m));
+    EXPECT_EQ(int(m.picked), 1);
+    EXPECT_EQ(int(m.card), game.m_Picked[0]);
+}
+
 TEST_F(MemoryMatchGame, AComputerPlaysAWholeGameAndTellsEveryPick)
 {
     g_Players[0].controllerKind = kControllerLocalCpu;

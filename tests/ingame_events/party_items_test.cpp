@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "engine/random.h"
+#include "ingame_events/heart_item_event.h"
 #include "ingame_events/party_balloons.h"
 #include "ingame_events/party_fireworks.h"
 #include "ingame_events/party_item_message.h"
@@ -252,6 +254,55 @@ TEST_F(PartyItems, AClickHeldOverUpdatesActsOnce)
     ASSERT_EQ(g_PartyItems.pickerOpen, 0);
     Held(e.x, e.y);
     EXPECT_EQ(g_PartyItems.pickerOpen, 0);
+}
+
+// A heart asks for its receiver first: the chooser is pushed and nothing is consumed; a cancelled
+// choice gives the heart back and reopens the picker; a chosen receiver gets the heart, sent and
+// flown here.
+TEST_F(PartyItems, AHeartIsConsumedOnlyForAChosenReceiver)
+{
+    std::unique_ptr<CQZAGameEvent_Item_Heart> heart = Evt_MakeItemHeart();
+    CQZAGameEvent* const saved = g_GameEventSlots[GameEventSlotItemHeart];
+    g_GameEventSlots[GameEventSlotItemHeart] = heart.get();
+    g_CurrentPlayer = 0;
+    g_MatchPhase = 200;
+    s_Owned[11020] = 2;
+
+    Evt_ChoosePartyItem(11020);
+    ASSERT_TRUE(heart->IsActive()) << "the receiver chooser runs";
+    ASSERT_FALSE(g_GameEventStack.empty());
+    EXPECT_EQ(g_GameEventStack.back(), heart.get());
+    EXPECT_EQ(g_PartyItems.heartQueue.size(), 1u);
+    Evt_UpdatePartyItems(SInputState());
+    EXPECT_EQ(s_Owned[11020], 2u) << "nothing consumed while choosing";
+
+    heart->Deactivate();
+    heart->m_Cancelled = 1;
+    g_GameEventStack.clear();
+    Evt_UpdatePartyItems(SInputState());
+    EXPECT_TRUE(g_PartyItems.heartQueue.empty());
+    EXPECT_EQ(g_PartyItems.pickerOpen, 1) << "the picker opens again";
+    EXPECT_EQ(s_Owned[11020], 2u);
+
+    Evt_ChoosePartyItem(11020);
+    heart->m_Receiver = 2;
+    heart->Deactivate();
+    g_GameEventStack.clear();
+    const int32_t sent = g_LastSentGameMessage.count;
+    Evt_UpdatePartyItems(SInputState());
+    EXPECT_EQ(s_Owned[11020], 1u);
+    EXPECT_TRUE(g_PartyItems.heartQueue.empty());
+    EXPECT_EQ(g_PartyItems.heartChapter, 3);
+    ASSERT_EQ(g_LastSentGameMessage.count, sent + 1);
+    SPartyItemRecord r;
+    ASSERT_TRUE(Evt_DecodePartyItemMessage(g_LastSentGameMessage.packet, r));
+    EXPECT_EQ(int(r.player), 0);
+    EXPECT_EQ(int(r.target), 2);
+    EXPECT_TRUE(heart->IsActive()) << "the heart flies";
+    EXPECT_EQ(heart->m_Heart.m_Receiver, 2);
+
+    g_GameEventStack.clear();
+    g_GameEventSlots[GameEventSlotItemHeart] = saved;
 }
 
 TEST_F(PartyItems, AReceivedHeartWaitsForAnEmptyEventStack)
