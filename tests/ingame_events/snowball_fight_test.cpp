@@ -15,6 +15,7 @@
 #include "ingame_events/snowball_fight_event.h"
 #include "ingame_events/snowball_fight_looks.h"
 #include "match/match_scene.h"
+#include "shell/base/display_state.h"
 #include "ingame_events/snowball_fight_messages.h"
 #include "ingame_events/snowball_fight_start.h"
 #include "ingame_events/snowball_objects.h"
