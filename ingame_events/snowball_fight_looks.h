@@ -20,6 +20,8 @@ struct SSnowballFightLooks {
     // The source rectangle of the unit's head in the face of that expression (240 x 120 round the
     // head).
     void (*headRect)(int player, int expression, int& l, int& t, int& r, int& b) = nullptr;
+    // The match's played-card display (the match draws it too, beneath the fight).
+    void (*drawCardUseDisplay)() = nullptr;
 };
 
 void Evt_SetSnowballFightLooks(const SSnowballFightLooks& looks);

@@ -237,6 +237,9 @@ void CQZAGameEvent_SnowballFight::DrawPanel() const
         if (p.cardEffect != 0 && p.cardUsed && g_Looks.drawCard)
             g_Looks.drawCard(p.cardEffect, centres[i], y0, (p.highlightFade * 0.04f + 0.3f) * 0.8f);
     }
+    // While a played card is shown, its display comes once more over the panel.
+    if (m_Stage == 7 && g_Looks.drawCardUseDisplay)
+        g_Looks.drawCardUseDisplay();
 }
 
 void CQZAGameEvent_SnowballFight::Draw()

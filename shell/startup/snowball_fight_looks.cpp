@@ -6,6 +6,7 @@
 #include "matchview/card_drawing.h"
 #include "matchview/hud_draw.h"
 #include "matchview/player_portrait.h"
+#include "matchview/turn_prompt_draws.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
 
@@ -38,5 +39,6 @@ void Game_InstallSnowballFightLooks()
         const SHeadRect head = Db_GetUnitHeadRect(p->unitId, look, 240, 120);
         l = head.x0, t = head.y0, r = head.x1, b = head.y1;
     };
+    looks.drawCardUseDisplay = View_DrawCardUseDisplay;
     Evt_SetSnowballFightLooks(looks);
 }

@@ -406,6 +406,27 @@ TEST_F(SnowballFight, AClickOnTheCardButtonPicksNoPanelBehindIt)
     EXPECT_TRUE(fight->m_CardSelectOpen);
 }
 
+// While a played card is shown (stage 7) the match's card display is drawn once more over the
+// team panel; in the other stages only the match draws it.
+TEST_F(SnowballFight, ThePlayedCardsDisplayComesOverThePanelInStageSeven)
+{
+    static int s_Displays = 0;
+    s_Displays = 0;
+    SSnowballFightLooks looks;
+    looks.drawCardUseDisplay = [] { ++s_Displays; };
+    Evt_SetSnowballFightLooks(looks);
+    Evt_StartSnowballFight(0, At(5, 4), 21);
+    for (int n = 0; n < 4000 && fight->m_Stage != 1; ++n)
+        Evt_RunEventStackStep(g_MatchInput);
+    ASSERT_EQ(fight->m_Stage, 1);
+    fight->Draw();
+    EXPECT_EQ(s_Displays, 0);
+    fight->m_Stage = 7;
+    fight->Draw();
+    EXPECT_EQ(s_Displays, 1);
+    Evt_SetSnowballFightLooks(SSnowballFightLooks());
+}
+
 TEST_F(SnowballFight, StartMessagesNeedAPanelAndTheRule)
 {
     g_Players[0].controllerKind = kControllerRemoteHuman;
