@@ -21,6 +21,7 @@
 #include "match/state/player_voices.h"
 #include "match/winner_sequence.h"
 #include "platform/win32/program_options.h"
+#include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
 bool g_SnowCastleRoundAfterChapterOne = false;
@@ -129,6 +130,8 @@ void CQZAGameEvent_SnowCastle::StartRound()
     clockRunning_ = true;
     scoresKnown_ = waitingText_ = tallyDone_ = fadeOut_ = matchEndStarted_ = false;
     winners_.clear();
+    // The round's screen covers the board: no speech bubble over it until it gives way.
+    g_VoiceSubtitlesSuppressed = 1;
     m_Active = 1;
     Eng_DebugLog("Snow castle: round %d starts (%d snow a piece)\n", int(round_), price_);
 }
@@ -136,6 +139,7 @@ void CQZAGameEvent_SnowCastle::StartRound()
 void CQZAGameEvent_SnowCastle::Deactivate()
 {
     Evt_SetPointerAlpha(255);
+    g_VoiceSubtitlesSuppressed = 0;
     m_Active = 0;
 }
 
@@ -641,6 +645,8 @@ void CQZAGameEvent_SnowCastle::UpdateTally()
         for (int p : winners_)
             if (g_Players[size_t(p)].controllerKind == kControllerLocalHuman)
                 g_LocalSideWon = 1;
+        // The match end's own scene follows (and the menus after it): bubbles show again.
+        g_VoiceSubtitlesSuppressed = 0;
         // Winners are listed by player number, so the first is the lowest-numbered of a tie.
         Match_StartWinnerSequence(winners_.empty() ? -1 : winners_.front(), true);
         matchEndStarted_ = true;

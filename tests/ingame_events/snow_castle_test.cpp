@@ -19,6 +19,7 @@
 #include "match/state/player_resources.h"
 #include "match/winner_sequence.h"
 #include "shell/base/frame_globals.h"
+#include "sound/character_voices.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_services.h"
 
@@ -245,7 +246,10 @@ std::unique_ptr<CSnowCastlePiece> Piece(int type, int owner, int order, int x, i
 
 TEST_F(SnowCastle, CastlesBlockRoundTripsThreeFullRoundsInStackingOrder)
 {
-    CQZAGameEvent_SnowCastle event;
+    // Both made first: a constructor lays the plot out for the screen, and the record is in
+    // thousandths of the plot.
+    CQZAGameEvent_SnowCastle event, joined;
+    g_CastleBuildArea = {100, 50, 600, 550};
     event.SetRoundNumber(3);
     for (int k = 1; k <= 3; ++k)
         for (int p = 0; p < 150; ++p) // added out of order; written sorted by (order, owner)
@@ -255,7 +259,6 @@ TEST_F(SnowCastle, CastlesBlockRoundTripsThreeFullRoundsInStackingOrder)
     event.WriteCastles(block.data());
     EXPECT_EQ(block[kSnowCastleBlockBytes], 0xCC) << "stays inside the block";
 
-    CQZAGameEvent_SnowCastle joined;
     ASSERT_TRUE(joined.ReadCastles(block.data()));
     EXPECT_EQ(joined.GetCastleCount(), 3);
     for (int k = 1; k <= 3; ++k)
@@ -339,6 +342,7 @@ TEST_F(SnowCastle, FourComputerRoundsPayBuildGiveSnowBackAndEndTheMatch)
         g_GameEventStack.clear();
         Evt_CheckSnowCastleRound();
         ASSERT_EQ(g_GameEventStack.size(), 1u);
+        EXPECT_EQ(g_VoiceSubtitlesSuppressed, 1) << "no speech bubbles over the castle screen";
         EXPECT_EQ(event->GetCastleCount(), round);
         EXPECT_EQ(event->Price(), 5 * round);
         RunRound(*event);
@@ -369,6 +373,7 @@ TEST_F(SnowCastle, FourComputerRoundsPayBuildGiveSnowBackAndEndTheMatch)
             EXPECT_FALSE(event->IsActive());
             EXPECT_FALSE(g_WinnerSequence.active);
         }
+        EXPECT_EQ(g_VoiceSubtitlesSuppressed, 0) << "the bubbles come back with the board";
     }
     EXPECT_TRUE(g_WinnerSequence.active) << "the fourth round ends the match";
     ASSERT_FALSE(event->Winners().empty());
