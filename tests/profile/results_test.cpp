@@ -37,6 +37,7 @@
 #include "shell/base/save_keys.h"
 #include "shell/community_flags.h"
 #include "shell/game_globals.h"
+#include "shell/owned_dice_marks.h"
 #include "shell/daily_challenge_slots.h"
 #include "shell/save_data.h"
 #include "shell/scene_switch.h"
@@ -684,6 +685,55 @@ TEST_F(Results, TheEventsOf2019AndTheBeastBossTakeTheirShare)
     g_CoopBossController.bossType = 0;
     g_KnockOutCounters = SKnockOutCounters();
     spring->Reset(false, -1);
+    summer->Reset(false, -1);
+    for (int flag : {23, 24})
+        testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), 0);
+    g_ResultsPopupQueue.clear();
+    g_Players.clear();
+    testsupport::StopTestSteam();
+}
+
+// The Summer 2019 event's won reward is given as what it is, its die as a die and its home mark as
+// a home mark, and nothing beside it; the notice shows the same reward.
+TEST_F(Results, TheSummer2019RewardIsGivenAsItsKind)
+{
+    testsupport::StartTestSteam();
+    g_Players.clear();
+    g_Players.resize(4);
+    g_Results.localPlayer = 0;
+    g_GameMode = GameModeCoopBoss;
+    g_CoopBossController.bossType = 3;
+    auto* summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9));
+    ASSERT_NE(summer, nullptr);
+    for (int flag : {23, 24})
+        testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), 1);
+    // With one of the pool's two owned, the roll (at full chance) can only give the other.
+    const struct {
+        bool owned23;
+        int kind;
+    } cases[] = {{true, 3}, {false, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        g_SaveData = SSaveData();
+        Shop_SortDiceList();
+        Shop_SortHomeMarkList();
+        if (c.owned23)
+            Shop_AddHomeMark(23);
+        else
+            Shop_AddDiceById(45);
+        summer->Reset(false, -1);
+        summer->SetPoints(1000);
+        const std::vector<int> dice = Shop_ListOwnedDice(), marks = Shop_ListOwnedHomeMarks();
+        g_ResultsPopupQueue.clear();
+        Results_ComputeScore(0);
+        ASSERT_EQ(g_ResultsPopupQueue.size(), 1u);
+        EXPECT_EQ(g_ResultsPopupQueue[0].kind, c.kind);
+        EXPECT_TRUE(Shop_IsDiceOwned(45));
+        EXPECT_TRUE(Shop_IsHomeMarkOwned(23));
+        EXPECT_EQ(Shop_ListOwnedDice().size(), dice.size() + (c.kind == 3 ? 1 : 0));
+        EXPECT_EQ(Shop_ListOwnedHomeMarks().size(), marks.size() + (c.kind == 4 ? 1 : 0));
+    }
+    g_CoopBossController.bossType = 0;
     summer->Reset(false, -1);
     for (int flag : {23, 24})
         testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), 0);
