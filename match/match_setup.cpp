@@ -417,6 +417,8 @@ void Match_SetupNewMatch()
 
     // 1..3
     g_MatchInput = SInputState();
+    // Speech bubbles show again: a match left during a snow castle round kept them hidden.
+    g_VoiceSubtitlesSuppressed = 0;
     Match_ViewLifecycle().LoadMatchGraphics();
     Match_CreateMatchEvents();
     Match_CreatePlayerVoiceLists(width, height);

@@ -13,6 +13,7 @@
 #include "match/state/card_id_mappings.h"
 #include "match/state/room_match_setup_stub.h"
 #include "platform/win32/program_options.h"
+#include "sound/character_voices.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
@@ -251,9 +252,11 @@ TEST_F(MatchSetup, ASecondSetUpLeavesNothingOfTheFirstBehind)
     g_MatchSeed = 1234;
     g_MatchState.sequences.byKind[6].active = 1;
     g_Board.panels[8].card.cardId = 200;
+    g_VoiceSubtitlesSuppressed = 1; // left during a snow castle round
 
     testsupport::SetUpMatch(FourComputers(21));
     EXPECT_EQ(Match_ComputeStateHash(), fresh);
+    EXPECT_EQ(g_VoiceSubtitlesSuppressed, 0);
     EXPECT_FALSE(Match_IsAnySequenceActive());
 }
 
