@@ -72,10 +72,13 @@ void Turning(int n, int l, int t, int r, int b, int sl, int st, int sr, int sb)
     sheet->DrawRectRotated(l, t, r, b, 0.0f, sl, st, sr, sb, angle, kWhite, BLEND_ALPHA, 0, 0.5f, 0.5f);
 }
 
+// A shared caption button at (x, y); a scale of 0 keeps the button's own (the column headers'
+// widths are their scales).
 void Button(int n, int x, int y, float scale, uint32_t colour, uint32_t caption)
 {
     CQZALabelButton* b = Menu_GetSharedLabelButton(n);
-    b->SetScale(scale);
+    if (scale > 0.0f)
+        b->SetScale(scale);
     b->SetPosition(float(x), float(y));
     b->Update(g_Room.input);
     b->SetColor(colour);
@@ -209,7 +212,7 @@ void LobbyList_DrawColumnHeaders()
         }
         int x = 0, y = 0;
         LobbyList_GetHeaderCentre(c, x, y);
-        Button(13 + i, x, y, 1.0f, hovered ? kWhite : (sorted ? 0xFFFFE9BEu : 0xFFFFCF8Au), kCaption);
+        Button(13 + i, x, y, 0.0f, hovered ? kWhite : (sorted ? 0xFFFFE9BEu : 0xFFFFCF8Au), kCaption);
     }
 }
 

@@ -92,13 +92,16 @@ void LeaveForMenu()
 
 // A shared caption button's box around its centre; its picture's size, or a stand-in size
 // while its skin has none (headless).
+// Whether (x, y) is over shared button n centred at (cx, cy) at that scale; a scale of 0 takes the
+// button's own (the column headers are as wide as their scales make them).
 bool OverButton(int n, int cx, int cy, float scale, int x, int y)
 {
     CQZALabelButton* b = Menu_GetSharedLabelButton(n);
-    float w = b->GetWidth() * scale, h = b->GetHeight() * scale;
+    const float sx = scale > 0.0f ? scale : b->GetScaleX(), sy = scale > 0.0f ? scale : b->GetScaleY();
+    float w = b->GetWidth() * sx, h = b->GetHeight() * sy;
     if (w <= 0.0f || h <= 0.0f) {
-        w = 110.0f * scale;
-        h = 40.0f * scale;
+        w = 110.0f * sx;
+        h = 40.0f * sy;
     }
     return std::fabs(float(x - cx)) <= w / 2.0f && std::fabs(float(y - cy)) <= h / 2.0f;
 }
@@ -332,7 +335,7 @@ int32_t LobbyList_FindElement(int x, int y)
     for (int i = 0; i < 6; ++i) {
         int cx = 0, cy = 0;
         LobbyList_GetHeaderCentre(kHeaderColumns[i], cx, cy);
-        if (OverButton(13 + i, cx, cy, 1.0f, x, y))
+        if (OverButton(13 + i, cx, cy, 0.0f, x, y))
             id = LOBBY_LIST_HEADER + kHeaderColumns[i];
     }
     for (int row = 0; row < kLobbyListRowsPerPage; ++row)

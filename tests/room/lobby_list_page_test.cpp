@@ -8,6 +8,7 @@
 
 #include "frontend/help_line.h"
 #include "frontend/room_state.h"
+#include "frontend/ui/shared_label_buttons.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/online_session.h"
@@ -154,6 +155,18 @@ TEST_F(LobbyListPage, HeadersSortTheirColumnInTwoDirections)
     Click(LOBBY_LIST_REFRESH);
     EXPECT_EQ(g_Room.state, 351);
     EXPECT_TRUE(std::all_of(std::begin(g_Room.sortState), std::end(g_Room.sortState), [](int32_t v) { return v == 0; }));
+}
+
+// Each column header is as wide as its button's own scale makes it (the "public" header 0.45 of its
+// skin): a point beside a narrow header is not over it.
+TEST_F(LobbyListPage, ColumnHeadersAreAsWideAsTheirOwnScales)
+{
+    int x = 0, y = 0;
+    LobbyList_GetHeaderCentre(2, x, y);
+    EXPECT_EQ(LobbyList_FindElement(x, y), LOBBY_LIST_HEADER + 2);
+    const int half = int(Menu_GetSharedLabelButton(15)->GetWidth() * 0.45f / 2.0f);
+    EXPECT_EQ(LobbyList_FindElement(x + half - 2, y), LOBBY_LIST_HEADER + 2);
+    EXPECT_NE(LobbyList_FindElement(x + half + 4, y), LOBBY_LIST_HEADER + 2);
 }
 
 TEST_F(LobbyListPage, FourteenRowsFitOnePageAndFifteenNeedTwo)
