@@ -17,6 +17,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_state.h"
+#include "match/state/pause_menu_record.h"
 #include "match/state/player_queries.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -488,6 +489,8 @@ void Evt_DrawPartyItemDimming()
 
 void Evt_DrawPartyItemFireworks()
 {
+    // The sparks stop their twinkling turn while the pause menu is open.
+    const bool paused = g_PauseMenu.open != 0;
     for (const CFireworks& f : g_PartyItems.playerFireworks)
-        f.Draw(false);
+        f.Draw(paused);
 }
