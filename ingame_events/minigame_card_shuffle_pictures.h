@@ -36,6 +36,9 @@ struct SCardShuffleViewHooks {
     void (*releaseFigures)() = nullptr;
     void (*drawFigure)(int set, int pose, uint32_t colour, int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1,
                        int y1) = nullptr;
+    // The memory match's: the die texture of a dice skin id (64 x 64 cells, four columns of turns,
+    // a row per face), or null.
+    CTexture* (*diceSkinTexture)(int skin) = nullptr;
 };
 void Minigame_SetCardShuffleViewHooks(const SCardShuffleViewHooks& hooks);
 const SCardShuffleViewHooks& Minigame_GetCardShuffleViewHooks();

@@ -98,11 +98,17 @@ void CMinigame_MemoryMatch::Draw()
         const int half = int(18.0f * s);
         const int x = px + int(56.0f * s) + int(m_DieOffset);
         const int y = H / 2 + int(2.0f * s) + int(44.0f * s) - int(m_DieHeight);
-        // The die's face as a white square with its digit (the dice skins are the board's).
-        if (g_BattleSheet) {
+        // The die in the player's dice skin: a column per turn step, a row per face.
+        const CInGamePlayer* player = m_Player >= 0 && size_t(m_Player) < g_Players.size() ? &g_Players[size_t(m_Player)]
+                                                                                          : nullptr;
+        const int skin = player && player->diceSkin >= 1 && player->diceSkin <= 48 ? player->diceSkin : 0;
+        const SCardShuffleViewHooks& looks = Minigame_GetCardShuffleViewHooks();
+        if (CTexture* die = looks.diceSkinTexture ? looks.diceSkinTexture(skin) : nullptr) {
+            const int col = (m_DieCounter / 5) % 4;
+            const int row = std::clamp(int(m_DieFace), 0, 5);
             const int angle = -((m_DieCounter * 20) % 360) * 65536 / 360;
-            g_BattleSheet->DrawRectRotated(x - half, y - half, x + half, y + half, 0.0f, 0, 0, 1, 1, angle,
-                                           0xFFFFFFFFu, 1, 0, 0.5f, 0.5f);
+            die->DrawRectRotated(x - half, y - half, x + half, y + half, 0.0f, 64 * col, 64 * row, 64 * col + 63,
+                                 64 * row + 63, angle, 0xFFFFFFFFu, 1, 0, 0.5f, 0.5f);
         }
         if (m_DieBounces > 0) {
             const int tx = px + int(56.0f * s) + int(m_DieOffset) - 32;

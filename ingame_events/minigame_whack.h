@@ -63,7 +63,7 @@ struct SWhackEffect {
     uint8_t active = 0;
     float velocity[2] = {0.0f, 0.0f};
     float x = 0.0f, y = 0.0f;
-    float rotation = 0.0f; // degrees
+    float rotation = 0.0f; // the engine's 16-bit angle units (65536 a turn): starts at the launch angle's number
     float size = 64.0f;
     float scale = 1.5f;
     uint32_t colour = 0xFFFFFFFFu;

@@ -133,7 +133,7 @@ void CMinigame_WhackBombo::Draw()
             continue;
         const int h = int(e.size * e.scale * 0.5f);
         t->DrawRectRotated(int(e.x) - h, int(e.y) - h, int(e.x) + h, int(e.y) + h, 0.0f, 0, 0, 255, 255,
-                           int(e.rotation / 360.0f * 65536.0f), e.colour, e.kind == 1 ? 1 : 2, 0, 0.5f, 0.5f);
+                           int(e.rotation), e.colour, e.kind == 1 ? 1 : 2, 0, 0.5f, 0.5f);
     }
     const SCardShuffleViewHooks& hooks = Minigame_GetCardShuffleViewHooks();
     const float k = 1.0f + 0.04f * std::sin(10.0f * m_TotalTime / 1000.0f);

@@ -17,6 +17,7 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_camera.h"
 #include "match/state/match_state.h"
+#include "match/state/pause_menu_record.h"
 #include "match/state/player_queries.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
@@ -471,7 +472,7 @@ void Evt_DrawItemPicker()
         DrawDigits(std::to_string(count), e.x + 20, e.y - 20, 16);
         if (g_PartyItems.cooldown > 0.0f) {
             FillRect(e.x - 20, e.y + 7 - 5, e.x + 20, e.y + 7 + 5, 0xff404040u);
-            FillRect(e.x - 20 + 1, e.y + 7 - 4, e.x - 20 + 1 + int(38.0f * g_PartyItems.cooldown / 5000.0f), e.y + 7 + 4,
+            FillRect(e.x - 20, e.y + 7 - 4, e.x - 20 + int(38.0f * g_PartyItems.cooldown / 5000.0f), e.y + 7 + 4,
                      0xffffab62u);
             DrawDigits(std::to_string(int(std::ceil(g_PartyItems.cooldown / 1000.0f))), e.x, e.y + 15 + 8, 14);
         }
@@ -488,6 +489,8 @@ void Evt_DrawPartyItemDimming()
 
 void Evt_DrawPartyItemFireworks()
 {
+    // The sparks stop their twinkling turn while the pause menu is open.
+    const bool paused = g_PauseMenu.open != 0;
     for (const CFireworks& f : g_PartyItems.playerFireworks)
-        f.Draw(false);
+        f.Draw(paused);
 }

@@ -10,6 +10,7 @@
 #include "matchview/effect_assets.h"
 #include "matchview/effect_graphics.h"
 #include "matchview/player_portrait.h"
+#include "shell/board_piece_textures.h"
 
 namespace {
 
@@ -86,6 +87,11 @@ void DrawFigure(int set, int pose, uint32_t colour, int sx0, int sy0, int sx1, i
                          kUnits[std::clamp(set, 0, 3)], colour, 1, true, 0.0f);
 }
 
+CTexture* DiceSkinTexture(int skin)
+{
+    return skin >= 0 && skin < kDiceSkinCount ? g_DiceTextures[skin] : nullptr;
+}
+
 } // namespace
 
 void Game_InstallCardShuffleViewHooks()
@@ -99,5 +105,6 @@ void Game_InstallCardShuffleViewHooks()
     hooks.loadFigures = LoadFigures;
     hooks.releaseFigures = ReleaseFigures;
     hooks.drawFigure = DrawFigure;
+    hooks.diceSkinTexture = DiceSkinTexture;
     Minigame_SetCardShuffleViewHooks(hooks);
 }

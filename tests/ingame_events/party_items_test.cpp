@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/draw_random.h"
 #include "engine/random.h"
 #include "ingame_events/heart_item_event.h"
 #include "ingame_events/party_balloons.h"
@@ -22,6 +23,7 @@
 #include "match/state/in_game_player.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "match/state/pause_menu_record.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
@@ -315,6 +317,26 @@ TEST_F(PartyItems, AReceivedHeartWaitsForAnEmptyEventStack)
     g_GameEventStack.clear();
     Evt_UpdatePartyItems(SInputState());
     EXPECT_TRUE(g_PartyItems.receivedHearts.empty());
+}
+
+TEST_F(PartyItems, TheSparksTakeNoFreshTurnWhileThePauseMenuIsOpen)
+{
+    CFireworks& f = g_PartyItems.playerFireworks[0];
+    f.Launch(0, 0, kPi / 2);
+    f.state = FIREWORKS_BURST;
+    f.elapsed = 1000.0f;
+    f.Update(16.0f);
+    ASSERT_FALSE(f.sparks.front().trail.empty());
+    // Every spark point takes a random turn when drawn, but not under the pause menu.
+    g_PauseMenu.open = 1;
+    SMersenneTwister before = g_DrawRandom;
+    Evt_DrawPartyItemFireworks();
+    EXPECT_EQ(g_DrawRandom.Next(), before.Next()) << "a turn was drawn while paused";
+    g_PauseMenu.open = 0;
+    before = g_DrawRandom;
+    Evt_DrawPartyItemFireworks();
+    EXPECT_NE(g_DrawRandom.Next(), before.Next()) << "no turn drawn while playing";
+    Evt_ResetPartyItems();
 }
 
 TEST(PartyFireworks, RisesForThreeAndAHalfSecondsThenBurstsForSix)

@@ -5,10 +5,13 @@
 // its place, and the background between them.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/archive/qza_file_op.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/texture.h"
 #include "ingame_events/event_graphics_stub.h"
+#include "ingame_events/minigame_card_shuffle_pictures.h"
 #include "ingame_events/memory_match_message.h"
 #include "ingame_events/minigame_memory_match.h"
 #include "ingame_events/minigame_whack.h"
@@ -111,6 +114,78 @@ TEST_P(MinigameGamesFrame, TheMemoryMatchDealsItsCardsFaceDown)
     EXPECT_GT(right, GetParam().w / 2);
     EXPECT_GE(left, 0);
     EXPECT_LT(right, GetParam().w) << "the grid fits the screen";
+}
+
+// A dice skin of 4 x 6 cells of 64 pixels (on a 256 x 512 picture, as the device keeps powers of
+// two), each cell a colour of its own: red by column, green by row.
+uint32_t DieCellColour(int col, int row)
+{
+    return 0xFF000000u | uint32_t(40 + 60 * col) << 16 | uint32_t(20 + 40 * row) << 8 | 0xC8u;
+}
+
+CTexture* s_DieSkin = nullptr;
+int s_AskedSkin = -1;
+
+TEST_P(MinigameGamesFrame, TheRollingDieIsDrawnFromThePlayersDiceSkin)
+{
+    const int w = 256, h = 512; // an uncompressed top-down TGA
+    std::string tga(18, '\0');
+    tga[2] = 2;
+    tga[12] = char(w & 0xFF), tga[13] = char(w >> 8);
+    tga[14] = char(h & 0xFF), tga[15] = char(h >> 8);
+    tga[16] = 32;
+    tga[17] = 0x28; // top-down, 8 alpha bits
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = DieCellColour(x / 64, y / 64);
+            tga += {char(c & 0xFF), char((c >> 8) & 0xFF), char((c >> 16) & 0xFF), char(0xFF)};
+        }
+    s_DieSkin = CTexture::LoadFromMemory(tga.data(), tga.size(), "die skin");
+    ASSERT_TRUE(s_DieSkin->IsLoaded());
+    const SCardShuffleViewHooks before = Minigame_GetCardShuffleViewHooks();
+    SCardShuffleViewHooks looks = before;
+    looks.diceSkinTexture = [](int skin) {
+        s_AskedSkin = skin;
+        return s_DieSkin;
+    };
+    Minigame_SetCardShuffleViewHooks(looks);
+    g_Players[0].diceSkin = 7;
+
+    CMinigame_MemoryMatch game;
+    game.Setup(0, 0, 4321, -1, 0, -1);
+    game.Start();
+    for (int n = 0; n < 60 * 120 && game.IsRunning() && game.m_Phase != MEMORY_THROW; ++n) {
+        g_FrameTickCount += 16;
+        game.Update();
+    }
+    ASSERT_EQ(game.m_Phase, MEMORY_THROW);
+    SMemoryMatchMessage thrown;
+    thrown.thrown = 1;
+    thrown.card = -1;
+    game.ApplyMessage(Evt_EncodeMemoryMatchMessage(thrown));
+    // Mid-roll: the die turns, so only its middle is sure to show the cell of its turn and face.
+    for (int n = 0; n < 600 && game.m_Phase != MEMORY_DIE; ++n) {
+        g_FrameTickCount += 16;
+        game.Update();
+    }
+    g_FrameTickCount += 16;
+    game.Update();
+    ASSERT_EQ(game.m_Phase, MEMORY_DIE);
+    ASSERT_TRUE(game.m_DieShown);
+    Show(game, "MemoryMatchDie");
+    EXPECT_EQ(s_AskedSkin, 7) << "the player's own skin";
+    const float sc = std::min(float(GetParam().w) / 800.0f, float(GetParam().h) / 600.0f);
+    const int x = game.m_PortraitX + int(56.0f * sc) + int(game.m_DieOffset);
+    const int y = GetParam().h / 2 + int(2.0f * sc) + int(44.0f * sc) - int(game.m_DieHeight);
+    const uint32_t want = DieCellColour((game.m_DieCounter / 5) % 4, game.m_DieFace) & 0xFFFFFFu;
+    const uint32_t got = Rgb(x, y);
+    EXPECT_LE(std::abs(R(got) - R(want)) + std::abs(G(got) - G(want)) + std::abs(B(got) - B(want)), 12)
+        << "the cell of turn " << (game.m_DieCounter / 5) % 4 << " and face " << game.m_DieFace << " at " << x << ","
+        << y << ": " << std::hex << got << " for " << want;
+
+    Minigame_SetCardShuffleViewHooks(before);
+    s_DieSkin->Release();
+    s_DieSkin = nullptr;
 }
 
 TEST_P(MinigameGamesFrame, TheBarrelWhackShowsItsEightBarrels)

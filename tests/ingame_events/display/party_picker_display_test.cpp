@@ -111,6 +111,19 @@ TEST_P(PartyPicker, TheOpenRowShowsEachOwnedItemOnItsButton)
     EXPECT_LT(Distance(Rgb(last.x + 80 + 35, last.y), 0xFF202020u), 12) << "beyond the panel the background";
 }
 
+TEST_P(PartyPicker, TheCooldownBarFillsFromTheLeftEdgeOfItsFrame)
+{
+    g_PartyItems.pickerOpen = 1;
+    g_PartyItems.cooldown = 2500.0f; // half the wait: the fill stops at the frame's middle
+    Show("PartyPickerCooldown");
+    const SItemPickerEntry& e = g_PartyItems.entries.front();
+    const int y = e.y + 7;
+    EXPECT_LT(Distance(Rgb(e.x - 20, y), 0xFFFFAB62u), 40) << "the fill on the frame's left edge";
+    EXPECT_LT(Distance(Rgb(e.x - 20 + 18, y), 0xFFFFAB62u), 40) << "the fill's last column";
+    EXPECT_LT(Distance(Rgb(e.x - 20 + 19, y), 0xFF404040u), 40) << "the frame beyond the fill";
+    EXPECT_LT(Distance(Rgb(e.x + 19, y), 0xFF404040u), 40) << "the frame's right end";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyPicker, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),
                          [](const ::testing::TestParamInfo<SSize>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
