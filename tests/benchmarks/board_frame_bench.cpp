@@ -85,6 +85,7 @@
 #include "match/state/player_records.h"
 #include "shell/texture_registry.h"
 #include "tests/benchmarks/busy_board.h"
+#include "tests/benchmarks/draw_log_floor.h"
 #include "tests/benchmarks/frame_replay.h"
 #include "tests/matchview/kit_cards.h"
 #include "tests/shell/startup/startup_fixture.h"
@@ -297,29 +298,6 @@ void SetUpHud()
     View_UpdateMessageBubble();
 }
 
-// The engine's blend mode of a draw's blend states (3 for the subtracting one).
-int BlendModeOf(const SDrawRecord& r)
-{
-    if (!r.alphaBlend)
-        return BLEND_OPAQUE;
-    if (r.blendOp == D3DBLENDOP_REVSUBTRACT)
-        return BLEND_SUBTRACT;
-    const std::pair<uint32_t, uint32_t> f{r.sourceBlend, r.destBlend};
-    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_SRCALPHA, D3DBLEND_ONE})
-        return BLEND_ADD_ALPHA;
-    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_ZERO, D3DBLEND_SRCCOLOR})
-        return BLEND_MULTIPLY;
-    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_ONE, D3DBLEND_ONE})
-        return BLEND_ADD;
-    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_DESTCOLOR, D3DBLEND_ONE})
-        return BLEND_BRIGHTEN;
-    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_INVDESTCOLOR, D3DBLEND_ZERO})
-        return BLEND_INVERT_DEST;
-    if (f == std::pair<uint32_t, uint32_t>{D3DBLEND_ONE, D3DBLEND_ZERO})
-        return BLEND_OPAQUE;
-    return BLEND_ALPHA;
-}
-
 // The picture slot of a texture: one of its size (a soft checker with alpha); slot 0 is the 1 x 1
 // white of untextured draws.
 int PictureOf(IDirect3DTexture9* texture, std::map<IDirect3DTexture9*, int>& slots)
@@ -397,7 +375,7 @@ void CaptureFloor()
         y1 = std::min(y1, float(kHeight));
         if (x1 <= x0 || y1 <= y0)
             continue;
-        s_Floor.quads.push_back({PictureOf(r.textures[0], slots), BlendModeOf(r), x0, y0, x1, y1, 0.0f,
+        s_Floor.quads.push_back({PictureOf(r.textures[0], slots), benchfloor::BlendModeOf(r), x0, y0, x1, y1, 0.0f,
                                  0.0f, 1.0f, 1.0f, 0xFFFFFFFFu});
     }
     for (size_t i = 0; i < s_Floor.pictures.size(); ++i)
