@@ -2,6 +2,7 @@
 // selection, the computer players run here, and the decision messages of the other machines.
 #include <algorithm>
 
+#include "board/highlight_groups.h"
 #include "engine/debug_log.h"
 #include "engine/random.h"
 #include "ingame_events/aoe_select_event.h"
@@ -53,7 +54,14 @@ bool Contains(const std::vector<int32_t>& list, int32_t v)
     return std::find(list.begin(), list.end(), v) != list.end();
 }
 
+SnowballAutoPick s_AutoPick = nullptr;
+
 } // namespace
+
+void Evt_SetSnowballAutoPick(SnowballAutoPick pick)
+{
+    s_AutoPick = pick;
+}
 
 void CQZAGameEvent_SnowballFight::UpdateLocalChoice()
 {
@@ -63,6 +71,18 @@ void CQZAGameEvent_SnowballFight::UpdateLocalChoice()
     CQZAGameEvent_AoESelect* select = AreaSelect();
     if (m_CardButton)
         m_CardButton->Update(m_Input);
+    // A person playing by itself picks what a test asks, where the selection would take its first
+    // candidate.
+    const CInGamePlayer* self = Match_GetPlayer(p.player);
+    if (s_AutoPick && select && select->IsActive() && self && self->autoPlay && !m_CardSelectOpen) {
+        const std::vector<int32_t> candidates = select->Candidates();
+        const int32_t pick = s_AutoPick(m_Round, m_LocalRole, candidates);
+        if (Contains(candidates, pick)) {
+            select->m_Picks = {pick};
+            Board_ClearHighlight(select->m_DisplayGroup);
+            select->Deactivate();
+        }
+    }
     if (select && select->IsActive()) {
         // A click on the card button must not also pick the panel behind it.
         const bool locked = m_CardSelectOpen || (m_CardButton && m_CardButton->IsHovered());

@@ -347,6 +347,7 @@ void CQZAGameEvent_SnowballFight::StartRound()
     if (m_Local && !m_Local->out)
         m_LocalRole = m_Local->side == m_Round % 2 ? 1 : 2;
     RefreshHighlights();
+    Eng_DebugLog("Snowball fight: round %d, side %d attacks\n", m_Round, m_Round % 2);
     m_LocalCardAvailable = 0;
     auto* select = dynamic_cast<CQZAGameEvent_AoESelect*>(g_GameEventSlots[GameEventSlotAoESelect]);
     if (m_LocalRole != 0 && select) {

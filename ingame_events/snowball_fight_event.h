@@ -137,6 +137,13 @@ private:
     std::vector<int32_t> SideTargetsOf(const SSnowballParticipant& attacker) const;
 };
 
+// A test's own aim or step for the person here while that person plays by itself (the lobby
+// script's): given the round, the role (1 attacking, 2 defending) and the area selection's
+// candidates, the candidate picked in place of the selection's own first one; -1 (or any panel
+// that is no candidate) leaves the selection to pick. Null: none.
+using SnowballAutoPick = int32_t (*)(int32_t round, int32_t role, const std::vector<int32_t>& candidates);
+void Evt_SetSnowballAutoPick(SnowballAutoPick pick);
+
 std::unique_ptr<CQZAGameEvent_SnowballFight> Evt_MakeSnowballFight();
 // The fight of the event slots (null before the match's events exist).
 CQZAGameEvent_SnowballFight* Evt_GetSnowballFight();

@@ -40,6 +40,8 @@ void Evt_StartSnowballFight(int attacker, int targetPanel, uint16_t seed)
     if (p->controllerKind == kControllerLocalHuman || p->controllerKind == kControllerLocalCpu) {
         SGamePacket message = Evt_EncodeSnowballStart({targetPanel, seed});
         Match_SendGameMessage(attacker, message, kSnowballStartChannel);
+        if (g_OnlineSession)
+            Eng_DebugLog("  Snowball fight start of player %d sent from this machine\n", attacker);
     }
     Match_RemoveSnow(attacker, g_SnowFightCost);
     const std::vector<int32_t> side0 = Board_CollectPlayersInArea(1, p->panel, 1, -1, false);

@@ -162,20 +162,26 @@ void SetDieBias(CInGamePlayer& p, size_t index)
 // of a fight and plays first, and the first computer stands on a free panel four panels away from
 // it with 7 snow; with --snowball-cards the seat also holds the two snowball cards. Online every copy given the
 // option changes the same seats: the first person's of any machine and the first computer's (the
-// next person's when people sit in every seat).
+// next person's when people sit in every seat). --snowball-start=K takes the K-th person's seat
+// (from 0) in place of the first, so that a member's person can throw.
 void PlaceForSnowballStart()
 {
     if (g_GameMode != GameModeSnowCastle)
         return;
     const bool online = g_OnlineSession;
-    const auto local = std::find_if(g_Players.begin(), g_Players.end(), [online](const CInGamePlayer& p) {
-        return p.controllerKind == kControllerLocalHuman || (online && p.controllerKind == kControllerRemoteHuman);
+    int skip = Win32_GetProgramOptions().snowballStartPerson;
+    const auto local = std::find_if(g_Players.begin(), g_Players.end(), [online, &skip](const CInGamePlayer& p) {
+        const bool person =
+            p.controllerKind == kControllerLocalHuman || (online && p.controllerKind == kControllerRemoteHuman);
+        return person && skip-- == 0;
     });
     auto cpu = std::find_if(g_Players.begin(), g_Players.end(), [online](const CInGamePlayer& p) {
         return p.controllerKind == kControllerLocalCpu || (online && p.controllerKind == kControllerRemoteCpu);
     });
-    if (local == g_Players.end())
+    if (local == g_Players.end()) {
+        Eng_DebugLog("Snowball start: no person's seat %d\n", Win32_GetProgramOptions().snowballStartPerson);
         return;
+    }
     if (online && cpu == g_Players.end()) {
         // People in every seat: the next person's seat stands four panels away.
         const auto seats = g_Players.begin() + std::ptrdiff_t(std::min<size_t>(4, g_Players.size()));

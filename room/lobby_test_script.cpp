@@ -30,6 +30,7 @@
 #include "profile/coop_unlock_rules.h"
 #include "room/lobby_list_page.h"
 #include "room/lobby_script_castle.h"
+#include "room/lobby_script_snowball.h"
 #include "room/online_room_pages.h"
 #include "room/room_deck_edit.h"
 #include "room/room_deck_page.h"
@@ -90,6 +91,7 @@ struct SScript {
     bool partyItemUsed = false;
     int partyItemToldChapter = 0;
     int castlePieces = 0; // ...:castle=N: the copy's seat builds N pieces in each castle round
+    int snowballRounds = 0; // ...:snowball=R: the copy's person dodges in its fights' first R rounds
 };
 SScript s_Script;
 
@@ -820,6 +822,15 @@ bool Room_SetLobbyScript(const std::string& script)
                     return false;
                 then.resize(partyAt ? partyAt - 1 : 0);
             }
+            // ":snowball=R" anywhere after the room's step: the person's dodges in fights.
+            if (const size_t at = then.find(":snowball="); at != std::string::npos) {
+                const size_t end = then.find(':', at + 1);
+                const int rounds = std::atoi(then.c_str() + at + 10);
+                then.erase(at, end == std::string::npos ? std::string::npos : end - at);
+                if (rounds <= 0)
+                    return false;
+                s_Script.snowballRounds = rounds;
+            }
             if (const size_t fourth = then.find(":castle="); fourth != std::string::npos) {
                 s_Script.castlePieces = std::atoi(then.c_str() + fourth + 8);
                 then.resize(fourth);
@@ -854,6 +865,7 @@ bool Room_SetLobbyScript(const std::string& script)
             at = comma + 1;
         }
     }
+    LobbyScript_SetSnowballRounds(s_Script.snowballRounds);
     return !s_Script.name.empty();
 }
 

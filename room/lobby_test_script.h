@@ -26,6 +26,8 @@
 //                            the same; in the match (from its second chapter) Enter, TEXT, Enter
 //   ...:castle=N             after any of the above (host or join): in each snow castle round the
 //                            copy's seat takes tray pieces, drops N on the plot, then ends
+//   ...:snowball=R           after any of the above: in a snowball fight the copy's person, playing
+//                            by itself, dodges away from the attackers' aim in rounds before R
 //   In a match every copy that plays, watches, follows or chats tells the shared state at each
 //   chapter, the match's host when it changes and the members' chat lines.
 //   watch:NAME               refreshes the list and tells NAME's players whenever they change

@@ -171,9 +171,17 @@ bool ParseMatchRunOption(int argc, const char* const* argv, int& i, SProgramOpti
             options.updates = long(v);
         return true;
     }
-    if (std::strcmp(arg, "--snowball-start") == 0) {
+    // --snowball-start, or --snowball-start=K: the K-th person's seat (from 0) throws.
+    if (Is(arg, "--snowball-start")) {
         taken = true;
+        long long person = 0;
+        if (arg[std::strlen("--snowball-start")] == '=' &&
+            !ReadNumber(arg + std::strlen("--snowball-start="), 0, 3, person)) {
+            error = "--snowball-start=K needs a person's seat K from 0 to 3";
+            return false;
+        }
         options.snowballStart = true;
+        options.snowballStartPerson = int(person);
         return true;
     }
     if (std::strcmp(arg, "--snowball-cards") == 0) {
@@ -481,7 +489,8 @@ const char* Win32_ProgramOptionsHelp()
            "  --random-events  a board event drawn at random every fifth chapter\n"
            "  --snowball-start in a snow-castle match the first local seat starts with 10\n"
            "                 snow and plays first, a computer four panels away with 7;\n"
-           "                 online the first person's seat of any copy (tests)\n"
+           "                 online the first person's seat of any copy; =K the K-th\n"
+           "                 person's seat (from 0) instead (tests)\n"
            "  --snowball-cards with --snowball-start that seat also holds the two\n"
            "                 snowball cards, 1110 and 1111, and the level and stars\n"
            "                 they ask (tests)\n"

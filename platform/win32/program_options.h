@@ -39,7 +39,8 @@
 //   --boss=T        the boss type of a co-op run (0 .. 3)
 //   --random-events a board event drawn at random every fifth chapter of the run's matches
 //   --snowball-start in a snow-castle match the first local seat starts with 10 snow and plays
-//                   first, and a computer stands four panels away with 7 snow
+//                   first, and a computer stands four panels away with 7 snow; =K: the K-th
+//                   person's seat (from 0; online of any copy) in place of the first
 //   --snowball-cards with --snowball-start the first local seat also holds a snowball card of
 //                   each kind (1110 and 1111), with the level and stars they ask
 //   --minigame=G    at the first local seat's first action choice the minigame launcher opens
@@ -86,6 +87,7 @@ struct SProgramOptions {
     int bossLevel = 1;
     bool randomBoardEvents = false;
     bool snowballStart = false; // --snowball-start: a snowball fight can start at once (tests)
+    int snowballStartPerson = 0; // --snowball-start=K: the K-th person's seat throws (from 0)
     bool snowballCards = false; // --snowball-cards: and the seat holds both snowball cards (tests)
     bool castleAfterChapterOne = false; // --castle-at-chapter-1: the first castle round early (tests)
     int castleSnow = -1; // --castle-snow=N: every player's snow when a castle round starts (-1: as played)

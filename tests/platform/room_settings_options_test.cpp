@@ -67,6 +67,17 @@ TEST(RoomSettingsOptions, ReadTheSeedFieldAndGoalLevelWithoutStartingAMatchRun)
     ASSERT_TRUE(Parse({"--castle-snow=0"}, snow, error)) << error;
     EXPECT_EQ(snow.castleSnow, 0) << "no snow is a setting too";
     EXPECT_FALSE(snow.matchRun);
+    // The thrower's seat: the first person's, or the K-th; the bare option takes no value.
+    SProgramOptions fight;
+    ASSERT_TRUE(Parse({"--snowball-start", "--end-match=2:cpu"}, fight, error)) << error;
+    EXPECT_TRUE(fight.snowballStart);
+    EXPECT_EQ(fight.snowballStartPerson, 0);
+    EXPECT_EQ(fight.endMatchChapter, 2);
+    SProgramOptions member;
+    ASSERT_TRUE(Parse({"--snowball-start=2"}, member, error)) << error;
+    EXPECT_TRUE(member.snowballStart);
+    EXPECT_EQ(member.snowballStartPerson, 2);
+    EXPECT_FALSE(member.matchRun);
 }
 
 TEST(RoomSettingsOptions, RefuseBadValues)
@@ -80,6 +91,7 @@ TEST(RoomSettingsOptions, RefuseBadValues)
         {"--start-level=5"},  {"--start-level=-1"}, {"--start-cards=0"},        {"--start-cards=11"},
         {"--story=0"},        {"--story=100000"},   {"--story=12a"},
         {"--castle-snow=-1"}, {"--castle-snow=10000"}, {"--castle-snow"},
+        {"--snowball-start=4"}, {"--snowball-start=x"}, {"--snowball-start="},
         // At or above the goal level, in either order.
         {"--start-level=3", "--goal-level=3"},      {"--goal-level=2", "--start-level=4"},
     };
