@@ -73,19 +73,17 @@ void Match_LeaveMatchScene()
             p.unitId = 20018;
     if (validLocal && !left && s_HandOver.prepareMatchResults)
         s_HandOver.prepareMatchResults(g_LocalPlayer);
-    // The unit's play and win statistics of a match played to its end (a match given up has no
-    // placings: it would count as won).
-    if (validLocal && !left)
-        Match_AddUnitMatchStats();
-
     Match_ViewLifecycle().ReleaseMatchView();
     View_ClearEffectParticles();
     for (SBattleCombatant& c : g_BattleCombatants)
         c.voiceList.reset(); // the last battle's subtitles
 
-    if (!left && online && Match_GetOnlineMatchCount() > 0 && Net_IsSteamAvailable() && g_LocalPlayer < 4 &&
-        g_GameMode != GameModeSnowCastle)
-        Match_ReportMatchStats();
+    // An online match played to its end against at least one remote human still seated adds to
+    // the local unit's online play and win statistics (a match given up has no placings: it would
+    // count as won). The online games played and won of the account are the score's.
+    if (!left && online && g_MatchState.tallies.remotePlayerCounters[0] > 0 && Net_IsSteamAvailable() &&
+        g_LocalPlayer < 4 && g_GameMode != GameModeSnowCastle)
+        Match_AddUnitMatchStats();
 
     for (SFieldNpc& npc : g_FieldNpcs)
         Db_ReleaseUnitGraphics(npc.graphics);
@@ -96,10 +94,10 @@ void Match_LeaveMatchScene()
     g_ActiveBoardEvents.clear();
 
     g_Game.previousSceneId = 12;
-    if (online) {
+    if (online && g_PendingSessionId != 0) {
         // Taken: left pending, it would keep the host from ever timing out in the next match.
-        if (const uint16_t pending = Match_TakePendingSessionId(); pending != 0)
-            g_SessionId = pending;
+        g_SessionId = g_PendingSessionId;
+        g_PendingSessionId = 0;
     }
     Game_ReleasePlayerRecords(g_Players, !keepRecords);
 

@@ -103,16 +103,6 @@ void Match_UpdateMatchHeartbeat()
         g_OnlineMatchCalls.updateHeartbeat();
 }
 
-int32_t Match_GetOnlineMatchCount()
-{
-    return g_OnlineMatchCalls.onlineMatchCount ? g_OnlineMatchCalls.onlineMatchCount() : 0;
-}
-
-uint16_t Match_TakePendingSessionId()
-{
-    return g_OnlineMatchCalls.takePendingSessionId ? g_OnlineMatchCalls.takePendingSessionId() : 0;
-}
-
 void Match_EndMatchSession(bool host, int32_t flag, int32_t reason)
 {
     if (g_OnlineMatchCalls.endMatchSession)
@@ -123,10 +113,4 @@ void Match_RestoreRoomSetup()
 {
     if (g_OnlineMatchCalls.restoreRoomSetup)
         g_OnlineMatchCalls.restoreRoomSetup();
-}
-
-void Match_ReportMatchStats()
-{
-    if (g_OnlineMatchCalls.reportMatchStats)
-        g_OnlineMatchCalls.reportMatchStats();
 }

@@ -6,12 +6,10 @@
 // reads from and sends to the members (online/match_upkeep_protocol.h): the member and seat poll,
 // the lobby owner's upkeep, the load wait's messages, the seat answers, the chapter start's
 // snapshots, the heartbeat, and the local member's and a slot's records; and on leaving the match,
-// the room's count of online matches, the session id waiting to be taken, the end of the match
-// session with its reason, the room's restored setup and the match statistics report. The start-up
+// the end of the match session with its reason and the room's restored setup. The start-up
 // installs the protocol's calls (Game_InstallMatchServices, shell/startup/match_services.h); until
-// then there is no protocol: nothing is watched, applied, read, sent, handed over, ended or
-// reported, no member is local, no slot has a record, no match was played in the room and no
-// session id waits.
+// then there is no protocol: nothing is watched, applied, read, sent, handed over or ended, no
+// member is local and no slot has a record.
 #pragma once
 
 #include <cstdint>
@@ -34,11 +32,8 @@ struct SOnlineMatchCalls {
     bool (*sendSeatRefusal)(int memberSlot, int record) = nullptr;
     int (*sendSnapshotsToJoiningMembers)() = nullptr;
     void (*updateHeartbeat)() = nullptr;
-    int32_t (*onlineMatchCount)() = nullptr;
-    uint16_t (*takePendingSessionId)() = nullptr;
     void (*endMatchSession)(bool host, int32_t flag, int32_t reason) = nullptr;
     void (*restoreRoomSetup)() = nullptr;
-    void (*reportMatchStats)() = nullptr;
 };
 
 void Match_SetOnlineMatchCalls(const SOnlineMatchCalls& calls);
@@ -63,11 +58,6 @@ void Match_SendSeatAnswer(int memberSlot, int seat);
 bool Match_SendSeatRefusal(int memberSlot, int record);
 int Match_SendSnapshotsToJoiningMembers();
 void Match_UpdateMatchHeartbeat();
-// Matches played in the online room.
-int32_t Match_GetOnlineMatchCount();
-// The session id waiting to be taken (0: none); it no longer waits once taken.
-uint16_t Match_TakePendingSessionId();
 // Leaves an online match for the room with the reason dialog (reasons 3, 4 and 5).
 void Match_EndMatchSession(bool host, int32_t flag, int32_t reason);
 void Match_RestoreRoomSetup();
-void Match_ReportMatchStats();

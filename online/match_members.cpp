@@ -14,7 +14,6 @@
 #include "match/winner_sequence.h"
 #include "online/lobby_data.h"
 #include "online/match_host_change.h"
-#include "online/match_session_stub.h"
 #include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"
 #include "online/steam/steam_services.h"

@@ -10,7 +10,6 @@
 #include "match/state/match_state.h"
 #include "match/state/player_accessors.h"
 #include "online/match_members.h"
-#include "online/match_session_stub.h"
 #include "online/room_messages.h"
 #include "online/session_members.h"
 #include "shell/base/frame_globals.h"

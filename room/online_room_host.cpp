@@ -16,7 +16,6 @@
 #include "match/state/player_records.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
-#include "online/match_session_stub.h"
 #include "online/room_messages.h"
 #include "online/lobby_data.h"
 #include "online/session_members.h"

@@ -9,7 +9,7 @@
 #include "match/state/online_session.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
-#include "online/match_session_stub.h"
+#include "online/session_members.h"
 #include "online/game_setup_block.h"
 #include "online/player_slot_block.h"
 #include "online/room_messages.h"

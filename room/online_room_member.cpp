@@ -15,7 +15,6 @@
 #include "match/state/online_session.h"
 #include "online/chat.h"
 #include "online/match_members.h"
-#include "online/match_session_stub.h"
 #include "online/room_messages.h"
 #include "online/session_members.h"
 #include "online/steam/game_packet_transport.h"

@@ -8,6 +8,7 @@ int32_t g_HostMemberIndex = -1;
 uint64_t g_HostSteamId = 0;
 uint16_t g_SessionId = 0;
 uint16_t g_PrevSessionId = 0;
+uint16_t g_PendingSessionId = 0;
 uint8_t g_RoomInMatch = 0;
 SOnlineMatchNotice g_OnlineMatchNotice;
 

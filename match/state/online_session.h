@@ -1,8 +1,9 @@
 // The online session a match runs in: its lobby members (records 0..3 the seats, 4 up the
-// spectators), the host's record and user id, the session's id and the one before it, the match's
-// pending online notice, and the check every reader of a member's packet makes of its sender. The
-// match's online upkeep, the session protocol (online/) and the room read and write them. Offline
-// there are no members; until the room's lobby is built nothing adds any (docs/stubs.md).
+// spectators), the host's record and user id, the session's id, the one before it and the one
+// announced for the next match, the match's pending online notice, and the check every reader of
+// a member's packet makes of its sender. The match's online upkeep, the session protocol
+// (online/) and the room read and write them. Offline there are no members; until the room's
+// lobby is built nothing adds any (docs/stubs.md).
 #pragma once
 
 #include <array>
@@ -46,6 +47,8 @@ extern int32_t g_HostMemberIndex;
 extern uint64_t g_HostSteamId;
 extern uint16_t g_SessionId;
 extern uint16_t g_PrevSessionId;
+// Client: the next session's id the host announced, taken when the match is left; 0 none.
+extern uint16_t g_PendingSessionId;
 extern SOnlineMatchNotice g_OnlineMatchNotice;
 // Set while the room's match runs; the result broadcast clears it.
 extern uint8_t g_RoomInMatch;

@@ -15,7 +15,7 @@
 #include "frontend/ui/mouse_pointer.h"
 #include "frontend/unlock_popup.h"
 #include "match/state/match_globals.h"
-#include "online/match_session_stub.h"
+#include "online/session_members.h"
 #include "profile/coop_level_line.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_notice_draw.h"

@@ -13,7 +13,6 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "online/chat.h"
-#include "online/match_session_stub.h"
 #include "online/room_messages.h"
 #include "profile/results/results_coop.h"
 #include "profile/results/results_draw.h"

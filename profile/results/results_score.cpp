@@ -12,7 +12,7 @@
 #include "match/state/match_state.h"
 #include "match/state/norma_goals.h"
 #include "match/state/player_queries.h"
-#include "online/match_session_stub.h"
+#include "online/session_members.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_profile_stub.h"
 #include "profile/coop_progression.h"

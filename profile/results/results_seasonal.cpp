@@ -1,6 +1,7 @@
 #include "profile/results/results_seasonal.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "database/outfits.h"
 #include "database/roster.h"
@@ -43,6 +44,14 @@ bool LocalValid()
 int32_t Points()
 {
     return Results_SpeedPoints(g_OnlineSession, g_MatchFrameCount, g_MatchPlayFrameCount);
+}
+
+// An event counter read from the save grown by n: a negative one counts from 0, and the sum stays
+// within the 32 bits the save keeps.
+int32_t GrownCounter(int64_t counter, int32_t n)
+{
+    const int64_t grown = std::max<int64_t>(counter, 0) + n;
+    return int32_t(std::clamp<int64_t>(grown, 0, INT32_MAX));
 }
 
 // A kind-1 reward in the given hat shows these units in its look; any other, its own unit.
@@ -148,8 +157,8 @@ void Spring()
     CQZAEvent* e = Season_GetEventById(2);
     if (!e || g_GameMode != GameModeSpring || !LocalValid())
         return;
-    e->words[0] += Points();
-    e->words[1] += Points();
+    e->words[0] = GrownCounter(e->words[0], Points());
+    e->words[1] = GrownCounter(e->words[1], Points());
     const SEventReward reward = e->RollReward();
     Results_QueueEventReward(*e, reward, g_SeasonLogos.spring2018, FiguresFor(reward, 12, {20020}));
 }
@@ -159,7 +168,7 @@ void Summer()
     CQZAEvent* e = Season_GetEventById(3);
     if (!e || g_GameMode != GameModeCoopBoss || !LocalValid() || !Game_HasStatFlag(19, false))
         return;
-    e->SetPoints(e->GetPoints() + Points());
+    e->SetPoints(GrownCounter(e->GetPoints(), Points()));
     Results_QueueEventReward(*e, e->RollReward(), g_SeasonLogos.summer2018);
 }
 
@@ -168,7 +177,7 @@ void HalloweenRoll()
     auto* e = dynamic_cast<CQZAEvent_Halloween2018*>(Season_GetEventById(4));
     if (!e || g_GameMode != GameModeCandy || !e->IsCompleted())
         return;
-    e->AddToSecondCounter(Points());
+    e->words[1] = GrownCounter(e->words[1], Points()); // the pity
     Results_QueueEventReward(*e, e->RollReward(), g_SeasonLogos.halloween2018);
 }
 
@@ -179,8 +188,8 @@ void Community2019(CQZAEvent* event)
     auto* e = dynamic_cast<CQZAEvent_Spring2019*>(event);
     if (!e || g_GameMode != GameModeCoopBoss || !LocalValid() || !e->IsAvailable())
         return;
-    e->AddMatchesPlayed(1);
-    e->SetPoints(e->GetPoints() + Points());
+    e->words[1] = GrownCounter(e->words[1], 1); // matches played
+    e->SetPoints(GrownCounter(e->GetPoints(), Points()));
     const SEventReward reward = e->RollReward();
     if (reward.kind == 0)
         return;

@@ -4,7 +4,7 @@
 
 #include "engine/debug_log.h"
 #include "frontend/unlock_popup.h"
-#include "online/match_session_stub.h"
+#include "online/session_members.h"
 #include "online/steam/steam_services.h"
 #include "profile/results/results_state.h"
 #include "sound/effect_table.h"

@@ -5,7 +5,6 @@
 #include "online/chat.h"
 #include "online/match_host_change.h"
 #include "online/match_members.h"
-#include "online/match_session_stub.h"
 #include "online/match_upkeep_protocol.h"
 #include "online/resume_snapshot.h"
 #include "online/steam/steam_network.h"
@@ -47,12 +46,5 @@ void Game_InstallOnlineMatchServices(void (*applyResumeSnapshot)())
     online.sendSeatRefusal = &Net_SendSeatRefusal;
     online.sendSnapshotsToJoiningMembers = &Net_SendSnapshotsToJoiningMembers;
     online.updateHeartbeat = &Net_UpdateMatchHeartbeat;
-    online.onlineMatchCount = [] { return g_OnlineMatchCount; };
-    online.takePendingSessionId = [] {
-        const uint16_t id = g_PendingSessionId;
-        g_PendingSessionId = 0;
-        return id;
-    };
-    online.reportMatchStats = &Match_ReportOnlineMatchStats;
     Match_SetOnlineMatchCalls(online);
 }

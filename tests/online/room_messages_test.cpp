@@ -13,7 +13,7 @@
 #include "match/state/online_session.h"
 #include "match/state/player_accessors.h"
 #include "online/chat.h"
-#include "online/match_session_stub.h"
+#include "online/session_members.h"
 #include "online/room_messages.h"
 #include "shell/base/frame_globals.h"
 #include "tests/match/match_test_support.h"

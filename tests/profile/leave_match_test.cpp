@@ -1,6 +1,6 @@
 // Leaving the match scene: the next scene for local and online rooms by leave, normal end and
 // drop-out, the records kept online, the wheel zoom kept, every presentation list emptied, and
-// the local player's unit statistics of a match played to its end.
+// the local player's online unit statistics of an online match played to its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,6 @@
 #include "matchview/pickup_sprites.h"
 #include "matchview/star_confetti.h"
 #include "frontend/room_state.h"
-#include "online/match_session_stub.h"
 #include "match/state/online_session.h"
 #include "profile/results/results_setup.h"
 #include "profile/results/results_state.h"
@@ -43,7 +42,6 @@ protected:
         g_MatchCamera.wheelZoom = wheelZoom_;
         g_SavedWheelZoom = savedWheelZoom_;
         g_OnlineSession = false;
-        g_OnlineMatchCount = 0;
         g_MatchAbandoned = 0;
         g_MatchEndedFlag = 0;
         g_LocalPlayer = 0;
@@ -114,26 +112,31 @@ TEST_F(LeaveMatch, ThePresentationIsEmptiedAndTheWheelZoomKept)
     EXPECT_TRUE(g_DrawPile.empty() && g_DiscardPile.empty());
 }
 
-// The unit statistics of the local player (unit 100: win 41, play 26; unit 101: win 44, play 29,
-// its extra pair 215 / 214 once statistic 3 is above 49), 62 or 63 for a win by the final goal
-// type; nothing for a given-up match or outside the standard mode.
-TEST_F(LeaveMatch, TheUnitStatisticsOfAWonAndALostMatch)
+// The online unit statistics of the local player (unit 100: win 41, play 26; unit 101: win 44,
+// play 29, its extra pair 215 / 214 once statistic 3 is above 49), 62 or 63 for a win by the final
+// goal type, after an online match played to its end with a remote human still seated; nothing
+// for a local match, with no remote human left, for a given-up match or outside the standard mode.
+TEST_F(LeaveMatch, TheOnlineUnitStatisticsOfAWonAndALostMatch)
 {
     const std::vector<int32_t> watched = {26, 29, 41, 44, 62, 63, 214, 215};
     struct SCase {
         const char* what;
         int32_t unit, placing, normaType, stat3, gameMode;
+        bool online;
+        int32_t remoteHumans;
         bool givenUp;
         std::vector<int32_t> raised;
     } cases[] = {
-        {"won, goal type 3", 100, 0, 3, 0, 0, false, {26, 41, 62}},
-        {"won, goal type 5", 100, 0, 5, 0, 0, false, {26, 41, 62}},
-        {"lost", 100, 2, 3, 0, 0, false, {26}},
-        {"won, goal type 11, extra statistics", 101, 0, 11, 50, 0, false, {29, 44, 63, 214, 215}},
-        {"lost, extra statistics", 101, 1, 11, 50, 0, false, {29, 214}},
-        {"statistic 3 at 49", 101, 3, 1, 49, 0, false, {29}},
-        {"given up", 100, 0, 3, 0, 0, true, {}},
-        {"co-op", 100, 0, 3, 0, 3, false, {}},
+        {"won, goal type 3", 100, 0, 3, 0, 0, true, 1, false, {26, 41, 62}},
+        {"won, goal type 5", 100, 0, 5, 0, 0, true, 2, false, {26, 41, 62}},
+        {"lost", 100, 2, 3, 0, 0, true, 1, false, {26}},
+        {"won, goal type 11, extra statistics", 101, 0, 11, 50, 0, true, 1, false, {29, 44, 63, 214, 215}},
+        {"lost, extra statistics", 101, 1, 11, 50, 0, true, 1, false, {29, 214}},
+        {"statistic 3 at 49", 101, 3, 1, 49, 0, true, 1, false, {29}},
+        {"a local match", 100, 0, 3, 0, 0, false, 0, false, {}},
+        {"no remote human left", 100, 0, 3, 0, 0, true, 0, false, {}},
+        {"given up", 100, 0, 3, 0, 0, true, 1, true, {}},
+        {"co-op", 100, 0, 3, 0, 3, true, 1, false, {}},
     };
     for (const SCase& c : cases) {
         SetUp();
@@ -141,6 +144,8 @@ TEST_F(LeaveMatch, TheUnitStatisticsOfAWonAndALostMatch)
             testsupport::SetTestStat(n, 0);
         testsupport::SetTestStat(3, c.stat3);
         g_GameMode = c.gameMode;
+        g_OnlineSession = c.online;
+        g_MatchState.tallies.remotePlayerCounters[0] = c.remoteHumans;
         P(0).unitId = c.unit;
         P(0).placing = c.placing;
         P(0).normaType = c.normaType;

@@ -14,7 +14,6 @@
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
 #include "match/state/player_records.h"
-#include "online/match_session_stub.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_progression.h"
 #include "profile/results/results_coop.h"
@@ -141,7 +140,6 @@ TEST_F(Results, AnOfflineMatchGrantsNoExperienceNorOnlineGames)
     g_Players[0].stars = 700;
     g_LocalSideWon = 1;
     g_ChapterCounter = 20;
-    g_OnlineStatsReports = 0;
     Results_ComputeScore(0);
     EXPECT_EQ(g_Results.expGranted, 0);
     EXPECT_EQ(g_ResultsPendingExperience, 0);

@@ -10,7 +10,7 @@
 #include "frontend/room_state.h"
 #include "match/state/room_match_setup_stub.h"
 #include "online/match_members.h"
-#include "online/match_session_stub.h"
+#include "online/session_members.h"
 #include "online/snapshot_panel_state.h"
 #include "online/state_snapshot.h"
 #include "room/online_room_join_wait.h"

@@ -24,7 +24,7 @@
 #include "match/state/match_state.h"
 #include "matchview/effect_assets.h"
 #include "matchview/message_popups.h"
-#include "online/match_session_stub.h"
+#include "online/session_members.h"
 #include "profile/results/results_figures.h"
 #include "profile/results/results_notice_draw.h"
 #include "profile/results/reward_reveal.h"

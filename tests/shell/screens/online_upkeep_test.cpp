@@ -14,7 +14,7 @@
 #include "match/pause_menu.h"
 #include "engine/byte_order.h"
 #include "online/match_members.h"
-#include "online/match_session_stub.h"
+#include "online/session_members.h"
 #include "online/seat_messages.h"
 #include "shell/base/frame_globals.h"
 #include "shell/base/input_records.h"
