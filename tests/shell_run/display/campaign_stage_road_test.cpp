@@ -165,7 +165,12 @@ TEST_F(CampaignStageRoad, AWonFirstStageIsClearedAndOpensTheNext)
     ASSERT_TRUE(driver.StartTheMatch()) << Log();
     // The winner's ranking goes on by clicks to the closing story, its lines one click each, then
     // the results (the clear recorded, the next stage opened) and back to Toren's stage list.
+    // The clicks also roll the person's dice through the first chapter, which on a loaded machine
+    // takes far longer than a screen's answer to one click: they go on for up to 300 s.
+    const int attempts = driver.pace.attempts;
+    driver.pace.attempts = 200;
     ASSERT_TRUE(driver.ClickUntilLog(640, 600, "Story 101: step 1 of ", 1)) << Log();
+    driver.pace.attempts = attempts;
     Capture("story101");
     ASSERT_TRUE(driver.ClickUntilLog(640, 600, "Story 101: ends\n", 1)) << Log();
     ASSERT_TRUE(driver.WaitForLog("Scene 11\n", 1)) << Log();
