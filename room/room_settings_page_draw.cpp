@@ -90,17 +90,20 @@ void DrawField(int field, int x, int y, bool shown)
         DrawCaret(x + (text.text.empty() ? 0 : Text_GetAdvanceWidth(text)) + 2, y);
 }
 
-void DrawRules(const SLayout& l, int left, int top)
+// The three rule rows, 24 apart, each from just right of its previous arrow (its first row on the
+// first arrows' middle), whatever panel is under them.
+void DrawRules(const SLayout& l)
 {
     const uint32_t colour = g_Room.eventsOn ? 0xFF606060u : 0x80606060u;
+    const int left = l.r - 271 + 10;
     for (int k = 0; k < 3; ++k) {
-        const int y = top + 39 + 25 * k;
+        const int y = l.b + 39 + 24 * k;
         if (g_GameMode == GameModeCoopBoss) {
             if (k < int(g_Room.coopBossCaption.size()))
-                Text_DrawMidline(g_Room.coopBossCaption[size_t(k)], left, y, 1, 0xFF606060u, 0, false, false);
+                Text_DrawMidline(g_Room.coopBossCaption[size_t(k)], left, y, 0, 0xFF606060u, 0, false, false);
         } else {
             SFieldEventTexts texts = Board_GetFieldEventTexts(Room_EventSlot(k));
-            Text_DrawMidline(texts.name, left, y, 1, colour, 0, false, false);
+            Text_DrawMidline(texts.name, left, y, 0, colour, 0, false, false);
         }
         const int arrows = g_GameMode == GameModeCoopBoss ? 2 : 3;
         if (k >= arrows)
@@ -178,10 +181,10 @@ void RoomSetup_Draw()
     if (g_LocalRoomFlag) {
         Shadowed(kPic3, x - 150, l.b - 9, x + 150, l.b + 111, 200, 100, 500, 220);
         Sheet(kPic6, x - 137, l.b + 6, x + 137, l.b + 97, 7, 268, 281, 359, kWhite);
-        DrawRules(l, x - 120, l.b - 9);
+        DrawRules(l);
     } else if (g_Room.state == 201) {
         Shadowed(kPic6, x - 144, l.b - 9, x + 144, l.b + 107, 0, 0, 288, 116);
-        DrawRules(l, x - 120, l.b - 9);
+        DrawRules(l);
     } else {
         Shadowed(kPic6, x - 144, l.b - 128, x + 144, l.b + 128, 0, 119, 288, 375);
         const int hover = g_Room.hoverId;
@@ -193,7 +196,7 @@ void RoomSetup_Draw()
         Fill(sl[speed - 1] + 4, l.b + 1, sl[speed - 1] + 26, l.b + 3, 0xFF5A5A5Au);
         if (hover == SETUP_FOLD)
             Sheet(kPic6, l.r - 45, l.b - 126, l.r - 25, l.b - 106, 427, 3, 447, 23, kWhite);
-        DrawRules(l, x - 120, l.b);
+        DrawRules(l);
     }
     DrawBackAndOk(l);
     if (g_Room.state >= 202 && g_Room.state <= 204)

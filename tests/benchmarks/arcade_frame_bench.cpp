@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "engine/graphics/graphics_device.h"
@@ -36,6 +35,7 @@
 #include "shop/shop_scene_draw.h"
 #include "shop/shop_texts.h"
 #include "tests/benchmarks/bench_devices.h"
+#include "tests/benchmarks/draw_log_floor.h"
 #include "tests/matchview/kit_cards.h"
 #include "tests/support/frontend_pictures.h"
 
@@ -95,17 +95,9 @@ void CountDraws(double& layers, int& petDraws)
         petDraws += pet && r.pixelShader == pet;
         if (second[i] || (r.fvf & D3DFVF_XYZRHW) == 0 || r.stride < 8)
             continue;
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (uint32_t v = 0; v < r.vertexCount && size_t(v + 1) * r.stride <= r.bytes.size(); ++v) {
-            float xy[2];
-            std::memcpy(xy, r.bytes.data() + size_t(v) * r.stride, sizeof xy);
-            x0 = std::min(x0, xy[0]);
-            y0 = std::min(y0, xy[1]);
-            x1 = std::max(x1, xy[0]);
-            y1 = std::max(y1, xy[1]);
-        }
-        const float t = std::max(y0, 0.0f), b = std::min(y1, 720.0f);
-        const float w = std::min(x1, 1280.0f) - std::max(x0, 0.0f);
+        const benchfloor::SScreenBox box = benchfloor::ScreenBoxOf(r);
+        const float t = std::max(box.y0, 0.0f), b = std::min(box.y1, 720.0f);
+        const float w = std::min(box.x1, 1280.0f) - std::max(box.x0, 0.0f);
         float h = b - t;
         if (paired[i])
             h -= std::max(0.0f, std::min(b, bandBottom) - std::max(t, bandTop));

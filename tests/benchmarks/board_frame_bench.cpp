@@ -115,14 +115,11 @@ SBoardFrame* s_Frame = nullptr;
 enum class EFrame { Board, Battle, Busiest };
 EFrame s_Kind = EFrame::Board;
 
-// The floor: the frame's draws as bare quads, with pictures of the sizes they read.
-struct SFloor {
-    std::vector<SBareQuad> quads;
-    std::vector<std::vector<uint8_t>> pixels;
-    std::vector<SBarePicture> pictures;
+// The floor: the frame's draws as bare quads, with pictures of the sizes they read, and its time.
+struct SBoardFloor : benchfloor::SFloor {
     double wallMs = 0.0;
 };
-SFloor s_Floor;
+SBoardFloor s_Floor;
 CBareQuadRenderer* s_Bare = nullptr;
 
 void Stop()
@@ -298,43 +295,11 @@ void SetUpHud()
     View_UpdateMessageBubble();
 }
 
-// The picture slot of a texture: one of its size (a soft checker with alpha); slot 0 is the 1 x 1
-// white of untextured draws.
-int PictureOf(IDirect3DTexture9* texture, std::map<IDirect3DTexture9*, int>& slots)
-{
-    auto add = [](int w, int h) {
-        std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-                const uint8_t v = ((x / 8 + y / 8) & 1) ? 220 : 160;
-                p[0] = p[1] = p[2] = v;
-                p[3] = uint8_t(128 + (x * 127) / std::max(1, w - 1));
-            }
-        s_Floor.pixels.push_back(std::move(rgba));
-        s_Floor.pictures.push_back({w, h, nullptr});
-        return int(s_Floor.pictures.size()) - 1;
-    };
-    if (s_Floor.pictures.empty())
-        add(1, 1);
-    if (!texture)
-        return 0;
-    auto it = slots.find(texture);
-    if (it != slots.end())
-        return it->second;
-    D3DSURFACE_DESC desc{};
-    int slot = 0;
-    if (D3D_SUCCEEDED(texture->GetLevelDesc(0, &desc)) && desc.Width > 0 && desc.Height > 0)
-        slot = add(int(std::min<uint32_t>(desc.Width, 2048)), int(std::min<uint32_t>(desc.Height, 2048)));
-    slots[texture] = slot;
-    return slot;
-}
-
 // One frame on the null device, its draws turned into bare quads: the screen box of each draw's
 // vertices (a mesh's projected by its transform, registers c16..c19), clipped to the screen.
 void CaptureFloor()
 {
-    s_Floor = SFloor();
+    s_Floor = SBoardFloor();
     std::vector<SDrawRecord> log;
     if (!D3D9_StartDrawLog(g_Device))
         return;
@@ -343,13 +308,7 @@ void CaptureFloor()
     D3D9_StopDrawLog(g_Device);
     std::map<IDirect3DTexture9*, int> slots;
     for (const SDrawRecord& r : log) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        auto grow = [&](float x, float y) {
-            x0 = std::min(x0, x);
-            y0 = std::min(y0, y);
-            x1 = std::max(x1, x);
-            y1 = std::max(y1, y);
-        };
+        benchfloor::SScreenBox box;
         if (r.indexed) {
             const float* c = r.vertexConstants + 16 * 4;
             for (size_t v = 0; v + 2 < r.positions.size(); v += 3) {
@@ -359,27 +318,19 @@ void CaptureFloor()
                     clip[j] = p[0] * c[j * 4 + 0] + p[1] * c[j * 4 + 1] + p[2] * c[j * 4 + 2] + c[j * 4 + 3];
                 if (!(clip[3] > 0.0f))
                     continue;
-                grow((clip[0] / clip[3] + 1.0f) * float(kWidth) * 0.5f,
-                     (1.0f - clip[1] / clip[3]) * float(kHeight) * 0.5f);
+                box.Grow((clip[0] / clip[3] + 1.0f) * float(kWidth) * 0.5f,
+                         (1.0f - clip[1] / clip[3]) * float(kHeight) * 0.5f);
             }
-        } else if ((r.fvf & D3DFVF_XYZRHW) != 0 && r.stride >= 8) {
-            for (uint32_t v = 0; v < r.vertexCount && size_t(v + 1) * r.stride <= r.bytes.size(); ++v) {
-                float xy[2];
-                std::memcpy(xy, r.bytes.data() + size_t(v) * r.stride, sizeof xy);
-                grow(xy[0], xy[1]);
-            }
+        } else {
+            box = benchfloor::ScreenBoxOf(r);
         }
-        x0 = std::max(x0, 0.0f);
-        y0 = std::max(y0, 0.0f);
-        x1 = std::min(x1, float(kWidth));
-        y1 = std::min(y1, float(kHeight));
+        const float x0 = std::max(box.x0, 0.0f), y0 = std::max(box.y0, 0.0f);
+        const float x1 = std::min(box.x1, float(kWidth)), y1 = std::min(box.y1, float(kHeight));
         if (x1 <= x0 || y1 <= y0)
             continue;
-        s_Floor.quads.push_back({PictureOf(r.textures[0], slots), benchfloor::BlendModeOf(r), x0, y0, x1, y1, 0.0f,
-                                 0.0f, 1.0f, 1.0f, 0xFFFFFFFFu});
+        benchfloor::AddQuad(s_Floor, r, slots, x0, y0, x1, y1);
     }
-    for (size_t i = 0; i < s_Floor.pictures.size(); ++i)
-        s_Floor.pictures[i].rgba = s_Floor.pixels[i].data();
+    benchfloor::LinkPictures(s_Floor);
 }
 
 void FloorFrames(benchmark::State& state)

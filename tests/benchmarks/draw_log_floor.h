@@ -3,6 +3,8 @@
 // (platform/d3d9/d3d9_bare_quads.h) that fills as many pixels: a turned quad's box would fill
 // more than the quad, so each draw's box keeps the centre and the shape of the draw's bounding
 // box and takes the area of its triangles. Texture sizes and blend modes are the draw's own.
+// The pieces (a draw's screen box, its picture slot and blend mode, a quad of it) also serve the
+// floors that keep a draw's whole box.
 #pragma once
 
 #include <algorithm>
@@ -25,6 +27,32 @@ struct SFloor {
     std::vector<SBarePicture> pictures;
     double pixelsFilled = 0.0;
 };
+
+// A screen box grown point by point; empty (x1 < x0) until it takes one.
+struct SScreenBox {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void Grow(float x, float y)
+    {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+};
+
+// The box of a draw's screen-space vertices; empty for a draw of other vertices.
+inline SScreenBox ScreenBoxOf(const SDrawRecord& r)
+{
+    SScreenBox box;
+    if ((r.fvf & D3DFVF_XYZRHW) == 0 || r.stride < 8)
+        return box;
+    for (uint32_t v = 0; v < r.vertexCount && size_t(v + 1) * r.stride <= r.bytes.size(); ++v) {
+        float xy[2];
+        std::memcpy(xy, r.bytes.data() + size_t(v) * r.stride, sizeof xy);
+        box.Grow(xy[0], xy[1]);
+    }
+    return box;
+}
 
 // The engine's blend mode of a draw's blend states (3 for the subtracting one).
 inline int BlendModeOf(const SDrawRecord& r)
@@ -80,6 +108,22 @@ inline int PictureOf(SFloor& floor, IDirect3DTexture9* texture, std::map<IDirect
     return slot;
 }
 
+// A quad of the floor from a logged draw over the screen box (l, t)-(r, b): a picture of its
+// texture's size, its blend mode, the whole picture in white.
+inline void AddQuad(SFloor& floor, const SDrawRecord& draw, std::map<IDirect3DTexture9*, int>& slots, float l,
+                    float t, float r, float b)
+{
+    floor.quads.push_back(
+        {PictureOf(floor, draw.textures[0], slots), BlendModeOf(draw), l, t, r, b, 0.0f, 0.0f, 1.0f, 1.0f, 0xFFFFFFFFu});
+}
+
+// Points the pictures at their pixels, once every picture is made.
+inline void LinkPictures(SFloor& floor)
+{
+    for (size_t i = 0; i < floor.pictures.size(); ++i)
+        floor.pictures[i].rgba = floor.pixels[i].data();
+}
+
 // The screen area of a draw's triangles (lists, strips and fans of screen-space vertices).
 inline double TriangleArea(const SDrawRecord& r)
 {
@@ -128,15 +172,8 @@ bool CaptureFloor(SFloor& floor, int width, int height, Frame frame)
     for (const SDrawRecord& r : log) {
         if (r.indexed || (r.fvf & D3DFVF_XYZRHW) == 0 || r.stride < 8)
             continue;
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (uint32_t v = 0; v < r.vertexCount && size_t(v + 1) * r.stride <= r.bytes.size(); ++v) {
-            float xy[2];
-            std::memcpy(xy, r.bytes.data() + size_t(v) * r.stride, sizeof xy);
-            x0 = std::min(x0, xy[0]);
-            y0 = std::min(y0, xy[1]);
-            x1 = std::max(x1, xy[0]);
-            y1 = std::max(y1, xy[1]);
-        }
+        const SScreenBox box = ScreenBoxOf(r);
+        const float x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
         const double area = TriangleArea(r), boxW = double(x1 - x0), boxH = double(y1 - y0);
         if (!(area > 0.0) || !(boxW > 0.0) || !(boxH > 0.0))
             continue;
@@ -147,12 +184,10 @@ bool CaptureFloor(SFloor& floor, int width, int height, Frame frame)
         const float rr = std::min(cx + hw, float(width)), b = std::min(cy + hh, float(height));
         if (rr <= l || b <= t)
             continue;
-        floor.quads.push_back({PictureOf(floor, r.textures[0], slots), BlendModeOf(r), l, t, rr, b, 0.0f, 0.0f, 1.0f,
-                               1.0f, 0xFFFFFFFFu});
+        AddQuad(floor, r, slots, l, t, rr, b);
         floor.pixelsFilled += double(rr - l) * double(b - t);
     }
-    for (size_t i = 0; i < floor.pictures.size(); ++i)
-        floor.pictures[i].rgba = floor.pixels[i].data();
+    LinkPictures(floor);
     return true;
 }
 

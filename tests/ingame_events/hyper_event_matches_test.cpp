@@ -9,6 +9,7 @@
 #include "match/match_state_hash.h"
 #include "match/state/game_event_stack.h"
 #include "match/state/match_state.h"
+#include "shell/base/display_state.h"
 #include "tests/support/cpu_match.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_services.h"
@@ -70,7 +71,14 @@ SResult Play(int field, uint32_t seed)
 
 class HyperEventMatches : public ::testing::Test {
 protected:
-    void SetUp() override { testsupport::SetMatchServicesInstaller(&testsupport::InstallEventMatchServices); }
+    void SetUp() override
+    {
+        // The screen of a fresh process (none): with a size another test left, the same seed
+        // plays another match.
+        g_ResolutionWidth = g_ResolutionHeight = 0;
+        g_ScaleX = g_ScaleY = 0.0f;
+        testsupport::SetMatchServicesInstaller(&testsupport::InstallEventMatchServices);
+    }
     void TearDown() override
     {
         testsupport::ClearMatchForTest();

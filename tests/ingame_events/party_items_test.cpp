@@ -79,9 +79,16 @@ protected:
         s_Answer = true;
         UseFakeInventory();
         Evt_ResetPartyItems();
+        // No heart event unless a test puts one in: an earlier match's objects may still be in
+        // the slots, and one there would fly each heart applied.
+        g_GameEventStack.clear();
+        savedHeart = g_GameEventSlots[GameEventSlotItemHeart];
+        g_GameEventSlots[GameEventSlotItemHeart] = nullptr;
     }
     void TearDown() override
     {
+        g_GameEventStack.clear();
+        g_GameEventSlots[GameEventSlotItemHeart] = savedHeart;
         Evt_SetPartyItemInventory(SPartyItemInventory());
         g_Players.clear();
     }
@@ -109,6 +116,7 @@ protected:
         input.leftButton = INPUT_PRESSED;
         Evt_UpdatePartyItems(input);
     }
+    CQZAGameEvent* savedHeart = nullptr; // the slot's object before the test
 };
 
 TEST(PartyItemRecord, KindsVariantsAndWhatAPeerMaySend)
@@ -264,7 +272,6 @@ TEST_F(PartyItems, AClickHeldOverUpdatesActsOnce)
 TEST_F(PartyItems, AHeartIsConsumedOnlyForAChosenReceiver)
 {
     std::unique_ptr<CQZAGameEvent_Item_Heart> heart = Evt_MakeItemHeart();
-    CQZAGameEvent* const saved = g_GameEventSlots[GameEventSlotItemHeart];
     g_GameEventSlots[GameEventSlotItemHeart] = heart.get();
     g_CurrentPlayer = 0;
     g_MatchPhase = 200;
@@ -302,9 +309,6 @@ TEST_F(PartyItems, AHeartIsConsumedOnlyForAChosenReceiver)
     EXPECT_EQ(int(r.target), 2);
     EXPECT_TRUE(heart->IsActive()) << "the heart flies";
     EXPECT_EQ(heart->m_Heart.m_Receiver, 2);
-
-    g_GameEventStack.clear();
-    g_GameEventSlots[GameEventSlotItemHeart] = saved;
 }
 
 TEST_F(PartyItems, AReceivedHeartWaitsForAnEmptyEventStack)
@@ -316,6 +320,20 @@ TEST_F(PartyItems, AReceivedHeartWaitsForAnEmptyEventStack)
     EXPECT_EQ(g_PartyItems.receivedHearts.size(), 2u);
     g_GameEventStack.clear();
     Evt_UpdatePartyItems(SInputState());
+    EXPECT_TRUE(g_PartyItems.receivedHearts.empty()) << "with no heart to fly, both are applied at once";
+
+    // With the match's heart event the first flies, and the second waits for its flight.
+    std::unique_ptr<CQZAGameEvent_Item_Heart> heart = Evt_MakeItemHeart();
+    g_GameEventSlots[GameEventSlotItemHeart] = heart.get();
+    g_PartyItems.receivedHearts.assign(2, SPartyItemRecord{1, 2, 8, 0.0f, 11020});
+    Evt_UpdatePartyItems(SInputState());
+    EXPECT_TRUE(heart->IsActive());
+    ASSERT_EQ(g_GameEventStack.size(), 1u);
+    EXPECT_EQ(g_PartyItems.receivedHearts.size(), 1u);
+    heart->Deactivate();
+    g_GameEventStack.clear();
+    Evt_UpdatePartyItems(SInputState());
+    EXPECT_TRUE(heart->IsActive());
     EXPECT_TRUE(g_PartyItems.receivedHearts.empty());
 }
 

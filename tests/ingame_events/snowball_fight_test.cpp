@@ -53,6 +53,12 @@ class SnowballFight : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A screen of its own: the balls land by their place on the screen, and another test's
+        // size (or a size beside another's scale) would play other fights.
+        g_ResolutionWidth = 1280;
+        g_ResolutionHeight = 720;
+        g_ScaleX = 1280.0f / 800.0f;
+        g_ScaleY = 720.0f / 600.0f;
         testsupport::SetMatchServicesInstaller(&testsupport::InstallEventMatchServices);
         testsupport::SMatchDescription d;
         d.gameMode = GameModeSnowCastle;

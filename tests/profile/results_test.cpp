@@ -629,16 +629,48 @@ TEST_F(Results, TheSeasonalEventsTakeTheirShare)
     EXPECT_EQ(g_ResultsPopupQueue.size(), 1u) << "once";
 }
 
+// The 2019 events' set-up: the test services, four fresh players with the local one first; and on
+// leaving, the spring and summer 2019 switches off, the events and the beast boss cleared, and
+// the notices and players gone.
+struct S2019Events {
+    CQZAEvent_Spring2019* spring = nullptr;
+    CQZAEvent_Summer2019* summer = nullptr;
+    S2019Events()
+    {
+        testsupport::StartTestSteam();
+        g_Players.clear();
+        g_Players.resize(4);
+        g_Results.localPlayer = 0;
+        spring = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetEventById(8));
+        summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9));
+    }
+    ~S2019Events()
+    {
+        g_CoopBossController.bossType = 0;
+        g_KnockOutCounters = SKnockOutCounters();
+        for (CQZAEvent* e : {static_cast<CQZAEvent*>(spring), static_cast<CQZAEvent*>(summer)})
+            if (e)
+                e->Reset(false, -1);
+        SetSwitches(0);
+        g_ResultsPopupQueue.clear();
+        g_Players.clear();
+        testsupport::StopTestSteam();
+    }
+    // The spring and summer 2019 switches (community flags 23 and 24).
+    static void SetSwitches(int32_t value)
+    {
+        for (int flag : {23, 24})
+            testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), value);
+    }
+};
+
 // The 2019 events at the results: the crossover currency grows online by the items of the local
 // player's crossover list; a co-op match counts for the Spring 2019 event at the setup and, against
 // boss type 3, for the Summer 2019 event at the score, which also gives unit 20022 its hat 20 for
 // three knock-outs of unit 10029.
 TEST_F(Results, TheEventsOf2019AndTheBeastBossTakeTheirShare)
 {
-    testsupport::StartTestSteam();
-    g_Players.clear();
-    g_Players.resize(4);
-    g_Results.localPlayer = 0;
+    const S2019Events events;
     auto* crossover = dynamic_cast<CQZAEvent_Varnbrook2019*>(Season_GetEventById(7));
     ASSERT_NE(crossover, nullptr);
     crossover->Reset(false, -1);
@@ -651,13 +683,12 @@ TEST_F(Results, TheEventsOf2019AndTheBeastBossTakeTheirShare)
     g_OnlineSession = false;
     crossover->Reset(false, -1);
 
-    auto* spring = dynamic_cast<CQZAEvent_Spring2019*>(Season_GetEventById(8));
-    auto* summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9));
+    auto* spring = events.spring;
+    auto* summer = events.summer;
     ASSERT_TRUE(spring && summer);
     spring->Reset(false, -1);
     summer->Reset(false, -1);
-    for (int flag : {23, 24})
-        testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), 1);
+    S2019Events::SetSwitches(1);
     g_GameMode = GameModeCoopBoss;
     Results_ApplySeasonalSteps();
     EXPECT_EQ(spring->GetMatchesPlayed(), 1);
@@ -680,31 +711,18 @@ TEST_F(Results, TheEventsOf2019AndTheBeastBossTakeTheirShare)
         EXPECT_EQ(hat20(), boss == 3 ? 1 : 0) << "the notice comes once";
     }
     EXPECT_EQ(spring->GetMatchesPlayed(), 1);
-    g_CoopBossController.bossType = 0;
-    g_KnockOutCounters = SKnockOutCounters();
-    spring->Reset(false, -1);
-    summer->Reset(false, -1);
-    for (int flag : {23, 24})
-        testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), 0);
-    g_ResultsPopupQueue.clear();
-    g_Players.clear();
-    testsupport::StopTestSteam();
 }
 
 // The Summer 2019 event's won reward is given as what it is, its die as a die and its home mark as
 // a home mark, and nothing beside it; the notice shows the same reward.
 TEST_F(Results, TheSummer2019RewardIsGivenAsItsKind)
 {
-    testsupport::StartTestSteam();
-    g_Players.clear();
-    g_Players.resize(4);
-    g_Results.localPlayer = 0;
+    const S2019Events events;
     g_GameMode = GameModeCoopBoss;
     g_CoopBossController.bossType = 3;
-    auto* summer = dynamic_cast<CQZAEvent_Summer2019*>(Season_GetEventById(9));
+    auto* summer = events.summer;
     ASSERT_NE(summer, nullptr);
-    for (int flag : {23, 24})
-        testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), 1);
+    S2019Events::SetSwitches(1);
     // With one of the pool's two owned, the roll (at full chance) can only give the other.
     const struct {
         bool owned23;
@@ -731,13 +749,6 @@ TEST_F(Results, TheSummer2019RewardIsGivenAsItsKind)
         EXPECT_EQ(Shop_ListOwnedDice().size(), dice.size() + (c.kind == 3 ? 1 : 0));
         EXPECT_EQ(Shop_ListOwnedHomeMarks().size(), marks.size() + (c.kind == 4 ? 1 : 0));
     }
-    g_CoopBossController.bossType = 0;
-    summer->Reset(false, -1);
-    for (int flag : {23, 24})
-        testsupport::SetTestGlobalStat(Game_GetStatFlagIndex(flag), 0);
-    g_ResultsPopupQueue.clear();
-    g_Players.clear();
-    testsupport::StopTestSteam();
 }
 
 TEST_F(Results, StageRewards)

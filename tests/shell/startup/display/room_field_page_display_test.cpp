@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "board/field_names.h"
 #include "board/game_object.h"
@@ -43,6 +45,7 @@ protected:
         Eng_SetLightDirection(0, down);
         Board_LoadFieldNameTable();
         Board_LoadFieldEventTable();
+        Board_BuildFieldEventTexts();
         Board_CreateFieldList();
         Game_LoadPanelAndHomeMarkTextures();
         g_PrepareSheets[1] = Game_LoadRegistryTexture("system/prepar_pic");
@@ -161,6 +164,50 @@ TEST_F(RoomFieldPageDisplay, RoomFieldPageCoop)
         Draw(std::to_string(W));
         EXPECT_GT(Differing(W - 300, H / 2 - 60, W - 200, H / 2 + 60, kBackground, 30), 100 * 120 * 3 / 4) << W;
         ExpectWheel(W);
+        TearDownPage();
+    }
+}
+
+// The three rule names ("Default" each, as the page opens) stand between the rule arrows, one a
+// row, inside the panel: locally at three sizes and on the online lobby panel. Their pixels are
+// what differs from the same page with empty names.
+TEST_F(RoomFieldPageDisplay, TheRuleNamesStandBetweenTheArrowsInsideThePanel)
+{
+    for (auto [W, H, online] : {std::tuple{1600, 900, false}, std::tuple{1280, 720, false},
+                                std::tuple{800, 600, false}, std::tuple{1600, 900, true}}) {
+        SCOPED_TRACE(testing::Message() << W << " x " << H << (online ? " online" : ""));
+        SetUpPage(W, H, false);
+        if (online) {
+            g_LocalRoomFlag = 0;
+            g_OnlineSession = true;
+            LobbyTexts_Load();
+        }
+        g_Room.hoverId = -1;
+        ASSERT_EQ(Room_EventSlot(0), -2);
+        ASSERT_FALSE(Board_GetFieldEventTexts(-2).name.text.empty());
+        Draw("names");
+        const std::vector<uint8_t> named = frame;
+        for (int k = 0; k < 3; ++k)
+            Room_EventSlot(k) = 18; // no name
+        Draw("empty");
+        const int r = W - int(10 * float(W) / 800.0f), b = H - int(10 * float(H) / 600.0f) - 176;
+        int outside = 0, rows[3] = {};
+        for (int y = b - 60; y < std::min(H, b + 160); ++y)
+            for (int x = r - 420; x < W; ++x) {
+                const size_t i = (size_t(y) * size_t(W) + size_t(x)) * 4;
+                if (std::equal(named.begin() + long(i), named.begin() + long(i) + 3, frame.begin() + long(i)))
+                    continue;
+                // Right of the previous arrows (r - 271), left of the next ones (r - 43), in the
+                // arrows' rows.
+                const int row = (y - (b + 27)) / 25;
+                if (x <= r - 271 || x >= r - 43 || y < b + 27 || row > 2)
+                    ++outside;
+                else
+                    ++rows[row];
+            }
+        EXPECT_EQ(outside, 0);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_GT(rows[k], 20) << "row " << k;
         TearDownPage();
     }
 }
