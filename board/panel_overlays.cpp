@@ -147,14 +147,15 @@ void CPanelSnow::SetLevel(int32_t n)
 
 void CPanelSnow::SetNextLevel(int32_t n)
 {
-    pendingLevel = std::clamp(n, -1, 3);
-    if (pendingLevel >= 0) {
+    // Up to 4: a full pile prepared once more keeps that level, which it never reaches. Only a
+    // level prepared above the pile's own is previewed, as PrepareNextLevel leaves it; one at or
+    // below it is what is left after the pile grew or was collected.
+    pendingLevel = std::clamp(n, -1, 4);
+    next = pendingLevel == level + 1 ? PileFor(pendingLevel) : nullptr;
+    if (next) {
         active = 1;
         frames = 0;
         nextAlpha = 0.0f;
-        next = PileFor(pendingLevel);
-    } else {
-        next = nullptr;
     }
 }
 

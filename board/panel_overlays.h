@@ -64,6 +64,7 @@ public:
     void SetVariantSeed(int32_t seed) { variantSeed = seed; }
     int32_t GetSnowAmount() const;
     void SetLevel(int32_t n);
+    // The prepared level (-1..4), set after the pile's own level: previewed when one above it.
     void SetNextLevel(int32_t n);
     void PrepareNextLevel();
     void ChangeLevel(bool up);

@@ -36,7 +36,9 @@ CQZAGameEvent_SnowCastle* Evt_FindSnowCastleEvent()
 
 void Evt_TickPanelSnow(CPanel& panel)
 {
-    if (g_GameMode != GameModeSnowCastle || panel.turnsSinceVisit <= 0)
+    // Only a panel a player can step on holds a pile: the board's holes count idle turns too, but
+    // a pile there would never be shown or collected, nor reach a machine that joins later.
+    if (g_GameMode != GameModeSnowCastle || !panel.IsPanel() || panel.turnsSinceVisit <= 0)
         return;
     int players = int(g_Players.size());
     if (players < 1)

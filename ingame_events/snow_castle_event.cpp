@@ -77,6 +77,8 @@ bool CQZAGameEvent_SnowCastle::ReadCastles(const uint8_t* block)
             auto piece = std::make_unique<CSnowCastlePiece>();
             piece->FromRecord(SnowCastle_DecodeRecord(at + 2 + kSnowCastleRecordBytes * size_t(p)));
             piece->Settle();
+            Eng_DebugLog("Snow castle: round %d from the snapshot, player %d piece %d, order %d\n", k,
+                         int(piece->owner), int(piece->type), int(piece->order));
             AddPiece(uint8_t(k), std::move(piece));
         }
     }

@@ -60,7 +60,8 @@ void CollectPanel(SPanelStateLists& lists, std::size_t index, const CPanel& pane
         Add(lists, Placement, index, Board_PackPlacementState(panel.placement));
     for (const CQZAGameObject_ChocolateChip& chip : panel.chips)
         Add(lists, Chips, index, std::array<uint8_t, 1>{Board_PackChip(chip.GetVariant())});
-    if (panel.snow.GetLevel() >= 0)
+    // A pile, or a bare panel whose next pile is prepared (or still named after a collect).
+    if (panel.snow.GetLevel() >= 0 || panel.snow.GetPendingLevel() >= 0)
         Add(lists, Snow, index,
             std::array<uint8_t, 2>{uint8_t(panel.snow.GetLevel()), uint8_t(panel.snow.GetPendingLevel())});
     std::array<uint8_t, 5> visit{};

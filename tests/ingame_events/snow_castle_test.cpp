@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "board/field_info.h"
+#include "board/panel.h"
 #include "ingame_events/board_event_services.h"
 #include "ingame_events/snow_castle_event.h"
 #include "ingame_events/snow_castle_pieces.h"
@@ -413,6 +415,26 @@ TEST_F(SnowCastle, RoundWithoutPiecesHasNoWinnerAndOtherModesStartNothing)
     Evt_CheckSnowCastleRound();
     EXPECT_TRUE(g_GameEventStack.empty());
     EXPECT_EQ(Evt_FindSnowCastleEvent(), nullptr);
+}
+
+// Piles grow on the panels players walk, never in the board's holes, whose idle turns count too: a
+// pile there could not be collected, nor reach a machine that joins the match later.
+TEST_F(SnowCastle, PilesGrowOnPanelsButNotInTheBoardsHoles)
+{
+    CPanel* panel = nullptr;
+    CPanel* hole = nullptr;
+    for (CPanel& p : g_Board.panels)
+        (p.IsPanel() ? panel : hole) = &p;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(hole, nullptr);
+    for (int idle = 1; idle <= 12; ++idle)
+        for (CPanel* p : {panel, hole}) {
+            p->turnsSinceVisit = idle;
+            Evt_TickPanelSnow(*p);
+        }
+    EXPECT_EQ(panel->snow.GetLevel(), 2);
+    EXPECT_EQ(hole->snow.GetLevel(), -1);
+    EXPECT_EQ(hole->snow.GetPendingLevel(), -1);
 }
 
 } // namespace

@@ -326,4 +326,53 @@ TEST_F(StateSnapshot, RecordsOfPanelsTheBoardDoesNotHaveAreSkipped)
     EXPECT_EQ(g_Board.panels[size_t(panel)].cardObjects.size(), 1u);
 }
 
+// The castle mode's snow piles as the growth rule leaves them: a full pile prepared for a level it
+// never reaches, a pile prepared on a bare panel, one collected after it was prepared. A member
+// rebuilt from the panel state holds each as the host does.
+TEST_F(StateSnapshot, SnowPilesTravelWithTheirNextLevel)
+{
+    testsupport::SMatchDescription d = Description(7);
+    d.gameMode = 5;
+    testsupport::SetUpMatch(d);
+    const std::vector<int> panels = RealPanels();
+    const auto pile = [&](size_t k) -> CPanelSnow& { return g_Board.panels[size_t(panels[k])].snow; };
+    for (int i = 0; i < 4; ++i) { // grown to the top, and prepared once more
+        pile(0).PrepareNextLevel();
+        pile(0).ChangeLevel(true);
+    }
+    pile(0).PrepareNextLevel();
+    pile(1).PrepareNextLevel(); // prepared, not grown yet
+    pile(2).PrepareNextLevel();
+    pile(2).ChangeLevel(true);
+    pile(2).PrepareNextLevel();
+    pile(2).ChangeLevel(false); // collected while the next level showed
+    ASSERT_EQ(pile(0).GetLevel(), 3);
+    ASSERT_EQ(pile(0).GetPendingLevel(), 4);
+    ASSERT_EQ(pile(1).GetLevel(), -1);
+    ASSERT_EQ(pile(2).GetPendingLevel(), 1);
+    const std::vector<uint8_t> message = Net_BuildPanelState();
+    const uint64_t host = Match_ComputeSharedStateHash();
+    ASSERT_EQ(pile(0).next, nullptr);
+    ASSERT_NE(pile(1).next, nullptr);
+    ASSERT_EQ(pile(2).next, nullptr);
+
+    testsupport::SetUpMatch(d);
+    g_LobbyMembers.assign(4, SLobbyMember());
+    SPanelStateLists lists;
+    ASSERT_TRUE(Net_ParsePanelState(message.data(), message.size(), lists));
+    Net_ApplyPanelState(lists);
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(pile(k).GetLevel(), k == 0 ? 3 : -1);
+    }
+    EXPECT_EQ(pile(0).GetPendingLevel(), 4);
+    EXPECT_EQ(pile(1).GetPendingLevel(), 0);
+    EXPECT_EQ(pile(2).GetPendingLevel(), 1);
+    // Only the prepared bare panel shows the next pile's preview, as on the host.
+    EXPECT_EQ(pile(0).next, nullptr);
+    EXPECT_EQ(pile(1).next, &g_SnowPileSprites[0][0]);
+    EXPECT_EQ(pile(2).next, nullptr);
+    EXPECT_EQ(Match_ComputeSharedStateHash(), host);
+}
+
 } // namespace
