@@ -212,6 +212,8 @@ void Board_ApplyOfficialLayerParameters(SFieldInfo& entry, int n)
 void Board_BuildOfficialFieldList(std::vector<SFieldInfo>& list)
 {
     SFieldInfo work = Board_InitFieldRecord();
+    // Room for every field at once: a record holds its panels and layers, costly to move again.
+    list.reserve(list.size() + size_t(kOfficialFieldCount));
     for (int n = 0; n < kOfficialFieldCount; ++n) {
         const SOfficialFieldRow& row = kOfficialFields[n];
         Board_ResetFieldRecord(work);

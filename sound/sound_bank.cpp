@@ -20,6 +20,7 @@ int (*g_SoundDeviceOpener)(SDsDevice** device) = Ds_CreateDevice;
 namespace {
 
 constexpr size_t kMaxRequestedName = 30;
+constexpr size_t kBankBufferBytes = 64 * 1024;
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -30,6 +31,7 @@ struct FileCloser {
 // change): a voice pack's clips load one after another from one open file and one pass over it.
 struct SIndexedBank {
     std::string path;
+    std::unique_ptr<char[]> buffer; // the file's read buffer, which outlives it
     std::unique_ptr<std::FILE, FileCloser> file;
     dev_t device = 0;
     ino_t inode = 0;
@@ -38,6 +40,13 @@ struct SIndexedBank {
     SSoundBankIndex index;
 };
 SIndexedBank s_Indexed;
+
+// Closes the bank's file before its buffer goes.
+void ForgetBank(SIndexedBank& bank)
+{
+    bank.file.reset();
+    bank = SIndexedBank{};
+}
 
 bool SameFile(const SIndexedBank& bank, const struct stat& st)
 {
@@ -55,22 +64,28 @@ SIndexedBank* OpenBank()
         std::clearerr(s_Indexed.file.get());
         return &s_Indexed;
     }
-    s_Indexed = SIndexedBank{};
+    ForgetBank(s_Indexed);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(g_SoundBankPath.c_str(), "rb"));
     if (!file)
         return nullptr;
+    // The records' headers lie a clip apart: a buffer of several clips finds the next ones without
+    // going back to the file (a clip's own data, larger, is read straight into its buffer).
+    std::unique_ptr<char[]> buffer(new char[kBankBufferBytes]);
+    std::setvbuf(file.get(), buffer.get(), _IOFBF, kBankBufferBytes);
     if (fstat(fileno(file.get()), &st) == 0) {
         s_Indexed.path = g_SoundBankPath;
         s_Indexed.device = st.st_dev;
         s_Indexed.inode = st.st_ino;
         s_Indexed.size = st.st_size;
         s_Indexed.changed = st.st_mtim;
+        s_Indexed.buffer = std::move(buffer);
         s_Indexed.file = std::move(file);
         return &s_Indexed;
     }
     // Without its identity the file is read once, unindexed.
     static SIndexedBank once;
-    once = SIndexedBank{};
+    ForgetBank(once);
+    once.buffer = std::move(buffer);
     once.file = std::move(file);
     return &once;
 }
@@ -112,7 +127,7 @@ void Snd_SetSoundBank(const char* relativeName)
     std::string rel = relativeName ? relativeName : "";
     std::replace(rel.begin(), rel.end(), '\\', '/');
     g_SoundBankPath = g_SoundBaseFolder + "/" + rel;
-    s_Indexed = SIndexedBank{};
+    ForgetBank(s_Indexed);
 }
 
 SSound* Snd_LoadSound(const char* name)
