@@ -212,6 +212,8 @@ void Board_ApplyOfficialLayerParameters(SFieldInfo& entry, int n)
 void Board_BuildOfficialFieldList(std::vector<SFieldInfo>& list)
 {
     SFieldInfo work = Board_InitFieldRecord();
+    // Room for every field at once: a record holds its panels and layers, costly to move again.
+    list.reserve(list.size() + size_t(kOfficialFieldCount));
     for (int n = 0; n < kOfficialFieldCount; ++n) {
         const SOfficialFieldRow& row = kOfficialFields[n];
         Board_ResetFieldRecord(work);
@@ -240,7 +242,15 @@ void Board_BuildOfficialFieldList(std::vector<SFieldInfo>& list)
         }
         Board_CreateFieldLayerModels(work);
         Board_ApplyOfficialModelSettings(work, n);
+        // The panels and layers go to the list as they are (the next field's reset makes its
+        // own); the rest of the record is copied, and carries on into the next field as before.
+        std::vector<CPanel> panels = std::move(work.panels);
+        std::vector<SFieldLayer> layers = std::move(work.layers);
+        work.panels.clear();
+        work.layers.clear();
         list.push_back(work);
+        list.back().panels = std::move(panels);
+        list.back().layers = std::move(layers);
     }
 }
 

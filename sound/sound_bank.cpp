@@ -20,16 +20,19 @@ int (*g_SoundDeviceOpener)(SDsDevice** device) = Ds_CreateDevice;
 namespace {
 
 constexpr size_t kMaxRequestedName = 30;
+constexpr size_t kBankBufferBytes = 64 * 1024;
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// The index of the bank read last, kept until another bank (or the same one again) is selected and
-// while the file stays the same one (its identity, size and time of change): a voice pack's clips
-// load one after another from one pass over it.
+// The bank read last, open, and its index, kept until another bank (or the same one again) is
+// selected and while the file at its path stays the same one (its identity, size and time of
+// change): a voice pack's clips load one after another from one open file and one pass over it.
 struct SIndexedBank {
     std::string path;
+    std::unique_ptr<char[]> buffer; // the file's read buffer, which outlives it
+    std::unique_ptr<std::FILE, FileCloser> file;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = -1;
@@ -38,24 +41,53 @@ struct SIndexedBank {
 };
 SIndexedBank s_Indexed;
 
-SSoundBankIndex& BankIndex(std::FILE* file)
+// Closes the bank's file before its buffer goes.
+void ForgetBank(SIndexedBank& bank)
+{
+    bank.file.reset();
+    bank = SIndexedBank{};
+}
+
+bool SameFile(const SIndexedBank& bank, const struct stat& st)
+{
+    return bank.device == st.st_dev && bank.inode == st.st_ino && bank.size == st.st_size &&
+           bank.changed.tv_sec == st.st_mtim.tv_sec && bank.changed.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+// The current bank's file, open, with its index; null when it cannot be opened. A file removed,
+// replaced or changed since it was opened is opened and indexed again.
+SIndexedBank* OpenBank()
 {
     struct stat st{};
-    const bool known = fstat(fileno(file), &st) == 0;
-    if (!known || s_Indexed.path != g_SoundBankPath || s_Indexed.device != st.st_dev ||
-        s_Indexed.inode != st.st_ino || s_Indexed.size != st.st_size ||
-        s_Indexed.changed.tv_sec != st.st_mtim.tv_sec ||
-        s_Indexed.changed.tv_nsec != st.st_mtim.tv_nsec) {
-        s_Indexed = SIndexedBank{};
-        if (known) {
-            s_Indexed.path = g_SoundBankPath;
-            s_Indexed.device = st.st_dev;
-            s_Indexed.inode = st.st_ino;
-            s_Indexed.size = st.st_size;
-            s_Indexed.changed = st.st_mtim;
-        }
+    if (s_Indexed.file && s_Indexed.path == g_SoundBankPath && stat(g_SoundBankPath.c_str(), &st) == 0 &&
+        SameFile(s_Indexed, st)) {
+        std::clearerr(s_Indexed.file.get());
+        return &s_Indexed;
     }
-    return s_Indexed.index;
+    ForgetBank(s_Indexed);
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(g_SoundBankPath.c_str(), "rb"));
+    if (!file)
+        return nullptr;
+    // The records' headers lie a clip apart: a buffer of several clips finds the next ones without
+    // going back to the file (a clip's own data, larger, is read straight into its buffer).
+    std::unique_ptr<char[]> buffer(new char[kBankBufferBytes]);
+    std::setvbuf(file.get(), buffer.get(), _IOFBF, kBankBufferBytes);
+    if (fstat(fileno(file.get()), &st) == 0) {
+        s_Indexed.path = g_SoundBankPath;
+        s_Indexed.device = st.st_dev;
+        s_Indexed.inode = st.st_ino;
+        s_Indexed.size = st.st_size;
+        s_Indexed.changed = st.st_mtim;
+        s_Indexed.buffer = std::move(buffer);
+        s_Indexed.file = std::move(file);
+        return &s_Indexed;
+    }
+    // Without its identity the file is read once, unindexed.
+    static SIndexedBank once;
+    ForgetBank(once);
+    once.buffer = std::move(buffer);
+    once.file = std::move(file);
+    return &once;
 }
 
 } // namespace
@@ -95,35 +127,49 @@ void Snd_SetSoundBank(const char* relativeName)
     std::string rel = relativeName ? relativeName : "";
     std::replace(rel.begin(), rel.end(), '\\', '/');
     g_SoundBankPath = g_SoundBaseFolder + "/" + rel;
-    s_Indexed = SIndexedBank{};
+    ForgetBank(s_Indexed);
 }
 
 SSound* Snd_LoadSound(const char* name)
 {
     if (!g_SoundEnabled || !name || std::strlen(name) > kMaxRequestedName)
         return nullptr;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(g_SoundBankPath.c_str(), "rb"));
-    if (!file)
+    SIndexedBank* bank = OpenBank();
+    if (!bank)
         return nullptr;
-    SSoundBankClip clip;
-    if (!Snd_ReadBankClip(file.get(), BankIndex(file.get()), Snd_BankNameOf(name), clip))
-        return nullptr;
-    file.reset();
-
-    SDsBufferDesc desc;
-    desc.flags = DSBCAPS_STATIC | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME |
-                 DSBCAPS_GLOBALFOCUS;
-    desc.bufferBytes = uint32_t(clip.data.size());
-    desc.format = &clip.format;
+    std::FILE* file = bank->file.get();
+    SWaveFormat format;
+    uint32_t dataSize = 0;
+    bool read = Snd_ReadBankClipFormat(file, bank->index, Snd_BankNameOf(name), format, dataSize);
     SDsBuffer* buffer = nullptr;
-    if (Ds_CreateBuffer(g_SoundDevice, desc, &buffer) != DS_OK)
-        return nullptr;
-    void* region = nullptr;
-    uint32_t regionBytes = 0;
-    if (Ds_Lock(buffer, 0, desc.bufferBytes, &region, &regionBytes, nullptr, nullptr) == DS_OK) {
-        std::memcpy(region, clip.data.data(), regionBytes);
-        Ds_Unlock(buffer);
+    if (read) {
+        SDsBufferDesc desc;
+        desc.flags = DSBCAPS_STATIC | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME |
+                     DSBCAPS_GLOBALFOCUS;
+        desc.bufferBytes = dataSize;
+        desc.format = &format;
+        // A device nobody hears (SDL's dummy driver) keeps the clip's length, format and play
+        // position, and never its samples: they are not read.
+        if (Ds_CreateBuffer(g_SoundDevice, desc, &buffer) != DS_OK) {
+            buffer = nullptr;
+        } else if (!Ds_IsSilentOutput(g_SoundDevice)) {
+            void* region = nullptr;
+            uint32_t regionBytes = 0;
+            if (Ds_Lock(buffer, 0, desc.bufferBytes, &region, &regionBytes, nullptr, nullptr) == DS_OK) {
+                read = std::fread(region, 1, regionBytes, file) == regionBytes;
+                Ds_Unlock(buffer);
+            }
+        }
+        // The data is checked against the file's size before: a short read is a damaged file.
+        if (buffer && !read) {
+            Ds_ReleaseBuffer(buffer);
+            buffer = nullptr;
+        }
     }
+    if (bank != &s_Indexed)
+        bank->file.reset();
+    if (!buffer)
+        return nullptr;
     auto* sound = new SSound;
     sound->buffer = buffer;
     sound->volume = 0;

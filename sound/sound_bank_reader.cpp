@@ -86,8 +86,8 @@ const SSoundBankRecord* Snd_IndexBankUntil(std::FILE* f, SSoundBankIndex& index,
     }
 }
 
-bool Snd_ReadBankClip(std::FILE* f, SSoundBankIndex& index, const std::string& storedName,
-                      SSoundBankClip& clip)
+bool Snd_ReadBankClipFormat(std::FILE* f, SSoundBankIndex& index, const std::string& storedName,
+                            SWaveFormat& format, uint32_t& dataSize)
 {
     const SSoundBankRecord* found = Snd_IndexBankUntil(f, index, storedName);
     if (!found)
@@ -97,18 +97,28 @@ bool Snd_ReadBankClip(std::FILE* f, SSoundBankIndex& index, const std::string& s
         return false;
     if (r.formatSize < 16 || std::fseek(f, long(r.formatAt), SEEK_SET) != 0)
         return false;
-    std::vector<uint8_t> format(r.formatSize);
-    if (std::fread(format.data(), 1, r.formatSize, f) != r.formatSize)
+    std::vector<uint8_t> bytes(r.formatSize);
+    if (std::fread(bytes.data(), 1, r.formatSize, f) != r.formatSize)
         return false;
-    clip.format.formatTag = U16(&format[0]);
-    clip.format.channels = U16(&format[2]);
-    clip.format.samplesPerSec = U32(&format[4]);
-    clip.format.avgBytesPerSec = U32(&format[8]);
-    clip.format.blockAlign = U16(&format[12]);
-    clip.format.bitsPerSample = U16(&format[14]);
-    clip.format.extraSize = r.formatSize >= 18 ? U16(&format[16]) : 0;
-    clip.data.resize(r.dataSize);
-    return r.dataSize == 0 || std::fread(clip.data.data(), 1, r.dataSize, f) == r.dataSize;
+    format.formatTag = U16(&bytes[0]);
+    format.channels = U16(&bytes[2]);
+    format.samplesPerSec = U32(&bytes[4]);
+    format.avgBytesPerSec = U32(&bytes[8]);
+    format.blockAlign = U16(&bytes[12]);
+    format.bitsPerSample = U16(&bytes[14]);
+    format.extraSize = r.formatSize >= 18 ? U16(&bytes[16]) : 0;
+    dataSize = r.dataSize;
+    return true;
+}
+
+bool Snd_ReadBankClip(std::FILE* f, SSoundBankIndex& index, const std::string& storedName,
+                      SSoundBankClip& clip)
+{
+    uint32_t dataSize = 0;
+    if (!Snd_ReadBankClipFormat(f, index, storedName, clip.format, dataSize))
+        return false;
+    clip.data.resize(dataSize);
+    return dataSize == 0 || std::fread(clip.data.data(), 1, dataSize, f) == dataSize;
 }
 
 bool Snd_FindBankClip(std::FILE* f, const std::string& storedName, SSoundBankClip& clip)

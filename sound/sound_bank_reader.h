@@ -51,7 +51,12 @@ const SSoundBankRecord* Snd_IndexBankUntil(std::FILE* file, SSoundBankIndex& ind
 bool Snd_ReadBankClip(std::FILE* file, SSoundBankIndex& index, const std::string& storedName,
                       SSoundBankClip& clip);
 
-// Both of the above for one clip.
+// As Snd_ReadBankClip, without reading the data: the format and the data's size, with the file
+// left where the data starts.
+bool Snd_ReadBankClipFormat(std::FILE* file, SSoundBankIndex& index, const std::string& storedName,
+                            SWaveFormat& format, uint32_t& dataSize);
+
+// Indexing and reading for one clip.
 bool Snd_FindBankClip(std::FILE* file, const std::string& storedName, SSoundBankClip& clip);
 
 // The stored form of a requested clip name: ASCII letters upper-cased.

@@ -7,17 +7,35 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace {
 
+// The archive's own stream reads its directory through a large buffer; a duplicate reads one
+// entry, which the library asks for in pieces of at most 16 KiB (a stored entry's whole length at
+// once), through a buffer of that size: a small entry costs no 64 KiB read.
 constexpr size_t kBufferSize = 64 * 1024;
+constexpr size_t kEntryBufferSize = 16 * 1024;
+
+// The descriptor, shared by a stream and its duplicates: every read names its offset, so they
+// need no descriptor of their own. Closed with the last of them.
+struct SSharedFd {
+    int fd = -1;
+    ~SSharedFd()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
 
 struct SBufferedFile {
+    std::shared_ptr<SSharedFd> file;
     int fd = -1;
     uint64_t size = 0;
     uint64_t position = 0;
-    std::vector<uint8_t> buffer;
+    size_t bufferSize = kBufferSize;
+    // Made at the first small read: most duplicates read one entry in a few large reads.
+    std::unique_ptr<uint8_t[]> buffer;
     uint64_t bufferStart = 0; // file offset of buffer[0]
     size_t bufferLength = 0;  // valid bytes in the buffer
 };
@@ -36,15 +54,17 @@ PHYSFS_sint64 Read(PHYSFS_Io* io, void* out, PHYSFS_uint64 length)
         if (f.position >= f.bufferStart && f.position < f.bufferStart + f.bufferLength) {
             const uint64_t n = std::min<uint64_t>(length - done,
                                                   f.bufferStart + f.bufferLength - f.position);
-            std::memcpy(to + done, f.buffer.data() + (f.position - f.bufferStart), size_t(n));
+            std::memcpy(to + done, f.buffer.get() + (f.position - f.bufferStart), size_t(n));
             done += n;
             f.position += n;
             continue;
         }
         // Large reads go straight into the caller's memory; small ones refill the buffer.
-        const bool direct = length - done >= kBufferSize;
+        const bool direct = length - done >= f.bufferSize;
+        if (!direct && !f.buffer)
+            f.buffer.reset(new uint8_t[f.bufferSize]);
         const ssize_t got = direct ? pread(f.fd, to + done, size_t(length - done), off_t(f.position))
-                                   : pread(f.fd, f.buffer.data(), kBufferSize, off_t(f.position));
+                                   : pread(f.fd, f.buffer.get(), f.bufferSize, off_t(f.position));
         if (got < 0) {
             PHYSFS_setErrorCode(PHYSFS_ERR_IO);
             return done > 0 ? PHYSFS_sint64(done) : -1;
@@ -89,16 +109,11 @@ PHYSFS_sint64 Length(PHYSFS_Io* io)
     return PHYSFS_sint64(FileOf(io).size);
 }
 
-PHYSFS_Io* Make(int fd, uint64_t size);
+PHYSFS_Io* Make(std::shared_ptr<SSharedFd> file, uint64_t size, size_t bufferSize);
 
 PHYSFS_Io* Duplicate(PHYSFS_Io* io)
 {
-    const int fd = dup(FileOf(io).fd);
-    if (fd < 0) {
-        PHYSFS_setErrorCode(PHYSFS_ERR_IO);
-        return nullptr;
-    }
-    return Make(fd, FileOf(io).size);
+    return Make(FileOf(io).file, FileOf(io).size, kEntryBufferSize);
 }
 
 int Flush(PHYSFS_Io*)
@@ -108,18 +123,17 @@ int Flush(PHYSFS_Io*)
 
 void Destroy(PHYSFS_Io* io)
 {
-    auto* f = static_cast<SBufferedFile*>(io->opaque);
-    close(f->fd);
-    delete f;
+    delete static_cast<SBufferedFile*>(io->opaque);
     delete io;
 }
 
-PHYSFS_Io* Make(int fd, uint64_t size)
+PHYSFS_Io* Make(std::shared_ptr<SSharedFd> file, uint64_t size, size_t bufferSize)
 {
     auto* f = new SBufferedFile;
-    f->fd = fd;
+    f->bufferSize = bufferSize;
+    f->fd = file->fd;
+    f->file = std::move(file);
     f->size = size;
-    f->buffer.resize(kBufferSize);
     auto* io = new PHYSFS_Io{};
     io->version = 0;
     io->opaque = f;
@@ -141,10 +155,10 @@ PHYSFS_Io* Eng_OpenBufferedFileIo(const std::string& path)
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
+    auto file = std::make_shared<SSharedFd>();
+    file->fd = fd;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return nullptr;
-    }
-    return Make(fd, uint64_t(st.st_size));
+    return Make(std::move(file), uint64_t(st.st_size), kBufferSize);
 }

@@ -9,5 +9,6 @@
 struct PHYSFS_Io;
 
 // The stream over the file, or null when it cannot be opened for reading. Duplicates (the
-// library makes one for each file it opens inside the archive) read on their own.
+// library makes one for each file it opens inside the archive) read on their own, through the
+// same descriptor (no new one for each).
 PHYSFS_Io* Eng_OpenBufferedFileIo(const std::string& path);

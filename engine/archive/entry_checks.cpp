@@ -1,10 +1,10 @@
 #include "engine/archive/entry_checks.h"
 
 #include <physfs.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -16,7 +16,7 @@ namespace {
 // An archive's directory as read, kept while the file stays the same.
 struct SArchiveIndex {
     uintmax_t fileSize = 0;
-    std::filesystem::file_time_type modified;
+    timespec modified{};
     bool loaded = false;
     bool readable = false;
     std::map<std::string, SZipEntryCheck> entries;
@@ -36,17 +36,15 @@ std::unordered_map<PHYSFS_File*, SWatchedRead> s_Watched;
 
 const SArchiveIndex* IndexOf(const std::string& archive)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(archive, ec))
+    // One look at the file for its kind, size and time of change.
+    struct stat st {};
+    if (stat(archive.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return nullptr; // a mounted folder
-    uintmax_t size = std::filesystem::file_size(archive, ec);
-    if (ec)
-        return nullptr;
-    auto modified = std::filesystem::last_write_time(archive, ec);
-    if (ec)
-        return nullptr;
+    const uintmax_t size = uintmax_t(st.st_size);
+    const timespec modified = st.st_mtim;
     SArchiveIndex& index = s_Archives[archive];
-    if (!index.loaded || index.fileSize != size || index.modified != modified) {
+    if (!index.loaded || index.fileSize != size || index.modified.tv_sec != modified.tv_sec ||
+        index.modified.tv_nsec != modified.tv_nsec) {
         index.loaded = true;
         index.fileSize = size;
         index.modified = modified;

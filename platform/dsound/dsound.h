@@ -81,6 +81,9 @@ int Ds_CreateOfflineDevice(int sampleRate, SDsDevice** device);
 // with the last Ds_ReleaseBuffer.
 void Ds_ReleaseDevice(SDsDevice* device);
 int Ds_SetCooperativeLevel(SDsDevice* device, HWND window, int level);
+// True for a device whose stream goes nowhere (SDL's dummy driver): its buffers keep their sizes,
+// formats and play positions, and what they hold is never heard.
+bool Ds_IsSilentOutput(SDsDevice* device);
 // Output format of the device's stream (interleaved 16-bit stereo).
 int Ds_GetOutputRate(SDsDevice* device);
 // Mixes `frames` stereo frames of an offline device into `out` (2 x frames samples).

@@ -24,6 +24,13 @@ void UpdateGains(SDsBuffer* b)
     b->gainRight = g * (b->pan < 0 ? DecibelGain(b->pan) : 1.0f);
 }
 
+// The buffer's bytes at its size, silence until written.
+void MakeBytes(SDsBuffer* b)
+{
+    if (b->bytes.size() != b->byteCount)
+        b->bytes.assign(b->byteCount, b->format.bitsPerSample == 8 ? 0x80 : 0);
+}
+
 float Sample(const SDsBuffer* b, uint32_t frame, int channel)
 {
     uint32_t c = b->format.channels == 2 ? uint32_t(channel) : 0u;
@@ -40,6 +47,7 @@ void MixBuffer(SDsBuffer* b, float* mix, int frames, int outputRate)
 {
     if (!b->playing || b->frames == 0 || outputRate <= 0)
         return;
+    MakeBytes(b);
     const uint32_t out = uint32_t(outputRate);
     const uint32_t rate = b->frequency ? b->frequency : b->format.samplesPerSec;
     const uint32_t wholeStep = rate / out, partStep = rate % out;
@@ -144,6 +152,11 @@ void Ds_AdvanceLocked(SDsDevice* device, int frames)
             AdvanceBuffer(b, frames, device->sampleRate);
 }
 
+bool Ds_IsSilentOutput(SDsDevice* device)
+{
+    return device && device->silentOutput;
+}
+
 void Ds_FreeDeviceIfUnused(SDsDevice* device)
 {
     bool free;
@@ -228,7 +241,9 @@ int Ds_CreateBuffer(SDsDevice* device, const SDsBufferDesc& desc, SDsBuffer** bu
             return DSERR_INVALIDPARAM;
         }
         b->format = *desc.format;
-        b->bytes.assign(desc.bufferBytes, desc.format->bitsPerSample == 8 ? 0x80 : 0);
+        b->byteCount = desc.bufferBytes;
+        if (!device->silentOutput)
+            MakeBytes(b);
         b->frames = desc.bufferBytes / desc.format->blockAlign;
     }
     std::lock_guard<std::mutex> guard(device->lock);
@@ -236,7 +251,7 @@ int Ds_CreateBuffer(SDsDevice* device, const SDsBufferDesc& desc, SDsBuffer** bu
         delete b;
         return DSERR_NODRIVER;
     }
-    device->buffers.push_back(b);
+    b->listed = device->buffers.insert(device->buffers.end(), b);
     *buffer = b;
     return DS_OK;
 }
@@ -248,8 +263,7 @@ void Ds_ReleaseBuffer(SDsBuffer* buffer)
     SDsDevice* device = buffer->device;
     {
         std::lock_guard<std::mutex> guard(device->lock);
-        auto& list = device->buffers;
-        list.erase(std::remove(list.begin(), list.end(), buffer), list.end());
+        device->buffers.erase(buffer->listed);
     }
     delete buffer;
     Ds_FreeDeviceIfUnused(device);
@@ -258,11 +272,11 @@ void Ds_ReleaseBuffer(SDsBuffer* buffer)
 int Ds_Lock(SDsBuffer* b, uint32_t offset, uint32_t bytes, void** region1, uint32_t* bytes1,
             void** region2, uint32_t* bytes2)
 {
-    if (!b || b->primary || !region1 || !bytes1 || offset >= b->bytes.size() ||
-        bytes > b->bytes.size())
+    if (!b || b->primary || !region1 || !bytes1 || offset >= b->byteCount || bytes > b->byteCount)
         return DSERR_INVALIDPARAM;
     b->device->lock.lock();
-    uint32_t size = uint32_t(b->bytes.size());
+    MakeBytes(b);
+    uint32_t size = b->byteCount;
     uint32_t first = std::min(bytes, size - offset);
     *region1 = b->bytes.data() + offset;
     *bytes1 = first;
@@ -305,7 +319,7 @@ int Ds_SetCurrentPosition(SDsBuffer* b, uint32_t byteOffset)
     return WithBuffer(b, [&] {
         if (b->primary)
             return DSERR_UNSUPPORTED;
-        if (byteOffset >= b->bytes.size())
+        if (byteOffset >= b->byteCount)
             return DSERR_INVALIDPARAM;
         b->frame = byteOffset / b->format.blockAlign;
         b->framePart = 0;

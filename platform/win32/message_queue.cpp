@@ -1,7 +1,9 @@
 #include "platform/win32/message_queue.h"
 
+#include <chrono>
 #include <deque>
 
+#include "platform/win32/headless.h"
 #include "platform/win32/internal/event_translation.h"
 #include "platform/win32/internal/sdl_handles.h"
 #include "platform/win32/timers.h"
@@ -14,10 +16,22 @@ std::deque<MSG> s_Queue;
 bool s_QuitPosted = false;
 int s_QuitCode = 0;
 
+// Without a window SDL has little to tell (a quit asked by a signal, an audio device come or
+// gone), and an unpaced run asks for it thousands of times a second: it is asked at most every
+// few milliseconds.
+constexpr auto kHeadlessPollInterval = std::chrono::milliseconds(4);
+
 void TranslateWaitingEvents()
 {
     if (!SDL_WasInit(SDL_INIT_EVENTS))
         return;
+    if (Win32_IsHeadless()) {
+        static std::chrono::steady_clock::time_point next;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < next)
+            return;
+        next = now + kHeadlessPollInterval;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Win32_TranslateSdlEvent(event);

@@ -63,23 +63,6 @@ void EncodeName(const char* text, uint8_t* name)
     }
 }
 
-// Four different units of the roster, drawn by the seed.
-std::vector<int32_t> DrawUnits(SMersenneTwister& rng)
-{
-    std::vector<int32_t> roster;
-    for (int k = 0; k < kRosterSize; ++k) {
-        const int32_t unit = Text_GetUnitIdForRosterIndex(k);
-        if (unit > 0 && Db_HasUnit(unit))
-            roster.push_back(unit);
-    }
-    Eng_ShuffleWith(rng, roster);
-    if (roster.size() > 4)
-        roster.resize(4);
-    while (roster.size() < 4)
-        roster.push_back(100);
-    return roster;
-}
-
 std::string JoinPlayers(int (*value)(const CInGamePlayer&))
 {
     std::string out;
@@ -172,6 +155,28 @@ void Finish()
 
 } // namespace
 
+SMatchRunDraw Game_DrawMatchRunSetUp(uint32_t seed)
+{
+    SMersenneTwister rng(seed);
+    SMatchRunDraw d;
+    d.turns = {0, 1, 2, 3};
+    d.homes = {0, 1, 2, 3};
+    Eng_ShuffleWith(rng, d.turns);
+    Eng_ShuffleWith(rng, d.homes);
+    for (int k = 0; k < kRosterSize; ++k) {
+        const int32_t unit = Text_GetUnitIdForRosterIndex(k);
+        if (unit > 0 && Db_HasUnit(unit))
+            d.units.push_back(unit);
+    }
+    Eng_ShuffleWith(rng, d.units);
+    d.units.resize(4, 100);
+    d.cardOrder.resize(48);
+    for (size_t i = 0; i < d.cardOrder.size(); ++i)
+        d.cardOrder[i] = uint8_t(i);
+    Eng_ShuffleWith(rng, d.cardOrder);
+    return d;
+}
+
 bool Game_RequestMatchRunFromOptions()
 {
     const SProgramOptions& o = Win32_GetProgramOptions();
@@ -214,7 +219,7 @@ bool Game_StartMatchRun()
     r.holding = false;
     g_Random.Seed(seed);
     std::srand(seed);
-    SMersenneTwister rng(seed);
+    const SMatchRunDraw draw = Game_DrawMatchRunSetUp(seed);
     // The room's set-up path: the game mode, and in a co-op battle the boss the match set-up creates
     // behind the four players.
     g_GameMode = r.gameMode;
@@ -223,21 +228,17 @@ bool Game_StartMatchRun()
     Game_ReleasePlayerRecords(g_Players, true);
     g_FieldNpcs.clear();
     Game_CreatePlayerRecords(4);
-    std::vector<int32_t> turns = {0, 1, 2, 3}, homes = {0, 1, 2, 3};
-    Eng_ShuffleWith(rng, turns);
-    Eng_ShuffleWith(rng, homes);
-    const std::vector<int32_t> units = DrawUnits(rng);
     g_LocalPlayer = -1;
     for (size_t i = 0; i < 4; ++i) {
         CInGamePlayer& p = g_Players[i];
         const bool cpu = r.seats[i] == "cpu";
         p.controllerKind = cpu ? kControllerLocalCpu : kControllerLocalHuman;
-        p.unitId = units[i];
+        p.unitId = draw.units[i];
         p.teamId = -1;
         EncodeName(cpu ? "CPU" : "AUTO", p.encodedName);
         Rule_BuildStartingDeck(p.unitId, p.deck, 10, -1);
-        p.turnSlot = turns[i];
-        p.homeSlot = homes[i];
+        p.turnSlot = draw.turns[i];
+        p.homeSlot = draw.homes[i];
         if (!cpu && g_LocalPlayer < 0)
             g_LocalPlayer = int32_t(i);
     }
@@ -248,12 +249,8 @@ bool Game_StartMatchRun()
     g_RoomBoardEvents.first = int16_t(r.randomBoardEvents ? 14 : 0);
     g_RoomBoardEvents.second = g_RoomBoardEvents.third = 0;
     g_RoomNpcVariant = 0;
-    std::vector<uint8_t> order(48);
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = uint8_t(i);
-    Eng_ShuffleWith(rng, order);
-    for (size_t i = 0; i < order.size(); ++i)
-        g_MatchCardOrder[i] = order[i];
+    for (size_t i = 0; i < draw.cardOrder.size(); ++i)
+        g_MatchCardOrder[i] = draw.cardOrder[i];
     g_ResumeMatch = 0;
     g_IsMatchHost = 1;
     g_OnlineSession = false;

@@ -52,6 +52,15 @@ struct SMatchRun {
 };
 extern SMatchRun g_MatchRun;
 
+// What a run's match draws from its seed, in this order from one generator: the turn order and
+// the home order (of seats 0 to 3), four different units of the roster (unit 100 for any the
+// roster cannot give), then the order of the 48 cards.
+struct SMatchRunDraw {
+    std::vector<int32_t> turns, homes, units;
+    std::vector<uint8_t> cardOrder;
+};
+SMatchRunDraw Game_DrawMatchRunSetUp(uint32_t seed);
+
 // Takes the run from the program options; false when no run was asked for.
 bool Game_RequestMatchRunFromOptions();
 // Fills the room's values (seats, units, decks, field, card order) for the run's next match (seed:

@@ -67,6 +67,69 @@ TEST_F(SoundBank, FindsClipsByUpperCasedNameFirstRecordWins)
     EXPECT_EQ(Snd_LoadSound("missing.wav"), nullptr);
 }
 
+// The bank stays open between the loads of one selection; a file replaced or rewritten at its
+// path meanwhile is read anew, not through the old file or the old index.
+TEST_F(SoundBank, ABankChangedBetweenLoadsIsReadAgain)
+{
+    std::string before, after;
+    datakit::AppendBankRecord(before, "A.WAV", kMono16, Pcm({1}));
+    datakit::AppendBankRecord(before, "B.WAV", kMono16, Pcm({2}));
+    datakit::AppendBankRecord(after, "PAD.WAV", kMono16, Pcm({0, 0, 0}));
+    datakit::AppendBankRecord(after, "B.WAV", kMono16, Pcm({4, 4}));
+    datakit::AppendBankRecord(after, "A.WAV", kMono16, Pcm({3}));
+    for (const bool renamedOver : {false, true}) {
+        SCOPED_TRACE(renamedOver ? "renamed over" : "rewritten in place");
+        UseBank(before);
+        SSound* a = Snd_LoadSound("a.wav");
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(FirstSample(a), 1);
+        if (renamedOver) {
+            soundtest::WriteBytes(dir + "/data/new.pak", after);
+            std::filesystem::rename(dir + "/data/new.pak", dir + "/data/test.pak");
+        } else {
+            soundtest::WriteBytes(dir + "/data/test.pak", after);
+        }
+        SSound* b = Snd_LoadSound("b.wav");
+        SSound* again = Snd_LoadSound("a.wav");
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(FirstSample(b), 4);
+        EXPECT_EQ(FirstSample(again), 3);
+        for (SSound* s : {a, b, again})
+            Snd_ReleaseSound(s);
+    }
+}
+
+// SDL's dummy driver plays to nobody: a clip there keeps its length and format (its play position
+// runs over the same frames), a damaged record is refused as on any device.
+TEST_F(SoundBank, OnADeviceNobodyHearsAClipKeepsItsLengthAndDamageStillShows)
+{
+    Snd_ShutdownSoundDevice();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    g_SoundDeviceOpener = Ds_CreateDevice;
+    ASSERT_EQ(Snd_CreateSoundDevice(), 1);
+    ASSERT_TRUE(Ds_IsSilentOutput(g_SoundDevice));
+    std::string bank;
+    datakit::AppendBankRecord(bank, "FOUR.WAV", kMono16, Pcm({1, 2, 3, 4}));
+    std::string cut;
+    datakit::AppendBankRecord(cut, "CUT.WAV", kMono16, Pcm({5, 6}));
+    cut.resize(cut.size() - 1);
+    UseBank(bank + cut);
+
+    SSound* s = Snd_LoadSound("four.wav");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Ds_SetCurrentPosition(s->buffer, 6), DS_OK);
+    EXPECT_EQ(Ds_SetCurrentPosition(s->buffer, 8), DSERR_INVALIDPARAM); // past its 4 frames
+    void* p = nullptr;
+    uint32_t n = 0;
+    EXPECT_EQ(Ds_Lock(s->buffer, 0, 8, &p, &n, nullptr, nullptr), DS_OK);
+    EXPECT_EQ(n, 8u);
+    Ds_Unlock(s->buffer);
+    Snd_ReleaseSound(s);
+    EXPECT_EQ(Snd_LoadSound("cut.wav"), nullptr);
+    Snd_ShutdownSoundDevice();
+}
+
 TEST_F(SoundBank, LoadsNothingFromAnEmptyOrMissingBankOrForLongNames)
 {
     UseBank("");

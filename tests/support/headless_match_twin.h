@@ -11,45 +11,30 @@
 #include <string>
 #include <vector>
 
-#include "database/roster.h"
-#include "database/unit_def.h"
-#include "engine/random.h"
 #include "matchview/match_view_lifecycle.h"
 #include "platform/dsound/dsound.h"
 #include "shell/startup/layer_hooks.h"
+#include "shell/startup/match_run.h"
 #include "shell/startup/match_services.h"
 #include "sound/character_voices.h"
 #include "sound/sound_bank.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/test_paths.h"
-#include "text/language.h"
 
 namespace testsupport {
 
-// The match the game's match run sets up for a seed, drawn as it draws it from one generator: the
-// turn order, the home order, four units of the roster, then the card order; every seat a
-// computer player named "CPU" with its unit's starting deck.
+// The match the game's match run sets up for a seed, from the run's own draw (the turn order, the
+// home order, four units of the roster, the card order); every seat a computer player named "CPU"
+// with its unit's starting deck.
 inline SMatchDescription MatchOfTheRun(int field, uint32_t seed)
 {
-    SMersenneTwister rng(seed);
+    const SMatchRunDraw draw = Game_DrawMatchRunSetUp(seed);
     SMatchDescription d;
-    d.turnSlots = {0, 1, 2, 3};
-    d.homeSlots = {0, 1, 2, 3};
-    Eng_ShuffleWith(rng, d.turnSlots);
-    Eng_ShuffleWith(rng, d.homeSlots);
-    std::vector<int32_t> roster;
-    for (int k = 0; k < kRosterSize; ++k) {
-        const int32_t unit = Text_GetUnitIdForRosterIndex(k);
-        if (unit > 0 && Db_HasUnit(unit))
-            roster.push_back(unit);
-    }
-    Eng_ShuffleWith(rng, roster);
+    d.turnSlots = draw.turns;
+    d.homeSlots = draw.homes;
     for (size_t i = 0; i < 4; ++i)
-        d.seats[i].unitId = i < roster.size() ? roster[i] : 100;
-    d.cardOrder.resize(48);
-    for (size_t i = 0; i < d.cardOrder.size(); ++i)
-        d.cardOrder[i] = uint8_t(i);
-    Eng_ShuffleWith(rng, d.cardOrder);
+        d.seats[i].unitId = draw.units[i];
+    d.cardOrder = draw.cardOrder;
     d.fieldNumber = field;
     d.seed = seed;
     return d;

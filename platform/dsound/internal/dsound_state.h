@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <list>
 #include <mutex>
 #include <vector>
 
@@ -10,9 +11,13 @@
 
 struct SDsBuffer {
     SDsDevice* device = nullptr;
+    std::list<SDsBuffer*>::iterator listed; // its place in the device's list
     bool primary = false;
     uint32_t caps = 0;
     SWaveFormat format;
+    uint32_t byteCount = 0; // the buffer's size
+    // Its bytes, made at its size when first locked or mixed: on a device nobody hears a clip
+    // never written needs none.
     std::vector<uint8_t> bytes;
     uint32_t frames = 0;
     // Play position: a whole frame and the part of the next one, in 1/(output rate) parts, so
@@ -30,7 +35,9 @@ struct SDsBuffer {
 
 struct SDsDevice {
     std::mutex lock;
-    std::vector<SDsBuffer*> buffers; // every live buffer, primary included
+    // Every live buffer, primary included, in the order made (the order they mix in). A list: a
+    // bank's thousands of clips are released one by one.
+    std::list<SDsBuffer*> buffers;
     int sampleRate = 44100;
     int cooperativeLevel = 0;
     bool released = false;
