@@ -46,12 +46,12 @@ int32_t Points()
     return Results_SpeedPoints(g_OnlineSession, g_MatchFrameCount, g_MatchPlayFrameCount);
 }
 
-// An event counter read from the save grown by n: a negative one counts from 0, and the sum stays
-// within the 32 bits the save keeps.
+// An event counter read from the save grown by n. The sum stops at the ends of the 32 bits the
+// save keeps instead of wrapping round; any sum within them is the counter plus n, a negative
+// counter's too (the rolls read a negative pity by their own formulas).
 int32_t GrownCounter(int64_t counter, int32_t n)
 {
-    const int64_t grown = std::max<int64_t>(counter, 0) + n;
-    return int32_t(std::clamp<int64_t>(grown, 0, INT32_MAX));
+    return int32_t(std::clamp<int64_t>(counter + n, INT32_MIN, INT32_MAX));
 }
 
 // A kind-1 reward in the given hat shows these units in its look; any other, its own unit.

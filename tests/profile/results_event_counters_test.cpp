@@ -1,5 +1,6 @@
 // The event counters the results grow come from the save: a counter at the top of its 32 bits
-// stays there, a negative one counts from 0, and a full counter still rolls at full chance.
+// stays there, any other grows by the match's amount (a negative one too), and a full counter
+// still rolls at full chance.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -60,7 +61,7 @@ TEST_F(ResultsEventCounters, The2019EventsCountersStayWithinTheirBits)
     } cases[] = {
         {8, INT32_MAX, INT32_MAX, INT32_MAX, true},
         {9, INT32_MAX, INT32_MAX - 5, INT32_MAX, true},
-        {8, -7, -30, 1, false},
+        {8, -7, -30, -6, false},
         {9, 3, 0, 4, false},
     };
     for (const SCase& c : cases) {
@@ -78,10 +79,10 @@ TEST_F(ResultsEventCounters, The2019EventsCountersStayWithinTheirBits)
         else
             Results_ApplySummer2019Step();
         EXPECT_EQ(e->GetMatchesPlayed(), c.matchesAfter);
-        // A won reward spends the points; otherwise they grew by the match's 10 from at least 0.
+        // A won reward spends the points; otherwise they grew by the match's 10.
         EXPECT_EQ(!g_ResultsPopupQueue.empty(), c.rewarded);
         if (!c.rewarded)
-            EXPECT_EQ(e->GetPoints(), std::max(c.points, 0) + 10);
+            EXPECT_EQ(e->GetPoints(), c.points + 10);
         else
             EXPECT_EQ(e->GetPoints(), 0);
     }
@@ -95,6 +96,25 @@ TEST_F(ResultsEventCounters, TheSummer2018PointsStayWithinTheirBits)
     e->SetPoints(INT32_MAX);
     Results_ApplySeasonalSteps();
     EXPECT_GE(e->GetPoints(), 0);
+}
+
+// Spring 2018's encounter chance (which no roll spends) after a spring match's 10 points.
+TEST_F(ResultsEventCounters, TheSpring2018EncounterChanceGrowsByTheMatchsPoints)
+{
+    g_GameMode = GameModeSpring;
+    auto* e = dynamic_cast<CQZAEvent_Spring2018*>(Season_GetEventById(2));
+    ASSERT_NE(e, nullptr);
+    const struct {
+        int32_t chance, after;
+    } cases[] = {{-25, -15}, {40, 50}, {INT32_MAX - 3, INT32_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chance);
+        e->Reset(false, -1);
+        e->SetCounter(c.chance);
+        Results_ApplySeasonalSteps();
+        EXPECT_EQ(e->words[0], c.after);
+    }
+    e->Reset(false, -1);
 }
 
 } // namespace
