@@ -97,14 +97,18 @@ std::string MakeSaveFile(const std::vector<SFixtureSlot>& slots, int lastSlot)
         if (slot.used && slot.vorns != 0)
             g_SaveData.Vorns = slot.vorns;
     }
-    const std::string events = SnapshotEvents();
+    std::vector<SFixtureEvent> records;
     for (const SFixtureSlot& slot : slots)
         if (slot.used)
-            for (const SFixtureEvent& e : slot.events)
-                ApplyEvent(e);
+            records.insert(records.end(), slot.events.begin(), slot.events.end());
+    // Without records of its own the file takes the program's events as they are, untouched.
+    const std::string events = records.empty() ? std::string() : SnapshotEvents();
+    for (const SFixtureEvent& e : records)
+        ApplyEvent(e);
     SDailyChallenge challenges[3];
     const std::string bytes = Game_EncodeSaveFile(stored, g_SaveData, challenges, 0x5C, true);
-    RestoreEvents(events);
+    if (!records.empty())
+        RestoreEvents(events);
     g_SaveData = saved;
     return bytes;
 }
