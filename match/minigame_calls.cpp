@@ -47,7 +47,10 @@ bool Match_OpenTestRunMinigame(int player)
 {
     const int game = Win32_GetProgramOptions().minigame;
     const CInGamePlayer* p = Match_GetPlayer(player);
-    if (game < 0 || g_TestRunMinigameOpened || !p || p->controllerKind != kControllerLocalHuman || !g_LaunchCalls.start)
+    // Online, the copies that do not play that person open it too (its own copy draws the launch),
+    // so that every copy plays the same minigame.
+    const bool person = p && (p->controllerKind == kControllerLocalHuman || p->controllerKind == kControllerRemoteHuman);
+    if (game < 0 || g_TestRunMinigameOpened || !person || !g_LaunchCalls.start)
         return false;
     g_TestRunMinigameOpened = true;
     Eng_DebugLog("Minigame launch: test run opens game %d for player %d\n", game, player);

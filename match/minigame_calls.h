@@ -23,7 +23,9 @@ void Match_StartMinigameLaunch(int32_t player, int32_t panel, int32_t game = -1)
 // While the launcher waits: one update of it; false when no launch is waiting.
 bool Match_RunMinigameLaunch();
 
-// A test run's --minigame=G: at the first action choice of a local person (controller kind 1) the
-// launcher opens for that player on the panel it stands on, once a run, with game G. True when it
-// opened now (the turn's action waits for the minigame).
+// A test run's --minigame=G: at the first action choice of a person (controller kind 1, or 2 in
+// an online match: a member's person) the launcher opens for that player on the panel it stands
+// on, once a run, with game G; so every copy of an online match opens it for the same seat, the
+// person's own copy deciding the launch and the others taking it. True when it opened now (the
+// turn's action waits for the minigame).
 bool Match_OpenTestRunMinigame(int player);

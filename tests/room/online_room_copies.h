@@ -51,6 +51,13 @@ protected:
     }
     // A test's own changes to each copy's slot 0 (its unit, its saved deck).
     virtual void FillSlot(testsupport::SFixtureSlot& slot) const { (void)slot; }
+    // Those of the copy named `copy` alone (the account's seasonal records, say); FillSlot's unless
+    // a test has its own.
+    virtual void FillCopySlot(const std::string& copy, testsupport::SFixtureSlot& slot) const
+    {
+        (void)copy;
+        FillSlot(slot);
+    }
     void TearDown() override
     {
         for (auto& [name, run] : m_Runs) {
@@ -71,7 +78,7 @@ protected:
         slots[0].unit = 101;
         slots[0].savedDeck.assign(kCardsPerDeck, 0);
         Rule_BuildStartingDeck(101, slots[0].savedDeck.data(), kCardsPerDeck, -1);
-        FillSlot(slots[0]);
+        FillCopySlot(name, slots[0]);
         EXPECT_TRUE(MakeProgramFolder(m_Dir + "/" + name, TestSettingsFile()));
         EXPECT_TRUE(testsupport::WriteSaveFile(m_Dir + "/" + name + "/user.dat", slots, 0));
         std::vector<std::string> args = {"--video=null", "--audio=null", "--service=" + m_Address,

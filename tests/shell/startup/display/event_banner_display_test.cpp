@@ -1,9 +1,10 @@
-// Each seasonal event's banner strip on the OpenGL device with the kit's data, at 1280 x 720 and
-// 800 x 600: the darkened screen, the white band and its lines, the event's logo above it, the
+// Each seasonal event's banner strip on the OpenGL device with the kit's data, at 1280 x 720,
+// 800 x 600 and 1600 x 900: the darkened screen, the white band and its lines, the event's logo above it, the
 // figure beside it and the buttons below; and the story list of the winter present event. Frames go
 // to build/frames/EventBanner_<id>_<width>.png and EventStoryList_<width>.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/archive/qza_file_op.h"
@@ -33,6 +34,10 @@ protected:
         Menu_BuildSharedLabelButtons();
         g_SeasonLogos.xmas2017 = Game_LoadRegistryTexture("qzaadd/xmas2017logo");
         g_SeasonTutorials.xmas2017 = Game_LoadRegistryTexture("qzaadd/xmas2017_tutorial");
+        g_SeasonLogos.val2018 = Game_LoadRegistryTexture("qzaadd/val2018_logo");
+        g_SeasonLogos.spring2018 = Game_LoadRegistryTexture("qzaadd/spring2018_logo");
+        g_SeasonLogos.summer2018 = Game_LoadRegistryTexture("qzaadd/summer2018_logo");
+        g_SeasonLogos.halloween2018 = Game_LoadRegistryTexture("qzaadd/halloween2018_logo");
         Season_ResetAllEvents();
     }
     void TearDown() override
@@ -41,6 +46,9 @@ protected:
         Season_ResetAllEvents();
         Game_ReleaseRegistrySlot(g_SeasonLogos.xmas2017);
         Game_ReleaseRegistrySlot(g_SeasonTutorials.xmas2017);
+        for (CTexture** logo : {&g_SeasonLogos.val2018, &g_SeasonLogos.spring2018, &g_SeasonLogos.summer2018,
+                                &g_SeasonLogos.halloween2018})
+            Game_ReleaseRegistrySlot(*logo);
         Close();
     }
     void Show(int32_t id)
@@ -77,9 +85,11 @@ TEST_P(EventBanners, EveryEventFillsTheStrip)
         // The lines in (255, 207, 138).
         EXPECT_TRUE(Near(Rgb(W() - 3, cy - 92), 0xFFCF8A, 6)) << id;
         EXPECT_TRUE(Near(Rgb(W() - 3, cy + 92 + v), 0xFFCF8A, 6)) << id;
-        // The logo shows inside (cx - 256, cy - 292)..(cx + 256, cy - 36), offset by its event.
+        // The logo shows inside (cx - 256, cy - 292)..(cx + 256, cy - 36), offset by its event: looked
+        // for above the band's upper line, so that the line does not stand in for it.
         const int cx = W() / 2 + g_MainMenuBanner.pictureOffset[0], top = cy + g_MainMenuBanner.pictureOffset[1];
-        EXPECT_GT(Differing(cx - 200, std::max(0, top - 240), cx + 200, top - 60, 0x18405F, 30), 1000) << id;
+        EXPECT_GT(Differing(cx - 200, std::max(0, top - 240), cx + 200, std::min(top - 60, cy - 101), 0x18405F, 30), 1000)
+            << id;
         // The figure stands in cx - 448 .. cx - 192.
         EXPECT_GT(Differing(W() / 2 - 440, cy - 100, W() / 2 - 200, cy + 60, 0xFFFFFF, 30), 200) << id;
         // The buttons' row at cy + 130: next shows on page 0, previous does not.
@@ -102,7 +112,7 @@ TEST_P(EventBanners, TheStoryListOfTheWinterEvent)
     EXPECT_GT(Differing(W() / 2 - 360, y0 + 45, W() / 2 - 20, y0 + 75, 0x18405F, 30), 500) << "the second";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EventBanners, ::testing::Values(SSize{1280, 720}, SSize{800, 600}),
+INSTANTIATE_TEST_SUITE_P(Sizes, EventBanners, ::testing::Values(SSize{1280, 720}, SSize{800, 600}, SSize{1600, 900}),
                          [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
 
 } // namespace
