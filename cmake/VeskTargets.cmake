@@ -87,3 +87,17 @@ function(vesk_header_check)
     target_link_libraries(vesk_header_check PRIVATE PkgConfig::PHYSFS)
   endif()
 endfunction()
+
+# vesk_quick_link(<program> [NO_DEBUG]): how a test program, benchmark, check or build tool links:
+# its debug sections with zstd where the linker can (VESK_ZSTD_DEBUG), or, with NO_DEBUG, none at
+# all (a program never run under a debugger: each unit linked alone, the benchmarks without
+# VESK_BENCH_DEBUG_INFO). The linker still reads the objects' debug sections for its messages, so
+# an undefined symbol is still reported with its file and line.
+function(vesk_quick_link name)
+  cmake_parse_arguments(ARG "NO_DEBUG" "" "" ${ARGN})
+  if(ARG_NO_DEBUG)
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  elseif(VESK_ZSTD_LINK_OPTION)
+    target_link_options(${name} PRIVATE ${VESK_ZSTD_LINK_OPTION})
+  endif()
+endfunction()
