@@ -3,7 +3,7 @@
 #include "engine/app_shell.h"
 #include "engine/frame_pacing.h"
 
-TEST(FramePacing, SleepsTheRestOfTheFramePeriodAndNeverCatchesUp)
+TEST(FramePacing, SleepsTheRestOfTheFramePeriod)
 {
     struct Row {
         int rate;
@@ -19,9 +19,10 @@ TEST(FramePacing, SleepsTheRestOfTheFramePeriodAndNeverCatchesUp)
         EXPECT_EQ(Eng_FrameWaitNs(r.rate, r.elapsed), r.wait) << r.rate << " fps, " << r.elapsed;
 }
 
-// A sleep that runs over its deadline a little does not push the following frames back; one that
-// runs over by half a period or more starts the next period where it woke.
-TEST(FramePacing, TheNextPeriodStartsAtTheDeadlineUnlessTheSleepRanFarOver)
+// A sleep that runs over its deadline a little, or a frame whose own work does, does not push the
+// following frames back; one that runs over by half a period or more starts the next period where
+// it ended.
+TEST(FramePacing, TheNextPeriodStartsAtTheDeadlineUnlessTheFrameRanFarOver)
 {
     const int64_t deadline = 1000000000;
     struct Row {
