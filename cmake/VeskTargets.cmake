@@ -88,15 +88,22 @@ function(vesk_header_check)
   endif()
 endfunction()
 
-# vesk_quick_link(<program> [NO_DEBUG]): how a test program, benchmark, check or build tool links:
-# its debug sections with zstd where the linker can (VESK_ZSTD_DEBUG), or, with NO_DEBUG, none at
-# all (a program never run under a debugger: each unit linked alone, the benchmarks without
-# VESK_BENCH_DEBUG_INFO). The linker still reads the objects' debug sections for its messages, so
-# an undefined symbol is still reported with its file and line.
+# vesk_quick_link(<program> [NO_DEBUG | UNCOMPRESSED]): how a test program, benchmark, check or
+# build tool links: its debug sections with zstd where the linker can (VESK_ZSTD_DEBUG); with
+# NO_DEBUG none at all (a program nobody steps through: each unit linked alone, and the benchmarks
+# and the data kit without VESK_FULL_DEBUG_LINKS); with UNCOMPRESSED as they are, for the game,
+# which valgrind must read (valgrind 3.19 reads zlib's sections but not zstd's, and the zlib
+# compression is most of a link's time) and which the test programs of whole runs wait for. The
+# linker still reads the objects' debug sections for its messages, so an undefined symbol is
+# still reported with its file and line.
 function(vesk_quick_link name)
-  cmake_parse_arguments(ARG "NO_DEBUG" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "NO_DEBUG;UNCOMPRESSED" "" "" ${ARGN})
   if(ARG_NO_DEBUG)
     target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  elseif(ARG_UNCOMPRESSED)
+    if(VESK_ZSTD_LINK_OPTION)
+      target_link_options(${name} PRIVATE -Wl,--compress-debug-sections=none)
+    endif()
   elseif(VESK_ZSTD_LINK_OPTION)
     target_link_options(${name} PRIVATE ${VESK_ZSTD_LINK_OPTION})
   endif()
