@@ -177,6 +177,8 @@ function(vesk_layer_link_targets)
                             ${CMAKE_DL_LIBS})
     endif()
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layer_links)
+    # Linked for its undefined symbols alone and never run: no debug sections to write.
+    vesk_quick_link(${exe} NO_DEBUG)
     if(NOT VESK_LAYERED_LINKS)
       set_target_properties(${exe} PROPERTIES EXCLUDE_FROM_ALL TRUE)
     endif()

@@ -87,3 +87,24 @@ function(vesk_header_check)
     target_link_libraries(vesk_header_check PRIVATE PkgConfig::PHYSFS)
   endif()
 endfunction()
+
+# vesk_quick_link(<program> [NO_DEBUG | UNCOMPRESSED]): how a test program, benchmark, check or
+# build tool links: its debug sections with zstd where the linker can (VESK_ZSTD_DEBUG); with
+# NO_DEBUG none at all (a program nobody steps through: each unit linked alone, and the benchmarks
+# and the data kit without VESK_FULL_DEBUG_LINKS); with UNCOMPRESSED as they are, for the game,
+# which valgrind must read (valgrind 3.19 reads zlib's sections but not zstd's, and the zlib
+# compression is most of a link's time) and which the test programs of whole runs wait for. The
+# linker still reads the objects' debug sections for its messages, so an undefined symbol is
+# still reported with its file and line.
+function(vesk_quick_link name)
+  cmake_parse_arguments(ARG "NO_DEBUG;UNCOMPRESSED" "" "" ${ARGN})
+  if(ARG_NO_DEBUG)
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  elseif(ARG_UNCOMPRESSED)
+    if(VESK_ZSTD_LINK_OPTION)
+      target_link_options(${name} PRIVATE -Wl,--compress-debug-sections=none)
+    endif()
+  elseif(VESK_ZSTD_LINK_OPTION)
+    target_link_options(${name} PRIVATE ${VESK_ZSTD_LINK_OPTION})
+  endif()
+endfunction()

@@ -218,8 +218,12 @@ int Eng_Run(int argc, char** argv)
                      timeGetTime() - start);
         int periods = 0;
         double loopMs = 0.0;
-        if (Eng_GetFrameLoopSpan(periods, loopMs))
-            Eng_DebugLog("  ? Frame loop : %d periods in %.3f ms\n", periods, loopMs);
+        if (Eng_GetFrameLoopSpan(periods, loopMs)) {
+            const SFrameLoopLosses losses = Eng_GetFrameLoopLosses();
+            Eng_DebugLog("  ? Frame loop : %d periods in %.3f ms (%d frames over the period, %d "
+                         "late wake-ups, longest %.1f ms)\n",
+                         periods, loopMs, losses.overPeriod, losses.lateWakeUps, losses.longestMs);
+        }
         Eng_DebugLog("\n-------------------------->> Exit Application <<--------------------------\n\n");
         exitCode = gameResult != 0 ? gameResult : int(Eng_GetLastMessageWParam());
     }

@@ -13,6 +13,9 @@ int64_t s_FrameStart = 0; // performance counter (nanoseconds)
 // The frame loop's span: when its first and its last frame were paced, and the periods between.
 int64_t s_FirstPaced = 0, s_LastPaced = 0;
 int s_PacedPeriods = -1; // -1: no frame paced yet
+// Where the loop lost time: frames whose own work ran past the period (no wait left), waits
+// that woke half a period or more after their deadline, and the longest period of either.
+SFrameLoopLosses s_Losses;
 
 int64_t Now()
 {
@@ -86,6 +89,17 @@ void Eng_PaceFrame()
         const int64_t deadline = now + wait;
         Win32_SleepUntilCounter(deadline);
         now = Eng_NextFrameStart(g_FrameRate, deadline, Now());
+        if (now != deadline)
+            ++s_Losses.lateWakeUps;
+    } else if (g_FrameRate > 0 && s_PacedPeriods >= 0) {
+        // A frame whose own work ran past its period does not wait, and the next period starts
+        // now: its overrun is not made up.
+        ++s_Losses.overPeriod;
+    }
+    if (s_PacedPeriods >= 0) {
+        const double period = double(now - s_FrameStart) / 1e6;
+        if (period > s_Losses.longestMs)
+            s_Losses.longestMs = period;
     }
     ++g_FramesPaced;
     if (++s_PacedPeriods == 0)
@@ -106,8 +120,14 @@ bool Eng_GetFrameLoopSpan(int& periods, double& milliseconds)
     return true;
 }
 
+SFrameLoopLosses Eng_GetFrameLoopLosses()
+{
+    return s_Losses;
+}
+
 void Eng_ResetFramePacing()
 {
+    s_Losses = SFrameLoopLosses{};
     s_PacedPeriods = -1;
     s_FirstPaced = s_LastPaced = 0;
     s_SecondStarted = false;

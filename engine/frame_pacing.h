@@ -30,5 +30,14 @@ std::string Eng_FrameStatisticsTitle();
 // milliseconds between them (the start-up before the first frame and the shutdown after the last
 // are not in it). False before two frames were paced.
 bool Eng_GetFrameLoopSpan(int& periods, double& milliseconds);
+// Where the frame loop lost time since its first paced frame: frames whose own work ran past
+// the period (nothing left to wait), waits that woke half a period or more after their deadline
+// (the period starts at the wake-up), and the longest period in milliseconds.
+struct SFrameLoopLosses {
+    int overPeriod = 0;
+    int lateWakeUps = 0;
+    double longestMs = 0.0;
+};
+SFrameLoopLosses Eng_GetFrameLoopLosses();
 // Starts the statistics and the frame count afresh (a new run, or a test).
 void Eng_ResetFramePacing();

@@ -24,9 +24,30 @@ load() {
   cut -d' ' -f1-3 /proc/loadavg
 }
 
-# The data kit's generators: the doc's "data kit from scratch (N generators)".
-generators=$(grep -rh 'DATAKIT_GENERATOR(' "$root/tools/datakit/generators" | grep -vc '#define' || true)
-echo "data kit: $generators generators"
+# The data kit from scratch (every generator run, into a folder of its own) and again with nothing
+# changed: the doc's "data kit from scratch (N generators)", in the kit's own count ("0 of N
+# generators ran").
+kit=$build/tools/datakit
+if [ -x "$kit" ]; then
+  kit_out=$out/datakit
+  rm -rf "$kit_out"
+  for pass in "from scratch" "again with nothing changed"; do
+    fresh=
+    [ "$pass" = "from scratch" ] && fresh=--no-cache
+    before=$(load)
+    start=$(date +%s.%N)
+    # shellcheck disable=SC2086
+    "$kit" --out "$kit_out" --sources "$root/tools/datakit/sources" --root "$root" $fresh \
+      >"$out/datakit.log" 2>&1 ||
+      { echo "data kit failed: see $out/datakit.log" >&2; break; }
+    end=$(date +%s.%N)
+    echo "== data kit $pass (load before: $before; after: $(load))"
+    echo "  $(grep -m1 "generators ran" "$out/datakit.log")"
+    echo "  wall: $(echo "$end - $start" | bc) s"
+  done
+else
+  echo "data kit: not built ($kit)" >&2
+fi
 
 for name in $programs; do
   exe=$build/tests/benchmarks/bench_$name
@@ -63,8 +84,8 @@ def ms(b, key):
 # a run without the value's counter is passed over.
 FIGURES = {
     "startup": [
-        (r"BM_StartupToFirstScene$", "start-up to the first scene, headless (ms)", lambda b: b["main_loop_startup_ms"]),
-        (r"BM_StartupToFirstScene$", "peak resident memory headless (MB)", lambda b: b["peak_resident_mb"]),
+        (r"BM_StartupToFirstScene/", "start-up to the first scene, headless (ms)", lambda b: b["main_loop_startup_ms"]),
+        (r"BM_StartupToFirstScene/", "peak resident memory headless (MB)", lambda b: b["peak_resident_mb"]),
         (r"WithWindow", "start-up to the first scene, with a window (ms)", lambda b: b["main_loop_startup_ms"]),
         (r"WithWindow", "peak resident memory with a window after start-up (MB)", lambda b: b["peak_resident_mb"]),
     ],
@@ -77,7 +98,8 @@ FIGURES = {
         (r"EngineFrames", "wall next to the bare program", lambda b: b["time_vs_bare"]),
     ],
     "board_frame": [
-        (r"^(Board|Battle|Busiest)Frame/[02]", "game-side main-thread CPU per frame, null device (ms)", lambda b: ms(b, "cpu_time")),
+        (r"^(Board|Battle|Busiest)Frame/0", "game-side main-thread CPU per frame, null device (ms)", lambda b: ms(b, "cpu_time")),
+        (r"^(Board|Battle|Busiest)Frame/2", "the raw fill floor, wall per frame (ms)", lambda b: ms(b, "real_time")),
         (r"^(Board|Battle|Busiest)Frame/1", "wall time per frame with a window (ms)", lambda b: ms(b, "real_time")),
         (r"^(Board|Battle|Busiest)Frame/1", "main-thread CPU per frame with a window (ms)", lambda b: ms(b, "cpu_time")),
         (r".", "wall time over the floor's", lambda b: b["x_floor"]),
@@ -100,6 +122,7 @@ FIGURES = {
     "presented_match": [
         (r".", "turns a second", lambda b: b["turns_per_s"]),
         (r".", "updates a second", lambda b: b["updates_per_s"]),
+        (r".", "main-thread CPU per update (microseconds)", lambda b: b["main_thread_cpu_us/update"]),
         (r".", "peak resident memory (MB)", lambda b: b["peak_resident_MB"]),
     ],
     "headless_match": [
@@ -112,11 +135,14 @@ FIGURES = {
     ],
     "paced_window": [
         (r".", "frames a second", lambda b: b["frames_per_s"]),
+        (r".", "frames over the period", lambda b: b["over_period"]),
+        (r".", "late wake-ups", lambda b: b["late_wake_ups"]),
+        (r".", "longest period (ms)", lambda b: b["longest_ms"]),
     ],
     "match_run": [
         (r".", "frames a second", lambda b: b["frames_per_second"]),
         (r".", "longest frame (ms)", lambda b: b["longest_frame_ms"]),
-        (r".", "main-thread CPU per frame (ms)", lambda b: ms(b, "cpu_time")),
+        (r".", "main-thread CPU per frame (ms)", lambda b: b["main_thread_cpu_ms/frame"]),
         (r".", "peak resident memory (MB)", lambda b: b["peak_resident_MB"]),
         (r".", "peak resident memory after start-up (MB)", lambda b: b["peak_resident_MB_after_startup"]),
         (r".", "picture pixels, peak (MB)", lambda b: b["picture_pixels_MB_peak"]),

@@ -59,11 +59,27 @@ def defined_symbols(libraries_by_target):
 # An object of the program itself (the unit's own) or a member of a library below it.
 OBJECT = re.compile(r"CMakeFiles/([A-Za-z0-9_]+)\.dir/(\S+?)\.o\b")
 MEMBER = re.compile(r"\blib([A-Za-z0-9_]+)\.a\(([^)]+?)\.o\)")
-UNDEFINED = re.compile(r"undefined reference to `(.+)'$")
+# GNU ld quotes the symbol `so', gold 'so'.
+UNDEFINED = re.compile(r"undefined reference to [`']([^']+)'$")
+# gold names the calling source file and line where the object has line tables, not the object:
+# "../engine/graphics/texture.cpp:12: error: undefined reference to 'f()'".
+SOURCE = re.compile(r"^(\S+?\.(?:cpp|cc|c|h|hpp|inl)):\d+: error: undefined reference")
 
 
-def parse_link_output(text):
-    """{unit target: {symbol: set of calling files}} from the failed links of the output."""
+def unit_of_source(path, build, folders):
+    """(unit target, file relative to the tree) of a source path as the linker names it."""
+    full = os.path.normpath(path if os.path.isabs(path) else os.path.join(build, path))
+    rel = os.path.relpath(full, ROOT)
+    best = ""
+    for folder in folders:
+        if (rel + "/").startswith(folder + "/") and len(folder) > len(best):
+            best = folder
+    return (best.replace("/", "_"), rel) if best else None
+
+
+def parse_link_output(text, build=ROOT, folders=()):
+    """{unit target: {symbol: set of calling files}} from the failed links of the output; the unit
+    folders place a calling source file that the linker names by its path."""
     gaps = {}
     current = None
     obj = None
@@ -79,8 +95,11 @@ def parse_link_output(text):
             continue
         if current is None:
             continue
+        s = SOURCE.match(line)
         m = MEMBER.search(line) or OBJECT.search(line)
-        if m:
+        if s and unit_of_source(s.group(1), build, folders):
+            obj = unit_of_source(s.group(1), build, folders)
+        elif m:
             obj = (m.group(1), m.group(2))
         u = UNDEFINED.search(line)
         if u and obj:
@@ -107,7 +126,7 @@ def main():
     run = subprocess.run(["cmake", "--build", build, "--target", "vesk_layer_links", "--", "-k", "0"],
                          capture_output=True, text=True, check=False)
     output = run.stdout + run.stderr
-    gaps = parse_link_output(output)
+    gaps = parse_link_output(output, build, [folder for folder, _, _ in units])
     failed = {t for t in gaps}
     if run.returncode != 0 and not failed:
         sys.stderr.write(output)

@@ -31,7 +31,7 @@ void PacedRun(benchmark::State& state, bool window)
     if (!window)
         args.push_back("--video=null");
     int run = 0;
-    double frames = 0, ms = 0;
+    double frames = 0, ms = 0, over = 0, late = 0, longest = 0;
     for (auto _ : state) {
         SGameRun game;
         const std::string name = "run" + std::to_string(run++);
@@ -56,6 +56,17 @@ void PacedRun(benchmark::State& state, bool window)
             state.SkipWithError("no frame loop line in the log");
             return;
         }
+        // Where the time went: frames whose work ran past the period, waits that woke late.
+        int overPeriod = 0, lateWakeUps = 0;
+        double longestMs = 0;
+        if (std::sscanf(log.c_str() + at,
+                        "Frame loop : %*d periods in %*f ms (%d frames over the period, %d late "
+                        "wake-ups, longest %lf ms)",
+                        &overPeriod, &lateWakeUps, &longestMs) == 3) {
+            over += overPeriod;
+            late += lateWakeUps;
+            longest = std::max(longest, longestMs);
+        }
         frames += periods;
         ms += m;
         state.SetIterationTime(m / 1000.0);
@@ -63,6 +74,9 @@ void PacedRun(benchmark::State& state, bool window)
     if (ms > 0) {
         state.counters["frames_per_s"] = frames * 1000.0 / ms;
         state.counters["frames"] = frames / run;
+        state.counters["over_period"] = over / run;
+        state.counters["late_wake_ups"] = late / run;
+        state.counters["longest_ms"] = longest;
     }
 }
 
