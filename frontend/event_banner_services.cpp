@@ -14,10 +14,12 @@
 
 namespace {
 
+// The strip's figure, loaded again whenever the strip shows other looks.
+CMenuCharacter figure;
+
 // The strip's figure: mirrored (the source drawn right to left) into the square.
 void DrawFigure(const std::vector<SUnitLookEntry>& looks, int left, int top, int right, int bottom, uint32_t colour)
 {
-    static CMenuCharacter figure;
     if (figure.GetLooks().size() != looks.size() ||
         !std::equal(looks.begin(), looks.end(), figure.GetLooks().begin(), [](const SUnitLookEntry& a, const SUnitLookEntry& b) {
             return a.unitId == b.unitId && a.look == b.look;
@@ -48,6 +50,11 @@ std::string MenuText(const char* key)
 }
 
 } // namespace
+
+void Menu_ClearEventBannerFigure()
+{
+    figure.Clear();
+}
 
 void Menu_InstallEventBannerServices()
 {

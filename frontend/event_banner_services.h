@@ -4,3 +4,5 @@
 
 // Installs them (g_BannerStripServices, g_SeasonTextServices).
 void Menu_InstallEventBannerServices();
+// Releases the graphics of the strip's figure (the next drawing loads them again).
+void Menu_ClearEventBannerFigure();

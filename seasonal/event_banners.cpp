@@ -10,6 +10,7 @@
 #include "seasonal/event_pictures.h"
 #include "shell/menu_event_textures.h"
 #include "shell/seasonal_events.h"
+#include "shell/texture_registry.h"
 #include "text/text_format.h"
 
 SSeasonTextServices g_SeasonTextServices;
@@ -31,14 +32,16 @@ std::string BonusLine(const CQZAEvent& e)
     return Text_FormatNumbers(Season_MenuText("PLAYMENU_EVENT_BONUSITEMS"), e.GetOwnedBonusCount(), e.GetBonusCount());
 }
 
+// The tutorial pages loaded here, by name.
+std::map<std::string, CTexture*> s_LoadedPages;
+
 // A tutorial page of the shell's list, or (the list's slot empty: a conditional load that did not
 // happen) the picture loaded here once and kept.
 CTexture* ShellPage(const std::vector<CTexture*>& list, size_t i, const std::string& name)
 {
-    static std::map<std::string, CTexture*> loaded;
     if (i < list.size() && list[i] && list[i]->IsLoaded())
         return list[i];
-    CTexture*& t = loaded[name];
+    CTexture*& t = s_LoadedPages[name];
     if (!t)
         t = Game_LoadRegistryTexture(name);
     return t;
@@ -240,6 +243,14 @@ bool Community2019(CQZAEvent_Spring2019& e, CEventBannerStrip& s)
 }
 
 } // namespace
+
+void Season_ReleaseBannerPictures()
+{
+    for (auto& entry : s_LoadedPages)
+        Game_ReleaseRegistrySlot(entry.second);
+    s_LoadedPages.clear();
+    Season_ReleaseEventPictures();
+}
 
 bool Season_BuildEventBanner(CQZAEvent& e, CEventBannerStrip& s)
 {

@@ -20,5 +20,8 @@ std::string Season_MenuText(const char* key);
 
 // Fills the strip for the event; true when the strip must open now.
 bool Season_BuildEventBanner(CQZAEvent& event, CEventBannerStrip& strip);
+// Releases the pictures the banners loaded themselves (the tutorial pages the start-up skipped
+// and the newer events' pictures); the next banner loads them again.
+void Season_ReleaseBannerPictures();
 // Puts the banners, the reward notices and the logos into the events (g_SeasonEventScreens).
 void Season_InstallEventScreens();

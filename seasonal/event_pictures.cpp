@@ -16,7 +16,10 @@ struct SEventPictures {
     std::map<int32_t, CTexture*> keyed;
     std::vector<CTexture*> tutorials;
     std::vector<CTexture*> counter;
+    std::vector<CTexture*> loadedHere; // the references this file holds
 };
+
+std::map<int32_t, SEventPictures> s_Pictures;
 
 std::string Numbered(const std::string& prefix, int n)
 {
@@ -25,12 +28,15 @@ std::string Numbered(const std::string& prefix, int n)
 
 SEventPictures& Pictures(int32_t eventId)
 {
-    static std::map<int32_t, SEventPictures> all;
-    SEventPictures& p = all[eventId];
+    SEventPictures& p = s_Pictures[eventId];
     if (p.loaded)
         return p;
     p.loaded = true;
-    const auto load = [](const std::string& name) { return Game_LoadRegistryTexture(name); };
+    const auto load = [&p](const std::string& name) {
+        CTexture* t = Game_LoadRegistryTexture(name);
+        p.loadedHere.push_back(t);
+        return t;
+    };
     switch (eventId) {
     case 6:
         p.keyed[0] = load("events/xmas2018/logo");
@@ -91,6 +97,13 @@ const std::vector<CTexture*>& Season_GetEventTutorialPages(int32_t eventId)
 const std::vector<CTexture*>& Season_GetCounterPictures(int32_t eventId)
 {
     return Pictures(eventId).counter;
+}
+
+void Season_ReleaseEventPictures()
+{
+    for (auto& [id, p] : s_Pictures)
+        Game_ReleaseRegistrySlots(p.loadedHere);
+    s_Pictures.clear();
 }
 
 CTexture* CQZAEvent_Varnbrook2019::GetTexture(int32_t key)

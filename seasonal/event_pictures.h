@@ -16,6 +16,9 @@ const std::vector<CTexture*>& Season_GetEventTutorialPages(int32_t eventId);
 // boss standing and defeated, then the heart).
 const std::vector<CTexture*>& Season_GetCounterPictures(int32_t eventId);
 
+// Releases the pictures loaded so far; the next use loads them again.
+void Season_ReleaseEventPictures();
+
 // Key 2's picture of the crossover event (tests may put one in).
 extern CTexture* g_CrossoverCurrencyPicture;
 

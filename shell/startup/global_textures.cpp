@@ -14,6 +14,7 @@
 #include "engine/graphics/model.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
+#include "frontend/event_banner_services.h"
 #include "frontend/menu_character.h"
 #include "matchview/board_models.h"
 #include "matchview/effect_assets.h"
@@ -25,6 +26,7 @@
 #include "online/steam/steam_network.h"
 #include "online/steam/steam_services.h"
 #include "profile/coop_icons.h"
+#include "seasonal/event_banners.h"
 #include "shell/base/window_services.h"
 #include "shell/board_piece_textures.h"
 #include "shell/interface_sheets.h"
@@ -105,9 +107,10 @@ void Game_LoadGlobalTextures()
 void Game_ReleaseGlobalTextures()
 {
     // 1. The full-screen target of borderless mode, the main menu's figure and the five shared
-    // figures.
+    // figures; and the banner strip's figure.
     Game_ReleaseRegistrySlot(g_BorderlessTarget);
     Menu_ClearSharedCharacterFigures();
+    Menu_ClearEventBannerFigure();
 
     // 2. The bomb frames, frame by frame.
     const size_t frames = std::max(std::max(g_BombFrames.size(), g_BombFramesB.size()),
@@ -180,6 +183,7 @@ void Game_ReleaseGlobalTextures()
     Game_ReleaseUnitPickerCursors();
     Game_ReleaseLoginAndMenuSheets();
     Game_ReleaseMenuAndEventPictures();
+    Season_ReleaseBannerPictures(); // the pictures the banners loaded at their first use
     Game_ReleaseResultSheet();
     Game_ReleaseItemPictures();
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/archive/qza_file_op.h"
+#include "frontend/event_banner_services.h"
 #include "frontend/ui/menu_texts.h"
 #include "frontend/ui/shared_label_buttons.h"
 #include "seasonal/event_banner_strip.h"
@@ -24,11 +25,13 @@ struct SSize {
     int w, h;
 };
 
-class EventBanners : public FrontendDisplay, public ::testing::WithParamInterface<SSize> {
+class EventBannerScreen : public FrontendDisplay {
 protected:
-    void SetUp() override
+    void Start(int w, int h)
     {
-        Open(GetParam().w, GetParam().h);
+        width = w;
+        height = h;
+        Open(w, h);
         QZAFileOp().Mount(testsupport::GameDir() + "/data/events.pak", "events", false);
         Menu_LoadMenuTexts();
         Menu_BuildSharedLabelButtons();
@@ -40,7 +43,8 @@ protected:
         g_SeasonLogos.halloween2018 = Game_LoadRegistryTexture("qzaadd/halloween2018_logo");
         Season_ResetAllEvents();
     }
-    void TearDown() override
+    // What the exit releases of the strip, then the screen.
+    void Stop()
     {
         Season_InitEventBannerStrip(g_MainMenuBanner);
         Season_ResetAllEvents();
@@ -49,8 +53,11 @@ protected:
         for (CTexture** logo : {&g_SeasonLogos.val2018, &g_SeasonLogos.spring2018, &g_SeasonLogos.summer2018,
                                 &g_SeasonLogos.halloween2018})
             Game_ReleaseRegistrySlot(*logo);
+        Menu_ClearEventBannerFigure();
+        Season_ReleaseBannerPictures();
         Close();
     }
+    void TearDown() override { Stop(); }
     void Show(int32_t id)
     {
         CQZAEvent* e = Season_GetEventById(id);
@@ -65,17 +72,9 @@ protected:
         Season_DrawEventBanner(g_MainMenuBanner);
         Eng_EndScene();
     }
-    int W() const { return GetParam().w; }
-    int H() const { return GetParam().h; }
-};
-
-TEST_P(EventBanners, EveryEventFillsTheStrip)
-{
-    for (int32_t id = 1; id <= 9; ++id) {
-        Show(id);
-        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
-        testsupport::SaveFramePng("EventBanner_" + std::to_string(id) + "_" + std::to_string(W()), frameWidth,
-                                  frameHeight, frame);
+    // The event's strip as it shows in the frame.
+    void CheckStrip(int32_t id)
+    {
         const int cy = Season_GetBannerCentreY(g_MainMenuBanner), v = g_MainMenuBanner.verticalOffset;
         // Outside the band the backdrop is darkened by half.
         EXPECT_TRUE(Near(Rgb(4, H() - 4), 0x18405F, 6) || v > 0) << id;
@@ -95,6 +94,44 @@ TEST_P(EventBanners, EveryEventFillsTheStrip)
         // The buttons' row at cy + 130: next shows on page 0, previous does not.
         EXPECT_GT(Differing(W() / 2 + 100, cy + 120 + v, W() / 2 + 180, cy + 140 + v, 0x18405F, 30), 50) << id;
         EXPECT_EQ(Differing(W() / 2 - 180, cy + 120 + v, W() / 2 - 100, cy + 140 + v, 0x18405F, 30), 0) << id;
+    }
+    int W() const { return width; }
+    int H() const { return height; }
+
+    int width = 0, height = 0;
+};
+
+class EventBanners : public EventBannerScreen, public ::testing::WithParamInterface<SSize> {
+protected:
+    void SetUp() override { Start(GetParam().w, GetParam().h); }
+};
+
+TEST_P(EventBanners, EveryEventFillsTheStrip)
+{
+    for (int32_t id = 1; id <= 9; ++id) {
+        Show(id);
+        ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+        testsupport::SaveFramePng("EventBanner_" + std::to_string(id) + "_" + std::to_string(W()), frameWidth,
+                                  frameHeight, frame);
+        CheckStrip(id);
+    }
+}
+
+// The screen made anew at another size (as a second display test in the same run does): the
+// strip's figure and the pictures the banners loaded themselves come back from the new device.
+// Summer 2018 loads its tutorial pages itself, Spring 2019 its logo and pages.
+TEST_F(EventBannerScreen, TheStripShowsAgainOnAScreenMadeAnew)
+{
+    for (const SSize size : {SSize{1280, 720}, SSize{800, 600}}) {
+        if (size.w != 1280)
+            Stop();
+        Start(size.w, size.h);
+        SCOPED_TRACE(size.w);
+        for (const int32_t id : {3, 8}) {
+            Show(id);
+            ASSERT_TRUE(D3D9_ReadPixels(g_Device, nullptr, frame, frameWidth, frameHeight));
+            CheckStrip(id);
+        }
     }
 }
 

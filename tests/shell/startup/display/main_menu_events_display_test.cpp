@@ -7,6 +7,7 @@
 // pixel checks look inside each picture's place and just beside it.
 #include <filesystem>
 
+#include "frontend/event_banner_services.h"
 #include "frontend/main_menu_event_panels.h"
 #include "frontend/main_menu_event_widgets.h"
 #include "frontend/main_menu_mascot.h"
@@ -16,6 +17,8 @@
 #include "matchview/star_confetti.h"
 #include "platform/steam/steam_platform.h"
 #include "seasonal/coop_boss_controller.h"
+#include "seasonal/event_banner_strip.h"
+#include "seasonal/event_banners.h"
 #include "seasonal/event_pictures.h"
 #include "shell/seasonal_events.h"
 #include "shell/community_flags.h"
@@ -74,6 +77,12 @@ protected:
         g_CoopBossController = CCoopBossController();
         g_EventProgressButton = SEventProgressButton();
         g_EventCounter = SEventCounter();
+        // The menu's window and what the events loaded for it go with this screen: the next
+        // case opens another one.
+        g_DailyChallengeWindow.reset();
+        Season_InitEventBannerStrip(g_MainMenuBanner);
+        Menu_ClearEventBannerFigure();
+        Season_ReleaseBannerPictures();
         // Pictures loaded at their first use: the engine's shutdown below frees them.
         g_BossHpBar = SBossHpBar();
         g_EventChocolatePicture = nullptr;

@@ -67,6 +67,7 @@ protected:
             f.Clear();
         g_MainMenuCharacter.ResetQuotes();
         g_MainMenuCharacter.Clear();
+        g_DailyChallengeWindow.reset(); // its picture lives on this screen's device
         Game_ReleaseRegistrySlot(g_LetterTexture);
         std::filesystem::current_path(m_SavedDir);
         Close();

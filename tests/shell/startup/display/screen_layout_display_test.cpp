@@ -79,6 +79,7 @@ protected:
     }
     void TearDown() override
     {
+        g_DailyChallengeWindow.reset(); // its picture lives on this screen's device
         std::filesystem::current_path(m_SavedDir);
         Close();
     }
