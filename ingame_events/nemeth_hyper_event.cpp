@@ -32,6 +32,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr int32_t kLocalHuman = 1;
+constexpr float kAimReach = 5.0f;
 
 void (*g_DrawUnit)(int player) = nullptr;
 
@@ -221,12 +222,12 @@ void CQZAGameEvent_NemethHyper::UpdateFlight()
     m_Current = Lerp(m_Start, m_Aim, u);
     m_Current.z += std::sin(u * kPi) * (40.0f + 2.0f * PileHeight());
     View_MoveCameraTo(m_Current, 0.6f, 0.025f);
-    float sp[2];
-    Project(m_Current, sp);
-    const float dx = sp[0] - float(m_AimScreen[0]), dy = sp[1] - float(m_AimScreen[1]);
-    // The flight ends once the unit has reached the aim (on screen, or by its own progress when
-    // nothing projects, as without a window).
-    if (std::sqrt(dx * dx + dy * dy) >= 10.0f && u < 1.0f)
+    // The flight ends once the unit has reached the aim, or by its own progress. The nearness is
+    // measured on the board, never on the screen: when the flight ends decides when the targets
+    // are hit, which every machine of a match must see alike whatever its window's size and
+    // camera zoom. 5 board units are the 10 pixels of the 800 x 600 screen at the camera's
+    // standard zoom.
+    if (Dist(m_Current, m_Aim) >= kAimReach && u < 1.0f)
         return;
     if (!m_Returning) {
         FocusOnTargets(0.005f);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "board/board_sprites.h"
+#include "engine/draw_random.h"
 #include "engine/random.h"
 #include "match/state/match_object_pool.h"
 #include "match/state/player_queries.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr float kLandingReach = 10.0f;
 const char* const kFolder = "events/xmas2018/snowfight/";
 
 SBoardSprite g_Ball, g_BallBack;
@@ -103,9 +105,11 @@ void CQZAGameObject_Snowball::Update()
             transform.rotation.y = degrees;
         }
         m_Previous = at;
-        // Landed near its end on the screen, or at its end where the camera cannot show it.
-        const float ex = m_ScreenPos[0] - end[0], ey = m_ScreenPos[1] - end[1];
-        if (std::sqrt(ex * ex + ey * ey) < 20.0f || f >= 1.0f)
+        // Landed near its end, or at its end. The nearness is measured on the board, never on the
+        // screen: the landing decides hits and reflections, which every machine of a match must
+        // see alike whatever its window's size and camera zoom. 10 board units are the 20 pixels
+        // of the 800 x 600 screen at the camera's standard zoom.
+        if (Distance(at, target) < kLandingReach || f >= 1.0f)
             m_Landed = 1;
     }
     m_Colour[0] = std::min(1.0f, m_Colour[0] + 0.05f);
@@ -136,9 +140,11 @@ void CQZAGameObject_Snowball::Draw()
     DrawPlane(g_BallBack, at, glow, 2.4f * m_Size, angle);
     Board_SetBlendMode(2);
     const float flicker[4] = {0.4f * m_Colour[0], 0.0f, 0.6f * m_Colour[2], m_Colour[3]};
-    const float sz = 2.8f * m_Size + Eng_RandomFloat(-0.4f, 0.4f);
-    const float sy = 2.8f * m_Size + Eng_RandomFloat(-0.4f, 0.4f);
-    const float sx = 2.8f * m_Size + Eng_RandomFloat(-0.4f, 0.4f);
+    // The flicker only shows: from the shown-only generator, as frames are drawn at each
+    // machine's own pace.
+    const float sz = 2.8f * m_Size + View_DrawRandomFloat(-0.4f, 0.4f);
+    const float sy = 2.8f * m_Size + View_DrawRandomFloat(-0.4f, 0.4f);
+    const float sx = 2.8f * m_Size + View_DrawRandomFloat(-0.4f, 0.4f);
     DrawPlane(g_BallBack, at, flicker, sx, sy, sz, angle);
     Board_SetBlendMode(1);
     DrawPlane(g_Ball, at, m_Colour, m_Size, angle);

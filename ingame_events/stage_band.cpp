@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/draw_random.h"
 #include "engine/graphics/texture.h"
 #include "engine/math_utils.h"
-#include "engine/random.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 #include "shell/texture_registry.h"
@@ -188,22 +188,25 @@ CRect SStageBand::GetRect() const
     return CRect(float(left), float(top), float(right), float(bottom));
 }
 
+// The drifting sprites only show, and how many the band has follows the screen's width: they take
+// their random values from the shown-only generator, so a match played in a bigger window draws
+// the same from the match's generator.
 void SStageBand::Spawn(SStageBandSprite& sprite, float x, bool randomHeight) const
 {
     const float s = UiScale();
-    const float y = randomHeight ? Eng_RandomFloat(float(top) - 100.0f * s, float(bottom) - 20.0f * s)
+    const float y = randomHeight ? View_DrawRandomFloat(float(top) - 100.0f * s, float(bottom) - 20.0f * s)
                                  : float(top) - 100.0f * s;
-    sprite.start = Vec(x + Eng_RandomFloat(-66.0f * s, 66.0f * s), y);
+    sprite.start = Vec(x + View_DrawRandomFloat(-66.0f * s, 66.0f * s), y);
     sprite.position = sprite.start;
-    sprite.end = Vec(sprite.start.x - Eng_RandomFloat(100.0f * s, 200.0f * s), float(bottom) + 100.0f * s);
+    sprite.end = Vec(sprite.start.x - View_DrawRandomFloat(100.0f * s, 200.0f * s), float(bottom) + 100.0f * s);
     SVector3 d = Vec(sprite.end.x - sprite.start.x, sprite.end.y - sprite.start.y);
     sprite.distance = Eng_LengthVector3(d);
     Eng_NormalizeVector3(d);
     sprite.direction = d;
-    sprite.size = Eng_RandomFloat(0.4f, 0.8f) * s;
-    sprite.duration = Eng_RandomFloat(14000.0f, 56000.0f);
-    sprite.spin = Eng_RandomFloat(-0.0004f, -0.0002f);
-    sprite.colour = (uint32_t(Eng_RandomInt(48, 128)) << 24) | 0x00ffffffu;
+    sprite.size = View_DrawRandomFloat(0.4f, 0.8f) * s;
+    sprite.duration = View_DrawRandomFloat(14000.0f, 56000.0f);
+    sprite.spin = View_DrawRandomFloat(-0.0004f, -0.0002f);
+    sprite.colour = (uint32_t(View_DrawRandomInt(48, 128)) << 24) | 0x00ffffffu;
 }
 
 void SStageBand::BuildDrifting()
