@@ -147,10 +147,9 @@ void CPanelSnow::SetLevel(int32_t n)
 
 void CPanelSnow::SetNextLevel(int32_t n)
 {
-    // Up to 4: a full pile prepared once more keeps that level, which it never reaches. Only a
-    // level prepared above the pile's own is previewed, as PrepareNextLevel leaves it; one at or
-    // below it is what is left after the pile grew or was collected.
-    pendingLevel = std::clamp(n, -1, 4);
+    // Only a level prepared one above the pile's own is previewed, as PrepareNextLevel leaves it;
+    // one at or below it is what is left after the pile grew or was collected.
+    pendingLevel = std::clamp(n, -1, 3);
     next = pendingLevel == level + 1 ? PileFor(pendingLevel) : nullptr;
     if (next) {
         active = 1;

@@ -64,13 +64,15 @@ public:
     void SetVariantSeed(int32_t seed) { variantSeed = seed; }
     int32_t GetSnowAmount() const;
     void SetLevel(int32_t n);
-    // The prepared level (-1..4), set after the pile's own level: previewed when one above it.
+    // The prepared level (-1..3), set after the pile's own level: previewed when one above it.
     void SetNextLevel(int32_t n);
     void PrepareNextLevel();
     void ChangeLevel(bool up);
 
     int32_t GetLevel() const { return level; }
     int32_t GetPendingLevel() const { return pendingLevel; }
+    // The next level's pile shows, faint, before the pile grows into it.
+    bool ShowsNextLevel() const { return next != nullptr; }
     // The pile picture of a level for this panel's seed, or null.
     const SBoardSprite* PileFor(int32_t level) const;
 

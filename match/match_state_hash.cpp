@@ -200,8 +200,10 @@ uint64_t ComputeHash(bool withController, std::string* dump)
         h.Section("snow castles and piles", true);
         h.Add(int64_t(Match_GetCastleStateHash()));
         h.AddList(g_Board.panels, [&](const CPanel& panel) {
+            // The pile and whether the next one shows; the prepared level itself is only a note
+            // that the next preparation overwrites.
             h.Add(panel.snow.GetLevel());
-            h.Add(panel.snow.GetPendingLevel());
+            h.Add(int64_t(panel.snow.ShowsNextLevel()));
         });
     }
     // The co-op bosses' planning lists (only there): a member rebuilt from the snapshot takes them

@@ -60,8 +60,9 @@ void CollectPanel(SPanelStateLists& lists, std::size_t index, const CPanel& pane
         Add(lists, Placement, index, Board_PackPlacementState(panel.placement));
     for (const CQZAGameObject_ChocolateChip& chip : panel.chips)
         Add(lists, Chips, index, std::array<uint8_t, 1>{Board_PackChip(chip.GetVariant())});
-    // A pile, or a bare panel whose next pile is prepared (or still named after a collect).
-    if (panel.snow.GetLevel() >= 0 || panel.snow.GetPendingLevel() >= 0)
+    // A pile, or a bare panel that shows the pile about to grow there. A bare panel that only still
+    // names a level after a collect shows nothing, and its record would read as a preview.
+    if (panel.snow.GetLevel() >= 0 || panel.snow.ShowsNextLevel())
         Add(lists, Snow, index,
             std::array<uint8_t, 2>{uint8_t(panel.snow.GetLevel()), uint8_t(panel.snow.GetPendingLevel())});
     std::array<uint8_t, 5> visit{};

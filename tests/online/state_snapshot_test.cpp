@@ -327,8 +327,9 @@ TEST_F(StateSnapshot, RecordsOfPanelsTheBoardDoesNotHaveAreSkipped)
 }
 
 // The castle mode's snow piles as the growth rule leaves them: a full pile prepared for a level it
-// never reaches, a pile prepared on a bare panel, one collected after it was prepared. A member
-// rebuilt from the panel state holds each as the host does.
+// never reaches, a pile prepared on a bare panel, one collected after it was prepared, and a
+// first pile collected before the next was prepared (its panel still names level 0, bare as the
+// prepared one). A member rebuilt from the panel state shows each as the host does.
 TEST_F(StateSnapshot, SnowPilesTravelWithTheirNextLevel)
 {
     testsupport::SMatchDescription d = Description(7);
@@ -346,33 +347,34 @@ TEST_F(StateSnapshot, SnowPilesTravelWithTheirNextLevel)
     pile(2).ChangeLevel(true);
     pile(2).PrepareNextLevel();
     pile(2).ChangeLevel(false); // collected while the next level showed
-    ASSERT_EQ(pile(0).GetLevel(), 3);
-    ASSERT_EQ(pile(0).GetPendingLevel(), 4);
-    ASSERT_EQ(pile(1).GetLevel(), -1);
-    ASSERT_EQ(pile(2).GetPendingLevel(), 1);
+    pile(3).PrepareNextLevel();
+    pile(3).ChangeLevel(true);
+    pile(3).ChangeLevel(false); // collected before the next level was prepared
+    const int expectedLevel[] = {3, -1, -1, -1};
+    const bool expectedPreview[] = {false, true, false, false};
+    for (size_t k = 0; k < 4; ++k) {
+        ASSERT_EQ(pile(k).GetLevel(), expectedLevel[k]) << k;
+        ASSERT_EQ(pile(k).ShowsNextLevel(), expectedPreview[k]) << k;
+    }
+    ASSERT_EQ(pile(1).GetPendingLevel(), pile(3).GetPendingLevel());
     const std::vector<uint8_t> message = Net_BuildPanelState();
     const uint64_t host = Match_ComputeSharedStateHash();
-    ASSERT_EQ(pile(0).next, nullptr);
-    ASSERT_NE(pile(1).next, nullptr);
-    ASSERT_EQ(pile(2).next, nullptr);
 
     testsupport::SetUpMatch(d);
     g_LobbyMembers.assign(4, SLobbyMember());
     SPanelStateLists lists;
     ASSERT_TRUE(Net_ParsePanelState(message.data(), message.size(), lists));
     Net_ApplyPanelState(lists);
-    for (size_t k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(pile(k).GetLevel(), k == 0 ? 3 : -1);
+        EXPECT_EQ(pile(k).GetLevel(), expectedLevel[k]);
+        EXPECT_EQ(pile(k).ShowsNextLevel(), expectedPreview[k]);
     }
-    EXPECT_EQ(pile(0).GetPendingLevel(), 4);
-    EXPECT_EQ(pile(1).GetPendingLevel(), 0);
-    EXPECT_EQ(pile(2).GetPendingLevel(), 1);
-    // Only the prepared bare panel shows the next pile's preview, as on the host.
-    EXPECT_EQ(pile(0).next, nullptr);
     EXPECT_EQ(pile(1).next, &g_SnowPileSprites[0][0]);
-    EXPECT_EQ(pile(2).next, nullptr);
     EXPECT_EQ(Match_ComputeSharedStateHash(), host);
+    // The prepared bare panel grows the pile it showed.
+    pile(1).ChangeLevel(true);
+    EXPECT_EQ(pile(1).current, &g_SnowPileSprites[0][0]);
 }
 
 } // namespace
