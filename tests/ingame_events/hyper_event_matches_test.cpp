@@ -11,6 +11,7 @@
 #include "match/state/match_state.h"
 #include "shell/base/display_state.h"
 #include "tests/support/cpu_match.h"
+#include "tests/support/hyper_show_match.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/match_services.h"
 
@@ -28,21 +29,7 @@ struct SResult {
 
 testsupport::SMatchDescription Description(int field, uint32_t seed)
 {
-    const int32_t units[4] = {20032, 20033, 20034, 107};
-    const std::vector<int32_t> decks[4] = {
-        {761, 761, 761, 143, 145, 761, 761, 149, 143, 145},
-        {762, 763, 762, 763, 143, 762, 763, 145, 149, 143},
-        {764, 764, 143, 145, 764, 764, 149, 143, 145, 149},
-        {1050, 1050, 1050, 1050, 143, 145, 1050, 1050, 149, 143},
-    };
-    testsupport::SMatchDescription d;
-    for (int i = 0; i < 4; ++i) {
-        d.seats[size_t(i)].unitId = units[i];
-        d.seats[size_t(i)].deck = decks[i];
-    }
-    d.fieldNumber = field;
-    d.seed = seed;
-    return d;
+    return testsupport::HyperShowMatch(field, seed);
 }
 
 SResult Play(int field, uint32_t seed)

@@ -18,6 +18,7 @@
 #include "match/state/player_resources.h"
 #include "shell/base/display_state.h"
 #include "tests/support/cpu_match.h"
+#include "tests/support/hyper_show_match.h"
 #include "tests/support/headless_match_twin.h"
 
 namespace {
@@ -42,21 +43,7 @@ struct SCase {
 
 testsupport::SMatchDescription HyperShows(int field, uint32_t seed)
 {
-    const int32_t units[4] = {20032, 20033, 20034, 107};
-    const std::vector<int32_t> decks[4] = {
-        {761, 761, 761, 143, 145, 761, 761, 149, 143, 145},
-        {762, 763, 762, 763, 143, 762, 763, 145, 149, 143},
-        {764, 764, 143, 145, 764, 764, 149, 143, 145, 149},
-        {1050, 1050, 1050, 1050, 143, 145, 1050, 1050, 149, 143},
-    };
-    testsupport::SMatchDescription d;
-    for (int i = 0; i < 4; ++i) {
-        d.seats[size_t(i)].unitId = units[i];
-        d.seats[size_t(i)].deck = decks[i];
-    }
-    d.fieldNumber = field;
-    d.seed = seed;
-    return d;
+    return testsupport::HyperShowMatch(field, seed);
 }
 
 testsupport::SMatchDescription SnowFights(int field, uint32_t seed)
