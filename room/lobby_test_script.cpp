@@ -14,6 +14,7 @@
 #include "frontend/game_mode_button.h"
 #include "frontend/help_line.h"
 #include "frontend/room_state.h"
+#include "frontend/screen_records.h"
 #include "ingame_events/party_items.h"
 #include "match/match_state_hash.h"
 #include "match/state/match_globals.h"
@@ -883,6 +884,14 @@ void Room_RunLobbyScript(uint64_t nowMs)
     static bool s_AtResults = false;
     if (g_Game.sceneId == SCENE_RESULTS) {
         s_AtResults = true;
+        // A notice the results open (new looks at a level, a reward) waits for a click, which the
+        // copy's person gives, once a second while it is open.
+        static uint64_t s_NoticeClickMs = 0;
+        if (g_UnlockPopupActive && nowMs - s_NoticeClickMs >= 1000) {
+            s_NoticeClickMs = nowMs;
+            Log("a notice at the results clicked away");
+            Click(g_ResolutionWidth / 2, g_ResolutionHeight / 2);
+        }
     } else if (s_AtResults && g_Game.sceneId == SCENE_ROOM && (g_Room.state == 500 || g_Room.state == 600)) {
         s_AtResults = false;
         Log("back from the results, state " + std::to_string(g_Room.state));
