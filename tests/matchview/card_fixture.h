@@ -5,6 +5,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <physfs.h>
+
+#include <string>
 
 #include "database/card_artists.h"
 #include "database/card_def.h"
@@ -78,8 +81,12 @@ protected:
     {
         fetest::NullScreenTest::SetUp();
         dbtest::UseFakeCardFonts();
-        files.Init();
-        files.Mount(testsupport::GameDir() + "/data/cards.pak", "cards/", false);
+        // The file system as it was found is left at the end: an earlier test's match archives
+        // stay mounted for the matches after this one.
+        ownsFiles = !PHYSFS_isInit();
+        if (ownsFiles)
+            files.Init();
+        files.Mount(CardArchive(), "cards/", false);
         View_ResetLogOnce();
         savedCards.swap(g_CardDefs);
         savedUnits.swap(g_UnitDefs);
@@ -131,7 +138,10 @@ protected:
             g_CardNameLabels[s].swap(savedNames[s]);
         }
         dbtest::ClearCardFonts();
-        files.Deinit();
+        if (ownsFiles)
+            files.Deinit();
+        else
+            PHYSFS_unmount(CardArchive().c_str());
         fetest::NullScreenTest::TearDown();
     }
 
@@ -143,7 +153,9 @@ protected:
         return n;
     }
 
+    static std::string CardArchive() { return testsupport::GameDir() + "/data/cards.pak"; }
     QZAFileOp files;
+    bool ownsFiles = false; // the file system was started here
     CardTable savedCards;
     UnitTable savedUnits;
     std::map<int32_t, STextObject> savedArtists[3], savedOrigins[3], savedNames[3];

@@ -26,6 +26,10 @@ protected:
         fetest::SetScreen(1280, 720);
         g_UpdatesPerFrame = 1;
         g_UpdateIndex = 0;
+        // An earlier test's sequences may leave pickups flying (a match's start clears them).
+        View_ClearPickupSprites();
+        View_ClearMessagePopups();
+        View_ClearStarConfetti();
     }
     void TearDown() override
     {

@@ -36,7 +36,11 @@ protected:
         g_Windowed = 1;
         Eng_InitMathTables();
         ASSERT_TRUE(Eng_InitGraphics());
-        ASSERT_NE(PHYSFS_init(nullptr), 0);
+        // An earlier test's match archives may be mounted already: they are left as found.
+        s_OwnsFiles = !PHYSFS_isInit();
+        if (s_OwnsFiles) {
+            ASSERT_NE(PHYSFS_init(nullptr), 0);
+        }
         std::string data = testsupport::GameDir() + "/data/";
         ASSERT_NE(PHYSFS_mount((data + "define.pak").c_str(), "define", 1), 0);
         ASSERT_NE(PHYSFS_mount((data + "fields.pak").c_str(), "officialfieldtextures", 1), 0);
@@ -51,10 +55,12 @@ protected:
         Board_ReleaseFieldList();
         Eng_DestroyModels();
         Eng_ReleaseResourceList(&g_VertexShaderList);
-        PHYSFS_deinit();
+        if (s_OwnsFiles)
+            PHYSFS_deinit();
         Eng_DestroyGraphics();
         D3D9_UseNullDevice(false);
     }
+    static inline bool s_OwnsFiles = false; // the file system was started here
 };
 
 TEST_F(OfficialFields, AllFortyNineLoadWithoutAnError)

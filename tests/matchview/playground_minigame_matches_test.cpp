@@ -15,6 +15,7 @@
 #include "match/match_state_hash.h"
 #include "match/state/match_globals.h"
 #include "match/state/match_state.h"
+#include "shell/base/display_state.h"
 #include "tests/support/cpu_match.h"
 
 namespace {
@@ -73,7 +74,14 @@ SPlayed Play(int field, uint32_t seed, int mode)
 
 class PlaygroundMatch : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override { ASSERT_TRUE(testsupport::LoadOfficialFieldsOnce()); }
+    void SetUp() override
+    {
+        // The screen of a fresh process (none): with a size another test left, the same seed
+        // plays another match, one without every minigame.
+        g_ResolutionWidth = g_ResolutionHeight = 0;
+        g_ScaleX = g_ScaleY = 0.0f;
+        ASSERT_TRUE(testsupport::LoadOfficialFieldsOnce());
+    }
 };
 
 TEST_P(PlaygroundMatch, ComputersPlayTheMinigamesToTheirOutcomesAndTheMatchEnds)
