@@ -7,8 +7,8 @@
 // the first round the person throws, without a card, at a panel no computer chose (their choices
 // are logged), so that the fight goes on to a round where it defends: there it plays 1111 through
 // the card button and the hand and dodges to another panel, and is not hit. In the later rounds it
-// plays the card of its role and picks the panels the log names (two targets as an attacker with
-// its card). The log then shows the result, the snow handed out and status 1112 for the thrower
+// plays the card of its role (each card once: they cost stars) and picks the panels the log names
+// (two targets as an attacker with its card). The log then shows the result, the snow handed out and status 1112 for the thrower
 // (build/frames/SnowballRun_Panel.png: the team panel with its two labels).
 #include <algorithm>
 #include <chrono>
@@ -146,7 +146,12 @@ TEST_F(SnowballFightClickProcess, APersonThrowsDodgesAndTheFightEndsWithTheBan)
             if (!frame.rgba.empty())
                 testsupport::SaveFramePng("SnowballRun_Panel", kW, kH, frame.rgba);
         }
-        if (choose.find("a card to play") != std::string::npos && !toMiss) {
+        // Each card is played once: a card costs stars, and after two the person may not have
+        // the stars for a third (the hand then lists it unusable).
+        const std::string roleCard = attacker ? "1110" : "1111";
+        const bool playCard = choose.find("a card to play") != std::string::npos && !toMiss &&
+                              std::find(cardsPlayed.begin(), cardsPlayed.end(), roleCard) == cardsPlayed.end();
+        if (playCard) {
             // The card button opens the hand; the card of the person's role is played.
             int cx = 0, cy = 0;
             ASSERT_EQ(std::sscanf(choose.c_str() + choose.find("the card button at"), "the card button at %d,%d", &cx, &cy),
@@ -158,7 +163,7 @@ TEST_F(SnowballFightClickProcess, APersonThrowsDodgesAndTheFightEndsWithTheBan)
             std::istringstream cards(opened.substr(opened.find("cards") + 5));
             for (std::string entry; cards >> entry;)
                 row.push_back(entry.substr(0, entry.find('/')));
-            const std::string card = attacker ? "1110" : "1111";
+            const std::string& card = roleCard;
             const auto k = std::find(row.begin(), row.end(), card);
             ASSERT_NE(k, row.end()) << opened;
             ASSERT_LT(row.size(), cardrow::CentresX().size()) << opened;
