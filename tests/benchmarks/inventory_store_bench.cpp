@@ -69,21 +69,38 @@ void BM_CommittedExchange(benchmark::State& state)
 }
 BENCHMARK(BM_CommittedExchange)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-// 2,000 stacks of one user, granted once per store.
+// 2,000 stacks of one user. Each grant is a committed transaction (2,000 syncs to disk, most of a
+// minute on some disks), so the store is granted once a run and each repetition gets a copy of
+// the closed file and its seal key beside it (the store's journal is deleted at each commit: the
+// file is the whole store).
 std::string StoreOf2000(SteamId id)
 {
+    static std::string granted;
+    static SteamId grantedTo = 0;
+    if (granted.empty() || grantedTo != id) {
+        granted = FreshStore("bench_inventory_2000_granted");
+        grantedTo = id;
+        SCore run(granted);
+        for (int i = 0; i < 2000; ++i)
+            run.core.Grant(id, 11001 + i % 4, 1);
+    }
     const std::string path = FreshStore("bench_inventory_2000");
-    SCore run(path);
-    for (int i = 0; i < 2000; ++i)
-        run.core.Grant(id, 11001 + i % 4, 1);
+    for (const char* suffix : {"", ".key"})
+        std::filesystem::copy_file(granted + suffix, path + suffix, std::filesystem::copy_options::overwrite_existing);
     return path;
 }
 
 void BM_RefreshOf2000Stacks(benchmark::State& state)
 {
     SCore seed(StoreOf2000(Steam_MakeUserId(9)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(seed.Answer(seed.user->GetAllItems()));
+    size_t stacks = 0;
+    for (auto _ : state) {
+        const std::vector<SSteamItem> items = seed.Answer(seed.user->GetAllItems());
+        stacks = items.size();
+        benchmark::DoNotOptimize(items);
+    }
+    if (stacks != 2000)
+        state.SkipWithError("the refresh did not answer the 2,000 stacks");
 }
 BENCHMARK(BM_RefreshOf2000Stacks)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
