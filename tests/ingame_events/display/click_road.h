@@ -95,10 +95,11 @@ protected:
         std::printf("%6.1f s  %s\n", Seconds(), what.c_str());
         std::fflush(stdout);
     }
-    void Click(int x, int y)
+    void Click(int x, int y, int button = 1)
     {
+        const std::string b = std::to_string(button);
         X("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
-          " sleep 0.12 mousedown 1 sleep 0.12 mouseup 1");
+          " sleep 0.12 mousedown " + b + " sleep 0.12 mouseup " + b);
     }
     // The first line from `from` on that holds `text`, waited for; `at` gets the line's end.
     std::string WaitForLine(const std::string& text, size_t from, int timeoutMs, size_t* at = nullptr)
@@ -193,8 +194,10 @@ protected:
         size_t menu = 0;
         if (ClickUntilLine(640, 360, "Scene 5\n", 0, &menu).empty())
             return false;
-        // The Christmas event's stories may come first: each is clicked through, a click a step,
-        // back to the main menu; the event's message over the menu is closed by its OK.
+        // The Christmas event's stories may come first: each is skipped with the right button
+        // (the skip ends a story as its last step does; clicking through its steps took minutes
+        // on a loaded machine), back to the main menu; the event's message over the menu is
+        // closed by its OK.
         for (int attempt = 0; attempt < 30; ++attempt) {
             Click(702, 224);
             if (!WaitForLine("Campaign select: takes clicks\n", 0, 1500).empty())
@@ -221,11 +224,10 @@ protected:
                 continue;
             }
             Step(story);
-            for (int k = 0; k < 150 && WaitForLine(": ends", menu, 10).empty() && WaitForLine(": skipped", menu, 10).empty();
+            for (int k = 0; k < 20 && WaitForLine(": ends", menu, 10).empty() && WaitForLine(": skipped", menu, 10).empty();
                  ++k) {
-                const size_t from = Log().size();
-                Click(640, 600);
-                WaitForLine("Story ", from, 2000);
+                Click(640, 600, 3);
+                WaitForLine(": skipped", menu, 2000);
             }
             if (WaitForLine("Scene 5\n", menu, 30000).empty())
                 return false;
