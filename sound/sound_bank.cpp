@@ -1,11 +1,12 @@
 #include "sound/sound_bank.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 
 #include "sound/sound_bank_reader.h"
 
@@ -20,74 +21,72 @@ int (*g_SoundDeviceOpener)(SDsDevice** device) = Ds_CreateDevice;
 namespace {
 
 constexpr size_t kMaxRequestedName = 30;
-constexpr size_t kBankBufferBytes = 64 * 1024;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // The bank read last, open, and its index, kept until another bank (or the same one again) is
 // selected and while the file at its path stays the same one (its identity, size and time of
-// change): a voice pack's clips load one after another from one open file and one pass over it.
+// change, looked up once kSoundBankLookupMs have passed since the last look-up): a voice pack's
+// clips load one after another from one open file and one pass over it.
 struct SIndexedBank {
     std::string path;
-    std::unique_ptr<char[]> buffer; // the file's read buffer, which outlives it
-    std::unique_ptr<std::FILE, FileCloser> file;
+    SSoundBankFile file;
     dev_t device = 0;
     ino_t inode = 0;
-    off_t size = -1;
     timespec changed{};
+    std::chrono::steady_clock::time_point looked; // when the path was last looked up
     SSoundBankIndex index;
 };
 SIndexedBank s_Indexed;
 
-// Closes the bank's file before its buffer goes.
 void ForgetBank(SIndexedBank& bank)
 {
-    bank.file.reset();
+    if (bank.file.descriptor >= 0)
+        close(bank.file.descriptor);
     bank = SIndexedBank{};
 }
 
 bool SameFile(const SIndexedBank& bank, const struct stat& st)
 {
-    return bank.device == st.st_dev && bank.inode == st.st_ino && bank.size == st.st_size &&
+    return bank.device == st.st_dev && bank.inode == st.st_ino && bank.file.size == uint64_t(st.st_size) &&
            bank.changed.tv_sec == st.st_mtim.tv_sec && bank.changed.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+// True while the open bank is still the file at the current path, as far as the last look-up
+// tells; the path is looked up again once kSoundBankLookupMs have passed.
+bool StillCurrent(SIndexedBank& bank)
+{
+    if (bank.file.descriptor < 0 || bank.path != g_SoundBankPath)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - bank.looked < std::chrono::milliseconds(kSoundBankLookupMs))
+        return true;
+    bank.looked = now;
+    struct stat st{};
+    return stat(g_SoundBankPath.c_str(), &st) == 0 && SameFile(bank, st);
 }
 
 // The current bank's file, open, with its index; null when it cannot be opened. A file removed,
 // replaced or changed since it was opened is opened and indexed again.
 SIndexedBank* OpenBank()
 {
-    struct stat st{};
-    if (s_Indexed.file && s_Indexed.path == g_SoundBankPath && stat(g_SoundBankPath.c_str(), &st) == 0 &&
-        SameFile(s_Indexed, st)) {
-        std::clearerr(s_Indexed.file.get());
+    if (StillCurrent(s_Indexed))
         return &s_Indexed;
-    }
     ForgetBank(s_Indexed);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(g_SoundBankPath.c_str(), "rb"));
-    if (!file)
+    const int descriptor = open(g_SoundBankPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return nullptr;
-    // The records' headers lie a clip apart: a buffer of several clips finds the next ones without
-    // going back to the file (a clip's own data, larger, is read straight into its buffer).
-    std::unique_ptr<char[]> buffer(new char[kBankBufferBytes]);
-    std::setvbuf(file.get(), buffer.get(), _IOFBF, kBankBufferBytes);
-    if (fstat(fileno(file.get()), &st) == 0) {
-        s_Indexed.path = g_SoundBankPath;
-        s_Indexed.device = st.st_dev;
-        s_Indexed.inode = st.st_ino;
-        s_Indexed.size = st.st_size;
-        s_Indexed.changed = st.st_mtim;
-        s_Indexed.buffer = std::move(buffer);
-        s_Indexed.file = std::move(file);
-        return &s_Indexed;
+    struct stat st{};
+    if (fstat(descriptor, &st) != 0 || st.st_size < 0) {
+        close(descriptor);
+        return nullptr;
     }
-    // Without its identity the file is read once, unindexed.
-    static SIndexedBank once;
-    ForgetBank(once);
-    once.buffer = std::move(buffer);
-    once.file = std::move(file);
-    return &once;
+    s_Indexed.path = g_SoundBankPath;
+    s_Indexed.file.descriptor = descriptor;
+    s_Indexed.file.size = uint64_t(st.st_size);
+    s_Indexed.device = st.st_dev;
+    s_Indexed.inode = st.st_ino;
+    s_Indexed.changed = st.st_mtim;
+    s_Indexed.looked = std::chrono::steady_clock::now();
+    return &s_Indexed;
 }
 
 } // namespace
@@ -137,10 +136,10 @@ SSound* Snd_LoadSound(const char* name)
     SIndexedBank* bank = OpenBank();
     if (!bank)
         return nullptr;
-    std::FILE* file = bank->file.get();
     SWaveFormat format;
     uint32_t dataSize = 0;
-    bool read = Snd_ReadBankClipFormat(file, bank->index, Snd_BankNameOf(name), format, dataSize);
+    uint64_t dataAt = 0;
+    bool read = Snd_ReadBankClipFormat(bank->file, bank->index, Snd_BankNameOf(name), format, dataSize, dataAt);
     SDsBuffer* buffer = nullptr;
     if (read) {
         SDsBufferDesc desc;
@@ -156,7 +155,7 @@ SSound* Snd_LoadSound(const char* name)
             void* region = nullptr;
             uint32_t regionBytes = 0;
             if (Ds_Lock(buffer, 0, desc.bufferBytes, &region, &regionBytes, nullptr, nullptr) == DS_OK) {
-                read = std::fread(region, 1, regionBytes, file) == regionBytes;
+                read = Snd_ReadBankBytes(bank->file, dataAt, region, regionBytes) == regionBytes;
                 Ds_Unlock(buffer);
             }
         }
@@ -166,8 +165,6 @@ SSound* Snd_LoadSound(const char* name)
             buffer = nullptr;
         }
     }
-    if (bank != &s_Indexed)
-        bank->file.reset();
     if (!buffer)
         return nullptr;
     auto* sound = new SSound;

@@ -34,6 +34,10 @@ void Snd_ShutdownSoundDevice();
 void Snd_SetSoundBank(const char* relativeName);
 // Loads the clip of that name (any letter case) from the current bank; null when sound is off,
 // the bank or the clip is missing, the clip cannot be played or the name is over 30 characters.
+// The bank stays open between the loads of one selection; a file replaced or rewritten at its path
+// meanwhile is opened and indexed again at the first load once kSoundBankLookupMs have passed
+// since the path was last looked up (the loads of a voice pack come in one burst).
+constexpr int kSoundBankLookupMs = 250;
 SSound* Snd_LoadSound(const char* name);
 // Stops, rewinds and plays the clip once (a clip that plays already starts again).
 void Snd_PlaySound(SSound* sound);

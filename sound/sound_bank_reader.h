@@ -5,8 +5,9 @@
 // data. Records are found by name; the first record of a name wins.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,22 @@ struct SSoundBankClip {
     SWaveFormat format;
     std::vector<uint8_t> data;
 };
+
+// A bank file open for reading: its descriptor (not owned), its size when opened and a read
+// buffer. Reads go by position (pread), so the file is never seeked; the records' headers lie a
+// clip apart, and a buffer of several clips finds the next ones without going back to the file.
+struct SSoundBankFile {
+    int descriptor = -1;
+    uint64_t size = 0;
+    size_t bufferBytes = 64 * 1024; // the most one read of the buffer takes
+    std::unique_ptr<uint8_t[]> buffer;
+    uint64_t bufferAt = 0; // the file position of buffer[0]
+    size_t buffered = 0;   // the bytes the buffer holds from there
+};
+
+// Reads up to `count` bytes at `at`, through the buffer when they are small; the bytes read,
+// fewer at the end of the file or on a read error.
+size_t Snd_ReadBankBytes(SSoundBankFile& file, uint64_t at, void* to, size_t count);
 
 // Where one record's format and data lie in its bank, as its header gives them.
 struct SSoundBankRecord {
@@ -42,22 +59,21 @@ struct SSoundBankIndex {
 // size says. The pass ends at the first record that does not fit in the file (a size beyond its
 // end, a name without its NUL within 128 bytes): what lies before it stays readable, and nothing is
 // read past the end of the file. Null when the name is not in the bank.
-const SSoundBankRecord* Snd_IndexBankUntil(std::FILE* file, SSoundBankIndex& index,
+const SSoundBankRecord* Snd_IndexBankUntil(SSoundBankFile& file, SSoundBankIndex& index,
                                            const std::string& storedName);
 
 // Reads the clip of the record named `storedName` (compared byte for byte), indexing as far as
 // needed. True with the clip filled in when the record holds its whole format (at least 16 bytes)
 // and data within the file.
-bool Snd_ReadBankClip(std::FILE* file, SSoundBankIndex& index, const std::string& storedName,
+bool Snd_ReadBankClip(SSoundBankFile& file, SSoundBankIndex& index, const std::string& storedName,
                       SSoundBankClip& clip);
 
-// As Snd_ReadBankClip, without reading the data: the format and the data's size, with the file
-// left where the data starts.
-bool Snd_ReadBankClipFormat(std::FILE* file, SSoundBankIndex& index, const std::string& storedName,
-                            SWaveFormat& format, uint32_t& dataSize);
+// As Snd_ReadBankClip, without reading the data: the format, the data's size and where it starts.
+bool Snd_ReadBankClipFormat(SSoundBankFile& file, SSoundBankIndex& index, const std::string& storedName,
+                            SWaveFormat& format, uint32_t& dataSize, uint64_t& dataAt);
 
 // Indexing and reading for one clip.
-bool Snd_FindBankClip(std::FILE* file, const std::string& storedName, SSoundBankClip& clip);
+bool Snd_FindBankClip(SSoundBankFile& file, const std::string& storedName, SSoundBankClip& clip);
 
 // The stored form of a requested clip name: ASCII letters upper-cased.
 std::string Snd_BankNameOf(const std::string& requested);

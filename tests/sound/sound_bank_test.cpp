@@ -1,5 +1,7 @@
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "sound/sound_bank_reader.h"
 #include "tests/sound/sound_fixture.h"
@@ -68,7 +70,8 @@ TEST_F(SoundBank, FindsClipsByUpperCasedNameFirstRecordWins)
 }
 
 // The bank stays open between the loads of one selection; a file replaced or rewritten at its
-// path meanwhile is read anew, not through the old file or the old index.
+// path meanwhile is read anew, not through the old file or the old index, once its path's
+// look-up is due.
 TEST_F(SoundBank, ABankChangedBetweenLoadsIsReadAgain)
 {
     std::string before, after;
@@ -89,6 +92,7 @@ TEST_F(SoundBank, ABankChangedBetweenLoadsIsReadAgain)
         } else {
             soundtest::WriteBytes(dir + "/data/test.pak", after);
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSoundBankLookupMs + 50));
         SSound* b = Snd_LoadSound("b.wav");
         SSound* again = Snd_LoadSound("a.wav");
         ASSERT_NE(b, nullptr);
@@ -97,6 +101,39 @@ TEST_F(SoundBank, ABankChangedBetweenLoadsIsReadAgain)
         EXPECT_EQ(FirstSample(again), 3);
         for (SSound* s : {a, b, again})
             Snd_ReleaseSound(s);
+    }
+}
+
+// A bank many times its read buffer: headers and samples that straddle the buffer's edges, and
+// clips larger than the buffer, read whole and in any order.
+TEST_F(SoundBank, EveryClipOfABankLargerThanItsReadBufferLoadsWhole)
+{
+    std::string bank;
+    std::vector<int> lengths;
+    for (int i = 0; i < 60; ++i) {
+        lengths.push_back(i % 7 == 3 ? 40000 : 997 + 331 * i); // samples
+        std::vector<int16_t> samples(size_t(lengths.back()), int16_t(i));
+        samples.back() = int16_t(-i);
+        datakit::AppendBankRecord(bank, "CLIP" + std::to_string(i) + ".WAV", kMono16, datakit::Pcm16Bytes(samples));
+    }
+    ASSERT_GT(bank.size(), 16u * 64 * 1024);
+    UseBank(bank);
+    for (const int i : {59, 0, 31, 3, 58, 1, 30, 10, 45}) {
+        SCOPED_TRACE(i);
+        SSound* s = Snd_LoadSound(("clip" + std::to_string(i) + ".wav").c_str());
+        ASSERT_NE(s, nullptr);
+        const uint32_t bytes = uint32_t(lengths[size_t(i)]) * 2;
+        void* p = nullptr;
+        uint32_t n = 0;
+        ASSERT_EQ(Ds_Lock(s->buffer, 0, bytes, &p, &n, nullptr, nullptr), DS_OK);
+        ASSERT_EQ(n, bytes);
+        int16_t first, last;
+        std::memcpy(&first, p, 2);
+        std::memcpy(&last, static_cast<uint8_t*>(p) + bytes - 2, 2);
+        Ds_Unlock(s->buffer);
+        EXPECT_EQ(first, i);
+        EXPECT_EQ(last, -i);
+        Snd_ReleaseSound(s);
     }
 }
 
