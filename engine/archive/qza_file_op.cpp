@@ -183,7 +183,16 @@ int64_t QZAFileOp::Read(PHYSFS_File* file, void* buffer, uint32_t objectSize, ui
         // what it says after this read is this read's own.
         PHYSFS_getLastErrorCode();
         // Count whole objects, as the older object-based read call did.
+        // An archive entry's stream may hand out less than asked at a time (see
+        // buffered_file_io.cpp): read on until the whole is in or nothing more comes.
         PHYSFS_sint64 bytes = PHYSFS_readBytes(file, buffer, asked);
+        while (bytes > 0 && uint64_t(bytes) < asked) {
+            const PHYSFS_sint64 more = PHYSFS_readBytes(file, static_cast<uint8_t*>(buffer) + bytes,
+                                                        asked - uint64_t(bytes));
+            if (more <= 0)
+                break;
+            bytes += more;
+        }
         result = bytes < 0 ? -1 : bytes / objectSize;
         // An archive entry's last bytes complete its checksum, and a read that ends short of the
         // entry's end means that it cannot be unpacked further: either way the read fails, and
