@@ -164,13 +164,15 @@ void Game_ReportMissingCoreArchive(const char* source)
 bool Game_MountDataArchives()
 {
     const char* missingCore = nullptr;
-    // The data archives' directories are read when something in them is first asked for.
-    for (const SDataMount& mount : Game_GetDataMounts())
-        if (!Game_ReportMount(g_Game.fileLayer.MountWhenAsked(mount.source, mount.point, true),
-                              mount.source, mount.point) &&
-            !missingCore &&
-            Game_IsCoreArchive(mount.source))
+    // The data archives' directories are read when something in them is first asked for; a
+    // core archive's at once, so that one the library refuses stops the start-up here.
+    for (const SDataMount& mount : Game_GetDataMounts()) {
+        const bool core = Game_IsCoreArchive(mount.source);
+        const int result = core ? g_Game.fileLayer.Mount(mount.source, mount.point, true)
+                                : g_Game.fileLayer.MountWhenAsked(mount.source, mount.point, true);
+        if (!Game_ReportMount(result, mount.source, mount.point) && !missingCore && core)
             missingCore = mount.source;
+    }
     if (missingCore)
         Game_ReportMissingCoreArchive(missingCore);
     return missingCore == nullptr;
