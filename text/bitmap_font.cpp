@@ -113,9 +113,15 @@ void CFontLoaderBinaryFormat::ReadChars(size_t start, size_t size)
     for (size_t at = start; at + 20 <= start + size; at += 20) {
         const uint8_t* p = m_Bytes + at;
         int32_t id = int32_t(U32(p));
-        if (id < 0 || m_Target->glyphs.count(id))
+        if (id < 0)
             continue;
-        SFontGlyph g;
+        // A glyph already there wins. The kit writes ids in rising order, so the hint at the end
+        // makes each new glyph's insertion one comparison rather than two searches of the tree.
+        const size_t before = m_Target->glyphs.size();
+        const auto slot = m_Target->glyphs.try_emplace(m_Target->glyphs.end(), id);
+        if (m_Target->glyphs.size() == before)
+            continue;
+        SFontGlyph& g = slot->second;
         g.sourceX = U16(p + 4);
         g.sourceY = U16(p + 6);
         g.width = U16(p + 8);
@@ -125,7 +131,6 @@ void CFontLoaderBinaryFormat::ReadChars(size_t start, size_t size)
         g.xAdvance = I16(p + 16);
         g.page = p[18];
         g.channelMask = ChannelMask(p[19]);
-        m_Target->glyphs.emplace(id, std::move(g));
     }
 }
 

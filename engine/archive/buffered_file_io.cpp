@@ -16,6 +16,12 @@ namespace {
 // once), through a buffer of that size: a small entry costs no 64 KiB read.
 constexpr size_t kBufferSize = 64 * 1024;
 constexpr size_t kEntryBufferSize = 16 * 1024;
+// The library unpacks every packed byte one read hands it (its unpacker fills a 32 KiB window of
+// its own before it copies out what was asked), so a reader that wants an entry's first 4 KiB
+// (a picture's headers) paid for 16 KiB or more. A duplicate hands out at most this much at its
+// first read and twice as much at each read after one that used its whole allowance: a short
+// read, which the library and the archive layer's read both go on from.
+constexpr uint64_t kFirstEntryAllowance = 4 * 1024;
 
 // The descriptor, shared by a stream and its duplicates: every read names its offset, so they
 // need no descriptor of their own. Closed with the last of them.
@@ -38,6 +44,7 @@ struct SBufferedFile {
     std::unique_ptr<uint8_t[]> buffer;
     uint64_t bufferStart = 0; // file offset of buffer[0]
     size_t bufferLength = 0;  // valid bytes in the buffer
+    uint64_t allowance = 0;   // a duplicate's most bytes for its next read; 0: no limit
 };
 
 SBufferedFile& FileOf(PHYSFS_Io* io)
@@ -49,6 +56,9 @@ PHYSFS_sint64 Read(PHYSFS_Io* io, void* out, PHYSFS_uint64 length)
 {
     SBufferedFile& f = FileOf(io);
     auto* to = static_cast<uint8_t*>(out);
+    const bool limited = f.allowance > 0 && length >= f.allowance;
+    if (limited)
+        length = f.allowance;
     uint64_t done = 0;
     while (done < length && f.position < f.size) {
         if (f.position >= f.bufferStart && f.position < f.bufferStart + f.bufferLength) {
@@ -79,6 +89,8 @@ PHYSFS_sint64 Read(PHYSFS_Io* io, void* out, PHYSFS_uint64 length)
             f.bufferLength = size_t(got);
         }
     }
+    if (limited && done == length)
+        f.allowance *= 2;
     return PHYSFS_sint64(done);
 }
 
@@ -113,7 +125,9 @@ PHYSFS_Io* Make(std::shared_ptr<SSharedFd> file, uint64_t size, size_t bufferSiz
 
 PHYSFS_Io* Duplicate(PHYSFS_Io* io)
 {
-    return Make(FileOf(io).file, FileOf(io).size, kEntryBufferSize);
+    PHYSFS_Io* copy = Make(FileOf(io).file, FileOf(io).size, kEntryBufferSize);
+    FileOf(copy).allowance = kFirstEntryAllowance;
+    return copy;
 }
 
 int Flush(PHYSFS_Io*)

@@ -2,8 +2,11 @@
 
 #include <physfs.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <vector>
 
 #include "engine/archive/buffered_file_io.h"
 #include "engine/archive/empty_archive.h"
@@ -46,8 +49,71 @@ int QZAFileOp::Init()
     return m_Initialised;
 }
 
+namespace {
+
+// Archives mounted with MountWhenAsked whose directory the library has not read yet, in the
+// order they were mounted in.
+struct SDeferredMount {
+    std::string path;  // the file
+    std::string point; // the mount point, without slashes at either end
+};
+
+std::mutex s_DeferredLock;
+std::vector<SDeferredMount> s_Deferred;
+std::atomic<bool> s_AnyDeferred{false};
+
+std::string Trimmed(const std::string& path)
+{
+    const size_t first = path.find_first_not_of('/');
+    if (first == std::string::npos)
+        return std::string();
+    return path.substr(first, path.find_last_not_of('/') - first + 1);
+}
+
+// True when one of the two virtual paths (slashes trimmed) lies at or under the other.
+bool Overlap(const std::string& a, const std::string& b)
+{
+    const std::string& shorter = a.size() <= b.size() ? a : b;
+    const std::string& longer = a.size() <= b.size() ? b : a;
+    return shorter.empty() || (longer.compare(0, shorter.size(), shorter) == 0 &&
+                               (longer.size() == shorter.size() || longer[shorter.size()] == '/'));
+}
+
+int MountPath(const std::string& path, const std::string& mountPoint);
+
+// Mounts, in their order, the deferred archives whose mount point overlaps the virtual path.
+void MountDeferredFor(const std::string& virtualPath)
+{
+    if (!s_AnyDeferred.load(std::memory_order_acquire))
+        return;
+    const std::string path = Trimmed(virtualPath);
+    std::lock_guard<std::mutex> guard(s_DeferredLock);
+    for (auto it = s_Deferred.begin(); it != s_Deferred.end();) {
+        if (!Overlap(path, it->point)) {
+            ++it;
+            continue;
+        }
+        // Its directory was checked when it was mounted; a file changed since fails here.
+        if (!MountPath(it->path, it->point))
+            Eng_DebugLog("File location add failed: %s (%s).", it->path.c_str(),
+                         PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+        it = s_Deferred.erase(it);
+    }
+    s_AnyDeferred.store(!s_Deferred.empty(), std::memory_order_release);
+}
+
+void ForgetDeferredMounts()
+{
+    std::lock_guard<std::mutex> guard(s_DeferredLock);
+    s_Deferred.clear();
+    s_AnyDeferred.store(false, std::memory_order_release);
+}
+
+} // namespace
+
 int QZAFileOp::Deinit()
 {
+    ForgetDeferredMounts();
     int done = PHYSFS_deinit() ? 1 : 0;
     if (!done) {
         Eng_DebugLog("Error uninitializing PhysFS.");
@@ -81,18 +147,10 @@ int MountPath(const std::string& path, const std::string& mountPoint)
 
 } // namespace
 
-int QZAFileOp::Mount(const std::string& path, const std::string& mountPoint, bool relative)
+int QZAFileOp::MountNow(const std::string& full, const std::string& mountPoint)
 {
-    if (!PHYSFS_isInit()) {
-        m_LastError = "PhysFS is not initialized.";
-        return -1;
-    }
-    std::string full = path;
-    if (relative) {
-        const char* base = PHYSFS_getBaseDir();
-        full = std::string(base ? base : "") + path;
-        Eng_DebugLog("Using directory: %s.", full.c_str());
-    }
+    // An earlier deferred archive that shares the virtual paths goes in first, to stay behind.
+    MountDeferredFor(mountPoint);
     int result = MountPath(full, mountPoint);
     // An archive without entries is a valid one: the library's own reader refuses it.
     if (!result && Eng_IsEmptyZipFile(full) && Eng_RegisterEmptyArchiveReader())
@@ -104,12 +162,57 @@ int QZAFileOp::Mount(const std::string& path, const std::string& mountPoint, boo
     return result;
 }
 
+namespace {
+
+std::string FullPath(const std::string& path, bool relative)
+{
+    if (!relative)
+        return path;
+    const char* base = PHYSFS_getBaseDir();
+    const std::string full = std::string(base ? base : "") + path;
+    Eng_DebugLog("Using directory: %s.", full.c_str());
+    return full;
+}
+
+} // namespace
+
+int QZAFileOp::Mount(const std::string& path, const std::string& mountPoint, bool relative)
+{
+    if (!PHYSFS_isInit()) {
+        m_LastError = "PhysFS is not initialized.";
+        return -1;
+    }
+    return MountNow(FullPath(path, relative), mountPoint);
+}
+
+int QZAFileOp::MountWhenAsked(const std::string& path, const std::string& mountPoint, bool relative)
+{
+    if (!PHYSFS_isInit()) {
+        m_LastError = "PhysFS is not initialized.";
+        return -1;
+    }
+    const std::string full = FullPath(path, relative);
+    std::error_code error;
+    uint64_t entries = 0;
+    if (PHYSFS_getMountPoint(full.c_str()) || !std::filesystem::is_regular_file(full, error) ||
+        !Eng_CheckZipDirectory(full, entries) || entries == 0)
+        return MountNow(full, mountPoint);
+    std::lock_guard<std::mutex> guard(s_DeferredLock);
+    for (const SDeferredMount& mount : s_Deferred)
+        if (mount.path == full)
+            return 1; // as the library answers a second mount of the same file
+    s_Deferred.push_back(SDeferredMount{full, Trimmed(mountPoint)});
+    s_AnyDeferred.store(true, std::memory_order_release);
+    return 1;
+}
+
 int QZAFileOp::Exists(const std::string& path)
 {
     if (!PHYSFS_isInit()) {
         m_LastError = "File exist check failed: PhysFS is not initialized.";
         return -2;
     }
+    MountDeferredFor(path);
     return PHYSFS_exists(path.c_str()) ? 0 : -1;
 }
 
@@ -183,7 +286,16 @@ int64_t QZAFileOp::Read(PHYSFS_File* file, void* buffer, uint32_t objectSize, ui
         // what it says after this read is this read's own.
         PHYSFS_getLastErrorCode();
         // Count whole objects, as the older object-based read call did.
+        // An archive entry's stream may hand out less than asked at a time (see
+        // buffered_file_io.cpp): read on until the whole is in or nothing more comes.
         PHYSFS_sint64 bytes = PHYSFS_readBytes(file, buffer, asked);
+        while (bytes > 0 && uint64_t(bytes) < asked) {
+            const PHYSFS_sint64 more = PHYSFS_readBytes(file, static_cast<uint8_t*>(buffer) + bytes,
+                                                        asked - uint64_t(bytes));
+            if (more <= 0)
+                break;
+            bytes += more;
+        }
         result = bytes < 0 ? -1 : bytes / objectSize;
         // An archive entry's last bytes complete its checksum, and a read that ends short of the
         // entry's end means that it cannot be unpacked further: either way the read fails, and

@@ -27,6 +27,13 @@ public:
     // virtual path. `relative` puts the program's folder in front of `path`. Non-zero on success,
     // 0 on failure, -1 when the library is not running.
     virtual int Mount(const std::string& path, const std::string& mountPoint, bool relative);
+    // Mount for an archive file whose directory the library reads only when a path at, under or
+    // above its mount point is first asked for here (the kit's larger archives hold thousands of
+    // entries, most of them never read in a run). Until then its end record and directory
+    // records are checked, so that a damaged archive fails now, as with Mount; a folder, an
+    // empty archive or one that fails the check is mounted at once. Mounts keep their order: a
+    // later one still wins for the same virtual path. Returns as Mount.
+    virtual int MountWhenAsked(const std::string& path, const std::string& mountPoint, bool relative);
     // 0 when the virtual path exists in any mount, -1 when it does not, -2 when not running.
     virtual int Exists(const std::string& path);
     // Length of an open file in bytes; -1 on failure or when not running.
@@ -42,6 +49,7 @@ public:
 
 private:
     void SetErrorFromLibrary();
+    int MountNow(const std::string& full, const std::string& mountPoint);
 
     int m_Initialised;
     std::string m_LastError;

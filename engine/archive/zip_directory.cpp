@@ -98,9 +98,14 @@ bool Eng_IsEmptyZipFile(const std::string& path)
     return OpenAtEnd(path, in, end) && end.entries == 0 && end.directorySize == 0;
 }
 
-bool Eng_ReadZipDirectory(const std::string& path, std::map<std::string, SZipEntryCheck>& entries)
+namespace {
+
+// Walks the central directory of the zip archive at `path`, checking each record's signature and
+// lengths, and gathers the file entries into `entries` when it is given.
+bool WalkZipDirectory(const std::string& path, std::map<std::string, SZipEntryCheck>* entries,
+                      uint64_t& count)
 {
-    entries.clear();
+    count = 0;
     std::ifstream in;
     SZipEnd end;
     if (!OpenAtEnd(path, in, end))
@@ -129,10 +134,27 @@ bool Eng_ReadZipDirectory(const std::string& path, std::map<std::string, SZipEnt
         if (check.size == 0xFFFFFFFFu &&
             !Zip64Size(p + kEntrySize + nameLength, extraLength, check.size))
             return false;
-        std::string name(reinterpret_cast<const char*>(p + kEntrySize), nameLength);
-        if (!name.empty() && name.back() != '/')
-            entries.emplace(std::move(name), check);
+        if (entries) {
+            std::string name(reinterpret_cast<const char*>(p + kEntrySize), nameLength);
+            if (!name.empty() && name.back() != '/')
+                entries->emplace(std::move(name), check);
+        }
         at = next;
     }
+    count = end.entries;
     return true;
+}
+
+} // namespace
+
+bool Eng_ReadZipDirectory(const std::string& path, std::map<std::string, SZipEntryCheck>& entries)
+{
+    entries.clear();
+    uint64_t count = 0;
+    return WalkZipDirectory(path, &entries, count);
+}
+
+bool Eng_CheckZipDirectory(const std::string& path, uint64_t& entries)
+{
+    return WalkZipDirectory(path, nullptr, entries);
 }

@@ -33,3 +33,7 @@ bool Eng_IsEmptyZipFile(const std::string& path);
 // folders left out) with its checksum and size. False when the file cannot be read or its
 // directory is not whole.
 bool Eng_ReadZipDirectory(const std::string& path, std::map<std::string, SZipEntryCheck>& entries);
+
+// Checks the central directory of the zip archive at `path` as Eng_ReadZipDirectory reads it,
+// without keeping the names: true when it is whole, with its count of records in `entries`.
+bool Eng_CheckZipDirectory(const std::string& path, uint64_t& entries);

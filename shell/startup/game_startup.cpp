@@ -134,14 +134,23 @@ bool Game_IsCoreArchive(const std::string& source)
     return source == "data/define.pak" || source == "data/system.pak" || source == "data/font.pak";
 }
 
-bool Game_MountData(const char* source, const char* point)
+namespace {
+
+// One line per archive or folder that is not there, with the path it was looked for at.
+bool Game_ReportMount(int result, const char* source, const char* point)
 {
-    if (g_Game.fileLayer.Mount(source, point, true) > 0)
+    if (result > 0)
         return true;
-    // One line per archive or folder that is not there, with the path it was looked for at.
     Eng_DebugLog("  Not mounted: %s/%s at %s (%s)\n", g_ExeDirectory.c_str(), source, point,
                  g_Game.fileLayer.GetLastError().c_str());
     return false;
+}
+
+} // namespace
+
+bool Game_MountData(const char* source, const char* point)
+{
+    return Game_ReportMount(g_Game.fileLayer.Mount(source, point, true), source, point);
 }
 
 void Game_ReportMissingCoreArchive(const char* source)
@@ -155,10 +164,15 @@ void Game_ReportMissingCoreArchive(const char* source)
 bool Game_MountDataArchives()
 {
     const char* missingCore = nullptr;
-    for (const SDataMount& mount : Game_GetDataMounts())
-        if (!Game_MountData(mount.source, mount.point) && !missingCore &&
-            Game_IsCoreArchive(mount.source))
+    // The data archives' directories are read when something in them is first asked for; a
+    // core archive's at once, so that one the library refuses stops the start-up here.
+    for (const SDataMount& mount : Game_GetDataMounts()) {
+        const bool core = Game_IsCoreArchive(mount.source);
+        const int result = core ? g_Game.fileLayer.Mount(mount.source, mount.point, true)
+                                : g_Game.fileLayer.MountWhenAsked(mount.source, mount.point, true);
+        if (!Game_ReportMount(result, mount.source, mount.point) && !missingCore && core)
             missingCore = mount.source;
+    }
     if (missingCore)
         Game_ReportMissingCoreArchive(missingCore);
     return missingCore == nullptr;

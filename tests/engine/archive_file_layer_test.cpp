@@ -436,4 +436,74 @@ TEST_F(ArchiveLayer, RelativeMountStartsAtTheProgramFolder)
     std::filesystem::remove(base + name);
 }
 
+// Archives mounted to be read when first asked for: the search order is the order of the mount
+// calls whichever of them were read at once, nothing is read for a path elsewhere, and a
+// damaged archive still fails its mount call.
+TEST_F(ArchiveLayer, ArchivesReadWhenFirstAskedKeepTheMountOrder)
+{
+    const std::string first = MakeZip(dir + "/first.pak", {{"a.txt", "first"}, {"only_first.txt", "1"}});
+    const std::string second = MakeZip(dir + "/second.pak", {{"a.txt", "second"}});
+    struct Case {
+        const char* name;
+        bool firstWhenAsked, secondWhenAsked;
+    };
+    const Case cases[] = {
+        {"both when asked", true, true},
+        {"the earlier when asked", true, false},
+        {"the later when asked", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QZAFileOp files;
+        ASSERT_EQ(files.Init(), 1);
+        auto mount = [&](const std::string& path, const char* point, bool whenAsked) {
+            return whenAsked ? files.MountWhenAsked(path, point, false) : files.Mount(path, point, false);
+        };
+        ASSERT_NE(mount(first, "pack/", c.firstWhenAsked), 0);
+        ASSERT_NE(mount(second, "pack", c.secondWhenAsked), 0);
+        ASSERT_NE(files.MountWhenAsked(first, "other", false), 0); // mounted already: as Mount
+        EXPECT_EQ(files.Exists("elsewhere/a.txt"), -1);
+        if (c.firstWhenAsked && c.secondWhenAsked) {
+            EXPECT_EQ(PHYSFS_getMountPoint(first.c_str()), nullptr);
+            EXPECT_EQ(PHYSFS_getMountPoint(second.c_str()), nullptr);
+        }
+        std::string whole;
+        EXPECT_TRUE(Eng_ReadWholeFile("pack/a.txt", whole));
+        EXPECT_EQ(whole, "second");
+        EXPECT_TRUE(Eng_ReadWholeFile("/pack/only_first.txt", whole));
+        EXPECT_EQ(whole, "1");
+        EXPECT_NE(PHYSFS_getMountPoint(first.c_str()), nullptr);
+        ASSERT_EQ(files.Deinit(), 1);
+    }
+
+    // The mount point's folder itself, and a folder above it, are asked for the archive too.
+    QZAFileOp files;
+    ASSERT_EQ(files.Init(), 1);
+    ASSERT_NE(files.MountWhenAsked(first, "deep/pack", false), 0);
+    EXPECT_EQ(files.Exists("deep/pa"), -1);
+    EXPECT_EQ(PHYSFS_getMountPoint(first.c_str()), nullptr);
+    EXPECT_EQ(files.Exists("deep"), 0);
+    EXPECT_NE(PHYSFS_getMountPoint(first.c_str()), nullptr);
+    ASSERT_EQ(files.Deinit(), 1);
+
+    // A deferred archive is forgotten with the library; damaged and empty ones are mounted (or
+    // refused) at once, with Mount's error.
+    ASSERT_EQ(files.Init(), 1);
+    ASSERT_NE(files.MountWhenAsked(first, "pack", false), 0);
+    ASSERT_EQ(files.Deinit(), 1);
+    ASSERT_EQ(files.Init(), 1);
+    EXPECT_EQ(files.Exists("pack/a.txt"), -1);
+    std::string cut = ReadBytes(first);
+    cut.resize(cut.size() - 30);
+    WriteFile(dir + "/cut.pak", cut);
+    std::ofstream(g_LogFilePath, std::ios::trunc).close();
+    EXPECT_EQ(files.MountWhenAsked(dir + "/cut.pak", "cut", false), 0);
+    EXPECT_NE(Log().find("File location add failed."), std::string::npos);
+    EXPECT_FALSE(files.GetLastError().empty());
+    EXPECT_EQ(files.MountWhenAsked(dir + "/absent.pak", "absent", false), 0);
+    ASSERT_NE(files.MountWhenAsked(MakeZip(dir + "/empty.pak", {}), "empty", false), 0);
+    EXPECT_NE(PHYSFS_getMountPoint((dir + "/empty.pak").c_str()), nullptr);
+    EXPECT_EQ(files.Exists("empty/a.txt"), -1);
+}
+
 } // namespace
