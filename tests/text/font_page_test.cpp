@@ -108,8 +108,8 @@ TEST_F(FontPages, PagesBesideTheFontAndGlyphsOnMissingPages)
 }
 
 // Without a window the text and quads that nobody sees reach no device, yet count the same
-// triangles as when they are drawn: the glyphs of loaded pages only, a text of several lines
-// and a quad of a picture alike.
+// triangles as when they are drawn: the glyphs of loaded pages only, a text drawn twice in a
+// frame, a text of several lines and a quad of a picture alike.
 TEST_F(FontPages, UnseenTextAndQuadsCountTheirTrianglesWithoutDrawing)
 {
     datakit::BmFont f;
@@ -137,7 +137,8 @@ TEST_F(FontPages, UnseenTextAndQuadsCountTheirTrianglesWithoutDrawing)
     auto drawAll = [&]() {
         device->ResetCallCounts();
         const int before = g_PolygonCounter;
-        Text_DrawString(&font, "ab\na?", 0.0f, 0.0f, 0.0f, 0xFFFFFFFF, 1.0f, 1.0f);
+        for (int shadow = 0; shadow < 2; ++shadow)
+            Text_DrawString(&font, "ab\na?", 0.0f, 0.0f, 0.0f, 0xFFFFFFFF, 1.0f, 1.0f);
         Text_DrawStringAligned(&font, "a\n\nba\n", 1, 50, 0, 0.0f, 0xFFFFFFFF, 1.0f, 1.0f);
         picture->DrawRect(0, 0, 16, 16, 0.0f, 0, 0, 16, 16, 0xFFFFFFFFu, 1);
         return SCounts{g_PolygonCounter - before, device->GetCallCounts().drawPrimitive};
@@ -146,8 +147,8 @@ TEST_F(FontPages, UnseenTextAndQuadsCountTheirTrianglesWithoutDrawing)
     Eng_SetUnseenPictures(true);
     const SCounts unseen = drawAll();
     Eng_SetUnseenPictures(false);
-    EXPECT_EQ(2 * (2 + 2) + 2, seen.polygons);
-    EXPECT_EQ(5u, seen.draws);
+    EXPECT_EQ(2 * (2 + 2 + 2) + 2, seen.polygons);
+    EXPECT_EQ(7u, seen.draws);
     EXPECT_EQ(seen.polygons, unseen.polygons);
     EXPECT_EQ(0u, unseen.draws);
     picture->Release();
