@@ -5,6 +5,7 @@
 #include "engine/utf8.h"
 #include "frontend/title_header.h"
 #include "shell/base/display_state.h"
+#include "text/bitmap_font.h"
 #include "text/font_slots.h"
 
 SHelpLine g_HelpLine;
@@ -110,6 +111,7 @@ void Menu_SetHelpLine(int id, int wrapWidth, int)
     h.fullText = it->second;
     h.length = int32_t(h.fullText.size());
     h.revealPosition = 0;
+    h.measured = SHelpLine::SMeasured();
     if (wrapWidth < 0)
         wrapWidth = g_ResolutionWidth - 156;
     h.shownText = Text_SetTextObject(g_FontComment, h.fullText, wrapWidth - 29, 40);
@@ -137,9 +139,15 @@ void Menu_DrawHelpLine()
     SHelpLine& h = g_HelpLine;
     STextObject& t = h.shownText;
     const int H = g_ResolutionHeight;
-    int w = Text_GetAdvanceWidth(t);
-    if (w < 0)
-        w = 0;
+    SHelpLine::SMeasured& m = h.measured;
+    const SFontRecord* font = Text_GetFont(t.fontId);
+    if (m.font != font || m.scaleX != t.scaleX || m.text != t.text) {
+        m.text = t.text;
+        m.font = font;
+        m.scaleX = t.scaleX;
+        m.width = Text_GetAdvanceWidth(t);
+    }
+    const int w = m.width < 0 ? 0 : m.width;
     const int l = t.fontLineHeight > 0 ? t.fontLineHeight : 0;
     const int b = l < 40 ? 40 : l + 10;
     const int c = H - int(10.0f * g_ScaleY) - b / 2;
@@ -165,5 +173,6 @@ void Menu_ClearHelpLine()
     h.length = 0;
     h.revealPosition = -1;
     Text_ResetTextObject(h.shownText);
+    h.measured = SHelpLine::SMeasured();
     h.helpTexts.clear();
 }

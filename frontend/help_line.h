@@ -10,12 +10,22 @@
 #include "text/text_object.h"
 #include "text/text_table.h"
 
+struct SFontRecord;
+
 struct SHelpLine {
     std::map<int32_t, std::string> helpTexts; // id -> text, all of the section
     std::string fullText;
     int32_t length = 0;          // bytes of the full text
     int32_t revealPosition = -1; // bytes shown; -1 stopped
     STextObject shownText;       // laid out for the full text, holding the part shown
+    // The strip follows the shown part's width, measured again only when the part, its font or
+    // its scale is another than at the last draw.
+    struct SMeasured {
+        std::string text;
+        const SFontRecord* font = nullptr;
+        float scaleX = 0.0f;
+        int width = 0;
+    } measured;
 };
 extern SHelpLine g_HelpLine;
 

@@ -1,6 +1,9 @@
 // Drawing text as one textured quad per glyph.
 #include <cmath>
 
+#include "engine/app_shell.h"
+#include "engine/graphics/texture.h"
+#include "engine/graphics/texture_deferred.h"
 #include "text/font_pages.h"
 #include "text/internal/text_walk.h"
 #include "text/text_layout.h"
@@ -9,11 +12,56 @@ using textinternal::DecodeAt;
 using textinternal::FindGlyph;
 using textinternal::GlyphAdvance;
 
+namespace {
+
+// Without a window nobody sees a glyph: a text is not laid out, each glyph that would reach the
+// device only counts its two triangles (the glyphs of missing or unloaded pages none, as when
+// drawn). Lines break only where the pen goes, so a text of several lines counts as one. A text
+// drawn again in the same frame with the same font (a shadow under it) counts what it counted.
+void CountUnseenGlyphs(const SFontRecord* font, const std::string& text)
+{
+    static struct {
+        const SFontRecord* font = nullptr;
+        uint32_t frame = 0;
+        std::string text;
+        int polygons = 0;
+    } s_Last;
+    const uint32_t frame = Eng_GetTextureFrame();
+    if (s_Last.font == font && s_Last.frame == frame && s_Last.text == text) {
+        g_PolygonCounter += s_Last.polygons;
+        return;
+    }
+    const char* bytes = text.data();
+    const size_t length = text.size();
+    size_t len = 0;
+    int polygons = 0;
+    for (size_t pos = 0; pos < length; pos += len) {
+        const int cp = DecodeAt(bytes, length, pos, &len);
+        if (cp == '\n')
+            continue;
+        const SFontGlyph* g = FindGlyph(font, cp);
+        if (g && g->page < font->pages.size() && font->pages[g->page] &&
+            font->pages[g->page]->WaitUntilDrawable())
+            polygons += 2;
+    }
+    g_PolygonCounter += polygons;
+    s_Last.font = font;
+    s_Last.frame = frame;
+    s_Last.text = text;
+    s_Last.polygons = polygons;
+}
+
+} // namespace
+
 void Text_DrawString(const SFontRecord* font, const std::string& text, float x, float y,
                      float depth, uint32_t colour, float scaleX, float scaleY)
 {
     if (!font)
         return;
+    if (Eng_ArePicturesUnseen()) {
+        CountUnseenGlyphs(font, text);
+        return;
+    }
     const char* bytes = text.data();
     size_t length = text.size();
     float indent = textinternal::HangingIndent(font, bytes, length, scaleX);
@@ -61,6 +109,10 @@ void Text_DrawStringAligned(const SFontRecord* font, const std::string& text, in
 {
     if (!font || text.empty())
         return;
+    if (Eng_ArePicturesUnseen()) {
+        CountUnseenGlyphs(font, text);
+        return;
+    }
     int step = textinternal::LineStep(font, scaleY);
     int end = int(text.size());
     int start = 0;

@@ -32,7 +32,8 @@ bool Eng_IsTextureDeferralOn();
 // bound or copied from keeps its header's sizes, format and loaded flag but makes no device
 // texture and decodes nothing. Only something that writes its pixels (a lock, an upload, a copy
 // into it) makes them from its file first. A picture whose pixels would not decode is therefore
-// not found out, and stays loaded.
+// not found out, and stays loaded. Nor is a draw seen: a textured quad only counts its triangles
+// (texture_draw.cpp), and the text drawing counts its glyphs' the same way.
 void Eng_SetUnseenPictures(bool on);
 bool Eng_ArePicturesUnseen();
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
+#include "engine/graphics/texture_deferred.h"
 #include "engine/math_utils.h"
 
 namespace {
@@ -100,6 +101,12 @@ void BindTextures(CTexture* texture, const SMasks& masks)
 void DrawQuad(CTexture* texture, const SCorners& c, float depth, const SUv& uv, uint32_t color,
               int blend, const SMasks& masks, bool twoSets)
 {
+    // Without a window the device keeps no pixels and nothing looks at its draws: the quad
+    // counts, and that is all it does.
+    if (Eng_ArePicturesUnseen()) {
+        g_PolygonCounter += 2;
+        return;
+    }
     float z = depth * (1.0f / 65536.0f);
     SQuadVertex one[4];
     SQuadVertex2 two[4];

@@ -6,6 +6,7 @@
 
 #include "engine/app_shell.h"
 #include "engine/graphics/texture.h"
+#include "engine/graphics/texture_deferred.h"
 #include "tests/engine/graphics_fixture.h"
 #include "tests/text/text_test_support.h"
 #include "text/bitmap_font.h"
@@ -101,6 +102,56 @@ TEST_F(FontPages, PagesBesideTheFontAndGlyphsOnMissingPages)
     EXPECT_EQ(before + 4, g_PolygonCounter);
     Text_DrawStringAligned(&font, "", 1, 50, 0, 0.0f, 0xFFFFFFFF, 1.0f, 1.0f);
     EXPECT_EQ(before + 4, g_PolygonCounter);
+    for (CTexture* page : font.pages)
+        if (page)
+            page->Release();
+}
+
+// Without a window the text and quads that nobody sees reach no device, yet count the same
+// triangles as when they are drawn: the glyphs of loaded pages only, a text drawn twice in a
+// frame, a text of several lines and a quad of a picture alike.
+TEST_F(FontPages, UnseenTextAndQuadsCountTheirTrianglesWithoutDrawing)
+{
+    datakit::BmFont f;
+    f.base = 8;
+    f.pages = {"p0.bmp", "missing.bmp"};
+    datakit::BmGlyph a;
+    a.id = 'a';
+    a.width = a.height = 4;
+    a.xAdvance = 5;
+    datakit::BmGlyph b = a;
+    b.id = 'b';
+    b.page = 1;
+    f.glyphs = {a, b};
+    Write("en/small.fnt", datakit::BuildBmFontFile(f));
+    Write("en/p0.bmp", WhiteBmp());
+    SFontRecord font;
+    ASSERT_TRUE(Text_LoadFontFile("fonts/en/small.fnt", font));
+    CTexture* picture = Load("quadrants");
+    ASSERT_NE(nullptr, picture);
+
+    struct SCounts {
+        int polygons;
+        uint64_t draws;
+    };
+    auto drawAll = [&]() {
+        device->ResetCallCounts();
+        const int before = g_PolygonCounter;
+        for (int shadow = 0; shadow < 2; ++shadow)
+            Text_DrawString(&font, "ab\na?", 0.0f, 0.0f, 0.0f, 0xFFFFFFFF, 1.0f, 1.0f);
+        Text_DrawStringAligned(&font, "a\n\nba\n", 1, 50, 0, 0.0f, 0xFFFFFFFF, 1.0f, 1.0f);
+        picture->DrawRect(0, 0, 16, 16, 0.0f, 0, 0, 16, 16, 0xFFFFFFFFu, 1);
+        return SCounts{g_PolygonCounter - before, device->GetCallCounts().drawPrimitive};
+    };
+    const SCounts seen = drawAll();
+    Eng_SetUnseenPictures(true);
+    const SCounts unseen = drawAll();
+    Eng_SetUnseenPictures(false);
+    EXPECT_EQ(2 * (2 + 2 + 2) + 2, seen.polygons);
+    EXPECT_EQ(7u, seen.draws);
+    EXPECT_EQ(seen.polygons, unseen.polygons);
+    EXPECT_EQ(0u, unseen.draws);
+    picture->Release();
     for (CTexture* page : font.pages)
         if (page)
             page->Release();
