@@ -25,6 +25,7 @@
 #include <string>
 
 #include "database/unit_graphics.h"
+#include "engine/graphics/texture_deferred.h"
 #include "match/state/match_globals.h"
 #include "platform/win32/headless.h"
 #include "match/state/match_state.h"
@@ -87,8 +88,10 @@ void ComputerMatches(benchmark::State& state, bool drawn)
         return;
     }
     // The draw runs unless the run is headless (the start-up was, on the null device); a drawn run
-    // shows what the match asks for through matchview's presentation, as a shown game does.
+    // shows what the match asks for through matchview's presentation, as a shown game does, its
+    // quads and texts built for the device (without a window they only count their triangles).
     Win32_SetHeadless(!drawn);
+    Eng_SetUnseenPictures(!drawn);
     if (drawn)
         View_InstallMatchPresentation();
     else
