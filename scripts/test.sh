@@ -12,12 +12,7 @@ stage_done() {
 }
 "$root/scripts/deps.sh"
 stage_done deps
-# The CI's build keeps line tables only for debug information (a clean build compiles faster).
-if [ "$CI" = true ]; then
-  "$root/scripts/build.sh" -DVESK_LINE_TABLES=ON
-else
-  "$root/scripts/build.sh"
-fi
+"$root/scripts/build.sh"
 stage_done build
 build=${VESK_BUILD_DIR:-$root/build}
 
