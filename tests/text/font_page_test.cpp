@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/app_shell.h"
 #include "engine/graphics/texture.h"
@@ -41,6 +43,24 @@ std::string WhiteBmp()
     return b;
 }
 
+// A font of the glyphs 'a', 'b', ... one for each page name, glyph k 4 x 4 on page k, each
+// advancing 5.
+datakit::BmFont GlyphPerPageFont(const std::vector<std::string>& pages)
+{
+    datakit::BmFont f;
+    f.base = 8;
+    f.pages = pages;
+    for (size_t k = 0; k < pages.size(); ++k) {
+        datakit::BmGlyph g;
+        g.id = uint32_t('a' + k);
+        g.width = g.height = 4;
+        g.xAdvance = 5;
+        g.page = uint8_t(k);
+        f.glyphs.push_back(g);
+    }
+    return f;
+}
+
 class FontPages : public NullGraphics {
 protected:
     void SetUp() override
@@ -66,21 +86,7 @@ protected:
 
 TEST_F(FontPages, PagesBesideTheFontAndGlyphsOnMissingPages)
 {
-    datakit::BmFont f;
-    f.base = 8;
-    f.pages = {"p0.bmp", "missing.bmp", ""};
-    datakit::BmGlyph a;
-    a.id = 'a';
-    a.width = a.height = 4;
-    a.xAdvance = 5;
-    datakit::BmGlyph b = a;
-    b.id = 'b';
-    b.page = 1;
-    datakit::BmGlyph c = a;
-    c.id = 'c';
-    c.page = 2;
-    f.glyphs = {a, b, c};
-    Write("en/small.fnt", datakit::BuildBmFontFile(f));
+    Write("en/small.fnt", datakit::BuildBmFontFile(GlyphPerPageFont({"p0.bmp", "missing.bmp", ""})));
     Write("en/p0.bmp", WhiteBmp());
 
     SFontRecord font;
@@ -112,18 +118,7 @@ TEST_F(FontPages, PagesBesideTheFontAndGlyphsOnMissingPages)
 // frame, a text of several lines and a quad of a picture alike.
 TEST_F(FontPages, UnseenTextAndQuadsCountTheirTrianglesWithoutDrawing)
 {
-    datakit::BmFont f;
-    f.base = 8;
-    f.pages = {"p0.bmp", "missing.bmp"};
-    datakit::BmGlyph a;
-    a.id = 'a';
-    a.width = a.height = 4;
-    a.xAdvance = 5;
-    datakit::BmGlyph b = a;
-    b.id = 'b';
-    b.page = 1;
-    f.glyphs = {a, b};
-    Write("en/small.fnt", datakit::BuildBmFontFile(f));
+    Write("en/small.fnt", datakit::BuildBmFontFile(GlyphPerPageFont({"p0.bmp", "missing.bmp"})));
     Write("en/p0.bmp", WhiteBmp());
     SFontRecord font;
     ASSERT_TRUE(Text_LoadFontFile("fonts/en/small.fnt", font));
