@@ -26,20 +26,19 @@ SOpenLog& OpenLog()
     return log;
 }
 
-// True while the opened file is still the file at its path, as far as the last look-up tells: a
-// file removed, or replaced by another one renamed over it, has no name left, which its own status
-// says; one renamed away (or a path that names another file meanwhile) is found by looking the
-// path up, which walks the folders. Both are done once kDebugLogLookupMs have passed: an entry
-// costs the file one write and nothing more.
+// True while the opened file is still the file at its path. A file removed, or replaced by
+// another one renamed over it, has no name left, which its own status says at every entry; one
+// renamed away (or a path that names another file meanwhile) is found by looking the path up,
+// which walks the folders and is done once kDebugLogLookupMs have passed.
 bool StillAtPath(SOpenLog& log)
 {
+    struct stat opened;
+    if (fstat(fileno(log.file), &opened) != 0 || opened.st_nlink == 0)
+        return false;
     const auto now = std::chrono::steady_clock::now();
     if (now - log.looked < std::chrono::milliseconds(kDebugLogLookupMs))
         return true;
     log.looked = now;
-    struct stat opened;
-    if (fstat(fileno(log.file), &opened) != 0 || opened.st_nlink == 0)
-        return false;
     struct stat named;
     return stat(log.path.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }

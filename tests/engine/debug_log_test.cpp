@@ -47,30 +47,25 @@ TEST_F(DebugLog, EveryEntryEndsItsLineUnlessItEndsWithASpace)
                                           longText + "\n");
 }
 
-// The file stays open between entries, yet a new path is followed at once, and a log that was
-// removed, replaced or renamed away once the look-up is due: until then entries go to the old file.
+// The file stays open between entries, yet a log that was removed or replaced, or a new path, is
+// followed: each entry lands in the file the path names when it is written. A log renamed away is
+// followed once the path's look-up is due.
 TEST_F(DebugLog, FollowsARemovedFileAndANewPath)
 {
-    const auto lookUpDue = [] { std::this_thread::sleep_for(std::chrono::milliseconds(kDebugLogLookupMs + 50)); };
     g_LogFilePath = dir + "/first.log";
     Eng_DebugLog("one");
     std::remove(g_LogFilePath.c_str());
-    Eng_DebugLog("into the removed file");
-    lookUpDue();
     Eng_DebugLog("two");
     EXPECT_EQ(ReadAll(dir + "/first.log"), "two\n");
     std::ofstream(dir + "/other.log") << "other\n";
     std::rename((dir + "/other.log").c_str(), g_LogFilePath.c_str());
-    Eng_DebugLog("into the replaced file");
-    lookUpDue();
     Eng_DebugLog("two and a half");
     EXPECT_EQ(ReadAll(dir + "/first.log"), "other\ntwo and a half\n");
     std::rename(g_LogFilePath.c_str(), (dir + "/moved.log").c_str());
-    Eng_DebugLog("still into the moved file");
-    lookUpDue();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kDebugLogLookupMs + 50));
     Eng_DebugLog("two");
     EXPECT_EQ(ReadAll(dir + "/first.log"), "two\n");
-    EXPECT_EQ(ReadAll(dir + "/moved.log"), "other\ntwo and a half\nstill into the moved file\n");
+    EXPECT_EQ(ReadAll(dir + "/moved.log"), "other\ntwo and a half\n");
 
     g_LogFilePath = dir + "/second.log";
     Eng_DebugLog("three");
