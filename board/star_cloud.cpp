@@ -48,8 +48,7 @@ void CQZAGameObject_StarCloudStar::Update()
     if (delay >= 1) {
         --delay;
     } else {
-        if (!HasArrived(1.0f))
-            Step();
+        ++owedSteps;
         if (age < lifetime) {
             alpha = std::min(maxAlpha, alpha + 0.005f);
             scale = std::min(maxScale, scale + 0.001f);
@@ -64,8 +63,60 @@ void CQZAGameObject_StarCloudStar::Update()
     ++age;
 }
 
+void CQZAGameObject_StarCloudStar::Settle() const
+{
+    // Only reads of the star call this; the star itself is never const.
+    auto* self = const_cast<CQZAGameObject_StarCloudStar*>(this);
+    for (; owedSteps > 0; --owedSteps)
+        if (!self->CQZAGameObject_Movable::HasArrived(1.0f))
+            self->CQZAGameObject_Movable::Step();
+}
+
+void CQZAGameObject_StarCloudStar::Step()
+{
+    Settle();
+    CQZAGameObject_Movable::Step();
+}
+
+bool CQZAGameObject_StarCloudStar::HasArrived(float tolerance) const
+{
+    Settle();
+    return CQZAGameObject_Movable::HasArrived(tolerance);
+}
+
+SObjectTransform& CQZAGameObject_StarCloudStar::GetTransform()
+{
+    Settle();
+    return CQZAGameObject_Movable::GetTransform();
+}
+
+float CQZAGameObject_StarCloudStar::GetSpeed() const
+{
+    Settle();
+    return CQZAGameObject_Movable::GetSpeed();
+}
+
+void CQZAGameObject_StarCloudStar::SetTarget(const SVector3& point)
+{
+    Settle();
+    CQZAGameObject_Movable::SetTarget(point);
+}
+
+void CQZAGameObject_StarCloudStar::SetSpeed(float value)
+{
+    Settle();
+    CQZAGameObject_Movable::SetSpeed(value);
+}
+
+void CQZAGameObject_StarCloudStar::SetAcceleration(float value)
+{
+    Settle();
+    CQZAGameObject_Movable::SetAcceleration(value);
+}
+
 void CQZAGameObject_StarCloudStar::Draw()
 {
+    Settle();
     const float tint[4] = {alpha, colour[0], colour[1], colour[2]};
     const float scales[3] = {scale, scale, scale};
     Board_DrawSprite(g_StarCloudSprite, Board_SpriteDraw(transform.position, tint, scales));

@@ -18,6 +18,15 @@ public:
                                  float acceleration, int32_t lifetime);
     void Update() override;
     void Draw() override;
+    // The drift is taken when something looks at the star: a run that never draws it only counts
+    // the steps it owes. Each read settles them first, in the order they were owed.
+    void Step() override;
+    bool HasArrived(float tolerance) const override;
+    SObjectTransform& GetTransform() override;
+    float GetSpeed() const override;
+    void SetTarget(const SVector3& point) override;
+    void SetSpeed(float value) override;
+    void SetAcceleration(float value) override;
 
     float alpha = 0.0f;
     float maxAlpha = 1.0f;
@@ -27,6 +36,11 @@ public:
     int32_t age = 0;
     int32_t lifetime = 0;
     int32_t delay = 0;
+
+private:
+    void Settle() const;
+
+    mutable int32_t owedSteps = 0;
 };
 
 class CQZAGameObject_StarCloud : public CQZAGameObject_Animatable {

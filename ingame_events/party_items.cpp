@@ -104,8 +104,9 @@ void PanelRect(int& x0, int& y0, int& x1, int& y1)
 
 void UpdatePicker(SInputState& input)
 {
-    const bool available = Evt_IsPartyItemPickerAvailable();
-    if (!available)
+    // Asked only where it decides something: the owned items are looked up one by one, and a
+    // closed picker with no click on its button needs no answer.
+    if (g_PartyItems.pickerOpen && !Evt_IsPartyItemPickerAvailable())
         g_PartyItems.pickerOpen = 0;
     // A click taken here (or elsewhere in the match) leaves the button's state at rest while the
     // button may still be down: the next update would read a new press. The guard's 300 ms keep
@@ -139,7 +140,7 @@ void UpdatePicker(SInputState& input)
     }
     int bx, by;
     OpenButtonCentre(bx, by);
-    if (available && LocalPlayerValid() && leftPress && Inside(input, bx, by, kOpenButtonHalf)) {
+    if (LocalPlayerValid() && leftPress && Inside(input, bx, by, kOpenButtonHalf) && Evt_IsPartyItemPickerAvailable()) {
         g_PartyItems.pickerOpen = 1;
         Evt_TakeClick();
         Snd_PlayEffect(1);
@@ -375,7 +376,7 @@ void Evt_UpdatePartyItems(const SInputState& constInput)
         UpdatePicker(input);
     // The heart's receiver chooser has ended: with a player the heart is consumed for it; without
     // one the heart goes back (and the picker opens again when the choice was cancelled).
-    const CQZAGameEvent_Item_Heart* chooser = Evt_GetItemHeartEvent();
+    const CQZAGameEvent_Item_Heart* chooser = g_PartyItems.heartQueue.empty() ? nullptr : Evt_GetItemHeartEvent();
     if (!g_PartyItems.heartQueue.empty() && !(chooser && chooser->IsActive())) {
         const int32_t receiver = Evt_GetHeartReceiver();
         if (receiver >= 0 && receiver < 4 && size_t(receiver) < g_Players.size()) {

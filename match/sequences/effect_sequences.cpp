@@ -16,6 +16,8 @@ size_t s_KindCount = 0;
 void (*s_ResetRecords)() = nullptr;
 // The table's first entry of each kind by number: the scene asks for every kind each update.
 std::vector<const SEffectSequenceKind*> s_KindIndex;
+// The entries that hold back the event queue, in the table's order: asked every update.
+std::vector<const SEffectSequenceKind*> s_Blocking;
 
 } // namespace
 
@@ -31,6 +33,10 @@ void Match_SetEffectSequenceKinds(const SEffectSequenceKind* kinds, size_t count
     for (size_t i = 0; i < s_KindCount; ++i)
         if (s_Kinds[i].kind >= 0 && !s_KindIndex[size_t(s_Kinds[i].kind)])
             s_KindIndex[size_t(s_Kinds[i].kind)] = &s_Kinds[i];
+    s_Blocking.clear();
+    for (size_t i = 0; i < s_KindCount; ++i)
+        if (s_Kinds[i].blocksDispatch)
+            s_Blocking.push_back(&s_Kinds[i]);
 }
 
 void (*g_HostChoiceResyncHook)(int32_t, int32_t) = nullptr;
@@ -95,8 +101,8 @@ bool View_RunEffectSequence(int32_t kind)
 
 bool View_IsAnyBlockingSequenceActive()
 {
-    for (size_t i = 0; i < s_KindCount; ++i)
-        if (s_Kinds[i].blocksDispatch && s_Kinds[i].IsActive())
+    for (const SEffectSequenceKind* k : s_Blocking)
+        if (k->IsActive())
             return true;
     return false;
 }

@@ -114,6 +114,10 @@ void Game_ReadKeyboardState(SInputState& input)
 {
     // With nothing down or pressed every key reads up: no need to ask for each.
     const bool active = Eng_IsWindowActive() != 0 && Win32_IsAnyKeyDownOrPressed();
+    // Every key up and staying up (no window, or nothing touched): each record stays at rest.
+    if (!active && !(input.keyUp | input.keyDown | input.keyLeft | input.keyRight | input.keyPause | input.keyShift |
+                     input.keyCtrl | input.keyEscape | input.keyEnter | input.keyTab))
+        return;
     auto key = [&](int vk) { return active && IsDown(vk); };
     bool up = key(VK_UP), down = key(VK_DOWN), left = key(VK_LEFT), right = key(VK_RIGHT);
     bool pause = key(VK_PAUSE), shift = key(VK_SHIFT), ctrl = key(VK_CONTROL);

@@ -99,4 +99,31 @@ TEST(StarCloud, AStarAtItsTargetStopsButKeepsFading)
     EXPECT_LT(s.alpha, 0.5f);
 }
 
+TEST(StarCloud, AStarReadOnceDriftsExactlyAsOneReadEveryUpdate)
+{
+    // Delayed, then drifting past its target and back, then fading out.
+    const SVector3 start = Board_Vector(1, 2, 3), target = Board_Vector(1.5f, 2.5f, 40);
+    CQZAGameObject_StarCloudStar watched(start, target, 0.2f, 0.01f, 400), unread(start, target, 0.2f, 0.01f, 400);
+    watched.delay = unread.delay = 30;
+    watched.maxAlpha = unread.maxAlpha = 0.9f;
+    for (int u = 0; u < 700; ++u) {
+        watched.Update();
+        unread.Update();
+        const SVector3 p = watched.GetTransform().position;
+        if (u == 20 || u == 150) {
+            // A read in the middle settles what is owed and no more.
+            const SVector3 q = unread.GetTransform().position;
+            EXPECT_EQ(q.x, p.x);
+            EXPECT_EQ(q.z, p.z);
+        }
+    }
+    const SVector3 p = watched.GetTransform().position, q = unread.GetTransform().position;
+    EXPECT_EQ(q.x, p.x);
+    EXPECT_EQ(q.y, p.y);
+    EXPECT_EQ(q.z, p.z);
+    EXPECT_EQ(unread.GetSpeed(), watched.GetSpeed());
+    EXPECT_GT(p.z, 30.0f);
+    EXPECT_EQ(unread.IsDone(), watched.IsDone());
+}
+
 } // namespace
