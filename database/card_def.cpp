@@ -21,7 +21,8 @@ bool SameText(const SCardText& a, const SCardText& b)
     return SameObject(a.name, b.name) && SameObject(a.description, b.description) &&
            SameObject(a.flavour, b.flavour) && SameObject(a.hpCaption, b.hpCaption) &&
            a.sortName == b.sortName && a.textGap == b.textGap &&
-           a.descriptionFont == b.descriptionFont && a.flavourFont == b.flavourFont;
+           a.descriptionFont == b.descriptionFont && a.flavourFont == b.flavourFont &&
+           a.waitingLayout == b.waitingLayout;
 }
 
 } // namespace

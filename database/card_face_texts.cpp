@@ -15,8 +15,8 @@ void Db_SetCardTexts(std::vector<SCardText>& texts, int32_t textId)
 {
     texts.clear();
     texts.push_back(SCardText());
-    texts.push_back(Db_GetCardText(textId, 1));
-    texts.push_back(Db_GetCardText(textId, 2));
+    texts.push_back(Db_GetStoredCardText(textId, 1));
+    texts.push_back(Db_GetStoredCardText(textId, 2));
 }
 
 void Db_SetCardOriginText(SCardDef& card, int32_t textId)

@@ -9,8 +9,9 @@
 // The first line of the unit-origin table: a unit of this game.
 constexpr int32_t kThisGameOriginTextId = 290;
 
-// Replaces the list with three entries: an empty one for class 0, then the texts of the id laid
-// out for classes 1 and 2 (empty where a class lacks the id).
+// Replaces the list with three entries: an empty one for class 0, then the texts of the id for
+// classes 1 and 2 as stored (empty where a class lacks the id), laid out at their first read
+// (Text_GetCardText).
 void Db_SetCardTexts(std::vector<SCardText>& texts, int32_t textId);
 
 // Stores the id of the line that names the game a unit comes from.

@@ -2,6 +2,7 @@
 
 #include "database/card_artists.h"
 #include "database/card_def.h"
+#include "database/card_text_layout.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_states.h"
 #include "engine/graphics/texture.h"
@@ -336,10 +337,14 @@ CTexture* Text_CreateCardTextTarget(bool argb)
 
 SCardText Text_GetCardText(int cardId, int recordIndex)
 {
-    const SCardDef* card = Db_FindCard(cardId);
-    if (!card || recordIndex < 0 || size_t(recordIndex) >= card->texts.size())
+    auto card = g_CardDefs.find(cardId);
+    if (card == g_CardDefs.end() || recordIndex < 0 ||
+        size_t(recordIndex) >= card->second.texts.size())
         return SCardText();
-    return card->texts[size_t(recordIndex)];
+    // A card's texts are laid out when they are first read, not while the table is built.
+    SCardText& text = card->second.texts[size_t(recordIndex)];
+    Db_LayOutWaitingCardText(text, recordIndex);
+    return text;
 }
 
 bool Text_RenderCardTextLayer(SCardTextLayer& layer)

@@ -104,5 +104,6 @@ CTexture* Text_CreateCardTextTarget(bool argb);
 // (2, 160) and, for unit cards, the hit-point line at (2, 280). False when the target cannot be
 // made the render target.
 bool Text_RenderCardTextLayer(SCardTextLayer& layer);
-// A copy of the card's text record, or an empty record when the card or the record is missing.
+// A copy of the card's text record, laid out for its class (at its first read), or an empty record
+// when the card or the record is missing.
 SCardText Text_GetCardText(int cardId, int recordIndex);

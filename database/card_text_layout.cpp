@@ -138,3 +138,13 @@ SCardText Db_ComposeCardText(const SCardText& source, int32_t sizeClass, bool un
     }
     return card;
 }
+
+void Db_LayOutWaitingCardText(SCardText& text, int32_t sizeClass)
+{
+    if (text.waitingLayout == CARD_TEXT_LAID_OUT) {
+        return;
+    }
+    const bool unitCard = text.waitingLayout == CARD_TEXT_WAITS_UNIT;
+    text = Db_ComposeCardText(text, sizeClass, unitCard);
+    text.waitingLayout = CARD_TEXT_LAID_OUT;
+}

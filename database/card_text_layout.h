@@ -28,3 +28,7 @@ constexpr int32_t kMaxCardTextPasses = 101;
 // the flag is set. Classes without description or flavour fonts come back with the font fields
 // -1 and nothing laid out.
 SCardText Db_ComposeCardText(const SCardText& source, int32_t sizeClass, bool unitCard);
+
+// Lays a record kept as loaded (its waitingLayout set) out for the class in place, as
+// Db_ComposeCardText does; a record laid out already is left as it is.
+void Db_LayOutWaitingCardText(SCardText& text, int32_t sizeClass);

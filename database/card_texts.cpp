@@ -19,6 +19,13 @@ void Store(CardTextMap& map, int32_t id, const SCardText& text)
     map.emplace(id, text);
 }
 
+// Keeps the text as loaded; it is laid out for its class when it is first read.
+void StoreToLayOut(CardTextMap& map, int32_t id, const SCardText& text, bool unitCard)
+{
+    SCardText& stored = map.emplace(id, text).first->second;
+    stored.waitingLayout = unitCard ? CARD_TEXT_WAITS_UNIT : CARD_TEXT_WAITS_CARD;
+}
+
 // A section whose file gives nothing is logged once: its cards show no texts.
 void LogIfEmpty(const char* section, size_t entries)
 {
@@ -49,8 +56,8 @@ void Db_LoadUnitTexts()
     LogIfEmpty("units", loaded.size());
     std::map<int32_t, std::string> names;
     for (const auto& [id, text] : loaded) {
-        Store(g_CardTexts[1], id, Db_ComposeCardText(text, 1, true));
-        Store(g_CardTexts[2], id, Db_ComposeCardText(text, 2, true));
+        StoreToLayOut(g_CardTexts[1], id, text, true);
+        StoreToLayOut(g_CardTexts[2], id, text, true);
         names.emplace(id, text.name.text);
     }
 
@@ -76,8 +83,8 @@ void Db_LoadCardTexts()
         }
     }
     for (const auto& [id, text] : loaded) {
-        Store(g_CardTexts[1], id, Db_ComposeCardText(text, 1, false));
-        Store(g_CardTexts[2], id, Db_ComposeCardText(text, 2, false));
+        StoreToLayOut(g_CardTexts[1], id, text, false);
+        StoreToLayOut(g_CardTexts[2], id, text, false);
         if (id == kPlayerNameTemplateTextId) {
             Store(g_CardTextTemplates[1], id, text);
             Store(g_CardTextTemplates[2], id, text);
@@ -86,6 +93,19 @@ void Db_LoadCardTexts()
 }
 
 SCardText Db_GetCardText(int32_t textId, int32_t sizeClass)
+{
+    if (sizeClass < 0 || sizeClass > 2) {
+        return SCardText();
+    }
+    auto it = g_CardTexts[sizeClass].find(textId);
+    if (it == g_CardTexts[sizeClass].end()) {
+        return SCardText();
+    }
+    Db_LayOutWaitingCardText(it->second, sizeClass);
+    return it->second;
+}
+
+SCardText Db_GetStoredCardText(int32_t textId, int32_t sizeClass)
 {
     if (sizeClass < 0 || sizeClass > 2) {
         return SCardText();

@@ -10,7 +10,8 @@
 
 using CardTextMap = std::map<int32_t, SCardText>;
 
-// Per size class 0, 1, 2: text id to the text laid out for that class (class 0 stays empty).
+// Per size class 0, 1, 2: text id to the text for that class (class 0 stays empty): kept as
+// loaded until it is first read through Db_GetCardText, then laid out for the class.
 extern CardTextMap g_CardTexts[3];
 // Per size class: the player-name template (text 163) as loaded, before layout; classes 1 and 2.
 extern CardTextMap g_CardTextTemplates[3];
@@ -19,11 +20,15 @@ extern std::map<int32_t, std::string> g_CardMiscLabels;
 
 // Loads "cards_misc" into g_CardMiscLabels.
 void Db_LoadCardMiscLabels();
-// Loads "units", lays its texts out as unit cards for classes 1 and 2, and builds the unit and
-// campaign character names.
+// Loads "units", keeps its texts for classes 1 and 2 to be laid out as unit cards when first
+// read, and builds the unit and campaign character names.
 void Db_LoadUnitTexts();
-// Loads the four card sections, lays their texts out for classes 1 and 2, and keeps the template.
+// Loads the four card sections, keeps their texts for classes 1 and 2 to be laid out when first
+// read, and keeps the template.
 void Db_LoadCardTexts();
 
-// A copy of the text of the id in the class, or an empty record.
+// A copy of the text of the id in the class, laid out (at its first read), or an empty record.
 SCardText Db_GetCardText(int32_t textId, int32_t sizeClass);
+// A copy of the text as it is stored: laid out, or still waiting for its layout (a card record
+// takes it so and lays it out when its texts are first read).
+SCardText Db_GetStoredCardText(int32_t textId, int32_t sizeClass);

@@ -18,10 +18,11 @@ constexpr size_t kBufferSize = 64 * 1024;
 constexpr size_t kEntryBufferSize = 16 * 1024;
 // The library unpacks every packed byte one read hands it (its unpacker fills a 32 KiB window of
 // its own before it copies out what was asked), so a reader that wants an entry's first 4 KiB
-// (a picture's headers) paid for 16 KiB or more. A duplicate hands out at most this much at its
-// first read and twice as much at each read after one that used its whole allowance: a short
-// read, which the library and the archive layer's read both go on from.
-constexpr uint64_t kFirstEntryAllowance = 4 * 1024;
+// (a picture's headers, most often in its first 512 bytes) paid for 16 KiB or more. A duplicate
+// hands out at most this much at its first read and twice as much at each read after one that
+// used its whole allowance: a short read, which the library and the archive layer's read both go
+// on from.
+constexpr uint64_t kFirstEntryAllowance = 512;
 
 // The descriptor, shared by a stream and its duplicates: every read names its offset, so they
 // need no descriptor of their own. Closed with the last of them.

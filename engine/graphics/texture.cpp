@@ -170,8 +170,10 @@ bool ReadWholeFile(QZAFileOp& file, PHYSFS_File* handle, std::vector<uint8_t>& b
 }
 
 // The bytes a deferred texture's plan needs: a PNG's chunks up to its first image data chunk,
-// which the first kHeaderBytes hold in the kit's pictures. True when `bytes` (descrambled) hold
-// them all; anything else (another format, chunks that run on) is read whole.
+// which the first kHeaderBytes hold in the kit's pictures, and nearly always the first
+// kFirstHeadBytes (a picture without a palette). True when `bytes` (descrambled) hold them all;
+// anything else (another format, chunks that run on) is read whole.
+constexpr size_t kFirstHeadBytes = 512;
 constexpr size_t kHeaderBytes = 4096;
 
 bool HoldsPngHeaders(const std::vector<uint8_t>& bytes)
@@ -198,16 +200,22 @@ bool ReadForLoad(QZAFileOp& file, PHYSFS_File* handle, int descrambleMode, bool 
 {
     const int64_t length = file.GetLength(handle);
     if (headersOnly && length > int64_t(kHeaderBytes) && length < int64_t(0x7FFFFFFF)) {
-        std::vector<uint8_t> head(kHeaderBytes);
-        if (file.Read(handle, head.data(), 1, uint32_t(head.size())) != int64_t(head.size())) {
-            bytes = std::move(head);
-            return false;
-        }
-        std::vector<uint8_t> plain = head;
-        Eng_ScrambleTextureBytes(plain.data(), plain.size(), descrambleMode);
-        if (HoldsPngHeaders(plain)) {
-            bytes = std::move(plain);
-            return true;
+        // The archive unpacks what it is asked for: a short head first, then the longer one.
+        std::vector<uint8_t> head;
+        for (const size_t want : {kFirstHeadBytes, kHeaderBytes}) {
+            const size_t had = head.size();
+            head.resize(want);
+            const uint32_t more = uint32_t(want - had);
+            if (file.Read(handle, head.data() + had, 1, more) != int64_t(more)) {
+                bytes = std::move(head);
+                return false;
+            }
+            std::vector<uint8_t> plain = head;
+            Eng_ScrambleTextureBytes(plain.data(), plain.size(), descrambleMode);
+            if (HoldsPngHeaders(plain)) {
+                bytes = std::move(plain);
+                return true;
+            }
         }
         // The rest after the head, then the whole descrambled.
         try {

@@ -1,5 +1,7 @@
 #include "engine/graphics/texture_keys.h"
 
+#include <algorithm>
+
 namespace {
 
 template <size_t N>
@@ -43,6 +45,10 @@ void Eng_ScrambleTextureBytes(uint8_t* data, size_t size, int mode)
     } else {
         return;
     }
-    for (size_t i = 0; i < size; ++i)
-        data[i] ^= key[i % length];
+    // A key's length at a time: no division a byte.
+    for (size_t at = 0; at < size; at += length) {
+        const size_t n = std::min(length, size - at);
+        for (size_t i = 0; i < n; ++i)
+            data[at + i] ^= key[i];
+    }
 }

@@ -166,9 +166,9 @@ TEST_F(KitCardTexts, OnlyCardsThatAskForATargetOfferAChoice)
 TEST_F(KitCardTexts, LayoutFitsEveryTextInEveryClass)
 {
     for (int c = 1; c <= 2; ++c) {
-        for (const auto& [id, text] : g_CardTexts[c]) {
-            SCOPED_TRACE(Db_GetCardTextKey(id) + " class " + std::to_string(c));
-            ExpectFits(text, c, id <= kLastUnitCardTextId);
+        for (const auto& entry : g_CardTexts[c]) {
+            SCOPED_TRACE(Db_GetCardTextKey(entry.first) + " class " + std::to_string(c));
+            ExpectFits(Db_GetCardText(entry.first, c), c, entry.first <= kLastUnitCardTextId);
         }
     }
     // Class 0 has no description fonts: every text comes back with the description emptied.

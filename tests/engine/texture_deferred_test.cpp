@@ -245,20 +245,27 @@ TEST_F(TextureDeferral, LargePicturesArePlannedAsFromTheirWholeFile)
     std::ifstream in(written, std::ios::binary);
     std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(png.size(), 8000u);
-    // After the header chunk (8 + 25 bytes): a long text, then the transparency of an RGB picture.
-    std::vector<uint8_t> late = png;
-    std::vector<uint8_t> text = Chunk("tEXt", std::vector<uint8_t>(6000, 'x'));
+    // After the header chunk (8 + 25 bytes): a text, then the transparency of an RGB picture; the
+    // text of "middle" ends past the short head a load reads first, that of "late" past the long.
     const std::vector<uint8_t> alpha = Chunk("tRNS", {0, 1, 0, 2, 0, 3});
-    text.insert(text.end(), alpha.begin(), alpha.end());
-    late.insert(late.begin() + 33, text.begin(), text.end());
-    for (auto& [name, bytes] : {std::pair<const char*, std::vector<uint8_t>&>{"early", png}, {"late", late}}) {
+    const auto withText = [&](size_t length) {
+        std::vector<uint8_t> text = Chunk("tEXt", std::vector<uint8_t>(length, 'x'));
+        text.insert(text.end(), alpha.begin(), alpha.end());
+        std::vector<uint8_t> bytes = png;
+        bytes.insert(bytes.begin() + 33, text.begin(), text.end());
+        return bytes;
+    };
+    std::vector<uint8_t> middle = withText(1000);
+    std::vector<uint8_t> late = withText(6000);
+    for (auto& [name, bytes] : {std::pair<const char*, std::vector<uint8_t>&>{"early", png},
+                                {"middle", middle}, {"late", late}}) {
         Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), 1);
         std::ofstream(dir + "/" + name + ".dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
     QZAFileOp files;
     ASSERT_TRUE(files.Mount(dir, "largepictures", false));
-    for (const char* name : {"early", "late"}) {
+    for (const char* name : {"early", "middle", "late"}) {
         SCOPED_TRACE(name);
         const STextureLoadOptions options("largepictures/" + std::string(name));
         CTexture* inTurn = CTexture::LoadFromArchive(options);
@@ -271,7 +278,7 @@ TEST_F(TextureDeferral, LargePicturesArePlannedAsFromTheirWholeFile)
         EXPECT_EQ(b.width, a.width);
         EXPECT_EQ(b.format, a.format);
         EXPECT_EQ(b.pixels, a.pixels);
-        EXPECT_EQ(a.format, std::string(name) == "late" ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8);
+        EXPECT_EQ(a.format, std::string(name) == "early" ? D3DFMT_X8R8G8B8 : D3DFMT_A8R8G8B8);
         inTurn->Release();
         deferred->Release();
     }

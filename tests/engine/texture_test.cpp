@@ -5,7 +5,9 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "engine/graphics/texture_keys.h"
 #include "tests/engine/graphics_fixture.h"
 
 namespace {
@@ -31,6 +33,33 @@ TEST_F(Textures, ScrambledFileLoadsWithItsSizes)
     EXPECT_EQ(g_TextureList.first, t);
     t->Release();
     EXPECT_EQ(g_TextureList.count, 0u);
+}
+
+// Each byte is XORed with the key byte of its position modulo the key's length, across the ends
+// of the key; a mode without a key leaves the bytes.
+TEST(TextureScramble, EveryByteTakesTheKeyByteOfItsPosition)
+{
+    const struct {
+        int mode;
+        const uint8_t* key;
+        size_t keyLength;
+    } modes[] = {{1, Eng_GetTextureKeyA(), kTextureKeyALength},
+                 {2, Eng_GetTextureKeyB(), kTextureKeyBLength},
+                 {0, nullptr, 10}};
+    for (const auto& m : modes) {
+        for (size_t size : {size_t(0), size_t(1), m.keyLength - 1, m.keyLength, m.keyLength + 1,
+                            5 * m.keyLength + 3}) {
+            std::vector<uint8_t> bytes(size);
+            for (size_t i = 0; i < size; ++i)
+                bytes[i] = uint8_t(i * 7 + 3);
+            Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), m.mode);
+            for (size_t i = 0; i < size; ++i) {
+                const uint8_t plain = uint8_t(i * 7 + 3);
+                ASSERT_EQ(bytes[i], m.key ? uint8_t(plain ^ m.key[i % m.keyLength]) : plain)
+                    << "mode " << m.mode << " size " << size << " at " << i;
+            }
+        }
+    }
 }
 
 TEST_F(Textures, OddSizesRoundUpToPowersOfTwo)

@@ -7,6 +7,8 @@
 #include "database/card_artists.h"
 #include "database/card_def.h"
 #include "database/card_face_texts.h"
+#include "database/card_label_caches.h"
+#include "database/card_text_layout.h"
 #include "database/card_text_keys.h"
 #include "database/card_texts.h"
 #include "database/outfits.h"
@@ -221,6 +223,54 @@ TEST_F(CardTextStoreTest, CardRecordsCopyTheirTexts)
     Db_SetCardTexts(orphan.texts, 72);
     EXPECT_EQ(orphan.texts.size(), 3u);
     EXPECT_TRUE(orphan.texts[1].hpCaption.text.empty());
+}
+
+// The store and the card records keep the texts as loaded; the first read lays a text out for its
+// class exactly as an immediate layout would, with the unit boxes for unit texts and the card's
+// hit-point caption kept.
+TEST_F(CardTextStoreTest, TextsAreLaidOutAtTheirFirstRead)
+{
+    const auto expectLaidOutAs = [](const SCardText& got, const SCardText& want) {
+        for (const auto& [g, w] : {std::pair{&got.name, &want.name},
+                                   std::pair{&got.description, &want.description},
+                                   std::pair{&got.flavour, &want.flavour}}) {
+            EXPECT_EQ(g->text, w->text);
+            EXPECT_EQ(g->fontId, w->fontId);
+            EXPECT_EQ(g->width, w->width);
+            EXPECT_EQ(g->height, w->height);
+            EXPECT_EQ(g->boxWidth, w->boxWidth);
+            EXPECT_EQ(g->scaleX, w->scaleX);
+            EXPECT_EQ(g->scaleY, w->scaleY);
+        }
+        EXPECT_EQ(got.textGap, want.textGap);
+        EXPECT_EQ(got.descriptionFont, want.descriptionFont);
+        EXPECT_EQ(got.flavourFont, want.flavourFont);
+        EXPECT_EQ(got.waitingLayout, CARD_TEXT_LAID_OUT);
+    };
+    struct SCase {
+        int32_t cardId;
+        int32_t textId;
+        bool unit;
+    };
+    for (const SCase& c : {SCase{150, 72, false}, SCase{50, 29, true}}) {
+        for (int32_t sizeClass = 1; sizeClass <= 2; ++sizeClass) {
+            SCOPED_TRACE(std::to_string(c.cardId) + " class " + std::to_string(sizeClass));
+            const SCardText stored = Db_GetStoredCardText(c.textId, sizeClass);
+            ASSERT_NE(stored.waitingLayout, CARD_TEXT_LAID_OUT);
+            const SCardText want = Db_ComposeCardText(stored, sizeClass, c.unit);
+            EXPECT_NE(want.name.boxWidth, stored.name.boxWidth) << "the layout does something";
+
+            const SCardDef& card = *Db_FindCard(c.cardId);
+            EXPECT_NE(card.texts[size_t(sizeClass)].waitingLayout, CARD_TEXT_LAID_OUT);
+            const SCardText fromCard = Text_GetCardText(c.cardId, sizeClass);
+            expectLaidOutAs(fromCard, want);
+            EXPECT_EQ(fromCard.hpCaption.text, c.unit ? "HP 5" : "");
+            expectLaidOutAs(card.texts[size_t(sizeClass)], want);
+
+            expectLaidOutAs(Db_GetCardText(c.textId, sizeClass), want);
+            expectLaidOutAs(Db_GetStoredCardText(c.textId, sizeClass), want);
+        }
+    }
 }
 
 TEST_F(CardTextStoreTest, UnitNames)
