@@ -115,7 +115,11 @@ void AddPlayer(CStateHasher& h, const CInGamePlayer& p, bool withController)
     // copies of one match hold different values, so the shared hash takes only the list's length
     // (a zero for each entry, as a match of computers holds).
     h.AddList(p.koAgainst, [&](int32_t v) { h.Add(withController ? v : int32_t(0)); });
-    h.AddList(p.knockedOutBy, [&](int32_t v) { h.Add(v); });
+    // Who knocked the player out, for the knock-out lines' count (which line a unit says): a copy
+    // rebuilt from a snapshot starts without it (the snapshot does not carry it), so only the
+    // local hash takes it.
+    if (withController)
+        h.AddList(p.knockedOutBy, [&](int32_t v) { h.Add(v); });
     for (int64_t v : {int64_t(p.presentsReceived), int64_t(p.gavePresent), int64_t(p.resultsBonus),
                       int64_t(p.favouriteCandy), int64_t(p.candyExchanged)})
         h.Add(v);
