@@ -255,7 +255,7 @@ bool RunKit(const SKitOptions& options, std::string& report)
     std::ostringstream manifest;
     int written = 0;
     for (const auto& [name, entries] : archives) {
-        uint64_t digest = HashBytes("entries");
+        uint64_t digest = HashBytes("entries " + std::to_string(kZipLayoutVersion));
         for (const auto& [path, placed] : entries) {
             digest = HashBytes(path, digest);
             digest = HashBytes(std::to_string(placed.Entry().crc) + ":" +

@@ -7,8 +7,12 @@
 
 namespace datakit {
 
+// The way the writer lays its entries out (which it deflates); raised when that changes, so that
+// the kit writes every archive again rather than keeping those whose entries are the same.
+constexpr int kZipLayoutVersion = 2;
+
 // Entries of one archive, by path inside the archive. Written in path order, with a fixed time
-// stamp; compressible entries are deflated, the rest stored.
+// stamp; entries that deflate by at least an eighth are deflated, the rest stored.
 class ZipArchive {
 public:
     void Add(const std::string& path, std::string bytes) { m_Entries[path] = std::move(bytes); }
