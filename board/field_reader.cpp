@@ -52,7 +52,8 @@ int32_t Board_ReadFieldBytes(SFieldInfo& entry, const uint8_t* bytes, size_t siz
         return Fail(entry, FieldLoadCellCount);
     entry.panels.reserve(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) {
-        CPanel panel;
+        // Made in place: a panel's copy allocates its fifteen overlays again.
+        CPanel& panel = entry.panels.emplace_back();
         panel.SetBaseKind(cells[i].kind);
         panel.arrows = cells[i].arrows;
         if (cells[i].kind == PanelSpecial) {
@@ -64,7 +65,6 @@ int32_t Board_ReadFieldBytes(SFieldInfo& entry, const uint8_t* bytes, size_t siz
         panel.bomb.present = 0;
         panel.modelVariant = 0;
         panel.StopHop();
-        entry.panels.push_back(panel);
     }
     return Board_ValidateField(entry);
 }
