@@ -89,7 +89,7 @@ int Eng_Utf8Decode(const char* bytes, int* length)
     return DecodeBounded(reinterpret_cast<const unsigned char*>(bytes), SIZE_MAX, length);
 }
 
-int Eng_Utf8DecodeAt(const char* bytes, size_t size, size_t position, size_t* nextPosition)
+int Eng_Utf8DecodeSequenceAt(const char* bytes, size_t size, size_t position, size_t* nextPosition)
 {
     if (!bytes || position >= size)
         return -1;

@@ -21,7 +21,17 @@ int Eng_Utf8Decode(const char* bytes, int* length = nullptr);
 // Decodes at `position` of a buffer of `size` bytes, never reading at or past `size`. Returns -1
 // (next position unwritten) when the position is at or past the size; otherwise the code point or
 // -1, with the next position: position + length, or position + 1 for an invalid sequence.
-int Eng_Utf8DecodeAt(const char* bytes, size_t size, size_t position, size_t* nextPosition = nullptr);
+// A byte below 0x80 is its own character: decoded here, the rest by Eng_Utf8DecodeSequenceAt.
+int Eng_Utf8DecodeSequenceAt(const char* bytes, size_t size, size_t position, size_t* nextPosition);
+inline int Eng_Utf8DecodeAt(const char* bytes, size_t size, size_t position, size_t* nextPosition = nullptr)
+{
+    if (bytes && position < size && uint8_t(bytes[position]) < 0x80) {
+        if (nextPosition)
+            *nextPosition = position + 1;
+        return int(uint8_t(bytes[position]));
+    }
+    return Eng_Utf8DecodeSequenceAt(bytes, size, position, nextPosition);
+}
 inline int Eng_Utf8DecodeAt(const std::string& text, size_t position, size_t* nextPosition = nullptr)
 {
     return Eng_Utf8DecodeAt(text.data(), text.size(), position, nextPosition);

@@ -19,7 +19,7 @@ struct SArchiveIndex {
     timespec modified{};
     bool loaded = false;
     bool readable = false;
-    std::map<std::string, SZipEntryCheck> entries;
+    SZipDirectory entries;
 };
 
 struct SWatchedRead {
@@ -85,10 +85,10 @@ void Eng_WatchEntryReads(PHYSFS_File* file, const std::string& path)
     const SArchiveIndex* index = IndexOf(archive);
     if (!index)
         return;
-    auto entry = index->entries.find(virtualPath.substr(prefix.size()));
-    if (entry == index->entries.end())
+    const SZipEntryCheck* entry = index->entries.Find(std::string_view(virtualPath).substr(prefix.size()));
+    if (!entry)
         return;
-    s_Watched[file] = SWatchedRead{virtualPath, entry->second, 0, uint32_t(crc32(0L, Z_NULL, 0))};
+    s_Watched[file] = SWatchedRead{virtualPath, *entry, 0, uint32_t(crc32(0L, Z_NULL, 0))};
 }
 
 bool Eng_CheckEntryRead(PHYSFS_File* file, int64_t offset, const void* bytes, int64_t count,

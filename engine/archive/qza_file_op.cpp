@@ -233,18 +233,32 @@ PHYSFS_File* QZAFileOp::Open(const std::string& path, int access)
         m_LastError = "Cannot open file: PhysFS is not initialized.";
         return nullptr;
     }
-    if (Exists(path) != 0) {
-        m_LastError = "Cannot open file: File does not exist.";
-        return nullptr;
-    }
     PHYSFS_File* file = nullptr;
-    switch (access) {
-    case AccessRead: file = PHYSFS_openRead(path.c_str()); break;
-    case AccessWrite: file = PHYSFS_openWrite(path.c_str()); break;
-    case AccessAppend: file = PHYSFS_openAppend(path.c_str()); break;
-    default:
-        m_LastError = "Cannot open file: Invalid file access type.";
-        return nullptr;
+    if (access == AccessRead) {
+        // Opened at once: the search for the file is the open's own, and only when it fails is
+        // it asked whether the file is there at all.
+        MountDeferredFor(path);
+        file = PHYSFS_openRead(path.c_str());
+        if (!file) {
+            const PHYSFS_ErrorCode code = PHYSFS_getLastErrorCode();
+            if (!PHYSFS_exists(path.c_str())) {
+                m_LastError = "Cannot open file: File does not exist.";
+                return nullptr;
+            }
+            PHYSFS_setErrorCode(code);
+        }
+    } else {
+        if (Exists(path) != 0) {
+            m_LastError = "Cannot open file: File does not exist.";
+            return nullptr;
+        }
+        switch (access) {
+        case AccessWrite: file = PHYSFS_openWrite(path.c_str()); break;
+        case AccessAppend: file = PHYSFS_openAppend(path.c_str()); break;
+        default:
+            m_LastError = "Cannot open file: Invalid file access type.";
+            return nullptr;
+        }
     }
     if (!file) {
         Eng_DebugLog("Could not open file.");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -11,6 +11,7 @@ constexpr uint32_t kEntrySignature = 0x02014B50;
 constexpr size_t kEndSize = 22;
 constexpr size_t kEntrySize = 46;
 constexpr size_t kLongestTail = kEndSize + 0xFFFF; // the record and the longest comment
+constexpr size_t kShortTail = 1024;
 
 uint16_t U16(const uint8_t* p)
 {
@@ -71,7 +72,8 @@ bool Eng_FindZipEnd(const uint8_t* tail, size_t tailSize, uint64_t fileSize, SZi
 
 namespace {
 
-// Opens the file and finds its end record.
+// Opens the file and finds its end record: in the file's last bytes, where it lies when the
+// archive has no comment, and else in the longest tail a comment can make.
 bool OpenAtEnd(const std::string& path, std::ifstream& in, SZipEnd& end)
 {
     in.open(path, std::ios::binary);
@@ -82,11 +84,19 @@ bool OpenAtEnd(const std::string& path, std::ifstream& in, SZipEnd& end)
     if (length < std::streamoff(kEndSize))
         return false;
     const uint64_t fileSize = uint64_t(length);
-    std::vector<uint8_t> tail(size_t(std::min<uint64_t>(fileSize, kLongestTail)));
-    in.seekg(std::streamoff(fileSize - tail.size()));
-    if (!in.read(reinterpret_cast<char*>(tail.data()), std::streamsize(tail.size())))
-        return false;
-    return Eng_FindZipEnd(tail.data(), tail.size(), fileSize, end);
+    std::unique_ptr<uint8_t[]> tail;
+    for (const size_t most : {kShortTail, kLongestTail}) {
+        const size_t size = size_t(std::min<uint64_t>(fileSize, most));
+        tail.reset(new uint8_t[size]);
+        in.seekg(std::streamoff(fileSize - size));
+        if (!in.read(reinterpret_cast<char*>(tail.get()), std::streamsize(size)))
+            return false;
+        if (Eng_FindZipEnd(tail.get(), size, fileSize, end))
+            return true;
+        if (size == fileSize)
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -102,8 +112,7 @@ namespace {
 
 // Walks the central directory of the zip archive at `path`, checking each record's signature and
 // lengths, and gathers the file entries into `entries` when it is given.
-bool WalkZipDirectory(const std::string& path, std::map<std::string, SZipEntryCheck>* entries,
-                      uint64_t& count)
+bool WalkZipDirectory(const std::string& path, SZipDirectory* entries, uint64_t& count)
 {
     count = 0;
     std::ifstream in;
@@ -112,21 +121,23 @@ bool WalkZipDirectory(const std::string& path, std::map<std::string, SZipEntryCh
         return false;
 
     // The directory ends where the end record starts (data in front of the archive moves both).
-    std::vector<uint8_t> directory(size_t(end.directorySize));
+    const size_t size = size_t(end.directorySize);
+    std::unique_ptr<uint8_t[]> directory(new uint8_t[size ? size : 1]);
     in.seekg(std::streamoff(end.recordOffset - end.directorySize));
-    if (!directory.empty() &&
-        !in.read(reinterpret_cast<char*>(directory.data()), std::streamsize(directory.size())))
+    if (size > 0 && !in.read(reinterpret_cast<char*>(directory.get()), std::streamsize(size)))
         return false;
+    if (entries)
+        entries->names.reserve(size);
     size_t at = 0;
     for (uint64_t i = 0; i < end.entries; ++i) {
-        if (at + kEntrySize > directory.size())
+        if (at + kEntrySize > size)
             return false;
-        const uint8_t* p = directory.data() + at;
+        const uint8_t* p = directory.get() + at;
         if (U32(p) != kEntrySignature)
             return false;
         const size_t nameLength = U16(p + 28), extraLength = U16(p + 30), commentLength = U16(p + 32);
         const size_t next = at + kEntrySize + nameLength + extraLength + commentLength;
-        if (next > directory.size())
+        if (next > size)
             return false;
         SZipEntryCheck check;
         check.crc = U32(p + 16);
@@ -134,22 +145,39 @@ bool WalkZipDirectory(const std::string& path, std::map<std::string, SZipEntryCh
         if (check.size == 0xFFFFFFFFu &&
             !Zip64Size(p + kEntrySize + nameLength, extraLength, check.size))
             return false;
-        if (entries) {
-            std::string name(reinterpret_cast<const char*>(p + kEntrySize), nameLength);
-            if (!name.empty() && name.back() != '/')
-                entries->emplace(std::move(name), check);
+        const char* name = reinterpret_cast<const char*>(p + kEntrySize);
+        if (entries && nameLength > 0 && name[nameLength - 1] != '/') {
+            entries->entries.push_back(
+                SZipDirectory::SEntry{uint32_t(entries->names.size()), uint32_t(nameLength), check});
+            entries->names.append(name, nameLength);
         }
         at = next;
     }
     count = end.entries;
+    if (entries) {
+        // Archives are written in name order, so the sort is rarely needed; among entries of the
+        // same name the first one stays first.
+        const auto before = [entries](const SZipDirectory::SEntry& a, const SZipDirectory::SEntry& b) {
+            return entries->NameOf(a) < entries->NameOf(b);
+        };
+        if (!std::is_sorted(entries->entries.begin(), entries->entries.end(), before))
+            std::stable_sort(entries->entries.begin(), entries->entries.end(), before);
+    }
     return true;
 }
 
 } // namespace
 
-bool Eng_ReadZipDirectory(const std::string& path, std::map<std::string, SZipEntryCheck>& entries)
+const SZipEntryCheck* SZipDirectory::Find(std::string_view name) const
 {
-    entries.clear();
+    const auto it = std::lower_bound(entries.begin(), entries.end(), name,
+                                     [this](const SEntry& e, std::string_view n) { return NameOf(e) < n; });
+    return it != entries.end() && NameOf(*it) == name ? &it->check : nullptr;
+}
+
+bool Eng_ReadZipDirectory(const std::string& path, SZipDirectory& entries)
+{
+    entries = SZipDirectory();
     uint64_t count = 0;
     return WalkZipDirectory(path, &entries, count);
 }

@@ -5,8 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct SZipEntryCheck {
     uint32_t crc = 0;
@@ -29,10 +30,24 @@ bool Eng_FindZipEnd(const uint8_t* tail, size_t tailSize, uint64_t fileSize, SZi
 // comment), as a zip tool leaves an archive whose last entry was deleted.
 bool Eng_IsEmptyZipFile(const std::string& path);
 
-// Reads the central directory of the zip archive at `path`: every file entry's name (as stored,
-// folders left out) with its checksum and size. False when the file cannot be read or its
-// directory is not whole.
-bool Eng_ReadZipDirectory(const std::string& path, std::map<std::string, SZipEntryCheck>& entries);
+// An archive's file entries (folders left out) by their names as stored, each with its checksum
+// and size; of entries of the same name the first one counts.
+struct SZipDirectory {
+    struct SEntry {
+        uint32_t nameAt = 0, nameLength = 0; // in `names`
+        SZipEntryCheck check;
+    };
+    std::string names;           // the names one after another
+    std::vector<SEntry> entries; // by name
+
+    std::string_view NameOf(const SEntry& e) const { return std::string_view(names).substr(e.nameAt, e.nameLength); }
+    // The entry of that name, or null.
+    const SZipEntryCheck* Find(std::string_view name) const;
+};
+
+// Reads the central directory of the zip archive at `path`. False when the file cannot be read
+// or its directory is not whole.
+bool Eng_ReadZipDirectory(const std::string& path, SZipDirectory& entries);
 
 // Checks the central directory of the zip archive at `path` as Eng_ReadZipDirectory reads it,
 // without keeping the names: true when it is whole, with its count of records in `entries`.

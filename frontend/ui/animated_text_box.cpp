@@ -65,12 +65,21 @@ int CQZAAnimatedTextBox::Update()
 {
     if (!IsVisible() || m_Text.text.empty())
         return -1;
+    // Every animation runs, then the finished ones go, the last first. A box runs a few at a
+    // time: their marks need no memory of their own then.
+    constexpr size_t kFew = 16;
     const size_t running = m_Animations.size();
-    std::vector<bool> finished(running, false);
-    for (size_t i = 0; i < running; ++i)
-        finished[i] = m_Animations[i]->Update() == GUI_ANIMATION_FINISHED;
+    bool few[kFew] = {};
+    std::vector<bool> many(running > kFew ? running : 0, false);
+    for (size_t i = 0; i < running; ++i) {
+        const bool finished = m_Animations[i]->Update() == GUI_ANIMATION_FINISHED;
+        if (running > kFew)
+            many[i] = finished;
+        else
+            few[i] = finished;
+    }
     for (size_t i = running; i-- > 0;)
-        if (finished[i])
+        if (running > kFew ? many[i] : few[i])
             m_Animations.erase(m_Animations.begin() + std::ptrdiff_t(i));
     m_AnimationCount = int(m_Animations.size());
     return 0;

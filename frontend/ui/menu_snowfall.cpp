@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/app_shell.h"
 #include "engine/graphics/render_states.h"
+#include "engine/graphics/texture_deferred.h"
 #include "engine/graphics/texture.h"
 #include "engine/random.h"
 #include "shell/texture_registry.h"
@@ -22,6 +24,21 @@ void DrawFlake(const SSnowfall& snow, int i, float scale, int baseline, int srcL
     snow.texture->DrawRectInclusive(int(cx - s), int(cy - s), int(cx + s), int(cy + s), 0.0f,
                                     srcLeft, srcTop, srcLeft + 63, srcTop + 63, 0xFFFFFFFFu,
                                     BLEND_ALPHA);
+}
+
+// Without a window a flake's quad is only counted, as every quad then is: the flakes the layer
+// would draw are counted at once, against one look at the picture.
+bool CountedUnseen(SSnowfall& snow, bool front)
+{
+    if (!Eng_ArePicturesUnseen())
+        return false;
+    int flakes = 0;
+    for (int i = 0; i < kSnowfallFlakes; ++i)
+        if (snow.active[i] != 0.0f && (front ? snow.size[i] >= 0.7f : snow.size[i] < 0.7f))
+            ++flakes;
+    if (flakes > 0 && snow.texture->WaitUntilDrawable())
+        g_PolygonCounter += 2 * flakes;
+    return true;
 }
 
 } // namespace
@@ -83,7 +100,7 @@ void Menu_SpawnSnowflake(SSnowfall& snow)
 
 void Menu_DrawSnowfallBack(SSnowfall& snow, float scale, int baseline)
 {
-    if (!snow.texture)
+    if (!snow.texture || CountedUnseen(snow, false))
         return;
     for (int i = 0; i < kSnowfallFlakes; ++i)
         if (snow.active[i] != 0.0f && snow.size[i] < 0.7f)
@@ -92,7 +109,7 @@ void Menu_DrawSnowfallBack(SSnowfall& snow, float scale, int baseline)
 
 void Menu_DrawSnowfallFront(SSnowfall& snow, float scale, int baseline)
 {
-    if (!snow.texture)
+    if (!snow.texture || CountedUnseen(snow, true))
         return;
     for (int i = 0; i < kSnowfallFlakes; ++i)
         if (snow.active[i] != 0.0f && snow.size[i] >= 0.7f)

@@ -23,15 +23,18 @@ constexpr auto kHeadlessPollInterval = std::chrono::milliseconds(4);
 
 void TranslateWaitingEvents()
 {
-    if (!SDL_WasInit(SDL_INIT_EVENTS))
-        return;
-    if (Win32_IsHeadless()) {
-        static std::chrono::steady_clock::time_point next;
-        const auto now = std::chrono::steady_clock::now();
+    static std::chrono::steady_clock::time_point next;
+    const bool headless = Win32_IsHeadless();
+    std::chrono::steady_clock::time_point now;
+    if (headless) {
+        now = std::chrono::steady_clock::now();
         if (now < next)
             return;
-        next = now + kHeadlessPollInterval;
     }
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
+        return;
+    if (headless)
+        next = now + kHeadlessPollInterval;
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Win32_TranslateSdlEvent(event);

@@ -232,6 +232,7 @@ bool Game_StartMatchRun()
     for (size_t i = 0; i < 4; ++i) {
         CInGamePlayer& p = g_Players[i];
         const bool cpu = r.seats[i] == "cpu";
+        r.autoSeat[i] = r.seats[i] == "auto";
         p.controllerKind = cpu ? kControllerLocalCpu : kControllerLocalHuman;
         p.unitId = draw.units[i];
         p.teamId = -1;
@@ -296,10 +297,12 @@ void Game_PrepareMatchRunFrame()
     g_ForcedUpdates = match && !shownAsPlayed ? r.speed : 1;
     if (match && !shownAsPlayed && ShowPending())
         g_ForcedUpdates = std::min(r.speed, kShownChapterSpeed);
-    if (g_Game.sceneId == SCENE_MATCH)
-        for (size_t i = 0; i < g_Players.size() && i < r.seats.size(); ++i)
-            if (r.seats[i] == "auto")
+    if (g_Game.sceneId == SCENE_MATCH) {
+        const size_t seats = std::min<size_t>(g_Players.size(), 4);
+        for (size_t i = 0; i < seats; ++i)
+            if (r.autoSeat[i])
                 g_Players[i].autoPlay = 1;
+    }
 }
 
 void Game_FinishMatchRunFrame()

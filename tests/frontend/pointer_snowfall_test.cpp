@@ -1,6 +1,8 @@
 // The drawn mouse pointer and the menu snowfall.
 #include <cmath>
 
+#include "engine/app_shell.h"
+#include "engine/graphics/texture_deferred.h"
 #include "engine/random.h"
 #include "frontend/ui/menu_snowfall.h"
 #include "frontend/ui/mouse_pointer.h"
@@ -203,6 +205,14 @@ TEST_F(Snowfall, LayersSplitBySizeAndTakeTheirCells)
     // Slot 4 in the front layer takes the first cell.
     EXPECT_NEAR(0.0f, front[0].u[0], 0.01f);
     EXPECT_NEAR(0.5f, front[0].u[1], 0.01f);
+    // Without a window each layer only counts its flakes' quads, as any unseen quad counts.
+    Eng_SetUnseenPictures(true);
+    g_PolygonCounter = 0;
+    EXPECT_TRUE(Record([&] { Menu_DrawSnowfallBack(snow, 60.0f, 720); }).empty());
+    EXPECT_EQ(4, g_PolygonCounter);
+    Menu_DrawSnowfallFront(snow, 60.0f, 720);
+    EXPECT_EQ(8, g_PolygonCounter);
+    Eng_SetUnseenPictures(false);
     snow.texture->Release();
 }
 
