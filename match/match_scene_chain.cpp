@@ -66,19 +66,29 @@ const SPhaseRange kPhases[] = {
 const uint8_t kNeverActive = 0;
 const SEffectSequenceKind kNoSequence{-1, nullptr, nullptr, nullptr, &kNeverActive, false};
 
+// Set for a kind whose entry has a test in place of a flag: the entry is asked.
+const uint8_t kAskTheEntry = 1;
+
 using SequenceEntry = const SEffectSequenceKind*;
 
+// Kinds asked in a row, each entry's flag beside it: an inactive kind costs the read of its byte.
+template <size_t N>
+struct SSequenceRow {
+    const uint8_t* flags[N];
+    SequenceEntry entries[N];
+};
+
 struct SChainSequences {
-    SequenceEntry candyExchange;  // 40
-    SequenceEntry fieldEvents[7]; // 22 .. 28
-    SequenceEntry effects[7];     // 29, 31, 30, 32 .. 35
-    SequenceEntry scatters[4];    // 50, 51, 54, 53
-    SequenceEntry cameraSweep;    // 52
-    SequenceEntry gift;           // kGiftSequenceKind
-    SequenceEntry flowerBloom;    // 66
-    SequenceEntry sequences[19];  // 55 .. 73
-    SequenceEntry terror;         // 37
-    SequenceEntry candyHandout;   // 39
+    SequenceEntry candyExchange; // 40
+    SSequenceRow<7> fieldEvents; // 22 .. 28
+    SSequenceRow<7> effects;     // 29, 31, 30, 32 .. 35
+    SSequenceRow<4> scatters;    // 50, 51, 54, 53
+    SequenceEntry cameraSweep;   // 52
+    SequenceEntry gift;          // kGiftSequenceKind
+    SequenceEntry flowerBloom;   // 66
+    SSequenceRow<19> sequences;  // 55 .. 73
+    SequenceEntry terror;        // 37
+    SequenceEntry candyHandout;  // 39
 };
 
 SequenceEntry Entry(int32_t kind)
@@ -88,11 +98,18 @@ SequenceEntry Entry(int32_t kind)
 }
 
 template <size_t N>
-void LookUp(SequenceEntry (&entries)[N], std::initializer_list<int32_t> kinds)
+void Place(SSequenceRow<N>& row, size_t i, int32_t kind)
+{
+    row.entries[i] = Entry(kind);
+    row.flags[i] = row.entries[i]->activeFlag ? row.entries[i]->activeFlag : &kAskTheEntry;
+}
+
+template <size_t N>
+void LookUp(SSequenceRow<N>& row, std::initializer_list<int32_t> kinds)
 {
     size_t i = 0;
     for (int32_t kind : kinds)
-        entries[i++] = Entry(kind);
+        Place(row, i++, kind);
 }
 
 const SChainSequences& ChainSequences()
@@ -112,7 +129,7 @@ const SChainSequences& ChainSequences()
     c.gift = Entry(kGiftSequenceKind);
     c.flowerBloom = Entry(66);
     for (int32_t kind = 55; kind <= 73; ++kind)
-        c.sequences[kind - 55] = Entry(kind);
+        Place(c.sequences, size_t(kind - 55), kind);
     c.terror = Entry(37);
     c.candyHandout = Entry(39);
     s_Known = true;
@@ -130,10 +147,10 @@ bool Run(SequenceEntry k)
 }
 
 template <size_t N>
-bool RunFirstOf(const SequenceEntry (&entries)[N])
+bool RunFirstOf(const SSequenceRow<N>& row)
 {
-    for (SequenceEntry k : entries)
-        if (Run(k))
+    for (size_t i = 0; i < N; ++i)
+        if (*row.flags[i] && Run(row.entries[i]))
             return true;
     return false;
 }
@@ -150,7 +167,7 @@ bool RunCameraSweep(const SChainSequences& c)
         Match_ViewLifecycle().UpdatePopups();
         return true;
     }
-    if (Run(c.sequences[0])) {
+    if (Run(c.sequences.entries[0])) {
         Match_ViewLifecycle().UpdatePopups();
     } else if (Run(c.gift)) {
         Match_ViewLifecycle().UpdatePopups();
