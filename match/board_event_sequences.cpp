@@ -461,9 +461,9 @@ bool Match_IsBoardEventSequenceActive()
 
 bool Match_RunBoardEventSequence()
 {
-    for (SBoardEventSequence& s : g_BoardEventSequences)
-        if (s.active) {
-            RunKind(kFirstBoardEventKind + int32_t(&s - g_BoardEventSequences));
+    for (int32_t kind = kFirstBoardEventKind; kind <= kLastBoardEventKind; ++kind)
+        if (Match_GetBoardEventSequence(kind).active) {
+            RunKind(kind);
             return true;
         }
     return false;
