@@ -237,6 +237,9 @@ void View_SpawnEffectParticle(int kind, int startAge, int owner, const SVector3&
 
 void View_UpdateEffectParticles()
 {
+    // Most updates have no particle at all.
+    if (g_EffectParticles.empty() && g_PendingEffectParticles.empty())
+        return;
     const bool frame = IsFrameUpdate();
     size_t out = 0;
     for (size_t i = 0; i < g_EffectParticles.size(); ++i) {

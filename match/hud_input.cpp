@@ -69,10 +69,16 @@ void Match_UpdateHudHover()
     const int mx = g_MatchInput.mouseX, my = g_MatchInput.mouseY;
     const bool idle = Match_IsNetworkSyncIdle();
     const int records = int(g_Players.size());
-    for (int i = 0; i < records && idle; ++i) {
-        const int x0 = (w - 110) * (i % 2), y0 = (h - 180) * (i / 2);
-        if (Inside(mx, x0, x0 + 110) && Inside(my, y0, y0 + 180))
-            g_HudHover = i;
+    // The records' panels stand two to a row: a row the pointer is not in is passed over whole.
+    for (int row = 0; idle && 2 * row < records; ++row) {
+        const int y0 = (h - 180) * row;
+        if (!Inside(my, y0, y0 + 180))
+            continue;
+        for (int i = 2 * row; i < records && i < 2 * row + 2; ++i) {
+            const int x0 = (w - 110) * (i % 2);
+            if (Inside(mx, x0, x0 + 110))
+                g_HudHover = i;
+        }
     }
     if (g_GameMode == GameModeCoopBoss) {
         // The boss's portrait on the co-op panel shows the boss's info window (record 4), whatever
@@ -82,10 +88,15 @@ void Match_UpdateHudHover()
             return;
         }
     }
-    for (int s = 0; idle && s <= 3 && Match_IsValidPlayerIndex(s); ++s) {
-        // A hand's row is 44 px high: a pointer above or below it points at none of its cards.
+    // A hand's row is 44 px high: a pointer above or below it points at none of its cards.
+    const auto inHandRow = [my, h](int s) {
         const int y = (s / 2) * (h - 180) + 155;
-        if (!Inside(my, y - 20, y + 24))
+        return Inside(my, y - 20, y + 24);
+    };
+    const bool handRows = inHandRow(0) || inHandRow(2);
+    for (int s = 0; idle && handRows && s <= 3 && Match_IsValidPlayerIndex(s); ++s) {
+        const int y = (s / 2) * (h - 180) + 155;
+        if (!inHandRow(s))
             continue;
         const int p = Game_FindPlayerIndexById(s);
         if (!Match_IsValidPlayerIndex(p))

@@ -125,7 +125,7 @@ void UpdateActionCountdowns(bool firstUpdate)
 // Step 13: the queued player events, taken from the back while nothing else runs.
 void DispatchQueuedEvents()
 {
-    if (Match_IsAnySequenceActive() || g_PlayerEventQueue.empty() || !g_GameEventStack.empty())
+    if (g_PlayerEventQueue.empty() || !g_GameEventStack.empty() || Match_IsAnySequenceActive())
         return;
     Match_TakeQueuedPlayerEvents();
 }

@@ -1,6 +1,7 @@
 // The match scene's order of priority: the sub-state chain (dice, battle, prompts, sequences) and
 // the phase handlers.
 #include <cstddef>
+#include <initializer_list>
 
 #include "match/action_choice.h"
 #include "match/board_event_sequences.h"
@@ -60,15 +61,96 @@ const SPhaseRange kPhases[] = {
     {1200, 1201, Match_UpdateNextChapterPhase},
 };
 
-bool Run(int32_t kind)
+// The chain's effect sequences, looked up in the framework's table once for each table set: the
+// chain asks after some forty kinds every update, and nearly all of them are inactive.
+const uint8_t kNeverActive = 0;
+const SEffectSequenceKind kNoSequence{-1, nullptr, nullptr, nullptr, &kNeverActive, false};
+
+// Set for a kind whose entry has a test in place of a flag: the entry is asked.
+const uint8_t kAskTheEntry = 1;
+
+using SequenceEntry = const SEffectSequenceKind*;
+
+// Kinds asked in a row, each entry's flag beside it: an inactive kind costs the read of its byte.
+template <size_t N>
+struct SSequenceRow {
+    const uint8_t* flags[N];
+    SequenceEntry entries[N];
+};
+
+struct SChainSequences {
+    SequenceEntry candyExchange; // 40
+    SSequenceRow<7> fieldEvents; // 22 .. 28
+    SSequenceRow<7> effects;     // 29, 31, 30, 32 .. 35
+    SSequenceRow<4> scatters;    // 50, 51, 54, 53
+    SequenceEntry cameraSweep;   // 52
+    SequenceEntry gift;          // kGiftSequenceKind
+    SequenceEntry flowerBloom;   // 66
+    SSequenceRow<19> sequences;  // 55 .. 73
+    SequenceEntry terror;        // 37
+    SequenceEntry candyHandout;  // 39
+};
+
+SequenceEntry Entry(int32_t kind)
 {
-    return View_RunEffectSequence(kind);
+    const SEffectSequenceKind* k = View_FindEffectSequence(kind);
+    return k ? k : &kNoSequence;
 }
 
-bool RunFirstOf(std::initializer_list<int32_t> kinds)
+template <size_t N>
+void Place(SSequenceRow<N>& row, size_t i, int32_t kind)
 {
-    for (int32_t k : kinds)
-        if (Run(k))
+    row.entries[i] = Entry(kind);
+    row.flags[i] = row.entries[i]->activeFlag ? row.entries[i]->activeFlag : &kAskTheEntry;
+}
+
+template <size_t N>
+void LookUp(SSequenceRow<N>& row, std::initializer_list<int32_t> kinds)
+{
+    size_t i = 0;
+    for (int32_t kind : kinds)
+        Place(row, i++, kind);
+}
+
+const SChainSequences& ChainSequences()
+{
+    static SChainSequences s_Sequences;
+    static bool s_Known = false;
+    static uint32_t s_Version = 0;
+    const uint32_t version = Match_GetEffectSequenceTableVersion();
+    if (s_Known && s_Version == version)
+        return s_Sequences;
+    SChainSequences& c = s_Sequences;
+    c.candyExchange = Entry(40);
+    LookUp(c.fieldEvents, {22, 23, 24, 25, 26, 27, 28});
+    LookUp(c.effects, {29, 31, 30, 32, 33, 34, 35});
+    LookUp(c.scatters, {50, 51, 54, 53});
+    c.cameraSweep = Entry(52);
+    c.gift = Entry(kGiftSequenceKind);
+    c.flowerBloom = Entry(66);
+    for (int32_t kind = 55; kind <= 73; ++kind)
+        Place(c.sequences, size_t(kind - 55), kind);
+    c.terror = Entry(37);
+    c.candyHandout = Entry(39);
+    s_Known = true;
+    s_Version = version;
+    return c;
+}
+
+// Runs the sequence's update when it is active; true when it ran.
+bool Run(SequenceEntry k)
+{
+    if (!k->IsActive())
+        return false;
+    k->update();
+    return true;
+}
+
+template <size_t N>
+bool RunFirstOf(const SSequenceRow<N>& row)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (*row.flags[i] && Run(row.entries[i]))
             return true;
     return false;
 }
@@ -77,20 +159,20 @@ bool RunFirstOf(std::initializer_list<int32_t> kinds)
 // the flower bloom (each of the first two followed by the popups' update). The present box has a
 // slot of its own while the sweep is not active: a shock ring ending the sweep would otherwise
 // leave the boxes in the air and the presents never counted.
-bool RunCameraSweep()
+bool RunCameraSweep(const SChainSequences& c)
 {
-    if (!View_RunEffectSequence(52)) {
-        if (!View_RunEffectSequence(kGiftSequenceKind))
+    if (!Run(c.cameraSweep)) {
+        if (!Run(c.gift))
             return false;
         Match_ViewLifecycle().UpdatePopups();
         return true;
     }
-    if (View_RunEffectSequence(55)) {
+    if (Run(c.sequences.entries[0])) {
         Match_ViewLifecycle().UpdatePopups();
-    } else if (View_RunEffectSequence(kGiftSequenceKind)) {
+    } else if (Run(c.gift)) {
         Match_ViewLifecycle().UpdatePopups();
     } else {
-        View_RunEffectSequence(66);
+        Run(c.flowerBloom);
     }
     return true;
 }
@@ -99,39 +181,49 @@ bool RunCameraSweep()
 // encounter (8, 9), card draw (11), then the norma check at home (10).
 bool RunPanelSequences()
 {
-    struct SEntry {
-        const uint8_t& active;
-        void (*update)();
-    };
-    const SEntry entries[] = {
-        {g_StarGainSequence.active, Match_UpdateStarGainSequence},
-        {g_StarLossSequence.active, Match_UpdateStarLossSequence},
-        {g_WarpSequence.active, Match_UpdateWarpSequence},
-        {g_EncounterSequence.active, Match_UpdateEncounterSequence},
-        {g_CardDrawSequence.active, Match_UpdateCardDrawSequence},
-        {g_NormaCheckSequence.active, Match_UpdateNormaCheckSequence},
-    };
-    for (const SEntry& e : entries)
-        if (e.active) {
-            e.update();
-            return true;
-        }
-    return false;
+    if (g_StarGainSequence.active)
+        Match_UpdateStarGainSequence();
+    else if (g_StarLossSequence.active)
+        Match_UpdateStarLossSequence();
+    else if (g_WarpSequence.active)
+        Match_UpdateWarpSequence();
+    else if (g_EncounterSequence.active)
+        Match_UpdateEncounterSequence();
+    else if (g_CardDrawSequence.active)
+        Match_UpdateCardDrawSequence();
+    else if (g_NormaCheckSequence.active)
+        Match_UpdateNormaCheckSequence();
+    else
+        return false;
+    return true;
 }
 
 } // namespace
 
 MatchPhaseHandler Match_GetPhaseHandler(int32_t phase)
 {
+    // A phase lasts many updates: the last one asked for keeps its answer.
+    static bool s_Known = false;
+    static int32_t s_Phase = 0;
+    static MatchPhaseHandler s_Handler = nullptr;
+    if (s_Known && s_Phase == phase)
+        return s_Handler;
+    MatchPhaseHandler handler = nullptr;
     for (const SPhaseRange& r : kPhases)
-        if (phase >= r.first && phase <= r.last)
-            return r.handler;
-    return nullptr;
+        if (phase >= r.first && phase <= r.last) {
+            handler = r.handler;
+            break;
+        }
+    s_Known = true;
+    s_Phase = phase;
+    s_Handler = handler;
+    return handler;
 }
 
 bool Match_RunSubStateChain()
 {
     SMatchState& m = g_MatchState;
+    const SChainSequences& c = ChainSequences();
     // 1 the dice roll, 2 the battle.
     if (g_DiceRoll.active) {
         Rule_UpdateDiceRoll();
@@ -146,7 +238,7 @@ bool Match_RunSubStateChain()
         View_UpdateHomeStopPrompt();
         return true;
     }
-    if (Run(40))
+    if (Run(c.candyExchange))
         return true;
     if (g_BattleChallengePrompt.active) {
         View_UpdateBattleChallenge();
@@ -178,15 +270,11 @@ bool Match_RunSubStateChain()
     if (Match_RunBoardEventSequence())
         return true;
     // 12 .. 14 the field events, the effect sequences 29 .. 35, the scatters.
-    if (RunFirstOf({22, 23, 24, 25, 26, 27, 28}) || RunFirstOf({29, 31, 30, 32, 33, 34, 35}) ||
-        RunFirstOf({50, 51, 54, 53}))
+    if (RunFirstOf(c.fieldEvents) || RunFirstOf(c.effects) || RunFirstOf(c.scatters))
         return true;
     // 15 the camera sweep, 16 the sequences 55 .. 73.
-    if (RunCameraSweep())
+    if (RunCameraSweep(c) || RunFirstOf(c.sequences))
         return true;
-    for (int32_t kind = 55; kind <= 73; ++kind)
-        if (Run(kind))
-            return true;
     // 17 the running minigame.
     if (m.currentMinigame && m.currentMinigame->IsRunning()) {
         m.currentMinigame->HandleInput(g_MatchInput);
@@ -215,11 +303,11 @@ bool Match_RunSubStateChain()
     if (Match_RunMinigameLaunch())
         return true;
     // 22 the effect sequence 37, 23 the boss-action announcements, 24 the candy sequence.
-    if (Run(37))
+    if (Run(c.terror))
         return true;
     if (View_AnyCoopAnnouncement()) {
         View_UpdateCoopAnnouncements(Match_IsFirstUpdateOfFrame());
         return true;
     }
-    return Run(39);
+    return Run(c.candyHandout);
 }

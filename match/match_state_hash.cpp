@@ -1,5 +1,6 @@
 #include "match/match_state_hash.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,21 +15,40 @@
 
 namespace {
 
-// FNV-1a over 32-bit values, byte by byte, little-endian.
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+// The prime's powers 8, 7, .. 0: the factor of the high zero bytes that end a value.
+constexpr std::array<uint64_t, 9> MakeZeroByteFactors()
+{
+    std::array<uint64_t, 9> f{};
+    f[8] = 1;
+    for (int i = 7; i >= 0; --i)
+        f[size_t(i)] = f[size_t(i) + 1] * kFnvPrime;
+    return f;
+}
+constexpr std::array<uint64_t, 9> kZeroByteFactors = MakeZeroByteFactors();
+
+// The eight bytes of a value, low first, into an FNV-1a hash. A zero byte leaves the exclusive or
+// as it is, so the zero bytes above the highest set one come to one multiplication.
+void Mix(uint64_t& hash, uint64_t v)
+{
+    int bytes = 0;
+    for (; v != 0; v >>= 8, ++bytes) {
+        hash ^= v & 0xFFu;
+        hash *= kFnvPrime;
+    }
+    hash *= kZeroByteFactors[size_t(bytes)];
+}
+
+// FNV-1a over 64-bit values, byte by byte, little-endian.
 class CStateHasher {
 public:
     void Add(int64_t value)
     {
         const uint64_t v = uint64_t(value);
-        for (int i = 0; i < 8; ++i) {
-            m_Hash ^= (v >> (8 * i)) & 0xFFu;
-            m_Hash *= 1099511628211ull;
-        }
+        Mix(m_Hash, v);
         if (m_Dump) {
-            for (int i = 0; i < 8; ++i) {
-                m_Section ^= (v >> (8 * i)) & 0xFFu;
-                m_Section *= 1099511628211ull;
-            }
+            Mix(m_Section, v);
             if (m_DumpValues)
                 *m_Dump += " " + std::to_string(value);
         }

@@ -14,6 +14,7 @@ namespace {
 const SEffectSequenceKind* s_Kinds = nullptr;
 size_t s_KindCount = 0;
 void (*s_ResetRecords)() = nullptr;
+uint32_t s_TableVersion = 0;
 // The table's first entry of each kind by number: the scene asks for every kind each update.
 std::vector<const SEffectSequenceKind*> s_KindIndex;
 // The entries that hold back the event queue, in the table's order: asked every update.
@@ -26,6 +27,7 @@ void Match_SetEffectSequenceKinds(const SEffectSequenceKind* kinds, size_t count
     s_Kinds = kinds;
     s_KindCount = kinds ? count : 0;
     s_ResetRecords = resetRecords;
+    ++s_TableVersion;
     int32_t highest = 0;
     for (size_t i = 0; i < s_KindCount; ++i)
         highest = std::max(highest, s_Kinds[i].kind);
@@ -37,6 +39,11 @@ void Match_SetEffectSequenceKinds(const SEffectSequenceKind* kinds, size_t count
     for (size_t i = 0; i < s_KindCount; ++i)
         if (s_Kinds[i].blocksDispatch)
             s_Blocking.push_back(&s_Kinds[i]);
+}
+
+uint32_t Match_GetEffectSequenceTableVersion()
+{
+    return s_TableVersion;
 }
 
 void (*g_HostChoiceResyncHook)(int32_t, int32_t) = nullptr;

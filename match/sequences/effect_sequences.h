@@ -41,6 +41,9 @@ struct SEffectSequenceKind {
 // the table over for every run, shown or headless (matchview/effect_sequence_kinds.h); until then
 // no kind is known. The table must outlive its use.
 void Match_SetEffectSequenceKinds(const SEffectSequenceKind* kinds, size_t count, void (*resetRecords)());
+// Counts the tables set: a caller that keeps the entries it looked up looks them up again when the
+// count moves on.
+uint32_t Match_GetEffectSequenceTableVersion();
 
 // The entry of a kind (22..40, 50..73, kGiftSequenceKind); null for any other.
 const SEffectSequenceKind* View_FindEffectSequence(int32_t kind);

@@ -1,15 +1,52 @@
 // The effect sequences' table as matchview hands it to the framework: which kinds the framework
-// knows and how a start is reported, and which kinds hold the turn's phase handler.
+// knows and how a start is reported, which kinds hold the turn's phase handler, and that the
+// scene's chain runs the kinds of the table set last.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "match/board_event_sequences.h"
+#include "match/match_scene.h"
 #include "match/sequences/effect_sequences.h"
 #include "match/turn_bookkeeping.h"
+#include "matchview/effect_sequence_kinds.h"
 #include "tests/match/match_test_support.h"
 
 namespace {
 
 class TurnFlow : public matchtest::MatchTest {};
+
+// Two tables of one kind each, over one record's flag: the scene's chain must run the kind of the
+// table set last, and nothing once no table knows the kind.
+uint8_t s_Active = 0;
+int s_FirstRuns = 0, s_SecondRuns = 0;
+const SEffectSequenceKind kFirstTable[] = {{22, nullptr, [] { ++s_FirstRuns; }, nullptr, &s_Active, true}};
+const SEffectSequenceKind kSecondTable[] = {{22, nullptr, [] { ++s_SecondRuns; }, nullptr, &s_Active, true}};
+
+class OwnTables : public matchtest::MatchTest {
+protected:
+    void TearDown() override
+    {
+        View_InstallEffectSequenceKinds();
+        MatchTest::TearDown();
+    }
+};
+
+TEST_F(OwnTables, TheChainRunsTheKindsOfTheTableSetLast)
+{
+    s_Active = 1;
+    Match_SetEffectSequenceKinds(kFirstTable, std::size(kFirstTable), nullptr);
+    EXPECT_TRUE(Match_RunSubStateChain());
+    Match_SetEffectSequenceKinds(kSecondTable, std::size(kSecondTable), nullptr);
+    EXPECT_TRUE(Match_RunSubStateChain());
+    EXPECT_TRUE(Match_RunSubStateChain());
+    EXPECT_EQ(s_FirstRuns, 1);
+    EXPECT_EQ(s_SecondRuns, 2);
+    Match_SetEffectSequenceKinds(nullptr, 0, nullptr);
+    EXPECT_FALSE(Match_RunSubStateChain());
+    EXPECT_EQ(s_FirstRuns + s_SecondRuns, 3);
+    s_Active = 0;
+}
 
 TEST(EffectSequenceFramework, AStartOfAKnownKindCountsAsStartedEvenWhenItFindsNothing)
 {
