@@ -148,11 +148,17 @@ void CQZAGameObject_StarCloud::Burst(int count)
 
 void CQZAGameObject_StarCloud::Update()
 {
-    for (CQZAGameObject_StarCloudStar& star : stars)
-        star.Update();
-    stars.erase(std::remove_if(stars.begin(), stars.end(),
-                                 [](const CQZAGameObject_StarCloudStar& s) { return s.IsDone(); }),
-                  stars.end());
+    // The stars are held by value: their update is called directly. A star ends only in its own
+    // update, so the list is swept only when one did.
+    bool anyDone = false;
+    for (CQZAGameObject_StarCloudStar& star : stars) {
+        star.CQZAGameObject_StarCloudStar::Update();
+        anyDone = anyDone || star.CQZAGameObject_Movable::IsDone();
+    }
+    if (anyDone)
+        stars.erase(std::remove_if(stars.begin(), stars.end(),
+                                   [](const CQZAGameObject_StarCloudStar& s) { return s.IsDone(); }),
+                    stars.end());
     if (frame > 0 && frame < lifetime - 400 && frame % 400 == 0)
         Burst(View_DrawRandomInt(minStars, maxStars));
     if (stars.empty())
