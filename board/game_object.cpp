@@ -19,6 +19,7 @@ CQZAGameObject::CQZAGameObject(const SVector3& position,
         graphicsComponentType = std::type_index(typeid(ref));
         Insert(graphicsComponentType, std::move(graphics));
     }
+    FindCurrentComponents();
 }
 
 CQZAGameObject::CQZAGameObject(const CQZAGameObject& other)
@@ -28,6 +29,7 @@ CQZAGameObject::CQZAGameObject(const CQZAGameObject& other)
       graphicsComponentType(other.graphicsComponentType)
 {
     CloneComponentsFrom(other);
+    FindCurrentComponents();
 }
 
 CQZAGameObject& CQZAGameObject::operator=(const CQZAGameObject& other)
@@ -39,6 +41,7 @@ CQZAGameObject& CQZAGameObject::operator=(const CQZAGameObject& other)
     graphicsComponentType = other.graphicsComponentType;
     components.clear();
     CloneComponentsFrom(other);
+    FindCurrentComponents();
     return *this;
 }
 
@@ -56,6 +59,19 @@ void CQZAGameObject::Insert(ComponentTypeKey key, std::unique_ptr<CQZAComponent>
     components.emplace(key, std::move(component));
 }
 
+void CQZAGameObject::FindCurrentComponents()
+{
+    auto find = [this](ComponentTypeKey key) -> CQZAComponent* {
+        if (key == Board_NoComponentKey())
+            return nullptr;
+        auto it = components.find(key);
+        return it == components.end() ? nullptr : it->second.get();
+    };
+    // Each key is the dynamic type of a component of its kind, so the entry under it is one.
+    updateComponent = static_cast<CQZAUpdateComponent*>(find(updateComponentType));
+    graphicsComponent = static_cast<CQZAGraphicsComponent*>(find(graphicsComponentType));
+}
+
 void CQZAGameObject::SetUpdateComponent(std::unique_ptr<CQZAUpdateComponent> component)
 {
     if (!component)
@@ -63,6 +79,7 @@ void CQZAGameObject::SetUpdateComponent(std::unique_ptr<CQZAUpdateComponent> com
     CQZAUpdateComponent& ref = *component;
     updateComponentType = std::type_index(typeid(ref));
     Insert(updateComponentType, std::move(component));
+    FindCurrentComponents();
 }
 
 void CQZAGameObject::SetGraphicsComponent(std::unique_ptr<CQZAGraphicsComponent> component)
@@ -72,26 +89,7 @@ void CQZAGameObject::SetGraphicsComponent(std::unique_ptr<CQZAGraphicsComponent>
     CQZAGraphicsComponent& ref = *component;
     graphicsComponentType = std::type_index(typeid(ref));
     Insert(graphicsComponentType, std::move(component));
-}
-
-void CQZAGameObject::RunUpdateComponent()
-{
-    if (updateComponentType == Board_NoComponentKey())
-        return;
-    auto it = components.find(updateComponentType);
-    if (it == components.end() || !it->second)
-        return;
-    static_cast<CQZAUpdateComponent*>(it->second.get())->Update(*this);
-}
-
-void CQZAGameObject::RunGraphicsComponent()
-{
-    if (graphicsComponentType == Board_NoComponentKey())
-        return;
-    auto it = components.find(graphicsComponentType);
-    if (it == components.end() || !it->second)
-        return;
-    static_cast<CQZAGraphicsComponent*>(it->second.get())->Draw(*this);
+    FindCurrentComponents();
 }
 
 CQZAGameObject_Animatable::CQZAGameObject_Animatable(const SVector3& position)

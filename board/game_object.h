@@ -91,8 +91,16 @@ public:
 
 protected:
     // Component dispatch: run the current update or graphics component with this object as owner.
-    void RunUpdateComponent();
-    void RunGraphicsComponent();
+    void RunUpdateComponent()
+    {
+        if (updateComponent)
+            updateComponent->Update(*this);
+    }
+    void RunGraphicsComponent()
+    {
+        if (graphicsComponent)
+            graphicsComponent->Draw(*this);
+    }
 
     uint8_t active = 1;
     SVector3 position;
@@ -100,10 +108,16 @@ protected:
 private:
     void CloneComponentsFrom(const CQZAGameObject& other);
     void Insert(ComponentTypeKey key, std::unique_ptr<CQZAComponent> component);
+    // Looks the current components up again after the map or a type key changed.
+    void FindCurrentComponents();
 
     std::unordered_map<ComponentTypeKey, std::unique_ptr<CQZAComponent>> components;
     ComponentTypeKey updateComponentType;
     ComponentTypeKey graphicsComponentType;
+    // The components stored under the two keys (null for none): the dispatch runs every update,
+    // so it does not hash the type's name each time.
+    CQZAUpdateComponent* updateComponent = nullptr;
+    CQZAGraphicsComponent* graphicsComponent = nullptr;
 };
 
 class CQZAGameObject_Animatable {

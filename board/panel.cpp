@@ -250,13 +250,19 @@ void CPanel::Update()
         grass.Update();
     if (snow.IsActive())
         snow.Update();
+    // Held by value: each is exactly a card object, whose update is called directly.
     for (CPanelCardObject& object : cardObjects)
-        object.Update();
+        object.CPanelCardObject::Update();
     if (startedOverlays != 0) {
+        // The started groups' bits from the lowest up: the same order as a walk over all groups.
         uint32_t stillActive = 0;
-        for (size_t group = 0; group < colourOverlays.size() && group < 32; ++group) {
+        const size_t groups = colourOverlays.size();
+        for (uint32_t bits = startedOverlays; bits != 0; bits &= bits - 1) {
+            const unsigned group = unsigned(__builtin_ctz(bits));
+            if (group >= groups)
+                break;
             CPanelColorOverlay& overlay = colourOverlays[group];
-            if ((startedOverlays >> group & 1u) && overlay.IsActive()) {
+            if (overlay.IsActive()) {
                 overlay.Update();
                 stillActive |= 1u << group;
             }

@@ -105,7 +105,12 @@ std::unique_ptr<CQZAComponent> CQZAPanelFlowerUpdateComponent::Clone() const
 
 void CQZAPanelFlowerUpdateComponent::Update(CQZAGameObject& owner)
 {
-    position.z = owner.GetPosition().z;
+    Grow(owner.GetPosition().z);
+}
+
+void CQZAPanelFlowerUpdateComponent::Grow(float height)
+{
+    position.z = height;
     GrowFlower(alpha, scale, maxScale);
 }
 
@@ -116,8 +121,10 @@ std::unique_ptr<CQZAComponent> CQZAPanelFlowerGroupUpdateComponent::Clone() cons
 
 void CQZAPanelFlowerGroupUpdateComponent::Update(CQZAGameObject& owner)
 {
+    // The owner's height is read once for the whole group.
+    const float height = owner.GetPosition().z;
     for (CQZAPanelFlowerUpdateComponent& flower : flowers)
-        flower.Update(owner);
+        flower.Grow(height);
 }
 
 std::unique_ptr<CQZAComponent> CQZAPanelFlowerGraphicsComponent::Clone() const

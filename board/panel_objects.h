@@ -68,6 +68,8 @@ public:
     std::unique_ptr<CQZAComponent> Clone() const override;
     // Follows the owner's height, fades in by 0.004 and grows by 0.0005 per call.
     void Update(CQZAGameObject& owner) override;
+    // The same step at a given height.
+    void Grow(float height);
 
     int32_t texture;
     SVector3 position;

@@ -43,8 +43,9 @@ CQZAGameObject_StarCloudStar::CQZAGameObject_StarCloudStar(const SVector3& start
     std::copy(row, row + 3, colour);
 }
 
-void CQZAGameObject_StarCloudStar::Update()
+inline bool CQZAGameObject_StarCloudStar::Advance()
 {
+    bool ended = false;
     if (delay >= 1) {
         --delay;
     } else {
@@ -57,10 +58,17 @@ void CQZAGameObject_StarCloudStar::Update()
             if (alpha < 0.0f) {
                 alpha = 0.0f;
                 SetDone();
+                ended = true;
             }
         }
     }
     ++age;
+    return ended;
+}
+
+void CQZAGameObject_StarCloudStar::Update()
+{
+    Advance();
 }
 
 void CQZAGameObject_StarCloudStar::Settle() const
@@ -148,11 +156,15 @@ void CQZAGameObject_StarCloud::Burst(int count)
 
 void CQZAGameObject_StarCloud::Update()
 {
+    // The stars are held by value: their step is taken directly. A star ends only in its own
+    // update, so the list is swept only when one did.
+    bool anyEnded = false;
     for (CQZAGameObject_StarCloudStar& star : stars)
-        star.Update();
-    stars.erase(std::remove_if(stars.begin(), stars.end(),
-                                 [](const CQZAGameObject_StarCloudStar& s) { return s.IsDone(); }),
-                  stars.end());
+        anyEnded |= star.Advance();
+    if (anyEnded)
+        stars.erase(std::remove_if(stars.begin(), stars.end(),
+                                   [](const CQZAGameObject_StarCloudStar& s) { return s.IsDone(); }),
+                    stars.end());
     if (frame > 0 && frame < lifetime - 400 && frame % 400 == 0)
         Burst(View_DrawRandomInt(minStars, maxStars));
     if (stars.empty())

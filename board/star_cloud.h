@@ -38,6 +38,9 @@ public:
     int32_t delay = 0;
 
 private:
+    friend class CQZAGameObject_StarCloud;
+    // One update; true when the star ended in it.
+    bool Advance();
     void Settle() const;
 
     mutable int32_t owedSteps = 0;

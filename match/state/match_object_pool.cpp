@@ -42,6 +42,10 @@ void View_AddMovableObject(std::unique_ptr<CQZAGameObject_Movable> object)
 void View_UpdateAnimatableObjects()
 {
     SMatchObjectPool& pool = g_MatchObjectPool;
+    if (pool.animatableLive.empty() && pool.animatablePending.empty()) {
+        pool.updating = 0;
+        return;
+    }
     pool.updating = 1;
     // Over the count the list had when the pass began (an object added now goes to pending).
     const size_t count = pool.animatableLive.size();
@@ -62,6 +66,10 @@ void View_UpdateMatchObjects()
     View_UpdateAnimatableObjects();
 
     SMatchObjectPool& pool = g_MatchObjectPool;
+    if (pool.movableLive.empty() && pool.movablePending.empty()) {
+        pool.updating = 0;
+        return;
+    }
     pool.updating = 1;
     const size_t count = pool.movableLive.size();
     for (size_t i = 0; i < count && i < pool.movableLive.size(); ++i)

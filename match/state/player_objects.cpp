@@ -51,11 +51,11 @@ void Match_ClearPlayerObjects(int player)
     }
 }
 
-void Match_UpdatePlayerObjects(int player)
+namespace {
+
+// Out of line: most updates find a player with nothing to move, and that test stays small.
+[[gnu::noinline]] void UpdateObjectsOf(CInGamePlayer* p)
 {
-    CInGamePlayer* p = Match_GetPlayer(player);
-    if (!p || (p->carriedObjects.empty() && p->floatingTexts.empty()))
-        return;
     for (auto& object : p->carriedObjects) {
         SVector3 target = p->boardPos;
         target.z -= 20.0f;
@@ -70,6 +70,15 @@ void Match_UpdatePlayerObjects(int player)
     auto& texts = p->floatingTexts;
     texts.erase(std::remove_if(texts.begin(), texts.end(), [](const auto& t) { return t->IsDone(); }),
                 texts.end());
+}
+
+} // namespace
+
+void Match_UpdatePlayerObjects(int player)
+{
+    CInGamePlayer* p = Match_GetPlayer(player);
+    if (p && !(p->carriedObjects.empty() && p->floatingTexts.empty()))
+        UpdateObjectsOf(p);
 }
 
 void Match_DrawCarriedObjects(int player, int layer)

@@ -298,7 +298,11 @@ bool Match_SlidesOffIce(int player)
 
 void View_UpdateBoardUnits()
 {
-    for (size_t n = 0; n < g_Players.size(); ++n)
-        if (Match_SlidesOffIce(int(n)) && g_Players[n].motionKind != kSlideMotion)
+    // A unit on its panel does not leave it: most updates stop at the first test.
+    const size_t count = g_Players.size();
+    for (size_t n = 0; n < count; ++n) {
+        const CInGamePlayer& p = g_Players[n];
+        if (p.panel != p.nextPanel && Match_SlidesOffIce(int(n)) && p.motionKind != kSlideMotion)
             Match_SetPlayerMotion(int(n), kSlideMotion, -1, 1.0f, 1.0f, 1.0f, 1.0f);
+    }
 }
