@@ -275,6 +275,7 @@ bool CTexture::CreateDeferred(const std::vector<uint8_t>& bytes, int mipLevels,
     file->descrambleMode = descrambleMode;
     file->mipLevels = mipLevels;
     m_File = std::move(file);
+    Eng_NoteTextureDeviceMade();
     return true;
 }
 
@@ -304,6 +305,7 @@ void CTexture::MakeFilePixels()
     }
     if (D3D_SUCCEEDED(hr) && texture) {
         m_DeviceTexture = texture;
+        Eng_NoteTextureDeviceMade();
         Eng_CountTexturePixels((long long)Eng_TexturePlanBytes(plan), 1, 0);
         return;
     }
@@ -392,6 +394,7 @@ void CTexture::BecomeUnloaded()
 bool CTexture::AcceptDeviceTexture(IDirect3DTexture9* texture, bool powerOfTwoCheck)
 {
     m_DeviceTexture = texture;
+    Eng_NoteTextureDeviceMade();
     D3DSURFACE_DESC desc{};
     texture->GetLevelDesc(0, &desc);
     if (AcceptPicture(int(desc.Width), int(desc.Height), desc.Format, powerOfTwoCheck))
@@ -498,6 +501,7 @@ CTexture* CTexture::CreateRenderTarget(int width, int height, bool argb, Texture
         return texture;
     }
     texture->m_DeviceTexture = deviceTexture;
+    Eng_NoteTextureDeviceMade();
     if (progress)
         progress(0);
     D3DSURFACE_DESC desc{};
@@ -529,6 +533,7 @@ void CTexture::RestoreDeviceObjects()
     // A texture that never had a device texture (a failed load) has nothing to restore.
     if (m_DeviceTexture || m_Width <= 0 || m_Height <= 0)
         return;
+    Eng_NoteTextureDeviceMade();
     HRESULT hr;
     if (m_RenderTarget) {
         hr = D3DXCreateTexture(g_Device, uint32_t(m_Width), uint32_t(m_Height), 1,
