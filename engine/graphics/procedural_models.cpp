@@ -7,6 +7,7 @@
 #include "engine/debug_log.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/log_numbers.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/texture_deferred.h"
@@ -80,12 +81,16 @@ void WriteStaging(CMesh* mesh, int vertexCount, int indexCount, ProgressCallback
 void FinishMesh(CMesh* mesh, ProgressCallback callback)
 {
     mesh->CreateBuffers(callback);
-    Eng_DebugLog("Vertex %d, Index %d, (%8.3lf,%8.3lf,%8.3lf)-(%8.3lf,%8.3lf,%8.3lf), "
-                 "%.3lfKB / Complete!\n",
-                 mesh->m_VertexCount, mesh->m_IndexCount, double(mesh->m_BoundsMin.x),
-                 double(mesh->m_BoundsMin.y), double(mesh->m_BoundsMin.z),
-                 double(mesh->m_BoundsMax.x), double(mesh->m_BoundsMax.y),
-                 double(mesh->m_BoundsMax.z), double(mesh->GetByteSize()) / 1024.0);
+    SLogFixed3 n[7];
+    Eng_DebugLog("Vertex %d, Index %d, (%s,%s,%s)-(%s,%s,%s), %sKB / Complete!\n",
+                 mesh->m_VertexCount, mesh->m_IndexCount,
+                 Eng_FormatFixed3(n[0], double(mesh->m_BoundsMin.x), 8),
+                 Eng_FormatFixed3(n[1], double(mesh->m_BoundsMin.y), 8),
+                 Eng_FormatFixed3(n[2], double(mesh->m_BoundsMin.z), 8),
+                 Eng_FormatFixed3(n[3], double(mesh->m_BoundsMax.x), 8),
+                 Eng_FormatFixed3(n[4], double(mesh->m_BoundsMax.y), 8),
+                 Eng_FormatFixed3(n[5], double(mesh->m_BoundsMax.z), 8),
+                 Eng_FormatFixed3(n[6], double(mesh->GetByteSize()) / 1024.0));
 }
 
 // A plane's grid point (column j, row i).

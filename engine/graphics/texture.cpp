@@ -8,6 +8,7 @@
 #include "engine/archive/qza_file_op.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/log_numbers.h"
 #include "engine/graphics/rect_copy.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture_decode_ahead.h"
@@ -80,7 +81,9 @@ CTexture::~CTexture()
     m_DeviceTexture = nullptr;
     m_SystemCopy = nullptr;
     Eng_AddVideoMemory(-m_CountedBytes);
-    Eng_DebugLog("? ReleaseTexture / ID [0x%08X] / [VRAM %.3lfMB]\n", Eng_LogId(this), Eng_VideoMemoryMegabytes());
+    SLogFixed3 vram;
+    Eng_DebugLog("? ReleaseTexture / ID [0x%08X] / [VRAM %sMB]\n", Eng_LogId(this),
+                 Eng_FormatFixed3(vram, Eng_VideoMemoryMegabytes()));
     // The base destructor unlinks the texture from its list.
 }
 
@@ -92,9 +95,11 @@ void CTexture::AddToVideoMemory()
 
 void CTexture::LogComplete()
 {
-    Eng_DebugLog("[%s] / [%dx%d] / %u KByteUse / Complete! [VRAM %.3lfMB]\n",
+    SLogFixed3 vram;
+    Eng_DebugLog("[%s] / [%dx%d] / %u KByteUse / Complete! [VRAM %sMB]\n",
                  Eng_FormatName(m_Format), m_Width, m_Height,
-                 unsigned(GetByteSize() + 76) / 1024u, Eng_VideoMemoryMegabytes());
+                 unsigned(GetByteSize() + 76) / 1024u,
+                 Eng_FormatFixed3(vram, Eng_VideoMemoryMegabytes()));
 }
 
 bool CTexture::CreateFromBytes(const void* bytes, size_t size, int mipLevels,
