@@ -238,6 +238,16 @@ bool ReadForLoad(QZAFileOp& file, PHYSFS_File* handle, int descrambleMode, bool 
     }
     if (!ReadWholeFile(file, handle, bytes))
         return false;
+    if (headersOnly && bytes.size() > kFirstHeadBytes) {
+        // A short file is read whole (a short read is found now, as before), but planned from
+        // its head as a longer one is when the head holds the headers.
+        std::vector<uint8_t> head(bytes.begin(), bytes.begin() + kFirstHeadBytes);
+        Eng_ScrambleTextureBytes(head.data(), head.size(), descrambleMode);
+        if (HoldsPngHeaders(head)) {
+            bytes = std::move(head);
+            return true;
+        }
+    }
     Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), descrambleMode);
     return true;
 }
