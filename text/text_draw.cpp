@@ -91,10 +91,8 @@ void Text_DrawString(const SFontRecord* font, const std::string& text, float x, 
                                   float(g->sourceX + g->width),
                                   float(g->sourceY + g->height) + 0.5f, colour);
         penX += GlyphAdvance(font, *g, scaleX);
-        if (pos + len < length) {
-            size_t nextLen = 0;
-            penX += Text_GetKerning(font, cp, DecodeAt(bytes, length, pos + len, &nextLen), scaleX);
-        }
+        if (pos + len < length)
+            penX += textinternal::KerningAfterAt(*g, bytes, length, pos + len, scaleX);
     }
 }
 

@@ -33,17 +33,20 @@ bool Text_ReadTextFile(const std::string& path, std::stringstream& stream)
 
 void Text_DecodeEscapes(std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    // Most texts hold none: they are left as they are. The rest shrink in place.
+    size_t i = text.find("\\n");
+    if (i == std::string::npos)
+        return;
+    size_t out = i;
+    for (; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
+            text[out++] = '\n';
             ++i;
         } else {
-            out += text[i];
+            text[out++] = text[i];
         }
     }
-    text.swap(out);
+    text.resize(out);
 }
 
 std::string Text_Trim(const std::string& text, const std::string& chars)

@@ -22,12 +22,7 @@ int Text_FindLineFeed(const char* text, int start, int end)
 float Text_GetKerning(const SFontRecord* font, int first, int second, float scaleX)
 {
     const SFontGlyph* g = FindGlyph(font, first);
-    if (!g)
-        return 0.0f;
-    for (size_t i = 0; i + 1 < g->kerning.size(); i += 2)
-        if (g->kerning[i] == second)
-            return float(g->kerning[i + 1]) * scaleX;
-    return 0.0f;
+    return g ? textinternal::KerningAfter(*g, second, scaleX) : 0.0f;
 }
 
 float Text_MeasureAdvanceWidth(const SFontRecord* font, const char* text, size_t length, float scaleX)
@@ -45,10 +40,8 @@ float Text_MeasureAdvanceWidth(const SFontRecord* font, const char* text, size_t
         if (!g)
             continue;
         w += GlyphAdvance(font, *g, scaleX);
-        if (pos + len < length) {
-            size_t nextLen = 0;
-            w += Text_GetKerning(font, cp, DecodeAt(text, length, pos + len, &nextLen), scaleX);
-        }
+        if (pos + len < length)
+            w += textinternal::KerningAfterAt(*g, text, length, pos + len, scaleX);
     }
     return std::max(m, w);
 }
@@ -73,10 +66,8 @@ float Text_MeasureVisualWidth(const SFontRecord* font, const char* text, size_t 
             continue;
         o = std::max(o, float(g->xOffset) * scaleX);
         w += GlyphAdvance(font, *g, scaleX);
-        if (pos + len < length) {
-            size_t nextLen = 0;
-            w += Text_GetKerning(font, cp, DecodeAt(text, length, pos + len, &nextLen), scaleX);
-        }
+        if (pos + len < length)
+            w += textinternal::KerningAfterAt(*g, text, length, pos + len, scaleX);
     }
     return std::max(m, w) + o;
 }
@@ -228,8 +219,9 @@ private:
     // (kNoCodePoint for an empty word).
     float Grow(float w, int last, int c) const
     {
-        if (last != kNoCodePoint && FindGlyph(m_Font, last))
-            w += Text_GetKerning(m_Font, last, c, m_ScaleX);
+        if (last != kNoCodePoint)
+            if (const SFontGlyph* g = FindGlyph(m_Font, last))
+                w += textinternal::KerningAfter(*g, c, m_ScaleX);
         if (const SFontGlyph* g = FindGlyph(m_Font, c))
             w += GlyphAdvance(m_Font, *g, m_ScaleX);
         return w;

@@ -1,6 +1,7 @@
 #include "text/text_table.h"
 
 #include <sstream>
+#include <utility>
 
 #include "text/internal/utf8_walk.h"
 #include "text/language.h"
@@ -162,9 +163,13 @@ void Text_ReadNumberedTexts(std::istream& stream, TextNumberedTable& out)
         int number = -1;
         if (!Eng_Utf8ParseInt(line.substr(1, close - 1), number, 0) || number < 0)
             continue;
-        std::string text = Text_Trim(line.substr(close + 1), " \t");
+        // The text after the number without its blanks, copied once.
+        const size_t first = line.find_first_not_of(" \t", close + 1);
+        std::string text;
+        if (first != std::string::npos)
+            text.assign(line, first, line.find_last_not_of(" \t") - first + 1);
         Text_DecodeEscapes(text);
-        out.emplace(number, text);
+        out.emplace(number, std::move(text));
     }
 }
 

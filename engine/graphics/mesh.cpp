@@ -129,12 +129,44 @@ CMesh::~CMesh()
 
 void CMesh::AllocateStaging(int vertexCount, int indexCount)
 {
+    m_DeferredWriter = nullptr;
+    m_DeferredLighting = false;
     delete[] m_Vertices;
     delete[] m_Indices;
     m_VertexCount = vertexCount;
     m_IndexCount = indexCount;
     m_Vertices = new SModelVertex[size_t(vertexCount)]();
     m_Indices = new uint16_t[size_t(indexCount)]();
+}
+
+void CMesh::DeferStaging(int vertexCount, int indexCount, const SVector3& boundsMin,
+                         const SVector3& boundsMax, MeshStagingWriter writer)
+{
+    delete[] m_Vertices;
+    delete[] m_Indices;
+    m_Vertices = nullptr;
+    m_Indices = nullptr;
+    m_DeferredLighting = false;
+    m_VertexCount = vertexCount;
+    m_IndexCount = indexCount;
+    m_DeferredWriter = std::move(writer);
+    SetBounds(boundsMin, boundsMax);
+}
+
+void CMesh::MakeDeferredStaging()
+{
+    if (!m_DeferredWriter)
+        return;
+    MeshStagingWriter writer = std::move(m_DeferredWriter);
+    const bool bake = m_DeferredLighting;
+    AllocateStaging(m_VertexCount, m_IndexCount);
+    writer(*this);
+    if (bake)
+        BakeVertexLighting(m_DeferredLights, nullptr);
+    // The shader stays the one chosen when the buffers were asked for.
+    CVertexShader* shader = m_VertexShader;
+    MakeBuffers(nullptr);
+    m_VertexShader = shader;
 }
 
 void CMesh::ReleaseBuffers()
@@ -171,6 +203,11 @@ void CMesh::ComputeBounds()
         Eng_IncludeInBox(lo, hi, m_Vertices[i].position);
         Eng_IncludeInBox(lo, hi, m_Vertices[i].position2);
     }
+    SetBounds(lo, hi);
+}
+
+void CMesh::SetBounds(const SVector3& lo, const SVector3& hi)
+{
     m_BoundsMin = lo;
     m_BoundsMax = hi;
     Eng_InitVector3(m_Centre, (lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2);
@@ -189,6 +226,15 @@ void CMesh::SetStageTexture(int index, uint32_t value, int material)
 }
 
 void CMesh::CreateBuffers(ProgressCallback callback)
+{
+    if (m_DeferredWriter) {
+        m_VertexShader = Eng_SelectVertexShader(m_ShaderKey);
+        return;
+    }
+    MakeBuffers(callback);
+}
+
+void CMesh::MakeBuffers(ProgressCallback callback)
 {
     ReleaseBuffers();
     m_VertexShader = Eng_SelectVertexShader(m_ShaderKey);
@@ -234,6 +280,8 @@ const char* CMesh::CopyVerticesFrom(const CMesh& other, ProgressCallback callbac
 {
     if (other.m_VertexCount != m_VertexCount)
         return "The meshes have different vertex counts.";
+    MakeDeferredStaging();
+    const_cast<CMesh&>(other).MakeDeferredStaging();
     for (int i = 0; i < m_VertexCount; ++i) {
         m_Vertices[i].position2 = other.m_Vertices[i].position;
         m_Vertices[i].normal2 = other.m_Vertices[i].normal;
@@ -289,22 +337,38 @@ void CMesh::ApplyVertexLighting(const SAlignedMatrix& modelWorld, ProgressCallba
     Eng_SetMatrixIdentity(inverse);
     D3DXMatrixInverse(&inverse, nullptr, &m);
 
-    D3DXVECTOR3 directions[4];
+    SVertexLightingInputs lights;
     for (int i = 0; i < 4; ++i) {
         const D3DXVECTOR3 d{g_Lights[i].Direction.x, g_Lights[i].Direction.y,
                             g_Lights[i].Direction.z};
-        D3DXVec3TransformNormal(&directions[i], &d, &inverse);
+        D3DXVec3TransformNormal(&lights.directions[i], &d, &inverse);
+        lights.diffuse[i][0] = g_Lights[i].Diffuse.r;
+        lights.diffuse[i][1] = g_Lights[i].Diffuse.g;
+        lights.diffuse[i][2] = g_Lights[i].Diffuse.b;
     }
+    lights.ambient = g_LightAmbient;
+    if (m_DeferredWriter) {
+        m_DeferredLights = lights;
+        m_DeferredLighting = true;
+    } else {
+        BakeVertexLighting(lights, callback);
+    }
+    CreateBuffers(callback);
+}
+
+void CMesh::BakeVertexLighting(const SVertexLightingInputs& lights, ProgressCallback callback)
+{
+    const SVector3* directions = lights.directions;
     for (int v = 0; v < m_VertexCount; ++v) {
         const SVector3& n = m_Vertices[v].normal;
         float rgb[3] = {0.0f, 0.0f, 0.0f};
         for (int i = 0; i < 4; ++i) {
             const float intensity =
                 AtLeastZero(-(n.x * directions[i].x + n.y * directions[i].y + n.z * directions[i].z)) +
-                g_LightAmbient;
-            rgb[0] += g_Lights[i].Diffuse.r * intensity;
-            rgb[1] += g_Lights[i].Diffuse.g * intensity;
-            rgb[2] += g_Lights[i].Diffuse.b * intensity;
+                lights.ambient;
+            rgb[0] += lights.diffuse[i][0] * intensity;
+            rgb[1] += lights.diffuse[i][1] * intensity;
+            rgb[2] += lights.diffuse[i][2] * intensity;
         }
         const uint32_t r = uint32_t(int(AtMostOne(rgb[0]) * 255.0f)) & 0xFF;
         const uint32_t g = uint32_t(int(AtMostOne(rgb[1]) * 255.0f)) & 0xFF;
@@ -313,7 +377,6 @@ void CMesh::ApplyVertexLighting(const SAlignedMatrix& modelWorld, ProgressCallba
         if (callback)
             callback(0);
     }
-    CreateBuffers(callback);
 }
 
 void CMesh::SetWorldMatrix(SAlignedMatrix& out, const SAlignedMatrix& frameMatrix,
@@ -426,6 +489,7 @@ void CMesh::Render()
     IDirect3DDevice9* device = Eng_GetDevice();
     if (!device)
         return;
+    MakeDeferredStaging();
     Eng_SetVertexShader(m_VertexShader);
     device->SetVertexDeclaration(m_VertexShader ? m_VertexShader->GetDeclaration() : nullptr);
 

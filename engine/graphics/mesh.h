@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/graphics/resource_list.h"
 #include "engine/graphics/vector_math.h"
 
 class CFrame;
+class CMesh;
 class CVertexShader;
 class IDirect3DVertexBuffer9;
 class IDirect3DIndexBuffer9;
@@ -72,6 +74,17 @@ struct SDrawMatrices {
 // Called between the steps of long per-vertex loops; the game passes none.
 using ProgressCallback = void (*)(int);
 
+// The lights a vertex-lighting bake reads, taken when it is asked for: each light's direction in
+// the mesh's own space, its diffuse colour, and the ambient level.
+struct SVertexLightingInputs {
+    SVector3 directions[4];
+    float diffuse[4][3];
+    float ambient;
+};
+
+// Writes a mesh's staging vertices and indices into the arrays AllocateStaging made.
+using MeshStagingWriter = std::function<void(CMesh&)>;
+
 struct SShaderSlot {
     int value = 0;
     float four[4] = {};
@@ -125,6 +138,17 @@ public:
     // Allocates zeroed staging arrays for the counts (replacing any earlier ones).
     void AllocateStaging(int vertexCount, int indexCount);
 
+    // A mesh that nobody may ever see (the null device without a window) can have its staging
+    // data, its lighting bake and its device buffers made when first needed: the counts and
+    // bounds are set now, the writer runs at the first draw or read of the vertices. Until then a
+    // lighting bake keeps the lights it was asked with and the buffers' making only chooses the
+    // vertex shader, so what is made later is what the calls would have made at once.
+    void DeferStaging(int vertexCount, int indexCount, const SVector3& boundsMin,
+                      const SVector3& boundsMax, MeshStagingWriter writer);
+    bool IsStagingDeferred() const { return bool(m_DeferredWriter); }
+    // Makes the deferred staging data, bake and buffers now; nothing when none wait.
+    void MakeDeferredStaging();
+
     char m_Name[64] = {};
     SResourceList m_Materials{};
     CFrame* m_Frame = nullptr;
@@ -157,6 +181,14 @@ public:
 
 private:
     void ReleaseBuffers();
+    void MakeBuffers(ProgressCallback callback);
+    // The box, its centre and its radius as ComputeBounds sets them.
+    void SetBounds(const SVector3& lo, const SVector3& hi);
+    void BakeVertexLighting(const SVertexLightingInputs& lights, ProgressCallback callback);
+
+    MeshStagingWriter m_DeferredWriter;
+    bool m_DeferredLighting = false;
+    SVertexLightingInputs m_DeferredLights{};
 };
 
 // The size of a mesh object as the engine has always counted it in GetByteSize.

@@ -28,6 +28,7 @@ float AngleBetween(const SVector3& a, const SVector3& b)
 
 void CMesh::ComputeNormals()
 {
+    MakeDeferredStaging();
     if (!m_Vertices || m_VertexCount <= 0)
         return;
     for (int i = 0; i < m_VertexCount; ++i)

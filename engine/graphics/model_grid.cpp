@@ -196,7 +196,9 @@ float CModel::GetGroundHeight(float x, float z, SVector3* normal) const
     int column = 0, row = 0;
     if (!PickCellAt(x, z, &column, &row))
         return 0.0f;
-    const CMesh* mesh = GetMesh(column + row * m_GridSize);
+    CMesh* mesh = GetMesh(column + row * m_GridSize);
+    if (mesh)
+        mesh->MakeDeferredStaging();
     if (!mesh || !mesh->m_Vertices || !mesh->m_Indices)
         return 0.0f;
 

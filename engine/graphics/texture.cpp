@@ -8,6 +8,7 @@
 #include "engine/archive/qza_file_op.h"
 #include "engine/debug_log.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/log_numbers.h"
 #include "engine/graphics/rect_copy.h"
 #include "engine/graphics/surface.h"
 #include "engine/graphics/texture_decode_ahead.h"
@@ -80,7 +81,9 @@ CTexture::~CTexture()
     m_DeviceTexture = nullptr;
     m_SystemCopy = nullptr;
     Eng_AddVideoMemory(-m_CountedBytes);
-    Eng_DebugLog("? ReleaseTexture / ID [0x%08X] / [VRAM %.3lfMB]\n", Eng_LogId(this), Eng_VideoMemoryMegabytes());
+    SLogFixed3 vram;
+    Eng_DebugLog("? ReleaseTexture / ID [0x%08X] / [VRAM %sMB]\n", Eng_LogId(this),
+                 Eng_FormatFixed3(vram, Eng_VideoMemoryMegabytes()));
     // The base destructor unlinks the texture from its list.
 }
 
@@ -92,9 +95,11 @@ void CTexture::AddToVideoMemory()
 
 void CTexture::LogComplete()
 {
-    Eng_DebugLog("[%s] / [%dx%d] / %u KByteUse / Complete! [VRAM %.3lfMB]\n",
+    SLogFixed3 vram;
+    Eng_DebugLog("[%s] / [%dx%d] / %u KByteUse / Complete! [VRAM %sMB]\n",
                  Eng_FormatName(m_Format), m_Width, m_Height,
-                 unsigned(GetByteSize() + 76) / 1024u, Eng_VideoMemoryMegabytes());
+                 unsigned(GetByteSize() + 76) / 1024u,
+                 Eng_FormatFixed3(vram, Eng_VideoMemoryMegabytes()));
 }
 
 bool CTexture::CreateFromBytes(const void* bytes, size_t size, int mipLevels,
@@ -233,6 +238,16 @@ bool ReadForLoad(QZAFileOp& file, PHYSFS_File* handle, int descrambleMode, bool 
     }
     if (!ReadWholeFile(file, handle, bytes))
         return false;
+    if (headersOnly && bytes.size() > kFirstHeadBytes) {
+        // A short file is read whole (a short read is found now, as before), but planned from
+        // its head as a longer one is when the head holds the headers.
+        std::vector<uint8_t> head(bytes.begin(), bytes.begin() + kFirstHeadBytes);
+        Eng_ScrambleTextureBytes(head.data(), head.size(), descrambleMode);
+        if (HoldsPngHeaders(head)) {
+            bytes = std::move(head);
+            return true;
+        }
+    }
     Eng_ScrambleTextureBytes(bytes.data(), bytes.size(), descrambleMode);
     return true;
 }
@@ -275,6 +290,7 @@ bool CTexture::CreateDeferred(const std::vector<uint8_t>& bytes, int mipLevels,
     file->descrambleMode = descrambleMode;
     file->mipLevels = mipLevels;
     m_File = std::move(file);
+    Eng_NoteTextureDeviceMade();
     return true;
 }
 
@@ -304,6 +320,7 @@ void CTexture::MakeFilePixels()
     }
     if (D3D_SUCCEEDED(hr) && texture) {
         m_DeviceTexture = texture;
+        Eng_NoteTextureDeviceMade();
         Eng_CountTexturePixels((long long)Eng_TexturePlanBytes(plan), 1, 0);
         return;
     }
@@ -392,6 +409,7 @@ void CTexture::BecomeUnloaded()
 bool CTexture::AcceptDeviceTexture(IDirect3DTexture9* texture, bool powerOfTwoCheck)
 {
     m_DeviceTexture = texture;
+    Eng_NoteTextureDeviceMade();
     D3DSURFACE_DESC desc{};
     texture->GetLevelDesc(0, &desc);
     if (AcceptPicture(int(desc.Width), int(desc.Height), desc.Format, powerOfTwoCheck))
@@ -498,6 +516,7 @@ CTexture* CTexture::CreateRenderTarget(int width, int height, bool argb, Texture
         return texture;
     }
     texture->m_DeviceTexture = deviceTexture;
+    Eng_NoteTextureDeviceMade();
     if (progress)
         progress(0);
     D3DSURFACE_DESC desc{};
@@ -529,6 +548,7 @@ void CTexture::RestoreDeviceObjects()
     // A texture that never had a device texture (a failed load) has nothing to restore.
     if (m_DeviceTexture || m_Width <= 0 || m_Height <= 0)
         return;
+    Eng_NoteTextureDeviceMade();
     HRESULT hr;
     if (m_RenderTarget) {
         hr = D3DXCreateTexture(g_Device, uint32_t(m_Width), uint32_t(m_Height), 1,

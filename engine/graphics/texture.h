@@ -134,6 +134,8 @@ public:
     uint32_t GetLastUseFrame() const { return m_LastUse; }
     // Lets the device texture of a texture that keeps its file go; false when it had none.
     bool ReleaseFilePixels();
+    // Keeps its file and holds the pixels made from it (ReleaseFilePixels would let them go).
+    bool HoldsFilePixels() const { return m_File && m_DeviceTexture; }
 
 private:
     bool CreateFromBytes(const void* bytes, size_t size, int mipLevels, bool powerOfTwoCheck);

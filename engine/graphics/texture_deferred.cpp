@@ -11,6 +11,8 @@ namespace {
 bool s_Deferral = false;
 bool s_Unseen = false;
 uint32_t s_Frame = 1;
+// False only while no texture can hold its file's pixels (see Eng_ReleaseTexturePixelsUnusedSince).
+bool s_PixelsMayBeHeld = true;
 STexturePixelStats s_Stats;
 
 bool IsBound(const CTexture* texture)
@@ -55,15 +57,28 @@ uint32_t Eng_GetTextureFrame()
 
 int Eng_ReleaseTexturePixelsUnusedSince(uint32_t frame)
 {
+    if (!s_PixelsMayBeHeld)
+        return 0;
     int released = 0;
+    bool held = false;
     for (CListBase* item = g_TextureList.first; item; item = item->GetNext()) {
         auto* texture = static_cast<CTexture*>(item);
-        if (!texture->HasFilePixels() || texture->GetLastUseFrame() >= frame || IsBound(texture))
+        if (!texture->HasFilePixels())
             continue;
+        if (texture->GetLastUseFrame() >= frame || IsBound(texture)) {
+            held = held || texture->HoldsFilePixels();
+            continue;
+        }
         if (texture->ReleaseFilePixels())
             ++released;
     }
+    s_PixelsMayBeHeld = held;
     return released;
+}
+
+void Eng_NoteTextureDeviceMade()
+{
+    s_PixelsMayBeHeld = true;
 }
 
 STexturePixelStats Eng_GetTexturePixelStats()

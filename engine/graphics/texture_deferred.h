@@ -42,8 +42,12 @@ void Eng_AdvanceTextureFrame();
 uint32_t Eng_GetTextureFrame();
 
 // Lets go of the pixels of every deferred texture last used before `frame` (a texture bound to a
-// stage counts as used). Returns how many were let go.
+// stage counts as used). Returns how many were let go. While no texture has been given a device
+// texture since a pass found none holding its file's pixels, it does not look (a run without a
+// window, whose pictures never make any).
 int Eng_ReleaseTexturePixelsUnusedSince(uint32_t frame);
+// For CTexture: a texture was given a device texture or a file, so one may hold file pixels.
+void Eng_NoteTextureDeviceMade();
 
 // What the deferred textures hold: the bytes of pixels made now and at most (every mip level),
 // and how many times pixels were made and let go.

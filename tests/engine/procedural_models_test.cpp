@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "engine/debug_log.h"
 #include "engine/graphics/frame.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/texture_deferred.h"
 #include "null_device_fixture.h"
 #include "platform/d3d9/d3d9_3d_test_hooks.h"
 #include "tests/support/test_paths.h"
@@ -250,4 +254,78 @@ TEST_F(ProceduralModelsTest, PlaneWithTheSecondTextureLayout)
     CModel* none = CModel::CreatePlaneWithVertexType(2, 2, 2, 2, 1, nullptr, 5);
     EXPECT_EQ(OnlyMesh(none)->m_VertexBuffer, nullptr);
     none->Release();
+}
+
+// Without a window a factory's mesh gets its counts, bounds and shader at once and its vertices,
+// lighting and buffers at its first draw or read: then they are those the factory makes at once,
+// baked with the lights of the bake's call, not those of the draw.
+TEST_F(ProceduralModelsTest, UnseenMeshesAreMadeWhenFirstDrawnOrRead)
+{
+    Eng_LoadVertexShaders(); // no archive mounted: three empty shaders
+    using Make = CModel* (*)();
+    const Make makers[] = {
+        [] { return CModel::CreatePlane(600, 300, 7, 5, 20, nullptr); },
+        [] { return CModel::CreatePlaneWithVertexType(3.7f, 1.3f, 9, 3, 2, nullptr, 1); },
+        [] { return CModel::CreateSphere(2.0f, 3.0f, 4.0f, 5, 8, nullptr); },
+    };
+    const auto lightUp = [](float green) {
+        Eng_SetLightEnabled(0, 1);
+        Eng_SetLightColor(0, 1.0f, green, 0.25f);
+        SVector3 direction{{0.3f, -0.5f, 0.8f}};
+        Eng_SetLightDirection(0, direction);
+        g_LightAmbient = 0.125f;
+    };
+    // Each way of reaching the vertices, for one maker each.
+    const auto draw = [](CModel* m) {
+        m->SetMeshCulling(0, -1);
+        m->Draw();
+    };
+    const auto normals = [](CModel* m) { m->GetMesh(0)->ComputeNormals(); };
+    const auto morph = [](CModel* m) { EXPECT_EQ(m->SetMorphTarget(0, *m, 0), nullptr); };
+    const std::function<void(CModel*)> reach[] = {draw, normals, morph};
+    for (size_t k = 0; k < std::size(makers); ++k) {
+        SCOPED_TRACE(k);
+        lightUp(0.5f);
+        CModel* seen = makers[k]();
+        seen->SetMeshShaderFlags(0x100, -1);
+        seen->ApplyVertexLighting(-1);
+
+        Eng_SetUnseenPictures(true);
+        CModel* unseen = makers[k]();
+        unseen->SetMeshShaderFlags(0x100, -1);
+        unseen->ApplyVertexLighting(-1);
+        Eng_SetUnseenPictures(false);
+        CMesh* a = OnlyMesh(seen);
+        CMesh* b = OnlyMesh(unseen);
+        EXPECT_TRUE(b->IsStagingDeferred());
+        EXPECT_EQ(b->m_Vertices, nullptr);
+        EXPECT_EQ(b->m_VertexBuffer, nullptr);
+        EXPECT_EQ(b->m_VertexCount, a->m_VertexCount);
+        EXPECT_EQ(b->m_IndexCount, a->m_IndexCount);
+        EXPECT_EQ(b->GetByteSize(), a->GetByteSize());
+        EXPECT_EQ(std::memcmp(&b->m_BoundsMin, &a->m_BoundsMin, sizeof(SVector3)), 0);
+        EXPECT_EQ(std::memcmp(&b->m_BoundsMax, &a->m_BoundsMax, sizeof(SVector3)), 0);
+        EXPECT_EQ(b->m_Radius, a->m_Radius);
+        EXPECT_EQ(b->m_VertexShader, a->m_VertexShader);
+
+        lightUp(1.0f); // after the bake was asked for: not seen in it
+        reach[k](seen);
+        reach[k](unseen);
+        EXPECT_FALSE(b->IsStagingDeferred());
+        ASSERT_NE(b->m_Vertices, nullptr);
+        EXPECT_EQ(std::memcmp(b->m_Vertices, a->m_Vertices,
+                              sizeof(SModelVertex) * size_t(a->m_VertexCount)),
+                  0);
+        EXPECT_EQ(Indices(b), Indices(a));
+        std::vector<uint8_t> bytesA, bytesB;
+        ASSERT_TRUE(D3D9_ReadVertexBuffer(a->m_VertexBuffer, bytesA));
+        ASSERT_TRUE(D3D9_ReadVertexBuffer(b->m_VertexBuffer, bytesB));
+        EXPECT_EQ(bytesB, bytesA);
+        EXPECT_NE(a->m_Vertices[0].color, 0xFFFFFFFFu); // the bake did colour them
+        seen->Release();
+        unseen->Release();
+    }
+    for (D3DLIGHT9& light : g_Lights)
+        light = D3DLIGHT9{};
+    g_LightAmbient = 0.0f;
 }

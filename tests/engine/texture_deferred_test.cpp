@@ -101,6 +101,17 @@ TEST_F(TextureDeferral, UnusedPixelsGoAndComeBackAtTheNextDraw)
     EXPECT_EQ(device->GetCallCounts().drawPrimitive, 1u);
     EXPECT_EQ(Inspect(idle).pixels, before.pixels);
     Eng_SetTexture(nullptr, 1);
+
+    // The ones kept go once unused; after a pass that found none holding pixels, pixels made
+    // again are still found.
+    Eng_SetTexture(nullptr, 0);
+    Eng_AdvanceTextureFrame();
+    EXPECT_EQ(Eng_ReleaseTexturePixelsUnusedSince(Eng_GetTextureFrame()), 3);
+    EXPECT_EQ(Eng_ReleaseTexturePixelsUnusedSince(Eng_GetTextureFrame()), 0);
+    DrawWhole(busy);
+    Eng_SetTexture(nullptr, 0);
+    Eng_AdvanceTextureFrame();
+    EXPECT_EQ(Eng_ReleaseTexturePixelsUnusedSince(Eng_GetTextureFrame()), 1);
     for (CTexture* t : {idle, busy, bound})
         t->Release();
     EXPECT_EQ(Eng_GetTexturePixelStats().pixelBytes, 0u);

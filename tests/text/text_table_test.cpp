@@ -142,6 +142,29 @@ TEST_F(TextTables, NumbersHaveOneSpelling)
     EXPECT_EQ((TextNumberedTable{{4, "four"}}), table);
 }
 
+// A backslash and n make a line break wherever they stand; any other backslash stays.
+TEST(TextEscapes, BackslashNBecomesALineBreak)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},
+        {"plain", "plain"},
+        {"\\n", "\n"},
+        {"a\\nb\\nc", "a\nb\nc"},
+        {"\\\\n", "\\\n"},
+        {"end\\", "end\\"},
+        {"\\t\\nx\\", "\\t\nx\\"},
+        {"\\n\\n", "\n\n"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        Text_DecodeEscapes(text);
+        EXPECT_EQ(text, c.out) << c.in;
+    }
+}
+
 class SectionLoading : public texttest::MountedFolder {
 protected:
     void SetUp() override

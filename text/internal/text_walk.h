@@ -15,6 +15,26 @@ inline const SFontGlyph* FindGlyph(const SFontRecord* font, int cp)
     return it == font->glyphs.end() ? nullptr : &it->second;
 }
 
+// The kerning of glyph `g` before code point `second`, x scale; 0 without such a pair.
+inline float KerningAfter(const SFontGlyph& g, int second, float scaleX)
+{
+    for (size_t i = 0; i + 1 < g.kerning.size(); i += 2)
+        if (g.kerning[i] == second)
+            return float(g.kerning[i + 1]) * scaleX;
+    return 0.0f;
+}
+
+// The kerning after glyph `g` at `pos` + `len` of the text: the next code point is decoded only
+// for a glyph with pairs. 0 at the end of the text.
+inline float KerningAfterAt(const SFontGlyph& g, const char* text, size_t length, size_t next,
+                            float scaleX)
+{
+    if (next >= length || g.kerning.empty())
+        return 0.0f;
+    size_t nextLen = 0;
+    return KerningAfter(g, DecodeAt(text, length, next, &nextLen), scaleX);
+}
+
 // x advance x scale, plus the outline thickness x scale (truncated) for an outlined font.
 inline float GlyphAdvance(const SFontRecord* font, const SFontGlyph& g, float scaleX)
 {
