@@ -49,8 +49,9 @@ public:
     }
     void UpdateSubtitles() override
     {
+        // Most of the time no one speaks: a list without bubbles has nothing to age.
         for (const std::unique_ptr<CQZACharacterVoiceList>& list : g_PlayerVoiceLists)
-            if (list)
+            if (list && !list->GetBubbles().empty())
                 list->Update();
     }
     void UpdatePopups() override
