@@ -42,7 +42,7 @@ int OrbitSlotOf(int32_t cardId)
 }
 
 // Whether any of the player's statuses or hand cards is one that circles (a gift card or not).
-bool HoldsOrbitCard(const CInGamePlayer& p)
+[[gnu::always_inline]] inline bool HoldsOrbitCard(const CInGamePlayer& p)
 {
     for (const SStatusEffect& e : p.statusEffects)
         if (OrbitSlotOf(e.cardId) >= 0)
@@ -75,6 +75,16 @@ void Rule_RemoveOrbitIcon(int player, int32_t cardId)
 
 void Rule_UpdateOrbitIcons()
 {
+    // Most of the time no player has an icon or wants one: one tight pass says so, and nothing
+    // is set up, counted or moved.
+    bool any = false;
+    for (const CInGamePlayer& p : g_Players)
+        if (!p.orbitIcons.empty() || HoldsOrbitCard(p)) {
+            any = true;
+            break;
+        }
+    if (!any)
+        return;
     // Held gift cards count from the hand, the others from the statuses: a card's kind is looked
     // up once an update, and only when a player holds the card or has its status.
     int8_t giftKind[kOrbitCards];
