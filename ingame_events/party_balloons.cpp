@@ -25,6 +25,21 @@ constexpr float kFollowHeight = 60.0f;
 
 float s_BalloonTimers[4] = {};
 float s_CloudTimers[4] = {};
+// Whether every timer of the list stands at (positive) zero, as it does most of a match: a step
+// down by a time of zero or more leaves such a list as it is.
+bool s_BalloonTimersAtRest = true;
+bool s_CloudTimersAtRest = true;
+
+void StepTimers(float (&timers)[4], bool& atRest, float dt)
+{
+    if (atRest && dt >= 0.0f)
+        return;
+    atRest = true;
+    for (float& t : timers) {
+        t = std::clamp(t - dt, 0.0f, 100000.0f);
+        atRest = atRest && t == 0.0f && !std::signbit(t);
+    }
+}
 
 CModel* s_BalloonPlane = nullptr;
 CTexture* s_BalloonImages[4] = {};
@@ -95,23 +110,23 @@ bool ValidPlayer(int32_t player)
 void Evt_ResetBalloonTimers()
 {
     std::fill(std::begin(s_BalloonTimers), std::end(s_BalloonTimers), 0.0f);
+    s_BalloonTimersAtRest = true;
 }
 
 void Evt_ResetCloudTimers()
 {
     std::fill(std::begin(s_CloudTimers), std::end(s_CloudTimers), 0.0f);
+    s_CloudTimersAtRest = true;
 }
 
 void Evt_UpdateBalloonTimers(float dt)
 {
-    for (float& t : s_BalloonTimers)
-        t = std::clamp(t - dt, 0.0f, 100000.0f);
+    StepTimers(s_BalloonTimers, s_BalloonTimersAtRest, dt);
 }
 
 void Evt_UpdateCloudTimers(float dt)
 {
-    for (float& t : s_CloudTimers)
-        t = std::clamp(t - dt, 0.0f, 100000.0f);
+    StepTimers(s_CloudTimers, s_CloudTimersAtRest, dt);
 }
 
 bool Evt_IsBalloonUp(int32_t player)
@@ -142,6 +157,7 @@ void Evt_ApplyBalloonRecord(const SPartyItemRecord& record)
     balloon->Init(record.player, record.variant);
     Match_AttachPlayerObject(record.player, std::move(balloon));
     s_BalloonTimers[record.player] = kBalloonTimerMs;
+    s_BalloonTimersAtRest = false;
     Eng_DebugLog("Party items: balloons (variant %d) rise over player %d\n", int(record.variant), int(record.player));
 }
 
@@ -153,6 +169,7 @@ void Evt_ApplyCloudRecord(const SPartyItemRecord& record)
     cloud->Init(record.player, record.variant);
     Match_AttachPlayerObject(record.player, std::move(cloud));
     s_CloudTimers[record.player] = kCloudTimerMs;
+    s_CloudTimersAtRest = false;
     Eng_DebugLog("Party items: a rain cloud (variant %d) gathers over player %d\n", int(record.variant),
                  int(record.player));
 }

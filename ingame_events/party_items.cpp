@@ -354,12 +354,13 @@ void Evt_UpdatePartyItems(const SInputState& constInput)
 {
     SInputState& input = const_cast<SInputState&>(constInput);
     const float dt = g_FrameDeltaMs;
+    const bool onceAFrame = OnceAFrame();
     g_PartyItems.pickerWasOpen = g_PartyItems.pickerOpen;
-    if (OnceAFrame())
+    if (onceAFrame)
         g_PartyItems.cooldown = std::clamp(g_PartyItems.cooldown - dt, 0.0f, kPartyItemCooldownMs);
     if (g_PartyItems.requestPending)
         return;
-    if (OnceAFrame()) {
+    if (onceAFrame) {
         g_PartyItems.pollClock += dt / 1000.0f;
         if (g_PartyItems.pollClock > 1.0f) {
             Evt_PollPartyItemMessages();
@@ -391,13 +392,16 @@ void Evt_UpdatePartyItems(const SInputState& constInput)
             }
         }
     }
+    // Idle fireworks have nothing to move: only those in the air are updated.
     bool flying = false;
     for (CFireworks& f : g_PartyItems.playerFireworks) {
+        if (f.state == FIREWORKS_IDLE)
+            continue;
         f.Update(dt);
         flying = flying || f.state != FIREWORKS_IDLE;
     }
     g_PartyItems.dimLevel = std::clamp(g_PartyItems.dimLevel + (flying ? dt : -dt) / 2500.0f, 0.0f, 1.0f);
-    if (OnceAFrame()) {
+    if (onceAFrame) {
         Evt_UpdateBalloonTimers(dt);
         Evt_UpdateCloudTimers(dt);
     }

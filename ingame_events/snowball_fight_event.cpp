@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "board/field_info.h"
 #include "board/highlight_groups.h"
@@ -425,5 +426,10 @@ std::unique_ptr<CQZAGameEvent_SnowballFight> Evt_MakeSnowballFight()
 
 CQZAGameEvent_SnowballFight* Evt_GetSnowballFight()
 {
-    return dynamic_cast<CQZAGameEvent_SnowballFight*>(g_GameEventSlots[GameEventSlotSnowballFight]);
+    // Asked several times an update: the class is final, so comparing the exact type says what a
+    // dynamic_cast would, without walking the type's hierarchy.
+    CQZAGameEvent* event = g_GameEventSlots[GameEventSlotSnowballFight];
+    return event && typeid(*event) == typeid(CQZAGameEvent_SnowballFight)
+               ? static_cast<CQZAGameEvent_SnowballFight*>(event)
+               : nullptr;
 }

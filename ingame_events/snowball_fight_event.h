@@ -54,7 +54,7 @@ struct SSnowballParticipant {
     void ApplyDecision(const SGamePacket& message);
 };
 
-class CQZAGameEvent_SnowballFight : public CQZAGameEvent {
+class CQZAGameEvent_SnowballFight final : public CQZAGameEvent {
 public:
     CQZAGameEvent_SnowballFight();
     ~CQZAGameEvent_SnowballFight() override;

@@ -1,5 +1,7 @@
 #include "matchview/card_picture_cache.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "database/card_def.h"
@@ -160,6 +162,10 @@ CTexture** View_GetCardLabel(int32_t cardId, int sizeClass, float scaleX, float 
 
 void View_AgeCardPictureCaches()
 {
+    // Every frame of every scene; most of them (all of a run without a window) hold no picture.
+    if (std::all_of(std::begin(g_CardPictureCaches), std::end(g_CardPictureCaches),
+                    [](const CardPictureCache& cache) { return cache.empty(); }))
+        return;
     for (CardPictureCache& cache : g_CardPictureCaches)
         for (auto it = cache.begin(); it != cache.end();) {
             if (++it->second.age > kCardCacheMaxAge) {

@@ -49,8 +49,11 @@ public:
     }
     void UpdateSubtitles() override
     {
+        // Most of the time no one speaks: a list without bubbles has nothing to age.
+        if (CQZACharacterVoiceList::CountShownBubbles() == 0)
+            return;
         for (const std::unique_ptr<CQZACharacterVoiceList>& list : g_PlayerVoiceLists)
-            if (list)
+            if (list && !list->GetBubbles().empty())
                 list->Update();
     }
     void UpdatePopups() override

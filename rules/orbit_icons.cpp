@@ -1,6 +1,7 @@
 #include "rules/orbit_icons.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -15,8 +16,6 @@
 #include "shell/base/frame_globals.h"
 #include "shell/game_utils.h"
 
-const int32_t g_OrbitCardIds[21] = {1030, 133,  136,  141,  1043, 1045, 148,  1100, 1103, 1102, 1104,
-                                    1105, 1112, 756,  2644, 2608, 2638, 1051, 1050, 2582, 2581};
 float g_StatusSparkleTimer = 0.0f;
 
 namespace {
@@ -26,26 +25,24 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr size_t kOrbitCards = std::size(g_OrbitCardIds);
 
 // The position of each card in g_OrbitCardIds by card id, -1 for the others: every status and
-// hand card of every player is looked up each update.
-std::vector<int8_t> MakeOrbitSlots()
-{
-    int32_t highest = 0;
-    for (int32_t id : g_OrbitCardIds)
-        highest = std::max(highest, id);
-    std::vector<int8_t> table(size_t(highest) + 1, int8_t(-1));
+// hand card of every player is looked up each update, so the table is made at compile time.
+constexpr int32_t kHighestOrbitCard = *std::max_element(std::begin(g_OrbitCardIds), std::end(g_OrbitCardIds));
+constexpr std::array<int8_t, size_t(kHighestOrbitCard) + 1> kOrbitSlots = [] {
+    std::array<int8_t, size_t(kHighestOrbitCard) + 1> table{};
+    for (int8_t& slot : table)
+        slot = -1;
     for (size_t k = kOrbitCards; k-- > 0;)
         table[size_t(g_OrbitCardIds[k])] = int8_t(k);
     return table;
-}
-const std::vector<int8_t> s_OrbitSlots = MakeOrbitSlots();
+}();
 
 int OrbitSlotOf(int32_t cardId)
 {
-    return cardId >= 0 && size_t(cardId) < s_OrbitSlots.size() ? s_OrbitSlots[size_t(cardId)] : -1;
+    return uint32_t(cardId) < kOrbitSlots.size() ? kOrbitSlots[size_t(cardId)] : -1;
 }
 
 // Whether any of the player's statuses or hand cards is one that circles (a gift card or not).
-bool HoldsOrbitCard(const CInGamePlayer& p)
+[[gnu::always_inline]] inline bool HoldsOrbitCard(const CInGamePlayer& p)
 {
     for (const SStatusEffect& e : p.statusEffects)
         if (OrbitSlotOf(e.cardId) >= 0)
@@ -78,7 +75,16 @@ void Rule_RemoveOrbitIcon(int player, int32_t cardId)
 
 void Rule_UpdateOrbitIcons()
 {
-    const float factor = Text_GetFrameStepFactor();
+    // Most of the time no player has an icon or wants one: one tight pass says so, and nothing
+    // is set up, counted or moved.
+    bool any = false;
+    for (const CInGamePlayer& p : g_Players)
+        if (!p.orbitIcons.empty() || HoldsOrbitCard(p)) {
+            any = true;
+            break;
+        }
+    if (!any)
+        return;
     // Held gift cards count from the hand, the others from the statuses: a card's kind is looked
     // up once an update, and only when a player holds the card or has its status.
     int8_t giftKind[kOrbitCards];
@@ -97,6 +103,7 @@ void Rule_UpdateOrbitIcons()
         if (icons.empty() && !HoldsOrbitCard(g_Players[n]))
             continue;
         const SVector3 anchor = Match_GetPlayerBoardPos(player);
+        const float factor = Text_GetFrameStepFactor();
         // How many icons each card wants (held gift cards from the hand, the others from the
         // statuses' stacks) and has, counted in one pass over each list.
         int wanted[kOrbitCards] = {}, present[kOrbitCards] = {};

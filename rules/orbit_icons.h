@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // The 21 cards whose held card or effect shows circling icons, in order.
-extern const int32_t g_OrbitCardIds[21];
+inline constexpr int32_t g_OrbitCardIds[21] = {1030, 133,  136,  141,  1043, 1045, 148,  1100, 1103, 1102, 1104,
+                                                1105, 1112, 756,  2644, 2608, 2638, 1051, 1050, 2582, 2581};
 // Seconds since the last sparkles (the sparkles start every 0.45 s).
 extern float g_StatusSparkleTimer;
 

@@ -331,7 +331,7 @@ void Snd_CancelQueuedVoices(int playerIndex)
         [playerIndex](const SVoiceAlias& a) { return a.playerIndex == playerIndex; });
 }
 
-void Snd_UpdateVoiceQueue()
+void Snd_StepVoiceQueue()
 {
     for (auto it = g_VoiceAliasQueue.begin(); it != g_VoiceAliasQueue.end();) {
         if (it->delay <= 0.0f) {
@@ -346,7 +346,7 @@ void Snd_UpdateVoiceQueue()
     }
 }
 
-void Snd_ClearVoiceQueue()
+void Snd_ReleasePlayingVoices()
 {
     for (SVoiceClip* clip : g_PlayingVoices)
         clip->slot.mayStart = 1;

@@ -94,10 +94,21 @@ void Snd_QueueDuoVoice(int unit, int category, int controllerKind, int playerInd
 std::vector<SVoiceAlias> Snd_BuildDuoVoiceAliases(int category, int clip);
 // Removes the queued lines of a player index; -1 empties the queue.
 void Snd_CancelQueuedVoices(int playerIndex);
+// The frame's work of the two below when there is some (most frames have none).
+void Snd_StepVoiceQueue();
+void Snd_ReleasePlayingVoices();
 // Once per frame: plays the queued lines whose delay has run out, lowers the others' delays.
-void Snd_UpdateVoiceQueue();
+inline void Snd_UpdateVoiceQueue()
+{
+    if (!g_VoiceAliasQueue.empty())
+        Snd_StepVoiceQueue();
+}
 // Once per frame: the clips started this frame may start again.
-void Snd_ClearVoiceQueue();
+inline void Snd_ClearVoiceQueue()
+{
+    if (!g_PlayingVoices.empty())
+        Snd_ReleasePlayingVoices();
+}
 // A clip of the category at random, never the same twice in a row when there are two or more.
 SVoiceClip* Snd_PickRandomVoiceClip(SVoiceCategory& category, bool noRepeat);
 

@@ -2,12 +2,17 @@
 
 #include "shell/base/frame_globals.h"
 
+size_t CQZACharacterVoiceList::s_ShownBubbles = 0;
+
 CQZACharacterVoiceList::CQZACharacterVoiceList(int style, int x, int y)
     : m_Style(style), m_X(x), m_Y(y)
 {
 }
 
-CQZACharacterVoiceList::~CQZACharacterVoiceList() = default;
+CQZACharacterVoiceList::~CQZACharacterVoiceList()
+{
+    s_ShownBubbles -= m_Bubbles.size();
+}
 
 int CQZACharacterVoiceList::GetStyle() const
 {
@@ -42,11 +47,14 @@ void CQZACharacterVoiceList::AddSubtitle(const std::string& text, float displayT
                                             : displayTimeMs;
     const int style = m_Style >= 0 && m_Style <= 3 ? m_Style : 0;
     m_Bubbles.push_back({0.0f, time, text, nullptr});
+    ++s_ShownBubbles;
     if (VoiceBubbleViewMaker maker = Match_GetVoiceBubbleViewMaker())
         m_Bubbles.back().view = maker(style, m_X, m_Y, text, time);
 
-    while (m_Bubbles.size() > size_t(kMaxVoiceBubbles))
+    while (m_Bubbles.size() > size_t(kMaxVoiceBubbles)) {
         m_Bubbles.pop_front();
+        --s_ShownBubbles;
+    }
 
     // The older bubbles slide away from the anchor, the one next to the new bubble a little further.
     const bool down = style == 0 || style == 1;
@@ -58,6 +66,7 @@ void CQZACharacterVoiceList::AddSubtitle(const std::string& text, float displayT
 
 void CQZACharacterVoiceList::Clear()
 {
+    s_ShownBubbles -= m_Bubbles.size();
     m_Bubbles.clear();
 }
 
@@ -67,6 +76,7 @@ void CQZACharacterVoiceList::Update()
         it->elapsed += g_FrameDeltaMs;
         if (it->elapsed >= it->displayTime) {
             it = m_Bubbles.erase(it);
+            --s_ShownBubbles;
             continue;
         }
         if (it->view)

@@ -5,6 +5,7 @@
 // widget toolkit's (match/presentation/voice_bubble_view.h), made as the bubble is added.
 #pragma once
 
+#include <cstddef>
 #include <iterator>
 #include <list>
 #include <memory>
@@ -45,9 +46,12 @@ public:
     virtual float GetExtraDisplayTime(const std::string& text) const;
 
     const std::list<SVoiceBubble>& GetBubbles() const { return m_Bubbles; }
+    // The bubbles of every list together: while it is 0 no list has anything to update.
+    static size_t CountShownBubbles() { return s_ShownBubbles; }
 
 private:
     int m_Style;
     int m_X, m_Y;
     std::list<SVoiceBubble> m_Bubbles;
+    static size_t s_ShownBubbles;
 };

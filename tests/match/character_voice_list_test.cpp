@@ -27,3 +27,25 @@ TEST(CharacterVoiceList, BubblesWithoutAViewKeepTheirTextAndAge)
     EXPECT_TRUE(list.GetBubbles().empty());
     list.Draw(); // nothing to draw, nothing drawn
 }
+
+// The match skips the lists' update while no list holds a bubble: the count must follow every way
+// a bubble comes and goes (the sixth line pushing out the oldest, expiry, clearing, a list's end).
+TEST(CharacterVoiceList, TheShownCountFollowsEveryList)
+{
+    Match_InstallVoiceBubbleViewMaker(nullptr);
+    g_FrameDeltaMs = 500.0f;
+    const size_t before = CQZACharacterVoiceList::CountShownBubbles();
+    CQZACharacterVoiceList kept(0, 0, 0);
+    {
+        CQZACharacterVoiceList gone(2, 0, 0);
+        for (int i = 0; i < 6; ++i)
+            kept.AddSubtitle("line", i == 5 ? 500.0f : -1.0f);
+        gone.AddSubtitle("other", -1.0f);
+        EXPECT_EQ(before + 6, CQZACharacterVoiceList::CountShownBubbles());
+        kept.Update(); // the 500 ms line is done
+        EXPECT_EQ(before + 5, CQZACharacterVoiceList::CountShownBubbles());
+    }
+    EXPECT_EQ(before + 4, CQZACharacterVoiceList::CountShownBubbles());
+    kept.Clear();
+    EXPECT_EQ(before, CQZACharacterVoiceList::CountShownBubbles());
+}
