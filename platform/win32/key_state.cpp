@@ -17,6 +17,7 @@ int s_DownCount = 0;           // the entries of s_Down that are set
 bool s_AnyPressedSince = false;
 POINT s_TrackedCursor; // screen coordinates, headless runs
 int s_CursorCount = 0;
+uint32_t s_PointerChanges = 0; // moves of the tracked cursor and changes of the cursor display count
 
 // A key of the table; the pair codes cover their left and right keys.
 bool Lookup(const bool (&table)[256], int vk)
@@ -93,6 +94,7 @@ void Win32_SetTrackedCursor(int x, int y)
     POINT origin = Win32_GetClientOrigin(Win32_WindowForSdlId(0));
     s_TrackedCursor.x = origin.x + x;
     s_TrackedCursor.y = origin.y + y;
+    ++s_PointerChanges;
 }
 
 int16_t GetAsyncKeyState(int virtualKey)
@@ -143,6 +145,7 @@ int ScreenToClient(HWND window, POINT* point)
 int ShowCursor(int show)
 {
     s_CursorCount += show ? 1 : -1;
+    ++s_PointerChanges;
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_ShowCursor(s_CursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
     return s_CursorCount;
@@ -153,6 +156,11 @@ int Win32_GetCursorDisplayCount()
     return s_CursorCount;
 }
 
+uint32_t Win32_GetPointerChangeCount()
+{
+    return s_PointerChanges;
+}
+
 void Win32_ResetKeyState()
 {
     for (bool& d : s_Down)
@@ -161,6 +169,7 @@ void Win32_ResetKeyState()
     Win32_ClearKeyPresses();
     s_TrackedCursor = POINT{};
     s_CursorCount = 0;
+    ++s_PointerChanges;
 }
 
 namespace {
@@ -201,4 +210,5 @@ void Win32_InjectCursorPos(int x, int y)
 {
     s_TrackedCursor.x = x;
     s_TrackedCursor.y = y;
+    ++s_PointerChanges;
 }

@@ -18,6 +18,9 @@ int ScreenToClient(HWND window, POINT* point);
 int ShowCursor(int show);
 // The cursor display count as it stands.
 int Win32_GetCursorDisplayCount();
+// Goes up whenever the tracked cursor (headless runs) moves or the cursor display count changes: a
+// reader that saw the same count before may take the pointer as it was then.
+uint32_t Win32_GetPointerChangeCount();
 // Forgets every key and button (a new run, or a test).
 void Win32_ResetKeyState();
 

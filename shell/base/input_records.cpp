@@ -5,8 +5,10 @@
 #include "engine/app_shell.h"
 #include "engine/debug_log.h"
 #include "engine/input/direct_input.h"
+#include "platform/win32/headless.h"
 #include "platform/win32/key_state.h"
 #include "platform/win32/win_messages.h"
+#include "platform/win32/window.h"
 #include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 
@@ -28,6 +30,36 @@ bool IsDown(int virtualKey)
 bool IsButtonDown(int virtualKey)
 {
     return (uint16_t(GetKeyState(virtualKey)) & 0x8000) != 0 || Win32_WasKeyPressed(virtualKey);
+}
+
+// The last record read without a display, and what its pointer was read from. Without a display
+// the pointer is the tracked cursor, so while neither it, the cursor count nor the window has
+// changed, no button is touched and the wheel stands, a record left at rest over that pointer
+// would read exactly the same again.
+struct SPointerRead {
+    const SInputState* input = nullptr;
+    uint32_t pointerChanges = 0;
+    HWND window = nullptr;
+    bool windowAlive = false;
+    POINT point;
+};
+SPointerRead s_LastRead;
+
+bool RereadsUnchanged(const SInputState& input)
+{
+    const SPointerRead& r = s_LastRead;
+    if (r.input != &input || g_BorderlessMode || g_MouseActivated || !Win32_IsHeadless() ||
+        r.pointerChanges != Win32_GetPointerChangeCount() || Win32_IsAnyKeyDownOrPressed())
+        return false;
+    if (r.window != Eng_GetWindowHandle() || r.windowAlive != IsWindow(r.window))
+        return false;
+    if (Eng_GetMouseState().wheel != g_LastWheelValue)
+        return false;
+    const POINT& p = r.point;
+    return input.pointerX == p.x && input.pointerY == p.y && input.mouseX == p.x && input.mouseY == p.y &&
+           input.mouseMove == 0 && input.leftButton == INPUT_UP && input.rightButton == INPUT_UP &&
+           input.middleButton == INPUT_UP && input.wheel == INPUT_WHEEL_NONE &&
+           g_SystemCursorShown == (p.y < 0 ? 1 : 0);
 }
 
 } // namespace
@@ -63,6 +95,8 @@ void Game_AdjustMouseCoords(POINT& point)
 void Game_ReadMouseState(SInputState& input)
 {
     if (!Eng_IsWindowActive())
+        return;
+    if (RereadsUnchanged(input))
         return;
     SMouseState mouse = Eng_GetMouseState();
     POINT p;
@@ -108,6 +142,13 @@ void Game_ReadMouseState(SInputState& input)
                   : mouse.wheel > g_LastWheelValue ? INPUT_WHEEL_FORWARD
                                                    : INPUT_WHEEL_NONE;
     g_LastWheelValue = mouse.wheel;
+
+    if (Win32_IsHeadless() && !g_BorderlessMode) {
+        const HWND window = Eng_GetWindowHandle();
+        s_LastRead = SPointerRead{&input, Win32_GetPointerChangeCount(), window, IsWindow(window), p};
+    } else {
+        s_LastRead.input = nullptr;
+    }
 }
 
 void Game_ReadKeyboardState(SInputState& input)

@@ -195,6 +195,45 @@ TEST_F(InputRecords, PositionIsCopiedToBothPairsWithTheMovement)
     EXPECT_EQ(in.mouseMove, 7);
 }
 
+// A record left at rest over a still pointer is not read again in full, so whatever it came from
+// must still reach it: its own fields changed by its scene, the wheel, the window gone.
+TEST_F(InputRecords, ARecordAtRestSeesEveryChangeOfWhatItIsReadFrom)
+{
+    SInputState in;
+    Win32_InjectCursorPos(40, 50);
+    Update(in);
+    Update(in);
+    ASSERT_EQ(in.mouseMove, 0);
+
+    in.mouseX = 0; // the scene starts its record over
+    Update(in);
+    EXPECT_EQ(in.mouseX, 40);
+    EXPECT_EQ(in.mouseMove, 40);
+    Update(in);
+    EXPECT_EQ(in.mouseMove, 0);
+
+    Eng_AddMouseWheelDelta(120);
+    Update(in);
+    EXPECT_EQ(in.wheel, INPUT_WHEEL_FORWARD);
+    Update(in);
+    EXPECT_EQ(in.wheel, INPUT_WHEEL_NONE);
+
+    Win32_InjectKeyTap(VK_LBUTTON);
+    Update(in);
+    Win32_ClearKeyPresses();
+    EXPECT_EQ(in.leftButton, INPUT_PRESSED);
+    Update(in);
+    EXPECT_EQ(in.leftButton, INPUT_RELEASED);
+    Update(in);
+    EXPECT_EQ(in.leftButton, INPUT_UP);
+
+    ASSERT_TRUE(DestroyWindow(g_WindowHandle));
+    Update(in);
+    EXPECT_EQ(in.mouseX, 0);
+    EXPECT_EQ(in.pointerY, 0);
+    EXPECT_EQ(in.mouseMove, 90);
+}
+
 TEST_F(InputRecords, AWheelNotchIsSeenOnceByTheFirstRecordThatLooks)
 {
     SInputState a, b;
