@@ -95,6 +95,8 @@ constexpr int kShownChapterSpeed = 4;
 bool ShowPending()
 {
     SMatchRun& r = g_MatchRun;
+    if (r.showChapters.empty())
+        return false;
     while (r.nextShown < r.showChapters.size() && r.showChapters[r.nextShown] < g_ChapterCounter)
         ++r.nextShown;
     return r.nextShown < r.showChapters.size() && r.showChapters[r.nextShown] == g_ChapterCounter &&
@@ -229,10 +231,12 @@ bool Game_StartMatchRun()
     g_FieldNpcs.clear();
     Game_CreatePlayerRecords(4);
     g_LocalPlayer = -1;
+    r.anyAutoSeat = false;
     for (size_t i = 0; i < 4; ++i) {
         CInGamePlayer& p = g_Players[i];
         const bool cpu = r.seats[i] == "cpu";
         r.autoSeat[i] = r.seats[i] == "auto";
+        r.anyAutoSeat = r.anyAutoSeat || r.autoSeat[i];
         p.controllerKind = cpu ? kControllerLocalCpu : kControllerLocalHuman;
         p.unitId = draw.units[i];
         p.teamId = -1;
@@ -297,7 +301,7 @@ void Game_PrepareMatchRunFrame()
     g_ForcedUpdates = match && !shownAsPlayed ? r.speed : 1;
     if (match && !shownAsPlayed && ShowPending())
         g_ForcedUpdates = std::min(r.speed, kShownChapterSpeed);
-    if (g_Game.sceneId == SCENE_MATCH) {
+    if (r.anyAutoSeat && g_Game.sceneId == SCENE_MATCH) {
         const size_t seats = std::min<size_t>(g_Players.size(), 4);
         for (size_t i = 0; i < seats; ++i)
             if (r.autoSeat[i])

@@ -25,6 +25,7 @@ struct SMatchRun {
     std::vector<int> fields;        // the field of each match in turn (empty: `field` for all)
     std::vector<std::string> seats; // "auto" or "cpu"
     bool autoSeat[4] = {};          // the seats that are "auto", read every frame
+    bool anyAutoSeat = false;       // one of them at least
     int chapters = -1;              // stop once this many chapters are done (-1: no limit)
     long updates = -1;              // stop after this many updates (-1: no limit)
     int matches = -1;               // the decided match that ends the run (-1: no limit)
