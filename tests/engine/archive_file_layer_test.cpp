@@ -198,6 +198,27 @@ TEST_F(ArchiveLayer, ReadsAFileFromAKitZipAndLaterMountsWin)
     EXPECT_EQ(whole, "1");
 }
 
+// The game's archives store even entries that would deflate well, and read back the same.
+TEST_F(ArchiveLayer, AKitZipThatStoresAllReadsBackTheSame)
+{
+    const std::string text = "repeated words repeated words " + std::string(4000, 'x');
+    datakit::ZipArchive zip(datakit::EZipPacking::StoreAll);
+    zip.Add("t.txt", text);
+    const std::string bytes = zip.Build();
+    size_t offset = 0, length = 0;
+    FirstEntryData(bytes, offset, length);
+    EXPECT_EQ(uint8_t(bytes[8]) | uint8_t(bytes[9]) << 8, 0); // stored
+    EXPECT_EQ(length, text.size());
+    WriteFile(dir + "/stored.pak", bytes);
+
+    QZAFileOp files;
+    ASSERT_EQ(files.Init(), 1);
+    ASSERT_NE(files.Mount(dir + "/stored.pak", "pack", false), 0);
+    std::string whole;
+    EXPECT_TRUE(Eng_ReadWholeFile("pack/t.txt", whole));
+    EXPECT_EQ(whole, text);
+}
+
 TEST_F(ArchiveLayer, ShortReadCountsWholeObjectsAndLogs)
 {
     std::string pak = MakeZip(dir + "/p.pak", {{"ten.bin", "0123456789"}});

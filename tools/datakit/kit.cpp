@@ -269,7 +269,7 @@ bool RunKit(const SKitOptions& options, std::string& report)
                                fs::exists(path, ec) && fs::file_size(path, ec) == known->second.size &&
                                FileTime(path) == known->second.time;
         if (!unchanged) {
-            ZipArchive archive;
+            ZipArchive archive(EZipPacking::StoreAll);
             for (const auto& [entry, placed] : entries)
                 archive.Add(entry, bytesOf(placed));
             bool changed = false;

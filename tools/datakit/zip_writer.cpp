@@ -56,7 +56,7 @@ std::string ZipArchive::Build() const
     std::string central;
     uint32_t count = 0;
     for (const auto& [path, bytes] : m_Entries) {
-        std::string packed = Deflate(bytes);
+        std::string packed = m_Packing == EZipPacking::StoreAll ? std::string() : Deflate(bytes);
         bool deflated = !packed.empty();
         const std::string& data = deflated ? packed : bytes;
         uint32_t crc = Crc32(bytes);
