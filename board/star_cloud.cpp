@@ -1,6 +1,7 @@
 #include "board/star_cloud.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/draw_random.h"
 
@@ -14,6 +15,14 @@ const float kStarColours[15][3] = {
     {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f},
     {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f},
 };
+
+// A fading star's alpha after each of its first steps from nothing, added up as Advance does.
+const std::array<float, 256> kFadeInSums = [] {
+    std::array<float, 256> sums{};
+    for (size_t n = 1; n < sums.size(); ++n)
+        sums[n] = sums[n - 1] + 0.005f;
+    return sums;
+}();
 
 } // namespace
 
@@ -77,15 +86,25 @@ int32_t CQZAGameObject_StarCloudStar::UpdatesToEnd() const
     // (which stops changing once it reaches its top), then the fade out below zero.
     int32_t updates = std::max(delay, 0);
     const int32_t ageAfterDelay = age + updates;
+    const int32_t fadeIn = std::max(lifetime - ageAfterDelay, 0);
     float a = alpha;
-    for (int32_t k = std::max(lifetime - ageAfterDelay, 0); k > 0; --k) {
-        ++updates;
-        const float next = std::min(maxAlpha, a + 0.005f);
-        if (next == a) {
-            updates += k - 1;
-            break;
+    // A star of the clouds fades in from nothing: its alpha after n steps is the n-th sum in the
+    // table, or its top from the first sum that reaches it on.
+    const auto& sums = kFadeInSums;
+    if (a == 0.0f && maxAlpha <= sums.back()) {
+        const float sum = sums[size_t(std::min(fadeIn, int32_t(sums.size()) - 1))];
+        a = fadeIn == 0 ? a : (sum < maxAlpha ? sum : maxAlpha);
+        updates += fadeIn;
+    } else {
+        for (int32_t k = fadeIn; k > 0; --k) {
+            ++updates;
+            const float next = std::min(maxAlpha, a + 0.005f);
+            if (next == a) {
+                updates += k - 1;
+                break;
+            }
+            a = next;
         }
-        a = next;
     }
     for (;;) {
         ++updates;
