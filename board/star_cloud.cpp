@@ -1,6 +1,7 @@
 #include "board/star_cloud.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/draw_random.h"
 
@@ -14,6 +15,14 @@ const float kStarColours[15][3] = {
     {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f},
     {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f}, {0.96f, 0.98f, 0.96f},
 };
+
+// A fading star's alpha after each of its first steps from nothing, added up as Advance does.
+const std::array<float, 256> kFadeInSums = [] {
+    std::array<float, 256> sums{};
+    for (size_t n = 1; n < sums.size(); ++n)
+        sums[n] = sums[n - 1] + 0.005f;
+    return sums;
+}();
 
 } // namespace
 
@@ -69,6 +78,40 @@ inline bool CQZAGameObject_StarCloudStar::Advance()
 void CQZAGameObject_StarCloudStar::Update()
 {
     Advance();
+}
+
+int32_t CQZAGameObject_StarCloudStar::UpdatesToEnd() const
+{
+    // The same steps as Advance takes on the alpha: the delay, the fade in until the lifetime
+    // (which stops changing once it reaches its top), then the fade out below zero.
+    int32_t updates = std::max(delay, 0);
+    const int32_t ageAfterDelay = age + updates;
+    const int32_t fadeIn = std::max(lifetime - ageAfterDelay, 0);
+    float a = alpha;
+    // A star of the clouds fades in from nothing: its alpha after n steps is the n-th sum in the
+    // table, or its top from the first sum that reaches it on.
+    const auto& sums = kFadeInSums;
+    if (a == 0.0f && maxAlpha <= sums.back()) {
+        const float sum = sums[size_t(std::min(fadeIn, int32_t(sums.size()) - 1))];
+        a = fadeIn == 0 ? a : (sum < maxAlpha ? sum : maxAlpha);
+        updates += fadeIn;
+    } else {
+        for (int32_t k = fadeIn; k > 0; --k) {
+            ++updates;
+            const float next = std::min(maxAlpha, a + 0.005f);
+            if (next == a) {
+                updates += k - 1;
+                break;
+            }
+            a = next;
+        }
+    }
+    for (;;) {
+        ++updates;
+        a -= 0.004f;
+        if (a < 0.0f)
+            return updates;
+    }
 }
 
 void CQZAGameObject_StarCloudStar::Settle() const
@@ -137,10 +180,24 @@ CQZAGameObject_StarCloud::CQZAGameObject_StarCloud(const SVector3& position, int
       maxStars(maxStars),
       lifetime(lifetime)
 {
-    Burst(View_DrawRandomInt(minStars, maxStars));
+    Burst(View_DrawRandomInt(minStars, maxStars), 0);
 }
 
-void CQZAGameObject_StarCloud::Burst(int count)
+void CQZAGameObject_StarCloud::CatchUp() const
+{
+    bool anyEnded = false;
+    for (CQZAGameObject_StarCloudStar& star : stars) {
+        const int32_t last = std::min(frame - 1, star.endUpdate);
+        for (; star.firstUpdate + star.updatesTaken <= last; ++star.updatesTaken)
+            anyEnded |= star.Advance();
+    }
+    if (anyEnded)
+        stars.erase(std::remove_if(stars.begin(), stars.end(),
+                                   [](const CQZAGameObject_StarCloudStar& s) { return s.IsDone(); }),
+                    stars.end());
+}
+
+void CQZAGameObject_StarCloud::Burst(int count, int32_t firstUpdate)
 {
     for (int i = 0; i < count; ++i) {
         SVector3 start = transform.position;
@@ -150,30 +207,25 @@ void CQZAGameObject_StarCloud::Burst(int count)
         SVector3 target = Board_Vector(start.x, start.y, start.z + 100.0f);
         float acceleration = View_DrawRandomFloat(0.0002f, 0.0004f);
         float speed = View_DrawRandomFloat(0.0001f, 0.0002f);
-        stars.emplace_back(start, target, speed, acceleration, std::min(lifetime, 400));
+        CQZAGameObject_StarCloudStar& star = stars.emplace_back(start, target, speed, acceleration, std::min(lifetime, 400));
+        star.firstUpdate = firstUpdate;
+        star.endUpdate = firstUpdate + star.UpdatesToEnd() - 1;
+        lastEnd = std::max(lastEnd, star.endUpdate);
     }
 }
 
 void CQZAGameObject_StarCloud::Update()
 {
-    // The stars are held by value: their step is taken directly. A star ends only in its own
-    // update, so the list is swept only when one did.
-    bool anyEnded = false;
-    for (CQZAGameObject_StarCloudStar& star : stars)
-        anyEnded |= star.Advance();
-    if (anyEnded)
-        stars.erase(std::remove_if(stars.begin(), stars.end(),
-                                   [](const CQZAGameObject_StarCloudStar& s) { return s.IsDone(); }),
-                    stars.end());
     if (frame > 0 && frame < lifetime - 400 && frame % 400 == 0)
-        Burst(View_DrawRandomInt(minStars, maxStars));
-    if (stars.empty())
+        Burst(View_DrawRandomInt(minStars, maxStars), frame + 1);
+    if (frame >= lastEnd)
         finished = 1;
     ++frame;
 }
 
 void CQZAGameObject_StarCloud::Draw()
 {
+    CatchUp();
     for (CQZAGameObject_StarCloudStar& star : stars)
         star.Draw();
 }

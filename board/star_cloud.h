@@ -42,8 +42,15 @@ private:
     // One update; true when the star ended in it.
     bool Advance();
     void Settle() const;
+    // How many updates from now the star ends in, its fades worked out without its other steps.
+    int32_t UpdatesToEnd() const;
 
     mutable int32_t owedSteps = 0;
+    // In a cloud: the cloud's updates that give the star its first and its last update, and how
+    // many it had.
+    int32_t firstUpdate = 0;
+    int32_t endUpdate = 0;
+    int32_t updatesTaken = 0;
 };
 
 class CQZAGameObject_StarCloud : public CQZAGameObject_Animatable {
@@ -53,14 +60,24 @@ public:
     void Update() override;
     void Draw() override;
 
-    const std::vector<CQZAGameObject_StarCloudStar>& Stars() const { return stars; }
+    const std::vector<CQZAGameObject_StarCloudStar>& Stars() const
+    {
+        CatchUp();
+        return stars;
+    }
     int32_t Frame() const { return frame; }
 
 private:
-    void Burst(int count);
+    void Burst(int count, int32_t firstUpdate);
+    // The stars' updates are taken only when something looks at them: each star knows at its
+    // birth which of the cloud's updates it ends in, so the cloud knows when it has none left
+    // without stepping them. This takes every star's updates so far and drops the ended ones.
+    void CatchUp() const;
 
     int32_t minStars;
     int32_t maxStars;
     int32_t lifetime;
-    std::vector<CQZAGameObject_StarCloudStar> stars;
+    // The last cloud update that ends a star.
+    int32_t lastEnd = -1;
+    mutable std::vector<CQZAGameObject_StarCloudStar> stars;
 };

@@ -32,10 +32,14 @@ bool CountedUnseen(SSnowfall& snow, bool front)
 {
     if (!Eng_ArePicturesUnseen())
         return false;
+    // Counted without a branch a flake, one loop a layer.
     int flakes = 0;
-    for (int i = 0; i < kSnowfallFlakes; ++i)
-        if (snow.active[i] != 0.0f && (front ? snow.size[i] >= 0.7f : snow.size[i] < 0.7f))
-            ++flakes;
+    if (front)
+        for (int i = 0; i < kSnowfallFlakes; ++i)
+            flakes += int(snow.active[i] != 0.0f) & int(snow.size[i] >= 0.7f);
+    else
+        for (int i = 0; i < kSnowfallFlakes; ++i)
+            flakes += int(snow.active[i] != 0.0f) & int(snow.size[i] < 0.7f);
     if (flakes > 0 && snow.texture->WaitUntilDrawable())
         g_PolygonCounter += 2 * flakes;
     return true;

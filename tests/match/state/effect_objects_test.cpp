@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "board/floating_text.h"
 #include "board/star_cloud.h"
 #include "engine/random.h"
@@ -124,6 +127,54 @@ TEST(StarCloud, AStarReadOnceDriftsExactlyAsOneReadEveryUpdate)
     EXPECT_EQ(unread.GetSpeed(), watched.GetSpeed());
     EXPECT_GT(p.z, 30.0f);
     EXPECT_EQ(unread.IsDone(), watched.IsDone());
+}
+
+TEST(StarCloud, ACloudKeepsAndEndsItsStarsExactlyAsStarsUpdatedEachByItself)
+{
+    // Long and short clouds, with delays and a second burst: copies of the stars taken at their
+    // birth and updated every update must match what the cloud holds, also one never read
+    // until the end.
+    for (const int32_t lifetime : {160, 900}) {
+        g_Random.Seed(uint32_t(lifetime));
+        CQZAGameObject_StarCloud read(Board_Vector(0, 0, 0), lifetime, 20, 50);
+        std::vector<CQZAGameObject_StarCloudStar> alone = read.Stars();
+        int updates = 0;
+        for (; !read.IsFinished() && updates < 3000; ++updates) {
+            read.Update();
+            for (auto& s : alone)
+                s.Update();
+            alone.erase(std::remove_if(alone.begin(), alone.end(), [](const auto& s) { return s.IsDone(); }),
+                        alone.end());
+            const auto& stars = read.Stars();
+            ASSERT_GE(stars.size(), alone.size()) << lifetime << " update " << updates;
+            alone.insert(alone.end(), stars.begin() + std::ptrdiff_t(alone.size()), stars.end());
+            for (size_t i = 0; i < stars.size(); ++i) {
+                ASSERT_EQ(stars[i].alpha, alone[i].alpha) << lifetime << " update " << updates << " star " << i;
+                ASSERT_EQ(stars[i].age, alone[i].age);
+            }
+        }
+        EXPECT_TRUE(read.IsFinished()) << lifetime;
+        EXPECT_TRUE(alone.empty());
+        EXPECT_GT(updates, lifetime);
+        // The same cloud again (the bursts draw from the same generator), read only at its end.
+        g_Random.Seed(uint32_t(lifetime));
+        CQZAGameObject_StarCloud unread(Board_Vector(0, 0, 0), lifetime, 20, 50);
+        for (int u = 1; u < updates; ++u) {
+            unread.Update();
+            ASSERT_FALSE(unread.IsFinished()) << lifetime << " update " << u;
+        }
+        unread.Update();
+        EXPECT_TRUE(unread.IsFinished());
+    }
+    // Read in the middle of its life, a cloud's stars have had every update so far.
+    g_Random.Seed(3u);
+    CQZAGameObject_StarCloud cloud(Board_Vector(0, 0, 0), 900, 20, 20);
+    for (int u = 0; u < 300; ++u)
+        cloud.Update();
+    for (const auto& s : cloud.Stars()) {
+        EXPECT_EQ(s.age, 300);
+        EXPECT_EQ(s.delay, 0);
+    }
 }
 
 } // namespace
