@@ -58,8 +58,8 @@ PHYSFS_sint64 Read(PHYSFS_Io* io, void* out, PHYSFS_uint64 length)
     SBufferedFile& f = FileOf(io);
     auto* to = static_cast<uint8_t*>(out);
     // Most reads of a directory are a field or a name inside the buffer: copied at once.
-    if ((f.allowance == 0 || length < f.allowance) && f.position >= f.bufferStart &&
-        f.position + length <= f.bufferStart + f.bufferLength) {
+    if (length > 0 && (f.allowance == 0 || length < f.allowance) && f.position >= f.bufferStart &&
+        f.position - f.bufferStart <= f.bufferLength && length <= f.bufferLength - (f.position - f.bufferStart)) {
         std::memcpy(to, f.buffer.get() + (f.position - f.bufferStart), size_t(length));
         f.position += length;
         return PHYSFS_sint64(length);

@@ -30,6 +30,9 @@ public:
     // act as 0.
     CQZACharacterVoiceList(int style, int x, int y);
     virtual ~CQZACharacterVoiceList();
+    // Not copied: the lists count their bubbles together, and a copy's bubbles would not be counted.
+    CQZACharacterVoiceList(const CQZACharacterVoiceList&) = delete;
+    CQZACharacterVoiceList& operator=(const CQZACharacterVoiceList&) = delete;
 
     virtual int GetStyle() const;
     virtual void GetPosition(int& x, int& y) const;

@@ -35,7 +35,7 @@ std::string Deflate(const std::string& in)
     int rc = deflate(&zs, Z_FINISH);
     out.resize(zs.total_out);
     deflateEnd(&zs);
-    if (rc != Z_STREAM_END || out.size() > in.size() - in.size() / 8)
+    if (rc != Z_STREAM_END || out.size() >= in.size() || out.size() > in.size() - in.size() / 8)
         return {};
     return out;
 }
