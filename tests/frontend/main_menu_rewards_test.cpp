@@ -33,6 +33,8 @@ protected:
     void SetUp() override
     {
         fetest::SceneTest::SetUp();
+        for (int id = 1; id <= 5; ++id)
+            m_RunEvents[id] = Season_GetEventById(id);
         Season_InitEventBannerStrip(g_MainMenuBanner);
         g_MascotSequence = SMascotSequence();
         WriteRewardsSave();
@@ -51,10 +53,17 @@ protected:
         Steam_SwitchOff(false);
         g_MainMenuCharacter.ResetQuotes();
         g_MainMenuCharacter.Clear();
-        for (int id = 1; id <= 5; ++id)
-            Season_SetStubEvent(id, nullptr);
+        RestoreRunEvents();
         fetest::SceneTest::TearDown();
     }
+    // Puts the run's own events back in place of the tests' stubs (removing them would leave the
+    // next test of this program without its events).
+    void RestoreRunEvents()
+    {
+        for (int id = 1; id <= 5; ++id)
+            Season_SetStubEvent(id, m_RunEvents[id]);
+    }
+    CQZAEvent* m_RunEvents[6] = {};
     // The fixture's slots with nothing granted yet (the anniversary mark not owned either).
     void WriteRewardsSave()
     {
@@ -299,8 +308,7 @@ TEST_F(MainMenuRewards, TheStoryNoticeCodes)
     Menu_RunMainMenuEntryUpkeep();
     EXPECT_TRUE(HatForAll(16, 20017));
     EXPECT_NE(g_SaveData.HatUnlocks[Text_GetUnitRosterIndex(20017)][16], savemark::kHat);
-    for (int id = 1; id <= 5; ++id)
-        Season_SetStubEvent(id, nullptr);
+    RestoreRunEvents();
 }
 
 TEST_F(MainMenuRewards, Code4ASecondTimeOnlyRebuildsTheBanner)
