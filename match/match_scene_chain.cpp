@@ -177,26 +177,6 @@ bool RunCameraSweep(const SChainSequences& c)
     return true;
 }
 
-// The match's own panel sequences in the chain's order: star gain (5), star loss (6), warp (7),
-// encounter (8, 9), card draw (11), then the norma check at home (10).
-bool RunPanelSequences()
-{
-    if (g_StarGainSequence.active)
-        Match_UpdateStarGainSequence();
-    else if (g_StarLossSequence.active)
-        Match_UpdateStarLossSequence();
-    else if (g_WarpSequence.active)
-        Match_UpdateWarpSequence();
-    else if (g_EncounterSequence.active)
-        Match_UpdateEncounterSequence();
-    else if (g_CardDrawSequence.active)
-        Match_UpdateCardDrawSequence();
-    else if (g_NormaCheckSequence.active)
-        Match_UpdateNormaCheckSequence();
-    else
-        return false;
-    return true;
-}
 
 } // namespace
 
@@ -288,7 +268,7 @@ bool Match_RunSubStateChain()
         return true;
     }
     // 19 the star, warp, encounter and card-draw sequences, then the norma check.
-    if (RunPanelSequences())
+    if (Match_RunPanelEventSequence())
         return true;
     // 20 the move-again roll and the warp move.
     if (g_MoveAgainRoll.active) {

@@ -451,10 +451,10 @@ bool Match_RunPanelEventSequence()
         Match_UpdateWarpSequence();
     else if (g_EncounterSequence.active)
         Match_UpdateEncounterSequence();
-    else if (g_NormaCheckSequence.active)
-        Match_UpdateNormaCheckSequence();
     else if (g_CardDrawSequence.active)
         Match_UpdateCardDrawSequence();
+    else if (g_NormaCheckSequence.active)
+        Match_UpdateNormaCheckSequence();
     else
         return false;
     return true;

@@ -86,7 +86,8 @@ bool Match_IsValidWarpDestination(int32_t destination, int queuedPanel);
 
 // Any of the sequences above, or the norma check at home, is active.
 bool Match_IsPanelEventSequenceActive();
-// Runs the update of the first active one; true when one ran.
+// Runs the update of the first active one, in the match scene's order (star gain, star loss, warp,
+// encounter, card draw, then the norma check); true when one ran.
 bool Match_RunPanelEventSequence();
 // Clears every block (the turn reset).
 void Match_ResetPanelEventSequences();
