@@ -19,9 +19,7 @@ void Put32(std::string& out, uint32_t v)
     Put16(out, v >> 16);
 }
 
-// Raw deflate at the best level; empty when it saves less than an eighth of the entry. Pictures
-// (already packed, then scrambled) shrink by a percent or two at most, and every read of a
-// deflated entry pays for unpacking it: the game reads them faster stored.
+// Raw deflate at the best level; empty when it does not make the entry smaller.
 std::string Deflate(const std::string& in)
 {
     z_stream zs{};
@@ -35,7 +33,7 @@ std::string Deflate(const std::string& in)
     int rc = deflate(&zs, Z_FINISH);
     out.resize(zs.total_out);
     deflateEnd(&zs);
-    if (rc != Z_STREAM_END || out.size() >= in.size() || out.size() > in.size() - in.size() / 8)
+    if (rc != Z_STREAM_END || out.size() >= in.size())
         return {};
     return out;
 }

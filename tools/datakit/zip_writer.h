@@ -15,7 +15,7 @@ constexpr int kZipLayoutVersion = 3;
 // fonts, texts and picture heads at start-up, and unpacking them cost more than the few megabytes
 // that deflating saved on disk.
 enum class EZipPacking {
-    DeflateWhereItPays, // entries that deflate by at least an eighth are deflated, the rest stored
+    DeflateWhereItPays, // entries that deflate smaller are deflated, the rest stored
     StoreAll,
 };
 
