@@ -63,10 +63,7 @@ void Board_RandomizeCardHover(SPanelBombMotion& hover)
     hover.spare2 = 0.0f;
 }
 
-CPanel::CPanel() : CQZAGameObject(Board_Vector(0.0f, 0.0f, 0.0f))
-{
-    colourOverlays.assign(kHighlightGroupCount, CPanelColorOverlay());
-}
+CPanel::CPanel() : CQZAGameObject(Board_Vector(0.0f, 0.0f, 0.0f)) {}
 
 void CPanel::SetPosition(const SVector3& position)
 {
@@ -182,12 +179,20 @@ void CPanel::RemovePin(int player)
 
 void CPanel::StartColourOverlay(int group, const SHighlightColour& colour)
 {
-    if (group >= 0 && group < int(colourOverlays.size())) {
+    if (group >= 0 && group < kHighlightGroupCount) {
+        if (colourOverlays.empty())
+            colourOverlays.assign(kHighlightGroupCount, CPanelColorOverlay());
         colourOverlays[size_t(group)].Start(colour);
         if (group < 32)
             startedOverlays |= 1u << group;
         Wake();
     }
+}
+
+const CPanelColorOverlay& CPanel::ColourOverlay(int group) const
+{
+    static const CPanelColorOverlay kNotStarted;
+    return group >= 0 && size_t(group) < colourOverlays.size() ? colourOverlays[size_t(group)] : kNotStarted;
 }
 
 void CPanel::StopColourOverlay(int group)

@@ -103,8 +103,10 @@ public:
     // Visits.
     void OnPlayerEnter(int player);
 
-    // Colour overlays, one per highlight group.
+    // Colour overlays, one per highlight group. A panel gets its groups' overlays when one is
+    // first started (the field list's panels never are); until then each reads as a new one.
     void StartColourOverlay(int group, const SHighlightColour& colour);
+    const CPanelColorOverlay& ColourOverlay(int group) const;
     void StopColourOverlay(int group);
     void DrawOverlays();
 
@@ -145,7 +147,7 @@ public:
     int32_t baseKind = 0;
     int32_t currentKind = 0;
     std::vector<SPanelKindChange> kindChanges;
-    std::vector<CPanelColorOverlay> colourOverlays;
+    std::vector<CPanelColorOverlay> colourOverlays; // empty, or one per highlight group
     float hopSpeed = 0.0f;
     float hopDelay = 0.0f;
     int32_t hopMode = 0;

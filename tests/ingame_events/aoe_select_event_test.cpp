@@ -145,7 +145,7 @@ protected:
     }
     bool Tinted(int panel, float red) const
     {
-        const CPanelColorOverlay& o = g_Board.panels[size_t(panel)].colourOverlays[kDisplay];
+        const CPanelColorOverlay& o = g_Board.panels[size_t(panel)].ColourOverlay(kDisplay);
         return o.IsActive() && o.colour[1] == red;
     }
 
@@ -246,7 +246,7 @@ TEST_F(AoESelectScript, TheHoveredAreaAndThePicksShowInTheDisplayGroupUntilTheEn
     event->Tick();
     EXPECT_FALSE(event->IsActive());
     for (const CPanel& panel : g_Board.panels)
-        EXPECT_FALSE(panel.colourOverlays[kDisplay].IsActive());
+        EXPECT_FALSE(panel.ColourOverlay(kDisplay).IsActive());
     EXPECT_EQ(Board_GetGroupPanelList(*Board_GetHighlightGroup(kCandidates)).size(), 4u);
 }
 

@@ -34,7 +34,7 @@ TEST_F(AwakePanels, WhatIsStartedOnAPanelIsUpdatedByThePass)
     const Row rows[] = {
         {"hop", [](CPanel& p) { p.StartHop(0, 0.16f, 0.0f); }, [](const CPanel& p) { return p.GetPosition().z; }},
         {"colour overlay", [](CPanel& p) { p.StartColourOverlay(3, Board_MakeHighlightColour(0.5f, 1, 0, 0, true)); },
-         [](const CPanel& p) { return float(p.colourOverlays[3].frames); }},
+         [](const CPanel& p) { return float(p.ColourOverlay(3).frames); }},
         {"pin", [](CPanel& p) { p.AddPin(1); }, [](const CPanel& p) { return p.pins[0].seconds; }},
         {"grass", [](CPanel& p) { p.grass.Start(); p.Wake(); }, [](const CPanel& p) { return float(p.grass.frames); }},
         {"snow", [](CPanel& p) { p.snow.SetLevel(2); p.Wake(); }, [](const CPanel& p) { return float(p.snow.frames); }},
@@ -66,7 +66,7 @@ TEST_F(AwakePanels, APanelLeavesTheListOnceIdleAndComesBackWhenWoken)
 
     Panel(2).StartColourOverlay(0, Board_MakeHighlightColour(0.5f, 0, 1, 0, false));
     Board_UpdateAwakePanels();
-    EXPECT_EQ(Panel(2).colourOverlays[0].frames, 2) << "the pulse phase goes on from where it stopped";
+    EXPECT_EQ(Panel(2).ColourOverlay(0).frames, 2) << "the pulse phase goes on from where it stopped";
     EXPECT_EQ(Board_CountAwakePanels(), 1);
 }
 

@@ -17,8 +17,8 @@ TEST_F(BoardTest, SettingAGroupKeepsRealPanelsSortedWithoutRepeats)
     SHighlightColour red = Board_MakeHighlightColour(0.5f, 1, 0, 0, true);
     EXPECT_EQ(Board_SetHighlightGroup(3, {5, 2, 5, -1, 999, 2}, true, false, red), 0);
     EXPECT_EQ(Board_GetHighlightGroup(3)->panelList, (List{2, 5}));
-    EXPECT_TRUE(g_Board.panels[5].colourOverlays[3].IsActive());
-    EXPECT_FALSE(g_Board.panels[6].colourOverlays[3].IsActive());
+    EXPECT_TRUE(g_Board.panels[5].ColourOverlay(3).IsActive());
+    EXPECT_FALSE(g_Board.panels[6].ColourOverlay(3).IsActive());
 
     Board_SetHighlightGroup(3, {9, 2}, false, false, red);
     EXPECT_EQ(Board_GetHighlightGroup(3)->panelList, (List{2, 5, 9}));
@@ -37,10 +37,10 @@ TEST_F(BoardTest, DimmingVeilsEveryPanelButTheListedOnes)
     boardtest::MakeBoard(4, 4);
     SHighlightColour blue = Board_MakeHighlightColour(1, 0, 0, 1, false);
     Board_SetHighlightGroup(2, {5}, true, true, blue);
-    EXPECT_FLOAT_EQ(g_Board.panels[0].colourOverlays[2].colour[0], 0.6f);
-    EXPECT_FLOAT_EQ(g_Board.panels[0].colourOverlays[2].colour[3], 0.0f);
-    EXPECT_EQ(g_Board.panels[0].colourOverlays[2].pulse, 0);
-    EXPECT_FLOAT_EQ(g_Board.panels[5].colourOverlays[2].colour[3], 1.0f);
+    EXPECT_FLOAT_EQ(g_Board.panels[0].ColourOverlay(2).colour[0], 0.6f);
+    EXPECT_FLOAT_EQ(g_Board.panels[0].ColourOverlay(2).colour[3], 0.0f);
+    EXPECT_EQ(g_Board.panels[0].ColourOverlay(2).pulse, 0);
+    EXPECT_FLOAT_EQ(g_Board.panels[5].ColourOverlay(2).colour[3], 1.0f);
 }
 
 TEST_F(BoardTest, ClearingAllStopsEveryOverlayAndResetsEveryGroup)

@@ -214,21 +214,28 @@ TEST_F(BoardTest, ATrailOfIceIsLeftUnderStatus1105ExceptOnIce)
     EXPECT_EQ(ice.CountObjectsWithCard(3507), 0);
 }
 
+// A panel gets its fifteen groups' overlays at the first start of one (the field list's panels
+// never hold any); a group out of range starts nothing.
 TEST_F(BoardTest, ColourOverlaysIgnoreGroupsOutOfRange)
 {
     CPanel p;
-    ASSERT_EQ(p.colourOverlays.size(), 15u);
+    EXPECT_TRUE(p.colourOverlays.empty());
     p.StartColourOverlay(15, SHighlightColour());
     p.StartColourOverlay(-1, SHighlightColour());
-    for (const auto& o : p.colourOverlays)
-        EXPECT_FALSE(o.IsActive());
+    EXPECT_TRUE(p.colourOverlays.empty());
+    p.StopColourOverlay(-1);
+    p.StopColourOverlay(3);
+    for (int group = -1; group <= 15; ++group)
+        EXPECT_FALSE(p.ColourOverlay(group).IsActive()) << group;
     p.StartColourOverlay(3, SHighlightColour());
+    ASSERT_EQ(p.colourOverlays.size(), 15u);
     p.StartColourOverlay(14, SHighlightColour());
     p.StopColourOverlay(20);
-    EXPECT_TRUE(p.colourOverlays[3].IsActive());
+    EXPECT_TRUE(p.ColourOverlay(3).IsActive());
+    EXPECT_FALSE(p.ColourOverlay(4).IsActive());
     p.StopColourOverlay(-1);
-    EXPECT_FALSE(p.colourOverlays[3].IsActive());
-    EXPECT_FALSE(p.colourOverlays[14].IsActive());
+    EXPECT_FALSE(p.ColourOverlay(3).IsActive());
+    EXPECT_FALSE(p.ColourOverlay(14).IsActive());
 }
 
 // The update advances the running overlays only; a restarted overlay goes on from its frames.
@@ -241,15 +248,15 @@ TEST_F(BoardTest, ThePanelUpdateAdvancesTheRunningOverlaysOnly)
     p.StopColourOverlay(0);
     p.Update();
     p.Update();
-    EXPECT_EQ(p.colourOverlays[0].frames, 1);
-    EXPECT_EQ(p.colourOverlays[14].frames, 3);
-    EXPECT_EQ(p.colourOverlays[7].frames, 0);
+    EXPECT_EQ(p.ColourOverlay(0).frames, 1);
+    EXPECT_EQ(p.ColourOverlay(14).frames, 3);
+    EXPECT_EQ(p.ColourOverlay(7).frames, 0);
     p.StopColourOverlay(14);
     p.Update();
     p.StartColourOverlay(0, SHighlightColour());
     p.Update();
-    EXPECT_EQ(p.colourOverlays[0].frames, 2);
-    EXPECT_EQ(p.colourOverlays[14].frames, 3);
+    EXPECT_EQ(p.ColourOverlay(0).frames, 2);
+    EXPECT_EQ(p.ColourOverlay(14).frames, 3);
 }
 
 TEST(PanelCards, OnlyEmptyOrReplaceableCardsMayBeReplaced)
