@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
 
 #include "sound/sound_bank_reader.h"
 
@@ -37,17 +38,39 @@ struct SIndexedBank {
 };
 SIndexedBank s_Indexed;
 
-void ForgetBank(SIndexedBank& bank)
-{
-    if (bank.file.descriptor >= 0)
-        close(bank.file.descriptor);
-    bank = SIndexedBank{};
-}
+// The indexes of the banks read before, by path, with the identity of the file each was read
+// from: a voice pack selected again (at every match set-up) goes on from its index instead of
+// reading its headers again, while its file stays the same one.
+struct SKnownIndex {
+    dev_t device = 0;
+    ino_t inode = 0;
+    uint64_t size = 0;
+    timespec changed{};
+    SSoundBankIndex index;
+};
+std::map<std::string, SKnownIndex> s_KnownIndexes;
 
 bool SameFile(const SIndexedBank& bank, const struct stat& st)
 {
     return bank.device == st.st_dev && bank.inode == st.st_ino && bank.file.size == uint64_t(st.st_size) &&
            bank.changed.tv_sec == st.st_mtim.tv_sec && bank.changed.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+bool SameFile(const SKnownIndex& known, const struct stat& st)
+{
+    return known.device == st.st_dev && known.inode == st.st_ino && known.size == uint64_t(st.st_size) &&
+           known.changed.tv_sec == st.st_mtim.tv_sec && known.changed.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+void ForgetBank(SIndexedBank& bank)
+{
+    if (bank.file.descriptor >= 0) {
+        close(bank.file.descriptor);
+        if (bank.index.started)
+            s_KnownIndexes[bank.path] =
+                SKnownIndex{bank.device, bank.inode, bank.file.size, bank.changed, std::move(bank.index)};
+    }
+    bank = SIndexedBank{};
 }
 
 // True while the open bank is still the file at the current path, as far as the last look-up
@@ -86,6 +109,11 @@ SIndexedBank* OpenBank()
     s_Indexed.inode = st.st_ino;
     s_Indexed.changed = st.st_mtim;
     s_Indexed.looked = std::chrono::steady_clock::now();
+    if (auto known = s_KnownIndexes.find(s_Indexed.path); known != s_KnownIndexes.end()) {
+        if (SameFile(known->second, st))
+            s_Indexed.index = std::move(known->second.index);
+        s_KnownIndexes.erase(known);
+    }
     return &s_Indexed;
 }
 

@@ -76,8 +76,8 @@ const SSoundBankRecord* Snd_IndexBankUntil(SSoundBankFile& f, SSoundBankIndex& i
         index.fileSize = f.size;
     }
     // A record's header: its data size, its name with the NUL (at most kSoundBankMaxName + 1
-    // bytes), its format size.
-    uint8_t header[4 + kSoundBankMaxName + 1 + 4];
+    // bytes), its format size; and what follows, the format, as far as it lies in the bytes read.
+    uint8_t header[4 + kSoundBankMaxName + 1 + 4 + kWaveFormatBytes];
     for (;;) {
         const size_t got = Snd_ReadBankBytes(f, index.next, header, sizeof header);
         if (got < 4)
@@ -93,7 +93,14 @@ const SSoundBankRecord* Snd_IndexBankUntil(SSoundBankFile& f, SSoundBankIndex& i
         const uint32_t formatSize = U32(nul + 1);
         const uint64_t here = index.next + 4 + nameLength + 1 + 4;
         std::string name(reinterpret_cast<const char*>(header + 4), nameLength);
-        auto [at, added] = index.records.try_emplace(std::move(name), SSoundBankRecord{here, formatSize, dataSize});
+        SSoundBankRecord record{here, formatSize, dataSize};
+        const size_t formatFrom = 4 + nameLength + 1 + 4;
+        const size_t held = std::min<size_t>(formatSize, kWaveFormatBytes);
+        if (got >= formatFrom + held) {
+            std::memcpy(record.format, header + formatFrom, held);
+            record.formatHeld = 1;
+        }
+        auto [at, added] = index.records.try_emplace(std::move(name), record);
         const bool wanted = added && at->first == storedName;
         // Every well-formed record's format is 18 bytes long, whatever its size field says.
         if (uint64_t(kWaveFormatBytes) + dataSize > index.fileSize - here)
@@ -120,7 +127,9 @@ bool Snd_ReadBankClipFormat(SSoundBankFile& f, SSoundBankIndex& index, const std
     // The fields read lie in the format's first 18 bytes; a longer record's extra bytes are skipped.
     uint8_t bytes[kWaveFormatBytes] = {};
     const size_t wanted = std::min<size_t>(r.formatSize, sizeof bytes);
-    if (Snd_ReadBankBytes(f, r.formatAt, bytes, wanted) != wanted)
+    if (r.formatHeld)
+        std::memcpy(bytes, r.format, wanted);
+    else if (Snd_ReadBankBytes(f, r.formatAt, bytes, wanted) != wanted)
         return false;
     format.formatTag = U16(&bytes[0]);
     format.channels = U16(&bytes[2]);

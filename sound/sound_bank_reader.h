@@ -42,6 +42,10 @@ size_t Snd_ReadBankBytes(SSoundBankFile& file, uint64_t at, void* to, size_t cou
 struct SSoundBankRecord {
     uint64_t formatAt = 0;
     uint32_t formatSize = 0, dataSize = 0;
+    // The format's first min(formatSize, kWaveFormatBytes) bytes when the header's read reached
+    // them (then a clip's format is known without going back to the file).
+    uint8_t format[kWaveFormatBytes] = {};
+    uint8_t formatHeld = 0;
 };
 
 // The records of one bank by stored name (the first record of a name), read in one pass over the

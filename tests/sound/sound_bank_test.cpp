@@ -104,6 +104,41 @@ TEST_F(SoundBank, ABankChangedBetweenLoadsIsReadAgain)
     }
 }
 
+// A bank selected again goes on from the index of its last selection while its file is the same
+// one (a voice pack at every match set-up), and is read anew when the file was replaced or
+// rewritten in between.
+TEST_F(SoundBank, ABankSelectedAgainKeepsItsIndexOnlyWhileItsFileStaysTheSame)
+{
+    std::string bank, other, changed;
+    datakit::AppendBankRecord(bank, "A.WAV", kMono16, Pcm({1}));
+    datakit::AppendBankRecord(bank, "B.WAV", kMono16, Pcm({2}));
+    datakit::AppendBankRecord(other, "A.WAV", kMono16, Pcm({9}));
+    datakit::AppendBankRecord(changed, "B.WAV", kMono16, Pcm({4, 4}));
+    datakit::AppendBankRecord(changed, "A.WAV", kMono16, Pcm({3}));
+    std::filesystem::create_directories(dir + "/data");
+    soundtest::WriteBytes(dir + "/data/other.pak", other);
+    UseBank(bank);
+    const auto load = [&](const char* name) {
+        SSound* s = Snd_LoadSound(name);
+        const int16_t first = s ? FirstSample(s) : int16_t(-1);
+        Snd_ReleaseSound(s);
+        return first;
+    };
+    EXPECT_EQ(load("b.wav"), 2);
+    Snd_SetSoundBank("./data/other.pak");
+    EXPECT_EQ(load("a.wav"), 9);
+    Snd_SetSoundBank("./data/test.pak");
+    EXPECT_EQ(load("a.wav"), 1);
+    EXPECT_EQ(load("b.wav"), 2);
+
+    Snd_SetSoundBank("./data/other.pak");
+    EXPECT_EQ(load("a.wav"), 9);
+    soundtest::WriteBytes(dir + "/data/test.pak", changed); // rewritten while another is selected
+    Snd_SetSoundBank("./data/test.pak");
+    EXPECT_EQ(load("a.wav"), 3);
+    EXPECT_EQ(load("b.wav"), 4);
+}
+
 // A bank many times its read buffer: headers and samples that straddle the buffer's edges, and
 // clips larger than the buffer, read whole and in any order.
 TEST_F(SoundBank, EveryClipOfABankLargerThanItsReadBufferLoadsWhole)
