@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/d3d9/d3d9_test_hooks.h"
@@ -375,6 +376,19 @@ CGLDevice::CGLDevice(SDL_Window* window, SDL_GLContext context,
                      const D3DPRESENT_PARAMETERS& parameters, uint32_t behaviourFlags)
     : CDeviceCore(parameters, behaviourFlags), m_Window(window), m_Context(context)
 {
+    if (const char* every = std::getenv("VESK_DRAW_EVERY")) {
+        const long n = std::strtol(every, nullptr, 10);
+        if (n >= 1 && n <= 60)
+            m_DrawEvery = uint32_t(n);
+    }
+}
+
+bool CGLDevice::DropsBackBufferWork() const
+{
+    if (!SkipsThisFrame())
+        return false;
+    const CDeviceSurface* target = CurrentRenderTarget();
+    return target && target->kind == CDeviceSurface::BackBuffer;
 }
 
 CGLDevice::~CGLDevice()
@@ -1240,6 +1254,8 @@ long CGLDevice::StreamVertices(const void* vertices, size_t bytes, uint32_t stri
 void CGLDevice::BackendDraw(D3DPRIMITIVETYPE type, uint32_t, const void* vertices,
                             uint32_t vertexCount, uint32_t stride)
 {
+    if (DropsBackBufferWork())
+        return;
     const uint32_t fvf = FVF();
     const size_t bytes = size_t(vertexCount) * stride;
     const EBatchKind kind = !m_Batching                                          ? BATCH_NONE
@@ -1318,6 +1334,8 @@ void CGLDevice::BackendFlush()
 void CGLDevice::BackendClear(uint32_t flags, D3DCOLOR color, float z, const D3DRECT& rect)
 {
     BackendFlush();
+    if (DropsBackBufferWork())
+        return;
     STargetInfo target = CurrentTarget();
     if (!target.valid)
         return;
@@ -1346,6 +1364,10 @@ void CGLDevice::BackendClear(uint32_t flags, D3DCOLOR color, float z, const D3DR
 void CGLDevice::BackendPresent()
 {
     BackendFlush();
+    const bool skipped = SkipsThisFrame();
+    ++m_Presents;
+    if (skipped)
+        return;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_Window, &w, &h);
     if (m_WindowBackBuffer) {

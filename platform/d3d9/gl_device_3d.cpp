@@ -159,6 +159,8 @@ void CGLDevice::BackendDestroy3DResource(CDevice3DResource& resource)
 void CGLDevice::BackendDrawIndexed(const SIndexedDraw& draw)
 {
     BackendFlush();
+    if (DropsBackBufferWork())
+        return;
     const STargetInfo target = CurrentTarget();
     if (!target.valid)
         return;

@@ -38,7 +38,8 @@ void PacedRun(benchmark::State& state, bool window)
         std::error_code error;
         std::filesystem::remove_all(dir + "/" + name, error);
         std::filesystem::remove(dir + "/" + name + ".log", error);
-        if (!StartGame(game, dir, name, args) ||
+        // Every frame drawn, as a player's copy does (the suite's copies draw one of three).
+        if (!StartGame(game, dir, name, args, {"VESK_DRAW_EVERY=1"}) ||
             !testsupport::WaitForFileText(game.logFile, "Start-up done", 60000)) {
             state.SkipWithError("the game did not start");
             return;

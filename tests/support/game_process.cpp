@@ -97,11 +97,13 @@ bool StartGame(SGameRun& run, const std::string& dir, const std::string& name,
     run.stdoutFile = dir + "/" + name + ".stdout";
     std::vector<std::string> all{"--log", run.logFile};
     all.insert(all.end(), args.begin(), args.end());
-    // Message boxes are written out instead of waiting for a click. The caller's entries replace
-    // these of the same name.
+    // Message boxes are written out instead of waiting for a click. In a window one frame of
+    // three is drawn and shown (the others run the whole game and its draw code, and draw only
+    // into render targets): software OpenGL drawing every frame of a dozen copies at once is
+    // what the suite waits for most. The caller's entries replace these of the same name.
     std::vector<std::string> environment;
     for (std::string entry : {"XDG_RUNTIME_DIR=" + dir, std::string("SDL_AUDIODRIVER=dummy"),
-                              std::string("VESK_MESSAGE_BOX=log")}) {
+                              std::string("VESK_MESSAGE_BOX=log"), std::string("VESK_DRAW_EVERY=3")}) {
         const std::string key = entry.substr(0, entry.find('=') + 1);
         bool replaced = false;
         for (const std::string& e : env)

@@ -192,6 +192,14 @@ private:
     enum EBatchKind { BATCH_NONE, BATCH_QUADS, BATCH_TRIANGLES };
     bool m_Batching = true;
     uint64_t m_DrawCalls = 0;
+    // Test runs in a window (VESK_DRAW_EVERY=N in the environment): only one frame of N is drawn
+    // into the back buffer and shown; the others' back-buffer clears and draws are dropped and
+    // their present leaves the window as it was. Render targets are drawn on every frame (a
+    // target may be drawn once and kept), and the game runs its whole draw code either way.
+    uint32_t m_DrawEvery = 1;
+    uint64_t m_Presents = 0;
+    bool SkipsThisFrame() const { return m_DrawEvery > 1 && m_Presents % m_DrawEvery != 0; }
+    bool DropsBackBufferWork() const;
     EBatchKind m_BatchKind = BATCH_NONE;
     uint32_t m_BatchFVF = 0, m_BatchStride = 0, m_BatchVertices = 0;
     size_t m_BatchBytes = 0;
