@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <map>
 
 #include "sound/sound_bank_reader.h"
@@ -32,7 +33,8 @@ struct SIndexedBank {
     SSoundBankFile file;
     dev_t device = 0;
     ino_t inode = 0;
-    timespec changed{};
+    timespec changed{}, statusChanged{};
+    bool settled = false; // unchanged for kSoundBankSettledSeconds when opened
     std::chrono::steady_clock::time_point looked; // when the path was last looked up
     SSoundBankIndex index;
 };
@@ -40,15 +42,23 @@ SIndexedBank s_Indexed;
 
 // The indexes of the banks read before, by path, with the identity of the file each was read
 // from: a voice pack selected again (at every match set-up) goes on from its index instead of
-// reading its headers again, while its file stays the same one.
+// reading its headers again, while its file stays the same one (identity, size, and times of
+// change of its data and of its status). Only a file that had not changed for
+// kSoundBankSettledSeconds when it was opened is kept: a rewrite that came within the file
+// system's clock step of the last one could keep both times.
 struct SKnownIndex {
     dev_t device = 0;
     ino_t inode = 0;
     uint64_t size = 0;
-    timespec changed{};
+    timespec changed{}, statusChanged{};
     SSoundBankIndex index;
 };
 std::map<std::string, SKnownIndex> s_KnownIndexes;
+
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 bool SameFile(const SIndexedBank& bank, const struct stat& st)
 {
@@ -59,16 +69,20 @@ bool SameFile(const SIndexedBank& bank, const struct stat& st)
 bool SameFile(const SKnownIndex& known, const struct stat& st)
 {
     return known.device == st.st_dev && known.inode == st.st_ino && known.size == uint64_t(st.st_size) &&
-           known.changed.tv_sec == st.st_mtim.tv_sec && known.changed.tv_nsec == st.st_mtim.tv_nsec;
+           SameTime(known.changed, st.st_mtim) && SameTime(known.statusChanged, st.st_ctim);
 }
 
 void ForgetBank(SIndexedBank& bank)
 {
     if (bank.file.descriptor >= 0) {
         close(bank.file.descriptor);
-        if (bank.index.started)
-            s_KnownIndexes[bank.path] =
-                SKnownIndex{bank.device, bank.inode, bank.file.size, bank.changed, std::move(bank.index)};
+        // A pass stopped short of the end (a damaged record, a failed read) is made again at the
+        // next selection, as it always was.
+        const SSoundBankIndex& index = bank.index;
+        const bool sound = !index.complete || index.next == index.fileSize;
+        if (index.started && sound && bank.settled)
+            s_KnownIndexes[bank.path] = SKnownIndex{bank.device, bank.inode, bank.file.size, bank.changed,
+                                                    bank.statusChanged, std::move(bank.index)};
     }
     bank = SIndexedBank{};
 }
@@ -108,6 +122,11 @@ SIndexedBank* OpenBank()
     s_Indexed.device = st.st_dev;
     s_Indexed.inode = st.st_ino;
     s_Indexed.changed = st.st_mtim;
+    s_Indexed.statusChanged = st.st_ctim;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    s_Indexed.settled =
+        now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= kSoundBankSettledSeconds;
     s_Indexed.looked = std::chrono::steady_clock::now();
     if (auto known = s_KnownIndexes.find(s_Indexed.path); known != s_KnownIndexes.end()) {
         if (SameFile(known->second, st))

@@ -38,6 +38,9 @@ void Snd_SetSoundBank(const char* relativeName);
 // meanwhile is opened and indexed again at the first load once kSoundBankLookupMs have passed
 // since the path was last looked up (the loads of a voice pack come in one burst).
 constexpr int kSoundBankLookupMs = 250;
+// A bank selected again goes on from the index of its last selection while its file is the same
+// one, if the file had not changed for this long when it was opened.
+constexpr int kSoundBankSettledSeconds = 2;
 SSound* Snd_LoadSound(const char* name);
 // Stops, rewinds and plays the clip once (a clip that plays already starts again).
 void Snd_PlaySound(SSound* sound);

@@ -117,7 +117,10 @@ TEST_F(SoundBank, ABankSelectedAgainKeepsItsIndexOnlyWhileItsFileStaysTheSame)
     datakit::AppendBankRecord(changed, "A.WAV", kMono16, Pcm({3}));
     std::filesystem::create_directories(dir + "/data");
     soundtest::WriteBytes(dir + "/data/other.pak", other);
-    UseBank(bank);
+    soundtest::WriteBytes(dir + "/data/test.pak", bank);
+    // Both files settled, so that their indexes are kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSoundBankSettledSeconds * 1000 + 100));
+    Snd_SetSoundBank("./data/test.pak");
     const auto load = [&](const char* name) {
         SSound* s = Snd_LoadSound(name);
         const int16_t first = s ? FirstSample(s) : int16_t(-1);
