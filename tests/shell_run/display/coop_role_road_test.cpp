@@ -70,6 +70,15 @@ protected:
             testsupport::SaveFramePng("CoopRoleRoad." + name, w, h, rgba);
         return true;
     }
+    // Grabs until `shows` holds of the window (10 s at most: a log line comes before the frame
+    // that shows it, and the tests' copies draw one frame of three), and saves the last grab.
+    template <typename Shows>
+    bool GrabUntil(const std::string& name, Shows shows)
+    {
+        bool grabbed = false;
+        road::CRoadDriver::PollFor(10000, [&] { return (grabbed = Grab("")) && shows(); });
+        return grabbed && Grab(name);
+    }
     uint32_t Rgb(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= width || y >= height)
@@ -130,8 +139,8 @@ TEST_F(CoopRoleRoad, TheGuardianAtLevelTwelveIntoACoopMatch)
     ASSERT_TRUE(driver.ClickUntilMoreLog(kRoleButtonX, kRoleButtonY, "Room: the co-op role window opened\n")) << Log();
     ASSERT_TRUE(driver.ClickUntilMoreLog(kGuardianX, kGuardianY, "Co-op role window: role 1 ")) << Log();
     EXPECT_EQ(Line("Co-op role window: role 1 "), "Co-op role window: role 1 at level 12, experience 3000");
-    ASSERT_TRUE(Grab("window"));
     // The class bar in the guardian's colour under the buttons.
+    ASSERT_TRUE(GrabUntil("window", [&] { return BlueShare(400, 230, 880, 262) > 0.0; }));
     EXPECT_GT(BlueShare(400, 230, 880, 262), 0.0) << std::hex << Rgb(640, 245);
     ASSERT_TRUE(driver.ClickUntilMoreLog(kToggleX, kToggleY, "Co-op role window: the role's hyper card on\n"))
         << Log();
@@ -158,8 +167,8 @@ TEST_F(CoopRoleRoad, TheGuardianAtLevelTwelveIntoACoopMatch)
             EXPECT_NE(line.find("co-op role 1 at level 12"), std::string::npos) << line;
         }
     ASSERT_GE(place, 0) << Log();
-    ASSERT_TRUE(Grab("intro"));
     const int x = 640 - 285 + 190 * place, y = 360 + (place % 2 == 1 ? 20 : 0);
+    ASSERT_TRUE(GrabUntil("intro", [&] { return BlueShare(x - 80, y + 85, x - 80 + 38, y + 85 + 38) > 0.2; }));
     EXPECT_GT(BlueShare(x - 80, y + 85, x - 80 + 38, y + 85 + 38), 0.2) << "place " << place;
     ASSERT_TRUE(driver.WaitForScene(12, matches + 1)) << Log();
     Stop(run);
