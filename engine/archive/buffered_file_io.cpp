@@ -23,6 +23,11 @@ constexpr size_t kEntryBufferSize = 16 * 1024;
 // used its whole allowance: a short read, which the library and the archive layer's read both go
 // on from.
 constexpr uint64_t kFirstEntryAllowance = 512;
+// A refill reads as much as the last one served, within the buffer: halved (to this at least)
+// after a fill of which reads used half or less, doubled after one used to three quarters or
+// more. The directory's reads run through the whole buffer and keep it whole; once it is read,
+// the archive's stream is asked for one entry's local header at a time, all over the file.
+constexpr size_t kLeastFill = 4096;
 
 // The descriptor, shared by a stream and its duplicates: every read names its offset, so they
 // need no descriptor of their own. Closed with the last of them.
@@ -45,6 +50,8 @@ struct SBufferedFile {
     std::unique_ptr<uint8_t[]> buffer;
     uint64_t bufferStart = 0; // file offset of buffer[0]
     size_t bufferLength = 0;  // valid bytes in the buffer
+    size_t fill = 0;          // what the next refill reads (0: the whole buffer)
+    size_t used = 0;          // the end of what reads took from the buffer since its fill
     uint64_t allowance = 0;   // a duplicate's most bytes for its next read; 0: no limit
 };
 
@@ -62,6 +69,7 @@ PHYSFS_sint64 Read(PHYSFS_Io* io, void* out, PHYSFS_uint64 length)
         f.position - f.bufferStart <= f.bufferLength && length <= f.bufferLength - (f.position - f.bufferStart)) {
         std::memcpy(to, f.buffer.get() + (f.position - f.bufferStart), size_t(length));
         f.position += length;
+        f.used = std::max(f.used, size_t(f.position - f.bufferStart));
         return PHYSFS_sint64(length);
     }
     const bool limited = f.allowance > 0 && length >= f.allowance;
@@ -75,14 +83,25 @@ PHYSFS_sint64 Read(PHYSFS_Io* io, void* out, PHYSFS_uint64 length)
             std::memcpy(to + done, f.buffer.get() + (f.position - f.bufferStart), size_t(n));
             done += n;
             f.position += n;
+            f.used = std::max(f.used, size_t(f.position - f.bufferStart));
             continue;
         }
         // Large reads go straight into the caller's memory; small ones refill the buffer.
         const bool direct = length - done >= f.bufferSize;
         if (!direct && !f.buffer)
             f.buffer.reset(new uint8_t[f.bufferSize]);
+        size_t fill = f.bufferSize;
+        if (!direct) {
+            if (f.fill == 0 || f.bufferLength == 0)
+                f.fill = f.bufferSize;
+            else if (f.used * 2 <= f.fill)
+                f.fill = std::max(std::min(kLeastFill, f.bufferSize), f.fill / 2);
+            else if (f.used * 4 >= f.fill * 3)
+                f.fill = std::min(f.bufferSize, f.fill * 2);
+            fill = std::max(f.fill, size_t(length - done));
+        }
         const ssize_t got = direct ? pread(f.fd, to + done, size_t(length - done), off_t(f.position))
-                                   : pread(f.fd, f.buffer.get(), f.bufferSize, off_t(f.position));
+                                   : pread(f.fd, f.buffer.get(), fill, off_t(f.position));
         if (got < 0) {
             PHYSFS_setErrorCode(PHYSFS_ERR_IO);
             return done > 0 ? PHYSFS_sint64(done) : -1;
@@ -95,6 +114,7 @@ PHYSFS_sint64 Read(PHYSFS_Io* io, void* out, PHYSFS_uint64 length)
         } else {
             f.bufferStart = f.position;
             f.bufferLength = size_t(got);
+            f.used = 0;
         }
     }
     if (limited && done == length)
