@@ -92,11 +92,14 @@ PHYSFS_sint64 Read(PHYSFS_Io* io, void* out, PHYSFS_uint64 length)
             f.buffer.reset(new uint8_t[f.bufferSize]);
         size_t fill = f.bufferSize;
         if (!direct) {
+            // Measured against what the last fill got: the library's probes at the file's end
+            // (a fill cut short there) are fills used whole.
+            const size_t filled = std::min(f.fill, f.bufferLength);
             if (f.fill == 0 || f.bufferLength == 0)
                 f.fill = f.bufferSize;
-            else if (f.used * 2 <= f.fill)
+            else if (f.used * 2 <= filled)
                 f.fill = std::max(std::min(kLeastFill, f.bufferSize), f.fill / 2);
-            else if (f.used * 4 >= f.fill * 3)
+            else if (f.used * 4 >= filled * 3)
                 f.fill = std::min(f.bufferSize, f.fill * 2);
             fill = std::max(f.fill, size_t(length - done));
         }
