@@ -24,16 +24,40 @@ namespace {
 
 constexpr size_t kMaxRequestedName = 30;
 
+// Which file a path named when it was opened: a file replaced, rewritten or changed since then
+// has another identity, size or time of change of its data or of its status.
+struct SFileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    uint64_t size = 0;
+    timespec changed{}, statusChanged{};
+};
+
+SFileIdentity IdentityOf(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino, uint64_t(st.st_size), st.st_mtim, st.st_ctim};
+}
+
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool SameFile(const SFileIdentity& a, const struct stat& st)
+{
+    const SFileIdentity b = IdentityOf(st);
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && SameTime(a.changed, b.changed) &&
+           SameTime(a.statusChanged, b.statusChanged);
+}
+
 // The bank read last, open, and its index, kept until another bank (or the same one again) is
-// selected and while the file at its path stays the same one (its identity, size and time of
-// change, looked up once kSoundBankLookupMs have passed since the last look-up): a voice pack's
+// selected and while the file at its path stays the same one (its identity, size and times
+// of change, looked up once kSoundBankLookupMs have passed since the last look-up): a voice pack's
 // clips load one after another from one open file and one pass over it.
 struct SIndexedBank {
     std::string path;
     SSoundBankFile file;
-    dev_t device = 0;
-    ino_t inode = 0;
-    timespec changed{}, statusChanged{};
+    SFileIdentity identity;
     bool settled = false; // unchanged for kSoundBankSettledSeconds when opened
     std::chrono::steady_clock::time_point looked; // when the path was last looked up
     SSoundBankIndex index;
@@ -47,30 +71,10 @@ SIndexedBank s_Indexed;
 // kSoundBankSettledSeconds when it was opened is kept: a rewrite that came within the file
 // system's clock step of the last one could keep both times.
 struct SKnownIndex {
-    dev_t device = 0;
-    ino_t inode = 0;
-    uint64_t size = 0;
-    timespec changed{}, statusChanged{};
+    SFileIdentity identity;
     SSoundBankIndex index;
 };
 std::map<std::string, SKnownIndex> s_KnownIndexes;
-
-bool SameTime(const timespec& a, const timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-bool SameFile(const SIndexedBank& bank, const struct stat& st)
-{
-    return bank.device == st.st_dev && bank.inode == st.st_ino && bank.file.size == uint64_t(st.st_size) &&
-           bank.changed.tv_sec == st.st_mtim.tv_sec && bank.changed.tv_nsec == st.st_mtim.tv_nsec;
-}
-
-bool SameFile(const SKnownIndex& known, const struct stat& st)
-{
-    return known.device == st.st_dev && known.inode == st.st_ino && known.size == uint64_t(st.st_size) &&
-           SameTime(known.changed, st.st_mtim) && SameTime(known.statusChanged, st.st_ctim);
-}
 
 void ForgetBank(SIndexedBank& bank)
 {
@@ -81,8 +85,7 @@ void ForgetBank(SIndexedBank& bank)
         const SSoundBankIndex& index = bank.index;
         const bool sound = !index.complete || index.next == index.fileSize;
         if (index.started && sound && bank.settled)
-            s_KnownIndexes[bank.path] = SKnownIndex{bank.device, bank.inode, bank.file.size, bank.changed,
-                                                    bank.statusChanged, std::move(bank.index)};
+            s_KnownIndexes[bank.path] = SKnownIndex{bank.identity, std::move(bank.index)};
     }
     bank = SIndexedBank{};
 }
@@ -98,7 +101,7 @@ bool StillCurrent(SIndexedBank& bank)
         return true;
     bank.looked = now;
     struct stat st{};
-    return stat(g_SoundBankPath.c_str(), &st) == 0 && SameFile(bank, st);
+    return stat(g_SoundBankPath.c_str(), &st) == 0 && SameFile(bank.identity, st);
 }
 
 // The current bank's file, open, with its index; null when it cannot be opened. A file removed,
@@ -119,17 +122,14 @@ SIndexedBank* OpenBank()
     s_Indexed.path = g_SoundBankPath;
     s_Indexed.file.descriptor = descriptor;
     s_Indexed.file.size = uint64_t(st.st_size);
-    s_Indexed.device = st.st_dev;
-    s_Indexed.inode = st.st_ino;
-    s_Indexed.changed = st.st_mtim;
-    s_Indexed.statusChanged = st.st_ctim;
+    s_Indexed.identity = IdentityOf(st);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     s_Indexed.settled =
         now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= kSoundBankSettledSeconds;
     s_Indexed.looked = std::chrono::steady_clock::now();
     if (auto known = s_KnownIndexes.find(s_Indexed.path); known != s_KnownIndexes.end()) {
-        if (SameFile(known->second, st))
+        if (SameFile(known->second.identity, st))
             s_Indexed.index = std::move(known->second.index);
         s_KnownIndexes.erase(known);
     }

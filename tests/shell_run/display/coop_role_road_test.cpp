@@ -77,7 +77,9 @@ protected:
     {
         bool grabbed = false;
         road::CRoadDriver::PollFor(10000, [&] { return (grabbed = Grab("")) && shows(); });
-        return grabbed && Grab(name);
+        if (grabbed)
+            testsupport::SaveFramePng("CoopRoleRoad." + name, width, height, rgba);
+        return grabbed;
     }
     uint32_t Rgb(int x, int y) const
     {
