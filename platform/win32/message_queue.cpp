@@ -1,6 +1,6 @@
 #include "platform/win32/message_queue.h"
 
-#include <chrono>
+#include <ctime>
 #include <deque>
 
 #include "platform/win32/headless.h"
@@ -18,23 +18,31 @@ int s_QuitCode = 0;
 
 // Without a window SDL has little to tell (a quit asked by a signal, an audio device come or
 // gone), and an unpaced run asks for it thousands of times a second: it is asked at most every
-// few milliseconds.
-constexpr auto kHeadlessPollInterval = std::chrono::milliseconds(4);
+// few milliseconds, by the kernel's coarse clock (a few nanoseconds to read, where the precise
+// one costs several times that at every frame).
+constexpr int64_t kHeadlessPollIntervalNs = 4000000;
+
+int64_t CoarseNowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
 
 void TranslateWaitingEvents()
 {
-    static std::chrono::steady_clock::time_point next;
+    static int64_t next = 0;
     const bool headless = Win32_IsHeadless();
-    std::chrono::steady_clock::time_point now;
+    int64_t now = 0;
     if (headless) {
-        now = std::chrono::steady_clock::now();
+        now = CoarseNowNs();
         if (now < next)
             return;
     }
     if (!SDL_WasInit(SDL_INIT_EVENTS))
         return;
     if (headless)
-        next = now + kHeadlessPollInterval;
+        next = now + kHeadlessPollIntervalNs;
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Win32_TranslateSdlEvent(event);
