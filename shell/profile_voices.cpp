@@ -17,7 +17,7 @@ int Game_ReloadProfileUnitVoices(bool withoutUnit, bool force)
     std::vector<int32_t> units;
     if (!withoutUnit)
         units.push_back(g_ProfileUnitId);
-    Snd_LoadVoicesForUnits(0, units);
+    Snd_LoadVoicesForUnits(true, units); // every other character at its start-up depth
     g_ProfileVoicesReload = false;
     return 1;
 }

@@ -14,6 +14,8 @@
 #include "match/state/match_globals.h"
 #include "match/state/player_voice_lists.h"
 #include "shell/base/frame_globals.h"
+#include "shell/game_globals.h"
+#include "shell/profile_voices.h"
 #include "sound/character_voices.h"
 #include "match/state/character_voice_list.h"
 #include "shell/startup/layer_hooks.h"
@@ -192,6 +194,23 @@ TEST_F(CharacterVoices, AFullLoadKeepsSubtitlesInStepAndTrimsTheOthers)
     Snd_LoadVoicesForUnit(true, 101);
     EXPECT_EQ(nullptr, Clip(100, 0, 3));
     EXPECT_EQ(Lines(101), Subtitles(101));
+}
+
+// The profile's reload (entering the main menu, leaving a match) loads the profile's unit in full
+// and leaves everyone else at the start-up categories, without a unit everyone.
+TEST_F(CharacterVoices, TheProfileReloadLoadsOnlyTheProfilesUnitInFull)
+{
+    const int32_t unit = g_ProfileUnitId;
+    g_ProfileUnitId = 100;
+    ASSERT_EQ(1, Game_ReloadProfileUnitVoices(false, true));
+    EXPECT_EQ(Lines(100), Subtitles(100));
+    EXPECT_TRUE(Clip(100, 0, 3) && Clip(100, 142, 0));
+    EXPECT_EQ((std::vector<int>{26, 27, 29, 31, 32, 35, 41}), Snd_ListVoiceCategories(101));
+    EXPECT_EQ(nullptr, Clip(101, 0, 0));
+    ASSERT_EQ(1, Game_ReloadProfileUnitVoices(true, true));
+    EXPECT_EQ((std::vector<int>{26, 27, 29, 31, 32, 35, 41, 142}), Snd_ListVoiceCategories(100));
+    EXPECT_EQ(nullptr, Clip(100, 0, 3));
+    g_ProfileUnitId = unit;
 }
 
 TEST_F(CharacterVoices, AUnitSharingAVoiceIndexLoadsThatIndexsPack)
