@@ -21,14 +21,14 @@
 //   recent cards and the player info window, word popups over every unit and on the screen, a
 //   burst of stars flying to each player's corner and the message bubble.
 // - ReplayedFrame/0, /1, /2 (board, battle, busiest): the frame on the OpenGL device beside a
-//   replay of its own OpenGL calls, round by round (VESK_BENCH_REPLAY_ROUNDS, 3): the benchmark runs itself again under apitrace
-//   to record the frame (VESK_BENCH_RECORD), then each round times 30 of the game's frames and
-//   glretrace's replay of the recording (tests/benchmarks/frame_replay.h), and prints both and
-//   their ratio ("x_replay", the target is 1.1 at most). Skipped without apitrace and glretrace.
+//   replay of its own OpenGL calls, round by round (VESK_BENCH_REPLAY_ROUNDS, 3): the benchmark
+//   runs itself again under apitrace to record the frame (VESK_BENCH_RECORD), then each round
+//   times 30 of the game's frames and glretrace's replay of the recording
+//   (tests/benchmarks/frame_replay.h), and prints both and their ratio ("x_replay", the target is
+//   1.1 at most). Skipped without apitrace and glretrace.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -438,66 +438,17 @@ const char* FrameName(EFrame kind)
     return kind == EFrame::Board ? "BoardFrame" : kind == EFrame::Battle ? "BattleFrame" : "BusiestFrame";
 }
 
-// Frames drawn for each side of a round of the replay benchmark.
-constexpr int kReplayFrames = 30;
-
-// Rounds of the replay benchmark: VESK_BENCH_REPLAY_ROUNDS (3; its ctest smoke run plays one).
-int ReplayRounds()
-{
-    const char* value = std::getenv("VESK_BENCH_REPLAY_ROUNDS");
-    return value && *value ? std::max(1, std::atoi(value)) : 3;
-}
-
 // The game's frame beside the replay of its own OpenGL calls, alternated round by round: the
 // game's frames on its window, then glretrace's replay of the recorded frame (frame_replay.h).
 void ReplayedFrame(benchmark::State& state)
 {
     const EFrame kind = EFrame(state.range(0));
-    if (!benchreplay::ToolsPresent()) {
-        state.SkipWithError("apitrace and glretrace are not installed (scripts/deps.sh)");
-        return;
-    }
-    const std::string dir = testsupport::BuildDir() + "/scratch/bench_board_frame";
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    const std::string name = FrameName(kind);
-    const std::string trace = dir + "/" + name + ".trace";
-    if (!benchreplay::Record(trace, {"VESK_BENCH_RECORD=" + std::to_string(state.range(0)), "VESK_BENCH_RECORD_FRAMES=3"},
-                             dir + "/" + name + ".record.log")) {
-        state.SkipWithError("the frame could not be recorded (see build/scratch/bench_board_frame)");
-        return;
-    }
-    double game = 0, replay = 0;
-    int rounds = 0;
-    for (auto _ : state) {
-        if (!StartWindowFrame(kind)) {
-            state.SkipWithError("no OpenGL device or data");
-            return;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        for (int f = 0; f < kReplayFrames; ++f)
-            Frame();
-        const double gameMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kReplayFrames;
-        double replayMs = 0;
-        if (!benchreplay::ReplayFrameMs(trace, 0, kReplayFrames, dir + "/" + name + ".replay.log", replayMs)) {
-            state.SkipWithError("glretrace did not replay the frame");
-            return;
-        }
-        ++rounds;
-        game += gameMs;
-        replay += replayMs;
-        std::printf("%s round %d: game %.2f ms, replay %.2f ms a frame, ratio %.2f\n", name.c_str(), rounds, gameMs,
-                    replayMs, gameMs / replayMs);
-        state.SetIterationTime(gameMs / 1000.0);
-    }
+    benchreplay::ReplayRounds(
+        state, testsupport::BuildDir() + "/scratch/bench_board_frame", FrameName(kind),
+        {"VESK_BENCH_RECORD=" + std::to_string(state.range(0)), "VESK_BENCH_RECORD_FRAMES=3"},
+        [kind] { return StartWindowFrame(kind); }, Frame);
     s_Kind = EFrame::Board;
     g_Battle = SBattleState();
-    if (rounds == 0)
-        return;
-    state.counters["game_ms/frame"] = game / rounds;
-    state.counters["replay_ms/frame"] = replay / rounds;
-    state.counters["x_replay"] = game / replay;
 }
 
 // Run under apitrace by ReplayedFrame: `frames` frames of a kind on the OpenGL device, then out.
@@ -537,7 +488,7 @@ BENCHMARK(ReplayedFrame)
     ->Arg(int(EFrame::Board))
     ->Arg(int(EFrame::Battle))
     ->Arg(int(EFrame::Busiest))
-    ->Iterations(ReplayRounds())
+    ->Iterations(benchreplay::RoundCount())
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -89,4 +89,68 @@ inline bool ReplayFrameMs(const std::string& trace, int fewer, int more, const s
     return ms > 0;
 }
 
+// Frames drawn for each side of a round.
+constexpr int kRoundFrames = 30;
+
+// Rounds of a replay benchmark: VESK_BENCH_REPLAY_ROUNDS (3; the ctest smoke runs play one).
+inline int RoundCount()
+{
+    const char* value = std::getenv("VESK_BENCH_REPLAY_ROUNDS");
+    return value && *value ? std::max(1, std::atoi(value)) : 3;
+}
+
+// The rounds of a replay benchmark (one a benchmark iteration, the game's time its manual time).
+// First the frame `name` is recorded into `dir`/<name>.trace: this program again under apitrace
+// with `recordEnv`, which must set the frame up as `startFrames` does, draw a few frames and leave
+// at once after the last present. Then each round readies the game's frame on its window
+// (`startFrames`, false when there is none, with its frames outside the timing), times
+// kRoundFrames of `drawFrame`, and replays the recording (ReplayFrameMs, 0 and kRoundFrames
+// loops). Each round's figures are printed; the counters are their means: game_ms/frame,
+// replay_ms/frame and their ratio x_replay. Skips without apitrace and glretrace.
+template <typename StartFrames, typename DrawFrame>
+void ReplayRounds(benchmark::State& state, const std::string& dir, const std::string& name,
+                  const std::vector<std::string>& recordEnv, StartFrames startFrames, DrawFrame drawFrame)
+{
+    if (!ToolsPresent()) {
+        state.SkipWithError("apitrace and glretrace are not installed (scripts/deps.sh)");
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    const std::string trace = dir + "/" + name + ".trace";
+    if (!Record(trace, recordEnv, dir + "/" + name + ".record.log")) {
+        state.SkipWithError(("the frame could not be recorded (see " + dir + ")").c_str());
+        return;
+    }
+    double game = 0, replay = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        if (!startFrames()) {
+            state.SkipWithError("no OpenGL device or data");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int f = 0; f < kRoundFrames; ++f)
+            drawFrame();
+        const double gameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kRoundFrames;
+        double replayMs = 0;
+        if (!ReplayFrameMs(trace, 0, kRoundFrames, dir + "/" + name + ".replay.log", replayMs)) {
+            state.SkipWithError("glretrace did not replay the frame");
+            return;
+        }
+        ++rounds;
+        game += gameMs;
+        replay += replayMs;
+        std::printf("%s round %d: game %.2f ms, replay %.2f ms a frame, ratio %.2f\n", name.c_str(), rounds, gameMs,
+                    replayMs, gameMs / replayMs);
+        state.SetIterationTime(gameMs / 1000.0);
+    }
+    if (rounds == 0)
+        return;
+    state.counters["game_ms/frame"] = game / rounds;
+    state.counters["replay_ms/frame"] = replay / rounds;
+    state.counters["x_replay"] = game / replay;
+}
+
 } // namespace benchreplay
