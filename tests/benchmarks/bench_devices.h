@@ -57,13 +57,20 @@ inline void StopDevice(QZAFileOp& files, SWindowHandle* window)
     D3D9_UseNullDevice(false);
 }
 
-// The front end's OpenGL device at w x h with the system, font, define and shader archives (and
-// `moreArchives`, archive and mount point), the English fonts and the menus' pictures.
+// Which device a menu benchmark draws on.
+enum class EDevice { OpenGl, Null };
+
+// The front end's device at w x h (OpenGL in a test window unless asked for the null one) with the
+// system, font, define and shader archives (and `moreArchives`, archive and mount point), the
+// English fonts and the menus' pictures.
 struct SMenuDevice {
-    SMenuDevice(int w, int h, std::initializer_list<std::pair<const char*, const char*>> moreArchives = {})
+    using Archives = std::initializer_list<std::pair<const char*, const char*>>;
+
+    SMenuDevice(int w, int h, Archives moreArchives = {}) : SMenuDevice(EDevice::OpenGl, w, h, moreArchives) {}
+    SMenuDevice(EDevice device, int w, int h, Archives moreArchives = {})
     {
         g_WindowActive = 1;
-        ok = StartDevice(true, w, h, window);
+        ok = StartDevice(device == EDevice::OpenGl, w, h, window);
         if (!ok)
             return;
         Eng_InitModels();
@@ -93,6 +100,7 @@ struct SMenuDevice {
         Eng_DestroyGraphics();
         QZAFileOp().Deinit();
         D3D9_DestroyTestWindow(window);
+        D3D9_UseNullDevice(false);
         g_Fonts.clear();
     }
     SMenuDevice(const SMenuDevice&) = delete;

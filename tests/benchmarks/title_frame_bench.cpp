@@ -3,9 +3,25 @@
 // the logo, the four strips, the bars, the corner badge, the 540-flake menu snowfall and the
 // pointer, with the bubbles' and the snowfall's update. The time per frame is wall time; the CPU
 // column is the main thread's.
+//
+// - BM_TitleFrame: on the OpenGL device, at 1280 x 720 and 1920 x 1080.
+// - BM_TitleFrameNull: the same frame on the null device at 1280 x 720: the game's own main-thread
+//   CPU per frame (the CPU column), the updates and the draw calls without the rasteriser.
+// - BM_TitleReplayedFrame: the frame at 1280 x 720 on the OpenGL device beside glretrace's replay
+//   of its own OpenGL calls, round by round (VESK_BENCH_REPLAY_ROUNDS, 3): the benchmark runs
+//   itself again under apitrace (VESK_BENCH_RECORD=1) to record the frame, then each round times
+//   30 of the game's frames and the replay (tests/benchmarks/frame_replay.h), and prints both and
+//   their ratio ("x_replay"). Skipped without apitrace and glretrace.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
 #include "tests/benchmarks/bench_devices.h"
+#include "tests/benchmarks/frame_replay.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/model.h"
@@ -23,8 +39,10 @@
 
 namespace {
 
+constexpr int kReplayWidth = 1280, kReplayHeight = 720;
+
 struct STitleDevice : benchdevice::SMenuDevice {
-    STitleDevice(int w, int h) : SMenuDevice(w, h)
+    STitleDevice(benchdevice::EDevice device, int w, int h) : SMenuDevice(device, w, h)
     {
         if (!ok)
             return;
@@ -42,30 +60,95 @@ struct STitleDevice : benchdevice::SMenuDevice {
     ~STitleDevice() { g_TitleBubbleList.clear(); }
 };
 
-void BM_TitleFrame(benchmark::State& state)
+// One title frame: the bubbles' and the snowfall's update, the draw and the present.
+void TitleFrame()
 {
-    const int w = int(state.range(0)), h = int(state.range(1));
-    STitleDevice device(w, h);
+    Menu_UpdateTitleBubbles();
+    Menu_UpdateSnowfall(g_Snowfall);
+    if (!Menu_BeginSceneFrame(0xFF55DD99u))
+        return;
+    Menu_DrawSnowfallBack(g_Snowfall, 60.0f, g_ResolutionHeight);
+    Menu_DrawTitlePicture();
+    Menu_DrawSnowfallFront(g_Snowfall, 60.0f, g_ResolutionHeight);
+    Menu_EndSceneFrame();
+    ++g_Title.introTimer;
+}
+
+void TitleFrames(benchmark::State& state, benchdevice::EDevice kind)
+{
+    STitleDevice device(kind, int(state.range(0)), int(state.range(1)));
     if (!device.ok) {
-        state.SkipWithError("no OpenGL device");
+        state.SkipWithError(kind == benchdevice::EDevice::OpenGl ? "no OpenGL device" : "no null device");
         return;
     }
-    for (auto _ : state) {
-        Menu_UpdateTitleBubbles();
-        Menu_UpdateSnowfall(g_Snowfall);
-        if (!Menu_BeginSceneFrame(0xFF55DD99u))
-            continue;
-        Menu_DrawSnowfallBack(g_Snowfall, 60.0f, h);
-        Menu_DrawTitlePicture();
-        Menu_DrawSnowfallFront(g_Snowfall, 60.0f, h);
-        Menu_EndSceneFrame();
-        ++g_Title.introTimer;
-    }
+    for (auto _ : state)
+        TitleFrame();
     state.counters["bubbles"] = double(g_TitleBubbleList.size());
 }
 
+void BM_TitleFrame(benchmark::State& state)
+{
+    TitleFrames(state, benchdevice::EDevice::OpenGl);
+}
+
+void BM_TitleFrameNull(benchmark::State& state)
+{
+    TitleFrames(state, benchdevice::EDevice::Null);
+}
+
+// The replayed frame's device, kept from round to round, and its start: the device once, then two
+// frames outside the timing (the first draw decodes the title's pictures).
+std::unique_ptr<STitleDevice> s_ReplayDevice;
+
+bool StartReplayFrames()
+{
+    if (!s_ReplayDevice)
+        s_ReplayDevice = std::make_unique<STitleDevice>(benchdevice::EDevice::OpenGl, kReplayWidth, kReplayHeight);
+    if (!s_ReplayDevice->ok)
+        return false;
+    for (int f = 0; f < 2; ++f)
+        TitleFrame();
+    return true;
+}
+
+// The game's title frame beside the replay of its own OpenGL calls, alternated round by round.
+void BM_TitleReplayedFrame(benchmark::State& state)
+{
+    benchreplay::ReplayRounds(state, testsupport::BuildDir() + "/scratch/bench_title_frame", "TitleFrame",
+                              {"VESK_BENCH_RECORD=1", "VESK_BENCH_RECORD_FRAMES=3"}, StartReplayFrames, TitleFrame);
+    s_ReplayDevice.reset();
+}
+
+// Run under apitrace by BM_TitleReplayedFrame: the frame's start, `frames` frames, then out at
+// once, so that the recording's last frame is the frame itself, which the replay loops, not the
+// release of the device after it.
+int RecordFrames(int frames)
+{
+    if (!StartReplayFrames())
+        return 1;
+    for (int f = 0; f < frames; ++f)
+        TitleFrame();
+    std::fflush(nullptr);
+    _exit(0);
+}
+
 BENCHMARK(BM_TitleFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TitleFrameNull)->Args({kReplayWidth, kReplayHeight})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TitleReplayedFrame)
+    ->Iterations(benchreplay::RoundCount())
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (const char* record = std::getenv("VESK_BENCH_RECORD"); record && *record) {
+        const char* frames = std::getenv("VESK_BENCH_RECORD_FRAMES");
+        return RecordFrames(frames && *frames ? std::max(1, std::atoi(frames)) : 3);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
