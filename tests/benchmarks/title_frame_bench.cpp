@@ -11,13 +11,15 @@
 //   of its own OpenGL calls, round by round (VESK_BENCH_REPLAY_ROUNDS, 3): the benchmark runs
 //   itself again under apitrace (VESK_BENCH_RECORD=1) to record the frame, then each round times
 //   30 of the game's frames and the replay (tests/benchmarks/frame_replay.h), and prints both and
-//   their ratio ("x_replay"). Skipped without apitrace and glretrace.
+//   their ratio ("x_replay"). Its frames all draw the same picture: the bubbles, the snowfall and
+//   the random generator are put back before each. Skipped without apitrace and glretrace.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 #include "tests/benchmarks/bench_devices.h"
@@ -96,18 +98,38 @@ void BM_TitleFrameNull(benchmark::State& state)
     TitleFrames(state, benchdevice::EDevice::Null);
 }
 
-// The replayed frame's device, kept from round to round, and its start: the device once, then two
-// frames outside the timing (the first draw decodes the title's pictures).
-std::unique_ptr<STitleDevice> s_ReplayDevice;
+// The replayed frame's device, kept from round to round, and the title's moving parts as its
+// frames start from them: every frame of the replay benchmark and of its recording puts them back
+// first (as the board's frames put their particles back), so that each draws the same picture, the
+// one the replay loops, with one update of the bubbles and the snowfall.
+struct SReplayFrame {
+    STitleDevice device{benchdevice::EDevice::OpenGl, kReplayWidth, kReplayHeight};
+    std::vector<STitleBubble> bubbles = g_TitleBubbleList;
+    SSnowfall snowfall = g_Snowfall;
+    SMersenneTwister random = g_Random;
+    int32_t introTimer = g_Title.introTimer;
+};
+std::unique_ptr<SReplayFrame> s_Replay;
 
+void ReplayFrame()
+{
+    g_TitleBubbleList = s_Replay->bubbles;
+    g_Snowfall = s_Replay->snowfall;
+    g_Random = s_Replay->random;
+    g_Title.introTimer = s_Replay->introTimer;
+    TitleFrame();
+}
+
+// The device once, then two frames outside the timing (the first draw decodes the title's
+// pictures).
 bool StartReplayFrames()
 {
-    if (!s_ReplayDevice)
-        s_ReplayDevice = std::make_unique<STitleDevice>(benchdevice::EDevice::OpenGl, kReplayWidth, kReplayHeight);
-    if (!s_ReplayDevice->ok)
+    if (!s_Replay)
+        s_Replay = std::make_unique<SReplayFrame>();
+    if (!s_Replay->device.ok)
         return false;
     for (int f = 0; f < 2; ++f)
-        TitleFrame();
+        ReplayFrame();
     return true;
 }
 
@@ -115,8 +137,8 @@ bool StartReplayFrames()
 void BM_TitleReplayedFrame(benchmark::State& state)
 {
     benchreplay::ReplayRounds(state, testsupport::BuildDir() + "/scratch/bench_title_frame", "TitleFrame",
-                              {"VESK_BENCH_RECORD=1", "VESK_BENCH_RECORD_FRAMES=3"}, StartReplayFrames, TitleFrame);
-    s_ReplayDevice.reset();
+                              {"VESK_BENCH_RECORD=1", "VESK_BENCH_RECORD_FRAMES=3"}, StartReplayFrames, ReplayFrame);
+    s_Replay.reset();
 }
 
 // Run under apitrace by BM_TitleReplayedFrame: the frame's start, `frames` frames, then out at
@@ -127,7 +149,7 @@ int RecordFrames(int frames)
     if (!StartReplayFrames())
         return 1;
     for (int f = 0; f < frames; ++f)
-        TitleFrame();
+        ReplayFrame();
     std::fflush(nullptr);
     _exit(0);
 }
