@@ -48,9 +48,15 @@ struct STitleDevice : benchdevice::SMenuDevice {
     {
         if (!ok)
             return;
+        // A snowfall that has been falling a while, the same in every run (the recording's too).
+        g_Random.Seed(7);
+        Menu_InitSnowfall(g_Snowfall, 2.0f, 1.0f, 8);
         for (int i = 0; i < 2000; ++i)
-            Menu_UpdateSnowfall(g_Snowfall); // a snowfall that has been falling a while
+            Menu_UpdateSnowfall(g_Snowfall);
+        // The same bubbles in every run: their places from the game's generator, their spheres
+        // from the plain one.
         g_Random.Seed(11);
+        std::srand(11);
         Menu_InitTitleBubbles();
         g_ScreenFade = SFadeLayer();
         g_Title.state = TITLE_MENU;
