@@ -17,7 +17,7 @@ build=${VESK_BUILD_DIR:-$root/build}
 out=$build/scratch/bench_figures
 mkdir -p "$out"
 
-all="startup frame_cost quad_draws board_frame room_frame route_search cpu_match presented_match headless_match paced_window match_run"
+all="startup frame_cost quad_draws board_frame title_frame room_frame route_search cpu_match presented_match headless_match paced_window match_run"
 programs=${*:-$all}
 
 load() {
@@ -104,6 +104,13 @@ FIGURES = {
         (r"^(Board|Battle|Busiest)Frame/1", "main-thread CPU per frame with a window (ms)", lambda b: ms(b, "cpu_time")),
         (r".", "wall time over the floor's", lambda b: b["x_floor"]),
         (r"^ReplayedFrame", "the game's wall over the replay's (x_replay)", lambda b: b["x_replay"]),
+    ],
+    "title_frame": [
+        (r"^BM_TitleFrameNull", "the title's own main-thread CPU per frame, null device (ms)", lambda b: ms(b, "cpu_time")),
+        (r"^BM_TitleFrame/", "wall time per title frame with a window (ms)", lambda b: ms(b, "real_time")),
+        (r"^BM_TitleReplayedFrame", "the game's wall per title frame (ms)", lambda b: b["game_ms/frame"]),
+        (r"^BM_TitleReplayedFrame", "the replay's wall per title frame (ms)", lambda b: b["replay_ms/frame"]),
+        (r"^BM_TitleReplayedFrame", "the game's wall over the replay's (x_replay)", lambda b: b["x_replay"]),
     ],
     "room_frame": [
         (r".", "wall per frame (ms)", lambda b: ms(b, "real_time")),
