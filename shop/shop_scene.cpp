@@ -16,6 +16,7 @@
 #include "shell/base/window_services.h"
 #include "shell/game_globals.h"
 #include "shell/placeholder_frame.h"
+#include "shell/profile_voices.h"
 #include "shell/save_data.h"
 #include "shell/save_file.h"
 #include "shell/scene_switch.h"
@@ -27,6 +28,7 @@
 #include "shop/shop_catalogue.h"
 #include "shop/shop_item_preview.h"
 #include "shop/shop_preview_draw.h"
+#include "sound/character_voices.h"
 #include "sound/effect_table.h"
 
 SShopScreenCalls g_ShopScreenCalls;
@@ -527,6 +529,9 @@ void Shop_LeaveScene()
     Shop_ReleasePreviewDrawing();
     g_ShopItems.clear();
     g_ShopItems.shrink_to_fit();
+    // The arcade loaded its attendants' voices in full: the profile's reload trims them again.
+    g_ProfileVoicesReload =
+        Snd_HasCharacterVoices(20030, 1, true) || Snd_HasCharacterVoices(20031, 1, true);
     Shop_CloseCrate();
     Eng_DebugLog("Shop: closed.");
     Game_SwitchScene(SCENE_MAIN_MENU);
