@@ -268,9 +268,9 @@ bool Game_StartMatchRun()
     }
     for (int k = 0; k < 3; ++k)
         r.statsAtStart[k] = Net_GetStat(k);
-    // A player's match follows the main menu, which loads the menus' voices (every unit's, some
-    // 25 MB), and leaving each match loads them again; the run goes from the splash straight into
-    // its first match, which would be the only one played without them. Shown, it starts with them.
+    // A player's match follows the main menu, whose leaving reloads the voices (every character
+    // back to its start-up categories), as leaving each match does again; the run goes from the
+    // splash straight into its first match, so a shown run does that reload before it too.
     if (r.matchesDone == 0 && !Game_SkipsMatchDrawing())
         Game_ReloadProfileUnitVoices(true, true);
     // The results of the run's matches go to the save's first slot when there is one.
