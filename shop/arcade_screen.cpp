@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "database/unit_graphics.h"
 #include "database/unit_look.h"
@@ -229,11 +230,6 @@ void UpdateIdle()
     }
 }
 
-bool IsPlayerUnit(int32_t unit)
-{
-    return g_ArcadeFigureCalls.playerUnit && g_ArcadeFigureCalls.playerUnit() == unit;
-}
-
 void PrepareOnce()
 {
     const float s = Arcade_UiScale();
@@ -303,9 +299,19 @@ void Arcade_Open()
     inventory.AddRefreshListener("arcade_refresh", Arcade_OnInventoryRefreshed);
     inventory.RefreshItems();
     inventory.ConsolidateCurrencyStacks();
-    for (const int32_t unit : {kAttendantA, kAttendantB})
-        if (!IsPlayerUnit(unit))
-            Snd_LoadVoicesWithForms(unit, false);
+    Arcade_LoadVoices();
+}
+
+void Arcade_LoadVoices()
+{
+    std::vector<int32_t> units{kAttendantA, kAttendantB};
+    if (g_ArcadeFigureCalls.playerUnit) {
+        const int32_t player = g_ArcadeFigureCalls.playerUnit();
+        if (player > 0 && player != kAttendantA && player != kAttendantB)
+            units.push_back(player);
+    }
+    for (const int32_t unit : units)
+        Snd_LoadVoicesWithForms(unit, false);
 }
 
 void Arcade_ReleaseGraphics()

@@ -99,6 +99,10 @@ extern int32_t g_ArcadeExchangePet;
 
 // The shop's calls.
 void Arcade_Open();
+// The voices the arcade speaks with, loaded in full at its opening: both attendants' and the
+// player's figure's (its lines at the machine). Leaving the main menu left every character at its
+// start-up categories.
+void Arcade_LoadVoices();
 void Arcade_Update();
 void Arcade_Draw(int left, int top, int right, int bottom);
 void Arcade_RenderDisplay();

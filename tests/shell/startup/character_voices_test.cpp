@@ -16,6 +16,8 @@
 #include "shell/base/frame_globals.h"
 #include "shell/game_globals.h"
 #include "shell/profile_voices.h"
+#include "shop/arcade_machine.h"
+#include "shop/arcade_screen.h"
 #include "sound/character_voices.h"
 #include "match/state/character_voice_list.h"
 #include "shell/startup/layer_hooks.h"
@@ -211,6 +213,27 @@ TEST_F(CharacterVoices, TheProfileReloadLoadsOnlyTheProfilesUnitInFull)
     EXPECT_EQ((std::vector<int>{26, 27, 29, 31, 32, 35, 41, 142}), Snd_ListVoiceCategories(100));
     EXPECT_EQ(nullptr, Clip(100, 0, 3));
     g_ProfileUnitId = unit;
+}
+
+// Leaving the main menu leaves everyone at the start-up categories; the arcade's opening loads its
+// attendants and the player's figure in full (their lines at the machine), whoever the figure is.
+TEST_F(CharacterVoices, TheArcadeLoadsItsAttendantsAndThePlayersFigureInFull)
+{
+    const auto playerUnit = g_ArcadeFigureCalls.playerUnit;
+    static int32_t s_Player = 0;
+    g_ArcadeFigureCalls.playerUnit = [] { return s_Player; };
+    for (const int32_t player : {100, 20030}) {
+        SCOPED_TRACE(player);
+        s_Player = player;
+        ASSERT_EQ(1, Game_ReloadProfileUnitVoices(true, true));
+        ASSERT_EQ(nullptr, Clip(player, 0, 0));
+        Arcade_LoadVoices();
+        for (const int32_t unit : {player, 20030, 20031})
+            EXPECT_EQ(Lines(unit), Subtitles(unit)) << unit;
+        EXPECT_NE(nullptr, Clip(player, 0, 0));
+        EXPECT_EQ((std::vector<int>{26, 27, 29, 31, 32, 35, 41}), Snd_ListVoiceCategories(101));
+    }
+    g_ArcadeFigureCalls.playerUnit = playerUnit;
 }
 
 TEST_F(CharacterVoices, AUnitSharingAVoiceIndexLoadsThatIndexsPack)
