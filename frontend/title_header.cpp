@@ -94,6 +94,15 @@ void Menu_SetMenuTitle(int title)
 void Menu_UpdateTitleHeader()
 {
     STitleHeader& h = g_TitleHeader;
+    // At rest (both sheets released, both fades done: a match, the shop, most of a run) only the
+    // ages and the counter move.
+    if (!h.sheets[0] && !h.sheets[1] && !(h.currentFade > 0.0f) && !(h.previousFade < 1.0f)) {
+        ++h.sheetAges[0];
+        ++h.sheetAges[1];
+        if (++h.frameCounter > 10000)
+            h.frameCounter -= 10000;
+        return;
+    }
     for (int i = 0; i < 2; ++i) {
         ++h.sheetAges[i];
         if (h.sheetAges[i] > kTitleSheetAgeLimit && h.sheets[i])
