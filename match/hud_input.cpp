@@ -63,12 +63,18 @@ bool IsWarpTarget(int panel, int from)
 
 void Match_UpdateHudHover()
 {
-    if (!Evt_IsNoExclusiveEventActive())
-        return;
     const int w = g_ResolutionWidth, h = g_ResolutionHeight;
     const int mx = g_MatchInput.mouseX, my = g_MatchInput.mouseY;
-    const bool idle = Match_IsNetworkSyncIdle();
     const int records = int(g_Players.size());
+    // Up to four records, every item hovered here lies in the top band of 180 px or the bottom one
+    // of 232 (the records' rows, the hands' rows, the recent cards): a pointer between them points
+    // at none, and the right button needs a record hovered. The co-op boss's portrait lies
+    // elsewhere.
+    if (records <= 4 && g_GameMode != GameModeCoopBoss && !Inside(my, 0, 180) && !Inside(my, h - 232, h))
+        return;
+    if (!Evt_IsNoExclusiveEventActive())
+        return;
+    const bool idle = Match_IsNetworkSyncIdle();
     // The records' panels stand two to a row: a row the pointer is not in is passed over whole.
     for (int row = 0; idle && 2 * row < records; ++row) {
         const int y0 = (h - 180) * row;
