@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/debug_log.h"
@@ -350,23 +351,12 @@ void Evt_PollPartyItemMessages()
     }
 }
 
-void Evt_UpdatePartyItems(const SInputState& constInput)
+namespace {
+
+// The update of the hearts, the picker, the fireworks and their dimming, apart from the
+// at-rest test that most updates end with.
+[[gnu::noinline]] void UpdateItemsInUse(SInputState& input, float dt, bool onceAFrame)
 {
-    SInputState& input = const_cast<SInputState&>(constInput);
-    const float dt = g_FrameDeltaMs;
-    const bool onceAFrame = OnceAFrame();
-    g_PartyItems.pickerWasOpen = g_PartyItems.pickerOpen;
-    if (onceAFrame)
-        g_PartyItems.cooldown = std::clamp(g_PartyItems.cooldown - dt, 0.0f, kPartyItemCooldownMs);
-    if (g_PartyItems.requestPending)
-        return;
-    if (onceAFrame) {
-        g_PartyItems.pollClock += dt / 1000.0f;
-        if (g_PartyItems.pollClock > 1.0f) {
-            Evt_PollPartyItemMessages();
-            g_PartyItems.pollClock = 0.0f;
-        }
-    }
     // Hearts that waited for the stack to empty.
     while (g_GameEventStack.empty() && !g_PartyItems.receivedHearts.empty()) {
         const SPartyItemRecord r = g_PartyItems.receivedHearts.front();
@@ -405,6 +395,41 @@ void Evt_UpdatePartyItems(const SInputState& constInput)
         Evt_UpdateBalloonTimers(dt);
         Evt_UpdateCloudTimers(dt);
     }
+}
+
+} // namespace
+
+void Evt_UpdatePartyItems(const SInputState& constInput)
+{
+    SInputState& input = const_cast<SInputState&>(constInput);
+    const float dt = g_FrameDeltaMs;
+    const bool onceAFrame = OnceAFrame();
+    g_PartyItems.pickerWasOpen = g_PartyItems.pickerOpen;
+    if (onceAFrame)
+        g_PartyItems.cooldown = std::clamp(g_PartyItems.cooldown - dt, 0.0f, kPartyItemCooldownMs);
+    if (g_PartyItems.requestPending)
+        return;
+    if (onceAFrame) {
+        g_PartyItems.pollClock += dt / 1000.0f;
+        if (g_PartyItems.pollClock > 1.0f) {
+            Evt_PollPartyItemMessages();
+            g_PartyItems.pollClock = 0.0f;
+        }
+    }
+    // At rest (no heart waiting or being given, the picker closed and no click to open it, no
+    // fireworks in the air and no dimming left) the rest would change nothing but the timers.
+    const bool fireworksIdle = std::all_of(std::begin(g_PartyItems.playerFireworks), std::end(g_PartyItems.playerFireworks),
+                                           [](const CFireworks& f) { return f.state == FIREWORKS_IDLE; });
+    if (fireworksIdle && g_PartyItems.receivedHearts.empty() && g_PartyItems.heartQueue.empty() &&
+        !g_PartyItems.pickerOpen && input.leftButton != INPUT_PRESSED && dt >= 0.0f && g_PartyItems.dimLevel == 0.0f &&
+        !std::signbit(g_PartyItems.dimLevel)) {
+        if (onceAFrame) {
+            Evt_UpdateBalloonTimers(dt);
+            Evt_UpdateCloudTimers(dt);
+        }
+        return;
+    }
+    UpdateItemsInUse(input, dt, onceAFrame);
 }
 
 bool Evt_WasItemPickerOpen()
