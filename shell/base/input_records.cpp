@@ -92,12 +92,11 @@ void Game_AdjustMouseCoords(POINT& point)
     point.y = int32_t(float(point.y - oy) / s);
 }
 
-void Game_ReadMouseState(SInputState& input)
+namespace {
+
+// The whole read, apart from the quick tests that most updates without a display end with.
+[[gnu::noinline]] void ReadMouse(SInputState& input)
 {
-    if (!Eng_IsWindowActive())
-        return;
-    if (RereadsUnchanged(input))
-        return;
     SMouseState mouse = Eng_GetMouseState();
     POINT p;
     GetCursorPos(&p);
@@ -151,14 +150,9 @@ void Game_ReadMouseState(SInputState& input)
     }
 }
 
-void Game_ReadKeyboardState(SInputState& input)
+[[gnu::noinline]] void ReadKeys(SInputState& input, bool active)
 {
-    // With nothing down or pressed every key reads up: no need to ask for each.
-    const bool active = Eng_IsWindowActive() != 0 && Win32_IsAnyKeyDownOrPressed();
-    // Every key up and staying up (no window, or nothing touched): each record stays at rest.
-    if (!active && !(input.keyUp | input.keyDown | input.keyLeft | input.keyRight | input.keyPause | input.keyShift |
-                     input.keyCtrl | input.keyEscape | input.keyEnter | input.keyTab))
-        return;
+
     auto key = [&](int vk) { return active && IsDown(vk); };
     bool up = key(VK_UP), down = key(VK_DOWN), left = key(VK_LEFT), right = key(VK_RIGHT);
     bool pause = key(VK_PAUSE), shift = key(VK_SHIFT), ctrl = key(VK_CONTROL);
@@ -173,4 +167,26 @@ void Game_ReadKeyboardState(SInputState& input)
     input.keyEscape = Game_StepInputState(input.keyEscape, escape);
     input.keyEnter = Game_StepInputState(input.keyEnter, enter);
     input.keyTab = Game_StepInputState(input.keyTab, tab);
+}
+
+} // namespace
+
+void Game_ReadMouseState(SInputState& input)
+{
+    if (!Eng_IsWindowActive())
+        return;
+    if (RereadsUnchanged(input))
+        return;
+    ReadMouse(input);
+}
+
+void Game_ReadKeyboardState(SInputState& input)
+{
+    // With nothing down or pressed every key reads up: no need to ask for each.
+    const bool active = Eng_IsWindowActive() != 0 && Win32_IsAnyKeyDownOrPressed();
+    // Every key up and staying up (no window, or nothing touched): each record stays at rest.
+    if (!active && !(input.keyUp | input.keyDown | input.keyLeft | input.keyRight | input.keyPause | input.keyShift |
+                     input.keyCtrl | input.keyEscape | input.keyEnter | input.keyTab))
+        return;
+    ReadKeys(input, active);
 }
