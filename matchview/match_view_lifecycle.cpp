@@ -15,6 +15,7 @@
 #include "matchview/pickup_sprites.h"
 #include "matchview/stage_lights.h"
 #include "matchview/star_confetti.h"
+#include "shell/base/display_state.h"
 
 namespace {
 
@@ -52,9 +53,16 @@ public:
         // Most of the time no one speaks: a list without bubbles has nothing to age.
         if (CQZACharacterVoiceList::CountShownBubbles() == 0)
             return;
-        for (const std::unique_ptr<CQZACharacterVoiceList>& list : g_PlayerVoiceLists)
-            if (list && !list->GetBubbles().empty())
+        // A match that draws no frames never shows a bubble: its look (fades, slides) is left.
+        const bool drawn = !Game_SkipsMatchDrawing();
+        for (const std::unique_ptr<CQZACharacterVoiceList>& list : g_PlayerVoiceLists) {
+            if (!list || list->GetBubbles().empty())
+                continue;
+            if (drawn)
                 list->Update();
+            else
+                list->AgeBubbles();
+        }
     }
     void UpdatePopups() override
     {

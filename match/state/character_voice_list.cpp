@@ -72,6 +72,16 @@ void CQZACharacterVoiceList::Clear()
 
 void CQZACharacterVoiceList::Update()
 {
+    Step(true);
+}
+
+void CQZACharacterVoiceList::AgeBubbles()
+{
+    Step(false);
+}
+
+void CQZACharacterVoiceList::Step(bool views)
+{
     for (auto it = m_Bubbles.begin(); it != m_Bubbles.end();) {
         it->elapsed += g_FrameDeltaMs;
         if (it->elapsed >= it->displayTime) {
@@ -79,7 +89,7 @@ void CQZACharacterVoiceList::Update()
             --s_ShownBubbles;
             continue;
         }
-        if (it->view)
+        if (views && it->view)
             it->view->Update();
         ++it;
     }

@@ -44,6 +44,9 @@ public:
     virtual void Clear();
     // Ages every bubble by the main loop's frame time; bubbles past their time are removed.
     virtual void Update();
+    // Ages and removes the bubbles as Update does but leaves their views as they stand: for a
+    // match that draws no frames, where no bubble is ever seen.
+    void AgeBubbles();
     // Oldest first, so that the newest is on top.
     virtual void Draw();
     virtual float GetExtraDisplayTime(const std::string& text) const;
@@ -53,6 +56,8 @@ public:
     static size_t CountShownBubbles() { return s_ShownBubbles; }
 
 private:
+    void Step(bool views);
+
     int m_Style;
     int m_X, m_Y;
     std::list<SVoiceBubble> m_Bubbles;
