@@ -188,9 +188,12 @@ void ReadArrivals()
 
 void Net_UpdateServiceCheck(uint64_t nowMs)
 {
+    // Asked for by one option only: without it the services are not asked whether they run.
     const std::string& option = Steam_ServiceCheck();
+    if (option.empty() || !g_SteamNetwork)
+        return;
     ISteamServices* s = Running();
-    if (option.empty() || !g_SteamNetwork || !s)
+    if (!s)
         return;
     if (!s_Check.started)
         Start(option);
