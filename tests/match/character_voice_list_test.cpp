@@ -2,6 +2,9 @@
 // text and timer, the five newest, gone when their time is up.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "match/presentation/voice_bubble_view.h"
 #include "match/state/character_voice_list.h"
 #include "shell/base/frame_globals.h"
@@ -48,4 +51,48 @@ TEST(CharacterVoiceList, TheShownCountFollowsEveryList)
     EXPECT_EQ(before + 4, CQZACharacterVoiceList::CountShownBubbles());
     kept.Clear();
     EXPECT_EQ(before, CQZACharacterVoiceList::CountShownBubbles());
+}
+
+namespace {
+
+int s_ViewUpdates = 0;
+
+class CCountingView final : public IVoiceBubbleView {
+public:
+    void MoveAside(int) override {}
+    void Update() override { ++s_ViewUpdates; }
+    void Draw() override {}
+};
+
+std::unique_ptr<IVoiceBubbleView> MakeCountingView(int, int, int, const std::string&, float)
+{
+    return std::make_unique<CCountingView>();
+}
+
+} // namespace
+
+// A match that draws no frames ages its bubbles as the update does (the same expiry, the same
+// count) but leaves their views alone; the update moves the views of the bubbles it keeps.
+TEST(CharacterVoiceList, AgeingLeavesTheViewsAndExpiresAsTheUpdate)
+{
+    Match_InstallVoiceBubbleViewMaker(MakeCountingView);
+    g_FrameDeltaMs = 500.0f;
+    const size_t before = CQZACharacterVoiceList::CountShownBubbles();
+    CQZACharacterVoiceList list(0, 0, 0);
+    list.AddSubtitle("long", 2000.0f);
+    list.AddSubtitle("short", 1000.0f);
+    s_ViewUpdates = 0;
+    list.AgeBubbles();
+    list.AgeBubbles(); // the 1000 ms line is done
+    EXPECT_EQ(0, s_ViewUpdates);
+    ASSERT_EQ(1u, list.GetBubbles().size());
+    EXPECT_EQ("long", list.GetBubbles().front().text);
+    EXPECT_FLOAT_EQ(1000.0f, list.GetBubbles().front().elapsed);
+    EXPECT_EQ(before + 1, CQZACharacterVoiceList::CountShownBubbles());
+    list.Update();
+    EXPECT_EQ(1, s_ViewUpdates);
+    list.AgeBubbles(); // 2000 ms: gone
+    EXPECT_TRUE(list.GetBubbles().empty());
+    EXPECT_EQ(before, CQZACharacterVoiceList::CountShownBubbles());
+    Match_InstallVoiceBubbleViewMaker(nullptr);
 }
