@@ -29,11 +29,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <map>
 #include <vector>
 
@@ -451,19 +449,6 @@ void ReplayedFrame(benchmark::State& state)
     g_Battle = SBattleState();
 }
 
-// Run under apitrace by ReplayedFrame: `frames` frames of a kind on the OpenGL device, then out.
-int RecordFrames(EFrame kind, int frames)
-{
-    if (!StartWindowFrame(kind))
-        return 1;
-    for (int f = 0; f < frames; ++f)
-        Frame();
-    // Out at once: the recording's last frame is then the frame itself, which the replay loops,
-    // not the release of the device after it.
-    std::fflush(nullptr);
-    _exit(0);
-}
-
 void BoardFrame(benchmark::State& state)
 {
     RunFrames(state, EFrame::Board);
@@ -496,11 +481,8 @@ BENCHMARK(ReplayedFrame)
 
 int main(int argc, char** argv)
 {
-    if (const char* record = std::getenv("VESK_BENCH_RECORD"); record && *record) {
-        const char* frames = std::getenv("VESK_BENCH_RECORD_FRAMES");
-        const int kind = std::clamp(std::atoi(record), 0, 2);
-        return RecordFrames(EFrame(kind), frames && *frames ? std::max(1, std::atoi(frames)) : 3);
-    }
+    if (const char* record = benchreplay::RecordRequest())
+        return benchreplay::RecordFramesAndLeave(StartWindowFrame(EFrame(std::clamp(std::atoi(record), 0, 2))), Frame);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Stop();

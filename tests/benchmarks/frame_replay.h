@@ -9,6 +9,7 @@
 // before the last) is the same in both and drops out.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +152,30 @@ void ReplayRounds(benchmark::State& state, const std::string& dir, const std::st
     state.counters["game_ms/frame"] = game / rounds;
     state.counters["replay_ms/frame"] = replay / rounds;
     state.counters["x_replay"] = game / replay;
+}
+
+// The recording's own run: this program started again by Record, with VESK_BENCH_RECORD set
+// (its value says which frame, where a benchmark has several); null in a normal run.
+inline const char* RecordRequest()
+{
+    const char* record = std::getenv("VESK_BENCH_RECORD");
+    return record && *record ? record : nullptr;
+}
+
+// The recording's run once its frame is set up (`started`): VESK_BENCH_RECORD_FRAMES frames (3) of
+// `drawFrame`, then out at once, so that the recording's last frame is the frame itself, which the
+// replay loops, not the release of the device after it. 1 when the frame could not be set up.
+template <typename DrawFrame>
+int RecordFramesAndLeave(bool started, DrawFrame drawFrame)
+{
+    if (!started)
+        return 1;
+    const char* value = std::getenv("VESK_BENCH_RECORD_FRAMES");
+    const int frames = value && *value ? std::max(1, std::atoi(value)) : 3;
+    for (int f = 0; f < frames; ++f)
+        drawFrame();
+    std::fflush(nullptr);
+    _exit(0);
 }
 
 } // namespace benchreplay

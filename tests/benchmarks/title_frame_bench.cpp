@@ -15,12 +15,9 @@
 //   the random generator are put back before each. Skipped without apitrace and glretrace.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
-#include <unistd.h>
 
 #include "tests/benchmarks/bench_devices.h"
 #include "tests/benchmarks/frame_replay.h"
@@ -147,19 +144,6 @@ void BM_TitleReplayedFrame(benchmark::State& state)
     s_Replay.reset();
 }
 
-// Run under apitrace by BM_TitleReplayedFrame: the frame's start, `frames` frames, then out at
-// once, so that the recording's last frame is the frame itself, which the replay loops, not the
-// release of the device after it.
-int RecordFrames(int frames)
-{
-    if (!StartReplayFrames())
-        return 1;
-    for (int f = 0; f < frames; ++f)
-        ReplayFrame();
-    std::fflush(nullptr);
-    _exit(0);
-}
-
 BENCHMARK(BM_TitleFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TitleFrameNull)->Args({kReplayWidth, kReplayHeight})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TitleReplayedFrame)
@@ -171,10 +155,8 @@ BENCHMARK(BM_TitleReplayedFrame)
 
 int main(int argc, char** argv)
 {
-    if (const char* record = std::getenv("VESK_BENCH_RECORD"); record && *record) {
-        const char* frames = std::getenv("VESK_BENCH_RECORD_FRAMES");
-        return RecordFrames(frames && *frames ? std::max(1, std::atoi(frames)) : 3);
-    }
+    if (benchreplay::RecordRequest())
+        return benchreplay::RecordFramesAndLeave(StartReplayFrames(), ReplayFrame);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
