@@ -52,8 +52,6 @@ SArcadeArea g_ArcadeArea;
 
 namespace {
 
-constexpr int32_t kAttendantA = 20030; // sets 820..829
-constexpr int32_t kAttendantB = 20031; // sets 855..864
 uint32_t s_RequestNumbers = 0;
 bool s_Prepared = false;
 std::function<int()> s_Random;
@@ -252,7 +250,7 @@ void PrepareOnce()
     g_ArcadeFigures.assign(2, SUnitGraphics());
     for (int i = 0; i < 2; ++i) {
         SUnitLook look = Match_InitUnitLook(0, -1, -1, 0, 0);
-        const int32_t unit = i == 0 ? kAttendantA : kAttendantB;
+        const int32_t unit = i == 0 ? kArcadeAttendantA : kArcadeAttendantB;
         Db_LoadUnitGraphics(g_ArcadeFigures[size_t(i)], false, unit, false, look);
     }
     g_ArcadePlayTooltip = Text_SetTextObject(g_FontSystemMedium, Arcade_GetText(kArcadeTextTooltipPlay), 999, 999);
@@ -304,10 +302,10 @@ void Arcade_Open()
 
 void Arcade_LoadVoices()
 {
-    std::vector<int32_t> units{kAttendantA, kAttendantB};
+    std::vector<int32_t> units{kArcadeAttendantA, kArcadeAttendantB};
     if (g_ArcadeFigureCalls.playerUnit) {
         const int32_t player = g_ArcadeFigureCalls.playerUnit();
-        if (player > 0 && player != kAttendantA && player != kAttendantB)
+        if (player > 0 && player != kArcadeAttendantA && player != kArcadeAttendantB)
             units.push_back(player);
     }
     for (const int32_t unit : units)
@@ -404,7 +402,7 @@ void Arcade_PlayGreeting()
 {
     static const int kSets[4] = {855, 856, 820, 821};
     const int set = kSets[Arcade_Rand() % 4];
-    Voice(set >= 855 ? kAttendantB : kAttendantA, set);
+    Voice(set >= 855 ? kArcadeAttendantB : kArcadeAttendantA, set);
     Eng_DebugLog("Arcade: greeting, voice set %d.", set);
 }
 

@@ -97,6 +97,10 @@ extern SArcadeLateResult g_ArcadeLateResult;
 // The pet the exchange was asked for (the panel's pick when Yes was clicked).
 extern int32_t g_ArcadeExchangePet;
 
+// The arcade's two attendants (their voice sets 820..829 and 855..864).
+constexpr int32_t kArcadeAttendantA = 20030;
+constexpr int32_t kArcadeAttendantB = 20031;
+
 // The shop's calls.
 void Arcade_Open();
 // The voices the arcade speaks with, loaded in full at its opening: both attendants' and the

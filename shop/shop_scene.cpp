@@ -531,7 +531,7 @@ void Shop_LeaveScene()
     g_ShopItems.shrink_to_fit();
     // The arcade loaded its attendants' voices in full: the profile's reload trims them again.
     g_ProfileVoicesReload =
-        Snd_HasCharacterVoices(20030, 1, true) || Snd_HasCharacterVoices(20031, 1, true);
+        Snd_HasCharacterVoices(kArcadeAttendantA, 1, true) || Snd_HasCharacterVoices(kArcadeAttendantB, 1, true);
     Shop_CloseCrate();
     Eng_DebugLog("Shop: closed.");
     Game_SwitchScene(SCENE_MAIN_MENU);
