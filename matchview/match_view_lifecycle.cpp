@@ -15,7 +15,6 @@
 #include "matchview/pickup_sprites.h"
 #include "matchview/stage_lights.h"
 #include "matchview/star_confetti.h"
-#include "shell/base/display_state.h"
 
 namespace {
 
@@ -53,16 +52,9 @@ public:
         // Most of the time no one speaks: a list without bubbles has nothing to age.
         if (CQZACharacterVoiceList::CountShownBubbles() == 0)
             return;
-        // A match that draws no frames never shows a bubble: its look (fades, slides) is left.
-        const bool drawn = !Game_SkipsMatchDrawing();
-        for (const std::unique_ptr<CQZACharacterVoiceList>& list : g_PlayerVoiceLists) {
-            if (!list || list->GetBubbles().empty())
-                continue;
-            if (drawn)
-                list->Update();
-            else
-                list->AgeBubbles();
-        }
+        for (const std::unique_ptr<CQZACharacterVoiceList>& list : g_PlayerVoiceLists)
+            if (list && !list->GetBubbles().empty())
+                list->UpdateForFrame();
     }
     void UpdatePopups() override
     {

@@ -533,18 +533,10 @@ void Tail()
         else if (c.shownHp > hp && b.timer % 10 == 0)
             c.shownHp -= 1;
     }
-    // A match that draws no frames never shows the combatants' bubbles: their look is left.
-    if (g_UpdatesPerFrame <= 1 || g_UpdateIndex == 0) {
-        const bool drawn = !Game_SkipsMatchDrawing();
-        for (SBattleCombatant& c : b.combatants) {
-            if (!c.voiceList)
-                continue;
-            if (drawn)
-                c.voiceList->Update();
-            else
-                c.voiceList->AgeBubbles();
-        }
-    }
+    if (g_UpdatesPerFrame <= 1 || g_UpdateIndex == 0)
+        for (SBattleCombatant& c : b.combatants)
+            if (c.voiceList)
+                c.voiceList->UpdateForFrame();
 }
 
 } // namespace

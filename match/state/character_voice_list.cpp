@@ -1,5 +1,6 @@
 #include "match/state/character_voice_list.h"
 
+#include "shell/base/display_state.h"
 #include "shell/base/frame_globals.h"
 
 size_t CQZACharacterVoiceList::s_ShownBubbles = 0;
@@ -78,6 +79,14 @@ void CQZACharacterVoiceList::Update()
 void CQZACharacterVoiceList::AgeBubbles()
 {
     Step(false);
+}
+
+void CQZACharacterVoiceList::UpdateForFrame()
+{
+    if (Game_SkipsMatchDrawing())
+        AgeBubbles();
+    else
+        Update();
 }
 
 void CQZACharacterVoiceList::Step(bool views)

@@ -47,6 +47,9 @@ public:
     // Ages and removes the bubbles as Update does but leaves their views as they stand: for a
     // match that draws no frames, where no bubble is ever seen.
     void AgeBubbles();
+    // The match's update of the list: Update where the match's frames are drawn, AgeBubbles where
+    // none is.
+    void UpdateForFrame();
     // Oldest first, so that the newest is on top.
     virtual void Draw();
     virtual float GetExtraDisplayTime(const std::string& text) const;
