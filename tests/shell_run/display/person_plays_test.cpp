@@ -116,6 +116,8 @@ protected:
     std::string Log() const { return testsupport::ReadTextFile(run.logFile); }
     size_t Count(const std::string& text) const { return driver.LogCount(text); }
     bool ClickUntilLog(int x, int y, const std::string& text) { return ClickUntilMore(x, y, text, Count(text)); }
+    // Whether `text` is in the log after the line read last.
+    bool FollowsTheLine(const std::string& text) const { return Log().find(text, read) != std::string::npos; }
     // Clicks at (x, y) until the log holds `text` more than `before` times.
     bool ClickUntilMore(int x, int y, const std::string& text, size_t before)
     {
@@ -329,7 +331,12 @@ void PersonPlays::PlayToTheResults(const std::set<std::string>& until)
                                                                      : "Dice roll of " + who + ", a person here";
             const std::pair<int, int> click = at.size() == 2 && !cardTried ? at[1] : roll;
             cardTried = true;
-            ASSERT_TRUE(ClickUntilLog(click.first, click.second, opened)) << Log();
+            // A choice shown again after the card row was cancelled may have been answered by the
+            // roll's click already (its line and the roll's come in either order).
+            if (!FollowsTheLine(opened)) {
+                ASSERT_TRUE(driver.ClickUntil(click.first, click.second, [&] { return FollowsTheLine(opened); }))
+                    << Log();
+            }
         } else if (line.rfind("Card selection opens for player ", 0) == 0 &&
                    std::sscanf(line.c_str(), "Card selection opens for player %d:", &player) == 1) {
             ChooseCard(line, player);
